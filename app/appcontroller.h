@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QJSValue>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -624,8 +626,12 @@ public slots:
     QString getPathOfProjectFile() const;
     bool getStatusNewProject() const;
     // Whether the project changed since it was made new, opened or saved:
-    // closing it then asks first.
+    // closing it then asks first. Waits for a save still being written.
     bool isProjectChanged() const;
+    // The same question for the window, which keeps running meanwhile (the
+    // busy box of a save turning): answer(changed) is called once a save
+    // still being written has ended and the project was compared.
+    void askProjectChanged(const QJSValue &answer);
     void updateStatusNewProject(bool value);
     void refreshNewProjectChanged();
     void exportOfExclusion(QString fileName);
@@ -1197,7 +1203,8 @@ private:
     void connectDataManagerSignalsSecond();
     // The end of a project opening on the file worker (appcontroller_files.cpp).
     void projectFileOpened(bool ok); // rows B24 to B39
-    void connectUpdateSignals();     // table D
+    void projectChangeKnown(quint64 request, bool changed);
+    void connectUpdateSignals(); // table D
     // Chooses the project to open at start-up (the command line's, else a
     // file-open event's); it is opened once the main window is shown, the way
     // File > Open opens a project.
@@ -1223,6 +1230,8 @@ private:
     ApplicationStartup *m_applicationStartup = nullptr;
     QString m_startupProjectPath;
     QString m_pendingStartupProject;
+    // askProjectChanged's answers still to give, by request.
+    QHash<quint64, QJSValue> m_projectChangeAnswers;
     QTranslator m_translator;
     // Qt's own texts (file dialog, standard buttons) in the chosen language.
     QTranslator m_qtTranslator;

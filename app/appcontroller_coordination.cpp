@@ -39,6 +39,8 @@ void AppController::deleteMultiChannels(QString channelIDArray)
     if (m_currentTab)
         m_currentTab->deleteMultiChannels(channelIDArray);
     emit unitChanged();
+    // The chart's plan marks of the deleted channels go with them.
+    emit frequencyPlanMapChanged();
 }
 
 QVector<int> AppController::getFrequencyChannelValue()

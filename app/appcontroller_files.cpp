@@ -84,6 +84,25 @@ bool AppController::isProjectChanged() const
     return m_dataManager && m_dataManager->isProjectChanged();
 }
 
+void AppController::askProjectChanged(const QJSValue &answer)
+{
+    if (!m_dataManager || !answer.isCallable()) {
+        SPL_TRACE << "askProjectChanged: no answer to give";
+        return;
+    }
+    m_projectChangeAnswers.insert(m_dataManager->checkProjectChanged(), answer);
+}
+
+void AppController::projectChangeKnown(quint64 request, bool changed)
+{
+    QJSValue answer = m_projectChangeAnswers.take(request);
+    if (!answer.isCallable())
+        return;
+    const QJSValue result = answer.call(QJSValueList{QJSValue(changed)});
+    if (result.isError())
+        qWarning("askProjectChanged: the answer failed: %s", qPrintable(result.toString()));
+}
+
 void AppController::updateStatusNewProject(bool value)
 {
     SPL_TRACE << "updateStatusNewProject = " << value;

@@ -205,6 +205,7 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::devicesLeftOut, this, &AppController::devicesLeftOut);
     connect(dm, &DataManager::tagsNotAdded, this, &AppController::tagsNotAdded);
     connect(dm, &DataManager::projectFileOpened, this, &AppController::projectFileOpened);
+    connect(dm, &DataManager::projectChangeKnown, this, &AppController::projectChangeKnown);
     connect(dm, &DataManager::projectFileWorkChanged, this, &AppController::projectFileBusyChanged);
     connect(dm, &DataManager::projectNamedBySave, this, &AppController::projectPropertiesChanged);
     connect(dm, &DataManager::projectFileNotSaved, this, &AppController::projectFileNotSaved);

@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QVariant>
 #include <QVector>
+#include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 
 #include "alert.h"
 #include "allocatedfrequency.h"
@@ -226,15 +228,24 @@ public:
     // The part of importProject after the file was read and checked (result
     // from FileManager::readCheckedRoot): the records are built and applied.
     bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root);
+    // Longest a turn of the event loop spends reading an opened project's
+    // records (openProjectInBackground): the window keeps answering meanwhile.
+    static constexpr int ProjectOpenSliceMs = 30;
     // Whether the project differs from what it was when it was last made new,
     // opened or saved (its file contents, the saving date and time aside).
     // Waits for a save still being written.
     bool isProjectChanged() const;
+    // The same question without waiting here: once the file jobs asked
+    // before have ended (a save still being written included), the project
+    // is taken and its digest compared on the file worker;
+    // projectChangeKnown(request, changed) follows. Returns the request's number.
+    quint64 checkProjectChanged();
     // Takes the project as it is now as the unchanged one.
     void markProjectUnchanged();
     // The same as importProject and exportProject with the file work on a
     // worker thread, one job after another in the order asked: the file is
-    // read and parsed there and applied here (projectFileOpened), or the
+    // read and parsed there, its records are read here a slice per turn of
+    // the event loop and applied in one (projectFileOpened), or the
     // project is taken here and its text built and written there
     // (projectFileSaved, only once the file is complete on disk).
     // A save with newName writes the project under that name and renames the
@@ -1099,6 +1110,8 @@ signals:
     // A file named tags that the full tag list could not take (names joined by ", ").
     void tagsNotAdded(const QString &tagNames);
     // The end of openProjectInBackground: ok when the file replaced the project.
+    // After a good open the project is taken as the unchanged one in the
+    // next turn, and only then the open is over (projectOpeningChanged).
     void projectFileOpened(bool ok);
     // The end of saveProjectInBackground: ok when the whole file is on disk.
     void projectFileSaved(bool ok, const QString &fileName);
@@ -1112,6 +1125,8 @@ signals:
     void projectValuesDropped(const QString &details);
     void projectFileWorkChanged();
     void projectOpeningChanged();
+    // The answer to checkProjectChanged's request.
+    void projectChangeKnown(quint64 request, bool changed);
     // Device traffic: a restart notification asks, once per delay, for the
     // found devices to be refreshed (the controller's requestRefreshUnmatchedDevice).
     void refreshUnmatchedDeviceRequested();
@@ -1223,8 +1238,23 @@ private:
     std::shared_future<QByteArray> m_unchangedProjectDigest;
     // The file worker: one thread, jobs in order.
     QThreadPool *m_projectFileWorker = nullptr;
+    // Opens whose file was read and parsed, oldest first: the first one's
+    // records are read a slice per turn of the event loop
+    // (stepProjectOpening), the others wait for it, so that they are applied
+    // in the order asked.
+    struct ProjectOpening;
+    std::deque<std::shared_ptr<ProjectOpening>> m_projectOpenings;
+    void stepProjectOpening();
+    void endProjectOpening(bool opened);
+    void finishProjectOpening();
+    // Replaces the project by the records read (the part of an opening
+    // after the file was read whole); markUnchanged: also takes the result
+    // as the unchanged project.
+    void applyProjectContents(const QString &fileName, ProjectContents &contents, const QStringList &notAdded,
+                              const QStringList &dropped, bool markUnchanged);
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
+    quint64 m_projectChangeChecks = 0;
     // Changes whenever the project is replaced (new or opened): a save that
     // ends finds out whether the project it wrote is still the open one.
     quint64 m_projectGeneration = 0;
@@ -1280,6 +1310,19 @@ private:
     // handler (datamanager_receiverreplies.cpp).
     void handleReceiverStatusReply(Device *device, const QList<QString> &values, bool addToDetectedList,
                                    bool autoMatch);
+    // The first step of a found unit's query chain, its network settings
+    // (gnetw). readNetwork writes a reply's values into the unit and says
+    // whether they could be read; a read reply raises the unit's detection
+    // alert and moves its notification listener to the multicast group now
+    // written into the unit. Either way the chain goes on: nextWord is
+    // expected from the address the unit holds then and asked with askNext,
+    // and its values go to onNext. A unit nobody owns is let go when a reply
+    // does not come.
+    using NetworkReader =
+        std::function<bool(Device *unit, const QList<QString> &values, const QString &address)>;
+    void requestNetworkThen(Device *device, const NetworkReader &readNetwork, const QString &nextWord,
+                            void (ConnectionController::*askNext)(const QString &ip),
+                            const std::function<void(const QList<QString> &values)> &onNext);
     void sendReceiverDetailQueries(Device *device, int channelCount, bool addToDetectedList, bool autoMatch);
     void finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch);
     // Puts a found device into the found devices in place of the entry of its

@@ -70,98 +70,75 @@ void applyChargerStatus(Device *device, const QList<QString> &values)
 
 void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetectedList, bool autoMatch)
 {
-    if (!device)
-        return;
-    if (!m_connectionController) {
-        SPL_TRACE << "requestDataFromChargerDevice: no connection controller";
-        return;
-    }
-    const QString ip = device->ipAddress().trimmed();
-    replyRouter()->expect(
-        ip, QStringLiteral("gnetw"), QString(), device,
-        [this, device, addToDetectedList, autoMatch](const Reply &reply) {
-            const QString oldMulticast = device->remoteMulticastIPAddress();
-            NetworkInfoCharger info;
-            if (ConnectionController::parseGnetwCharger(reply.values, info)) {
-                applySharedNetworkFields(device, info, reply.address);
-                device->setRemoteChargeRateNotification(info.chargeRateNotification);
-                device->setRemoteChargeTimeNotification(info.chargeTimeNotification);
-                raiseDeviceDetectionAlert(device);
-                m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
-                                                               info.multicastAddress,
-                                                               QString::number(info.multicastPort));
-            } else {
-                SPL_TRACE << "#, parse gnetw_charger err";
+    requestNetworkThen(
+        device,
+        [](Device *unit, const QList<QString> &values, const QString &address) {
+            return readNetworkReply(&ConnectionController::parseGnetwCharger, "gnetw_charger", unit, values,
+                                    address, [unit](const NetworkInfoCharger &info) {
+                                        unit->setRemoteChargeRateNotification(info.chargeRateNotification);
+                                        unit->setRemoteChargeTimeNotification(info.chargeTimeNotification);
+                                    });
+        },
+        QStringLiteral("gveri"), &ConnectionController::getVersionInfo,
+        [this, device, addToDetectedList, autoMatch](const QList<QString> &values) {
+            if (!isCharger(device))
+                return;
+            VersionInfoCharger info;
+            if (!ConnectionController::parseGveriCharger(values, info)) {
+                releaseIfUnowned(device);
+                return;
             }
-            SPL_TRACE << "requestDataFromChargerDevice - gveri";
-            const QString next = device->ipAddress().trimmed();
+            device->setDeviceMCUVer(info.mcuVersion);
+            if (info.chargers.isEmpty() || info.chargers.first().chargerNo != 1) {
+                SPL_TRACE << "gveri Error not charger num 1";
+                releaseIfUnowned(device);
+                return;
+            }
+            const QString ip = device->ipAddress().trimmed();
+            QList<int> units;
+            for (int i = 0; i < info.chargers.size() && units.size() < MaxChargerUnits; ++i) {
+                const ChargerVersionEntry &entry = info.chargers.at(i);
+                if (entry.chargerNo == 0 || units.contains(entry.chargerNo))
+                    continue;
+                Channel *channel = device->findChannelByChargerNo(entry.chargerNo);
+                if (!channel) {
+                    channel = new Channel(device);
+                    channel->setDevice(device);
+                    device->addChannel(channel);
+                }
+                channel->setId(i + 1);
+                channel->setChargerNo(entry.chargerNo);
+                channel->setChargerSubMcuVer(entry.subMcuVersion);
+                units.append(entry.chargerNo);
+            }
+            SPL_TRACE << "requestDataFromChargerDevice - gschg";
+            for (int number : qAsConst(units)) {
+                replyRouter()->expect(ip, QStringLiteral("gschg"), QString(), device,
+                                      [device](const Reply &status) {
+                                          if (isCharger(device))
+                                              applyChargerStatus(device, status.values);
+                                      });
+                m_connectionController->getChargerStatus(ip, number, 0);
+            }
+            SPL_TRACE << "requestDataFromChargerDevice - gilog";
+            replyRouter()->expect(ip, QStringLiteral("gilog"), QString(), device, [device](const Reply &log) {
+                device->setSyslogEnable(log.values.value(0).trimmed() == QLatin1String("1"));
+            });
+            m_connectionController->getLogSetting(ip);
             replyRouter()->expect(
-                next, QStringLiteral("gveri"), QString(), device,
-                [this, device, addToDetectedList, autoMatch](const Reply &versions) {
+                ip, QStringLiteral("gnmlb"), QString(), device,
+                [this, device, addToDetectedList, autoMatch](const Reply &labelReply) {
                     if (!isCharger(device))
                         return;
-                    VersionInfoCharger info;
-                    if (!ConnectionController::parseGveriCharger(versions.values, info)) {
-                        releaseIfUnowned(device);
+                    QString label;
+                    if (!ConnectionController::parseGnmlb(labelReply.values, label)) {
+                        SPL_TRACE << "#,parse gnmlb err";
                         return;
                     }
-                    device->setDeviceMCUVer(info.mcuVersion);
-                    if (info.chargers.isEmpty() || info.chargers.first().chargerNo != 1) {
-                        SPL_TRACE << "gveri Error not charger num 1";
-                        releaseIfUnowned(device);
-                        return;
-                    }
-                    const QString ip = device->ipAddress().trimmed();
-                    QList<int> units;
-                    for (int i = 0; i < info.chargers.size() && units.size() < MaxChargerUnits; ++i) {
-                        const ChargerVersionEntry &entry = info.chargers.at(i);
-                        if (entry.chargerNo == 0 || units.contains(entry.chargerNo))
-                            continue;
-                        Channel *channel = device->findChannelByChargerNo(entry.chargerNo);
-                        if (!channel) {
-                            channel = new Channel(device);
-                            channel->setDevice(device);
-                            device->addChannel(channel);
-                        }
-                        channel->setId(i + 1);
-                        channel->setChargerNo(entry.chargerNo);
-                        channel->setChargerSubMcuVer(entry.subMcuVersion);
-                        units.append(entry.chargerNo);
-                    }
-                    SPL_TRACE << "requestDataFromChargerDevice - gschg";
-                    for (int number : qAsConst(units)) {
-                        replyRouter()->expect(ip, QStringLiteral("gschg"), QString(), device,
-                                              [device](const Reply &status) {
-                                                  if (isCharger(device))
-                                                      applyChargerStatus(device, status.values);
-                                              });
-                        m_connectionController->getChargerStatus(ip, number, 0);
-                    }
-                    SPL_TRACE << "requestDataFromChargerDevice - gilog";
-                    replyRouter()->expect(
-                        ip, QStringLiteral("gilog"), QString(), device, [device](const Reply &log) {
-                            device->setSyslogEnable(log.values.value(0).trimmed() == QLatin1String("1"));
-                        });
-                    m_connectionController->getLogSetting(ip);
-                    replyRouter()->expect(
-                        ip, QStringLiteral("gnmlb"), QString(), device,
-                        [this, device, addToDetectedList, autoMatch](const Reply &labelReply) {
-                            if (!isCharger(device))
-                                return;
-                            QString label;
-                            if (!ConnectionController::parseGnmlb(labelReply.values, label)) {
-                                SPL_TRACE << "#,parse gnmlb err";
-                                return;
-                            }
-                            device->setChargerLabelName(label);
-                            finishDeviceChain(device, addToDetectedList, autoMatch);
-                        },
-                        [device] { releaseIfUnowned(device); });
-                    m_connectionController->getChargerLabelName(ip);
+                    device->setChargerLabelName(label);
+                    finishDeviceChain(device, addToDetectedList, autoMatch);
                 },
                 [device] { releaseIfUnowned(device); });
-            m_connectionController->getVersionInfo(next);
-        },
-        [device] { releaseIfUnowned(device); });
-    m_connectionController->getNetworkSetting(ip);
+            m_connectionController->getChargerLabelName(ip);
+        });
 }

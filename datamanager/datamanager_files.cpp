@@ -8,6 +8,7 @@
 #include "coordination/usersettingfrequency.h"
 #include "files/filemanager.h"
 #include "files/projectcontents.h"
+#include "files/projectobjectreading.h"
 #include "files/projectwriter.h"
 #include "model/channellist.h"
 #include "model/device.h"
@@ -22,6 +23,7 @@
 
 #include <QJsonDocument>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <future>
 #include <memory>
@@ -102,6 +104,31 @@ bool DataManager::isProjectChanged() const
     return ProjectWriter::projectDigest(convertProjectToJson()) != m_unchangedProjectDigest.get();
 }
 
+quint64 DataManager::checkProjectChanged()
+{
+    const quint64 request = ++m_projectChangeChecks;
+    // First the file jobs asked before: a save ends in the project it wrote
+    // (its name included) before the project is taken.
+    m_projectFileWorker->start([this, request] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, request] {
+                // Built here, where the records live (its units side by side
+                // while this thread waits); the digest is the worker's.
+                const QJsonObject project = convertProjectToJson();
+                const std::shared_future<QByteArray> unchanged = m_unchangedProjectDigest;
+                m_projectFileWorker->start([this, request, project, unchanged] {
+                    const bool changed = ProjectWriter::projectDigest(project) != unchanged.get();
+                    QMetaObject::invokeMethod(
+                        this, [this, request, changed] { emit projectChangeKnown(request, changed); },
+                        Qt::QueuedConnection);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+    return request;
+}
+
 void DataManager::markProjectUnchanged()
 {
     // The project is taken here; its digest is made on the file worker.
@@ -174,6 +201,7 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
     m_projectFileWorker->start([this, project, before, promise, fileName, newName, generation] {
         int failure = FileManager::writeFailedOther;
         QString systemText;
+        FileManager::waitWhileProjectWritesHeld();
         const bool written =
             FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project), &failure, &systemText);
         // What was written is the unchanged project; a failed save changes nothing.
@@ -205,6 +233,18 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
     });
 }
 
+// One open between the worker's read and the apply.
+struct DataManager::ProjectOpening
+{
+    QString fileName;
+    int readResult = FileManager::fileErrorOpen;
+    QJsonObject root;
+    // Made on the main thread, as the records read into it (declared before
+    // the reading, which refers to it).
+    std::unique_ptr<ProjectContents> contents;
+    std::unique_ptr<ProjectObjectReading> reading;
+};
+
 void DataManager::openProjectInBackground(const QString &fileName)
 {
     SPL_TRACE << "openProjectInBackground " << fileName;
@@ -214,21 +254,85 @@ void DataManager::openProjectInBackground(const QString &fileName)
     if (m_projectOpenJobs == 1)
         emit projectOpeningChanged();
     m_projectFileWorker->start([this, fileName] {
-        auto root = std::make_shared<QJsonObject>();
-        const int result = FileManager::readCheckedRoot(fileName, FileManager::idProject, *root);
+        auto opening = std::make_shared<ProjectOpening>();
+        opening->fileName = fileName;
+        opening->readResult = FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root);
         QMetaObject::invokeMethod(
             this,
-            [this, fileName, result, root] {
-                const bool opened = applyProjectRoot(fileName, result, std::move(*root));
-                emit projectFileOpened(opened);
-                --m_projectFileJobs;
-                --m_projectOpenJobs;
-                emit projectFileWorkChanged();
-                if (m_projectOpenJobs == 0)
-                    emit projectOpeningChanged();
+            [this, opening] {
+                m_projectOpenings.push_back(opening);
+                if (m_projectOpenings.size() == 1)
+                    stepProjectOpening();
             },
             Qt::QueuedConnection);
     });
+}
+
+void DataManager::stepProjectOpening()
+{
+    if (m_projectOpenings.empty())
+        return;
+    const std::shared_ptr<ProjectOpening> opening = m_projectOpenings.front();
+    if (opening->readResult != FileManager::fileReadSuccess) {
+        m_fileManager->reportReadFailure(FileManager::idProject, opening->readResult);
+        endProjectOpening(false);
+        return;
+    }
+    if (!opening->reading) {
+        m_fileManager->setDeviceLibrary(m_deviceLibrary);
+        opening->contents = std::make_unique<ProjectContents>();
+        opening->reading =
+            std::make_unique<ProjectObjectReading>(m_fileManager, opening->root, *opening->contents);
+    }
+    const ProjectObjectReading::Step step = opening->reading->step(ProjectOpenSliceMs);
+    if (step == ProjectObjectReading::More) {
+        // The rest in a later turn: input and painting come in between.
+        QTimer::singleShot(0, this, &DataManager::stepProjectOpening);
+        return;
+    }
+    if (step == ProjectObjectReading::Failed) {
+        // Nothing read is applied: the open project stays as it was.
+        emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
+        endProjectOpening(false);
+        return;
+    }
+    // The unchanged project is taken in a turn of its own (endProjectOpening).
+    applyProjectContents(opening->fileName, *opening->contents, opening->reading->tagsNotAdded(),
+                         opening->reading->valuesDropped(), false);
+    endProjectOpening(true);
+}
+
+void DataManager::endProjectOpening(bool opened)
+{
+    std::shared_ptr<ProjectOpening> opening = m_projectOpenings.front();
+    m_projectOpenings.pop_front();
+    // The parsed file is let go on the worker, where it was made.
+    opening->reading.reset();
+    opening->contents.reset();
+    m_projectFileWorker->start([root = std::exchange(opening->root, {})]() mutable { root = QJsonObject(); });
+    opening.reset();
+    emit projectFileOpened(opened);
+    if (opened) {
+        // The screens have re-read the project; the next turn takes it as the
+        // unchanged one, and only then the open is over.
+        QTimer::singleShot(0, this, [this] {
+            markProjectUnchanged();
+            finishProjectOpening();
+        });
+        return;
+    }
+    finishProjectOpening();
+}
+
+void DataManager::finishProjectOpening()
+{
+    --m_projectFileJobs;
+    --m_projectOpenJobs;
+    emit projectFileWorkChanged();
+    if (m_projectOpenJobs == 0)
+        emit projectOpeningChanged();
+    if (!m_projectOpenings.empty())
+        QTimer::singleShot(0, this, &DataManager::stepProjectOpening);
 }
 
 bool DataManager::importProject(const QString &fileName)
@@ -255,7 +359,15 @@ bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJso
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         return false;
     }
+    applyProjectContents(fileName, contents, m_fileManager->tagsNotAdded(), m_fileManager->valuesDropped(),
+                         true);
+    return true;
+}
 
+void DataManager::applyProjectContents(const QString &fileName, ProjectContents &contents,
+                                       const QStringList &notAdded, const QStringList &dropped,
+                                       bool markUnchanged)
+{
     const PreferenceInfor *before = m_dataBaseManager->runningPreferenceInfor();
     const int lockInForce = before->password();
     const QString passwordInForce = before->passString(); // the stored hash
@@ -307,12 +419,10 @@ bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJso
     updateMultiPointOfChannels();
 
     g_CurrentProjectFile = fileName;
-    markProjectUnchanged();
-    const QStringList notAdded = m_fileManager->tagsNotAdded();
+    if (markUnchanged)
+        markProjectUnchanged();
     if (!notAdded.isEmpty())
         emit tagsNotAdded(notAdded.join(QStringLiteral(", ")));
-    const QStringList dropped = m_fileManager->valuesDropped();
     if (!dropped.isEmpty())
         emit projectValuesDropped(dropped.join(QLatin1Char('\n')));
-    return true;
 }

@@ -12,6 +12,8 @@
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
 
+#include <QSet>
+
 namespace {
 
 QVariant itemsVariant(const QList<FrequencyItem *> &items)
@@ -120,7 +122,16 @@ QVariant DataManager::getListFreqItemChoosenOfFreqPlan() const
         SPL_TRACE << "getListFreqItemChoosenOfFreqPlan: no coordination settings";
         return QString();
     }
-    const QList<FrequencyItem *> items = m_userSettingFrequency->getListFreqItemChoosenOfFreqPlan();
+    // The chart marks the applied plan's channels that are still listed: a
+    // channel deleted from the list leaves no mark behind.
+    QSet<int> listed;
+    for (const Channel *channel : m_channelList->channels())
+        listed.insert(channel->id());
+    QList<FrequencyItem *> items;
+    for (FrequencyItem *item : m_userSettingFrequency->getListFreqItemChoosenOfFreqPlan()) {
+        if (listed.contains(item->idChannel()))
+            items.append(item);
+    }
     if (items.isEmpty())
         return QString();
     return itemsVariant(items);

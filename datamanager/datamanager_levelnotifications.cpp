@@ -8,6 +8,7 @@
 #include "datamanager.h"
 
 #include "devicevalues.h"
+#include "linkedunit.h"
 
 #include "common/constants.h"
 #include "common/trace.h"
@@ -25,33 +26,12 @@ constexpr int LevelBlockSize = 29;
 // The audio level at which the receiver reports an overload.
 constexpr int AfOverloadLevel = 16;
 
-bool readInt(const QString &text, int *value)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (ok)
-        *value = v;
-    return ok;
-}
-
-// The linked unit of that address: a unit that is not linked may still hold
-// the address (it was linked to the same device before) and never takes its
-// notifications.
-Device *matchedUnitByAddress(const QList<Device *> &units, const QString &address, bool trim)
-{
-    const QString wanted = trim ? address.trimmed() : address;
-    for (Device *unit : units) {
-        const QString ip = trim ? unit->ipAddress().trimmed() : unit->ipAddress();
-        if (ip == wanted && unit->matchedStatus())
-            return unit;
-    }
-    return nullptr;
-}
+using DeviceValues::readInt;
 } // namespace
 
 void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QString> &lstValues)
 {
-    Device *unit = matchedUnitByAddress(m_deviceList->getDevices(), strIpAddress, false);
+    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
 
@@ -196,7 +176,7 @@ void DataManager::applyMuteStatusChanged(const QString &strIpAddress, const QStr
     Q_UNUSED(strDanteMute)
     Q_UNUSED(strTXMute)
     SPL_TRACE << "applyMuteStatusChanged " << strIpAddress << " ch " << strCH;
-    Device *unit = matchedUnitByAddress(m_deviceList->getDevices(), strIpAddress, true);
+    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     SPL_TRACE << "unit " << unit->id() << " at " << unit->ipAddress();

@@ -9,6 +9,8 @@
 
 #include "datamanager.h"
 
+#include "linkedunit.h"
+
 #include "common/constants.h"
 #include "common/trace.h"
 #include "communication/connectioncontroller.h"
@@ -31,17 +33,6 @@ std::atomic<int> g_presenceSilenceMs{DataManager::DefaultPresenceSilenceMs};
 QString presenceKey(const QString &address)
 {
     return address.trimmed().toLower();
-}
-
-// The first linked unit of that address.
-Device *linkedUnit(const QList<Device *> &units, const QString &address)
-{
-    const QString wanted = presenceKey(address);
-    for (Device *unit : units) {
-        if (unit->matchedStatus() && presenceKey(unit->ipAddress()) == wanted)
-            return unit;
-    }
-    return nullptr;
 }
 } // namespace
 
@@ -154,7 +145,7 @@ void DataManager::noteUnitAnswered(const QString &address)
 {
     UnitPresence &presence = presenceOf(address);
     presence.lastAnswerMs = presenceNow();
-    Device *unit = linkedUnit(m_deviceList->getDevices(), address);
+    Device *unit = linkedUnitAt(m_deviceList->getDevices(), address, AddressMatch::TrimmedAnyCase);
     if (!unit)
         return;
     if (!unit->devicePowerStatus()) {

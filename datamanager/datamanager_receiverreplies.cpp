@@ -40,14 +40,7 @@ bool inRanges(const QVector<QPair<double, double>> &ranges, double mhz)
 // Receiver channels of one unit at most, whatever a band claims.
 constexpr int MaxReceiverChannels = 4;
 
-bool readInt(const QString &text, int *value)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (ok)
-        *value = v;
-    return ok;
-}
+using DeviceValues::readInt;
 
 bool isSmallerSeries(const Device *device)
 {
@@ -311,42 +304,52 @@ void DataManager::raiseDeviceDetectionAlert(Device *device)
 
 // ---- The receiver chain -------------------------------------------------------------
 
-void DataManager::requestDataFromDevice(Device *device, bool addToDetectedList, bool autoMatch)
+void DataManager::requestNetworkThen(Device *device, const NetworkReader &readNetwork,
+                                     const QString &nextWord,
+                                     void (ConnectionController::*askNext)(const QString &ip),
+                                     const std::function<void(const QList<QString> &values)> &onNext)
 {
     if (!device)
         return;
     if (!m_connectionController) {
-        SPL_TRACE << "requestDataFromDevice: no connection controller";
+        SPL_TRACE << "no connection controller to ask " << device->ipAddress();
         return;
     }
     const QString ip = device->ipAddress().trimmed();
     replyRouter()->expect(
         ip, QStringLiteral("gnetw"), QString(), device,
-        [this, device, addToDetectedList, autoMatch](const Reply &reply) {
+        [this, device, readNetwork, nextWord, askNext, onNext](const Reply &reply) {
             const QString oldMulticast = device->remoteMulticastIPAddress();
-            NetworkInfo info;
-            if (ConnectionController::parseGnetw(reply.values, info)) {
-                applySharedNetworkFields(device, info, reply.address);
-                device->setRemoteAudioLevel(info.remoteAudioLevel);
+            if (readNetwork(device, reply.values, reply.address)) {
                 raiseDeviceDetectionAlert(device);
-                m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
-                                                               info.multicastAddress,
-                                                               QString::number(info.multicastPort));
-            } else {
-                SPL_TRACE << "#, parse gnetw err";
+                m_connectionController->changeMulticastSetting(
+                    device->ipAddress().trimmed(), oldMulticast, device->remoteMulticastIPAddress(),
+                    QString::number(device->remoteMulticastPortNumber()));
             }
-            SPL_TRACE << "requestDataFromDevice - gstch";
             const QString next = device->ipAddress().trimmed();
+            SPL_TRACE << "network settings of " << next << " asked, next " << nextWord;
             replyRouter()->expect(
-                next, QStringLiteral("gstch"), QString(), device,
-                [this, device, addToDetectedList, autoMatch](const Reply &status) {
-                    handleReceiverStatusReply(device, status.values, addToDetectedList, autoMatch);
-                },
+                next, nextWord, QString(), device, [onNext](const Reply &answer) { onNext(answer.values); },
                 [device] { releaseIfUnowned(device); });
-            m_connectionController->getCHStatus(next);
+            (m_connectionController->*askNext)(next);
         },
         [device] { releaseIfUnowned(device); });
     m_connectionController->getNetworkSetting(ip);
+}
+
+void DataManager::requestDataFromDevice(Device *device, bool addToDetectedList, bool autoMatch)
+{
+    requestNetworkThen(
+        device,
+        [](Device *unit, const QList<QString> &values, const QString &address) {
+            return readNetworkReply(
+                &ConnectionController::parseGnetw, "gnetw", unit, values, address,
+                [unit](const NetworkInfo &info) { unit->setRemoteAudioLevel(info.remoteAudioLevel); });
+        },
+        QStringLiteral("gstch"), &ConnectionController::getCHStatus,
+        [this, device, addToDetectedList, autoMatch](const QList<QString> &values) {
+            handleReceiverStatusReply(device, values, addToDetectedList, autoMatch);
+        });
 }
 
 void DataManager::handleReceiverStatusReply(Device *device, const QList<QString> &v, bool addToDetectedList,
@@ -394,9 +397,10 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
     if (channelCount < 1 || channelCount > receivers) {
         SPL_TRACE << "gstch of " << device->ipAddress() << " announces " << channelCount
                   << " channels; the band has " << receivers << " receivers";
-        // The user learns once which unit is left out of Unsynced Devices, and why.
+        // The user learns once which found unit is left out of Unsynced
+        // Devices, and why; a unit of the project read again is not one.
         const QString address = device->ipAddress().trimmed();
-        if (!m_leftOutDevices.contains(address.toLower())) {
+        if (addToDetectedList && !m_leftOutDevices.contains(address.toLower())) {
             m_leftOutDevices.insert(address.toLower());
             emit foundDeviceLeftOut(
                 address, device->modelName() + QLatin1Char('(') + device->bandName() + QLatin1Char(')'),

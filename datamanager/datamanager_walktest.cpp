@@ -4,6 +4,8 @@
 
 #include "datamanager.h"
 
+#include "devicevalues.h"
+
 #include "common/trace.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
@@ -17,14 +19,7 @@ namespace {
 // Number of steps of the transmit-power tables.
 constexpr int TxPowerSteps = 4;
 
-bool readInt(const QString &text, int *value)
-{
-    bool ok = false;
-    const int read = text.trimmed().toInt(&ok, 10);
-    if (ok)
-        *value = read;
-    return ok;
-}
+using DeviceValues::readInt;
 
 // A new result with every value of source but no samples.
 WalkTestResult *withoutSamples(const WalkTestResult *source)

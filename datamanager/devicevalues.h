@@ -20,6 +20,17 @@ constexpr int MaxVolumeCode = 255;
 // Frequencies in Hz: -1 (not set), 0, or up to the highest band's end.
 constexpr qint64 MaxFrequencyHz = 10000000000LL;
 
+// A whole number, blanks around it allowed; value is left as it was when the
+// text is not one.
+inline bool readInt(const QString &text, int *value)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
 inline bool readBounded(const char *kind, const QString &text, qint64 low, qint64 high, qint64 *value)
 {
     bool ok = false;

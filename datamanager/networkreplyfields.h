@@ -3,6 +3,7 @@
 #include "common/trace.h"
 #include "model/device.h"
 
+#include <QList>
 #include <QString>
 
 // The address, notification, multicast, time-server, daylight-saving and
@@ -38,4 +39,22 @@ void applySharedNetworkFields(Device *device, const NetworkRecord &info, const Q
     device->setNtpEndDate(info.dstEndDate.toString(QStringLiteral("MM/dd")));
     device->setNtpEndTime(info.dstEndTime.toString(QStringLiteral("HH:mm")));
     device->setDeviceID(info.deviceId);
+}
+
+// Reads a network reply with parse into the unit: the shared fields, then
+// what writeOwn takes from the record. False (and traced as kind) when the
+// reply cannot be read; the unit is left as it was.
+template <typename NetworkRecord, typename WriteOwn>
+bool readNetworkReply(bool (*parse)(const QList<QString> &, NetworkRecord &), const char *kind,
+                      Device *device, const QList<QString> &values, const QString &replyAddress,
+                      WriteOwn writeOwn)
+{
+    NetworkRecord info;
+    if (!parse(values, info)) {
+        SPL_TRACE << "#, parse " << kind << " err";
+        return false;
+    }
+    applySharedNetworkFields(device, info, replyAddress);
+    writeOwn(info);
+    return true;
 }

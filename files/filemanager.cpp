@@ -8,12 +8,15 @@
 #include "grouptablefrequency.h"
 #include "trace.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
+#include <QWaitCondition>
 
 #include <cerrno>
 
@@ -310,6 +313,34 @@ bool FileManager::checkLengthOfString(const QString &text, int maxLength)
 bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &content)
 {
     return writeWholeFile(fileName, content, nullptr, nullptr);
+}
+
+namespace {
+
+QMutex s_writeHoldLock;
+QWaitCondition s_writeHoldEnded;
+QDeadlineTimer s_writeHoldEnd; // past: no hold
+
+} // namespace
+
+void FileManager::holdProjectWrites(int timeoutMs)
+{
+    const QMutexLocker locker(&s_writeHoldLock);
+    s_writeHoldEnd = QDeadlineTimer(timeoutMs);
+}
+
+void FileManager::releaseProjectWrites()
+{
+    const QMutexLocker locker(&s_writeHoldLock);
+    s_writeHoldEnd = QDeadlineTimer();
+    s_writeHoldEnded.wakeAll();
+}
+
+void FileManager::waitWhileProjectWritesHeld()
+{
+    QMutexLocker locker(&s_writeHoldLock);
+    while (!s_writeHoldEnd.hasExpired())
+        s_writeHoldEnded.wait(&s_writeHoldLock, s_writeHoldEnd);
 }
 
 int FileManager::writeFailureOf(int systemError)

@@ -160,7 +160,7 @@ public:
     // checked the file with checkCorrectImportFile(fileName, idProject) and
     // reports a false result as (idProject, fileErrorData).
     bool importProject(const QString &fileName, ProjectContents &contents);
-    // The same on an already parsed project object.
+    // The same on an already parsed project object (ProjectObjectReading in one go).
     bool importProjectObject(const QJsonObject &project, ProjectContents &contents);
     // "system_info": three flags, each the number 0 or 1.
     bool importSystemInfoProject(const QJsonObject &project, bool &tagSearchDeviceList,
@@ -231,6 +231,11 @@ public:
                                QString *systemText);
     // The WriteFailure that a system error number stands for.
     static int writeFailureOf(int systemError);
+    // Tests only, a slow disk: while held, the background writes of projects
+    // (waitWhileProjectWritesHeld) wait, at most timeoutMs after the hold.
+    static void holdProjectWrites(int timeoutMs);
+    static void releaseProjectWrites();
+    static void waitWhileProjectWritesHeld();
     bool importExclusion(const QString &fileName, QList<Exclusion *> &exclusions);
     bool importInclusion(const QString &fileName, QList<Inclusion *> &inclusions);
     bool importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings);
@@ -366,6 +371,8 @@ signals:
     void processSuccess(int idScreenCapt, int codeSuccess);
 
 private:
+    friend class ProjectObjectReading; // sets the two lists above as importDeviceList does
+
     int readWholeFile(const QString &fileName, const QString &extension, qint64 maxSize, QString &text);
     // The bytes of a file; refuses a name or content holding a NUL.
     static int readWholeBytes(const QString &fileName, const QString &extension, qint64 maxSize,

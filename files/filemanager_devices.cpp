@@ -1,5 +1,6 @@
 // The "device_list_info" section of a project file and the device-list file.
 
+#include "devicelistreading.h"
 #include "filemanager.h"
 
 #include "cellelement.h"
@@ -14,6 +15,7 @@
 #include "taglist.h"
 #include "trace.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -463,25 +465,48 @@ bool DeviceSectionReader::readDevice(const QJsonObject &object, int index, std::
 
 } // namespace
 
-bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &devices, TagList *tagList,
-                                   bool readDeviceSettings)
+// The state of one reading of "device_list_info": the staging tags, the
+// elements and the units read so far.
+struct DeviceListReading::State
 {
-    m_tagsNotAdded.clear();
-    m_valuesDropped.clear();
+    State(FileManager *files, TagList *tagList, bool readSettings)
+        : files(files)
+        , tagList(tagList)
+        , reader(files, &staging, readSettings, &notAdded, &valuesDropped)
+    {}
+
+    FileManager *files;
+    TagList *tagList;
+    TagList staging;
     QStringList notAdded;
+    QStringList valuesDropped;
+    DeviceSectionReader reader;
+    QJsonArray elements;
+    int next = 0;
+    std::vector<std::unique_ptr<Device>> read;
+    QSet<int> ids;
+};
+
+DeviceListReading::DeviceListReading(FileManager *files, TagList *tagList, bool readDeviceSettings)
+    : d(std::make_unique<State>(files, tagList, readDeviceSettings))
+{}
+
+DeviceListReading::~DeviceListReading() = default;
+
+bool DeviceListReading::begin(const QJsonObject &root)
+{
     const QJsonObject section = JsonReader::objectOf(root, QStringLiteral("device_list_info"));
     if (!section.contains(QStringLiteral("device_list")))
         return fail(QStringLiteral("MISSING KEY device_list"));
 
     // Tags go to a staging copy of the list first; the given list takes the
     // new ones only when the whole section was read.
-    TagList staging;
     QList<QObject *> held;
-    if (tagList) {
-        for (Tag *tag : tagList->tags())
+    if (d->tagList) {
+        for (Tag *tag : d->tagList->tags())
             held.append(tag);
     }
-    staging.setTagList(held);
+    d->staging.setTagList(held);
 
     if (section.contains(QStringLiteral("tag_list"))) {
         QJsonArray tags;
@@ -496,9 +521,9 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
                 return fail(QStringLiteral("wrong tag_list name"));
             if (!tag.value(QStringLiteral("rgb")).isString())
                 return fail(QStringLiteral("wrong tag_list rgb"));
-            if (staging.count() >= TagList::MaxTags && !staging.findTagByName(name))
-                noteNotAdded(&notAdded, name.trimmed());
-            staging.addTag(name, tag.value(QStringLiteral("rgb")).toString());
+            if (d->staging.count() >= TagList::MaxTags && !d->staging.findTagByName(name))
+                noteNotAdded(&d->notAdded, name.trimmed());
+            d->staging.addTag(name, tag.value(QStringLiteral("rgb")).toString());
         }
         // Entries past the list's size are not read, but named to the user
         // when they are new.
@@ -506,45 +531,61 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
             QString name;
             if (JsonReader::readText(elementObject(tags.at(i)), QStringLiteral("name"), TagNameMaxLength,
                                      name) &&
-                !staging.findTagByName(name))
-                noteNotAdded(&notAdded, name.trimmed());
+                !d->staging.findTagByName(name))
+                noteNotAdded(&d->notAdded, name.trimmed());
         }
     }
 
-    QJsonArray elements;
-    if (!JsonReader::readObjectArray(section, QStringLiteral("device_list"), elements))
+    if (!JsonReader::readObjectArray(section, QStringLiteral("device_list"), d->elements))
         return fail(QStringLiteral("wrong device_list"));
-    std::vector<std::unique_ptr<Device>> read;
-    QSet<int> ids;
-    QStringList valuesDropped;
-    DeviceSectionReader reader(this, &staging, readDeviceSettings, &notAdded, &valuesDropped);
-    for (int i = 0; i < elements.size(); ++i) {
-        std::unique_ptr<Device> device;
-        if (!reader.readDevice(elementObject(elements.at(i)), i, device))
-            return false;
-        if (ids.contains(device->id()))
-            return failAt(QStringLiteral("device_id (duplicate)"), i);
-        ids.insert(device->id());
-        read.push_back(std::move(device));
-    }
+    d->read.reserve(size_t(d->elements.size()));
+    return true;
+}
 
+bool DeviceListReading::atEnd() const
+{
+    return d->next >= d->elements.size();
+}
+
+bool DeviceListReading::readUnits(qint64 budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // At least one unit per call, so that any budget makes progress.
+    do {
+        if (atEnd())
+            return true;
+        const int i = d->next++;
+        std::unique_ptr<Device> device;
+        if (!d->reader.readDevice(elementObject(d->elements.at(i)), i, device))
+            return false;
+        if (d->ids.contains(device->id()))
+            return failAt(QStringLiteral("device_id (duplicate)"), i);
+        d->ids.insert(device->id());
+        d->read.push_back(std::move(device));
+    } while (budgetMs < 0 || clock.elapsed() < budgetMs);
+    return true;
+}
+
+void DeviceListReading::finish(QList<Device *> &devices)
+{
     // Merge: the staging tags beyond those held become the list's own, and
     // the devices' and channels' tags take the ids the list gives them.
-    if (tagList) {
+    if (d->tagList) {
         QHash<int, int> newIds;
         QSet<int> dropped;
-        for (const Tag *tag : staging.tags()) {
-            const int id = tagList->findOrAddTag(tag->tagName(), tag->tagColor());
+        for (const Tag *tag : d->staging.tags()) {
+            const int id = d->tagList->findOrAddTag(tag->tagName(), tag->tagColor());
             if (id < 0) {
                 dropped.insert(tag->tagID());
-                noteNotAdded(&notAdded, tag->tagName());
+                noteNotAdded(&d->notAdded, tag->tagName());
             } else if (id != tag->tagID()) {
                 newIds.insert(tag->tagID(), id);
             }
         }
         // Tags the list could not take leave their holders first, so that a
         // new id never meets an old one on the same holder.
-        for (const auto &device : read) {
+        for (const auto &device : d->read) {
             for (const int id : qAsConst(dropped)) {
                 device->removeTag(id);
                 for (Channel *channel : device->getChannels())
@@ -552,7 +593,7 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
             }
         }
         if (!newIds.isEmpty()) {
-            for (const auto &device : read) {
+            for (const auto &device : d->read) {
                 for (Tag *tag : device->getTags())
                     tag->setTagID(newIds.value(tag->tagID(), tag->tagID()));
                 for (Channel *channel : device->getChannels()) {
@@ -562,14 +603,37 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
             }
         }
     }
-    m_tagsNotAdded = notAdded;
-    m_valuesDropped = valuesDropped;
-    if (!notAdded.isEmpty())
+    if (!d->notAdded.isEmpty())
         SPL_TRACE << "importDeviceList: the tag list is full, not added: "
-                  << notAdded.join(QStringLiteral(", "));
-    for (auto &device : read)
+                  << d->notAdded.join(QStringLiteral(", "));
+    for (auto &device : d->read)
         devices.append(device.release());
-    SPL_TRACE << "importDeviceList success: " << elements.size() << " devices";
+    d->read.clear();
+    SPL_TRACE << "importDeviceList success: " << d->elements.size() << " devices";
+    d->elements = QJsonArray();
+}
+
+QStringList DeviceListReading::tagsNotAdded() const
+{
+    return d->notAdded;
+}
+
+QStringList DeviceListReading::valuesDropped() const
+{
+    return d->valuesDropped;
+}
+
+bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &devices, TagList *tagList,
+                                   bool readDeviceSettings)
+{
+    m_tagsNotAdded.clear();
+    m_valuesDropped.clear();
+    DeviceListReading reading(this, tagList, readDeviceSettings);
+    if (!reading.begin(root) || !reading.readUnits(-1))
+        return false;
+    reading.finish(devices);
+    m_tagsNotAdded = reading.tagsNotAdded();
+    m_valuesDropped = reading.valuesDropped();
     return true;
 }
 

@@ -2,10 +2,13 @@
 
 #include "filemanager.h"
 
+#include "devicelistreading.h"
 #include "jsonreader.h"
 #include "projectcontents.h"
+#include "projectobjectreading.h"
 #include "trace.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -21,20 +24,92 @@ bool FileManager::importProject(const QString &fileName, ProjectContents &conten
 
 bool FileManager::importProjectObject(const QJsonObject &project, ProjectContents &contents)
 {
-    contents.clear();
-    if (!importSystemInfoProject(project, contents.tagSearchDeviceList,
-                                 contents.tagSearchFrequencyCoordination, contents.tagSearchMonitor))
+    ProjectObjectReading reading(this, project, contents);
+    return reading.step(-1) == ProjectObjectReading::Done;
+}
+
+ProjectObjectReading::ProjectObjectReading(FileManager *files, const QJsonObject &project,
+                                           ProjectContents &contents)
+    : m_files(files)
+    , m_project(project)
+    , m_contents(contents)
+{}
+
+ProjectObjectReading::~ProjectObjectReading() = default;
+
+ProjectObjectReading::Step ProjectObjectReading::step(qint64 budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Each step does some work (at least one unit) before it looks at the time.
+    bool worked = false;
+    const auto overBudget = [&] {
+        return worked && budgetMs >= 0 && clock.elapsed() >= budgetMs;
+    };
+    for (;;) {
+        switch (m_stage) {
+        case Start:
+            m_contents.clear();
+            if (!m_files->importSystemInfoProject(m_project, m_contents.tagSearchDeviceList,
+                                                  m_contents.tagSearchFrequencyCoordination,
+                                                  m_contents.tagSearchMonitor))
+                break;
+            m_files->m_tagsNotAdded.clear();
+            m_files->m_valuesDropped.clear();
+            m_devices = std::make_unique<DeviceListReading>(m_files, m_contents.tagList, true);
+            if (!m_devices->begin(m_project))
+                break;
+            m_stage = Units;
+            continue;
+        case Units:
+            if (overBudget())
+                return More;
+            if (!m_devices->readUnits(budgetMs < 0 ? -1 : qMax<qint64>(0, budgetMs - clock.elapsed())))
+                break;
+            worked = true;
+            if (!m_devices->atEnd())
+                return More;
+            m_devices->finish(m_contents.devices);
+            m_tagsNotAdded = m_devices->tagsNotAdded();
+            m_valuesDropped = m_devices->valuesDropped();
+            m_files->m_tagsNotAdded = m_tagsNotAdded;
+            m_files->m_valuesDropped = m_valuesDropped;
+            m_devices.reset();
+            m_stage = Rest;
+            continue;
+        case Rest:
+            if (overBudget())
+                return More;
+            if (!readRest())
+                break;
+            m_stage = Over;
+            m_project = QJsonObject();
+            SPL_TRACE << "importProject success";
+            return Done;
+        case Over:
+            return Done;
+        }
+        // A section was rejected.
+        m_stage = Over;
+        m_devices.reset();
+        m_project = QJsonObject();
+        return Failed;
+    }
+}
+
+bool ProjectObjectReading::readRest()
+{
+    FileManager *files = m_files;
+    const QJsonObject &project = m_project;
+    ProjectContents &contents = m_contents;
+    if (!files->importChannelList(project, contents.channels))
         return false;
-    if (!importDeviceList(project, contents.devices, contents.tagList, true))
+    if (!files->importExclusionInfo(project, contents.exclusions))
         return false;
-    if (!importChannelList(project, contents.channels))
+    if (!files->importInclusionInfo(project, contents.inclusions))
         return false;
-    if (!importExclusionInfo(project, contents.exclusions))
-        return false;
-    if (!importInclusionInfo(project, contents.inclusions))
-        return false;
-    if (!importUserScanInfoExtend(project, contents.userScans, contents.scanPoints, contents.scanStart,
-                                  contents.scanEnd, contents.scanTime, contents.userScanThreshold))
+    if (!files->importUserScanInfoExtend(project, contents.userScans, contents.scanPoints, contents.scanStart,
+                                         contents.scanEnd, contents.scanTime, contents.userScanThreshold))
         return false;
     // A project keeps one TV channel setting, the current one: a second
     // would be dropped by the opening without a word.
@@ -42,19 +117,16 @@ bool FileManager::importProjectObject(const QJsonObject &project, ProjectContent
         SPL_TRACE << "importProject: more than one TV channel setting";
         return false;
     }
-    if (!importTVchannelSettingInfo(project, contents.tvChannelSettings))
+    if (!files->importTVchannelSettingInfo(project, contents.tvChannelSettings))
         return false;
-    if (!importFrequencyPlanInfo(project, &contents.frequencyPlan))
+    if (!files->importFrequencyPlanInfo(project, &contents.frequencyPlan))
         return false;
-    if (!importMonitorWindowInfo(project, contents.currentPage, contents.bgImagePath, contents.bgStyle,
-                                 contents.bgColor, contents.orientation, contents.pages))
+    if (!files->importMonitorWindowInfo(project, contents.currentPage, contents.bgImagePath, contents.bgStyle,
+                                        contents.bgColor, contents.orientation, contents.pages))
         return false;
-    if (!importAppSetting(project, contents.preferences))
+    if (!files->importAppSetting(project, contents.preferences))
         return false;
-    if (!importProjectProperties(project, contents.projectProperties))
-        return false;
-    SPL_TRACE << "importProject success";
-    return true;
+    return files->importProjectProperties(project, contents.projectProperties);
 }
 
 bool FileManager::importSystemInfoProject(const QJsonObject &project, bool &tagSearchDeviceList,

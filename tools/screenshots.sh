@@ -11,7 +11,8 @@
 # Every state leaves OUTDIR/<state>.png and OUTDIR/<state>.log (what the
 # runner printed while rendering it). Without --check the exit status says
 # whether every picture was written; with --check a state also fails when its
-# log holds a QML warning or a failed check.
+# log holds a QML warning or a failed check, and two states fail when their
+# pictures are byte-identical (unless the pair is allowed below).
 #
 # Every scene tests/qml/screens/<state>.qml whose name begins with a lower-case
 # letter is a state (capitalised files there are shared pieces of scenes): an
@@ -183,5 +184,26 @@ for state in "${wanted[@]}"; do
     failed=1
   fi
 done
+# With --check, two states whose pictures are byte for byte the same fail:
+# a scene that does not reach its own state shows another state's picture.
+# Pairs that are meant to look alike are named here, "stateA stateB" in
+# alphabetical order, one pair a line.
+allowed_identical=""
+if [ $check = 1 ]; then
+  declare -A first_with_sum=()
+  for state in "${wanted[@]}"; do
+    [ -s "$out/$state.png" ] || continue
+    sum="$(sha256sum "$out/$state.png" | cut -d' ' -f1)"
+    if [ -n "${first_with_sum[$sum]:-}" ] && [ "${first_with_sum[$sum]}" != "$state" ]; then
+      pair="$(printf '%s\n%s\n' "${first_with_sum[$sum]}" "$state" | sort | tr '\n' ' ' | sed 's/ $//')"
+      if ! printf '%s\n' "$allowed_identical" | grep -qxF "$pair"; then
+        echo "FAILED: $pair: the two pictures are identical" >&2
+        failed=1
+      fi
+    elif [ -z "${first_with_sum[$sum]:-}" ]; then
+      first_with_sum[$sum]="$state"
+    fi
+  done
+fi
 [ $failed = 1 ] || rm -f "${batch_logs[@]}"
 exit $failed

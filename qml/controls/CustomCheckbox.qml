@@ -4,9 +4,6 @@ import QtQuick 2.15
 KitCheckMark {
     id: rectCheckbox
 
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
-
     togglesItself: true
-    markSource: checkIconSource
     markObjectName: "imgCheckbox"
 }

@@ -7,6 +7,11 @@ import QtQuick 2.15
 // markObjectName and areaObjectName name the inner picture and pointer area
 // for findChild; clickOnMarkOnly narrows the pointer area to the picture's
 // square.
+//
+// With takesFocus the box is in the Tab chain; Space and Return then act
+// like a click, and a frame in focusFrameColor stands round the box while it
+// has the focus. Its accessible name is accessibleName (what the box is
+// for; the text beside it is the owner's).
 Rectangle {
     id: kitCheckMark
 
@@ -19,16 +24,54 @@ Rectangle {
     property string areaObjectName: ""
     // Only the picture's square takes clicks, not the border around it.
     property bool clickOnMarkOnly: false
+    property bool takesFocus: false
+    property color focusFrameColor: "#3399ff"
+    property string accessibleName: ""
 
     readonly property alias mark: kitCheckMarkImage
 
     signal clicked()
+
+    function activate() {
+        if (kitCheckMark.togglesItself)
+            kitCheckMark.checked = !kitCheckMark.checked
+        kitCheckMark.clicked()
+    }
 
     width: height
     height: 15 * heightScale
     color: "transparent"
     border.color: "white"
     border.width: 1 * widthScale
+    activeFocusOnTab: takesFocus
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: accessibleName
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onToggleAction: {
+        if (enabled)
+            activate()
+    }
+
+    Keys.onPressed: {
+        if (!kitCheckMark.takesFocus)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                kitCheckMark.activate()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -2 * widthScale
+        color: "transparent"
+        border.width: 1 * widthScale
+        border.color: kitCheckMark.focusFrameColor
+        visible: kitCheckMark.takesFocus && kitCheckMark.activeFocus
+    }
 
     Image {
         id: kitCheckMarkImage
@@ -44,10 +87,6 @@ Rectangle {
         id: kitCheckMarkArea
         objectName: kitCheckMark.areaObjectName
         anchors.fill: kitCheckMark.clickOnMarkOnly ? kitCheckMarkImage : kitCheckMark
-        onClicked: {
-            if (kitCheckMark.togglesItself)
-                kitCheckMark.checked = !kitCheckMark.checked
-            kitCheckMark.clicked()
-        }
+        onClicked: kitCheckMark.activate()
     }
 }

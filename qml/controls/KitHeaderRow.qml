@@ -13,6 +13,7 @@ import QtQuick 2.15
 //   visible        false: the column is left out of the row
 //   cell           a Component drawn inside the header (e.g. a check mark)
 //   key            anything the owner wants back with the signals
+// Each header's accessible name is its column's text.
 // The row emits headerClicked(index, column, header) on a click on a header
 // (header.sorted and header.sortDirection hold the new sort state) and
 // columnResized(index, column, width) after a drag of a handle.
@@ -78,6 +79,8 @@ Row {
 
             objectName: column.objectName || ""
             text: column.text || ""
+            Accessible.role: Accessible.ColumnHeader
+            Accessible.name: text
             width: kitHeaderRow.columnWidth(column)
             height: kitHeaderRow.height
             minimumWidth: column.minimumWidth || 0

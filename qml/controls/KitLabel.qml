@@ -4,8 +4,10 @@ import QtQuick 2.15
 // centred vertically in the height it is given. Anything else (size, colour,
 // alignment, elide) is set on the label like on any Text; a label with a
 // height of its own that wants its text at the top sets
-// verticalAlignment: Text.AlignTop.
+// verticalAlignment: Text.AlignTop. Its accessible name is its text.
 Text {
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     color: baseTextColor
     font.pixelSize: normalFontSize
     verticalAlignment: Text.AlignVCenter

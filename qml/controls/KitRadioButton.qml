@@ -6,11 +6,22 @@ import QtQuick.Controls 2.15
 //
 // A click emits clicked() and leaves checked alone: the owner decides,
 // usually by changing the value checked is bound to, so a binding on checked
-// survives every click. Nor does checking one button uncheck its siblings.
-// The button takes no keyboard focus. pointerEntered() and pointerExited()
-// tell when the pointer comes over the button and leaves it (for the hints
-// of the navigation bar); areaObjectName names the pointer area for
-// findChild.
+// survives every click. Nor does checking one button uncheck its siblings
+// (an owner that sets checked by hand on one of a pair may set autoExclusive).
+// pointerEntered() and pointerExited() tell when the pointer comes over the
+// button and leaves it (for the hints of the navigation bar); areaObjectName
+// names the pointer area for findChild.
+//
+// By default the button takes no keyboard focus. With takesFocus it takes
+// the focus on Tab and (unless focusOnPress is false) on a press, fills its
+// ring with focusFillColor while it has the focus (with pointerFocusFill
+// false only while the focus came from the keyboard), and Space and Return
+// emit clicked() (and leave checked alone, like a click). Tab leads to
+// nextTabTarget when one is set, else along the window's focus chain.
+//
+// lower sets the ring and the text a little lower in the height: the second
+// choice of a pair stacked in a column of rows of a settings page. fitText
+// sets a text longer than the width smaller and elides it.
 RadioButton {
     id: kitRadioButton
 
@@ -19,30 +30,77 @@ RadioButton {
     // Opacity of the text while disabled.
     property real disabledTextOpacity: 0.3
     property string areaObjectName: ""
+    property real ringSize: 18 * heightScale
+    property real ringWidth: 2 * widthScale
+    property color ringColor: "#ffffff"
+    property color ringFill: "transparent"
+    property color dotColor: "#ffffff"
+    // Text alignment inside the label (it matters only when the button is
+    // given a width other than its own).
+    property int textAlignment: Text.AlignHCenter
+    property bool fitText: false
+    property bool lower: false
+    // Centres the ring by anchor, as anchors centre: on a whole pixel where
+    // plain halving would put it on a half (the tag filter bar's look).
+    property bool ringPixelCentred: false
+
+    property bool takesFocus: false
+    property bool focusOnPress: true
+    property bool pointerFocusFill: true
+    property Item nextTabTarget: null
+    // The ring's fill while the button has the focus (a settings page sets
+    // its focus colour).
+    property color focusFillColor: "#3399ff"
+
+    // Whether the pointer holds the button down.
+    readonly property bool held: kitRadioButtonArea.pressed
 
     signal pointerEntered()
     signal pointerExited()
 
     autoExclusive: false
-    focusPolicy: Qt.NoFocus
+    focusPolicy: takesFocus ? Qt.StrongFocus : Qt.NoFocus
+    KeyNavigation.tab: takesFocus ? nextTabTarget : null
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+
+    Keys.onPressed: {
+        if (!takesFocus)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                kitRadioButton.clicked()
+        }
+    }
+    // Keeps the toolkit from checking the button on the key's release.
+    Keys.onReleased: {
+        if (takesFocus && (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter))
+            event.accepted = true
+    }
 
     indicator: Rectangle {
-        implicitWidth: 18 * heightScale
-        implicitHeight: 18 * heightScale
+        implicitWidth: kitRadioButton.ringSize
+        implicitHeight: kitRadioButton.ringSize
         x: kitRadioButton.leftPadding
-        y: (kitRadioButton.height - height) / 2
+        y: (kitRadioButton.height - height) / 2 + (kitRadioButton.lower ? 5 * heightScale : 0)
+        anchors.verticalCenter: kitRadioButton.ringPixelCentred ? kitRadioButton.verticalCenter : undefined
+        anchors.verticalCenterOffset: kitRadioButton.lower ? 5 * heightScale : 0
         z: 1
         radius: width / 2
-        color: "transparent"
-        border.width: 2 * widthScale
-        border.color: "#ffffff"
+        color: kitRadioButton.takesFocus && kitRadioButton.activeFocus
+               && (kitRadioButton.pointerFocusFill || kitRadioButton.visualFocus) ? kitRadioButton.focusFillColor
+                                                                                  : kitRadioButton.ringFill
+        border.width: kitRadioButton.ringWidth
+        border.color: kitRadioButton.ringColor
 
         Rectangle {
             width: parent.height * 2 / 5
             height: width
             anchors.centerIn: parent
             radius: width / 2
-            color: "#ffffff"
+            color: kitRadioButton.dotColor
             visible: kitRadioButton.checked
         }
     }
@@ -50,19 +108,28 @@ RadioButton {
     contentItem: Text {
         z: 1
         leftPadding: kitRadioButton.indicator.width + kitRadioButton.spacing
+        topPadding: kitRadioButton.lower ? 10 * widthScale : 0
         text: kitRadioButton.text
         color: kitRadioButton.textColor
         opacity: kitRadioButton.enabled ? 1.0 : kitRadioButton.disabledTextOpacity
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: kitRadioButton.textAlignment
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: kitRadioButton.fontSize
+        fontSizeMode: kitRadioButton.fitText ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: kitRadioButton.fitText ? Math.round(kitRadioButton.fontSize * 0.75) : 12
+        elide: kitRadioButton.fitText ? Text.ElideRight : Text.ElideNone
     }
 
     // Takes the pointer before the button itself would check itself.
     MouseArea {
+        id: kitRadioButtonArea
         objectName: kitRadioButton.areaObjectName
         anchors.fill: parent
         hoverEnabled: true
+        onPressed: {
+            if (kitRadioButton.takesFocus && kitRadioButton.focusOnPress)
+                kitRadioButton.forceActiveFocus(Qt.MouseFocusReason)
+        }
         onEntered: kitRadioButton.pointerEntered()
         onExited: kitRadioButton.pointerExited()
         onClicked: kitRadioButton.clicked()

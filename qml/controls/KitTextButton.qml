@@ -3,15 +3,30 @@ import QtQuick 2.15
 // The house text button: a thin rounded border around a centred label, a
 // darker fill while the pointer is over it, and a grey border and label
 // while it is disabled. It emits clicked() on a left click; a disabled
-// button takes no clicks and shows no hover.
+// button takes no clicks and shows no hover. inactive disables it (the
+// bordered buttons of the tool bars and windows say so).
 //
 // The look is set through the properties below; the defaults are the
 // dialogs' Apply/Close/OK buttons. textObjectName and areaObjectName name
-// the inner label and pointer area for findChild.
+// the inner label and pointer area for findChild. naviWindowEnable() and
+// naviWindowDisable() tell when the pointer comes over the button and
+// leaves it (for the hints of the footer line).
+//
+// With takesFocus the button is in the Tab chain; Space and Return then
+// emit clicked() while it has the focus, and a frame in focusFrameColor
+// stands round it while the focus came from the keyboard (or from code). focusOnPress
+// also gives it the focus on a press (editors elsewhere finish editing),
+// and focusQuietly() gives it the focus for the pointer: neither shows the
+// frame. Its accessible name is its text.
+//
+// background is the button itself (the rounded rectangle), contentItem its
+// label: the names under which a document reaches the two parts.
 Rectangle {
     id: kitTextButton
 
     property string text: ""
+    // The label's text under the bordered buttons' name.
+    property alias buttonText: kitTextButton.text
     property color textColor: baseTextColor
     property color disabledTextColor: "#69737c"
     property real fontSize: normalFontSize
@@ -30,18 +45,45 @@ Rectangle {
     // the buttons built on the toolkit's Button (their text can sit a pixel
     // off the label centred as a whole).
     property bool labelFills: false
+    // Room the filling label leaves at its left and right (the toolkit's
+    // Button keeps 2 even without padding).
+    property real labelSideMargin: 0
+    // A text longer than the label is set smaller (down to 0.6 of its size)
+    // rather than running past the border.
+    property bool fitText: false
+    property bool inactive: false
+    property bool takesFocus: false
+    property bool focusOnPress: false
+    property color focusFrameColor: "#3399ff"
     property string textObjectName: ""
     property string areaObjectName: ""
 
     readonly property bool hovered: kitTextButtonArea.containsMouse
     readonly property bool pressed: kitTextButtonArea.pressed
     readonly property alias label: kitTextButtonLabel
+    readonly property Item background: kitTextButton
+    readonly property alias contentItem: kitTextButtonLabel
+    // The frame drawn round the button while it has the keyboard focus.
+    readonly property alias focusFrame: kitTextButtonFocusFrame
+    // The focus came from the pointer: no frame.
+    property bool focusFromPointer: false
 
     signal clicked()
+    signal naviWindowEnable()
+    signal naviWindowDisable()
+
+    // Takes the focus for the pointer (away from editors elsewhere).
+    function focusQuietly() {
+        focusFromPointer = true
+        forceActiveFocus(Qt.MouseFocusReason)
+        if (!activeFocus)
+            focusFromPointer = false
+    }
 
     width: 80 * widthScale
     height: 26 * heightScale
     radius: 3 * widthScale
+    activeFocusOnTab: takesFocus
     border.width: 1 * widthScale
     border.color: enabled ? borderColor : disabledBorderColor
     opacity: enabled ? 1 : disabledOpacity
@@ -50,16 +92,61 @@ Rectangle {
                                                 : hoverEnabled && kitTextButtonArea.containsMouse ? hoverColor
                                                                                                  : baseColor
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: {
+        if (enabled)
+            kitTextButton.clicked()
+    }
+
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            focusFromPointer = false
+    }
+
+    // inactive sets enabled as a value, not as a binding, so that a screen
+    // that switches the button itself does not break a binding of the kit.
+    onInactiveChanged: enabled = !inactive
+    Component.onCompleted: {
+        if (inactive)
+            enabled = false
+    }
+
+    Keys.onPressed: {
+        if (!kitTextButton.takesFocus)
+            return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            event.accepted = true
+            if (!event.isAutoRepeat)
+                kitTextButton.clicked()
+        }
+    }
+
     Text {
         id: kitTextButtonLabel
         objectName: kitTextButton.textObjectName
         anchors.centerIn: kitTextButton.labelFills ? undefined : parent
         anchors.fill: kitTextButton.labelFills ? parent : undefined
+        anchors.leftMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
+        anchors.rightMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: kitTextButton.text
         color: kitTextButton.enabled ? kitTextButton.textColor : kitTextButton.disabledTextColor
         font.pixelSize: kitTextButton.fontSize
+        fontSizeMode: kitTextButton.fitText ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Math.max(1, Math.round(kitTextButton.fontSize * 0.6))
+    }
+
+    Rectangle {
+        id: kitTextButtonFocusFrame
+        anchors.fill: parent
+        anchors.margins: -2 * widthScale
+        radius: kitTextButton.radius + 2 * widthScale
+        color: "transparent"
+        border.width: 1 * widthScale
+        border.color: kitTextButton.focusFrameColor
+        visible: kitTextButton.takesFocus && kitTextButton.activeFocus && !kitTextButton.focusFromPointer
     }
 
     MouseArea {
@@ -67,6 +154,12 @@ Rectangle {
         objectName: kitTextButton.areaObjectName
         anchors.fill: parent
         hoverEnabled: kitTextButton.hoverEnabled
+        onPressed: {
+            if (kitTextButton.focusOnPress)
+                kitTextButton.focusQuietly()
+        }
+        onEntered: kitTextButton.naviWindowEnable()
+        onExited: kitTextButton.naviWindowDisable()
         onClicked: kitTextButton.clicked()
     }
 }

@@ -33,16 +33,16 @@ Rectangle {
 
     function riskIcon(risk) {
         if (isShowRisk === 1 && (risk === 2 || risk === 3 || risk === 4))
-            return "qrc:/resource/warning_risk.png"
+            return settingQML.pictureWarningRisk
         if (isShowRisk === 1 && risk === 1)
-            return "qrc:/resource/WarningIcon.png"
+            return settingQML.pictureWarning
         return ""
     }
 
     function showRiskHint(source) {
-        if (String(source) === "qrc:/resource/warning_risk.png")
+        if (String(source) === settingQML.pictureWarningRisk)
             settingQML.setNaviWindow(settingQML.naviFrequencyListConcernedEng)
-        else if (String(source) === "qrc:/resource/WarningIcon.png")
+        else if (String(source) === settingQML.pictureWarning)
             settingQML.setNaviWindow(settingQML.naviFrequencyListColoredRowEng)
     }
 

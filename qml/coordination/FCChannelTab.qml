@@ -662,6 +662,7 @@ Rectangle {
     // ---- Tag bar ----
 
     function setTagCombine(andMode) {
+        rbTagsAnd.checked = andMode
         appController.setAndFilterTagsChannelList(andMode)
         lvChannelList.model = appController.channelList()
     }
@@ -764,17 +765,23 @@ Rectangle {
 
             Row {
                 height: parent.height
-                FCTagRadioButton {
+                KitRadioButton {
                     id: rbTagsAnd
                     objectName: "rbTagsAnd"
+                    height: parent.height
                     checked: true
+                    takesFocus: true
+                    pointerFocusFill: false
                     enabled: !isDlgMsgShowing
                     onClicked: recContent.setTagCombine(true)
                 }
-                FCTagRadioButton {
+                KitRadioButton {
                     id: rbTagsOr
                     objectName: "rbTagsOr"
+                    height: parent.height
                     checked: !rbTagsAnd.checked
+                    takesFocus: true
+                    pointerFocusFill: false
                     enabled: !isDlgMsgShowing
                     onClicked: recContent.setTagCombine(false)
                 }
@@ -835,48 +842,22 @@ Rectangle {
                         id: rpControlTag
                         objectName: "rpControlTag"
                         Component.onCompleted: model = appController.getTagList()
-                        delegate: Rectangle {
+                        delegate: KitTagChip {
                             id: btnTagItem
                             objectName: "btnTagItem"
                             height: 18 * heightScale
-                            width: colorItem.width + txtTagText.width + 20 * widthScale
-                            color: "transparent"
-                            Rectangle {
-                                id: recTagItemContent
-                                anchors.fill: parent
-                                radius: 2 * widthScale
-                                color: modelData.tagColor
-                                Rectangle {
-                                    id: colorItem
-                                    z: 1
-                                    x: parent.radius
-                                    width: parent.height - parent.radius
-                                    height: parent.height
-                                    color: modelData.tagColor
-                                }
-                                Rectangle {
-                                    x: colorItem.width
-                                    width: parent.width - colorItem.width
-                                    height: parent.height
-                                    radius: parent.radius
-                                    color: "white"
-                                }
-                                Text {
-                                    id: txtTagText
-                                    z: 1
-                                    text: modelData.tagName
-                                    font.pixelSize: normalFontSize
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    x: colorItem.x + colorItem.width + 5 * widthScale
-                                    y: (parent.height - height) / 2
-                                }
-                            }
+                            tagName: modelData.tagName
+                            tagColor: modelData.tagColor
+                            bodyColor: "white"
+                            fontSize: normalFontSize
+                            naturalTextWidth: true
+                            centredLabel: true
+                            pixelCentred: false
                             Rectangle {
                                 id: recTagItemBackground
                                 objectName: "recTagItemBackground"
                                 anchors.fill: parent
-                                radius: recTagItemContent.radius
+                                radius: btnTagItem.chip.radius
                                 color: "#80000000"
                                 visible: !modelData.tagSelectedChannel
                             }
@@ -1820,49 +1801,17 @@ Rectangle {
                                                 objectName: "rpChannelItemTag"
                                                 model: modelData.tags
                                                 onModelChanged: recItemColumnChannelTag.lastIndexOfTagShow = 0
-                                                delegate: Rectangle {
+                                                delegate: KitTagChip {
                                                     id: recChannelTagItem
                                                     objectName: "recChannelTagItem"
-                                                    color: "transparent"
                                                     height: flowItemChannelTags.height
-                                                    width: btnChannelTagItem.width
+                                                    tagName: modelData.tagName
+                                                    tagColor: modelData.tagColor
+                                                    fontSize: fontSizeHeaderChannelTab
+                                                    centredLabel: true
+                                                    pixelCentred: false
                                                     onXChanged: recItemColumnChannelTag.recordFirstLine()
                                                     onYChanged: recItemColumnChannelTag.recordFirstLine()
-                                                    Rectangle {
-                                                        id: btnChannelTagItem
-                                                        height: 18 * heightScale
-                                                        width: colorItem01.width + txtTagText01.width + 20 * widthScale
-                                                        y: (parent.height - height) / 2
-                                                        radius: 2 * widthScale
-                                                        color: modelData.tagColor
-                                                        Rectangle {
-                                                            id: colorItem01
-                                                            z: 1
-                                                            x: parent.radius
-                                                            width: parent.height - parent.radius
-                                                            height: parent.height
-                                                            color: modelData.tagColor
-                                                        }
-                                                        Rectangle {
-                                                            color: "#EFEFEF"
-                                                            x: colorItem01.width
-                                                            width: parent.width - colorItem01.width
-                                                            height: parent.height
-                                                            radius: parent.radius
-                                                        }
-                                                        Text {
-                                                            id: txtTagText01
-                                                            z: 1
-                                                            text: modelData.tagName
-                                                            width: 60 * widthScale
-                                                            elide: Text.ElideRight
-                                                            horizontalAlignment: Text.AlignHCenter
-                                                            verticalAlignment: Text.AlignVCenter
-                                                            font.pixelSize: fontSizeHeaderChannelTab
-                                                            x: colorItem01.x + colorItem01.width + 5 * widthScale
-                                                            y: (parent.height - height) / 2
-                                                        }
-                                                    }
                                                 }
                                             }
 
@@ -1966,54 +1915,26 @@ Rectangle {
                                                                 onExited: parent.color = "#ffffff"
                                                                 onClicked: menuTagsExtend.close()
                                                             }
-                                                            Rectangle {
-                                                                color: "transparent"
+                                                            KitTagChip {
+                                                                id: recTagItemExtendContent
                                                                 height: 18 * heightScale
-                                                                width: colorItemExtend.width + txtTagTextExtend.width + 20 * widthScale
                                                                 x: 5 * widthScale
                                                                 y: (parent.height - height) / 2
-                                                                Rectangle {
-                                                                    id: recTagItemExtendContent
-                                                                    anchors.fill: parent
-                                                                    radius: 2 * widthScale
-                                                                    color: modelData.tagColor
-                                                                    Rectangle {
-                                                                        id: colorItemExtend
-                                                                        z: 1
-                                                                        x: parent.radius
-                                                                        width: parent.height - parent.radius
-                                                                        height: parent.height
-                                                                        color: modelData.tagColor
-                                                                    }
-                                                                    Rectangle {
-                                                                        color: "#ffffff"
-                                                                        x: colorItemExtend.width
-                                                                        width: parent.width - colorItemExtend.width
-                                                                        height: parent.height
-                                                                        radius: parent.radius
-                                                                    }
-                                                                    Text {
-                                                                        id: txtTagTextExtend
-                                                                        z: 1
-                                                                        text: modelData.tagName
-                                                                        horizontalAlignment: Text.AlignHCenter
-                                                                        verticalAlignment: Text.AlignVCenter
-                                                                        font.pixelSize: fontSizeHeaderChannelTab
-                                                                        x: colorItemExtend.x + colorItemExtend.width + 5 * widthScale
-                                                                        y: (parent.height - height) / 2
-                                                                        width: 60 * widthScale
-                                                                        elide: Text.ElideRight
-                                                                    }
-                                                                }
-                                                                DropShadow {
-                                                                    anchors.fill: recTagItemExtendContent
-                                                                    source: recTagItemExtendContent
-                                                                    color: "#80000000"
-                                                                    radius: 8 * widthScale
-                                                                    samples: 17
-                                                                    horizontalOffset: 3
-                                                                    verticalOffset: 3
-                                                                }
+                                                                tagName: modelData.tagName
+                                                                tagColor: modelData.tagColor
+                                                                bodyColor: "#ffffff"
+                                                                fontSize: fontSizeHeaderChannelTab
+                                                                centredLabel: true
+                                                                pixelCentred: false
+                                                            }
+                                                            DropShadow {
+                                                                anchors.fill: recTagItemExtendContent
+                                                                source: recTagItemExtendContent
+                                                                color: "#80000000"
+                                                                radius: 8 * widthScale
+                                                                samples: 17
+                                                                horizontalOffset: 3
+                                                                verticalOffset: 3
                                                             }
                                                         }
                                                     }

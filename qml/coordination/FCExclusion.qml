@@ -10,7 +10,6 @@ import QtGraphicalEffects 1.15
 Rectangle {
     id: menuExclusionObject
 
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property int maxListedRows: 99
 
     property bool needApply: false
@@ -52,11 +51,9 @@ Rectangle {
     property real widthColumnNote: 350 * widthScale
     property real minWidthColumnNote: 350 * widthScale
 
-    // The box that waits for its answer (null when none).
     property var confirmDlObj: null
     property var errorDlObj: null
     property var successDlObj: null
-    property var pendingBox: null
     property string messageExclusion: ""
     property string messageSuccess: ""
 
@@ -208,29 +205,18 @@ Rectangle {
         windowExclusion.visible = false
     }
 
-    // A box made on demand; it is hidden (giving back its modal count) and
-    // destroyed once answered.
-    function makeBox(component, title, message, onAccepted, onRejected) {
-        var box = component.createObject(menuExclusionObject)
-        pendingBox = box
-        box.title = title
-        box.message = message
-        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
-        box.rejected.connect(function () { finishBox(box); if (onRejected) onRejected() })
-        return box
+    // The box that waits for its answer (null when none).
+    property alias pendingBox: boxes.pending
+
+    KitBoxOpener {
+        id: boxes
+        owner: menuExclusionObject
+        keptIn: ["confirmDlObj", "errorDlObj", "successDlObj"]
     }
 
-    function finishBox(box) {
-        if (pendingBox === box)
-            pendingBox = null
-        if (confirmDlObj === box)
-            confirmDlObj = null
-        if (errorDlObj === box)
-            errorDlObj = null
-        if (successDlObj === box)
-            successDlObj = null
-        box.visible = false
-        box.destroy()
+    // A box made on demand over this window.
+    function makeBox(component, title, message, onAccepted, onRejected) {
+        return boxes.open(component, menuExclusionObject, title, message, onAccepted, onRejected)
     }
 
     function discardChanges() {
@@ -405,8 +391,7 @@ Rectangle {
         }
         selectOnly(record, index)
         makeCurrent(record, index)
-        if (isCtrA)
-            isCtrA = false
+        isCtrA = false
     }
 
     function checkBoxClicked(record, index) {
@@ -438,6 +423,12 @@ Rectangle {
         if (changed)
             needApply = true
         return changed
+    }
+
+    function typeCellClicked(record, index, menu) {
+        selectOnly(record, index)
+        makeCurrent(record, index)
+        menu.open()
     }
 
     function imClicked(record, index) {
@@ -823,11 +814,7 @@ Rectangle {
                                     anchors.fill: parent
                                     // Derived rows keep the type of the channel or scan they stand for.
                                     enabled: record.symbolType === "E"
-                                    onClicked: {
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                        menuSpecificType.open()
-                                    }
+                                    onClicked: typeCellClicked(record, index, menuSpecificType)
                                 }
 
                                 FCRangeTypeMenu {
@@ -1010,21 +997,14 @@ Rectangle {
                     handleSize: 10 * widthScale
                 }
 
-                Rectangle {
+                FCRangeEmptyArea {
                     objectName: "emptyArea"
                     anchors.top: lvFrequencyList.bottom
                     width: parent.width
                     height: parent.height - rowFrequencyListHeader.height - lvFrequencyList.height
-                    color: "transparent"
-
-                    MouseArea {
-                        objectName: "maEmptyArea"
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: {
-                            clearSelection()
-                            lineAfterHeader.forceActiveFocus()
-                        }
+                    onClicked: {
+                        clearSelection()
+                        lineAfterHeader.forceActiveFocus()
                     }
                 }
             }
@@ -1102,7 +1082,7 @@ Rectangle {
 
         // ---- Apply and Close ----
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: closeExclusion
             objectName: "closeExclusion"
             width: widthButtonDefault
@@ -1111,14 +1091,15 @@ Rectangle {
             anchors.bottomMargin: 15 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: onClosing()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: onClosing()
         }
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: applyExclusion
             objectName: "applyExclusion"
             width: widthButtonDefault
@@ -1128,11 +1109,12 @@ Rectangle {
             anchors.right: closeExclusion.left
             anchors.rightMargin: 10 * widthScale
             inactive: !needApply
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: applyClicked()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: applyClicked()
         }
         // ---- The model profile chooser ----
 
@@ -1263,7 +1245,7 @@ Rectangle {
                     }
                 }
 
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: cancelSelectModelProfile
                     objectName: "cancelSelectModelProfile"
                     width: importExclusion.button.width
@@ -1272,14 +1254,15 @@ Rectangle {
                     anchors.rightMargin: 10 * widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 15 * heightScale
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: menuSelectModelProfile.close()
-                    }
+                    fontSize: normalSmallFontSize
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
+                    onClicked: menuSelectModelProfile.close()
                 }
 
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: okSelectModelProfile
                     objectName: "okSelectModelProfile"
                     width: importExclusion.button.width
@@ -1288,11 +1271,12 @@ Rectangle {
                     anchors.rightMargin: 10 * widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 15 * heightScale
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: chooserAccepted()
-                    }
+                    fontSize: normalSmallFontSize
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
+                    onClicked: chooserAccepted()
                 }
             }
         }

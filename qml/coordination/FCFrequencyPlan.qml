@@ -13,7 +13,6 @@ Rectangle {
 
     readonly property color colorUsable: baseTextColor
     readonly property color colorUnusable: "#69737c"
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property int maxSavedHistories: 10
     readonly property int rowsBeforeScroll: 15
     // Counts of a result that leaves channels without a frequency.
@@ -68,23 +67,22 @@ Rectangle {
 
     // ---- Geometry and texts ----
 
+    // The window's size, which the host window takes: at most 800 x 700 of
+    // the screen it was last fitted to, only the title bar's height while
+    // collapsed.
+    readonly property real windowWidth: screenFit.fittedWidth(800 * widthScale)
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(700 * heightScale)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the main window's screen again (a collapsed window
+    // keeps its width) and, with needUpdatePos, centres it there.
     function updateWindowsSize(needUpdatePos) {
-        var s = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        var posX = appController.getPosXOfSelectedScreen(s)
-        var posY = appController.getPosYOfSelectedScreen(s)
-        var screenWidth = appController.getWidthOfSelectedScreen(s)
-        var screenHeight = appController.getHeightOfSelectedScreen(s)
-        if (isMinimized) {
-            frequencyPlanWindow.height = titleBar.height
-        } else {
-            frequencyPlanWindow.width = screenWidth > 800 * widthScale ? 800 * widthScale : screenWidth
-            var h = screenHeight > 700 * heightScale ? 700 * heightScale : screenHeight
-            frequencyPlanWindow.height = isMacOS ? h - macOSTitleBarHeight : h
-        }
-        if (needUpdatePos === true) {
-            frequencyPlanWindow.x = posX + screenWidth / 2 - frequencyPlanWindow.width / 2
-            frequencyPlanWindow.y = posY + screenHeight / 2 - frequencyPlanWindow.height / 2
-        }
+        var area = isMinimized ? screenFit.measure() : screenFit.read()
+        if (needUpdatePos === true)
+            screenFit.centre(frequencyPlanWindow, area)
     }
 
     function changeTranslator() {
@@ -199,7 +197,7 @@ Rectangle {
         var m = n < rowsBeforeScroll ? n : rowsBeforeScroll
         waitingImage.anchors.topMargin = lvConcernedChannelList.y + baseRowHeight + m * baseRowHeight
         waitingImage.visible = true
-        appController.executeCalcExecCoordinationHistory(String(imgCheckedRxState.source) === checkIconSource, indexHis)
+        appController.executeCalcExecCoordinationHistory(String(imgCheckedRxState.source) === settingQML.pictureCheck, indexHis)
     }
 
     function stopRun() {
@@ -566,12 +564,12 @@ Rectangle {
         setApplyUsable(appController.compareCurrentChooseHistoryItemWithFinalApply(indexHis, indexHisItem) === true)
         fcChannelListTabInstant.indexHisItem = index
         loadChosenResult()
-        imgCheckedRxState.source = appController.getTXIMCheck(indexHis, indexHisItem) === true ? checkIconSource : ""
+        imgCheckedRxState.source = appController.getTXIMCheck(indexHis, indexHisItem) === true ? settingQML.pictureCheck : ""
     }
 
     function toggleTxImCheck() {
         funcChangeHistoryName()
-        imgCheckedRxState.source = String(imgCheckedRxState.source) === checkIconSource ? "" : checkIconSource
+        imgCheckedRxState.source = String(imgCheckedRxState.source) === settingQML.pictureCheck ? "" : settingQML.pictureCheck
     }
 
     // ---- Chrome ----
@@ -581,8 +579,6 @@ Rectangle {
         if (isMinimized === true) {
             isMinimized = false
             updateWindowsSize(true)
-            mainFrequencyPlan.height = frequencyPlanWindow.height
-            mainFrequencyPlanDetail.height = mainFrequencyPlan.height
             calculate.visible = true
             closeFrequencyPlan.visible = true
             applyFrequencyPlan.visible = true
@@ -590,7 +586,6 @@ Rectangle {
         } else {
             isMinimized = true
             updateWindowsSize(false)
-            mainFrequencyPlanDetail.height = titleBar.height
             calculate.visible = false
             closeFrequencyPlan.visible = false
             applyFrequencyPlan.visible = false
@@ -629,7 +624,7 @@ Rectangle {
         id: mainFrequencyPlanDetail
         objectName: "mainFrequencyPlanDetail"
         width: parent.width
-        height: parent.height
+        height: isMinimized ? titleBar.height : parent.height
         visible: frequencyPlanWindow.visible
         color: "#3d474c"
         clip: true

@@ -10,7 +10,6 @@ import QtGraphicalEffects 1.15
 Rectangle {
     id: recInclusionObject
 
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property int maxListedRows: 99
 
     // One pending flag for the one working list, whichever instance edited it.
@@ -50,7 +49,6 @@ Rectangle {
     property var confirmDlObj: null
     property var errorDlObj: null
     property var successDlObj: null
-    property var pendingBox: null
 
     QtObject {
         id: releasedRecord
@@ -196,30 +194,20 @@ Rectangle {
         appController.saveToInclusion(false)
     }
 
-    function makeBox(component, parentItem, title, message, onAccepted, onRejected) {
-        isLockScreen = true
-        var box = component.createObject(parentItem)
-        pendingBox = box
-        box.title = title
-        box.message = message
-        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
-        box.rejected.connect(function () { finishBox(box); if (onRejected) onRejected() })
-        return box
+    // The box that waits for its answer (null when none); the window takes
+    // no clicks while one is open.
+    property alias pendingBox: boxes.pending
+
+    KitBoxOpener {
+        id: boxes
+        owner: recInclusionObject
+        keptIn: ["confirmDlObj", "errorDlObj", "successDlObj"]
+        onFinished: isLockScreen = false
     }
 
-    // An answered box is hidden (giving back its modal count) and destroyed.
-    function finishBox(box) {
-        isLockScreen = false
-        if (pendingBox === box)
-            pendingBox = null
-        if (confirmDlObj === box)
-            confirmDlObj = null
-        if (errorDlObj === box)
-            errorDlObj = null
-        if (successDlObj === box)
-            successDlObj = null
-        box.visible = false
-        box.destroy()
+    function makeBox(component, parentItem, title, message, onAccepted, onRejected) {
+        isLockScreen = true
+        return boxes.open(component, parentItem, title, message, onAccepted, onRejected)
     }
 
     function requestClose() {
@@ -380,8 +368,7 @@ Rectangle {
         }
         selectOnly(record, index)
         makeCurrent(record, index)
-        if (isCtrA)
-            isCtrA = false
+        isCtrA = false
     }
 
     function checkBoxClicked(record, index) {
@@ -413,6 +400,13 @@ Rectangle {
         if (changed)
             setHadChange(true)
         return changed
+    }
+
+    function typeCellClicked(record, index, menu) {
+        funcApplyInclusion()
+        selectOnly(record, index)
+        makeCurrent(record, index)
+        menu.open()
     }
 
     function tvChannelCellClicked(record, index, menu) {
@@ -723,12 +717,7 @@ Rectangle {
                                 MouseArea {
                                     objectName: "maType"
                                     anchors.fill: parent
-                                    onClicked: {
-                                        funcApplyInclusion()
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                        menuSpecificType.open()
-                                    }
+                                    onClicked: typeCellClicked(record, index, menuSpecificType)
                                 }
 
                                 FCRangeTypeMenu {
@@ -896,20 +885,13 @@ Rectangle {
                     handleSize: 10 * widthScale
                 }
 
-                Rectangle {
+                FCRangeEmptyArea {
                     anchors.top: lvInclusionList.bottom
                     width: parent.width
                     height: parent.height - rowInclusionListHeader.height - lvInclusionList.height
-                    color: "transparent"
-
-                    MouseArea {
-                        objectName: "maEmptyArea"
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: {
-                            clearSelection()
-                            lineAfterHeader.forceActiveFocus()
-                        }
+                    onClicked: {
+                        clearSelection()
+                        lineAfterHeader.forceActiveFocus()
                     }
                 }
             }
@@ -947,7 +929,7 @@ Rectangle {
             onClicked: addClicked()
         }
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: closeInclusion
             objectName: "closeInclusion"
             width: widthButtonDefault
@@ -956,11 +938,12 @@ Rectangle {
             anchors.bottomMargin: 13 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: onClosing()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: onClosing()
         }
 
         Button {

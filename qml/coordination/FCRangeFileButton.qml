@@ -18,15 +18,16 @@ Rectangle {
     width: widthButtonDefault
     height: baseSmallButtonHeight
 
-    CustomButtonWhiteBorder {
+    KitTextButton {
         id: btnFile
         width: parent.width
         height: parent.height
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: fileButton.buttonClicked()
-        }
+        fontSize: normalSmallFontSize
+        labelFills: true
+        labelSideMargin: 2
+        fitText: true
+        takesFocus: true
+        onClicked: fileButton.buttonClicked()
     }
 
     CustomExportDialog {

@@ -8,7 +8,6 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: rootTVChannelSetting
 
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property string countryWithStates: "U.S."
     readonly property int projectFileId: 10
 
@@ -48,7 +47,7 @@ Rectangle {
     property string subHeaderColumnFrequencyRange
 
     // The box that waits for its answer (null when none).
-    property var pendingBox: null
+    property alias pendingBox: boxes.pending
 
     color: "transparent"
     radius: 3 * widthScale
@@ -161,22 +160,12 @@ Rectangle {
         windowTVChannelSetting.close()
     }
 
-    function makeBox(component, title, message, onAccepted) {
-        var box = component.createObject(rootTVChannelSetting)
-        pendingBox = box
-        box.title = title
-        box.message = message
-        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
-        box.rejected.connect(function () { finishBox(box) })
-        return box
+    KitBoxOpener {
+        id: boxes
     }
 
-    // An answered box is hidden (giving back its modal count) and destroyed.
-    function finishBox(box) {
-        if (pendingBox === box)
-            pendingBox = null
-        box.visible = false
-        box.destroy()
+    function makeBox(component, title, message, onAccepted) {
+        return boxes.open(component, rootTVChannelSetting, title, message, onAccepted, null)
     }
 
     function confirmSave() {
@@ -228,27 +217,23 @@ Rectangle {
         txtGuardBand.focus = false
     }
 
+    // The window's height, which the host window takes: at most 650 of the
+    // screen it was last fitted to, only the title bar's height while folded.
+    readonly property real windowHeight: isMinimized ? titleBarTVChannelSetting.height
+                                                     : screenFit.fittedHeight(650 * heightScale)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
     function updateWindowsSize(needUpdatePos) {
-        var s = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var left = appController.getPosXOfSelectedScreen(s)
-        var top = appController.getPosYOfSelectedScreen(s)
-        var screenWidth = appController.getWidthOfSelectedScreen(s)
-        var screenHeight = appController.getHeightOfSelectedScreen(s)
-        if (isMinimized) {
-            windowTVChannelSetting.height = titleBarTVChannelSetting.height
-        } else {
-            var h = Math.min(screenHeight, 650 * heightScale)
-            windowTVChannelSetting.height = isMacOS ? h - macOSTitleBarHeight : h
-        }
+        var area = isMinimized ? screenFit.measure(rootTVChannelSetting) : screenFit.read(rootTVChannelSetting)
         var shown = !isMinimized
         flkTVCHDetails.visible = shown
         ;[importTVChannelSetting, exportTVChannelSetting, closeTVChannelSetting, applyTVChannelSetting,
           saveTVChannelSetting].forEach(function (button) { button.visible = shown })
-        if (needUpdatePos === true && !isMinimized) {
-            windowTVChannelSetting.x = left + screenWidth / 2 - windowTVChannelSetting.width / 2
-            windowTVChannelSetting.y = top + screenHeight / 2 - windowTVChannelSetting.height / 2
-        }
+        if (needUpdatePos === true && !isMinimized)
+            screenFit.centre(windowTVChannelSetting, area)
     }
 
     function toggleMinimized() {

@@ -1138,109 +1138,136 @@ Rectangle {
                 height: menuFCSub.height
                 spacing: 10 * widthScale
 
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: btnTVChannelSetting
                     objectName: "btnTVChannelSetting"
                     width: 100 * widthScale
-                    textSize: normalSmallFontSize * 1.1
+                    height: 20 * heightScale
+                    y: parent.height / 2 - height / 2
+                    fontSize: normalSmallFontSize * 1.1
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviTvChannelButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: recFrequencyMain.toolBarClickable()
-                        onClicked: {
-                            console.log("Onclicked 22")
-                            forceActiveFocus()
-                            recFrequencyMain.openHost(windowTVChannelSetting)
-                        }
+                    onClicked: {
+                        if (!recFrequencyMain.toolBarClickable())
+                            return
+                        console.log("Onclicked 22")
+                        focusQuietly()
+                        recFrequencyMain.openHost(windowTVChannelSetting)
                     }
                 }
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: exclusion
                     objectName: "exclusion"
                     width: 70 * widthScale
-                    textSize: normalSmallFontSize * 1.1
+                    height: 20 * heightScale
+                    y: parent.height / 2 - height / 2
+                    fontSize: normalSmallFontSize * 1.1
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviExclusionButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: recFrequencyMain.toolBarClickable()
-                        onClicked: {
-                            console.log("Onclicked 23")
-                            forceActiveFocus()
-                            recFrequencyMain.openHost(windowExclusion)
-                        }
+                    onClicked: {
+                        if (!recFrequencyMain.toolBarClickable())
+                            return
+                        console.log("Onclicked 23")
+                        focusQuietly()
+                        recFrequencyMain.openHost(windowExclusion)
                     }
                 }
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: inclusion
                     objectName: "inclusion"
                     width: 70 * widthScale
-                    textSize: normalSmallFontSize * 1.1
+                    height: 20 * heightScale
+                    y: parent.height / 2 - height / 2
+                    fontSize: normalSmallFontSize * 1.1
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviInclusionButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: recFrequencyMain.toolBarClickable()
-                        onClicked: {
-                            console.log("Onclicked 24")
-                            forceActiveFocus()
-                            recFrequencyMain.openHost(windowInclusions)
-                        }
+                    onClicked: {
+                        if (!recFrequencyMain.toolBarClickable())
+                            return
+                        console.log("Onclicked 24")
+                        focusQuietly()
+                        recFrequencyMain.openHost(windowInclusions)
                     }
                 }
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: userScan
                     objectName: "userScan"
                     width: 70 * widthScale
-                    textSize: normalSmallFontSize * 1.1
+                    height: 20 * heightScale
+                    y: parent.height / 2 - height / 2
+                    fontSize: normalSmallFontSize * 1.1
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviUserScanButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: recFrequencyMain.toolBarClickable()
-                        onClicked: {
-                            console.log("Onclicked 25")
-                            forceActiveFocus()
-                            recFrequencyMain.openHost(userScanWindow)
-                        }
+                    onClicked: {
+                        if (!recFrequencyMain.toolBarClickable())
+                            return
+                        console.log("Onclicked 25")
+                        focusQuietly()
+                        recFrequencyMain.openHost(userScanWindow)
                     }
                 }
                 FCToolSeparator { }
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: maxChannel
                     objectName: "maxChannel"
                     width: 75 * widthScale
-                    textSize: normalSmallFontSize * 1.1
+                    height: 20 * heightScale
+                    y: parent.height / 2 - height / 2
+                    fontSize: normalSmallFontSize * 1.1
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviQuickCheckButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: recFrequencyMain.toolBarClickable()
-                        onClicked: {
-                            console.log("Onclicked 26")
-                            forceActiveFocus()
-                            recFrequencyMain.openHost(windowQuickCheck)
-                        }
+                    onClicked: {
+                        if (!recFrequencyMain.toolBarClickable())
+                            return
+                        console.log("Onclicked 26")
+                        focusQuietly()
+                        recFrequencyMain.openHost(windowQuickCheck)
                     }
                 }
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: freqCheck
                     objectName: "freqCheck"
                     width: 70 * widthScale
-                    textSize: normalSmallFontSize * 1.1
+                    height: 20 * heightScale
+                    y: parent.height / 2 - height / 2
+                    fontSize: normalSmallFontSize * 1.1
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
                     enabled: isCheckChanelList
+                    // Dimmed, not greyed, while the list has no channel.
                     opacity: isCheckChanelList ? 1 : 0.3
+                    disabledBorderColor: borderColor
+                    disabledTextColor: textColor
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviFrequencyCheckButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: recFrequencyMain.toolBarClickable()
-                        onClicked: {
-                            console.log("Onclicked 27")
-                            forceActiveFocus()
-                            recFrequencyMain.startFrequencyCheck()
-                        }
+                    onClicked: {
+                        if (!recFrequencyMain.toolBarClickable())
+                            return
+                        console.log("Onclicked 27")
+                        focusQuietly()
+                        recFrequencyMain.startFrequencyCheck()
                     }
                     Rectangle {
                         id: freqCheck_waitingImage
@@ -1262,43 +1289,57 @@ Rectangle {
                     }
                 }
                 FCToolSeparator { }
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: freqPlan
                     objectName: "freqPlan"
                     width: 80 * widthScale
-                    textSize: normalSmallFontSize * 1.1
+                    height: 20 * heightScale
+                    y: parent.height / 2 - height / 2
+                    fontSize: normalSmallFontSize * 1.1
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
                     enabled: isCheckChanelList
+                    // Dimmed, not greyed, while the list has no channel.
                     opacity: isCheckChanelList ? 1 : 0.3
+                    disabledBorderColor: borderColor
+                    disabledTextColor: textColor
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviFreqPlanButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: recFrequencyMain.toolBarClickable()
-                        onClicked: {
-                            console.log("Onclicked 29")
-                            forceActiveFocus()
-                            recFrequencyMain.openFrequencyPlan()
-                        }
+                    onClicked: {
+                        if (!recFrequencyMain.toolBarClickable())
+                            return
+                        console.log("Onclicked 29")
+                        focusQuietly()
+                        recFrequencyMain.openFrequencyPlan()
                     }
                 }
                 FCToolSeparator { }
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: send
                     objectName: "send"
                     width: 70 * widthScale
-                    textSize: normalSmallFontSize * 1.1
+                    height: 20 * heightScale
+                    y: parent.height / 2 - height / 2
+                    fontSize: normalSmallFontSize * 1.1
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
                     enabled: isCheckChanelList
+                    // Dimmed, not greyed, while the list has no channel.
                     opacity: isCheckChanelList ? 1 : 0.3
+                    disabledBorderColor: borderColor
+                    disabledTextColor: textColor
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviSendButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: recFrequencyMain.toolBarClickable()
-                        onClicked: {
-                            console.log("Onclicked 30")
-                            forceActiveFocus()
-                            appController.requestSendFrequencyToRealDevice()
-                        }
+                    onClicked: {
+                        if (!recFrequencyMain.toolBarClickable())
+                            return
+                        console.log("Onclicked 30")
+                        focusQuietly()
+                        appController.requestSendFrequencyToRealDevice()
                     }
                 }
             }

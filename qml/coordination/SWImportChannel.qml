@@ -67,23 +67,21 @@ Rectangle {
         updateWindowsSize(true)
     }
 
+    // The window's height, which the host window takes: at most
+    // addChannelHeightDefault of the screen it was last fitted to, only the
+    // title bar's height while folded.
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(addChannelHeightDefault)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the screen of the main window again and, with
+    // needUpdatePos, centres an unfolded window on that screen.
     function updateWindowsSize(needUpdatePos) {
-        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var x0 = appController.getPosXOfSelectedScreen(index)
-        var y0 = appController.getPosYOfSelectedScreen(index)
-        var w0 = appController.getWidthOfSelectedScreen(index)
-        var h0 = appController.getHeightOfSelectedScreen(index)
-        if (isMinimized) {
-            windowAddChannel.height = titleBar.height
-        } else {
-            var h = h0 > addChannelHeightDefault ? addChannelHeightDefault : h0
-            windowAddChannel.height = isMacOS ? h - macOSTitleBarHeight : h
-        }
-        if (needUpdatePos === true && !isMinimized) {
-            windowAddChannel.x = x0 + w0 / 2 - windowAddChannel.width / 2
-            windowAddChannel.y = y0 + h0 / 2 - windowAddChannel.height / 2
-        }
+        var area = isMinimized ? screenFit.measure(rootSWImportChannel) : screenFit.read(rootSWImportChannel)
+        if (needUpdatePos === true && !isMinimized)
+            screenFit.centre(windowAddChannel, area)
     }
 
     function toggleFold() {
@@ -568,12 +566,12 @@ Rectangle {
                     clip: false
 
                     function toggleExpanded() {
-                        if (imgItemDropdownStatus.source.toString() === "qrc:/resource/Close_Unit.png") {
-                            imgItemDropdownStatus.source = "qrc:/resource/Open_Unit.png"
+                        if (String(imgItemDropdownStatus.source) === settingQML.pictureCloseUnit) {
+                            imgItemDropdownStatus.source = settingQML.pictureOpenUnit
                             itemUnitList.height = itemUnitListDetailRow1.height + lvDeviceListDetailRow2.height
                             lvDeviceListDetailRow2.visible = true
                         } else {
-                            imgItemDropdownStatus.source = "qrc:/resource/Close_Unit.png"
+                            imgItemDropdownStatus.source = settingQML.pictureCloseUnit
                             itemUnitList.height = itemUnitListDetailRow1.height
                             lvDeviceListDetailRow2.visible = false
                         }
@@ -618,7 +616,7 @@ Rectangle {
                                 x: parent.width / 2 - width - imgItemSelected.width / 2
                                 anchors.verticalCenter: parent.verticalCenter
                                 fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Close_Unit.png"
+                                source: settingQML.pictureCloseUnit
 
                                 MouseArea {
                                     anchors.fill: parent

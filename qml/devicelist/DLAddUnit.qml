@@ -105,10 +105,13 @@ Rectangle {
         recInclusionMain.visible = expanded && unitOrChannel === 1
     }
 
+    // Folded to the title bar; the host window takes windowHeight.
+    property bool isCollapsed: false
+    readonly property real windowHeight: isCollapsed ? titleBar.height : addUnitHeightDefault
+
     // Expanded, idle, centred on the main window's screen.
     function updateUI() {
-        imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Up.png"
-        windowAddUnit.height = addUnitHeightDefault
+        isCollapsed = false
         setSectionsVisible(true)
         addUnit.enabled = false
         var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
@@ -121,15 +124,8 @@ Rectangle {
     }
 
     function toggleCollapse() {
-        if (imgAddDeviceMinimizeButton.source.toString() === "qrc:/resource/Double_Up.png") {
-            imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Down.png"
-            windowAddUnit.height = titleBar.height
-            setSectionsVisible(false)
-        } else {
-            imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Up.png"
-            windowAddUnit.height = addUnitHeightDefault
-            setSectionsVisible(true)
-        }
+        isCollapsed = !isCollapsed
+        setSectionsVisible(!isCollapsed)
     }
 
     // ---- Counts and capacity ----
@@ -618,7 +614,7 @@ Rectangle {
         Image {
             id: imgAddDeviceMinimizeButton
             objectName: "imgAddDeviceMinimizeButton"
-            source: "qrc:/resource/Double_Up.png"
+            source: recAddUnit.isCollapsed ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
             mipmap: true
             height: titleBar.height / 2
             width: height

@@ -260,7 +260,40 @@ Rectangle {
             interactive: false
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: modelData.subDevice
+            // The category's units, handed to the view a batch per turn of
+            // the event loop: the first batch (more than a screenful) at
+            // once, the rest after, so that the rows of a large project are
+            // not all made in one turn.
+            readonly property var units: modelData.subDevice
+            readonly property int rowBatch: 30
+            model: ListModel {
+                id: unitRows
+            }
+
+            function addRowBatch() {
+                var first = unitRows.count === 0
+                var end = Math.min(units.length, unitRows.count + rowBatch)
+                for (var i = unitRows.count; i < end; ++i)
+                    unitRows.append({ "modelData": units[i] })
+                // The first rows stand at once, as with the whole list.
+                if (first)
+                    forceLayout()
+                if (unitRows.count < units.length)
+                    rowBatchTimer.start()
+            }
+
+            Timer {
+                id: rowBatchTimer
+                interval: 0
+                onTriggered: lvDeviceList.addRowBatch()
+            }
+
+            Component.onCompleted: addRowBatch()
+            onUnitsChanged: {
+                rowBatchTimer.stop()
+                unitRows.clear()
+                addRowBatch()
+            }
 
             onMovementStarted: isMoving = true
             onMovementEnded: isMoving = false

@@ -84,7 +84,7 @@ Row {
 
                 function plainValues() {
                     return { unitId: deviceMain.deviceIDOfChannel, channelId: modelData.id,
-                             linked: imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png" }
+                             linked: String(imgItemMatchedStatus.source) === settingQML.picturePlug }
                 }
                 function focusRx() { itemColumnRx.forceActiveFocus() }
                 // What the record holds, or a label sent to the unit until the
@@ -200,7 +200,7 @@ Row {
 
                 function plainValues() {
                     return { unitId: deviceMain.deviceIDOfChannel, channelId: modelData.id, rx: modelData.rx,
-                             linked: imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png" }
+                             linked: String(imgItemMatchedStatus.source) === settingQML.picturePlug }
                 }
 
                 function focusRx() {
@@ -315,7 +315,7 @@ Row {
 
             function plainValues() {
                 return { unitId: device.idDevice, channelId: rowItemUnitListDetailContent.idChannel,
-                         linked: imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png",
+                         linked: String(imgItemMatchedStatus.source) === settingQML.picturePlug,
                          deviceIndex: itemChannelContend.deviceIndex, channelIndex: index }
             }
 
@@ -430,7 +430,7 @@ Row {
         visible: !rowItemUnitListDetailContent.charger
 
         function isLinked() {
-            return imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png"
+            return String(imgItemMatchedStatus.source) === settingQML.picturePlug
         }
 
         function openGroupMenu() {
@@ -1150,7 +1150,7 @@ Row {
                 model: modelData.tags
                 onModelChanged: itemColumnTags.lastIndexOfTagShow = 0
 
-                delegate: DLDeviceListTagChip {
+                delegate: KitTagChip {
                     objectName: "btnTagItem01_" + modelData.tagID
                     height: flChannelTag.height
                     tagName: modelData.tagName
@@ -1159,6 +1159,9 @@ Row {
                     areaObjectName: "maChannelTag"
                     removeImageObjectName: "imgDeleteChannelTags"
                     removeAreaObjectName: "maRemoveChannelTag"
+                    removable: true
+                    removeEnabled: !isLimitMode && !isDlMsgShowing
+                    hoverAllowed: !flkdeviceList.moving && !flkdeviceList.flicking
                     onRemoveClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, modelData.tagID)
                 }
             }

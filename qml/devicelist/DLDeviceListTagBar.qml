@@ -50,88 +50,36 @@ Rectangle {
         Row {
             anchors.fill: parent
 
-            RadioButton {
+            KitRadioButton {
                 id: rbTagsAnd
                 objectName: "rbTagsAnd"
                 height: parent.height
                 checked: true
                 text: "and"
-                indicator: Rectangle {
-                    x: rbTagsAnd.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 18 * heightScale
-                    height: width
-                    radius: width / 2
-                    color: "transparent"
-                    border.width: 2 * widthScale
-                    border.color: "#ffffff"
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: parent.width * 2 / 5
-                        height: width
-                        radius: width / 2
-                        color: "#ffffff"
-                        visible: rbTagsAnd.checked
-                    }
-                }
-                contentItem: Text {
-                    leftPadding: rbTagsAnd.indicator.width + rbTagsAnd.spacing
-                    text: rbTagsAnd.text
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize * 1.2
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                MouseArea {
-                    objectName: "maTagsAnd"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
-                    onExited: settingQML.setNaviddefault()
-                    onClicked: chooseFilterAnd(true)
-                }
+                areaObjectName: "maTagsAnd"
+                ringPixelCentred: true
+                takesFocus: true
+                focusOnPress: false
+                pointerFocusFill: false
+                onPointerEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
+                onPointerExited: settingQML.setNaviddefault()
+                onClicked: chooseFilterAnd(true)
             }
 
-            RadioButton {
+            KitRadioButton {
                 id: rbTagsOr
                 objectName: "rbTagsOr"
                 height: parent.height
                 checked: !rbTagsAnd.checked
                 text: "or"
-                indicator: Rectangle {
-                    x: rbTagsOr.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 18 * heightScale
-                    height: width
-                    radius: width / 2
-                    color: "transparent"
-                    border.width: 2 * widthScale
-                    border.color: "#ffffff"
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: parent.width * 2 / 5
-                        height: width
-                        radius: width / 2
-                        color: "#ffffff"
-                        visible: rbTagsOr.checked
-                    }
-                }
-                contentItem: Text {
-                    leftPadding: rbTagsOr.indicator.width + rbTagsOr.spacing
-                    text: rbTagsOr.text
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize * 1.2
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                MouseArea {
-                    objectName: "maTagsOr"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
-                    onExited: settingQML.setNaviddefault()
-                    onClicked: chooseFilterAnd(false)
-                }
+                areaObjectName: "maTagsOr"
+                ringPixelCentred: true
+                takesFocus: true
+                focusOnPress: false
+                pointerFocusFill: false
+                onPointerEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
+                onPointerExited: settingQML.setNaviddefault()
+                onClicked: chooseFilterAnd(false)
             }
 
             Rectangle {

@@ -32,7 +32,7 @@ Rectangle {
     // What the drop handling reads and changes on the row.
     function dropFacts() {
         return { unitId: modelData.id, categoryName: categoryItem.categoryName,
-                 unlinked: imgItemMatchedStatus.source == "qrc:/resource/UnPlugIcon.png",
+                 unlinked: String(imgItemMatchedStatus.source) === settingQML.pictureUnplug,
                  mac: String(deviceMain.macAddress).trim(),
                  modelBand: textItemColumnModelBand.text.trim(),
                  ip: textItemColumnIPAddress.text.trim(), idText: textItemColumnID.text.trim() }
@@ -639,8 +639,8 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: 20 * widthScale
                     fillMode: Image.PreserveAspectFit
-                    source: modelData.matchedStatus ? "qrc:/resource/PlugIcon.png"
-                                                    : "qrc:/resource/UnPlugIcon.png"
+                    source: modelData.matchedStatus ? settingQML.picturePlug
+                                                    : settingQML.pictureUnplug
                 }
 
                 MouseArea {
@@ -785,7 +785,7 @@ Rectangle {
                         objectName: "rpTagOfDeviceList"
                         model: modelData.tags
 
-                        delegate: DLDeviceListTagChip {
+                        delegate: KitTagChip {
                             objectName: "recUnitTagItem_" + modelData.tagID
                             height: flowItemTags.height
                             tagName: modelData.tagName
@@ -794,6 +794,9 @@ Rectangle {
                             areaObjectName: "maUnitTag"
                             removeImageObjectName: "imgDeleteDeviceTags"
                             removeAreaObjectName: "maRemoveUnitTag"
+                            removable: true
+                            removeEnabled: !isLimitMode && !isDlMsgShowing
+                            hoverAllowed: !flkdeviceList.moving && !flkdeviceList.flicking
                             onRemoveClicked: removeUnitTag(device.idDevice, modelData.tagID)
                         }
                     }

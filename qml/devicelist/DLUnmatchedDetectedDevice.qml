@@ -106,7 +106,7 @@ Rectangle {
         unmatchedList.visible = true
         closeUDDBtn.visible = true
         flkdeviceList.contentY = 0
-        imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Up.png"
+        folded = false
         var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
         appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
         var left = appController.getPosXOfSelectedScreen(i)
@@ -154,8 +154,11 @@ Rectangle {
         appController.requestRefreshUnmatchedDevice()
     }
 
+    // Folded to the title bar.
+    property bool folded: false
+
     function isFolded() {
-        return String(imgUnmatchedDetectedDeviceToggle.source) === "qrc:/resource/Double_Down.png"
+        return folded
     }
 
     function toggleFold() {
@@ -163,7 +166,7 @@ Rectangle {
             maUnmatchedToggle.unMatchedListContentY = flkdeviceList.contentY
             windowUnmatchedDetectedDevice.height = titleBar.height
             closeUDDBtn.visible = false
-            imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Down.png"
+            folded = true
             unmatchedList.visible = false
             return
         }
@@ -178,7 +181,7 @@ Rectangle {
         closeUDDBtn.visible = true
         unmatchedList.visible = true
         flkdeviceList.contentY = restoreY
-        imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Up.png"
+        folded = false
     }
 
     // Grows or shrinks the window; a change that would bring a side to its
@@ -420,7 +423,7 @@ Rectangle {
             anchors.rightMargin: 5 * widthScale
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/resource/Double_Up.png"
+            source: controlNavi.folded ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
             visible: !isMacOS
 
             MouseArea {
@@ -470,8 +473,9 @@ Rectangle {
                 interactive: false
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
-                model: appController.unmatchedDeviceCategory(false)
                 delegate: categoryDelegate
+                // Loaded once here, then again by reloadCategories().
+                Component.onCompleted: model = appController.unmatchedDeviceCategory(false)
             }
         }
 
@@ -522,16 +526,16 @@ Rectangle {
                     anchors.leftMargin: 5 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/SortUpIcon_Selected.png"
+                    source: settingQML.pictureSortUpSelected
 
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
-                            if (String(imgToogleCategory.source) === "qrc:/resource/SortDownIcon_Selected.png") {
-                                imgToogleCategory.source = "qrc:/resource/SortUpIcon_Selected.png"
+                            if (String(imgToogleCategory.source) === settingQML.pictureSortDownSelected) {
+                                imgToogleCategory.source = settingQML.pictureSortUpSelected
                                 categoryItem.isShowCategory = true
                             } else {
-                                imgToogleCategory.source = "qrc:/resource/SortDownIcon_Selected.png"
+                                imgToogleCategory.source = settingQML.pictureSortDownSelected
                                 categoryItem.isShowCategory = false
                             }
                         }
@@ -896,7 +900,7 @@ Rectangle {
 
     // ---- Close button ----
 
-    CustomButtonWhiteBorder {
+    KitTextButton {
         id: closeUDDBtn
         objectName: "closeUDDBtn"
         width: 60 * widthScale
@@ -905,12 +909,13 @@ Rectangle {
         anchors.rightMargin: 15 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
-
-        MouseArea {
-            objectName: "maCloseUDDBtn"
-            anchors.fill: parent
-            onClicked: windowUnmatchedDetectedDevice.visible = false
-        }
+        areaObjectName: "maCloseUDDBtn"
+        fontSize: normalSmallFontSize
+        labelFills: true
+        labelSideMargin: 2
+        fitText: true
+        takesFocus: true
+        onClicked: windowUnmatchedDetectedDevice.visible = false
     }
 
     // ---- Resize handles ----

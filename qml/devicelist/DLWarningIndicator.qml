@@ -18,6 +18,9 @@ Rectangle {
     property int btnOkHeight: heightScale * 22
     property int recWarningWidth: width
     property int recWarningHeight: height
+    // The OK button's frame and label.
+    readonly property Item bgOk: btnOk.background
+    readonly property Item txtBtnOk: btnOk.label
 
     width: widthScale * 450
     height: heightScale * 350
@@ -59,7 +62,7 @@ Rectangle {
 
     function changeTranslator() {
         txtAlertTitle.text = settingQML.windowName_MonitorAlert
-        txtBtnOk.text = qsTr("Ok")
+        btnOk.text = qsTr("Ok")
     }
 
     onIsWriteChanged: {
@@ -198,27 +201,18 @@ Rectangle {
         }
     }
 
-    CustomButtonWhiteBorder {
+    KitTextButton {
         id: btnOk
         objectName: "btnOk"
         width: btnOkWidth
         height: btnOkHeight
         y: parent.height - height - heightScale * 5
         anchors.horizontalCenter: parent.horizontalCenter
-        hoverEnabled: true
-        background: Rectangle {
-            id: bgOk
-            radius: widthScale * 3
-            border.width: widthScale * 1
-            border.color: "white"
-            color: btnOk.hovered ? "#536066" : "transparent"
-        }
-        contentItem: KitLabel {
-            id: txtBtnOk
-            objectName: "txtBtnOk"
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-        }
+        borderColor: "white"
+        labelFills: true
+        textObjectName: "txtBtnOk"
+        takesFocus: true
+        focusOnPress: true
         onClicked: recWarningIndicator.onClosing()
     }
 }

@@ -1151,11 +1151,6 @@ Rectangle {
         tagList.rbTagsAnd.checked = appController.getFilterTagDeviceListSpecial() === true
     }
 
-    function refreshModes() {
-        isLimitMode = appController.checkLimitMode()
-        isOnlyMonitor = appController.checkOnlyMonitor()
-    }
-
     function onFilterModeReload() {
         if (isDlMsgShowing)
             return
@@ -1324,9 +1319,6 @@ Rectangle {
         function onUnitChanged() { recContent.onUnitsAddedOrDeleted() }
         function onDeleteUnitSuccess() { recContent.resetSelection() }
         function onRefreshProjectChanged() { recContent.onProjectRefreshed() }
-        function onRefreshProjectWhenNewProject() { recContent.refreshModes() }
-        function onRefreshOpenProjectChanged() { recContent.refreshModes() }
-        function onRefreshSwitchToFullMode() { recContent.refreshModes() }
         function onSummarizeDeviceByMPChanged() {
             console.debug("appController.deviceListCategory 6")
             recContent.loadCategoryModel(false, true)

@@ -26,7 +26,7 @@ Rectangle {
     property var tagRecords: []
 
     readonly property color defaultTagColor: "#fab44b"
-    readonly property bool collapsed: imgAddTagShowContentButton.source == "qrc:/resource/Double_Down.png"
+    readonly property bool collapsed: String(imgAddTagShowContentButton.source) === settingQML.pictureDoubleDown
 
     signal close()
 
@@ -143,11 +143,11 @@ Rectangle {
 
     function toggleCollapsed() {
         if (!collapsed) {
-            imgAddTagShowContentButton.source = "qrc:/resource/Double_Down.png"
+            imgAddTagShowContentButton.source = settingQML.pictureDoubleDown
             if (parentWindow)
                 parentWindow.height = titleBar.height
         } else {
-            imgAddTagShowContentButton.source = "qrc:/resource/Double_Up.png"
+            imgAddTagShowContentButton.source = settingQML.pictureDoubleUp
             if (parentWindow)
                 parentWindow.height = 450 * heightScale
         }
@@ -217,7 +217,7 @@ Rectangle {
             anchors.right: imgMonitorSettingCloseButton.left
             mipmap: true
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/resource/Double_Up.png"
+            source: settingQML.pictureDoubleUp
 
             MouseArea {
                 objectName: "maShowContent"

@@ -420,7 +420,7 @@ Rectangle {
         }
     }
 
-    CustomButtonWhiteBorder {
+    KitTextButton {
         id: okBtn
         objectName: "okBtn"
         width: 70 * widthScale
@@ -429,10 +429,11 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.rightMargin: colorSelect.x
         anchors.bottomMargin: colorSelect.x
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.close()
-        }
+        fontSize: normalSmallFontSize
+        labelFills: true
+        labelSideMargin: 2
+        fitText: true
+        takesFocus: true
+        onClicked: root.close()
     }
 }

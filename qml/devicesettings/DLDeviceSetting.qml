@@ -427,7 +427,7 @@ DLDeviceSettingFrame {
     function getCheckGroupImage() {
         var groups = isLarkTable() ? settingQML.numberOfGroupSeriLark : settingQML.numberOfGroupSeriWren
         for (var i = 0; i < groups; ++i) {
-            arrCheckGroupImage[i] = appController.getEnableValueChannel(i) === true ? "qrc:/resource/CheckIcon.png" : ""
+            arrCheckGroupImage[i] = appController.getEnableValueChannel(i) === true ? settingQML.pictureCheck : ""
             arrSourceCheck[i].source = arrCheckGroupImage[i]
         }
     }
@@ -508,11 +508,11 @@ DLDeviceSettingFrame {
     function toggleGroupEnable(group) {
         funcApplyGroupChannel()
         var image = arrSourceCheck[group - 1]
-        if (String(image.source) === "qrc:/resource/CheckIcon.png") {
+        if (String(image.source) === settingQML.pictureCheck) {
             image.source = ""
             appController.setEnableValueChannel(group - 1, false)
         } else {
-            image.source = "qrc:/resource/CheckIcon.png"
+            image.source = settingQML.pictureCheck
             appController.setEnableValueChannel(group - 1, true)
         }
         needApplyGroupChannel = true

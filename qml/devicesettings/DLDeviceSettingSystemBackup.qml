@@ -243,19 +243,32 @@ Item {
         visible: isserialmode === settingQML.deviceWrenSeries
 
         Column {
-            DLDeviceSettingRadio {
+            // The switch functions set checked; checking one unchecks the other.
+            KitRadioButton {
                 id: rbBKFrequencyON
                 objectName: "rbBKFrequencyON"
+                height: heightItem
                 text: subONS
+                fontSize: normalFontSize
+                autoExclusive: true
+                takesFocus: true
+                nextTabTarget: parent
+                focusFillColor: settingQML.focusedButtonBoderColor
                 checked: modelData.backupFrequency === true
                 onClicked: backupSection.switchBackupOn()
             }
 
-            DLDeviceSettingRadio {
+            KitRadioButton {
                 id: rbBKFrequencyOFF
                 objectName: "rbBKFrequencyOFF"
+                height: heightItem
                 lower: true
                 text: subOFFS
+                fontSize: normalFontSize
+                autoExclusive: true
+                takesFocus: true
+                nextTabTarget: parent
+                focusFillColor: settingQML.focusedButtonBoderColor
                 checked: !rbBKFrequencyON.checked
                 onClicked: backupSection.switchBackupOff()
             }

@@ -885,7 +885,7 @@ Rectangle {
         visible: isserialmode === settingQML.deviceWrenSeries
 
         Column {
-            DLDeviceSettingRadio {
+            KitRadioButton {
                 id: rbAutoThreshold
                 objectName: "rbAutoThreshold"
 
@@ -896,20 +896,26 @@ Rectangle {
 
                 // Ends 4 short of the field right of it.
                 width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
+                height: heightItem
                 enabled: followsChoices && valInfoAutoThreshold
                 checked: false
                 text: subAutoThresholdS
+                fontSize: normalFontSize
                 fitText: true
-                ringBorder: followsChoices && valInfoAutoThreshold ? "#ffffff" : "#606569"
+                takesFocus: true
+                nextTabTarget: parent
+                focusFillColor: settingQML.focusedButtonBoderColor
+                ringColor: followsChoices && valInfoAutoThreshold ? "#ffffff" : "#606569"
                 dotColor: !followsChoices || valInfoAutoThreshold ? "#ffffff" : "#606569"
                 onValInfoAutoThresholdChanged: followsChoices = true
                 onClicked: {
+                    rbAutoThreshold.checked = true
                     modelData.squelchAuto = true
                     needApplySystem = true
                 }
             }
 
-            DLDeviceSettingRadio {
+            KitRadioButton {
                 id: rbManualThreshold
                 objectName: "rbManualThreshold"
 
@@ -920,21 +926,27 @@ Rectangle {
 
                 // Ends 4 short of the field right of it.
                 width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
+                height: heightItem
                 lower: true
                 enabled: valInfoManualThreshold
                 checked: !rbAutoThreshold.checked
                 text: subManualThresholdS
+                fontSize: normalFontSize
                 fitText: true
+                takesFocus: true
+                nextTabTarget: parent
+                focusFillColor: settingQML.focusedButtonBoderColor
                 ringFill: "#606569"
-                ringBorder: !followsChoices || valInfoManualThreshold ? "#ffffff" : "#606569"
+                ringColor: !followsChoices || valInfoManualThreshold ? "#ffffff" : "#606569"
                 dotColor: followsChoices ? (valInfoManualThreshold ? "#ffffff" : "#606569")
-                                         : (pressed ? "#ffffff" : "#606569")
+                                         : (held ? "#ffffff" : "#606569")
                 onValInfoManualThresholdChanged: followsChoices = true
                 Component.onCompleted: {
                     if (valInfoManualThreshold)
                         followsChoices = true
                 }
                 onClicked: {
+                    rbAutoThreshold.checked = false
                     modelData.squelchAuto = false
                     needApplySystem = true
                 }

@@ -10,7 +10,8 @@ import QtQuick.Window 2.15
 CustomModalWindow {
     id: recMessageBoxFrame
 
-    property string message: settingQML.confirmSure
+    // The message; a box given none when it is made asks "Are you Sure?".
+    property string message
     property string title: ""
     property real dialogWidth: widthScale * 300
     property real dialogHeight: heightScale * 200
@@ -36,6 +37,11 @@ CustomModalWindow {
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal
     // Blocks the rest of the program while the box is open.
     modality: Qt.ApplicationModal
+
+    Component.onCompleted: {
+        if (message === "")
+            message = settingQML.confirmSure
+    }
 
     MouseArea {
         anchors.fill: parent

@@ -152,7 +152,10 @@ Rectangle {
     property bool isChanged: false
     // A box of this dialog is open (at first: a box over the dialog).
     property bool isLockScreen: isShowModalWindow >= 2
-    property bool isLimitMode: appController.checkLimitMode()
+    // The limited mode as the controller has it, read again (readModes())
+    // on every change of mode the controller announces.
+    property int limitModeReads: 0
+    property bool isLimitMode: (limitModeReads, appController.checkLimitMode())
     property bool isAndRadio: false
     property bool isMinimized: false
     property bool passwordchecked: false
@@ -404,32 +407,29 @@ Rectangle {
         updateWindowsSize(true)
     }
 
+    // The window's size, which the host window takes: at most 710 x 710 of
+    // the screen it was last fitted to, only the title bar's height while
+    // folded.
+    readonly property real windowWidth: screenFit.fittedWidth(710 * widthScale)
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(710 * heightScale)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the screen of the main window again and, with
+    // needUpdatePos, centres it on that screen; a folded window stays as it is.
     function updateWindowsSize(needUpdatePos) {
-        if (isMinimized) {
-            windowProjectProperties.height = titleBar.height
+        if (isMinimized)
             return
-        }
-        var screen = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var left = appController.getPosXOfSelectedScreen(screen)
-        var top = appController.getPosYOfSelectedScreen(screen)
-        var w = appController.getWidthOfSelectedScreen(screen)
-        var h = appController.getHeightOfSelectedScreen(screen)
-        windowProjectProperties.width = w <= 710 * widthScale ? w : 710 * widthScale
-        var windowHeight = h <= 710 * heightScale ? h : 710 * heightScale
-        if (isMacOS)
-            windowHeight -= macOSTitleBarHeight
-        windowProjectProperties.height = windowHeight
-        if (needUpdatePos === true) {
-            windowProjectProperties.x = left + w / 2 - windowProjectProperties.width / 2
-            windowProjectProperties.y = top + h / 2 - windowProjectProperties.height / 2
-        }
+        var area = screenFit.read(recProjectProperties)
+        if (needUpdatePos === true)
+            screenFit.centre(windowProjectProperties, area)
     }
 
     // ---- Controller reactions
     function readModes() {
-        isLimitMode = appController.checkLimitMode()
-        mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor()
+        limitModeReads++
     }
 
     function projectChanged() {
@@ -460,7 +460,7 @@ Rectangle {
     }
 
     function modeChanged() {
-        isLimitMode = appController.checkLimitMode()
+        readModes()
         if (modelData.editFunction !== 0 || modelData.deviceList !== 0)
             modelData.bgColor = 0
     }

@@ -232,78 +232,50 @@ Item {
 
                         Column {
                             anchors.fill: parent
-                            RadioButton {
+                            // The dialog sets checked by hand; checking one
+                            // unchecks the other.
+                            KitRadioButton {
                                 id: rbBGBlack
                                 objectName: "rbBGBlack"
                                 x: txtMonitor.x + txtMonitor.width - 50 * widthScale
                                 height: recBGColorSetting.height
                                 checked: true
+                                autoExclusive: true
+                                takesFocus: true
+                                pointerFocusFill: false
                                 opacity: recBGColorSetting.enabled ? 1 : 0.3
                                 text: subBlackRadioButton
-                                font.pixelSize: normalFontSize
-                                indicator: Rectangle {
-                                    implicitWidth: 15 * heightScale
-                                    implicitHeight: 15 * heightScale
-                                    x: rbBGBlack.leftPadding
-                                    y: rbBGBlack.height / 2 - height / 2
-                                    radius: width / 2
-                                    color: "transparent"
-                                    border.color: cl
-                                    border.width: 1 * widthScale
-                                    Rectangle {
-                                        width: parent.height * 2 / 5
-                                        height: width
-                                        anchors.centerIn: parent
-                                        radius: height / 2
-                                        color: cl
-                                        visible: rbBGBlack.checked
-                                    }
+                                fontSize: normalFontSize
+                                textAlignment: Text.AlignLeft
+                                ringSize: 15 * heightScale
+                                ringWidth: 1 * widthScale
+                                ringColor: cl
+                                dotColor: cl
+                                onClicked: {
+                                    rbBGBlack.checked = true
+                                    recProjectProperties.chooseBackground(false)
                                 }
-                                contentItem: Text {
-                                    leftPadding: rbBGBlack.indicator.width + rbBGBlack.spacing
-                                    text: rbBGBlack.text
-                                    font: rbBGBlack.font
-                                    color: baseTextColor
-                                    opacity: rbBGBlack.enabled ? 1 : 0.3
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                onClicked: recProjectProperties.chooseBackground(false)
                             }
-                            RadioButton {
+                            KitRadioButton {
                                 id: rbBGWhite
                                 objectName: "rbBGWhite"
                                 x: txtMonitor.x + txtMonitor.width - 50 * widthScale
                                 height: recBGColorSetting.height
+                                autoExclusive: true
+                                takesFocus: true
+                                pointerFocusFill: false
                                 opacity: recBGColorSetting.enabled ? 1 : 0.3
                                 text: subWhiteRadioButton
-                                font.pixelSize: normalFontSize
-                                indicator: Rectangle {
-                                    implicitWidth: 15 * heightScale
-                                    implicitHeight: 15 * heightScale
-                                    x: rbBGWhite.leftPadding
-                                    y: rbBGWhite.height / 2 - height / 2
-                                    radius: width / 2
-                                    color: "transparent"
-                                    border.color: cl
-                                    border.width: 1 * widthScale
-                                    Rectangle {
-                                        width: parent.height * 2 / 5
-                                        height: width
-                                        anchors.centerIn: parent
-                                        radius: height / 2
-                                        color: cl
-                                        visible: rbBGWhite.checked
-                                    }
+                                fontSize: normalFontSize
+                                textAlignment: Text.AlignLeft
+                                ringSize: 15 * heightScale
+                                ringWidth: 1 * widthScale
+                                ringColor: cl
+                                dotColor: cl
+                                onClicked: {
+                                    rbBGWhite.checked = true
+                                    recProjectProperties.chooseBackground(true)
                                 }
-                                contentItem: Text {
-                                    leftPadding: rbBGWhite.indicator.width + rbBGWhite.spacing
-                                    text: rbBGWhite.text
-                                    font: rbBGWhite.font
-                                    color: baseTextColor
-                                    opacity: rbBGWhite.enabled ? 1 : 0.3
-                                    verticalAlignment: Text.AlignVCenter
-                                }
-                                onClicked: recProjectProperties.chooseBackground(true)
                             }
                         }
                     }

@@ -86,7 +86,8 @@ Rectangle {
 
     // ---- Questions and notices ----
 
-    // The box opens with its size (width, height: 0 for the default).
+    // The box opens with its size (width, height: 0 for the default); each
+    // answer hides and destroys it.
     function ask(title, message, width, withCancel, onAccepted, height) {
         var properties = { title: title, message: message }
         if (width > 0)
@@ -99,10 +100,14 @@ Rectangle {
         confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             if (onAccepted)
                 onAccepted()
         })
-        box.rejected.connect(function () { box.visible = false })
+        box.rejected.connect(function () {
+            box.visible = false
+            box.destroy()
+        })
         box.visible = true
         return box
     }
@@ -171,11 +176,13 @@ Rectangle {
             appController.startDownloadUpdater()
             console.log("End!!!")
         } else if (status === 3) {
-            if (appController.isProjectChanged())
-                ask(settingQML.ttCloseProject, settingQML.msgCloseProject, settingQML.closeProjectBoxWidth * widthScale,
-                    true, runUpdater, settingQML.closeProjectBoxHeight * heightScale)
-            else
-                runUpdater()
+            appController.askProjectChanged(function (changed) {
+                if (changed)
+                    ask(settingQML.ttCloseProject, settingQML.msgCloseProject, settingQML.closeProjectBoxWidth * widthScale,
+                        true, runUpdater, settingQML.closeProjectBoxHeight * heightScale)
+                else
+                    runUpdater()
+            })
         }
     }
 

@@ -71,47 +71,13 @@ MonitorChargerPanelBase {
                     anchors.fill: parent
                     spacing: 5 * heightScale
 
-                    Rectangle {
+                    MonitorChargerModelBar {
                         id: recModelName
                         width: recFirstColumn.width
-                        height: txtModelName.height + 10 * heightScale
-                        radius: 3 * heightScale
-                        clip: true
-                        color: recMonitorBatteryCharger.modelColor
-
-                        MonitorChargerLed {
-                            id: btnLED
-                            height: baseSmallButtonHeight / 2
-                            x: 5 * widthScale
-                            anchors.verticalCenter: parent.verticalCenter
-                            lit: recMonitorBatteryCharger.ledStatus
-                            limited: recMonitorBatteryCharger.isLimitMode
-                            litColor: recMonitorBatteryCharger.ledStatusColor
-                            onClicked: recMonitorBatteryCharger.clickLed()
-                        }
-
-                        Text {
-                            id: txtModelName
-                            objectName: "txtModelName"
-                            anchors.left: btnLED.right
-                            anchors.leftMargin: 5 * widthScale
-                            anchors.verticalCenter: parent.verticalCenter
-                            // Ends 5 short of the header's right edge; a long name is set smaller, then elided.
-                            width: recModelName.width - (btnLED.x + btnLED.width + 5 * widthScale) - 5 * widthScale
-                            clip: true
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: smallFontSize
-                            elide: Text.ElideRight
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: middleFontSize
-                            color: recMonitorBatteryCharger.getTextColor()
-                            text: recMonitorBatteryCharger.modelText()
-
-                            MouseArea {
-                                objectName: "modelNameMouseArea"
-                                anchors.fill: parent
-                            }
-                        }
+                        panel: recMonitorBatteryCharger
+                        ledHeight: baseSmallButtonHeight / 2
+                        name.verticalAlignment: Text.AlignVCenter
+                        name.font.pixelSize: middleFontSize
                     }
 
                     Rectangle {
@@ -143,48 +109,27 @@ MonitorChargerPanelBase {
                             }
                         }
 
-                        Rectangle {
+                        MonitorChargerInfoLine {
                             id: recChargerNo
                             width: parent.width
                             height: 20 * heightScale
                             anchors.top: recUserIdentify.bottom
                             anchors.topMargin: 2 * heightScale
-                            radius: 3 * heightScale
-                            color: recMonitorBatteryCharger.modelColor
-
-                            Text {
-                                id: txtChargerNo
-                                objectName: "txtChargerNo"
-                                width: parent.width
-                                anchors.centerIn: parent
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: normalFontSize
-                                color: recMonitorBatteryCharger.getTextColor()
-                                text: qsTr("No. ") + settingQML.formatDisplayDecimal(recMonitorBatteryCharger.chargerNo, 2)
-                            }
+                            panel: recMonitorBatteryCharger
+                            textName: "txtChargerNo"
+                            text: qsTr("No. ") + settingQML.formatDisplayDecimal(recMonitorBatteryCharger.chargerNo, 2)
                         }
 
-                        Rectangle {
+                        MonitorChargerInfoLine {
                             id: recConnectionNo
                             width: parent.width
                             height: 20 * heightScale
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 5 * heightScale
-                            radius: 3 * heightScale
                             clip: true
-                            color: recMonitorBatteryCharger.modelColor
-
-                            Text {
-                                id: txtConnectionNo
-                                objectName: "txtConnectionNo"
-                                width: parent.width
-                                anchors.centerIn: parent
-                                horizontalAlignment: Text.AlignHCenter
-                                font.pixelSize: normalFontSize
-                                color: recMonitorBatteryCharger.getTextColor()
-                                text: recMonitorBatteryCharger.connectionText()
-                            }
+                            panel: recMonitorBatteryCharger
+                            textName: "txtConnectionNo"
+                            text: recMonitorBatteryCharger.connectionText()
                         }
                     }
                 }
@@ -193,32 +138,20 @@ MonitorChargerPanelBase {
             Repeater {
                 id: lstBatteryPort
                 objectName: "lstBatteryPort"
-                model: 0
                 visible: recMonitorBatteryCharger.batt_type === recMonitorBatteryCharger.def_BATT_TYPE_LION
 
-                Rectangle {
-                    id: recLIONPortNo1
-                    objectName: "recLIONPortNo1"
+                MonitorChargerBay {
+                    panel: recMonitorBatteryCharger
+                    bay: modelData
                     width: 80 * heightScale
                     height: rowMonitorContent.height
-                    radius: 3 * heightScale
-                    color: recMonitorBatteryCharger.modelColor
                     visible: lstBatteryPort.visible
-
-                    MonitorSectionHeader {
-                        id: recLIONPort1Header
-                        anchors.top: parent.top
-                        label.objectName: "txtLIONPort1Label"
-                        label.font.pixelSize: normalSmallFontSize
-                        label.color: recMonitorBatteryCharger.getHeaderTextColor()
-                        label.text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
-                    }
 
                     Rectangle {
                         id: recLIONBatteryPort1
                         width: parent.width
-                        height: parent.height - recLIONPort1Header.height
-                        anchors.top: recLIONPort1Header.bottom
+                        height: parent.height - parent.header.height
+                        anchors.top: parent.header.bottom
                         anchors.topMargin: 5 * heightScale
                         color: "transparent"
 

@@ -36,22 +36,18 @@ MonitorChannelPanelBase {
 
     // ---- Battery ----
 
-    function updateRemainBattery() {
-        warningBatteryTimer.running = true
-        if (!(remainBattery > 0))
-            return
-        warningBatteryTimer.running = false
+    function showBatteryLevel(level) {
         var full, simple
-        if (remainBattery === 1) {
+        if (level === 1) {
             full = lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
             simple = full
-        } else if (remainBattery === 2) {
+        } else if (level === 2) {
             full = lightOrDark("Battery_ver_2.png", "Battery_Hori_WhiteBack2.png")
             simple = lightOrDark("Battery_horix46_2.png", "Battery_Hori_WhiteBack2.png")
-        } else if (remainBattery === 3) {
+        } else if (level === 3) {
             full = lightOrDark("Battery_ver_3.png", "Battery_Hori_WhiteBack3.png")
             simple = lightOrDark("Battery_horix46_3.png", "Battery_Hori_WhiteBack3.png")
-        } else if (remainBattery === 4) {
+        } else if (level === 4) {
             full = lightOrDark("Battery_ver_4.png", "Battery_Hori_WhiteBack.png")
             simple = lightOrDark("Battery_horix46_4.png", "Battery_Hori_WhiteBack.png")
         } else {
@@ -61,12 +57,7 @@ MonitorChannelPanelBase {
         imgSimpleBatteryStatus.source = simple
     }
 
-    function blinkBattery() {
-        if (remainBattery != 0)
-            return
-        ischangeBattery = !ischangeBattery
-        var picture = ischangeBattery ? lightOrDark("Battery_horix46_0.png", "Battery_Hori_WhiteBack0.png")
-                                      : lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+    function showBatteryPicture(picture) {
         imgBatteryStatus.source = picture
         imgSimpleBatteryStatus.source = picture
     }
@@ -98,8 +89,6 @@ MonitorChannelPanelBase {
         txtdBLabel.text = qsTr("dB")
     }
 
-    onRemainBatteryChanged: updateRemainBattery()
-    onReloadPageChanged: updateRemainBattery()
     onReloadChanged: txtChannelHzValue.text = settingQML.formatStrFrequency(frequencyChannel)
     onRxValueAChanged: {
         recSimpleRFValueA.meterValue = rxValueA
@@ -120,17 +109,6 @@ MonitorChannelPanelBase {
     Connections {
         target: appController
         function onLanguageChanged() { recMonitorHorizontal.changeTranslator() }
-    }
-
-    Item {
-        Timer {
-            id: warningBatteryTimer
-            objectName: "warningBatteryTimer"
-            interval: 1000
-            repeat: true
-            running: true
-            onTriggered: recMonitorHorizontal.blinkBattery()
-        }
     }
 
     // ---- Header ----
@@ -193,59 +171,12 @@ MonitorChannelPanelBase {
             height: rowMonitorContent.height
             color: "transparent"
 
-            Rectangle {
+            MonitorChannelModelBar {
                 id: recModelName
-                objectName: "recModelName"
                 anchors.top: parent.top
                 width: parent.width
-                height: txtModelName.height + 10 * heightScale
-                color: recMonitorHorizontal.modelColor
-                radius: 3 * heightScale
-                clip: true
-
-                Rectangle {
-                    id: btnLED
-                    objectName: "btnLED"
-                    height: baseSmallButtonHeight / 2
-                    width: height
-                    radius: height / 2
-                    x: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    enabled: !recMonitorHorizontal.isLimitMode
-                    border.width: 2 * widthScale
-                    border.color: recMonitorHorizontal.isLimitMode ? "#69737c"
-                                                                   : (recMonitorHorizontal.isLightScheme ? "black" : "#ffffff")
-
-                    Rectangle {
-                        objectName: "ledFill"
-                        width: parent.width - parent.border.width
-                        height: parent.height - parent.border.width
-                        radius: height / 2
-                        anchors.centerIn: parent
-                        color: recMonitorHorizontal.ledStatus ? recMonitorHorizontal.ledStatusColor : "transparent"
-                    }
-
-                    MouseArea {
-                        objectName: "ledMouseArea"
-                        anchors.fill: parent
-                        onClicked: recMonitorHorizontal.clickLed()
-                    }
-                }
-
-                Text {
-                    id: txtModelName
-                    objectName: "txtModelName"
-                    anchors.left: btnLED.right
-                    anchors.leftMargin: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: recModelName.width - btnLED.width - 5 * widthScale
-                    verticalAlignment: Text.AlignVCenter
-                    clip: true
-                    font.pixelSize: Qt.platform.os === "windows" ? middleFontSize : smallFontSize
-                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
-                    text: recMonitorHorizontal.modelName + recMonitorHorizontal.bandName
-                }
+                panel: recMonitorHorizontal
+                ledHeight: baseSmallButtonHeight / 2
             }
 
             Rectangle {
@@ -745,7 +676,7 @@ MonitorChannelPanelBase {
                 }
             }
 
-            CustomAudioLevelMeter {
+            MonitorAudioMeter {
                 id: recSimpleAFValue
                 objectName: "recSimpleAFValue"
                 height: 82 * heightScale
@@ -753,13 +684,7 @@ MonitorChannelPanelBase {
                 rotation: 90
                 x: (parent.width - width) / 2
                 y: 46 * heightScale
-                numBars: 16
-                isColorBar: true
-                arrColor: recMonitorHorizontal.getArrColorAfMeterByModelName()
-                minimumValue: recMonitorHorizontal.audioMinValue
-                maximumValue: recMonitorHorizontal.audioMaxValue
-                currentValue: recMonitorHorizontal.audioValue
-                onCurrentValueChanged: recMonitorHorizontal.driveAfMeter(recSimpleAFValue)
+                panel: recMonitorHorizontal
             }
 
             Rectangle {
@@ -904,7 +829,7 @@ MonitorChannelPanelBase {
                 }
             }
 
-            CustomAudioLevelMeter {
+            MonitorAudioMeter {
                 id: recAudioLevelBar
                 objectName: "recAudioLevelBar"
                 rotation: 90
@@ -913,13 +838,7 @@ MonitorChannelPanelBase {
                 anchors.left: parent.left
                 anchors.leftMargin: (recAudioLevel.width - width) / 2
                 y: rowAudioUnitBar.y - width / (2 * heightScale) - height / 2 - 2 * heightScale
-                numBars: 16
-                isColorBar: true
-                arrColor: recMonitorHorizontal.getArrColorAfMeterByModelName()
-                minimumValue: recMonitorHorizontal.audioMinValue
-                maximumValue: recMonitorHorizontal.audioMaxValue
-                currentValue: recMonitorHorizontal.audioValue
-                onCurrentValueChanged: recMonitorHorizontal.driveAfMeter(recAudioLevelBar)
+                panel: recMonitorHorizontal
             }
 
             Rectangle {

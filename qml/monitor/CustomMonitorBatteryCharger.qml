@@ -87,47 +87,13 @@ MonitorChargerPanelBase {
             width: recMonitorBatteryCharger.width - 10 * widthScale
             spacing: 5 * heightScale
 
-            Rectangle {
+            MonitorChargerModelBar {
                 id: recModelName
                 width: parent.width
-                height: txtModelName.height + 10 * heightScale
-                color: recMonitorBatteryCharger.modelColor
-                radius: 3 * heightScale
-                clip: true
-
-                MonitorChargerLed {
-                    id: btnLED
-                    height: 15 * heightScale
-                    x: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    lit: recMonitorBatteryCharger.ledStatus
-                    limited: recMonitorBatteryCharger.isLimitMode
-                    litColor: recMonitorBatteryCharger.ledStatusColor
-                    onClicked: recMonitorBatteryCharger.clickLed()
-                }
-
-                Text {
-                    id: txtModelName
-                    objectName: "txtModelName"
-                    anchors.left: btnLED.right
-                    anchors.leftMargin: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    // Ends 5 short of the header's right edge; a long name is set smaller, then elided.
-                    width: recModelName.width - (btnLED.x + btnLED.width + 5 * widthScale) - 5 * widthScale
-                    clip: true
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: smallFontSize
-                    elide: Text.ElideRight
-                    font.pixelSize: normalFontSize
-                    color: recMonitorBatteryCharger.getTextColor()
-                    text: recMonitorBatteryCharger.modelText()
-
-                    MouseArea {
-                        objectName: "modelNameMouseArea"
-                        anchors.fill: parent
-                        onClicked: recMonitorBatteryCharger.popupStatus = !recMonitorBatteryCharger.popupStatus
-                    }
-                }
+                panel: recMonitorBatteryCharger
+                ledHeight: 15 * heightScale
+                name.font.pixelSize: normalFontSize
+                onNameClicked: recMonitorBatteryCharger.popupStatus = !recMonitorBatteryCharger.popupStatus
             }
 
             Rectangle {
@@ -159,78 +125,46 @@ MonitorChargerPanelBase {
                     }
                 }
 
-                Rectangle {
+                MonitorChargerInfoLine {
                     id: recChargerNo
                     anchors.top: recUserIdentify.bottom
                     anchors.topMargin: 5 * heightScale
                     width: parent.width
-                    height: txtChargerNo.height + 10 * heightScale
-                    color: recMonitorBatteryCharger.modelColor
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtChargerNo
-                        objectName: "txtChargerNo"
-                        width: parent.width
-                        anchors.centerIn: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: normalFontSize
-                        color: recMonitorBatteryCharger.getTextColor()
-                        text: qsTr("No. ") + settingQML.formatDisplayDecimal(recMonitorBatteryCharger.chargerNo, 2)
-                    }
+                    height: recChargerNo.label.height + 10 * heightScale
+                    panel: recMonitorBatteryCharger
+                    textName: "txtChargerNo"
+                    text: qsTr("No. ") + settingQML.formatDisplayDecimal(recMonitorBatteryCharger.chargerNo, 2)
                 }
 
-                Rectangle {
+                MonitorChargerInfoLine {
                     id: recConnectionNo
                     anchors.top: recChargerNo.bottom
                     anchors.topMargin: 5 * heightScale
                     width: parent.width
-                    height: txtConnectionNo.height + 10 * heightScale
-                    color: recMonitorBatteryCharger.modelColor
-                    radius: 3 * heightScale
+                    height: recConnectionNo.label.height + 10 * heightScale
                     clip: true
-
-                    Text {
-                        id: txtConnectionNo
-                        objectName: "txtConnectionNo"
-                        width: parent.width
-                        anchors.verticalCenter: parent.verticalCenter
-                        horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: normalFontSize
-                        color: recMonitorBatteryCharger.getTextColor()
-                        text: recMonitorBatteryCharger.connectionText()
-                    }
+                    textName: "txtConnectionNo"
+                    text: recMonitorBatteryCharger.connectionText()
+                    panel: recMonitorBatteryCharger
                 }
             }
 
             Repeater {
                 id: lstBatteryPort
                 objectName: "lstBatteryPort"
-                model: 0
                 visible: recMonitorBatteryCharger.batt_type === recMonitorBatteryCharger.def_BATT_TYPE_LION
 
-                Rectangle {
+                MonitorChargerBay {
                     id: recLIONPortNo1
-                    objectName: "recLIONPortNo1"
                     width: colMonitorContent.width
-                    height: recLIONPort1Header.height + recLIONBatteryPort1.height + 5 * heightScale
-                    color: recMonitorBatteryCharger.modelColor
-                    radius: 3 * heightScale
+                    height: header.height + recLIONBatteryPort1.height + 5 * heightScale
                     visible: lstBatteryPort.visible
-
-                    MonitorSectionHeader {
-                        id: recLIONPort1Header
-                        anchors.top: parent.top
-                        label.objectName: "txtLIONPort1Label"
-                        label.font.pixelSize: normalSmallFontSize
-                        label.color: recMonitorBatteryCharger.getHeaderTextColor()
-                        label.text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
-                    }
+                    panel: recMonitorBatteryCharger
+                    bay: modelData
 
                     Rectangle {
                         id: recLIONBatteryPort1
-                        anchors.top: recLIONPort1Header.bottom
+                        anchors.top: recLIONPortNo1.header.bottom
                         anchors.topMargin: 5 * heightScale
                         width: parent.width
                         height: 1.75 * baseButtonHeight

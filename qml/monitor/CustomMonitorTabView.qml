@@ -5,6 +5,10 @@ import QtQuick.Controls.Styles 1.4
 // The inner tab view of the Monitor tab in the full mode: the monitor pages
 // ("User Defined") and the online-device monitor ("Online Device(s)").
 TabView {
+    id: monitorTabView
+
+    // The monitor-only mode, as the Monitor tab gives it.
+    property bool isOnlyMonitor: false
     property alias monitorWindow: monitorWindow
     property alias onlineDeviceMonitor: onlineDeviceMonitor
     property QtObject languageLink: Connections {
@@ -52,7 +56,7 @@ TabView {
         CustomMonitorWindow {
             objectName: "monitorWindowView"
             isMonitorModeScreen: false
-            isOnlyMonitor: false
+            isOnlyMonitor: monitorTabView.isOnlyMonitor
             onVisibleChanged: {
                 console.debug("CustomMonitorTabView: page view visible " + visible)
                 if (!visible)

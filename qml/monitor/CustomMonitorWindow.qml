@@ -36,7 +36,8 @@ Rectangle {
     property int currentGroupID: 0
     property string currentGroupName: ""
     property bool isMonitorModeScreen: true
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    // The monitor-only mode, as the host gives it.
+    property bool isOnlyMonitor: false
     property bool andFilterTag: false
     property string firstTagSelected: appController.getFirstTagSelected(0)
     property bool isAscending: true
@@ -353,11 +354,6 @@ Rectangle {
         bgColorReads++
     }
 
-    function readModes() {
-        isLimitMode = appController.checkLimitMode()
-        isOnlyMonitor = appController.checkOnlyMonitor()
-    }
-
     function askDeleteSelectedGroups() {
         if (!btnDeleteChannel.enabled || !recMonitorPanel.visible || deleteQuestion !== null)
             return
@@ -438,20 +434,14 @@ Rectangle {
             hiddenPopupWarning()
             isDisplayIconWarning = false
         }
-        function onRefreshOpenProjectChanged() {
-            readModes()
-        }
-        function onRefreshProjectWhenNewProject() {
-            readModes()
-        }
         function onRefreshSwitchToFullMode() {
-            readModes()
             setGroupModel(appController.getGroup(currentPageID))
         }
-        // Saved preferences leave the alerts unacknowledged.
+        // Saved preferences leave the alerts unacknowledged. The host may
+        // pass the new mode on only after this handler: the view decides on
+        // the mode the controller has now.
         function onPreferenceChanged() {
-            readModes()
-            if (isActiveView())
+            if (isMonitorModeScreen === appController.checkOnlyMonitor())
                 reloadForProject(true)
         }
         function onAlertWarningChanged(loginfo) {

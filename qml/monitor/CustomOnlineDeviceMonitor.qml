@@ -255,6 +255,8 @@ Rectangle {
 
     // ---- Charger label confirmation ----
 
+    // Asks whether the typed charger label is sent; each answer hides and
+    // destroys the box.
     function confirmChargerLabel(panel) {
         if (isDisplayDlgConfirm)
             return
@@ -266,11 +268,13 @@ Rectangle {
         dialog.accepted.connect(function () {
             closeModalWindow()
             dialog.visible = false
+            dialog.destroy()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
         })
         dialog.rejected.connect(function () {
             panel.rollbackChargerlabel()
             dialog.visible = false
+            dialog.destroy()
             closeModalWindow()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
         })
@@ -286,11 +290,6 @@ Rectangle {
         }
         if (record.devicePowerStatus == 0 || record.matchedStatus == 0)
             settingQML.setNaviWindow(settingQML.naviMonitorWhichIsOffline)
-    }
-
-    function refreshModes() {
-        isLimitMode = appController.checkLimitMode()
-        isOnlyMonitor = appController.checkOnlyMonitor()
     }
 
     function changeTranslator() {
@@ -345,9 +344,6 @@ Rectangle {
                 recMonitorOnlinePanel.refreshMonitorPageby(recMonitorOnlinePanel.cmd_updateRealSize)
         }
         function onExecuteSelectAllMonitorOnline() { recMonitorOnlinePanel.selectAll() }
-        function onRefreshProjectWhenNewProject() { recMonitorOnlinePanel.refreshModes() }
-        function onRefreshOpenProjectChanged() { recMonitorOnlinePanel.refreshModes() }
-        function onRefreshSwitchToFullMode() { recMonitorOnlinePanel.refreshModes() }
     }
 
     // ---- Edit-group pop-up ----

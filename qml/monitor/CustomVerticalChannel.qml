@@ -33,27 +33,19 @@ MonitorChannelPanelBase {
 
     // ---- Battery ----
 
-    function updateRemainBattery() {
-        warningBatteryTimer.running = true
-        if (!(remainBattery > 0))
-            return
-        warningBatteryTimer.running = false
-        if (remainBattery === 1)
+    function showBatteryLevel(level) {
+        if (level === 1)
             imgBatteryStatus.source = lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
-        else if (remainBattery === 2)
+        else if (level === 2)
             imgBatteryStatus.source = lightOrDark("Battery_horix46_2.png", "Battery_Hori_WhiteBack2.png")
-        else if (remainBattery === 3)
+        else if (level === 3)
             imgBatteryStatus.source = lightOrDark("Battery_horix46_3.png", "Battery_Hori_WhiteBack3.png")
-        else if (remainBattery === 4)
+        else if (level === 4)
             imgBatteryStatus.source = lightOrDark("Battery_horix46_4.png", "Battery_Hori_WhiteBack.png")
     }
 
-    function blinkBattery() {
-        if (remainBattery != 0)
-            return
-        ischangeBattery = !ischangeBattery
-        imgBatteryStatus.source = ischangeBattery ? lightOrDark("Battery_horix46_0.png", "Battery_Hori_WhiteBack0.png")
-                                                  : lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+    function showBatteryPicture(picture) {
+        imgBatteryStatus.source = picture
     }
 
     // ---- Levels ----
@@ -74,8 +66,6 @@ MonitorChannelPanelBase {
         txtdBLabel.text = qsTr("dB")
     }
 
-    onRemainBatteryChanged: updateRemainBattery()
-    onReloadPageChanged: updateRemainBattery()
     onReloadChanged: txtChannelHzValue.text = settingQML.formatStrFrequency(frequencyChannel)
     onRxValueAChanged: {
         recSimpleRFAValue.meterValue = rxValueA
@@ -95,17 +85,6 @@ MonitorChannelPanelBase {
     Connections {
         target: appController
         function onLanguageChanged() { recMonitorVertical.changeTranslator() }
-    }
-
-    Item {
-        Timer {
-            id: warningBatteryTimer
-            objectName: "warningBatteryTimer"
-            interval: 1000
-            repeat: true
-            running: true
-            onTriggered: recMonitorVertical.blinkBattery()
-        }
     }
 
     // ---- Frame ----
@@ -168,58 +147,11 @@ MonitorChannelPanelBase {
             spacing: 5 * heightScale
 
             // ---- Model bar ----
-            Rectangle {
+            MonitorChannelModelBar {
                 id: recModelName
-                objectName: "recModelName"
                 width: colMonitorContent.width
-                height: txtModelName.height + 10 * heightScale
-                color: recMonitorVertical.modelColor
-                radius: 3 * heightScale
-                clip: true
-
-                Rectangle {
-                    id: btnLED
-                    objectName: "btnLED"
-                    height: 15 * heightScale
-                    width: height
-                    radius: height / 2
-                    x: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    enabled: !recMonitorVertical.isLimitMode
-                    border.width: 2 * widthScale
-                    border.color: recMonitorVertical.isLimitMode ? "#69737c"
-                                                                 : (recMonitorVertical.isLightScheme ? "black" : "#ffffff")
-
-                    Rectangle {
-                        objectName: "ledFill"
-                        width: parent.width - parent.border.width
-                        height: parent.height - parent.border.width
-                        radius: height / 2
-                        anchors.centerIn: parent
-                        color: recMonitorVertical.ledStatus ? recMonitorVertical.ledStatusColor : "transparent"
-                    }
-
-                    MouseArea {
-                        objectName: "ledMouseArea"
-                        anchors.fill: parent
-                        onClicked: recMonitorVertical.clickLed()
-                    }
-                }
-
-                Text {
-                    id: txtModelName
-                    objectName: "txtModelName"
-                    anchors.left: btnLED.right
-                    anchors.leftMargin: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: recModelName.width - btnLED.width - 5 * widthScale
-                    verticalAlignment: Text.AlignVCenter
-                    clip: true
-                    font.pixelSize: Qt.platform.os === "windows" ? middleFontSize : smallFontSize
-                    color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
-                    text: recMonitorVertical.modelName + recMonitorVertical.bandName
-                }
+                panel: recMonitorVertical
+                ledHeight: 15 * heightScale
             }
 
             // ---- Channel block ----
@@ -646,7 +578,7 @@ MonitorChannelPanelBase {
                     }
                 }
 
-                CustomAudioLevelMeter {
+                MonitorAudioMeter {
                     id: recSimpleAFValue
                     objectName: "recSimpleAFValue"
                     height: 100 * heightScale
@@ -654,13 +586,7 @@ MonitorChannelPanelBase {
                     x: recB.x + recB.width / 2 - width / 2
                     anchors.top: recSimpleAFLabel.bottom
                     anchors.topMargin: 5 * heightScale
-                    numBars: 16
-                    isColorBar: true
-                    arrColor: recMonitorVertical.getArrColorAfMeterByModelName()
-                    minimumValue: recMonitorVertical.audioMinValue
-                    maximumValue: recMonitorVertical.audioMaxValue
-                    currentValue: recMonitorVertical.audioValue
-                    onCurrentValueChanged: recMonitorVertical.driveAfMeter(recSimpleAFValue)
+                    panel: recMonitorVertical
                 }
 
                 Rectangle {
@@ -808,7 +734,7 @@ MonitorChannelPanelBase {
                     }
                 }
 
-                CustomAudioLevelMeter {
+                MonitorAudioMeter {
                     id: recAudioLevelBar
                     objectName: "recAudioLevelBar"
                     height: 100 * heightScale
@@ -816,13 +742,7 @@ MonitorChannelPanelBase {
                     x: parent.width / 2 - width / 2
                     anchors.top: recRx.bottom
                     anchors.topMargin: 10 * heightScale
-                    numBars: 16
-                    isColorBar: true
-                    arrColor: recMonitorVertical.getArrColorAfMeterByModelName()
-                    minimumValue: recMonitorVertical.audioMinValue
-                    maximumValue: recMonitorVertical.audioMaxValue
-                    currentValue: recMonitorVertical.audioValue
-                    onCurrentValueChanged: recMonitorVertical.driveAfMeter(recAudioLevelBar)
+                    panel: recMonitorVertical
                 }
 
                 Rectangle {

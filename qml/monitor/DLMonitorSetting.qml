@@ -37,6 +37,8 @@ Rectangle {
     property color cl_entered: "#536066"
     property color cl_exited: "#7B8184"
     property color cl_exited_Orientation: "#646B6F"
+    // The Open button's frame.
+    readonly property Item bgOpen: btnOpen.background
 
     // The message box open at the moment (created on demand).
     property var confirmDlObj: null
@@ -105,11 +107,11 @@ Rectangle {
     function toggleCollapse() {
         if (isLockScreen)
             return
-        if (imgMonitorSettingShowListButton.source == "qrc:/resource/Double_Up.png") {
-            imgMonitorSettingShowListButton.source = "qrc:/resource/Double_Down.png"
+        if (String(imgMonitorSettingShowListButton.source) === settingQML.pictureDoubleUp) {
+            imgMonitorSettingShowListButton.source = settingQML.pictureDoubleDown
             windowMonitorSetting.height = titleBar.height
         } else {
-            imgMonitorSettingShowListButton.source = "qrc:/resource/Double_Up.png"
+            imgMonitorSettingShowListButton.source = settingQML.pictureDoubleUp
             windowMonitorSetting.height = windowMonitorSettingHeightDefault
         }
     }
@@ -127,7 +129,8 @@ Rectangle {
 
     // ---- Messages ----
 
-    // A new message box; the lock is held until it is answered.
+    // A new message box; the lock is held until it is answered. Each answer
+    // hides and destroys the box, then runs the given reaction.
     function showMessage(title, message, width, withCancel, onAccepted, onRejected) {
         lockScreenSet = true
         var box = confirmDialog.createObject(monitorSettingControl, { title: title, message: message,
@@ -137,12 +140,14 @@ Rectangle {
         confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             if (onAccepted)
                 onAccepted()
             lockScreenSet = false
         })
         box.rejected.connect(function () {
             box.visible = false
+            box.destroy()
             if (onRejected)
                 onRejected()
             lockScreenSet = false
@@ -238,13 +243,13 @@ Rectangle {
 
     function checkAllClicked() {
         numPages = appController.getNumberOfPagelist()
-        if (imgCheckedAllState.source == "qrc:/resource/CheckIcon.png") {
+        if (String(imgCheckedAllState.source) === settingQML.pictureCheck) {
             imgCheckedAllState.source = ""
             recCheckBoxAllCheck.isAllCheck = false
             recCheckBoxAllCheck.isUnCheckAll = true
             numChecked = 0
         } else {
-            imgCheckedAllState.source = "qrc:/resource/CheckIcon.png"
+            imgCheckedAllState.source = settingQML.pictureCheck
             recCheckBoxAllCheck.isAllCheck = true
             recCheckBoxAllCheck.isUnCheckAll = false
             numChecked = numPages
@@ -268,7 +273,7 @@ Rectangle {
             numPages = appController.getNumberOfPagelist()
             if (numChecked === numPages) {
                 recCheckBoxAllCheck.isAllCheck = true
-                imgCheckedAllState.source = "qrc:/resource/CheckIcon.png"
+                imgCheckedAllState.source = settingQML.pictureCheck
             }
         }
         appController.checkChange(page.checked, page.id)
@@ -328,6 +333,7 @@ Rectangle {
         confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             menuAddMonitorPopup.isSubDlgShow = false
             ftInput.enabled = true
         })
@@ -482,7 +488,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             mipmap: true
-            source: "qrc:/resource/Double_Up.png"
+            source: settingQML.pictureDoubleUp
             MouseArea {
                 anchors.fill: parent
                 onClicked: monitorSettingControl.toggleCollapse()
@@ -558,28 +564,19 @@ Rectangle {
             color: cl
         }
 
-        CustomButtonWhiteBorder {
+        // Its own caption txtOpen stands beside the picture; the button's
+        // text stays empty.
+        KitTextButton {
             id: btnOpen
             objectName: "btnOpen"
             x: marginLeft_1 + 2
             y: txtBgImg.y + txtBgImg.height + marginTopIn * heightScale
             width: widthButtonDefault
             height: baseButtonHeight
-            background: Rectangle {
-                id: bgOpen
-                color: "transparent"
-                border.color: cl
-                border.width: widthScale
-                radius: widthScale * 3
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                    onEntered: bgOpen.color = cl_entered
-                    onExited: bgOpen.color = "transparent"
-                }
-            }
-            contentItem: Item {}
+            borderColor: cl
+            hoverColor: cl_entered
+            takesFocus: true
+            focusOnPress: true
             onClicked: fdlgOpenImage.open()
 
             Image {
@@ -898,7 +895,7 @@ Rectangle {
                             height: width
                             anchors.centerIn: parent
                             fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/CheckIcon.png"
+                            source: settingQML.pictureCheck
                         }
                         MouseArea {
                             anchors.fill: parent

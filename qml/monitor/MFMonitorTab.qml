@@ -7,6 +7,7 @@ Rectangle {
     id: rootMFMonitorTabid
     objectName: "MFMonitorTab"
 
+    // The monitor-only mode, as the tab view gives it.
     property bool isOnlyMonitor: appController.checkOnlyMonitor()
     property int bgColor: windowMonitorSetting.bgColor
 
@@ -104,10 +105,6 @@ Rectangle {
         }
         function onRefreshProjectChanged() {
             logModel.clear()
-            isOnlyMonitor = appController.checkOnlyMonitor()
-        }
-        function onPreferenceChanged() {
-            isOnlyMonitor = appController.checkOnlyMonitor()
         }
         // The controller has already written this line to the alert log
         // file; writing it back would put every alert in the file twice.
@@ -140,6 +137,7 @@ Rectangle {
             objectName: "customeMonitorTabViewid"
             anchors.fill: parent
             visible: !rootMFMonitorTabid.isOnlyMonitor
+            isOnlyMonitor: rootMFMonitorTabid.isOnlyMonitor
             currentIndex: 0
 
             property real keyTemp: -1

@@ -165,6 +165,45 @@ Rectangle {
         modeReads++
     }
 
+    // ---- Battery ----
+    // An empty battery (0) blinks; a known level (1 to 4) shows its picture.
+    // Each panel shows the pictures in its own places.
+
+    function showBatteryLevel(level) {
+    }
+
+    function showBatteryPicture(picture) {
+    }
+
+    function updateRemainBattery() {
+        warningBatteryTimer.running = true
+        if (!(remainBattery > 0))
+            return
+        warningBatteryTimer.running = false
+        channelPanelBase.showBatteryLevel(remainBattery)
+    }
+
+    function blinkBattery() {
+        if (remainBattery != 0)
+            return
+        ischangeBattery = !ischangeBattery
+        channelPanelBase.showBatteryPicture(ischangeBattery
+                                            ? lightOrDark("Battery_horix46_0.png", "Battery_Hori_WhiteBack0.png")
+                                            : lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png"))
+    }
+
+    onRemainBatteryChanged: updateRemainBattery()
+    onReloadPageChanged: updateRemainBattery()
+
+    Timer {
+        id: warningBatteryTimer
+        objectName: "warningBatteryTimer"
+        interval: 1000
+        repeat: true
+        running: true
+        onTriggered: channelPanelBase.blinkBattery()
+    }
+
     function clickLed() {
         if (!isLimitMode)
             editLedStatus(ledStatus)

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
-// The identify LED of a charger panel: a ring that is filled while the
-// charger's LED is on; a click asks the panel to switch it.
+// The identify LED of a charger or channel panel: a ring that is filled
+// while the unit's LED is on; a click asks the panel to switch it. The ring
+// is grey while the LED is limited (cannot be switched), else ringColor.
 Rectangle {
     id: chargerLed
     objectName: "btnLED"
@@ -9,6 +10,7 @@ Rectangle {
     property bool lit: false
     property bool limited: false
     property color litColor: "#ffee58"
+    property color ringColor: "#ffffff"
 
     signal clicked()
 
@@ -17,7 +19,7 @@ Rectangle {
     color: "transparent"
     enabled: !limited
     border.width: 2 * widthScale
-    border.color: limited ? "#69737c" : "#ffffff"
+    border.color: limited ? "#69737c" : ringColor
 
     Rectangle {
         objectName: "ledFill"
@@ -29,6 +31,7 @@ Rectangle {
     }
 
     MouseArea {
+        objectName: "ledMouseArea"
         anchors.fill: parent
         onClicked: chargerLed.clicked()
     }

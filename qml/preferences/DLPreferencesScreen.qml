@@ -82,17 +82,21 @@ Rectangle {
         subCloseButton = qsTr(mtCloseButton)
     }
 
+    // A new message box; each answer hides and destroys it, then runs the
+    // given reaction.
     function showMessage(title, message, withCancel, onAccepted, onRejected) {
         confirmDlObj = confirmDialog.createObject(recParentScreen, { title: title, message: message,
                                                                      btnCancelVisible: withCancel })
         var box = confirmDlObj
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             if (onAccepted)
                 onAccepted()
         })
         box.rejected.connect(function () {
             box.visible = false
+            box.destroy()
             if (onRejected)
                 onRejected()
         })
@@ -303,81 +307,31 @@ Rectangle {
                             text: recParentScreen.subtxtCheckForUpdate
                         }
 
-                        RadioButton {
+                        KitRadioButton {
                             id: rbUpdateAuto
                             objectName: "rbUpdateAuto"
                             x: recParentScreen.marginSubLeft
                             y: txtCheckForUpdate.y + txtCheckForUpdate.height + recParentScreen.heightItemOffset
                             height: baseButtonHeight
                             spacing: 22 * widthScale
+                            takesFocus: true
+                            pointerFocusFill: false
                             text: recParentScreen.subrbUpdateAuto
                             checked: recParentScreen.modelData.isAutoCheckVersion == 1
-                            indicator: Rectangle {
-                                implicitWidth: 18 * heightScale
-                                implicitHeight: 18 * heightScale
-                                x: rbUpdateAuto.leftPadding
-                                y: rbUpdateAuto.height / 2 - height / 2
-                                radius: height / 2
-                                color: "transparent"
-                                border.width: 2 * widthScale
-                                border.color: "#ffffff"
-                                Rectangle {
-                                    width: parent.height * 2 / 5
-                                    height: width
-                                    radius: width / 2
-                                    anchors.centerIn: parent
-                                    color: "#ffffff"
-                                    visible: rbUpdateAuto.checked
-                                }
-                            }
-                            contentItem: Text {
-                                text: rbUpdateAuto.text
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize * 1.2
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                leftPadding: rbUpdateAuto.indicator.width + rbUpdateAuto.spacing
-                                opacity: rbUpdateAuto.enabled ? 1.0 : 0.3
-                            }
                             onClicked: recParentScreen.clickUpdateMode(1)
                         }
 
-                        RadioButton {
+                        KitRadioButton {
                             id: rbUpdateManual
                             objectName: "rbUpdateManual"
                             x: recParentScreen.marginSubLeft
                             y: rbUpdateAuto.y + rbUpdateAuto.height + recParentScreen.heightItemOffset
                             height: baseButtonHeight
                             spacing: 22 * widthScale
+                            takesFocus: true
+                            pointerFocusFill: false
                             text: recParentScreen.subrbUpdateManual
                             checked: !rbUpdateAuto.checked
-                            indicator: Rectangle {
-                                implicitWidth: 18 * heightScale
-                                implicitHeight: 18 * heightScale
-                                x: rbUpdateManual.leftPadding
-                                y: rbUpdateManual.height / 2 - height / 2
-                                radius: height / 2
-                                color: "transparent"
-                                border.width: 2 * widthScale
-                                border.color: "#ffffff"
-                                Rectangle {
-                                    width: parent.height * 2 / 5
-                                    height: width
-                                    radius: width / 2
-                                    anchors.centerIn: parent
-                                    color: "#ffffff"
-                                    visible: rbUpdateManual.checked
-                                }
-                            }
-                            contentItem: Text {
-                                text: rbUpdateManual.text
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize * 1.2
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                leftPadding: rbUpdateManual.indicator.width + rbUpdateManual.spacing
-                                opacity: rbUpdateManual.enabled ? 1.0 : 0.3
-                            }
                             onClicked: recParentScreen.clickUpdateMode(0)
                         }
 
@@ -441,18 +395,19 @@ Rectangle {
                                 onRejected: console.log("Canceled")
                             }
 
-                            CustomButtonWhiteBorder {
+                            KitTextButton {
                                 id: btnSavePath
                                 objectName: "btnSavePath"
                                 property string defaultForderName: Qt.platform.os === "osx" ? "file://" : "file:///"
                                 anchors.fill: parent
-                                y: 0
                                 inactive: false
                                 buttonText: recParentScreen.subbtnSavePath
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: recParentScreen.browse()
-                                }
+                                fontSize: normalSmallFontSize
+                                labelFills: true
+                                labelSideMargin: 2
+                                fitText: true
+                                takesFocus: true
+                                onClicked: recParentScreen.browse()
                             }
                         }
                     }

@@ -154,8 +154,6 @@ Rectangle {
     property alias txtStepSizeDetailLabel: detailProfilesPage.txtStepSizeDetailLabel
     property alias txtTXPowerDetailLabel: detailProfilesPage.txtTXPowerDetailLabel
 
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
-    readonly property string uncheckIconSource: "qrc:/resource/UncheckBoxIcon.png"
 
     signal close()
 
@@ -1207,7 +1205,7 @@ Rectangle {
 
     function addTxPowerVisibleChanged() {
         ftInputTXPower.text = ""
-        imgIntermodSourceMenu.source = uncheckIconSource
+        imgIntermodSourceMenu.source = settingQML.pictureUncheckBox
         if (menuAddTXPower.visible)
             isShowModalWindow = isShowModalWindow + 1
         else
@@ -1216,14 +1214,14 @@ Rectangle {
 
     function intermodBoxClicked() {
         dataChanged = true
-        imgIntermodSourceMenu.source = imgIntermodSourceMenu.source == checkIconSource ? "" : checkIconSource
+        imgIntermodSourceMenu.source = String(imgIntermodSourceMenu.source) === settingQML.pictureCheck ? "" : settingQML.pictureCheck
     }
 
     function addTxPowerOk() {
         var value = ftInputTXPower.text.trim()
         if (value !== "") {
             dataChanged = true
-            appController.addTxPower(value, imgIntermodSourceMenu.source == checkIconSource)
+            appController.addTxPower(value, String(imgIntermodSourceMenu.source) === settingQML.pictureCheck)
         }
         menuAddTXPower.visible = false
         isShowingDlg = false

@@ -745,13 +745,13 @@ Item {
                                 height: 14 * heightScale
                                 anchors.verticalCenter: parent.verticalCenter
                                 fillMode: Image.PreserveAspectFit
-                                source: modelData.intermodCheck === true ? checkIconSource : ""
+                                source: modelData.intermodCheck === true ? settingQML.pictureCheck : ""
                             }
                             MouseArea {
                                 objectName: "maIntermodSource"
                                 anchors.fill: parent
                                 acceptedButtons: Qt.LeftButton
-                                onClicked: intermodFlagClicked(index, modelData, imgIntermodSource.source == checkIconSource)
+                                onClicked: intermodFlagClicked(index, modelData, String(imgIntermodSource.source) === settingQML.pictureCheck)
                             }
                         }
                     }

@@ -622,12 +622,12 @@ Rectangle {
                                                         width: parent.width * 4 / 5
                                                         height: parent.height * 4 / 5
                                                         fillMode: Image.PreserveAspectFit
-                                                        source: modelData.checked === true ? recMainDeviceProfiles.checkIconSource : ""
+                                                        source: modelData.checked === true ? settingQML.pictureCheck : ""
                                                     }
                                                     MouseArea {
                                                         anchors.fill: parent
                                                         onClicked: {
-                                                            modelData.checked = String(imgCheckInter.source) !== recMainDeviceProfiles.checkIconSource
+                                                            modelData.checked = String(imgCheckInter.source) !== settingQML.pictureCheck
                                                             recMainDeviceProfiles.dataChanged = true
                                                         }
                                                     }

@@ -227,13 +227,13 @@ Rectangle {
     // ---- Title bar ----
     function toggleCollapse() {
         console.log("onClicked 01 in select rx: collapse or expand")
-        if (imgSelectRxShowListButton.source == "qrc:/resource/Double_Up.png") {
-            imgSelectRxShowListButton.source = "qrc:/resource/Double_Down.png"
+        if (String(imgSelectRxShowListButton.source) === settingQML.pictureDoubleUp) {
+            imgSelectRxShowListButton.source = settingQML.pictureDoubleDown
             parentWindow.height = titleBarSelectRx.height
             closeSelectRx.visible = false
             selectSelectRx.visible = false
         } else {
-            imgSelectRxShowListButton.source = "qrc:/resource/Double_Up.png"
+            imgSelectRxShowListButton.source = settingQML.pictureDoubleUp
             parentWindow.height = 450 * heightScale
             closeSelectRx.visible = true
             selectSelectRx.visible = true
@@ -436,7 +436,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: imgCloseWindow.left
             anchors.rightMargin: 5 * widthScale
-            source: "qrc:/resource/Double_Up.png"
+            source: settingQML.pictureDoubleUp
             fillMode: Image.PreserveAspectFit
             mipmap: true
 
@@ -1026,7 +1026,7 @@ Rectangle {
         handleSize: 10 * heightScale
     }
 
-    CustomButtonWhiteBorder {
+    KitTextButton {
         id: selectSelectRx
         objectName: "selectSelectRx"
         width: 60 * widthScale
@@ -1035,15 +1035,19 @@ Rectangle {
         anchors.right: closeSelectRx.left
         anchors.rightMargin: 5 * widthScale
         enabled: !selectRx.forUserScan || selectRx.flagSelectedItem
-        opacity: enabled ? 1 : 0.3
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: selectRx.commitSelection()
-        }
+        // Dimmed, not greyed, while nothing is chosen.
+        disabledOpacity: 0.3
+        disabledBorderColor: borderColor
+        disabledTextColor: textColor
+        fontSize: normalSmallFontSize
+        labelFills: true
+        labelSideMargin: 2
+        fitText: true
+        takesFocus: true
+        onClicked: selectRx.commitSelection()
     }
 
-    CustomButtonWhiteBorder {
+    KitTextButton {
         id: closeSelectRx
         objectName: "closeSelectRx"
         width: 60 * widthScale
@@ -1051,11 +1055,12 @@ Rectangle {
         y: selectRx.height - height - 10 * heightScale
         anchors.right: parent.right
         anchors.rightMargin: 10 * widthScale
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: selectRx.revertAndClose()
-        }
+        fontSize: normalSmallFontSize
+        labelFills: true
+        labelSideMargin: 2
+        fitText: true
+        takesFocus: true
+        onClicked: selectRx.revertAndClose()
     }
 
     // Input lock while this window's refusal message is open.

@@ -206,7 +206,7 @@ ScanWindowBase {
             return
         if (appController.getNumberOfReceiverScanOnUserScan() === 0)
             return
-        var repeat = imgcheckBoxRepeatScan.source == "qrc:/resource/CheckIcon.png"
+        var repeat = String(imgcheckBoxRepeatScan.source) === settingQML.pictureCheck
         if (checkIfThereAreData()) {
             showQuestion(settingQML.msStartNewScan, settingQML.ttStartNewScan, 400 * widthScale, function () {
                 confirmRepeatDialogShown = false
@@ -237,7 +237,7 @@ ScanWindowBase {
         if (confirmRepeatDialogShown)
             return
         confirmRepeatDialogShown = true
-        var repeat = imgcheckBoxRepeatScan.source == "qrc:/resource/CheckIcon.png"
+        var repeat = String(imgcheckBoxRepeatScan.source) === settingQML.pictureCheck
         showQuestion(settingQML.msStartNewScan, settingQML.ttStartNewScan, 400 * widthScale, function () {
             console.log("repeat scan accepted")
             appController.acceptUserScanRepeat()
@@ -877,7 +877,7 @@ ScanWindowBase {
                         width: parent.width * 4 / 5
                         height: width
                         fillMode: Image.PreserveAspectFit
-                        source: needRepeat ? "qrc:/resource/CheckIcon.png" : ""
+                        source: needRepeat ? settingQML.pictureCheck : ""
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -1637,29 +1637,33 @@ ScanWindowBase {
             }
         }
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: cancelSelectModelProfile
             objectName: "cancelSelectModelProfile"
             width: 70 * widthScale
             height: baseSmallButtonHeight
             x: parent.width - width - 10 * widthScale
             y: parent.height - height - 15 * heightScale
-            MouseArea {
-                anchors.fill: parent
-                onClicked: menuSelectModelProfile.close()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: menuSelectModelProfile.close()
         }
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: okSelectModelProfile
             objectName: "okSelectModelProfile"
             width: 70 * widthScale
             height: baseSmallButtonHeight
             x: cancelSelectModelProfile.x - width - 10 * widthScale
             y: cancelSelectModelProfile.y
-            MouseArea {
-                anchors.fill: parent
-                onClicked: menuSelectModelProfile.accept()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: menuSelectModelProfile.accept()
         }
     }
 

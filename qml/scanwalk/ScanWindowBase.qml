@@ -95,26 +95,23 @@ Rectangle {
     }
 
     // ---- Size ----
-    // Folded: as tall as the title bar. Otherwise as tall as heightLimit
-    // allows on the screen of the main window, and with needUpdatePos
-    // centred on that screen.
+    // The window's height, which the host window takes: folded, as tall as
+    // the title bar; otherwise as tall as heightLimit allows on the screen
+    // of the main window it was last fitted to.
+    readonly property real windowHeight: isMinimized ? titleBarItem.height : screenFit.fittedHeight(heightLimit)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the screen of the main window again and, with
+    // needUpdatePos, centres it on that screen; a folded window stays as it is.
     function updateWindowsSize(needUpdatePos) {
-        if (isMinimized) {
-            hostWindow.height = titleBarItem.height
+        if (isMinimized)
             return
-        }
-        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var sx = appController.getPosXOfSelectedScreen(index)
-        var sy = appController.getPosYOfSelectedScreen(index)
-        var sw = appController.getWidthOfSelectedScreen(index)
-        var sh = appController.getHeightOfSelectedScreen(index)
-        var h = sh > heightLimit ? heightLimit : sh
-        hostWindow.height = isMacOS ? h - macOSTitleBarHeight : h
-        if (needUpdatePos === true) {
-            hostWindow.x = sx + sw / 2 - hostWindow.width / 2
-            hostWindow.y = sy + sh / 2 - hostWindow.height / 2
-        }
+        var area = screenFit.read(scanWindow)
+        if (needUpdatePos === true)
+            screenFit.centre(hostWindow, area)
     }
 
     // ---- Result list and files ----

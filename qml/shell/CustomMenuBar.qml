@@ -137,10 +137,12 @@ Rectangle {
     function changeLanguage(language) {
         var languageBox = askConfirmation(settingQML.ttChangeLanguage, settingQML.msConfirmChangeLanguage,
                                           function () {
-                                              if (!appController.isProjectChanged())
-                                                  appController.changleLangure(language)
-                                              else
-                                                  askCloseProject(function () { appController.changleLangure(language) })
+                                              appController.askProjectChanged(function (changed) {
+                                                  if (!changed)
+                                                      appController.changleLangure(language)
+                                                  else
+                                                      askCloseProject(function () { appController.changleLangure(language) })
+                                              })
                                           }, null)
         languageBox.dialogWidth = 400 * widthScale
     }
@@ -318,7 +320,6 @@ Rectangle {
 
     function readModes() {
         limitModeReads++
-        mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor()
     }
 
     Component.onCompleted: {
@@ -362,10 +363,12 @@ Rectangle {
                         windowPreferencesScreen.close()
                         windowProjectProperties.close()
                         windowConfirmSaveProject.functionCall = 0
-                        if (appController.isProjectChanged())
-                            openHost(windowConfirmSaveProject)
-                        else
-                            windowConfirmSaveProject.accepted()
+                        appController.askProjectChanged(function (changed) {
+                            if (changed)
+                                openHost(windowConfirmSaveProject)
+                            else
+                                windowConfirmSaveProject.accepted()
+                        })
                     }
                 }
 
@@ -402,10 +405,16 @@ Rectangle {
                                 appController.savePathOfFiles(chosenFolder)
                             }
                             // Only a changed project with units is worth the question.
-                            if (appController.numberDeviceOnDeviceList() > 0 && appController.isProjectChanged())
-                                askCloseProject(openChosen)
-                            else
+                            if (appController.numberDeviceOnDeviceList() === 0) {
                                 openChosen()
+                                return
+                            }
+                            appController.askProjectChanged(function (changed) {
+                                if (changed)
+                                    askCloseProject(openChosen)
+                                else
+                                    openChosen()
+                            })
                         }
                         onRejected: console.log("Canceled")
                     }
@@ -676,10 +685,12 @@ Rectangle {
                         menuFileItem.close()
                         appController.saveTagList()
                         windowConfirmSaveWhenNewProject.functionCall = 0
-                        if (appController.isProjectChanged())
-                            openHost(windowConfirmSaveWhenNewProject)
-                        else
-                            windowConfirmSaveWhenNewProject.accepted()
+                        appController.askProjectChanged(function (changed) {
+                            if (changed)
+                                openHost(windowConfirmSaveWhenNewProject)
+                            else
+                                windowConfirmSaveWhenNewProject.accepted()
+                        })
                     }
                 }
             }

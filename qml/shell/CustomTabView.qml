@@ -17,9 +17,13 @@ TabView {
     property string mA: mtDeviceList
     property string mB: mtFrequency
     property string mC: mtMonitor
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    // The monitor-only mode of the main window.
+    readonly property bool isOnlyMonitor: mfBaseScreen.isOnlyMonitor
     property int bgColor: windowMonitorSetting.bgColor
-    property bool isLimitMode: appController.checkLimitMode()
+    // The limited mode as the controller has it, read again on every change
+    // of mode the controller announces; the tabs' screens read it here.
+    property int limitModeReads: 0
+    readonly property bool isLimitMode: (limitModeReads, appController.checkLimitMode())
     // The tab shown before the current one became visible.
     property int lastShownIndex: 0
 
@@ -39,8 +43,6 @@ TabView {
     }
 
     function goToMonitorForOnlyMonitor(onlyMonitor) {
-        idmfTabview.isOnlyMonitor = onlyMonitor
-        mfBaseScreen.isOnlyMonitor = onlyMonitor
         if (onlyMonitor === true) {
             if (currentIndex !== 2) {
                 appController.setCurrentTab(2)
@@ -67,24 +69,19 @@ TabView {
             settingQML.currentTabSelect = idmfTabview.currentIndex
         }
         function onPreferenceChanged() {
+            idmfTabview.limitModeReads++
             idmfTabview.goToMonitorForOnlyMonitor(appController.checkOnlyMonitor())
         }
         function onRefreshProjectChanged() {}
         function onRefreshProjectWhenNewProject() {
-            idmfTabview.isLimitMode = appController.checkLimitMode()
+            idmfTabview.limitModeReads++
             idmfTabview.goToMonitorForOnlyMonitor(appController.checkOnlyMonitor())
         }
-        function onRefreshOpenProjectChanged() {
-            idmfTabview.isLimitMode = appController.checkLimitMode()
-            idmfTabview.isOnlyMonitor = appController.checkOnlyMonitor()
-        }
-        function onRefreshSwitchToFullMode() {
-            idmfTabview.isLimitMode = appController.checkLimitMode()
-            idmfTabview.isOnlyMonitor = appController.checkOnlyMonitor()
-        }
+        function onRefreshOpenProjectChanged() { idmfTabview.limitModeReads++ }
+        function onRefreshSwitchToFullMode() { idmfTabview.limitModeReads++ }
         function onRefreshSwitchModeChange() {
             console.log("Tab view: limit mode changed")
-            idmfTabview.isLimitMode = appController.checkLimitMode()
+            idmfTabview.limitModeReads++
             appController.updateOnlyMonitorMode()
             if (idmfTabview.isLimitMode === true && idmfTabview.isOnlyMonitor === false) {
                 if (idmfTabview.currentIndex === 1) {

@@ -404,6 +404,23 @@ Item {
     readonly property color color_FreqPlan_UnlockDisplay: "#66bb6a"
     readonly property color color_ThresholdLine_UserScan: "#ff5252"
 
+    // Pictures that are also a switch's state: a check box, a fold button or
+    // a link mark shows one of them, and the document reads the state back
+    // from the picture shown. Every assignment and every comparison of such a
+    // picture uses these names (compare with String(image.source) === ...).
+    readonly property string pictureCheck: "qrc:/resource/CheckIcon.png"
+    readonly property string pictureUncheckBox: "qrc:/resource/UncheckBoxIcon.png"
+    readonly property string pictureDoubleUp: "qrc:/resource/Double_Up.png"
+    readonly property string pictureDoubleDown: "qrc:/resource/Double_Down.png"
+    readonly property string picturePlug: "qrc:/resource/PlugIcon.png"
+    readonly property string pictureUnplug: "qrc:/resource/UnPlugIcon.png"
+    readonly property string pictureOpenUnit: "qrc:/resource/Open_Unit.png"
+    readonly property string pictureCloseUnit: "qrc:/resource/Close_Unit.png"
+    readonly property string pictureSortUpSelected: "qrc:/resource/SortUpIcon_Selected.png"
+    readonly property string pictureSortDownSelected: "qrc:/resource/SortDownIcon_Selected.png"
+    readonly property string pictureWarning: "qrc:/resource/WarningIcon.png"
+    readonly property string pictureWarningRisk: "qrc:/resource/warning_risk.png"
+
     // Lookup tables, built once.
     readonly property var backGroundColor: [
         { body: "#424242", channel: "#212121", footer: "#22282b", log: "#212121", menu: "#22282b",

@@ -58,7 +58,10 @@ Window {
     property real fontSizeHeaderChannelTab: widthScale * 12.8
 
     // ---- Mode flags, shared state and counters ----
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    // The monitor-only mode as the controller has it, read again on every
+    // change of mode the controller announces; the screens read it here.
+    property int onlyMonitorReads: 0
+    readonly property bool isOnlyMonitor: (onlyMonitorReads, appController.checkOnlyMonitor())
     property int bgColor: windowMonitorSetting.bgColor
     property int isShowModalWindow: 0
     // Set when the user asks to close the program (close button, File > Exit).
@@ -100,14 +103,18 @@ Window {
         console.log("btnCloseMainWindow")
         appController.saveTagList()
         windowConfirmSaveWhenNewProject.functionCall = 0
-        // Nothing to lose: the window closes without asking.
-        if (!appController.isProjectChanged()) {
-            windowConfirmSaveWhenNewProject.accepted()
-            return
-        }
-        windowConfirmSaveWhenNewProject.visible = true
-        windowConfirmSaveWhenNewProject.raise()
-        windowConfirmSaveWhenNewProject.requestActivate()
+        // Asked without holding the window: a save still being written ends
+        // first, its busy box turning meanwhile. Nothing to lose: the window
+        // closes without asking.
+        appController.askProjectChanged(function (changed) {
+            if (!changed) {
+                windowConfirmSaveWhenNewProject.accepted()
+                return
+            }
+            windowConfirmSaveWhenNewProject.visible = true
+            windowConfirmSaveWhenNewProject.raise()
+            windowConfirmSaveWhenNewProject.requestActivate()
+        })
     }
 
     function closeModalWindow() {
@@ -269,9 +276,10 @@ Window {
 
     Connections {
         target: appController
-        function onRefreshProjectWhenNewProject() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
-        function onRefreshOpenProjectChanged() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
-        function onRefreshSwitchToFullMode() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
+        function onPreferenceChanged() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshProjectWhenNewProject() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshOpenProjectChanged() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshSwitchToFullMode() { mfBaseScreen.onlyMonitorReads++ }
         function onDisplayMainWindowChanged() {
             mfBaseScreen.visible = true
             settingQML.displayMainwindows = true
@@ -400,7 +408,6 @@ Window {
             objectName: "tab"
             anchors.fill: parent
             currentIndex: appController.checkOnlyMonitor() ? 2 : 0
-            isOnlyMonitor: appController.checkOnlyMonitor()
         }
 
         Component {
@@ -1129,7 +1136,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 700 * widthScale
-        height: isMacOS ? addUnitHeightDefault - baseButtonHeight : addUnitHeightDefault
+        // The content folds the window to its title bar.
+        height: recAddUnit.windowHeight
 
         function stopAddUnit() {
             recAddUnit.stopAddUnit()
@@ -1255,7 +1263,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 432 * widthScale
-        height: isMacOS ? addChannelHeightDefault - macOSTitleBarHeight : addChannelHeightDefault
+        // The content fits the window's height to the screen.
+        height: acAddChannel.windowHeight
 
         onVisibleChanged: if (!visible) settingQML.setNaviddefault()
         onActiveChanged: {
@@ -1395,8 +1404,9 @@ Window {
         windowsName: settingQML.windowName_FrequencyPlan
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 800 * widthScale
-        height: isMacOS ? 700 * heightScale - macOSTitleBarHeight : 700 * heightScale
+        // The content fits the window to the screen.
+        width: idFCFrequencyPlan.windowWidth
+        height: idFCFrequencyPlan.windowHeight
 
         onIndexUseChanged: windowsName = indexUse === 0 ? settingQML.windowName_StartCalculate
                                                         : settingQML.windowName_FrequencyPlan
@@ -1500,7 +1510,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 890 * widthScale
-        height: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
+        // The content fits the window's height to the screen.
+        height: idFCUserScan.windowHeight
         defaultHeight: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
 
         Component.onCompleted: isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
@@ -1537,7 +1548,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 360 * widthScale
-        height: isMacOS ? 650 * heightScale - baseButtonHeight : 650 * heightScale
+        // The content fits the window's height to the screen.
+        height: idFCTVChannelSetting.windowHeight
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
@@ -1668,7 +1680,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 890 * widthScale
-        height: 820 * heightScale
+        // The content fits the window's height to the screen.
+        height: idDLWalkTest.windowHeight
 
         Component.onCompleted: checkAddSelRx = appController.isSelectedRx()
         onVisibleChanged: isCheckOnClosing = true
@@ -1850,8 +1863,9 @@ Window {
         windowsName: settingQML.windowName_ProjectProperties
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 710 * widthScale
-        height: 600 * heightScale
+        // The content fits the window to the screen.
+        width: idDLProjectProperties.windowWidth
+        height: idDLProjectProperties.windowHeight
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
@@ -1877,11 +1891,13 @@ Window {
     CustomModalWindow {
         id: windowMonitorSetting
         objectName: "windowMonitorSetting"
-        // The monitor display settings the monitor views bind to.
-        property int bgColor: appController.getBgColorOfMonitor()
-        property string bgUrl: appController.getBgImgOfMonitor()
-        property int typeDisplayBgImg: appController.getTypeDisplayBgImgOfMonitor()
-        property bool orientation: appController.getOrientationOfMonitor()
+        // The monitor display settings the monitor views bind to: the
+        // controller's when the window is made, then kept by the settings
+        // and the project properties as they change them.
+        property int bgColor
+        property string bgUrl
+        property int typeDisplayBgImg
+        property bool orientation
         property bool isSave: false
         property bool isRevert: false
         property bool isClose: false
@@ -1894,6 +1910,13 @@ Window {
         flags: dialogHostFlags
         width: 400 * widthScale
         height: isMacOS ? windowMonitorSettingHeightDefault - macOSTitleBarHeight : windowMonitorSettingHeightDefault
+
+        Component.onCompleted: {
+            bgColor = appController.getBgColorOfMonitor() ? 1 : 0
+            bgUrl = appController.getBgImgOfMonitor()
+            typeDisplayBgImg = appController.getTypeDisplayBgImgOfMonitor()
+            orientation = appController.getOrientationOfMonitor()
+        }
 
         // At most 400 x 700 on the screen of the main window.
         function fitTo(area) {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -31,6 +32,8 @@ private slots:
     void failedImportsEmitNothing();
     void saveInBackground_data();
     void saveInBackground();
+    void changeAskedDuringASave_data();
+    void changeAskedDuringASave();
     void openInBackground_data();
     void openInBackground();
     void importSignals();
@@ -252,6 +255,45 @@ void TestAppControllerFiles::saveInBackground()
         QVERIFY(!notSaved.first().at(2).toString().isEmpty());
         QCOMPARE(controller->getPathOfProjectFile(), QString());
     }
+}
+
+void TestAppControllerFiles::changeAskedDuringASave_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("written") << "Show.splproj" << false;
+    QTest::newRow("not written") << "none/Show.splproj" << true;
+}
+
+// The window asks whether the project changed while a save is still being
+// written (a slow disk): the call returns at once and the answer comes once
+// the save has ended, against what it wrote.
+void TestAppControllerFiles::changeAskedDuringASave()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, changed);
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QJSEngine engine;
+    QJSValue answers = engine.newArray();
+    engine.globalObject().setProperty("answers", answers);
+    const QJSValue answer = engine.evaluate("(function (changed) { answers.push(changed) })");
+    QVERIFY(answer.isCallable());
+
+    // Save As takes the running properties.
+    controller->getDataManager()->projectPropertiesRunning()->setNotes("the user's show");
+    FileManager::holdProjectWrites(20000);
+    controller->exportProject(fixture.filePath(file), true);
+    QElapsedTimer timer;
+    timer.start();
+    controller->askProjectChanged(answer);
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QTest::qWait(300);
+    QCOMPARE(answers.property("length").toInt(), 0);
+    FileManager::releaseProjectWrites();
+    QTRY_COMPARE(answers.property("length").toInt(), 1);
+    QCOMPARE(answers.property(0).toBool(), changed);
+    QVERIFY(!controller->isProjectFileBusy());
 }
 
 void TestAppControllerFiles::openInBackground_data()

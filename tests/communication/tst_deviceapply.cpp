@@ -12,6 +12,7 @@
 #include "model/devicesettingapplier.h"
 #include "model/devicesettingssummary.h"
 #include "model/groupchannel.h"
+#include "tests/support/testnetwork.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -21,10 +22,10 @@ using namespace commfixture;
 
 namespace {
 
-const QString kLarkIp = QStringLiteral("127.0.70.1");
-const QString kWrenIp = QStringLiteral("127.0.70.2");
-const QString kChargerIp = QStringLiteral("127.0.70.3");
-const QString kSecondLarkIp = QStringLiteral("127.0.70.4");
+const QString kLarkIp = TestNetwork::unitAddress(1);
+const QString kWrenIp = TestNetwork::unitAddress(2);
+const QString kChargerIp = TestNetwork::unitAddress(3);
+const QString kSecondLarkIp = TestNetwork::unitAddress(4);
 
 QString line(const QString &body)
 {
@@ -343,7 +344,7 @@ void TestDeviceApply::multiUnitNetworkKeepsOwnAddresses()
     QCOMPARE(t->ipSubnetMask(), Blank_String);
     QCOMPARE(t->deviceID(), -1);
     // An address typed in a multi-selection is not given to every unit.
-    t->setIpAddress(QStringLiteral("127.0.70.99"));
+    t->setIpAddress(TestNetwork::unitAddress(99));
     t->setDeviceID(5);
 
     QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
@@ -493,7 +494,7 @@ void TestDeviceApply::timeoutIsAFailure()
 void TestDeviceApply::unmatchedUnitsAreCopiedAtOnce()
 {
     Device *a = unit(1, MODEL_NAME_WREN_RX, kWrenIp, false);
-    Device *b = unit(2, MODEL_NAME_WREN_RX, QStringLiteral("127.0.70.50"), false);
+    Device *b = unit(2, MODEL_NAME_WREN_RX, TestNetwork::unitAddress(50), false);
     ch(a, 0)->setChannelName(QStringLiteral("A1"));
     ch(b, 0)->setChannelName(QStringLiteral("B1"));
     Device *t = summarize(QStringLiteral("1:2"));

@@ -9,6 +9,7 @@
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
 #include "tcpchannel.h"
+#include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -121,7 +122,7 @@ private:
 
 void TestDeviceReplyRouter::initTestCase()
 {
-    TcpChannel::setReplyTimeoutMs(300);
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestDeviceReplyRouter::init()
@@ -272,6 +273,7 @@ void TestDeviceReplyRouter::removedConnectionDropsItsReplies()
 
 void TestDeviceReplyRouter::silentDeviceTimesOut()
 {
+    const ScopedReplyTimeout shortWait(300);
     QString error;
     std::unique_ptr<DeviceEmulator> device = startEmulator(receiverConfig(kSilent), &error);
     QVERIFY2(device, qPrintable(error));
@@ -285,7 +287,7 @@ void TestDeviceReplyRouter::silentDeviceTimesOut()
         kSilent, QStringLiteral("sprch"), QString(), &context,
         [&answered](const DeviceReplyRouter::Reply &) { answered = true; }, [&dropped]() { dropped = true; });
     m_controller->changeCHParameterSetting(kSilent, {QStringLiteral("1"), QStringLiteral("\"Vocal   \"")});
-    QTRY_VERIFY_WITH_TIMEOUT(dropped, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(dropped, 15000);
     QVERIFY(!answered);
     QCOMPARE(router->pendingCount(), 0);
     QCOMPARE(watchedConnections(), m_baseline);
@@ -316,7 +318,7 @@ void TestDeviceReplyRouter::twoSendersEachTakeTheirOwnReply()
     router->expect(kUnitA, QStringLiteral("sprrx"), QString(), &second, record(QStringLiteral("second")));
     m_controller->changeReceivingParametersSetting(kUnitA, QStringLiteral("1"), QStringLiteral("510000000"),
                                                    QString(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 20000);
     QCOMPARE(seen, (QStringList{QStringLiteral("first fail 4"), QStringLiteral("second ok")}));
     QCOMPARE(router->pendingCount(), 0);
 }

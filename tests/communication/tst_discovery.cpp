@@ -1,5 +1,6 @@
 // DetectedDevice and the discovery glue, against emulated devices that answer
-// the search on the loopback interface (127.0.62.x).
+// the search on the loopback interface, on addresses of this process
+// (TestNetwork::unitAddress) and ports that were free.
 
 #include "common/runtimeenvironment.h"
 #include "communication/detecteddevice.h"
@@ -205,9 +206,9 @@ void TestDiscovery::testVariables()
 
 void TestDiscovery::knownModelsComeOnline()
 {
-    auto lark = startEmulator(QStringLiteral("127.0.62.2"), QStringLiteral("KLV-QD6630"));
-    auto charger = startEmulator(QStringLiteral("127.0.62.3"), QStringLiteral("KLV-PWR6N"));
-    auto unknown = startEmulator(QStringLiteral("127.0.62.4"), QStringLiteral("KLV-QD6630"));
+    auto lark = startEmulator(TestNetwork::unitAddress(2), QStringLiteral("KLV-QD6630"));
+    auto charger = startEmulator(TestNetwork::unitAddress(3), QStringLiteral("KLV-PWR6N"));
+    auto unknown = startEmulator(TestNetwork::unitAddress(4), QStringLiteral("KLV-QD6630"));
     unknown->setDescriptionModelName(QStringLiteral("KLV-X1000"));
 
     DetectedDevice list;
@@ -231,7 +232,7 @@ void TestDiscovery::knownModelsComeOnline()
     QCOMPARE(rx.manufacturer, QStringLiteral("Brennick"));
     QCOMPARE(rx.modelName, QStringLiteral("KLV-QD6630"));
     QCOMPARE(rx.bandName, QStringLiteral("G1"));
-    QCOMPARE(rx.ipAddress, QStringLiteral("127.0.62.2"));
+    QCOMPARE(rx.ipAddress, TestNetwork::unitAddress(2));
     QCOMPARE(rx.category, QStringLiteral("Wireless Microphone"));
     QCOMPARE(rx.udn, lark->udn());
     QCOMPARE(rx.location, lark->descriptionUrl());
@@ -239,7 +240,7 @@ void TestDiscovery::knownModelsComeOnline()
     QVERIFY(!rx.removed);
     const Detail &ch = seen.at(1);
     QCOMPARE(ch.modelName, QStringLiteral("KLV-PWR6N"));
-    QCOMPARE(ch.ipAddress, QStringLiteral("127.0.62.3"));
+    QCOMPARE(ch.ipAddress, TestNetwork::unitAddress(3));
     QCOMPARE(ch.category, QStringLiteral("Battery Charger"));
     QCOMPARE(ch.udn, charger->udn());
     discovery.stop();
@@ -247,7 +248,7 @@ void TestDiscovery::knownModelsComeOnline()
 
 void TestDiscovery::seenAgainStartsNoNewProbe()
 {
-    auto wren = startEmulator(QStringLiteral("127.0.62.5"), QStringLiteral("KLV-Q7740"));
+    auto wren = startEmulator(TestNetwork::unitAddress(5), QStringLiteral("KLV-Q7740"));
     DetectedDevice list;
     DiscoveryController discovery(&list);
     discovery.setFinderSettings(settings());
@@ -261,17 +262,17 @@ void TestDiscovery::seenAgainStartsNoNewProbe()
     QCOMPARE(online.count(), 1);
 
     // A move to another address under the same UDN: the old address leaves first.
-    QVERIFY(wren->changeAddress(QStringLiteral("127.0.62.6")));
+    QVERIFY(wren->changeAddress(TestNetwork::unitAddress(6)));
     QVERIFY(online.wait(30000));
     QCOMPARE(offline.count(), 1);
-    QCOMPARE(offline.first().first().toString(), QStringLiteral("127.0.62.5"));
-    QCOMPARE(online.last().first().value<Detail>().ipAddress, QStringLiteral("127.0.62.6"));
+    QCOMPARE(offline.first().first().toString(), TestNetwork::unitAddress(5));
+    QCOMPARE(online.last().first().value<Detail>().ipAddress, TestNetwork::unitAddress(6));
     QCOMPARE(list.count(), 1);
 }
 
 void TestDiscovery::removeIsReportedWhileStillListed()
 {
-    auto lark = startEmulator(QStringLiteral("127.0.62.7"), QStringLiteral("KLV-QD6630"));
+    auto lark = startEmulator(TestNetwork::unitAddress(7), QStringLiteral("KLV-QD6630"));
     DetectedDevice list;
     DiscoveryController discovery(&list);
     discovery.setFinderSettings(settings());
@@ -285,7 +286,7 @@ void TestDiscovery::removeIsReportedWhileStillListed()
     discovery.start();
     QVERIFY(online.wait(30000));
     lark->sendSsdpByebye();
-    QTRY_COMPARE_WITH_TIMEOUT(removedAddress, QStringLiteral("127.0.62.7"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(removedAddress, TestNetwork::unitAddress(7), 30000);
     QCOMPARE(listedDuringSignal, 1);
     QCOMPARE(list.count(), 0);
 }
@@ -294,7 +295,7 @@ void TestDiscovery::unknownManufacturerCaseIsPassedOn()
 {
     EmulatorConfig config;
     config.modelName = QStringLiteral("KLV-Q7740");
-    config.address = QStringLiteral("127.0.62.8");
+    config.address = TestNetwork::unitAddress(8);
     config.commandPort = 0;
     config.ssdpMode = EmulatorSsdpMode::Multicast;
     config.ssdpPort = m_ssdpPort;

@@ -115,6 +115,10 @@ void TstUserSettingFrequency::inclusionIdsAndNumbers()
     QCOMPARE(added->name(), QStringLiteral("Inclusion03"));
     QVERIFY(added->checked());
     QCOMPARE(added->tvCh(), -1);
+    // A new row, like a new exclusion, spans the whole range the cells accept.
+    QCOMPARE(added->freqType(), 1);
+    QCOMPARE(added->freqStart(), 150.0);
+    QCOMPARE(added->freqEnd(), 2000.0);
 
     settings.addInclusionRunning("Imp", 5, 1, 600.0, 610.0, "", true);
     QCOMPARE(settings.getListInclusionRunning().last()->id(), 4);

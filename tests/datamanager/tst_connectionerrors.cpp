@@ -12,6 +12,7 @@
 #include "fixture_datamanager.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -35,8 +36,8 @@ void countHandlings(QtMsgType type, const QMessageLogContext &context, const QSt
 
 QString addressOf(int i)
 {
-    // A subnet of its own: tests that run beside this one use 127.0.93.x and 127.0.94.x.
-    return QStringLiteral("127.0.95.%1").arg(i);
+    // Addresses of this process: no other test program shares them.
+    return TestNetwork::unitAddress(i);
 }
 } // namespace
 

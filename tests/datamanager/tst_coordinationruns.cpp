@@ -26,6 +26,7 @@
 #include "model/model.h"
 #include "model/multipointdata.h"
 #include "model/multipointlst.h"
+#include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
@@ -437,8 +438,7 @@ void TestCoordinationRuns::sendPlanTimeout()
     DeviceEmulator &emulator = emulated.emulator();
     ConnectionController &controller = emulated.controller();
     m_manager->setConnectionController(&controller);
-    const int savedTimeout = TcpChannel::replyTimeoutMs();
-    TcpChannel::setReplyTimeoutMs(300);
+    const ScopedReplyTimeout shortWait(300);
 
     auto *unit = new Device();
     unit->setId(3);
@@ -461,7 +461,6 @@ void TestCoordinationRuns::sendPlanTimeout()
     QCOMPARE(results.at(0).at(0).toBool(), false);
     QCOMPARE(channel->colorBGFreq(), QStringLiteral("red"));
     QCOMPARE(m_manager->pendingFrequencySends(), 0);
-    TcpChannel::setReplyTimeoutMs(savedTimeout);
     m_manager->setConnectionController(nullptr);
 }
 

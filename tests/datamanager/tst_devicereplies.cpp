@@ -100,6 +100,7 @@ private slots:
     void refusedQueryReleasesItsReply_data();
     void refusedQueryReleasesItsReply();
     void channelCountAboveBandIsRefused();
+    void linkedUnitAboveBandIsNotLeftOut();
     void chargerChain();
     void chargerUnitRules_data();
     void chargerUnitRules();
@@ -412,6 +413,41 @@ void TestDeviceReplies::channelCountAboveBandIsRefused()
     QVERIFY(m_emulator->waitForLines(2, "gstch", 5000));
     QTRY_VERIFY_WITH_TIMEOUT(watchAgain.isNull(), 3000);
     QCOMPARE(leftOut.size(), 1);
+}
+
+// A unit of the project, linked and read again, that announces more channels
+// than its band holds: its read ends, and it is not named as left out of
+// Unsynced Devices (it is not a found unit). Found later for Unsynced
+// Devices, it is named then.
+void TestDeviceReplies::linkedUnitAboveBandIsNotLeftOut()
+{
+    EmulatorConfig config;
+    config.address = kLarkIp;
+    config.channelCount = 3; // the G1 band has two receivers
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+    QObject project; // owns the unit, as the device list does
+    auto *unit = new Device(&project);
+    unit->setManufactureName("Brennick");
+    unit->setModelName(MODEL_NAME_LARK_RX);
+    unit->setBandName("G1");
+    unit->setIpAddress(kLarkIp);
+    QSignalSpy leftOut(m_dm.get(), &DataManager::foundDeviceLeftOut);
+    m_dm->requestDataFromDevice(unit, false, false);
+    QVERIFY(m_emulator->waitForLines(1, "gstch", 5000));
+    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(m_emulator->receivedWords(), QStringList({"gnetw", "gstch"}));
+    QCOMPARE(leftOut.size(), 0);
+
+    auto *found = new Device();
+    found->setManufactureName("Brennick");
+    found->setModelName(MODEL_NAME_LARK_RX);
+    found->setBandName("G1");
+    found->setIpAddress(kLarkIp);
+    m_dm->requestDataFromDevice(found, true, true);
+    QVERIFY(m_emulator->waitForLines(2, "gstch", 5000));
+    QTRY_COMPARE(leftOut.size(), 1);
+    QCOMPARE(leftOut.at(0).at(0).toString(), QString(kLarkIp));
 }
 
 void TestDeviceReplies::chargerChain()

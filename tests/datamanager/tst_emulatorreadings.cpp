@@ -18,6 +18,7 @@
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
+#include "tests/support/testnetwork.h"
 
 #include <QNetworkDatagram>
 #include <QTcpSocket>
@@ -27,9 +28,10 @@
 #include <memory>
 
 namespace {
-// A subnet of its own among the data-manager tests.
-const QString kUnitIp = QStringLiteral("127.0.97.11");
-const QString kChargerIp = QStringLiteral("127.0.97.12");
+// Addresses of this process: the program reaches the units on its usual
+// command port there, which no other test program then shares.
+const QString kUnitIp = TestNetwork::unitAddress(11);
+const QString kChargerIp = TestNetwork::unitAddress(12);
 
 DetectedDevice::DetectedDeviceDetail detail(const QString &ip, const QString &model, const QString &band)
 {

@@ -29,6 +29,7 @@ private slots:
     void namesAndOutOfRange();
     void appliedResultAndDelete();
     void applyKeepsThePlanAndRestoresConditions();
+    void planMarksFollowTheChannelList();
 
 private:
     // A new history of one channel with one result set; returns its index.
@@ -134,6 +135,39 @@ void TestHistoryOps::applyKeepsThePlanAndRestoresConditions()
     QCOMPARE(channels.first()->frequency(), 500.0);
     QCOMPARE(settings->getListExclusion().size(), 1);
     QCOMPARE(settings->getListExclusion().first()->exclusionName(), QStringLiteral("Stage"));
+}
+
+// The chart's marks of the applied plan are those of its channels still in the
+// channel list.
+void TestHistoryOps::planMarksFollowTheChannelList()
+{
+    auto *second = new Channel(m_manager->channelList());
+    second->setId(2);
+    m_manager->channelList()->addChannel(second);
+    m_manager->frequencyPlanRunningListInitial();
+    const int index = m_manager->getNumberOfHistory() - 1;
+    m_manager->userSettingFrequency()->setIndexHistory(index);
+    ktcalc::AllocatedFrequency a;
+    a.channelId = 1;
+    a.frequency = 500000;
+    ktcalc::AllocatedFrequency b;
+    b.channelId = 2;
+    b.frequency = 501000;
+    m_manager->applyExecCoordinationResult({a, b});
+    QVERIFY(m_manager->updateChannelListFromFrequencyPlan(index, 0));
+
+    const auto marks = [this]() {
+        QList<int> ids;
+        for (const QVariant &item : m_manager->getListFreqItemChoosenOfFreqPlan().toList())
+            ids.append(qobject_cast<FrequencyItem *>(item.value<QObject *>())->idChannel());
+        return ids;
+    };
+    QCOMPARE(marks(), (QList<int>{1, 2}));
+    m_manager->deleteChannelInChannelList(1);
+    QCOMPARE(marks(), QList<int>{2});
+    m_manager->deleteChannelInChannelList(2);
+    QVERIFY(m_manager->channelList()->channels().isEmpty());
+    QCOMPARE(m_manager->getListFreqItemChoosenOfFreqPlan(), QVariant(QString()));
 }
 
 QTEST_MAIN(TestHistoryOps)

@@ -19,6 +19,7 @@
 #include "model/groupchannel.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -134,7 +135,7 @@ void TestHostilePeers::initTestCase()
 {
     qRegisterMetaType<Alert::ALERT_CODE>();
     qRegisterMetaType<MonitorLog>();
-    TcpChannel::setReplyTimeoutMs(kReplyTimeoutMs);
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestHostilePeers::init()
@@ -416,15 +417,19 @@ void TestHostilePeers::runAttack(Attack attack)
                     if (ip == kHostileIp)
                         ++timeouts;
                 });
-        for (int i = 0; i < 8; ++i)
-            m_controller->getLogSetting(kHostileIp);
-        // Each command is answered, or the queue is given up after two silent
-        // attempts: within a bounded time either way.
-        QElapsedTimer clock;
-        clock.start();
-        while (answered < 8 && timeouts == 0 && clock.elapsed() < 8 * 2 * kReplyTimeoutMs + 2000)
-            QTest::qWait(20);
-        QVERIFY2(answered == 8 || timeouts > 0, qPrintable(QStringLiteral("%1 answered").arg(answered)));
+        {
+            // A unit whose answers drown in the flood is the point here.
+            const ScopedReplyTimeout shortWait(kReplyTimeoutMs);
+            for (int i = 0; i < 8; ++i)
+                m_controller->getLogSetting(kHostileIp);
+            // Each command is answered, or the queue is given up after two
+            // silent attempts: within a bounded time either way.
+            QElapsedTimer clock;
+            clock.start();
+            while (answered < 8 && timeouts == 0 && clock.elapsed() < 8 * 2 * kReplyTimeoutMs + 20000)
+                QTest::qWait(20);
+            QVERIFY2(answered == 8 || timeouts > 0, qPrintable(QStringLiteral("%1 answered").arg(answered)));
+        }
         QCOMPARE(healthyAnswers(4, 30000), 4);
         m_hostile->setTcpFlood(false);
         break;

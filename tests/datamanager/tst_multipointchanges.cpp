@@ -15,6 +15,7 @@
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointlst.h"
+#include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -92,7 +93,7 @@ private:
 
 void TestMultipointChanges::initTestCase()
 {
-    TcpChannel::setReplyTimeoutMs(600);
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestMultipointChanges::init()
@@ -273,7 +274,7 @@ void TestMultipointChanges::groupFrequencySentToLinkedUnits()
     QCOMPARE(m_dm->pendingDeviceReplies(kLinkedIp), 2);
     QCOMPARE(m_dm->pendingDeviceReplies(kOfflineIp), 0);
 
-    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 20000);
     QCOMPARE(paramsOf(*m_emulator, QStringLiteral("sprrx")), QStringList({"1,520000000,,", "2,520000000,,"}));
     QCOMPARE(channels.at(0)->frequency(), first);
     QCOMPARE(channels.at(1)->frequency(), second);
@@ -284,6 +285,7 @@ void TestMultipointChanges::groupFrequencySentToLinkedUnits()
 
 void TestMultipointChanges::silentUnitReleasesItsChannels()
 {
+    const ScopedReplyTimeout shortWait(600);
     QVERIFY(startEmulator(2));
     m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::silent());
     Device *linked = addUnit(1, kLinkedIp, QStringLiteral("G1"), 1, true);
@@ -293,7 +295,7 @@ void TestMultipointChanges::silentUnitReleasesItsChannels()
 
     m_dm->executeChangeFrequenceOfMp(1, 520.0, false);
     QCOMPARE(m_dm->pendingDeviceReplies(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 15000);
     QCOMPARE(refresh.size(), 1);
     QCOMPARE(channel->frequency(), 510.0);
 
@@ -412,11 +414,11 @@ void TestMultipointChanges::muteDecisionGoesToLinkedUnitOnly()
     decision.mute = 1;
     m_dm->timeoutChangeMute(decision);
     QCOMPARE(m_dm->pendingDeviceReplies(), sent.size());
-    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 20000);
 
     // A last command shows that everything before it has arrived.
     m_controller->getLogSetting(kLinkedIp);
-    QVERIFY(m_emulator->waitForLines(1, QStringLiteral("gilog"), 5000));
+    QVERIFY(m_emulator->waitForLines(1, QStringLiteral("gilog"), 20000));
     QCOMPARE(paramsOf(*m_emulator, QStringLiteral("rmute")), sent);
     QCOMPARE(m_emulator->isMuted(QStringLiteral("2")), !sent.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "storage/projectproperties.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,6 +41,8 @@ private slots:
     void writeFailureOfSystemErrors_data();
     void writeFailureOfSystemErrors();
     void groupTableOutsideTheBand();
+    void changeCheckDuringASave_data();
+    void changeCheckDuringASave();
 
 private:
     Device *addUnit(const QString &model, const QString &band);
@@ -60,6 +63,7 @@ void TestProjectSaving::init()
 
 void TestProjectSaving::cleanup()
 {
+    FileManager::releaseProjectWrites();
     m_manager->waitForProjectFileJobs();
     QCoreApplication::processEvents();
     m_manager.reset();
@@ -289,6 +293,56 @@ void TestProjectSaving::groupTableOutsideTheBand()
                          .arg(cell->indexChannel())
                          .arg(cell->freqValue());
     QCOMPARE(cellsRead, QStringList({"0/1 700.15", "1/0 702.125"}));
+}
+
+void TestProjectSaving::changeCheckDuringASave_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing edited") << "" << false;
+    QTest::newRow("edited before the check") << "edit" << true;
+    QTest::newRow("the save fails") << "fail" << true;
+}
+
+// Closing the project while a long save of many units runs: the question
+// whether it changed is answered without holding this thread for the save,
+// and once the save has ended, against what it wrote.
+void TestProjectSaving::changeCheckDuringASave()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, changed);
+    for (int i = 0; i < 300; ++i) {
+        Device *unit = addUnit("KLV-Q7740", "VA1");
+        QVERIFY(unit);
+        unit->setIpAddress(QStringLiteral("127.0.%1.%2").arg(i / 200).arg(i % 200 + 1));
+    }
+    m_manager->markProjectUnchanged();
+    m_manager->projectProperties()->setNotes("the user's show");
+    const QString path = meanwhile == "fail" ? m_fixture->filePath("missing/Show.splproj")
+                                             : m_fixture->filePath("Show.splproj");
+
+    // A slow disk: the save takes as long as the test wants.
+    constexpr int HoldMs = 20000;
+    FileManager::holdProjectWrites(HoldMs);
+    m_manager->saveProjectInBackground(path, "Show");
+    if (meanwhile == "edit")
+        m_manager->projectProperties()->setNotes("edited while it is written");
+
+    QSignalSpy known(m_manager.get(), &DataManager::projectChangeKnown);
+    QElapsedTimer timer;
+    timer.start();
+    const quint64 request = m_manager->checkProjectChanged();
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QStringLiteral("the check took %1 ms").arg(timer.elapsed())));
+    // The answer waits for the save's end, this thread does not.
+    QTest::qWait(300);
+    QCOMPARE(known.count(), 0);
+    QVERIFY(timer.elapsed() < HoldMs / 2);
+    FileManager::releaseProjectWrites();
+    QTRY_COMPARE(known.count(), 1);
+    QCOMPARE(known.first().at(0).value<quint64>(), request);
+    QCOMPARE(known.first().at(1).toBool(), changed);
+    // The waiting question gives the same answer now.
+    QCOMPARE(m_manager->isProjectChanged(), changed);
 }
 
 QTEST_GUILESS_MAIN(TestProjectSaving)

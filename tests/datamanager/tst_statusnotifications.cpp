@@ -81,6 +81,7 @@ private slots:
     void receivingEchoKeepsMultipointGroup();
     void powerNotifications();
     void powerNotificationOfUnmatchedUnitIsDropped();
+    void powerNotificationPassesOverAnUnlinkedUnitOfTheSameAddress();
     void restartsShareOneRefresh();
     void temperatureAlertOnChangeOnly();
     void muteStatus_data();
@@ -460,6 +461,18 @@ void TestStatusNotifications::powerNotificationOfUnmatchedUnitIsDropped()
     m_dm->ApplyPowerStatusChanged(kIp, QStringLiteral("0"));
     QVERIFY(unit->devicePowerStatus());
     QCOMPARE(alerts.size(), 0);
+}
+
+// A unit once linked to the same device still holds its address; the
+// linked unit after it takes the notification.
+void TestStatusNotifications::powerNotificationPassesOverAnUnlinkedUnitOfTheSameAddress()
+{
+    Device *stale = addUnit(MODEL_NAME_LARK_RX, kIp);
+    stale->setMatchedStatus(false);
+    Device *unit = addUnit(MODEL_NAME_LARK_RX, kIp);
+    m_dm->ApplyPowerStatusChanged(QLatin1Char(' ') + kIp, QStringLiteral("0"));
+    QVERIFY(!unit->devicePowerStatus());
+    QVERIFY(stale->devicePowerStatus());
 }
 
 void TestStatusNotifications::restartsShareOneRefresh()

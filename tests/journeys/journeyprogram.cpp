@@ -9,6 +9,7 @@
 #include "communication/tcpchannel.h"
 #include "coordination/coordinationglobals.h"
 #include "datamanager/datamanager.h"
+#include "files/filemanager.h"
 #include "journeyemulator.h"
 
 #include <QAbstractItemView>
@@ -203,6 +204,7 @@ void JourneyProgram::onInitialized()
 
 void JourneyProgram::stop()
 {
+    FileManager::releaseProjectWrites();
     if (!m_splash && !m_controller)
         return;
     delete m_splash;
@@ -450,6 +452,16 @@ void JourneyProgram::setUnitTiming(int replyTimeoutMs, int idleTimeoutMs, int pr
     TcpChannel::setReplyTimeoutMs(replyTimeoutMs);
     TcpChannel::setIdleTimeoutMs(idleTimeoutMs);
     DataManager::setPresenceTimingMs(presenceCheckMs, presenceSilenceMs);
+}
+
+void JourneyProgram::holdProjectWrites(int timeoutMs)
+{
+    FileManager::holdProjectWrites(timeoutMs);
+}
+
+void JourneyProgram::releaseProjectWrites()
+{
+    FileManager::releaseProjectWrites();
 }
 
 int JourneyProgram::pendingReplies(const QString &address) const

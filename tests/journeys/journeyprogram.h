@@ -117,6 +117,10 @@ public:
     // Requests of the program still waiting for an answer of the unit at
     // address (of every unit when empty): 0 once a query chain has ended.
     Q_INVOKABLE int pendingReplies(const QString &address = QString()) const;
+    // A slow disk: the program's background project saves wait before
+    // writing until released (at most timeoutMs); also released by stop().
+    Q_INVOKABLE void holdProjectWrites(int timeoutMs);
+    Q_INVOKABLE void releaseProjectWrites();
     // The warnings since the last call (allowed ones left out).
     Q_INVOKABLE QStringList takeWarnings();
 

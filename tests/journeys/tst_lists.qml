@@ -222,14 +222,23 @@ LinkingJourney {
         waitFor(function () { return findText("Stage", firstChannelRow(lark)) === null }, "tag gone from the channel")
         wait(500)
         compare(shownChannels(lark), channelsBefore, "channel order after the tag was removed")
-        // The rows rebuilt from the program's lists still show no tag.
-        var header = headerIn("headerUnitRxColumn", unitRow(lark), unitRow(lark))
-        click(header, 10, header.height / 2)
-        wait(500)
-        var order = shownChannels(lark)
-        header = headerIn("headerUnitRxColumn", unitRow(lark), unitRow(lark))
-        click(header, 10, header.height / 2)
-        waitFor(function () { return shownChannels(lark) !== order }, "channels sorted again")
+        // The rows rebuilt from the program's lists still show no tag: the
+        // channels sorted by CH one way, then the other. A click sorts rising
+        // (channel 1, "Zed", first) after a falling sort, falling otherwise;
+        // the order it gives is waited for, as the rows come back from the
+        // program.
+        var sortByChannel = function () {
+            var header = headerIn("headerUnitRxColumn", unitRow(lark), unitRow(lark))
+            var rising = header.sorted === 2
+            click(header, 10, header.height / 2)
+            var expected = rising ? "Zed Amy" : "Amy Zed"
+            waitFor(function () { return shownChannels(lark) === expected },
+                    "sorted by CH " + (rising ? "rising" : "falling") + ": " + shownChannels(lark))
+            return expected
+        }
+        var first = sortByChannel()
+        var second = sortByChannel()
+        verify(first !== second, "the second click reversed the first")
         verify(findAllText("Stage", unitRow(lark)).length === 0, "no tag on any channel")
     }
 

@@ -3,7 +3,8 @@ import QtTest 1.15
 
 // Applying a frequency plan changes the channels' frequencies and nothing
 // else: the linked channels keep the ID of their unit in the channel list and
-// in the saved file.
+// in the saved file. The chart's plan marks follow the channel list: a deleted
+// channel leaves no mark behind.
 CoordinationJourney {
     name: "PlanApply"
 
@@ -55,5 +56,35 @@ CoordinationJourney {
         var nwids = valuesOf(JSON.parse(program.readFile(path)), "device_nwid", [])
         verify(nwids.length >= 3, "the file holds the unit and its channels")
         compare(nwids.filter(function (v) { return v !== 7 }), [], "every ID in the file")
+    }
+
+    // The frequencies (kHz) of the plan marks on the zoomed chart.
+    function zoomedChartPlan() {
+        var repeater = find("repeaterFrequencyPlan", find("frequencyDisplayMain", mainWindow))
+        var marks = []
+        for (var i = 0; i < repeater.count; ++i)
+            marks.push(Math.round(repeater.model[i].frequency * 1000))
+        return marks.sort(function (a, b) { return a - b })
+    }
+
+    function listedFrequencies() {
+        return channelRows().map(function (c) { return Math.round(c.frequency * 1000) })
+                            .sort(function (a, b) { return a - b })
+    }
+
+    function test_b_deleted_channels_leave_no_plan_marks() {
+        compare(channelRows().length, 2, "the applied plan's channels are listed")
+        compare(chartPlan(), listedFrequencies(), "a mark per channel on the overview")
+        compare(zoomedChartPlan(), listedFrequencies(), "a mark per channel on the chart")
+        for (var left = 1; left >= 0; --left) {
+            click(find("txtChannelDetailModelName", channelRow(0)))
+            clickName("maDeleteChannel", mainWindow)
+            answerBox(true)
+            var count = left
+            waitFor(function () { return channelRows().length === count }, "the channel is deleted")
+            waitFor(function () { return chartPlan().length === count }, "the overview drops the deleted channel's mark")
+            compare(chartPlan(), listedFrequencies(), "the overview shows the listed channels")
+            compare(zoomedChartPlan(), listedFrequencies(), "the chart shows the listed channels")
+        }
     }
 }

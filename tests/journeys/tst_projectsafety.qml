@@ -156,11 +156,23 @@ LinkingJourney {
         waitFor(function () { return !busyShown() }, "opened", 60000)
 
         var saved = program.tempPath("Saved.splproj")
+        // A slow disk: the save is still being written while the user goes on.
+        program.holdProjectWrites(60000)
         saveAs(saved)
-        // File > New at once (once the window takes commands again).
-        waitFor(function () { return !busyShown() }, "the save has ended", 60000)
-        chooseMenu("File", "New Project")
+        waitFor(function () { return busyShown() }, "the busy box of the save")
+        // The busy box keeps the window's commands back: the File menu does not open.
+        clickText("File", mainWindow)
+        wait(300)
+        verify(findText("New Project") === null, "no File menu while the save runs")
+        verify(busyShown(), "the save still runs")
+        // A new project made while the file is still being written, the way
+        // the New Project question's OK makes one.
+        var newQuestion = find("windowConfirmSaveProject")
+        newQuestion.functionCall = 0
+        newQuestion.accepted()
         waitFor(function () { return title() === "Spectrall - New Project" }, "a new project: " + title())
+        verify(!program.fileExists(saved), "the save is still being written")
+        program.releaseProjectWrites()
         waitFor(function () { return program.fileExists(saved) }, "the save is on disk", 60000)
         waitFor(function () { return !busyShown() }, "the save has ended", 60000)
         compare(title(), "Spectrall - New Project", "the new project keeps its name")
@@ -244,6 +256,10 @@ LinkingJourney {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
     }
 
+    function inside(a, b) {
+        return a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height
+    }
+
     function test_e_start_with_a_project_shows_the_link_question_whole() {
         restartProgram()
         var unit = addLinkedUnit("KLV-Q7740")
@@ -262,9 +278,56 @@ LinkingJourney {
         verify(isShown(menu), "the question is still open")
         verify(!overlaps(w, rectOf(menu)), "Unsynced Devices does not cover the question: window "
                + JSON.stringify(w) + ", question " + JSON.stringify(rectOf(menu)))
+        // The "Retain Settings Of" menu is whole on screen: inside the main
+        // window (a popup of it is cut off at its edges) and the screen, its
+        // title and every choice inside it.
+        var question = rectOf(menu)
+        var screen = mainWindow.screen
+        var screenRect = { x: screen.virtualX, y: screen.virtualY, width: screen.width, height: screen.height }
+        var windowRect = { x: mainWindow.x, y: mainWindow.y, width: mainWindow.width, height: mainWindow.height }
+        verify(inside(question, screenRect), "the question " + JSON.stringify(question) + " on the screen "
+               + JSON.stringify(screenRect))
+        verify(inside(question, windowRect), "the question " + JSON.stringify(question) + " in the window "
+               + JSON.stringify(windowRect))
+        var parts = [findText("Retain Settings Of :", menu), find("control", menu), find("control01", menu),
+                     find("control02", menu)]
+        parts.forEach(function (part, i) {
+            verify(part !== null && isShown(part), "part " + i + " of the question shown")
+            verify(part.width > 0 && part.height > 0 && inside(rectOf(part), question),
+                   "part " + i + " " + JSON.stringify(rectOf(part)) + " inside the question " + JSON.stringify(question))
+        })
         clickName("control01", menu)
         answerMessage("OK", "Are you Sure?")
         waitFor(function () { return find("linkMenuContent", null, true) === null }, "question answered")
         waitFor(function () { return foundRow(other) !== null }, "Unsynced Devices shows the other unit", 20000)
+    }
+
+    // ---- Closing the window while a save runs ----
+
+    // The window's close (its title bar, the system) during a long save: the
+    // window does not freeze, the busy box turns until the save ends, and
+    // then, the project being saved, the window closes without a question.
+    function test_f_closing_during_a_save_waits_without_freezing() {
+        restartProgram()
+        var path = program.tempPath("Closing.splproj")
+        program.holdProjectWrites(15000)
+        saveAs(path)
+        waitFor(function () { return busyShown() }, "the busy box of the save")
+        var frames = Qt.createQmlObject("import QtTest 1.15; SignalSpy { signalName: \"frameSwapped\" }", this)
+        frames.target = mainWindow
+        var started = Date.now()
+        mainWindow.close()
+        var took = Date.now() - started
+        verify(took < 3000, "the close request returned after " + took + " ms")
+        verify(mainWindow.visible, "the window waits for the save")
+        verify(busyShown(), "the busy box stays")
+        var seen = frames.count
+        waitFor(function () { return frames.count > seen + 5 }, "the busy box turns")
+        verify(!program.fileExists(path), "the save is still being written")
+        program.releaseProjectWrites()
+        waitFor(function () { return program.fileExists(path) }, "the save is on disk", 30000)
+        waitFor(function () { return !mainWindow.visible }, "the saved project's window closes without a question", 30000)
+        verify(findText(closeQuestion) === null, "no question")
+        frames.destroy()
     }
 }

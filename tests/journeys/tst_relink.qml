@@ -118,6 +118,16 @@ LinkingJourney {
         answerMessage("OK", "Are you Sure?")
     }
 
+    // Chooses the row and deletes its unit.
+    function deleteRow(name) {
+        click(rowNamed(name), 240, 12)
+        waitFor(function () { return find("deleteUnit", mainWindow).enabled }, "a unit is chosen")
+        clickName("maDeleteUnit", mainWindow)
+        var box = waitForName("deleteUnitMessage")
+        clickText("OK", box)
+        waitFor(function () { return rowNamed(name) === null }, "deleted: " + name)
+    }
+
     function unlink(unit) {
         rightClick(find("imgItemMatchedStatus", unitRow(unit)))
         clickText("Unlink")
@@ -144,7 +154,9 @@ LinkingJourney {
             { tag: "Lark, Software", model: "KLV-QD6630", band: "VE1", choice: "control01" },
             { tag: "Wren, Software", model: "KLV-Q7740", band: "ZA1", choice: "control01" },
             { tag: "Lark, Device", model: "KLV-QD6630", band: "VE1", choice: "control" },
-            { tag: "Lark, Device (Exclude Frequency Settings)", model: "KLV-QD6630", band: "VE1", choice: "control02" }
+            { tag: "Lark, Device (Exclude Frequency Settings)", model: "KLV-QD6630", band: "VE1", choice: "control02" },
+            { tag: "Wren, Device", model: "KLV-Q7740", band: "ZA1", choice: "control" },
+            { tag: "Wren, Device (Exclude Frequency Settings)", model: "KLV-Q7740", band: "ZA1", choice: "control02" }
         ]
     }
 
@@ -169,7 +181,11 @@ LinkingJourney {
             answerMessage("OK", "Update successful")
         waitFor(function () { return findText(unit, rowNamed(name)) !== null }, "the row shows the address")
         var row = rowNamed(name)
-        verify(findText(tagName, row) !== null, "the channel keeps its tag")
+        // On channel 1 itself, and not moved to channel 2.
+        waitFor(function () { return channelRowAt(rowNamed(name), 1) !== null }, "both channels shown")
+        row = rowNamed(name)
+        verify(findText(tagName, channelRowAt(row, 0)) !== null, "channel 1 keeps its tag")
+        verify(findText(tagName, channelRowAt(row, 1)) === null, "channel 2 has no tag")
         if (data.choice === "control01") {
             compare(emulator.channelName(unit, 1), "RX1", "the name is written to the unit")
             compare(emulator.sent(unit, "sprch")[0].split(",")[1], "\"RX1     \"", "the name padded after it")
@@ -177,6 +193,9 @@ LinkingJourney {
             compare(emulator.sent(unit, "sprch")[1].split(",")[1], "\"        \"", "no name")
             compare(String(find("itemColumnChannelName", channelRowAt(row, 0), true).text), "RX1")
         }
+        // The list keeps room for the next cases.
+        deleteRow(name)
+        emulator.stop(unit)
     }
 
     // A found charger linked onto a charger added by hand, keeping the
@@ -230,12 +249,7 @@ LinkingJourney {
 
         // The user deletes the unit added first.
         clickText("Device List", mainWindow)
-        click(rowNamed(stale), 240, 12)
-        waitFor(function () { return find("deleteUnit", mainWindow).enabled }, "a unit is chosen")
-        clickName("maDeleteUnit", mainWindow)
-        var box = waitForName("deleteUnitMessage")
-        clickText("OK", box)
-        waitFor(function () { return rowNamed(stale) === null }, "the unit added first is deleted")
+        deleteRow(stale)
         clickText("Monitor", mainWindow)
         clickText("Online Device(s)")
         waitFor(function () { return onlineTiles(unit).length === 2 }, "the linked unit's tiles stay")

@@ -110,7 +110,8 @@ LinkingJourney {
         compare(caption(), "Start")
     }
 
-    function test_b_a_later_scan_leaves_the_unticked_unit_alone() {
+    // Closes the RF Scan window (its results not applied).
+    function closeScanWindow() {
         clickName("closeUserScan")
         // The window asks before it closes on results not applied.
         var question = "Do you want to close window without applying?"
@@ -118,12 +119,20 @@ LinkingJourney {
         if (findText(question) !== null)
             answerMessage("OK", question)
         waitFor(function () { return !isShown(find("startUserScan")) }, "the RF Scan window is closed")
-        second = addLinkedUnit("KLV-QD6630", { channels: 1, spectrumInterval: 150 })
+    }
+
+    function openScanWindow() {
         clickText("Frequency Coordination")
         clickName("userScan")
         waitForName("startUserScan")
         waitForRendering(item("startUserScan"))
         waitForStill(item("startUserScan"), "the RF Scan window settled")
+    }
+
+    function test_b_a_later_scan_leaves_the_unticked_unit_alone() {
+        closeScanWindow()
+        second = addLinkedUnit("KLV-QD6630", { channels: 1, spectrumInterval: 150 })
+        openScanWindow()
         emulator.clearReceived(first)
         chooseReceivers({ [first]: false, [second]: true })
         startScan()
@@ -135,5 +144,36 @@ LinkingJourney {
         answerMessage("OK", "Completed")
         compare(emulator.count(first, "ruloc"), 0, "the unticked unit is not locked")
         compare(emulator.count(first, "rspan"), 0, "the unticked unit is not swept")
+    }
+
+    // Two separate units ticked together: Start locks and sweeps every
+    // channel of both, Stop tells every one of them to stop and releases it.
+    function test_c_two_units_ticked_together() {
+        closeScanWindow()
+        openScanWindow()
+        emulator.clearReceived(first)
+        emulator.clearReceived(second)
+        chooseReceivers({ [first]: true, [second]: true })
+        startScan()
+        var channels = [[first, 1], [first, 2], [second, 1]]
+        channels.forEach(function (c) {
+            var what = c[0] + " receiver " + c[1]
+            waitFor(function () { return requests(c[0], "ruloc", c[1], "1") === 1 }, what + " locked", 5000)
+            waitFor(function () { return requests(c[0], "rspan", c[1], "1") === 1 }, what + " swept", 5000)
+        })
+        verify(caption() === "Stop", "the scan still runs")
+        stopScan()
+        channels.forEach(function (c) {
+            var what = c[0] + " receiver " + c[1]
+            waitFor(function () { return requests(c[0], "rspan", c[1], "0") === 1 }, what + " told to stop", 5000)
+            waitFor(function () { return requests(c[0], "ruloc", c[1], "0") === 1 }, what + " released", 5000)
+        })
+        answerMessage("OK", "Completed")
+        compare(caption(), "Start")
+        // Nothing more than once.
+        channels.forEach(function (c) {
+            compare(requests(c[0], "ruloc", c[1], "1"), 1, c[0] + " receiver " + c[1] + " locked once")
+            compare(requests(c[0], "rspan", c[1], "1"), 1, c[0] + " receiver " + c[1] + " swept once")
+        })
     }
 }

@@ -1,9 +1,11 @@
 // The device emulator's command server, fault injection and notifications,
-// spoken to with plain sockets (127.0.63.x).
+// spoken to with plain sockets, on addresses of this process
+// (TestNetwork::unitAddress).
 
 #include "deviceemulator.h"
 #include "emulatorcontrol.h"
 #include "emulatorstate.h"
+#include "tests/support/testnetwork.h"
 
 #include <QNetworkDatagram>
 #include <QTcpSocket>
@@ -165,7 +167,7 @@ void TestDeviceEmulator::queryLayouts()
     QFETCH(QString, request);
     QFETCH(int, count);
     QFETCH(QString, first);
-    auto emulator = start(model, QStringLiteral("127.0.63.2"));
+    auto emulator = start(model, TestNetwork::unitAddress(2));
     Client client(*emulator);
     QVERIFY(client.isConnected());
     const QString word = request.left(5);
@@ -241,7 +243,7 @@ void TestDeviceEmulator::setCommandsValidateAndStore()
     QFETCH(QString, reply);
     QFETCH(QString, query);
     QFETCH(QString, stored);
-    auto emulator = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.3"));
+    auto emulator = start(QStringLiteral("KLV-Q7740"), TestNetwork::unitAddress(3));
     Client client(*emulator);
     const QString word = request.left(5);
     QCOMPARE(client.ask(QStringLiteral("0000 00 ") + request),
@@ -252,7 +254,7 @@ void TestDeviceEmulator::setCommandsValidateAndStore()
 
 void TestDeviceEmulator::receiverGroupCounts()
 {
-    auto wren = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.4"));
+    auto wren = start(QStringLiteral("KLV-Q7740"), TestNetwork::unitAddress(4));
     Client client(*wren);
     QStringList table;
     for (int i = 0; i < 60; ++i)
@@ -268,7 +270,7 @@ void TestDeviceEmulator::receiverGroupCounts()
 
 void TestDeviceEmulator::recordsEveryLine()
 {
-    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.5"));
+    auto emulator = start(QStringLiteral("KLV-QD6630"), TestNetwork::unitAddress(5));
     {
         Client client(*emulator);
         client.send("0000 00 gprmi\r0000 00 gilog\r\n\r");
@@ -293,7 +295,7 @@ void TestDeviceEmulator::recordsEveryLine()
 
 void TestDeviceEmulator::faults()
 {
-    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.6"));
+    auto emulator = start(QStringLiteral("KLV-QD6630"), TestNetwork::unitAddress(6));
     Client client(*emulator);
     using Fault = DeviceEmulator::Fault;
 
@@ -331,7 +333,7 @@ void TestDeviceEmulator::faults()
 
 void TestDeviceEmulator::refuseConnections()
 {
-    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.7"));
+    auto emulator = start(QStringLiteral("KLV-QD6630"), TestNetwork::unitAddress(7));
     emulator->setRefuseConnections(true);
     QTcpSocket socket;
     socket.connectToHost(emulator->address(), emulator->commandPort());
@@ -346,7 +348,7 @@ void TestDeviceEmulator::levelNotificationsComeFromTheDevice()
     QUdpSocket listener;
     QVERIFY(listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
     EmulatorConfig config;
-    config.address = QStringLiteral("127.0.63.8");
+    config.address = TestNetwork::unitAddress(8);
     config.commandPort = 0;
     config.notificationTarget = QStringLiteral("127.0.0.1:%1").arg(listener.localPort());
     DeviceEmulator emulator(config);
@@ -357,7 +359,7 @@ void TestDeviceEmulator::levelNotificationsComeFromTheDevice()
     QHostAddress sender;
     QByteArray datagram(int(listener.pendingDatagramSize()), 0);
     listener.readDatagram(datagram.data(), datagram.size(), &sender);
-    QCOMPARE(sender, QHostAddress(QStringLiteral("127.0.63.8")));
+    QCOMPARE(sender, QHostAddress(TestNetwork::unitAddress(8)));
     QVERIFY(datagram.startsWith("narlv 2,1,"));
     QVERIFY(datagram.endsWith('\r'));
     QCOMPARE(datagram.split(',').size(), 1 + 2 * 29);
@@ -399,7 +401,7 @@ void TestDeviceEmulator::levelIntervalOverStopAndPowerOff()
     QUdpSocket listener;
     QVERIFY(listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
     EmulatorConfig config;
-    config.address = QStringLiteral("127.0.63.12");
+    config.address = TestNetwork::unitAddress(12);
     config.commandPort = 0;
     config.notificationTarget = QStringLiteral("127.0.0.1:%1").arg(listener.localPort());
     DeviceEmulator emulator(config);
@@ -424,13 +426,13 @@ void TestDeviceEmulator::spoofedAndRawDatagrams()
     QUdpSocket listener;
     QVERIFY(listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
     const QString target = QStringLiteral("127.0.0.1:%1").arg(listener.localPort());
-    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.9"));
-    emulator->sendDatagram("npwst 1\rnbatt 1,1,80\r", QStringLiteral("127.0.63.99"), target);
+    auto emulator = start(QStringLiteral("KLV-QD6630"), TestNetwork::unitAddress(9));
+    emulator->sendDatagram("npwst 1\rnbatt 1,1,80\r", TestNetwork::unitAddress(99), target);
     QVERIFY(listener.waitForReadyRead(2000));
     QHostAddress sender;
     QByteArray datagram(int(listener.pendingDatagramSize()), 0);
     listener.readDatagram(datagram.data(), datagram.size(), &sender);
-    QCOMPARE(sender, QHostAddress(QStringLiteral("127.0.63.99")));
+    QCOMPARE(sender, QHostAddress(TestNetwork::unitAddress(99)));
     QCOMPARE(datagram, QByteArray("npwst 1\rnbatt 1,1,80\r"));
     // Never to an address outside loopback.
     emulator->sendDatagram("npwst 1\r", QString(), QStringLiteral("192.0.2.1:17000"));
@@ -439,7 +441,7 @@ void TestDeviceEmulator::spoofedAndRawDatagrams()
 
 void TestDeviceEmulator::spectrumStream()
 {
-    auto emulator = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.10"));
+    auto emulator = start(QStringLiteral("KLV-Q7740"), TestNetwork::unitAddress(10));
     Client client(*emulator);
     QCOMPARE(client.ask(QStringLiteral("rspan 1,470000000,470100000,25000,1")),
              QStringLiteral("0000 00 rspan ACK"));
@@ -455,10 +457,11 @@ void TestDeviceEmulator::spectrumStream()
 
 void TestDeviceEmulator::rebootClosesAndComesBack()
 {
-    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.11"));
+    auto emulator = start(QStringLiteral("KLV-QD6630"), TestNetwork::unitAddress(11));
     Client client(*emulator);
-    QCOMPARE(client.ask(QStringLiteral("snetw 0,127.0.63.11,255.0.0.0,127.0.0.1,1,1,1,225.0.0.100,17001,0,"
-                                       "127.0.0.1,123,+00:00,0,03310200,10270300,7")),
+    QCOMPARE(client.ask(QStringLiteral("snetw 0,%1,255.0.0.0,127.0.0.1,1,1,1,225.0.0.100,17001,0,"
+                                       "127.0.0.1,123,+00:00,0,03310200,10270300,7")
+                            .arg(TestNetwork::unitAddress(11))),
              QStringLiteral("0000 00 snetw ACK"));
     QCOMPARE(emulator->pendingNetworkRecord().size(), 17);
     QCOMPARE(client.ask(QStringLiteral("rrbot")), QStringLiteral("0000 00 rrbot ACK"));
@@ -478,7 +481,7 @@ void TestDeviceEmulator::silentUnitKeepsItsConnection()
     QUdpSocket listener;
     QVERIFY(listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
     EmulatorConfig config;
-    config.address = QStringLiteral("127.0.63.13");
+    config.address = TestNetwork::unitAddress(13);
     config.commandPort = 0;
     config.notificationTarget = QStringLiteral("127.0.0.1:%1").arg(listener.localPort());
     DeviceEmulator emulator(config);
@@ -506,7 +509,7 @@ void TestDeviceEmulator::silentUnitKeepsItsConnection()
 
 void TestDeviceEmulator::delayedAnswersKeepTheirOrder()
 {
-    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.14"));
+    auto emulator = start(QStringLiteral("KLV-QD6630"), TestNetwork::unitAddress(14));
     Client client(*emulator);
     emulator->setAnswerDelay(400);
     QElapsedTimer clock;
@@ -524,7 +527,7 @@ void TestDeviceEmulator::delayedAnswersKeepTheirOrder()
 
 void TestDeviceEmulator::powerCycleKeepsSettings()
 {
-    auto emulator = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.15"));
+    auto emulator = start(QStringLiteral("KLV-Q7740"), TestNetwork::unitAddress(15));
     {
         Client client(*emulator);
         QCOMPARE(client.ask(QStringLiteral("sprrx 2,530250000,,")), QStringLiteral("0000 00 sprrx ACK"));
@@ -704,7 +707,7 @@ void TestDeviceEmulator::levelsStayBelowAlertsUnlessPinned()
 
 void TestDeviceEmulator::sweepsOfSeveralReceiversEndOnTheirEnd()
 {
-    auto emulator = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.16"));
+    auto emulator = start(QStringLiteral("KLV-Q7740"), TestNetwork::unitAddress(16));
     Client client(*emulator);
     // The end of the second lies between two steps: its last point is the end itself.
     client.send("rspan 1,470000000,470100000,25000,1\rrspan 2,470125000,470300000,100000,1\r");
@@ -742,12 +745,13 @@ void TestDeviceEmulator::controlCommands_data()
 {
     // command; its answer (start); what to look at afterwards on the Lark
     // ("silent", "delay", "running", "refused gilog", "CH:INDEX" of its
-    // level block) and the value expected there.
+    // level block) or on the charger ("bay:UNIT:BAY": the bay's status,
+    // error, charge status, rate and time) and the value expected there.
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("probe");
     QTest::addColumn<QString>("expected");
-    const QString lark = QStringLiteral("127.0.63.17 ");
+    const QString lark = TestNetwork::unitAddress(17) + QLatin1Char(' ');
     QTest::newRow("silent") << lark + "silent"
                             << "ok"
                             << "silent"
@@ -828,20 +832,51 @@ void TestDeviceEmulator::controlCommands_data()
                                                   << "ok"
                                                   << "2:25"
                                                   << "1";
-    QTest::newRow("charger has no levels") << "127.0.63.18 level 1 5"
+    QTest::newRow("charger has no levels") << TestNetwork::unitAddress(18) + " level 1 5"
                                            << "error:"
                                            << "silent"
                                            << "0";
-    QTest::newRow("no such unit") << "127.0.63.99 off"
+    QTest::newRow("no such unit") << TestNetwork::unitAddress(99) + " off"
                                   << "error:"
                                   << "running"
                                   << "1";
+    const QString charger = TestNetwork::unitAddress(18) + QLatin1Char(' ');
+    QTest::newRow("bay") << charger + "bay 2 1 charged"
+                         << "ok"
+                         << "bay:2:1"
+                         << "1,0,1,100,0";
+    QTest::newRow("bay freed") << charger + "bay 1 1 empty\n" + charger + "bay 1 1 error\n" + charger +
+                                      "bay 1 1 free"
+                               << "ok"
+                               << "bay:1:1"
+                               << "1,0,0,60,45";
+    QTest::newRow("every charger's bay, receivers left out") << "all bay 2 2 error"
+                                                             << "ok"
+                                                             << "bay:2:2"
+                                                             << "1,1,0,0,0";
+    QTest::newRow("receiver has no bays") << lark + "bay 1 1 empty"
+                                          << "error:"
+                                          << "bay:1:1"
+                                          << "1,0,0,60,45";
+    QTest::newRow("no such bay") << charger + "bay 1 3 empty"
+                                 << "error:"
+                                 << "bay:1:2"
+                                 << "1,0,1,100,0";
+    QTest::newRow("no such charger unit") << charger + "bay 3 1 empty"
+                                          << "error:"
+                                          << "bay:1:1"
+                                          << "1,0,0,60,45";
+    QTest::newRow("no such bay state") << charger + "bay 1 1 full"
+                                       << "error:"
+                                       << "bay:1:1"
+                                       << "1,0,0,60,45";
     QTest::newRow("clear") << lark + "silent\n" + lark + "delay 50\n" + lark + "clear"
                            << "ok"
                            << "silent"
                            << "0";
     QTest::newRow("list") << lark + "silent\nlist"
-                          << "127.0.63.17 KLV-QD6630 VE1 on silent\n127.0.63.18 KLV-PWR6N on"
+                          << TestNetwork::unitAddress(17) + " KLV-QD6630 VE1 on silent\n" +
+                                 TestNetwork::unitAddress(18) + " KLV-PWR6N on"
                           << "silent"
                           << "1";
 }
@@ -855,12 +890,12 @@ void TestDeviceEmulator::controlCommands()
     EmulatorConfig config;
     config.modelName = QStringLiteral("KLV-QD6630");
     config.band = QStringLiteral("VE1");
-    config.address = QStringLiteral("127.0.63.17");
+    config.address = TestNetwork::unitAddress(17);
     config.commandPort = 0;
     DeviceEmulator lark(config);
     QVERIFY(lark.start());
     config.modelName = QStringLiteral("KLV-PWR6N");
-    config.address = QStringLiteral("127.0.63.18");
+    config.address = TestNetwork::unitAddress(18);
     DeviceEmulator charger(config);
     QVERIFY(charger.start());
     EmulatorControl control;
@@ -880,6 +915,19 @@ void TestDeviceEmulator::controlCommands()
         QCOMPARE(lark.isRunning() ? "1" : "0", expected);
     } else if (probe == QLatin1String("gilog")) {
         QCOMPARE(Client(lark).ask(QStringLiteral("gilog")), expected);
+    } else if (probe.startsWith(QLatin1String("bay:"))) {
+        // The bay's status, error, charge status, rate and time in the
+        // charger unit's status answer.
+        Client client(charger);
+        const QStringList status =
+            answerValues(client.ask(QStringLiteral("gschg %1,0").arg(probe.section(QLatin1Char(':'), 1, 1))),
+                         QStringLiteral("gschg"));
+        QStringList bay;
+        for (int i = 5; i + 5 < status.size(); i += 6) {
+            if (status.at(i) == probe.section(QLatin1Char(':'), 2, 2))
+                bay = status.mid(i + 1, 5);
+        }
+        QCOMPARE(bay.join(QLatin1Char(',')), expected);
     } else {
         const QString rx = probe.section(QLatin1Char(':'), 0, 0);
         const int index = probe.section(QLatin1Char(':'), 1).toInt();

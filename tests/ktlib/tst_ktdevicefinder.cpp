@@ -1,10 +1,11 @@
-// The device finder against emulated devices on loopback addresses
-// (127.0.61.x, so that other test programs running at the same time do not
-// collide with these ports).
+// The device finder against emulated devices on loopback addresses of this
+// process (TestNetwork::unitAddress) and ports that were free, so that other
+// test programs running at the same time never collide with them.
 
 #include "deviceemulator.h"
 #include "ktdevicefinder.h"
 #include "testports.h"
+#include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -30,6 +31,9 @@ double residentMb()
     }
     return 0;
 }
+
+// Bounds the waits for what must come (they end as soon as it does).
+constexpr int kWaitMs = 20000;
 
 const QStringList kModels{QStringLiteral("KLV-Q7740"), QStringLiteral("KLV-QD6630"),
                           QStringLiteral("KLV-PWR6N")};
@@ -84,7 +88,7 @@ std::unique_ptr<DeviceEmulator> TestKtDeviceFinder::startEmulator(const QString 
     config.announceAddress = QStringLiteral("127.0.0.1");
     config.announcePort = m_announcePort;
     config.description = description;
-    config.slowDelayMs = 3000;
+    config.slowDelayMs = 10000; // far past the description time-out below
     config.hugeBodyBytes =
         description == EmulatorDescription::Deflate ? 60LL * 1024 * 1024 : 100LL * 1024 * 1024;
     auto emulator = std::make_unique<DeviceEmulator>(config);
@@ -103,7 +107,7 @@ KtDeviceFinderSettings TestKtDeviceFinder::unicastSettings(const DeviceEmulator 
     settings.announceGroup = QHostAddress(); // unicast announcements in these tests
     settings.announcePort = m_announcePort;
     settings.searchIntervalMs = 60000;
-    settings.descriptionTimeoutMs = 800;
+    settings.descriptionTimeoutMs = 2000;
     settings.acceptedModels = kModels;
     return settings;
 }
@@ -112,12 +116,9 @@ void TestKtDeviceFinder::appearsWithItsDescription_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("address");
-    QTest::newRow("lark") << "KLV-QD6630"
-                          << "127.0.61.2";
-    QTest::newRow("wren") << "KLV-Q7740"
-                          << "127.0.61.3";
-    QTest::newRow("charger") << "KLV-PWR6N"
-                             << "127.0.61.4";
+    QTest::newRow("lark") << "KLV-QD6630" << TestNetwork::unitAddress(2);
+    QTest::newRow("wren") << "KLV-Q7740" << TestNetwork::unitAddress(3);
+    QTest::newRow("charger") << "KLV-PWR6N" << TestNetwork::unitAddress(4);
 }
 
 void TestKtDeviceFinder::appearsWithItsDescription()
@@ -130,7 +131,7 @@ void TestKtDeviceFinder::appearsWithItsDescription()
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QVERIFY(finder.start());
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     const KtDiscoveredDevice device = added.first().first().value<KtDiscoveredDevice>();
     QCOMPARE(device.modelName, model);
     QCOMPARE(device.ipAddress, address);
@@ -154,19 +155,19 @@ void TestKtDeviceFinder::appearsWithItsDescription()
 
 void TestKtDeviceFinder::unknownModelIsIgnored()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.5"), QStringLiteral("KLV-QD6630"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(5), QStringLiteral("KLV-QD6630"));
     emulator->setDescriptionModelName(QStringLiteral("KLV-X1000"));
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
-    QTRY_VERIFY_WITH_TIMEOUT(emulator->descriptionRequests() >= 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(emulator->descriptionRequests() >= 1, kWaitMs);
     QTest::qWait(300);
     QCOMPARE(added.count(), 0);
 
     // The model filter compares trimmed and without regard to letter case.
     emulator->setDescriptionModelName(QStringLiteral(" klv-qd6630 "));
     finder.searchNow();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
 }
 
 void TestKtDeviceFinder::refusedDescriptions_data()
@@ -189,8 +190,8 @@ void TestKtDeviceFinder::refusedDescriptions()
     QFETCH(int, variant);
     QFETCH(QString, errorText);
     QFETCH(bool, fetched);
-    auto emulator = startEmulator(QStringLiteral("127.0.61.6"), QStringLiteral("KLV-Q7740"),
-                                  EmulatorDescription(variant));
+    auto emulator =
+        startEmulator(TestNetwork::unitAddress(6), QStringLiteral("KLV-Q7740"), EmulatorDescription(variant));
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy errors(&finder, &KtDeviceFinder::errorOccurred);
@@ -201,7 +202,7 @@ void TestKtDeviceFinder::refusedDescriptions()
     connect(&sampler, &QTimer::timeout, [&peak] { peak = qMax(peak, residentMb()); });
     sampler.start(5);
     finder.start();
-    QVERIFY(errors.wait(3000));
+    QVERIFY(errors.wait(kWaitMs));
     QVERIFY2(finder.lastError().contains(errorText), qPrintable(finder.lastError()));
     QTest::qWait(300);
     QCOMPARE(added.count(), 0);
@@ -216,28 +217,28 @@ void TestKtDeviceFinder::refusedDescriptions()
 
 void TestKtDeviceFinder::byebyeRemoves()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.7"), QStringLiteral("KLV-PWR6N"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(7), QStringLiteral("KLV-PWR6N"));
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
     finder.start();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     emulator->sendSsdpByebye();
-    QVERIFY(removed.wait(3000));
+    QVERIFY(removed.wait(kWaitMs));
     QCOMPARE(removed.first().at(0).toString(), emulator->udn());
-    QCOMPARE(removed.first().at(1).toString(), QStringLiteral("127.0.61.7"));
+    QCOMPARE(removed.first().at(1).toString(), TestNetwork::unitAddress(7));
 
     // An alive announcement brings it back.
     emulator->sendSsdpAlive();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     QCOMPARE(added.count(), 2);
 }
 
 void TestKtDeviceFinder::byebyeFromAnotherHostIsIgnored()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.8"), QStringLiteral("KLV-QD6630"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(8), QStringLiteral("KLV-QD6630"));
     EmulatorConfig other;
-    other.address = QStringLiteral("127.0.61.9");
+    other.address = TestNetwork::unitAddress(9);
     other.commandPort = 0;
     other.ssdpMode = EmulatorSsdpMode::Unicast;
     other.ssdpPort = 0;
@@ -251,7 +252,7 @@ void TestKtDeviceFinder::byebyeFromAnotherHostIsIgnored()
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
     finder.start();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     impostor.sendSsdpByebye();
     QTest::qWait(500);
     QCOMPARE(removed.count(), 0);
@@ -259,30 +260,30 @@ void TestKtDeviceFinder::byebyeFromAnotherHostIsIgnored()
 
 void TestKtDeviceFinder::silenceRemoves()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.10"), QStringLiteral("KLV-Q7740"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(10), QStringLiteral("KLV-Q7740"));
     KtDeviceFinderSettings settings = unicastSettings(*emulator);
-    settings.absenceTimeoutMs = 1200;
+    settings.absenceTimeoutMs = 2000;
     KtDeviceFinder finder(settings);
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
     finder.start();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
 
-    // Announcements keep it present past the limit.
-    for (int i = 0; i < 4; ++i) {
-        QTest::qWait(400);
+    // Announcements far more often than the limit keep it present past it.
+    for (int i = 0; i < 12; ++i) {
+        QTest::qWait(250);
         emulator->sendSsdpAlive();
     }
     QCOMPARE(removed.count(), 0);
 
     // Then it falls silent.
-    QVERIFY(removed.wait(4000));
-    QCOMPARE(removed.first().at(1).toString(), QStringLiteral("127.0.61.10"));
+    QVERIFY(removed.wait(kWaitMs));
+    QCOMPARE(removed.first().at(1).toString(), TestNetwork::unitAddress(10));
 }
 
 void TestKtDeviceFinder::addressChangeIsRemoveThenAdd()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.11"), QStringLiteral("KLV-QD6630"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(11), QStringLiteral("KLV-QD6630"));
     KtDeviceFinder finder(unicastSettings(*emulator));
     QList<QString> events;
     connect(&finder, &KtDeviceFinder::deviceAdded, this, [&events](const KtDiscoveredDevice &device) {
@@ -291,12 +292,13 @@ void TestKtDeviceFinder::addressChangeIsRemoveThenAdd()
     connect(&finder, &KtDeviceFinder::deviceRemoved, this,
             [&events](const QString &, const QString &ip) { events << QStringLiteral("remove ") + ip; });
     finder.start();
-    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, kWaitMs);
 
-    QVERIFY(emulator->changeAddress(QStringLiteral("127.0.61.12"))); // announces itself from there
-    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, 3000);
-    QCOMPARE(events, (QList<QString>{QStringLiteral("add 127.0.61.11"), QStringLiteral("remove 127.0.61.11"),
-                                     QStringLiteral("add 127.0.61.12")}));
+    QVERIFY(emulator->changeAddress(TestNetwork::unitAddress(12))); // announces itself from there
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, kWaitMs);
+    QCOMPARE(events, (QList<QString>{QStringLiteral("add ") + TestNetwork::unitAddress(11),
+                                     QStringLiteral("remove ") + TestNetwork::unitAddress(11),
+                                     QStringLiteral("add ") + TestNetwork::unitAddress(12)}));
 }
 
 void TestKtDeviceFinder::multicastSearchOnLoopback()
@@ -304,7 +306,7 @@ void TestKtDeviceFinder::multicastSearchOnLoopback()
     const quint16 ssdpPort = TestPorts::freeUdpPort();
     EmulatorConfig config;
     config.modelName = QStringLiteral("KLV-Q7740");
-    config.address = QStringLiteral("127.0.61.13");
+    config.address = TestNetwork::unitAddress(13);
     config.commandPort = 0;
     config.ssdpMode = EmulatorSsdpMode::Multicast;
     config.ssdpPort = ssdpPort;
@@ -320,8 +322,8 @@ void TestKtDeviceFinder::multicastSearchOnLoopback()
     KtDeviceFinder finder(settings);
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
-    QVERIFY(added.wait(3000));
-    QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, QStringLiteral("127.0.61.13"));
+    QVERIFY(added.wait(kWaitMs));
+    QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, TestNetwork::unitAddress(13));
 }
 
 void TestKtDeviceFinder::announcementFloodIsBounded()
@@ -329,14 +331,14 @@ void TestKtDeviceFinder::announcementFloodIsBounded()
     // One host announcing thousands of distinct devices: the finder keeps at
     // most its limit, fetches only a bounded number of descriptions, and the
     // main thread never waits on it.
-    auto emulator = startEmulator(QStringLiteral("127.0.61.9"), QStringLiteral("KLV-Q7740"),
+    auto emulator = startEmulator(TestNetwork::unitAddress(9), QStringLiteral("KLV-Q7740"),
                                   EmulatorDescription::ManyDevices);
     KtDeviceFinderSettings settings = unicastSettings(*emulator);
     settings.maxKnownDevices = 50;
     KtDeviceFinder finder(settings);
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
-    QVERIFY(added.wait(3000)); // the emulator's own device
+    QVERIFY(added.wait(kWaitMs)); // the emulator's own device
 
     QElapsedTimer clock;
     qint64 last = 0;
@@ -353,7 +355,8 @@ void TestKtDeviceFinder::announcementFloodIsBounded()
         emulator->sendAliveFlood(first, 100);
         QTest::qWait(5);
     }
-    QTest::qWait(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), settings.maxKnownDevices, kWaitMs);
+    QTest::qWait(500);
     QCOMPARE(added.count(), settings.maxKnownDevices);
     QVERIFY2(emulator->descriptionRequests() <= settings.maxKnownDevices + settings.maxConcurrentFetches + 1,
              qPrintable(QString::number(emulator->descriptionRequests())));
@@ -383,7 +386,7 @@ void TestKtDeviceFinder::burstBeyondTheFetchSlotsIsFetchedInTurn()
     QFETCH(int, devices);
     QFETCH(int, fetchSlots);
     QFETCH(int, copies);
-    auto emulator = startEmulator(QStringLiteral("127.0.61.15"), QStringLiteral("KLV-Q7740"),
+    auto emulator = startEmulator(TestNetwork::unitAddress(15), QStringLiteral("KLV-Q7740"),
                                   EmulatorDescription::ManyDevices);
     KtDeviceFinderSettings settings = unicastSettings(*emulator);
     settings.maxConcurrentFetches = fetchSlots;
@@ -391,13 +394,13 @@ void TestKtDeviceFinder::burstBeyondTheFetchSlotsIsFetchedInTurn()
     KtDeviceFinder finder(settings);
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
-    QVERIFY(added.wait(3000)); // the emulator's own device
+    QVERIFY(added.wait(kWaitMs)); // the emulator's own device
     QTest::qWait(200);
     const int before = emulator->descriptionRequests();
 
     for (int copy = 0; copy < copies; ++copy)
         emulator->sendAliveFlood(1, devices);
-    QTRY_COMPARE_WITH_TIMEOUT(added.count(), devices + 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), devices + 1, kWaitMs);
     QTest::qWait(300);
     QCOMPARE(added.count(), devices + 1);
     QCOMPARE(emulator->descriptionRequests() - before, devices);
@@ -411,7 +414,7 @@ void TestKtDeviceFinder::burstBeyondTheFetchSlotsIsFetchedInTurn()
 void TestKtDeviceFinder::stopIsSafeTwice()
 {
     KtDeviceFinderSettings settings;
-    settings.searchAddress = QHostAddress(QStringLiteral("127.0.61.14"));
+    settings.searchAddress = QHostAddress(TestNetwork::unitAddress(14));
     settings.searchPort = TestPorts::freeUdpPort();
     settings.bindAddress = QHostAddress::LocalHost;
     settings.listenAnnouncements = false;

@@ -332,6 +332,12 @@ FakeAppControllerBase {
     function getPathOfProjectFile() { return _call("getPathOfProjectFile", arguments, "") }
     // Changed unless a test scripts otherwise, so that closing asks.
     function isProjectChanged() { return _call("isProjectChanged", arguments, true) }
+    // The real controller answers later, once a save being written has ended;
+    // the fake at once, with isProjectChanged's scripted value.
+    function askProjectChanged(answer) {
+        _call("askProjectChanged", arguments, undefined)
+        answer(isProjectChanged())
+    }
     function importProject(fileName) { return _call("importProject", arguments, undefined) }
     function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
     function saveProject() { return _call("saveProject", arguments, undefined) }

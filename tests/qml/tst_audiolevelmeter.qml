@@ -173,19 +173,48 @@ SpectrallTestCase {
         verify(!find(t.meter, "rfPeakImage").visible)
     }
 
-    function test_higherSampleDuringHoldKeepsTheHold() {
+    // One try of the case below: the meter's peak changes with their times,
+    // the moment the first sample dropped and the moment the higher one came;
+    // null when the hold had already ended before the higher sample came
+    // (a machine too busy to set it within the hold: that try proves nothing).
+    function holdWithHigherSample() {
         var t = makeAfMeter()
         t.tile.audioValue = 10
+        var changes = []
+        var follow = function () { changes.push({ value: t.meter.oldValue, at: Date.now() }) }
+        t.meter.oldValueChanged.connect(follow)
+        var droppedAt = Date.now()
         t.tile.audioValue = 0
         wait(1000)
+        if (changes.length > 0) {
+            t.meter.oldValueChanged.disconnect(follow)
+            t.tile.destroy()
+            return null
+        }
+        var higherAt = Date.now()
         t.tile.audioValue = 14
         compare(t.meter.oldValue, 14)
         t.tile.audioValue = 0
-        wait(700)
-        compare(t.meter.oldValue, 14)
-        // The fall starts when the first hold ends, not 2 s after the higher
-        // sample (that would be 1.3 s from here).
-        tryVerify(function () { return t.meter.oldValue < 14 }, 1000)
+        tryVerify(function () { return t.meter.oldValue < 14 }, 30000, "the peak falls")
+        t.meter.oldValueChanged.disconnect(follow)
+        return { changes: changes, droppedAt: droppedAt, higherAt: higherAt }
+    }
+
+    // A higher sample during the hold takes the peak up and keeps it there,
+    // but the fall starts when the first hold ends (2 s after the first
+    // sample dropped), not 2 s after the higher sample. A hold timer fires
+    // late on a busy machine, never much early.
+    function test_higherSampleDuringHoldKeepsTheHold() {
+        var run = null
+        for (var attempt = 0; attempt < 5 && run === null; ++attempt)
+            run = holdWithHigherSample()
+        verify(run !== null, "the higher sample never came within the hold")
+        compare(run.changes.slice(0, 2).map(function (c) { return c.value }), [14, 13],
+                "held at 14, then one step down")
+        var fellAt = run.changes[1].at
+        verify(fellAt - run.droppedAt >= 1850, "held " + (fellAt - run.droppedAt) + " ms")
+        verify(fellAt - run.higherAt < 1850,
+               "fell " + (fellAt - run.higherAt) + " ms after the higher sample: its hold was started again")
     }
 
     function test_levelMinusOnePausesTheFall() {

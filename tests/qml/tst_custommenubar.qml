@@ -28,7 +28,7 @@ SpectrallTestCase {
         "getAppCopyrights", "getMultiPointChecked", "resetAllMultiPointOfChannels",
         // the Monitor tab's page views lay their page out when shown or resized
         "getPageAreaRealW", "getPageAreaRealH", "calTemporaryPos", "updatePageRealSize", "getGroup",
-        "isProjectChanged"]
+        "isProjectChanged", "askProjectChanged"]
 
     function init() {
         appController._reset()

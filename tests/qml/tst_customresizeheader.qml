@@ -4,8 +4,7 @@ import QtTest 1.2
 import "qrc:/"
 import "harness"
 
-// The column header, the bordered button and the image check box, driven by
-// the mouse.
+// The column header and the image check box, driven by the mouse.
 // The test case is not visual: the items under test live in this visible root.
 Item {
     id: root
@@ -25,17 +24,6 @@ Item {
             width: 120
             height: 30
             CustomResizeHeader { id: header; width: 120; text: "Frequency" }
-        }
-    }
-
-    Component {
-        id: buttonComponent
-        Item {
-            property alias button: button
-            y: 60
-            width: 100
-            height: 40
-            CustomButtonWhiteBorder { id: button; buttonText: "OK" }
         }
     }
 
@@ -167,26 +155,6 @@ Item {
             var moves = args.map(function (a) { return a[0] })
             verify(moves.indexOf(12) >= 0, "moves " + moves)
             compare(moves[moves.length - 1], 0)
-        }
-
-        function test_button() {
-            var holder = createTemporaryObject(buttonComponent, root)
-            var button = holder.button
-            compare(button.width, 70)
-            compare(button.height, 20)
-            compare(button.y, 10)
-            compare(button.background.radius, 3)
-            verify(Qt.colorEqual(button.background.border.color, "#ffffff"))
-            var clicked = signalSpyComponent.createObject(root, { target: button, signalName: "clicked" })
-            mouseClick(button)
-            compare(clicked.count, 1)
-            button.inactive = true
-            compare(button.enabled, false)
-            verify(Qt.colorEqual(button.background.border.color, "#69737c"))
-            verify(Qt.colorEqual(button.contentItem.color, "#69737c"))
-            mouseClick(button)
-            compare(clicked.count, 1)
-            clicked.destroy()
         }
 
         function test_checkbox() {

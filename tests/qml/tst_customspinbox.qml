@@ -51,31 +51,33 @@ Item {
                 keyClick(text[i])
         }
 
-        // The arrows are drawn dark on the white buttons: the arrow's middle
+        // The arrows are drawn dark on the white buttons: the arrow canvas
+        // paints a good share of its place apart from the button, and (where
+        // the platform gives a picture of the window) the arrow's middle
         // differs clearly from the button beside it.
         function test_arrowsVisible_data() {
-            return [ { tag: "up", button: "recUp" }, { tag: "down", button: "recDown" } ]
+            return [ { tag: "up", button: "recUp", arrow: "activeUpArrow" },
+                     { tag: "down", button: "recDown", arrow: "activeDownArrow" } ]
         }
 
         function test_arrowsVisible(data) {
             var box = spin(0, 2, 1)
             var button = part(box, data.button)
+            verifyArrowShows(button, part(button, data.arrow))
             // The window's picture, read at the button's place (a grab of the
             // button alone takes its place in its parent for one in the window).
             var top = button.Window.contentItem
             waitForRendering(top)
             var image = grabImage(top)
+            if (image.width === 0)
+                return // no picture of the window on this platform (offscreen)
             var at = button.mapToItem(top, 0, 0)
             function lightness(x, y) {
                 var c = image.pixel(Math.floor(at.x + x), Math.floor(at.y + y))
                 return (c.r + c.g + c.b) / 3
             }
-            // Where the platform gives no picture of the window (offscreen),
-            // the arrow's colour against the button's.
-            var arrow = image.width > 0 ? lightness(button.width / 2, button.height / 2)
-                                        : (box.arrowColor.r + box.arrowColor.g + box.arrowColor.b) / 3
-            var edge = image.width > 0 ? lightness(2, button.height / 2)
-                                       : (button.color.r + button.color.g + button.color.b) / 3
+            var arrow = lightness(button.width / 2, button.height / 2)
+            var edge = lightness(2, button.height / 2)
             verify(Math.abs(arrow - edge) > 0.3, "arrow " + arrow + ", beside it " + edge)
         }
 

@@ -202,6 +202,29 @@ SpectrallTestCase {
         compare(main.isOnlyMonitor, data.onlyMonitorFlag)
     }
 
+    function test_modesFollowTheSignals_data() {
+        return ["preferenceChanged", "refreshProjectWhenNewProject", "refreshOpenProjectChanged",
+                "refreshSwitchToFullMode"].map(function (s) { return { tag: s, signal: s } })
+    }
+
+    // The tab view keeps the limited mode and passes the main window's
+    // monitor-only mode on: after each mode signal the tabs' screens read
+    // the modes the controller has then.
+    function test_modesFollowTheSignals(data) {
+        makeMain(false, false)
+        clickHeader(2)
+        appController._setModes(true, true)
+        appController[data.signal]()
+        compare([main.isOnlyMonitor, main.tab.isOnlyMonitor, main.tab.isLimitMode], [true, true, true])
+        compare(find(main.tab, "MFMonitorTab").isOnlyMonitor, true)
+        compare(find(main.tab, "monitorWindowView").isOnlyMonitor, true)
+        compare(find(main.tab, "singleMonitorWindow").isOnlyMonitor, true)
+        appController._setModes(false, false)
+        appController[data.signal]()
+        compare([main.isOnlyMonitor, main.tab.isOnlyMonitor, main.tab.isLimitMode], [false, false, false])
+        compare(find(main.tab, "monitorWindowView").isOnlyMonitor, false)
+    }
+
     // refreshSwitchModeChange asks the controller to re-announce the
     // preferences; the preferenceChanged handler runs inside that call.
     function test_switchModeNesting() {

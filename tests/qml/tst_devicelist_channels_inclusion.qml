@@ -16,10 +16,7 @@ DeviceListTestCase {
 
     function openMenu() {
         mouseClick(findIn(cell(), "maInclusionGroup"))
-        var loaded = findIn(cell(), "loaderMenuItemColumnInclusionGroup").item
-        verify(loaded !== null)
-        wait(50)
-        return loaded.menu
+        return loadedMenu(cell(), "loaderMenuItemColumnInclusionGroup")
     }
 
     function test_choiceWritesIdThenName() {
@@ -41,13 +38,14 @@ DeviceListTestCase {
         makeTab(units())
         record().inclusionGroupID = 1
         record().inclusionGroup = "Stage A"
-        mouseClick(findIn(openMenu().contentItem, "maBlankInclusion"))
+        var menu = openMenu()
+        mouseClick(findIn(menu.contentItem, "maBlankInclusion"))
         compare(record().inclusionGroupID, 0)
         compare(record().inclusionGroup, "-1")
         // Choosing what is shown writes nothing.
         var writes = 0
         record().channelChanged.connect(function () { ++writes })
-        wait(50)
+        waitUntilGone(menu)
         mouseClick(findIn(openMenu().contentItem, "maBlankInclusion"))
         compare(writes, 0)
     }

@@ -75,8 +75,7 @@ DeviceListTestCase {
         cellFor(308)
         tryCompare(findIn(cell(), "tagExtendBtnChannel"), "visible", true)
         mouseClick(findIn(cell(), "maTagExtendChannel"))
-        wait(50)
-        var menu = findIn(cell(), "loaderMenuTagsExtendChannel").item.menu
+        var menu = loadedMenu(cell(), "loaderMenuTagsExtendChannel")
         var shown = []
         for (var id = 1; id <= 5; ++id) {
             if (findIn(menu.contentItem, "lineTagExtendChannel_" + id).visible)
@@ -98,9 +97,8 @@ DeviceListTestCase {
     function test_addMenu() {
         makeTagged(tags(1))
         mouseClick(findIn(cell(), "maIconAddChannelTag"))
-        wait(50)
+        var menu = loadedMenu(cell(), "loaderMenuAddChannelTags")
         compare(selection(), "5:")
-        var menu = findIn(cell(), "loaderMenuAddChannelTags").item.menu
         compare(find(menu.contentItem, "lineAddChannelTag_50"), null)
         mouseClick(findIn(menu.contentItem, "lineAddChannelTag_3"))
         compare(appController._callsTo("addTagForChannel"), [[5, 1, 3]])
@@ -113,8 +111,7 @@ DeviceListTestCase {
             many.push({ tagID: 100 + i, tagName: "U" + i })
         makeTagged(many)
         mouseClick(findIn(cell(), "maIconAddChannelTag"))
-        wait(50)
-        var menu = findIn(cell(), "loaderMenuAddChannelTags").item.menu
+        var menu = loadedMenu(cell(), "loaderMenuAddChannelTags")
         mouseClick(findIn(menu.contentItem, "lineAddChannelTag_2"))
         compare(appController._callsTo("addTagForChannel"), [])
         compare(selection(), "5:")
@@ -123,7 +120,7 @@ DeviceListTestCase {
     function test_addMenuClosesOnListMovement() {
         makeTagged([])
         mouseClick(findIn(cell(), "maIconAddChannelTag"))
-        wait(50)
+        loadedMenu(cell(), "loaderMenuAddChannelTags")
         findIn(tab, "flkdeviceList").movementStarted()
         tryCompare(findIn(cell(), "loaderMenuAddChannelTags"), "item", null)
     }

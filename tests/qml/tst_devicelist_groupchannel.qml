@@ -30,18 +30,12 @@ DeviceListTestCase {
 
     function openGroupMenu() {
         mouseClick(findIn(cell(), "recItemColumnGroup"))
-        var loaded = findIn(cell(), "loaderMenuItemColumnGroup").item
-        verify(loaded !== null)
-        wait(50)
-        return loaded.menu
+        return loadedMenu(cell(), "loaderMenuItemColumnGroup")
     }
 
     function openChannelMenu() {
         mouseClick(findIn(cell(), "recItemColumnChannel"))
-        var loaded = findIn(cell(), "loaderMenuItemColumnChannel").item
-        verify(loaded !== null)
-        wait(50)
-        return loaded.menu
+        return loadedMenu(cell(), "loaderMenuItemColumnChannel")
     }
 
     // The texts of the entries a menu shows, top to bottom.

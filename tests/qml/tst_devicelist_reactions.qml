@@ -244,12 +244,13 @@ DeviceListTestCase {
         compare(findIn(tab, "rbTagsOr").checked, !data.and)
     }
 
-    function test_modeRefresh() {
+    // The modes the list reads belong to the tab view and the main window.
+    function test_modeSignalsLeaveTheModesToTheirOwners() {
         makeTab()
         appController.returns = { checkLimitMode: true, checkOnlyMonitor: true }
         appController.refreshSwitchToFullMode()
-        compare(harness.isLimitMode, true)
-        compare(harness.isOnlyMonitor, true)
+        compare(harness.isLimitMode, false)
+        compare(harness.isOnlyMonitor, false)
     }
 
     function test_toggles() {

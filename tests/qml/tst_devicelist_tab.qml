@@ -107,6 +107,29 @@ DeviceListTestCase {
         compare(rowOf(60), null)
     }
 
+    // A long section is handed to its list a batch per turn: the first rows
+    // stand at once, the others follow in order, and the section ends up
+    // whole, its last row built once scrolled to.
+    function test_longSectionFillsInBatches() {
+        makeTab(manyUnits(3))
+        function shell(id) { return find(tab, "deviceMainParentRec_" + id) }
+        setCategories(manyUnits(300))
+        tab.loadCategoryModel(false, false)
+        verify(shell(1) !== null)
+        verify(shell(30) !== null)
+        compare(shell(300), null)
+        tryVerify(function () { return shell(300) !== null }, 10000, "the last row follows")
+        compare(findIn(tab, "lvDeviceList_Wireless Microphone").count, 300)
+        var ids = [1, 2, 60, 61, 62, 150, 299, 300]
+        for (var i = 1; i < ids.length; ++i)
+            verify(shell(ids[i]).y > shell(ids[i - 1]).y, "row " + ids[i] + " after row " + ids[i - 1])
+        var flk = findIn(tab, "flkdeviceList")
+        flk.contentY = flk.contentHeight - flk.height
+        waitForRendering(tab)
+        verify(rowOf(300) !== null)
+        compare(rowOf(1), null)
+    }
+
     // A reload builds the content of the rows it shows and of no other: a
     // row is built only once its list has placed it and its category.
     function test_reloadBuildsOnlyTheRowsShown_data() {

@@ -218,9 +218,8 @@ DeviceListTestCase {
         var cell = findIn(rowOf(5), "recItemColumnTag")
         tryCompare(findIn(cell, "tagExtendBtn"), "visible", true)
         mouseClick(findIn(cell, "maTagExtend"))
-        wait(50)
+        loadedMenu(cell, "loaderMenuTagsExtend")
         var loader = findIn(cell, "loaderMenuTagsExtend")
-        verify(loader.item !== null && loader.item.menu.visible)
         var shown = []
         for (var id = 1; id <= 6; ++id) {
             if (findIn(loader.item.menu.contentItem, "lineTagExtend_" + id).visible)
@@ -260,8 +259,7 @@ DeviceListTestCase {
         compare(findIn(chip, "imgDeleteDeviceTags").visible, false)
         tryCompare(findIn(cell, "tagExtendBtn"), "visible", true)
         mouseClick(findIn(cell, "maTagExtend"))
-        wait(50)
-        var menu = findIn(cell, "loaderMenuTagsExtend").item.menu
+        var menu = loadedMenu(cell, "loaderMenuTagsExtend")
         var line = findIn(menu.contentItem, "lineTagExtend_5")
         mouseMove(line, 30, 5)
         compare(findIn(line, "imgDeleteDevice").visible, false)
@@ -272,11 +270,7 @@ DeviceListTestCase {
     function openAddMenu() {
         var cell = findIn(rowOf(5), "recItemColumnTag")
         mouseClick(findIn(cell, "maIconAdd"))
-        wait(50)
-        var loaded = findIn(cell, "loaderMenuAddTags").item
-        verify(loaded !== null && loaded.menu.visible)
-        var menu = loaded.menu
-        return menu
+        return loadedMenu(cell, "loaderMenuAddTags")
     }
 
     function test_addMenu() {

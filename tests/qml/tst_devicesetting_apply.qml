@@ -78,6 +78,7 @@ DeviceSettingsTestCase {
             compare(box.width, 550)
             compare(box.dialogWidth, 550)
             compare(findIn(box.contentItem, "rowMessage").parent.parent.width, 550)
+            verifyBoxIsItsWindow(box)
             compare(applyCalls().length, 0)
             answer(data.ok)
         }

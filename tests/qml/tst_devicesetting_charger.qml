@@ -269,6 +269,7 @@ DeviceSettingsTestCase {
             compare(box.width, 500)
             compare(box.dialogWidth, 500)
             compare(findIn(box.contentItem, "rowMessage").parent.parent.width, 500)
+            verifyBoxIsItsWindow(box)
             verify(!box.defaultFocusOK, "Cancel takes the focus")
             verify(findIn(box.contentItem, "btnCancel").focus, "Cancel has the focus")
             verify(dlg.isShowingDlg)

@@ -252,7 +252,18 @@ DeviceSettingsTestCase {
         verify(dlg.needApplyGroupChannel)
         // Group 1's mark makes the next apply send the working table's
         // frequencies; the other marks leave that as it was.
-        compare(dlg.isImportGroupChannel, data.group === 1 || data.imported === true)
+        var whole = data.group === 1 || data.imported === true
+        compare(dlg.isImportGroupChannel, whole)
+        mouseClick(find("recApplyBtn"))
+        var sent = appController._callsTo("applyDeviceSettingRequest")
+        compare(sent.length, 1)
+        compare([sent[0][1], sent[0][3]], [2, whole], "the Group/Channel tab, the whole working table")
+        // The mark is used up by that apply.
+        dlg.needApplyGroupChannel = true
+        mouseClick(find("recApplyBtn"))
+        sent = appController._callsTo("applyDeviceSettingRequest")
+        compare(sent.length, 2)
+        compare(sent[1][3], false, "the apply after it sends the units' own tables")
     }
 
     function test_enableClickCommitsAnEditFirst() {

@@ -192,8 +192,12 @@ DeviceSettingsTestCase {
         compare(String(find("recDisplayStartDateN").color), data.enabled ? "#3d474c" : "#606569")
         compare(String(find("recComboboxEndTimeN").color), data.enabled ? "#3d474c" : "#606569")
         mouseClick(find("maCalendarStarDateN"))
-        wait(20)
-        compare(find("menuCalendarStarDate").visible, data.enabled)
+        if (data.enabled) {
+            tryCompare(find("menuCalendarStarDate"), "visible", true)
+        } else {
+            wait(20)
+            compare(find("menuCalendarStarDate").visible, false, "a disabled date opens no calendar")
+        }
         find("menuCalendarStarDate").close()
     }
 

@@ -423,15 +423,36 @@ DeviceSettingsTestCase {
         verify(field.activeFocus)
     }
 
+    // A held step button steps once every interval (never faster) until it
+    // is let go; letting go on it is a click and steps once more. A timer
+    // fires late on a busy machine: the count is taken when the button is
+    // let go, and only the pace is bounded.
     function test_levelHoldRepeats() {
         openSystem(lark([{ frequency: 606.1, receiverLevel: 0 }, { frequency: 612.5 }]))
         var button = findIn(findNth("recReceiverLevel", 0), "btnLevelUp")
+        var area = findWhere(button, function (o) {
+            return o !== button && o.hoverEnabled !== undefined && o.pressed !== undefined
+        })
+        verify(area !== null, "the button's mouse area")
+        var interval = 200 // one step each 200 ms while held
+        var stepsAt = []
+        var follow = function () { stepsAt.push(Date.now()) }
+        var atRelease = -1
+        var letGo = function () { atRelease = channel(0).receiverLevel }
+        button.step.connect(follow)
+        area.released.connect(letGo)
+        var pressedAt = Date.now()
         mousePress(button)
-        wait(1100)
+        tryVerify(function () { return stepsAt.length >= 5 }, 30000, "the held button repeats")
         mouseRelease(button)
-        var steps = channel(0).receiverLevel
-        // Five timer steps and one on release; a loaded machine may lose a tick.
-        verify(steps >= 5 && steps <= 7, "steps " + steps)
+        area.released.disconnect(letGo)
+        button.step.disconnect(follow)
+        verify(atRelease >= 5, "steps while held: " + atRelease)
+        verify(stepsAt[4] - pressedAt >= 5 * interval * 0.9,
+               "five steps after " + (stepsAt[4] - pressedAt) + " ms: faster than one each " + interval + " ms")
+        compare(channel(0).receiverLevel, atRelease + 1, "one more step for the click")
+        wait(2 * interval + 50)
+        compare(channel(0).receiverLevel, atRelease + 1, "the repetition stopped on release")
     }
 
     // ---- Squelch ----

@@ -127,8 +127,11 @@ SpectrallTestCase {
             compare(prefs.confirmDlObj.message, "This file path isn't correct")
             compare(prefs.confirmDlObj.btnCancelVisible, false)
             compare(child("txtInSavePath").text, data.text)
-            prefs.confirmDlObj.accepted()
+            var box = prefs.confirmDlObj
+            box.accepted()
             compare(child("txtInSavePath").text, "/srv/old")
+            waitDestroyed(box, "the answered message is destroyed")
+            compare(prefs.confirmDlObj, null)
         }
     }
 
@@ -190,8 +193,10 @@ SpectrallTestCase {
             mouseClick(child("rbUpdateManual"))
         mouseClick(child("closeBtn"))
         if (data.answer !== "") {
-            compare(prefs.confirmDlObj.message, "Do you want to close window without applying?")
-            prefs.confirmDlObj[data.answer]()
+            var box = prefs.confirmDlObj
+            compare(box.message, "Do you want to close window without applying?")
+            box[data.answer]()
+            waitDestroyed(box, "the answered question is destroyed")
         }
         compare(appController._callsTo("windowPreferencesScreen.close").length, data.closed ? 1 : 0)
         compare(scope.windowPreferencesScreen.visible, !data.closed)

@@ -166,7 +166,7 @@ SpectrallTestCase {
         compare(find(alert, "txtAlertTitle").text, "Alert")
         compare(find(alert, "txtBtnOk").text, "Ok")
         find(alert, "txtAlertTitle").text = "?"
-        find(alert, "txtBtnOk").text = "?"
+        find(alert, "btnOk").text = "?"
         appController.languageChanged()
         compare(find(alert, "txtAlertTitle").text, "Alert")
         compare(find(alert, "txtBtnOk").text, "Ok")

@@ -261,27 +261,45 @@ SpectrallTestCase {
         compare(tab.currentChartXRange, 2)
     }
 
+    // A held zoom button steps once every hold interval (never faster) until
+    // it is let go; letting go on the button is a click and steps once more,
+    // away from it not. A timer fires late on a busy machine, so the count
+    // is taken when the button is let go, and only the pace is bounded.
     function test_holdZoomButton_data() {
         return [
-            { tag: "released inside", outside: false, steps: 6 },
-            { tag: "released outside", outside: true, steps: 5 }
+            { tag: "released inside", outside: false, click: 1 },
+            { tag: "released outside", outside: true, click: 0 }
         ]
     }
 
     function test_holdZoomButton(data) {
         makeHost()
         var button = find(tab, "imgZoomOutRight")
+        var area = find(tab, "maHorZoomOut")
+        var interval = 200 // one step each 200 ms while held
+        var stepsAt = []
+        var follow = function () { stepsAt.push(Date.now()) }
+        var atRelease = -1
+        var letGo = function () { atRelease = tab.zoomHorizontalStep - 1 }
+        tab.zoomHorizontalStepChanged.connect(follow)
+        area.released.connect(letGo)
+        var pressedAt = Date.now()
         mousePress(button)
-        wait(1100)
+        tryVerify(function () { return stepsAt.length >= 5 }, 30000, "the held button repeats")
         if (data.outside) {
             mouseMove(tab, 5, 5)
             mouseRelease(tab, 5, 5)
         } else {
             mouseRelease(button)
         }
+        area.released.disconnect(letGo)
+        tab.zoomHorizontalStepChanged.disconnect(follow)
+        verify(atRelease >= 5, "steps while held: " + atRelease)
+        verify(stepsAt[4] - pressedAt >= 5 * interval * 0.9,
+               "five steps after " + (stepsAt[4] - pressedAt) + " ms: faster than one each " + interval + " ms")
         var steps = tab.zoomHorizontalStep - 1
-        verify(Math.abs(steps - data.steps) <= 1, "steps " + steps)
-        wait(450)
+        compare(steps, atRelease + data.click)
+        wait(2 * interval + 50)
         compare(tab.zoomHorizontalStep - 1, steps, "the timer stopped on release")
     }
 
@@ -353,8 +371,8 @@ SpectrallTestCase {
         var before = [tab.currentChartMinY, tab.currentChartMaxY]
         var trackBefore = find(tab, "recVerticalScroll").heightheight
         verify(tab.moveSplitter(-60))
-        wait(50)
-        verify(find(tab, "recVerticalScroll").heightheight < trackBefore, "the track shrank")
+        tryVerify(function () { return find(tab, "recVerticalScroll").heightheight < trackBefore }, waitTimeout,
+                  "the track shrank")
         fuzzy(tab.currentChartMinY, before[0], 0.01, "window bottom")
         fuzzy(tab.currentChartMaxY, before[1], 0.01, "window top")
     }

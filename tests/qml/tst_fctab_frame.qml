@@ -339,10 +339,14 @@ SpectrallTestCase {
         makeHost({ isCheckChanelList: true })
         appController.sendFrequencyToRealDeviceResultSignal(true)
         heldBox = tab.sendResultBox
+        var acceptedAt = Date.now()
         heldBox.accepted()
         compare(heldBox.visible, false)
-        wait(30)
-        verify(heldBox !== null, "kept for 100 ms")
-        tryVerify(function () { return heldBox === null }, 10000)
+        // Kept for 100 ms (a busy machine only makes that longer), then gone.
+        while (heldBox !== null && Date.now() - acceptedAt < 20000)
+            wait(5)
+        var keptFor = Date.now() - acceptedAt
+        verify(heldBox === null, "the box is destroyed")
+        verify(keptFor >= 90, "kept for " + keptFor + " ms")
     }
 }

@@ -641,7 +641,8 @@ Item {
             compare(find("headerColumnConcernedChannel").resizable, false)
         }
 
-        // The window sizes itself to the main window's screen.
+        // The window sizes itself to the main window's screen; collapsed, it
+        // keeps its width and is only as tall as its title bar.
         function test_updateWindowsSize_data() {
             return [
                 { tag: "large screen, centred", screen: { x: 0, y: 0, width: 1920, height: 1040 }, minimized: false,
@@ -649,7 +650,7 @@ Item {
                 { tag: "small screen", screen: { x: 100, y: 0, width: 700, height: 600 }, minimized: false,
                   pos: true, expected: [100, 0, 700, 600] },
                 { tag: "collapsed", screen: { x: 0, y: 0, width: 1920, height: 1040 }, minimized: true,
-                  pos: false, expected: [11, 12, 10, 30] },
+                  pos: false, expected: [11, 12, 800, 30] },
                 { tag: "not moved", screen: { x: 0, y: 0, width: 1920, height: 1040 }, minimized: false,
                   pos: false, expected: [11, 12, 800, 700] }
             ]
@@ -659,7 +660,6 @@ Item {
             appController.selectedScreen = data.screen
             host.x = 11
             host.y = 12
-            host.width = 10
             plan.isMinimized = data.minimized
             plan.updateWindowsSize(data.pos)
             compare([host.x, host.y, host.width, host.height], data.expected)

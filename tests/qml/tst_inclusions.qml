@@ -86,8 +86,7 @@ Item {
         function test_releasedRecordBeforeTheReload() {
             compare(cell(1, "txtSharp").text, "2")
             records()[1].destroy()
-            wait(50)
-            compare(cell(1, "txtSharp").text, "0")
+            tryCompare(cell(1, "txtSharp"), "text", "0")
             appController.inWorking = [records()[0], records()[2]]
             appController.inclusionRunningItemChanged()
             compare(cell(1, "txtSharp").text, "3")

@@ -104,6 +104,29 @@ Item {
             compare(mark.source.toString(), "")
         }
 
+        // With takesFocus the box is reached by Tab, shows its frame, and
+        // Space and Return act like a click; without it the keys do nothing.
+        function test_keys_data() {
+            return [
+                { tag: "Space", takesFocus: true, key: Qt.Key_Space, clicks: 1 },
+                { tag: "Return", takesFocus: true, key: Qt.Key_Return, clicks: 1 },
+                { tag: "no focus option", takesFocus: false, key: Qt.Key_Space, clicks: 0 }
+            ]
+        }
+
+        function test_keys(data) {
+            var box = make(freeComponent, { togglesItself: true, takesFocus: data.takesFocus, accessibleName: "Show all" })
+            compare(box.activeFocusOnTab, data.takesFocus)
+            box.forceActiveFocus()
+            var frame = box.children[0]
+            compare(frame.visible, data.takesFocus)
+            keyClick(data.key)
+            compare(clickedSpy.count, data.clicks)
+            compare(box.checked, data.clicks === 1)
+            compare(box.Accessible.name, "Show all")
+            compare(box.Accessible.role, Accessible.CheckBox)
+        }
+
         function test_disabled() {
             var box = make(freeComponent, { togglesItself: true, enabled: false })
             mouseClick(box)

@@ -43,6 +43,14 @@ Item {
             compare(label.verticalAlignment, data.valign)
         }
 
+        function test_accessibleName() {
+            var label = createTemporaryObject(labelComponent, root)
+            compare(label.Accessible.role, Accessible.StaticText)
+            compare(label.Accessible.name, "Frequency")
+            label.text = "Channel"
+            compare(label.Accessible.name, "Channel")
+        }
+
         function test_followsHouse() {
             var label = createTemporaryObject(labelComponent, root)
             root.normalFontSize = 16

@@ -48,6 +48,43 @@ Item {
         }
     }
 
+    // A pair of a settings page: takes the focus, Tab leads on, the second
+    // sits lower.
+    Component {
+        id: focusPairComponent
+        Column {
+            property alias first: rbFocusFirst
+            property alias second: rbFocusSecond
+            property alias after: afterPair
+
+            KitRadioButton {
+                id: rbFocusFirst
+                height: 20
+                text: "ON"
+                takesFocus: true
+                focusFillColor: "#3399ff"
+                nextTabTarget: rbFocusSecond
+                checked: root.ownerAnd
+                onClicked: if (root.ownerFollows) root.ownerAnd = true
+            }
+            KitRadioButton {
+                id: rbFocusSecond
+                height: 20
+                text: "OFF"
+                lower: true
+                takesFocus: true
+                nextTabTarget: afterPair
+                checked: !root.ownerAnd
+                onClicked: if (root.ownerFollows) root.ownerAnd = false
+            }
+            TextInput {
+                id: afterPair
+                width: 50
+                height: 20
+            }
+        }
+    }
+
     SignalSpy { id: firstClicks; signalName: "clicked" }
     SignalSpy { id: secondClicks; signalName: "clicked" }
 
@@ -141,6 +178,97 @@ Item {
             mouseClick(pair.second)
             compare(secondClicks.count, 0)
             compare(root.ownerAnd, true)
+        }
+
+        function makeFocusPair() {
+            var pair = createTemporaryObject(focusPairComponent, root)
+            verify(pair !== null)
+            firstClicks.target = pair.first
+            secondClicks.target = pair.second
+            waitForRendering(pair)
+            return pair
+        }
+
+        function test_accessibleName() {
+            var pair = makePair()
+            compare(pair.first.Accessible.role, Accessible.RadioButton)
+            compare(pair.first.Accessible.name, "and")
+            pair.first.text = "und"
+            compare(pair.first.Accessible.name, "und")
+        }
+
+        // The lower choice: ring 5 and text 10 lower than the first's.
+        function test_lower() {
+            var pair = makeFocusPair()
+            compare(pair.second.indicator.y - pair.first.indicator.y, 5)
+            compare(pair.first.contentItem.topPadding, 0)
+            compare(pair.second.contentItem.topPadding, 10)
+        }
+
+        function test_focusOnClickAndTab() {
+            var pair = makeFocusPair()
+            verify(Qt.colorEqual(pair.first.indicator.color, "transparent"))
+            mouseClick(pair.first)
+            verify(pair.first.activeFocus)
+            verify(Qt.colorEqual(pair.first.indicator.color, "#3399ff"))
+            keyClick(Qt.Key_Tab)
+            verify(pair.second.activeFocus)
+            verify(Qt.colorEqual(pair.first.indicator.color, "transparent"))
+            keyClick(Qt.Key_Tab)
+            verify(pair.after.activeFocus)
+        }
+
+        // Where the focus shows: each row gives the options, whether a
+        // click focuses the button and whether the ring fills then; focus
+        // by Tab always fills it.
+        function test_focusFill_data() {
+            return [
+                { tag: "settings page", props: {}, clickFocus: true, clickFill: true },
+                { tag: "fill for the keyboard only", props: { pointerFocusFill: false }, clickFocus: true, clickFill: false },
+                { tag: "no focus on press", props: { focusOnPress: false, pointerFocusFill: false }, clickFocus: false, clickFill: false }
+            ]
+        }
+
+        function test_focusFill(data) {
+            var pair = makeFocusPair()
+            for (var key in data.props)
+                pair.first[key] = data.props[key]
+            mouseClick(pair.first)
+            compare(pair.first.activeFocus, data.clickFocus)
+            compare(Qt.colorEqual(pair.first.indicator.color, "#3399ff"), data.clickFill)
+            pair.after.forceActiveFocus()
+            pair.first.forceActiveFocus(Qt.TabFocusReason)
+            verify(Qt.colorEqual(pair.first.indicator.color, "#3399ff"))
+        }
+
+        // Without a target Tab follows the window's chain.
+        function test_tabWithoutTarget() {
+            var pair = makeFocusPair()
+            pair.second.nextTabTarget = null
+            pair.second.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(!pair.second.activeFocus)
+            verify(pair.second.parent.activeFocus === false)
+        }
+
+        // Space and Return act like a click: clicked(), and checked left
+        // to the owner.
+        function test_keysActivate_data() {
+            return [
+                { tag: "Space, owner follows", key: Qt.Key_Space, follows: true, and: false },
+                { tag: "Return, owner follows", key: Qt.Key_Return, follows: true, and: false },
+                { tag: "Space, owner refuses", key: Qt.Key_Space, follows: false, and: true }
+            ]
+        }
+
+        function test_keysActivate(data) {
+            root.ownerFollows = data.follows
+            var pair = makeFocusPair()
+            pair.second.forceActiveFocus()
+            keyClick(data.key)
+            compare(secondClicks.count, 1)
+            compare(pair.second.checked, !data.and)
+            compare(pair.first.checked, data.and)
         }
 
         function test_pointerHints() {

@@ -25,7 +25,25 @@ Item {
         }
     }
 
+    // A bordered button of a tool bar: its own size and font, the label
+    // filling it.
+    Component {
+        id: toolButtonComponent
+        KitTextButton {
+            x: 50
+            y: 100
+            width: 70
+            height: 20
+            buttonText: "OK"
+            fontSize: 10
+            labelFills: true
+            fitText: true
+        }
+    }
+
     SignalSpy { id: clickedSpy; signalName: "clicked" }
+    SignalSpy { id: enterSpy; signalName: "naviWindowEnable" }
+    SignalSpy { id: leaveSpy; signalName: "naviWindowDisable" }
 
     TestCase {
         name: "KitTextButton"
@@ -118,6 +136,135 @@ Item {
             compare(clickedSpy.count, 1)
             mouseMove(root, 10, 10)
             tryVerify(function() { return Qt.colorEqual(button.color, data.base) })
+        }
+
+        function makeToolButton(props) {
+            var button = createTemporaryObject(toolButtonComponent, root, props || {})
+            verify(button !== null)
+            clickedSpy.target = button
+            clickedSpy.clear()
+            enterSpy.target = button
+            enterSpy.clear()
+            leaveSpy.target = button
+            leaveSpy.clear()
+            return button
+        }
+
+        // The names a document reaches the parts by: buttonText is the text,
+        // background the frame, contentItem the label.
+        function test_partNames() {
+            var button = makeToolButton()
+            compare(button.text, "OK")
+            compare(button.contentItem.text, "OK")
+            button.buttonText = "Close"
+            compare(button.text, "Close")
+            compare(button.label.text, "Close")
+            compare(button.background, button)
+            compare(button.background.radius, 3)
+            compare(button.contentItem.width, button.width)
+            compare(button.contentItem.height, button.height)
+        }
+
+        // inactive disables the button: greyed, no click, no hover.
+        function test_inactive() {
+            var button = makeToolButton()
+            mouseClick(button)
+            compare(clickedSpy.count, 1)
+            button.inactive = true
+            compare(button.enabled, false)
+            verify(Qt.colorEqual(button.border.color, "#69737c"))
+            verify(Qt.colorEqual(button.contentItem.color, "#69737c"))
+            mouseClick(button)
+            compare(clickedSpy.count, 1)
+            button.inactive = false
+            verify(Qt.colorEqual(button.border.color, "white"))
+            mouseClick(button)
+            compare(clickedSpy.count, 2)
+        }
+
+        function test_hoverSignals() {
+            var button = makeToolButton()
+            mouseMove(root, 5, 5)
+            mouseMove(button, 10, 10)
+            tryCompare(enterSpy, "count", 1)
+            compare(leaveSpy.count, 0)
+            mouseMove(root, 5, 5)
+            tryCompare(leaveSpy, "count", 1)
+            compare(enterSpy.count, 1)
+        }
+
+        // A text longer than the button is set smaller instead of running
+        // past the border; a short one keeps its size.
+        function test_fitText_data() {
+            return [
+                { tag: "short", text: "OK", smaller: false },
+                { tag: "long", text: "Frequency Check", smaller: true }
+            ]
+        }
+
+        function test_fitText(data) {
+            var button = makeToolButton({ buttonText: data.text })
+            var label = button.contentItem
+            compare(label.fontInfo.pixelSize < 10, data.smaller)
+            verify(label.contentWidth <= button.width)
+        }
+
+        // Tab reaches a button that takes the focus; the frame shows for
+        // the keyboard, not for the pointer; Space and Return click.
+        function test_keyboard_data() {
+            return [
+                { tag: "Space", key: Qt.Key_Space, clicks: 1 },
+                { tag: "Return", key: Qt.Key_Return, clicks: 1 },
+                { tag: "other key", key: Qt.Key_A, clicks: 0 }
+            ]
+        }
+
+        function test_keyboard(data) {
+            var button = makeButton({ takesFocus: true })
+            compare(button.activeFocusOnTab, true)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(button.focusFrame.visible)
+            keyClick(data.key)
+            compare(clickedSpy.count, data.clicks)
+        }
+
+        function test_noKeysWithoutFocusOption() {
+            var button = makeButton()
+            compare(button.activeFocusOnTab, false)
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(clickedSpy.count, 0)
+            compare(button.focusFrame.visible, false)
+        }
+
+        function test_focusFromPointer_data() {
+            return [
+                { tag: "focus on press", props: { takesFocus: true, focusOnPress: true }, focused: true },
+                { tag: "no focus on press", props: { takesFocus: true }, focused: false }
+            ]
+        }
+
+        function test_focusFromPointer(data) {
+            var button = makeButton(data.props)
+            mouseClick(button)
+            compare(button.activeFocus, data.focused)
+            compare(button.focusFrame.visible, false)
+            if (!data.focused)
+                button.focusQuietly()
+            verify(button.activeFocus)
+            compare(button.focusFrame.visible, false)
+            // Away and back by the keyboard: the frame shows.
+            root.forceActiveFocus()
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(button.focusFrame.visible)
+        }
+
+        function test_accessibleName() {
+            var button = makeButton()
+            compare(button.Accessible.role, Accessible.Button)
+            compare(button.Accessible.name, "Apply")
+            button.text = "Close"
+            compare(button.Accessible.name, "Close")
         }
 
         function test_noHoverWhileDisabled() {

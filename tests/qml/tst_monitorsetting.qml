@@ -66,12 +66,16 @@ SpectrallTestCase {
         mouseClick(item, 3, item.height / 2, Qt.LeftButton, ctrl ? Qt.ControlModifier : Qt.NoModifier)
     }
 
+    // Answers the open box; an answered box is destroyed.
     function answer(accept) {
-        verify(dlg.confirmDlObj !== null, "no message")
+        var box = dlg.confirmDlObj
+        verify(box !== null, "no message")
         if (accept)
-            dlg.confirmDlObj.accepted()
+            box.accepted()
         else
-            dlg.confirmDlObj.rejected()
+            box.rejected()
+        verify(!box.visible)
+        waitDestroyed(box, "the answered box is destroyed")
     }
 
     function init() {
@@ -454,6 +458,40 @@ SpectrallTestCase {
         answer(true)
         verify(input.enabled)
         compare(input.text, data.typed)
+    }
+
+    // A box made for a question is gone once answered, whichever way, and
+    // the window takes clicks again.
+    function test_answeredBoxIsDestroyed_data() {
+        return [
+            { tag: "delete question, Cancel", ask: "delete", accept: false },
+            { tag: "delete question, OK", ask: "delete", accept: true },
+            { tag: "refused name, OK", ask: "add", accept: true }
+        ]
+    }
+
+    function test_answeredBoxIsDestroyed(data) {
+        open()
+        if (data.ask === "delete") {
+            clickRow(1, false)
+            mouseClick(child("btnDeleteMonitor"))
+        } else {
+            mouseClick(child("addMoinitor"))
+            var input = child("ftInput")
+            input.text = "   "
+            input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+        }
+        var box = dlg.confirmDlObj
+        verify(box !== null && box.visible, "no question")
+        answer(data.accept)
+        compare(dlg.confirmDlObj, null)
+        if (data.ask === "add") {
+            verify(child("menuAddMonitorPopup").visible, "back to the name")
+            verify(child("ftInput").enabled)
+        } else {
+            verify(!dlg.isLockScreen)
+        }
     }
 
     function test_addKeys() {

@@ -60,10 +60,10 @@ SpectrallTestCase {
         compare(tab.logPanel.y, data.logTop)
     }
 
-    function test_preferenceSwitchesMode() {
+    // The tab follows the mode the tab view gives it.
+    function test_givenModeSwitchesTheView() {
         makeTab(false)
-        appController._setModes(true, true)
-        appController.preferenceChanged()
+        tab.isOnlyMonitor = true
         verify(tab.singleMonitorWindow.visible)
         verify(!tab.customeMonitorTabViewid.visible)
         compare(o("pageContainer").y, 0)
@@ -84,8 +84,12 @@ SpectrallTestCase {
         var watch = function () { changes++ }
         scope.settingQML.currentTabSelectChanged.connect(watch)
         tab.visible = true
-        tryCompare(scope.settingQML, "currentTabSelect", 2)
-        wait(10)
+        // The tab marks itself current in a call queued when it is shown: a
+        // call queued after it has run once that one has.
+        var queuedRan = false
+        Qt.callLater(function () { queuedRan = true })
+        tryVerify(function () { return queuedRan }, waitTimeout, "the queued calls ran")
+        compare(scope.settingQML.currentTabSelect, 2)
         compare(changes, data.calls)
         scope.settingQML.currentTabSelectChanged.disconnect(watch)
     }

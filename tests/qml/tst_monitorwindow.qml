@@ -68,13 +68,15 @@ SpectrallTestCase {
         appController.monitorPages = pages
     }
 
-    // Both views, with their own pages; onlyMonitor picks the active one.
+    // Both views, with their own pages; onlyMonitor, the mode their host
+    // gives them, picks the active one.
     function makeViews(onlyMonitor) {
         appController._setModes(onlyMonitor, onlyMonitor)
         addPage(singlePage, [group(1, [tile({})])])
         addPage(fullPage, [group(2, [tile({})]), group(3, [tile({})])])
-        single = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: true, visible: onlyMonitor })
-        full = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: false, isOnlyMonitor: false,
+        single = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: true, isOnlyMonitor: onlyMonitor,
+                                                          visible: onlyMonitor })
+        full = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: false, isOnlyMonitor: onlyMonitor,
                                                         visible: !onlyMonitor })
         single.currentPageID = singlePage
         full.currentPageID = fullPage
@@ -144,16 +146,20 @@ SpectrallTestCase {
         return rows
     }
 
-    // After the mode signals exactly the visible view is active.
+    // After a mode signal and the mode the host then gives, exactly the
+    // visible view is active; the views leave the limited mode to its owner.
     function test_modeSignals(data) {
         makeViews(!data.only)
         appController._setModes(data.only, data.only)
+        var limitBefore = scope.isLimitMode
+        appController[data.signal]()
+        single.isOnlyMonitor = data.only
+        full.isOnlyMonitor = data.only
         single.visible = data.only
         full.visible = !data.only
-        appController[data.signal]()
         compare(single.isActiveView(), data.only)
         compare(full.isActiveView(), !data.only)
-        compare(scope.isLimitMode, data.only)
+        compare(scope.isLimitMode, limitBefore)
         single.currentPageID = singlePage
         full.currentPageID = fullPage
         appController._clearCalls()
@@ -399,6 +405,22 @@ SpectrallTestCase {
         compare(scope.settingQML.monitorArrayId, "")
         compare(appController._calls().filter(function (n) { return n === "windowMonitorSetting.close" }).length, 1)
         verify(!scope.windowMonitorSetting.visible)
+    }
+
+    function test_preferenceReloadsTheViewOfTheNewMode_data() {
+        return [ { tag: "to monitor-only", only: true }, { tag: "to full", only: false } ]
+    }
+
+    // Saved preferences reload the page of the view that matches the mode
+    // the controller has then, before the host passes the new mode on.
+    function test_preferenceReloadsTheViewOfTheNewMode(data) {
+        makeViews(!data.only)
+        appController._setModes(data.only, data.only)
+        // A reload flips the view's group list flag.
+        var flags = [single.isDataGroupList, full.isDataGroupList]
+        appController.preferenceChanged()
+        compare([single.isDataGroupList !== flags[0], full.isDataGroupList !== flags[1]], [data.only, !data.only])
+        compare([single.isOnlyMonitor, full.isOnlyMonitor], [!data.only, !data.only], "the host has not passed it on yet")
     }
 
     function test_hiddenAllPopupNothingOpen() {

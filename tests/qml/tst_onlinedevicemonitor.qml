@@ -755,6 +755,7 @@ SpectrallTestCase {
         compare(scope.isShowModalWindow, 0)
         verify(!dialog.visible)
         verify(!view.isDisplayDlgConfirm)
+        waitDestroyed(dialog, "the answered question is destroyed")
         compare(child(panel, "txtUserDefine").text, "Rack A")
         compare(appController._calls().filter(function (n) { return n.indexOf("Charger") >= 0 || n.indexOf("Label") >= 0 }), [])
     }
@@ -773,12 +774,14 @@ SpectrallTestCase {
         compare(child(view, "txtBtnOKG").text, "OK")
     }
 
-    function test_modeSignalsWriteTheTabs() {
+    function test_modeSignalsLeaveTheModesToTheTabView() {
         makeView([])
         appController._setModes(true, true)
+        appController._clearCalls()
         appController.refreshOpenProjectChanged()
-        verify(scope.isLimitMode)
-        verify(scope.isOnlyMonitor)
+        verify(!scope.isLimitMode)
+        verify(!scope.isOnlyMonitor)
+        compare(appController._callsTo("checkLimitMode").concat(appController._callsTo("checkOnlyMonitor")), [])
         appController._clearCalls()
         appController.tagListChanged()
         appController.refreshProjectChanged()

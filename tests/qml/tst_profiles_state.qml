@@ -154,6 +154,8 @@ Item {
             compare(find("saveBtn").border.color.toString(), data.enabled ? "#ffffff" : "#69737c")
         }
 
+        // A deletion reaches the database with the next Save: Save is
+        // enabled until the deletion has been saved, then nothing is left.
         function test_save_enabled_after_confirmed_delete() {
             remember(1, 0, 0)
             open()
@@ -162,6 +164,11 @@ Item {
             answer(true)
             verify(ed.isDelete)
             verify(find("saveBtn").enabled)
+            clickName("saveBtn")
+            answer(true)
+            compare(appController._callsTo("saveModelProfile").length, 1)
+            verify(!ed.isDelete)
+            verify(!find("saveBtn").enabled, "nothing left to save")
         }
 
         function test_add_frequency_rule_data() {

@@ -47,6 +47,22 @@ ProjPropsCase {
         verify(dbmTop - barsBottom >= 2, "the bars box ends at " + barsBottom + ", the dBm box starts at " + dbmTop)
     }
 
+    // The threshold boxes' arrows show on their buttons in the dialog.
+    function test_thresholdArrowsShow_data() {
+        var rows = []
+        ;["spinboxLowBattery", "spinboxLowRFSignal"].forEach(function (box) {
+            rows.push({ tag: box + " up", box: box, button: "recUp", arrow: "activeUpArrow" })
+            rows.push({ tag: box + " down", box: box, button: "recDown", arrow: "activeDownArrow" })
+        })
+        return rows
+    }
+
+    function test_thresholdArrowsShow(data) {
+        openMonitor({})
+        var button = child(data.button, child(data.box))
+        verifyArrowShows(button, child(data.arrow, button))
+    }
+
     function test_barsBox() {
         openMonitor({ lowBatteryThreshold: 1 })
         var input = field("spinboxLowBattery")

@@ -90,6 +90,48 @@ SpectrallTestCase {
         compare(settingQML.arrStability[2], "More Channels")
     }
 
+    // The pictures a document reads a switch's state from: every picture*
+    // name of Setting, so a new one is checked without an edit here.
+    function statePictureNames() {
+        var names = []
+        for (var key in settingQML) {
+            if (/^picture[A-Z]/.test(key) && typeof settingQML[key] === "string")
+                names.push(key)
+        }
+        return names.sort()
+    }
+
+    Component {
+        id: pictureComponent
+        Image {}
+    }
+
+    function test_statePictureNames() {
+        var names = statePictureNames()
+        var expected = ["pictureCheck", "pictureUncheckBox", "pictureDoubleUp", "pictureDoubleDown", "picturePlug",
+                        "pictureUnplug", "pictureOpenUnit", "pictureCloseUnit", "pictureSortUpSelected",
+                        "pictureSortDownSelected", "pictureWarning", "pictureWarningRisk"]
+        for (var i = 0; i < expected.length; ++i)
+            verify(names.indexOf(expected[i]) >= 0, expected[i] + " is one of the state pictures")
+        var paths = names.map(function (name) { return settingQML[name] })
+        compare(paths.filter(function (p, k) { return paths.indexOf(p) === k }).length, paths.length,
+                "no picture has two names")
+    }
+
+    // Each one is in the resources, and an Image's source gives it back as
+    // the same text, which every comparison with String(image.source) needs.
+    function test_statePictures_data() {
+        return statePictureNames().map(function (name) { return { tag: name, name: name } })
+    }
+
+    function test_statePictures(data) {
+        var path = settingQML[data.name]
+        var image = createTemporaryObject(pictureComponent, testCase, { source: path })
+        tryCompare(image, "status", Image.Ready, 5000, path + " loads")
+        verify(image.sourceSize.width > 0, path + " has pixels")
+        compare(String(image.source), path)
+    }
+
     function test_keypadEnterIsNotReturn() {
         verify(Qt.Key_Enter !== settingQML.valueOfKeyEnter)
     }

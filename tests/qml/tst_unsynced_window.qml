@@ -115,7 +115,11 @@ UnsyncedTestCase {
         for (var i = 0; i < data.steps.length; ++i)
             appController[data.steps[i]]()
         compare(appController._callsTo("unmatchedDeviceCategory"), data.now)
-        wait(400)
+        // The moment is over once the gathering timer has stopped (a gathered
+        // reload starts it again).
+        var gathering = findIn(udd, "reloadGatherTimer")
+        verify(gathering.running, "a moment of gathering began")
+        tryVerify(function () { return !gathering.running }, waitTimeout, "the moment of gathering ends")
         compare(appController._callsTo("unmatchedDeviceCategory"), data.later)
     }
 

@@ -76,10 +76,19 @@ SpectrallTestCase {
         case "unzip": appController.finishUnzipSignal(parts[1]); break
         case "open": open(); break
         case "hide": hide(); break
-        case "ok": upd.confirmDlObj.accepted(); break
-        case "no": upd.confirmDlObj.rejected(); break
+        case "ok": answer("accepted"); break
+        case "no": answer("rejected"); break
         default: fail("unknown step " + s)
         }
+    }
+
+    // Answers the open box; an answered box is destroyed.
+    function answer(signalName) {
+        var box = upd.confirmDlObj
+        verify(box !== null && box.visible, "no question to answer")
+        box[signalName]()
+        verify(!box.visible)
+        waitDestroyed(box, "the answered box is destroyed")
     }
 
     function run(steps) {

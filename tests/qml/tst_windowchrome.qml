@@ -116,34 +116,44 @@ SpectrallTestCase {
         compare(main.currentScreenIndex, 1)
     }
 
-    // The resize-loop guard on screen-size changes.
+    // The resize-loop guard on screen-size changes: the first change applies
+    // and opens a period of 400 ms; changes within it apply and are counted;
+    // the first change after it, when more than 10 were counted, rescues the
+    // window to the desktop origin instead.
     function test_screenSizeGuard() {
         var bar = findObject(main, "titleBar")
-        bar.startFirstSizeChangeTime = 0
-        bar.windowSizeChangeCount = 0
-        bar.currentScreenHeight = 900
-        compare(main.height, 900, "the first change applies")
-        compare(bar.windowSizeChangeCount, 0, "and is not counted")
-        var start = bar.startFirstSizeChangeTime
-        verify(start > 0)
-        for (var i = 0; i < 11; ++i)
-            bar.currentScreenHeight = (i % 2 === 0) ? 950 : 1100
+        var start = 0
+        // A machine too busy to make the 11 changes within the period proves
+        // nothing about them: that try starts over.
+        for (var attempt = 0; attempt < 5; ++attempt) {
+            bar.startFirstSizeChangeTime = 0
+            bar.windowSizeChangeCount = 0
+            bar.currentScreenHeight = 900
+            compare(main.height, 900, "the first change applies")
+            compare(bar.windowSizeChangeCount, 0, "and is not counted")
+            start = bar.startFirstSizeChangeTime
+            verify(start > 0)
+            for (var i = 0; i < 11; ++i)
+                bar.currentScreenHeight = (i % 2 === 0) ? 950 : 1100
+            if (Date.now() - start <= 400)
+                break
+        }
+        verify(Date.now() - start <= 400, "11 changes never ran within one period")
         compare(bar.windowSizeChangeCount, 11)
         compare(main.height, 950)
-        verify(Date.now() - start <= 400, "the loop runs within one period")
         main.x = 500
         main.y = 70
-        wait(Math.max(0, start + 500 - Date.now()))
+        tryVerify(function () { return Date.now() - start > 400 }, waitTimeout, "the period ends")
         bar.currentScreenWidth = 1024
         compare(main.x, 0)
         compare(main.y, 0)
         compare(main.height, 950)
         compare(main.width, 1024)
         compare(bar.windowSizeChangeCount, 0)
-        compare(bar.startFirstSizeChangeTime, start)
+        compare(bar.startFirstSizeChangeTime, start, "the rescue opens no period")
 
-        // A quiet period after that applies again and starts a new one.
-        wait(450)
+        // The next change, past the period and with no changes counted,
+        // applies again and opens a new period.
         bar.currentScreenHeight = 700
         compare(main.height, 700)
         compare(bar.windowSizeChangeCount, 0)

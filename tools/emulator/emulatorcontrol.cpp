@@ -48,6 +48,8 @@ QString EmulatorControl::help()
         "  UNIT mute CH on|off|free     receiver output mute\n"
         "  UNIT rf CH METER|free [DBM]  RF meter of both antennas 0..13, and their level in dBm\n"
         "  UNIT rfpower CH 0..3|free    transmitter RF power step (0: off)\n"
+        "  UNIT bay N BAY STATE|free    a charger bay of charger unit N: empty, charging, charged or\n"
+        "                               error (notified at once)\n"
         "  help                         this text\n");
 }
 
@@ -97,6 +99,9 @@ QString EmulatorControl::execute(const QString &line)
     for (DeviceEmulator *unit : qAsConst(targets)) {
         // "all" pins the values of every receiver; chargers have none.
         if (first == QLatin1String("all") && levelCommands.contains(command) && unit->config().isCharger())
+            continue;
+        // ... and "all" pins the bays of every charger; receivers have none.
+        if (first == QLatin1String("all") && command == QLatin1String("bay") && !unit->config().isCharger())
             continue;
         const QString answer = carryOut(unit, command, args);
         if (answer != kOk)
@@ -168,6 +173,9 @@ QString EmulatorControl::carryOut(DeviceEmulator *unit, const QString &command, 
         return kOk;
     }
 
+    if (command == QLatin1String("bay") && args.size() == 3)
+        return pinBay(unit, args);
+
     // Pinned level values of a receiver channel.
     if (args.isEmpty())
         return error(QStringLiteral("unknown command or arguments: ") + command +
@@ -234,5 +242,52 @@ QString EmulatorControl::pin(DeviceEmulator *unit, const QString &channel, const
         for (int i = 0; i < fields.size(); ++i)
             unit->setLevelField(rx, fields.at(i), values.value(i, values.last()));
     }
+    return kOk;
+}
+
+QString EmulatorControl::pinBay(DeviceEmulator *unit, const QStringList &args)
+{
+    const EmulatorConfig config = unit->config();
+    if (!config.isCharger())
+        return error(config.address + QStringLiteral(" is a receiver: it has no charger bays"));
+    // The charger unit's status answer: 1, unit, status, error, bays, then
+    // six values a bay (bay, status, error, charge status, rate, time).
+    const QString chargerNo = args.at(0);
+    QStringList status = unit->answer(QStringLiteral("gschg"), chargerNo);
+    if (status.size() < 5)
+        return error(QStringLiteral("no charger unit %1 on %2").arg(chargerNo, config.address));
+    int index = -1;
+    for (int i = 5; i + 5 < status.size(); i += 6) {
+        if (status.at(i) == args.at(1))
+            index = i + 1;
+    }
+    if (index < 0)
+        return error(QStringLiteral("no bay %1 on charger unit %2").arg(args.at(1), chargerNo));
+
+    const QString state = args.at(2).toLower();
+    const QString key = config.address + QLatin1Char(' ') + chargerNo + QLatin1Char(' ') + args.at(1);
+    QStringList values; // status, error, charge status, rate, time
+    if (state == QLatin1String("empty"))
+        values = QStringList{"0", "0", "0", "0", "0"};
+    else if (state == QLatin1String("charging"))
+        values = QStringList{"1", "0", "0", "50", "60"};
+    else if (state == QLatin1String("charged"))
+        values = QStringList{"1", "0", "1", "100", "0"};
+    else if (state == QLatin1String("error"))
+        values = QStringList{"1", "1", "0", "0", "0"};
+    else if (state == QLatin1String("free"))
+        values = m_unpinnedBays.take(key);
+    else
+        return error(QStringLiteral("a bay is empty, charging, charged, error or free"));
+    if (values.isEmpty())
+        return kOk; // not pinned
+    if (state != QLatin1String("free") && !m_unpinnedBays.contains(key))
+        m_unpinnedBays.insert(key, status.mid(index, 5));
+    for (int i = 0; i < values.size(); ++i)
+        status[index + i] = values.at(i);
+    unit->setAnswer(QStringLiteral("gschg"), chargerNo, status);
+    // A charger tells of a change in its bays at once.
+    if (unit->isRunning() && !unit->isSilent())
+        unit->sendNotification(QStringLiteral("nschg"), status);
     return kOk;
 }

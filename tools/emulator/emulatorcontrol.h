@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,11 @@ private:
     QString carryOut(DeviceEmulator *unit, const QString &command, const QStringList &args);
     QString pin(DeviceEmulator *unit, const QString &channel, const QList<int> &fields,
                 const QStringList &values);
+    QString pinBay(DeviceEmulator *unit, const QStringList &args);
     QString listing() const;
 
     QList<DeviceEmulator *> m_units;
+    // A bay's values (status, error, charge status, rate, time) before it was
+    // first pinned, by "address unit bay": what "free" brings back.
+    QHash<QString, QStringList> m_unpinnedBays;
 };

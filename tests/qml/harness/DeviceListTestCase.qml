@@ -58,6 +58,33 @@ SpectrallTestCase {
 
     function findIn(root, name) { return findRequired(root, name) }
 
+    // The pop-up menu that the Loader loaderName below root made on a click,
+    // once it is up and laid out: its place and the rows of its lists are
+    // set at the polish after it opened.
+    function loadedMenu(root, loaderName) {
+        var loader = findIn(root, loaderName)
+        tryVerify(function () {
+            if (loader.item === null || !loader.item.menu.visible)
+                return false
+            var menu = loader.item.menu
+            var items = [menu.contentItem.parent].concat(findAllWhere(menu.contentItem, function (o) {
+                return o.contentY !== undefined && o.flick !== undefined
+            }))
+            return items.every(function (item) { return !isPolishScheduled(item) })
+        }, waitTimeout, loaderName + " shows its menu")
+        return loader.item.menu
+    }
+
+    // The closed menu that waitUntilGone() waits for.
+    property var closedMenu: null
+
+    // Waits until a menu that closed is destroyed: until then its pop-up
+    // still lies over its cell and takes the clicks meant for the cell.
+    function waitUntilGone(menu) {
+        closedMenu = menu
+        tryVerify(function () { return closedMenu === null }, waitTimeout, "the closed menu is gone")
+    }
+
     function rowOf(id) { return find(tab, "deviceMain_" + id) }
     function delegateOf(id) { return findIn(tab, "deviceMainParentRec_" + id) }
     function section(name) { return findIn(tab, "categoryItem_" + name) }

@@ -149,6 +149,30 @@ SpectrallTestCase {
         return dlg.openBoxes
     }
 
+    // A box's window is its red frame and no more: as wide and as high, at
+    // its corner, and every mouse area of the box lies inside the frame, so
+    // no band of the window around the box takes a click.
+    function verifyBoxIsItsWindow(box) {
+        var frame = findIn(box.contentItem, "rowMessage").parent.parent
+        // The window's content follows its size once the platform has shown it.
+        tryVerify(function () { return box.contentItem.width === box.width && box.contentItem.height === box.height },
+                  5000, "the window is laid out")
+        var at = frame.mapToItem(box.contentItem, 0, 0)
+        compare([at.x, at.y, frame.width, frame.height], [0, 0, box.width, box.height], "the frame fills the window")
+        var areas = findAllWhere(box.contentItem, function (o) {
+            return o.hasOwnProperty("acceptedButtons") && o.hasOwnProperty("pressAndHoldInterval")
+        })
+        verify(areas.length > 0, "the box has mouse areas")
+        areas.forEach(function (area) {
+            if (!area.visible || !area.enabled)
+                return
+            var p = area.mapToItem(frame, 0, 0)
+            verify(p.x >= 0 && p.y >= 0 && p.x + area.width <= frame.width + 0.5 && p.y + area.height <= frame.height + 0.5,
+                   "a mouse area outside the frame: " + [p.x, p.y, area.width, area.height] + " in "
+                   + [frame.width, frame.height])
+        })
+    }
+
     function lastBox() {
         var list = dlg.openBoxes
         verify(list.length > 0, "no box is up")

@@ -33,7 +33,11 @@ Rectangle {
     }
 
     property Setting settingQML: Setting { }
-    property CoordinationDialogsHost frequencyPlanWindow: CoordinationDialogsHost { objectName: "frequencyPlanWindow" }
+    property CoordinationDialogsHost frequencyPlanWindow: CoordinationDialogsHost {
+        objectName: "frequencyPlanWindow"
+        width: idFCFrequencyPlan.windowWidth
+        height: idFCFrequencyPlan.windowHeight
+    }
     property QtObject windowAddUnit: QtObject {
         function stopAddUnit() { appController._call("windowAddUnit.stopAddUnit", [], undefined) }
     }

@@ -102,6 +102,9 @@ Rectangle {
         }
         var dialog = component.createObject(scope, { width: 710, height: 600, visible: false })
         dialog.visible = Qt.binding(function () { return scope.windowProjectProperties.visible })
+        // The host takes the size the dialog decides, as in the program.
+        windowProjectProperties.width = Qt.binding(function () { return dialog.windowWidth })
+        windowProjectProperties.height = Qt.binding(function () { return dialog.windowHeight })
         return dialog
     }
 }

@@ -189,8 +189,59 @@ TestCase {
         return appController._callsTo(name)
     }
 
+    // Holds the object waitDestroyed() waits on: a var property forgets an
+    // object once it is destroyed.
+    QtObject {
+        id: destroyWatch
+        property var watched: null
+    }
+
+    // Waits until object has been destroyed (a deferred destroy() has run),
+    // failing with message after the usual time-out.
+    function waitDestroyed(object, message) {
+        verify(object !== null && object !== undefined, "nothing to watch")
+        destroyWatch.watched = object
+        tryVerify(function () { return destroyWatch.watched === null }, waitTimeout,
+                  message === undefined ? "the object is still there" : message)
+    }
+
     // Lets queued calls, deferred deletions and bindings run.
     function settle() {
         wait(0)
+    }
+
+    // Whether the arrow a Canvas draws on its button shows: the canvas is
+    // shown inside the button, and at least a fifth of its area is painted
+    // opaque in a colour that stands clearly apart from the button's (the
+    // canvas's own pixels, which every platform gives, offscreen included).
+    // Returns the painted share.
+    function verifyArrowShows(button, canvas) {
+        verify(canvas !== null, "an arrow canvas")
+        for (var item = canvas; item !== null; item = item.parent) {
+            verify(item.visible && item.opacity > 0, "the arrow is shown")
+            if (item === button)
+                break
+        }
+        var at = canvas.mapToItem(button, 0, 0)
+        verify(at.x >= 0 && at.y >= 0 && at.x + canvas.width <= button.width + 0.5
+               && at.y + canvas.height <= button.height + 0.5, "the arrow lies inside its button")
+        var back = (button.color.r + button.color.g + button.color.b) / 3
+        var share = 0
+        var painted = function () {
+            if (!canvas.available || canvas.width < 1 || canvas.height < 1)
+                return false
+            var image = canvas.getContext("2d").getImageData(0, 0, Math.floor(canvas.width), Math.floor(canvas.height))
+            var ink = 0
+            var total = image.width * image.height
+            for (var i = 0; i < image.data.length; i += 4) {
+                var d = image.data
+                if (d[i + 3] > 128 && Math.abs((d[i] + d[i + 1] + d[i + 2]) / 765 - back) > 0.3)
+                    ++ink
+            }
+            share = total > 0 ? ink / total : 0
+            return share >= 0.2
+        }
+        tryVerify(painted, waitTimeout, "the arrow is painted apart from its button")
+        return share
     }
 }

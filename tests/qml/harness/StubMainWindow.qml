@@ -37,7 +37,16 @@ Rectangle {
     function checkNaviWindow() {}
     property color baseTextColor: "white"
     property bool isMacOS: false
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    // Read again on the mode signals, as the main window does.
+    property int onlyMonitorReads: 0
+    readonly property bool isOnlyMonitor: (onlyMonitorReads, appController.checkOnlyMonitor())
+    property QtObject modeLink: Connections {
+        target: appController
+        function onPreferenceChanged() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshProjectWhenNewProject() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshOpenProjectChanged() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshSwitchToFullMode() { mfBaseScreen.onlyMonitorReads++ }
+    }
     property int bgColor: windowMonitorSetting.bgColor
     property int isShowModalWindow: 0
     property bool isClose: false
@@ -101,7 +110,6 @@ Rectangle {
             id: tab
             objectName: "tab"
             anchors.fill: parent
-            isOnlyMonitor: appController.checkOnlyMonitor()
             currentIndex: appController.checkOnlyMonitor() ? 2 : 0
         }
     }

@@ -35,7 +35,7 @@ Rectangle {
     property CoordinationDialogsHost windowTVChannelSetting: CoordinationDialogsHost {
         objectName: "windowTVChannelSetting"
         width: 360
-        height: 650
+        height: idFCTVChannelSetting.windowHeight
     }
     property alias tvSetting: idFCTVChannelSetting
 

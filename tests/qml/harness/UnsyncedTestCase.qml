@@ -36,9 +36,8 @@ DeviceListTestCase {
         harness.sideSource = "qrc:/DLUnmatchedDetectedDevice.qml"
         tryVerify(function () { return harness.side !== null })
         udd = harness.side
+        // A fresh harness: the host has the window's default size.
         host = harness.windowUnmatchedDetectedDevice
-        host.width = harness.settingQML.unmatchedDetectedDeviceWidth
-        host.height = harness.settingQML.unmatchedDetectedDeviceHeight
         udd.visible = Qt.binding(function () { return host.visible })
         if (shown !== false) {
             host.visible = true

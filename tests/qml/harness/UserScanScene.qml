@@ -33,7 +33,7 @@ Rectangle {
         property real x: 0
         property real y: 0
         property real width: 890
-        property real height: 830
+        property real height: idFCUserScan.windowHeight
         property real defaultHeight: 830
         property bool isCheckOnClosing: false
         property bool isSelectedRxForAFScan: false

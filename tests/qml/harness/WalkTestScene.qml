@@ -33,7 +33,7 @@ Rectangle {
         property real x: 0
         property real y: 0
         property real width: 890
-        property real height: 820
+        property real height: rootWalkTestInstance.windowHeight
         property bool isCheckOnClosing: false
         property bool checkAddSelRx: false
     }

@@ -11,15 +11,14 @@ DevsetScene {
         showTab(1)
     }
 
-    // From the remote control block (five rows above the syslog switch) to
+    // From the remote control block (its first row, the port number) to
     // the end date of daylight saving.
     function ready() {
-        var syslog = find(dialog, "recComboboxSyslogEnableN")
+        var port = find(dialog, "recTxtInPortNumberN")
         var endDate = find(dialog, "recComboboxEndDateN")
-        if (!syslog || !endDate || !endDate.visible)
+        if (!port || !endDate || !port.visible || !endDate.visible)
             return false
-        var rowPitch = 28
-        var top = syslog.mapToItem(shotItem, 0, 0).y - 5 * rowPitch - 12
+        var top = port.mapToItem(shotItem, 0, 0).y - 7
         var bottom = endDate.mapToItem(shotItem, 0, endDate.height).y + 10
         shotRect = Qt.rect(14, top, shotItem.width - 28, bottom - top)
         return bottom > top

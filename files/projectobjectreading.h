@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+
+class DeviceListReading;
+class FileManager;
+struct ProjectContents;
+
+// FileManager::importProjectObject in steps: each step() reads for about the
+// given time (its units a few at a time) and says whether there is more, so
+// that an open on the event loop never holds the loop long. The sections,
+// their order, the checks and the records read are those of
+// importProjectObject, which is this reading in one step; the file manager's
+// tagsNotAdded and valuesDropped are set as there. After Failed the contents
+// hold only staging records that the caller discards.
+class ProjectObjectReading
+{
+public:
+    enum Step
+    {
+        More,
+        Done,
+        Failed,
+    };
+
+    ProjectObjectReading(FileManager *files, const QJsonObject &project, ProjectContents &contents);
+    ~ProjectObjectReading();
+    ProjectObjectReading(const ProjectObjectReading &) = delete;
+    ProjectObjectReading &operator=(const ProjectObjectReading &) = delete;
+
+    // A negative budget reads everything that is left.
+    Step step(qint64 budgetMs);
+
+    // The device list's tags not added and values dropped (FileManager's
+    // lists of the same names, kept with this reading).
+    QStringList tagsNotAdded() const { return m_tagsNotAdded; }
+    QStringList valuesDropped() const { return m_valuesDropped; }
+
+private:
+    bool readRest();
+
+    enum Stage
+    {
+        Start,
+        Units,
+        Rest,
+        Over,
+    };
+
+    FileManager *m_files;
+    QJsonObject m_project;
+    ProjectContents &m_contents;
+    Stage m_stage = Start;
+    std::unique_ptr<DeviceListReading> m_devices;
+    QStringList m_tagsNotAdded;
+    QStringList m_valuesDropped;
+};

@@ -1,0 +1,127 @@
+import QtQuick 2.15
+
+// The house tag chip: a small rounded rectangle in the tag's colour whose
+// left block keeps the colour and whose rest is a light body with the tag's
+// name. The chip (18 high) stands vertically centred in the height it is
+// given.
+//
+// The label is 60 wide and elides a longer name; with naturalTextWidth it is
+// as wide as the name. By default the label is as high as the chip;
+// with centredLabel it keeps its own height and is centred in the chip.
+// pixelCentred centres the chip as anchors do (on a whole pixel), otherwise
+// by plain halving.
+//
+// removable adds the cross that removes the tag: it shows while the pointer
+// is over the chip (when hoverAllowed) and emits removeClicked(); neither
+// works while removeEnabled is false. textObjectName, areaObjectName,
+// removeImageObjectName and removeAreaObjectName name the inner parts for
+// findChild. chip is the coloured rectangle, label the name. Its accessible
+// name is the tag's name.
+Item {
+    id: kitTagChip
+
+    property string tagName: ""
+    property color tagColor: "transparent"
+    property color bodyColor: "#EFEFEF"
+    property real fontSize: normalFontSize * 1.2
+    property bool naturalTextWidth: false
+    property bool centredLabel: false
+    property bool pixelCentred: true
+    property bool removable: false
+    property bool removeEnabled: true
+    property bool hoverAllowed: true
+    property string textObjectName: ""
+    property string areaObjectName: ""
+    property string removeImageObjectName: ""
+    property string removeAreaObjectName: ""
+
+    readonly property alias chip: kitTagChipFrame
+    readonly property alias label: kitTagChipLabel
+
+    // The cross was clicked.
+    signal removeClicked()
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: tagName
+
+    width: kitTagChipFrame.width
+    implicitHeight: kitTagChipFrame.height
+
+    Rectangle {
+        id: kitTagChipFrame
+        height: 18 * heightScale
+        y: (kitTagChip.height - height) / 2
+        anchors.verticalCenter: kitTagChip.pixelCentred ? parent.verticalCenter : undefined
+        radius: 2 * widthScale
+        color: kitTagChip.tagColor
+        width: kitTagChipColour.width + kitTagChipLabel.width + 20 * widthScale
+
+        Rectangle {
+            id: kitTagChipColour
+            z: 1
+            x: kitTagChipFrame.radius
+            width: kitTagChipFrame.height - kitTagChipFrame.radius
+            height: parent.height
+            color: kitTagChip.tagColor
+        }
+
+        Rectangle {
+            x: kitTagChipColour.width
+            width: parent.width - kitTagChipColour.width
+            height: parent.height
+            radius: kitTagChipFrame.radius
+            color: kitTagChip.bodyColor
+        }
+
+        Text {
+            id: kitTagChipLabel
+            objectName: kitTagChip.textObjectName
+            z: 1
+            x: kitTagChipColour.x + kitTagChipColour.width + 5 * widthScale
+            y: kitTagChip.centredLabel ? (parent.height - height) / 2 : 0
+            width: kitTagChip.naturalTextWidth ? implicitWidth : 60 * widthScale
+            height: kitTagChip.centredLabel ? implicitHeight : parent.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: kitTagChip.naturalTextWidth ? Text.ElideNone : Text.ElideRight
+            font.pixelSize: kitTagChip.fontSize
+            text: kitTagChip.tagName
+        }
+    }
+
+    MouseArea {
+        objectName: kitTagChip.areaObjectName
+        anchors.fill: parent
+        visible: kitTagChip.removable
+        hoverEnabled: kitTagChip.removable && kitTagChip.hoverAllowed
+        enabled: kitTagChip.removable && kitTagChip.removeEnabled
+        onEntered: kitTagChipRemove.visible = true
+        onExited: kitTagChipRemove.visible = false
+        onEnabledChanged: {
+            if (!enabled)
+                kitTagChipRemove.visible = false
+        }
+    }
+
+    Image {
+        id: kitTagChipRemove
+        objectName: kitTagChip.removeImageObjectName
+        z: 2
+        width: 15 * heightScale
+        height: width
+        x: kitTagChip.width - width / 2
+        y: kitTagChipFrame.y + kitTagChipFrame.radius / 2
+        fillMode: Image.PreserveAspectFit
+        source: kitTagChip.removable ? "qrc:/resource/XDottedIcon.png" : ""
+        visible: false
+
+        MouseArea {
+            objectName: kitTagChip.removeAreaObjectName
+            anchors.fill: parent
+            enabled: kitTagChip.removable && kitTagChip.removeEnabled
+            hoverEnabled: true
+            onEntered: kitTagChipRemove.visible = true
+            onClicked: kitTagChip.removeClicked()
+        }
+    }
+}

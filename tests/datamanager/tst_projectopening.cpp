@@ -1,0 +1,346 @@
+#include "common/constants.h"
+#include "datamanager/datamanager.h"
+#include "files/filemanager.h"
+#include "files/projectcontents.h"
+#include "files/projectobjectreading.h"
+#include "files/projectwriter.h"
+#include "fixture_datamanager.h"
+#include "model/band.h"
+#include "model/device.h"
+#include "model/devicelibrary.h"
+#include "model/devicelist.h"
+#include "model/manufacture.h"
+#include "model/model.h"
+#include "storage/projectproperties.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+// File > Open reads the file on the worker and the project's records on the
+// event loop a slice at a time: the opened project is the file whole, as the
+// single-piece open makes it, no turn of the loop holds the whole read, and
+// opens asked one after another are applied in that order.
+class TestProjectOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readingInStepsEqualsTheWholeRead_data();
+    void readingInStepsEqualsTheWholeRead();
+    void backgroundOpenEqualsTheWholeOpen();
+    void noTurnHoldsTheWholeRead();
+    void opensApplyInTheOrderAsked();
+    void newOrSaveDuringTheOpen_data();
+    void newOrSaveDuringTheOpen();
+    void damagedFileMidwayKeepsTheProject();
+
+private:
+    // A project of `units` four-channel receivers (one saved unit, copied
+    // under new ids and addresses), written to name; its path.
+    QString writeProject(const QString &name, int units, const QString &projectName);
+    static QJsonObject objectOf(const QString &path);
+
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_manager;
+};
+
+void TestProjectOpening::init()
+{
+    m_fixture = std::make_unique<DataManagerFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_manager = std::make_unique<DataManager>();
+    m_manager->getDeviceLibraryDB();
+    g_CurrentProjectFile.clear();
+}
+
+void TestProjectOpening::cleanup()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isProjectFileWorkRunning(), 60000);
+    m_manager->waitForProjectFileJobs();
+    QCoreApplication::processEvents();
+    m_manager.reset();
+    m_fixture.reset();
+}
+
+QJsonObject TestProjectOpening::objectOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString TestProjectOpening::writeProject(const QString &name, int units, const QString &projectName)
+{
+    DataManager source;
+    source.getDeviceLibraryDB();
+    bool added = false;
+    for (QObject *object : source.deviceLibrary()->getListModelProfile()) {
+        auto *manufacture = qobject_cast<Manufacture *>(object);
+        for (const Model *model : manufacture->models()) {
+            for (const Band *band : model->bands()) {
+                if (!added && model->modelName() == "KLV-Q7740" && band->bandName() == "VA1") {
+                    source.addUnit(manufacture->manufactureID(), model->modelID(), band->bandID(),
+                                   manufacture->manufactureName(), model->modelName(), band->bandName(), 0,
+                                   "", 1);
+                    added = true;
+                }
+            }
+        }
+    }
+    if (!added)
+        return {};
+    source.projectProperties()->setProjectname(projectName);
+    const QString seed = m_fixture->filePath(name + ".seed.splproj");
+    // The export names its file the current project's; the test's own stays.
+    const QString current = g_CurrentProjectFile;
+    const bool exported = source.exportProject(seed);
+    g_CurrentProjectFile = current;
+    if (!exported)
+        return {};
+    source.waitForProjectFileJobs();
+
+    QJsonObject project = objectOf(seed);
+    QJsonObject section = project.value("device_list_info").toObject();
+    const QJsonObject unit = section.value("device_list").toArray().first().toObject();
+    QJsonArray devices;
+    for (int i = 0; i < units; ++i) {
+        QJsonObject copy = unit;
+        copy.insert("device_id", i + 1);
+        copy.insert("ip_address", QStringLiteral("127.0.%1.%2").arg(1 + i / 250).arg(1 + i % 250));
+        devices.append(copy);
+    }
+    section.insert("device_list", devices);
+    project.insert("device_list_info", section);
+    const QString path = m_fixture->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(project).toJson()) <= 0)
+        return {};
+    return path;
+}
+
+void TestProjectOpening::readingInStepsEqualsTheWholeRead_data()
+{
+    QTest::addColumn<int>("budgetMs");
+    QTest::newRow("a unit per step") << 0;
+    QTest::newRow("a few milliseconds per step") << 2;
+    QTest::newRow("all at once") << -1;
+}
+
+// Whatever the slice, the reading hands out what the one-piece read does,
+// and a slice of no time still reads a unit (the open never stands still).
+void TestProjectOpening::readingInStepsEqualsTheWholeRead()
+{
+    QFETCH(int, budgetMs);
+    const int units = 40;
+    const QString path = writeProject("units.splproj", units, "Stepped");
+    QVERIFY(!path.isEmpty());
+    const QJsonObject root = objectOf(path);
+
+    FileManager files;
+    files.setDeviceLibrary(m_manager->deviceLibrary());
+    ProjectContents whole;
+    QVERIFY(files.importProjectObject(root, whole));
+
+    ProjectContents stepped;
+    ProjectObjectReading reading(&files, root, stepped);
+    int steps = 1;
+    ProjectObjectReading::Step step;
+    while ((step = reading.step(budgetMs)) == ProjectObjectReading::More)
+        ++steps;
+    QCOMPARE(step, ProjectObjectReading::Done);
+    if (budgetMs == 0)
+        QVERIFY2(steps >= units, qPrintable(QString::number(steps)));
+    if (budgetMs < 0)
+        QCOMPARE(steps, 1);
+
+    QCOMPARE(stepped.devices.size(), whole.devices.size());
+    DeviceList wholeList;
+    DeviceList steppedList;
+    for (Device *device : std::exchange(whole.devices, {}))
+        wholeList.addDevice(device);
+    for (Device *device : std::exchange(stepped.devices, {}))
+        steppedList.addDevice(device);
+    QCOMPARE(steppedList.convertDeviceListToJsonDocument(true, {}),
+             wholeList.convertDeviceListToJsonDocument(true, {}));
+    QCOMPARE(stepped.projectProperties->projectname(), QStringLiteral("Stepped"));
+}
+
+// The project opened in the background is the one importProject makes of
+// the same file, and it counts as unchanged.
+void TestProjectOpening::backgroundOpenEqualsTheWholeOpen()
+{
+    const QString path = writeProject("units.splproj", 60, "Whole");
+    QVERIFY(!path.isEmpty());
+    DataManager whole;
+    whole.getDeviceLibraryDB();
+    QVERIFY(whole.importProject(path));
+    const QByteArray expected = ProjectWriter::projectDigest(whole.convertProjectToJson());
+
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    m_manager->openProjectInBackground(path);
+    QVERIFY(m_manager->isProjectOpening());
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 60000);
+    QCOMPARE(opened.first().at(0).toBool(), true);
+    QCOMPARE(m_manager->deviceList()->count(), 60);
+    // The open is over once the opened project is taken as the unchanged one.
+    QTRY_VERIFY(!m_manager->isProjectOpening());
+    QVERIFY(!m_manager->isProjectFileWorkRunning());
+    QCOMPARE(ProjectWriter::projectDigest(m_manager->convertProjectToJson()), expected);
+    QCOMPARE(g_CurrentProjectFile, path);
+    QVERIFY(!m_manager->isProjectChanged());
+}
+
+// A 1,000-unit project: the longest the event loop stands still during the
+// background open stays well below what the open in one piece takes (the
+// records read and applied in a single turn, as the open did before),
+// measured just before on the same machine.
+void TestProjectOpening::noTurnHoldsTheWholeRead()
+{
+    const QString path = writeProject("large.splproj", 1000, "Large");
+    QVERIFY(!path.isEmpty());
+    qint64 onePiece = 0;
+    {
+        DataManager whole;
+        whole.getDeviceLibraryDB();
+        const QJsonObject root = objectOf(path);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(whole.applyProjectRoot(path, FileManager::fileReadSuccess, root));
+        onePiece = clock.elapsed();
+        QCOMPARE(whole.deviceList()->count(), 1000);
+    }
+    g_CurrentProjectFile.clear();
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+    });
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    clock.start();
+    probe.start(2);
+    m_manager->openProjectInBackground(path);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 120000);
+    QTRY_VERIFY(!m_manager->isProjectOpening());
+    probe.stop();
+    QCOMPARE(opened.first().at(0).toBool(), true);
+    QCOMPARE(m_manager->deviceList()->count(), 1000);
+    qInfo("longest turn %lld ms, the open in one piece %lld ms", longest, onePiece);
+    QVERIFY2(longest < onePiece * 4 / 5,
+             qPrintable(QStringLiteral("longest turn %1 ms, in one piece %2 ms").arg(longest).arg(onePiece)));
+}
+
+// A second open asked while the first is still being read ends last, and
+// its project stays, however small it is.
+void TestProjectOpening::opensApplyInTheOrderAsked()
+{
+    const QString large = writeProject("large.splproj", 300, "Large");
+    const QString small = writeProject("small.splproj", 2, "Small");
+    QVERIFY(!large.isEmpty() && !small.isEmpty());
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    m_manager->openProjectInBackground(large);
+    m_manager->openProjectInBackground(small);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 60000);
+    QTRY_VERIFY(!m_manager->isProjectFileWorkRunning());
+    QVERIFY(!m_manager->isProjectChanged());
+    QCOMPARE(g_CurrentProjectFile, small);
+    QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Small"));
+    QCOMPARE(m_manager->deviceList()->count(), 2);
+}
+
+void TestProjectOpening::newOrSaveDuringTheOpen_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("a new project") << "new";
+    QTest::newRow("a save of the project before") << "save";
+}
+
+// New or Save while the opened file is still being read: the opened project
+// is the one in place at the end, and a save writes the project it was
+// asked for.
+void TestProjectOpening::newOrSaveDuringTheOpen()
+{
+    QFETCH(QString, meanwhile);
+    const QString path = writeProject("large.splproj", 300, "Large");
+    QVERIFY(!path.isEmpty());
+    m_manager->projectProperties()->setProjectname("Before");
+    m_manager->projectProperties()->setNotes("the show before");
+    const QString savedPath = m_fixture->filePath("Saved.splproj");
+
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    QSignalSpy saved(m_manager.get(), &DataManager::projectFileSaved);
+    m_manager->openProjectInBackground(path);
+    if (meanwhile == "new")
+        m_manager->newProject();
+    else
+        m_manager->saveProjectInBackground(savedPath, "Saved");
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isProjectFileWorkRunning(), 60000);
+    QCOMPARE(opened.first().at(0).toBool(), true);
+    QCOMPARE(g_CurrentProjectFile, path);
+    QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Large"));
+    QCOMPARE(m_manager->deviceList()->count(), 300);
+    QVERIFY(!m_manager->isProjectChanged());
+    if (meanwhile == "save") {
+        QCOMPARE(saved.count(), 1);
+        const QJsonObject properties = objectOf(savedPath).value("project_properties").toObject();
+        QCOMPARE(properties.value("notes").toString(), QStringLiteral("the show before"));
+        QCOMPARE(properties.value("project_information").toObject().value("project_name").toString(),
+                 QStringLiteral("Saved"));
+    }
+}
+
+// A unit late in the file is damaged: the slices read before it are
+// dropped and the open project stays as it was.
+void TestProjectOpening::damagedFileMidwayKeepsTheProject()
+{
+    const QString kept = writeProject("kept.splproj", 3, "Kept");
+    QVERIFY(m_manager->importProject(kept));
+    const QByteArray before = ProjectWriter::projectDigest(m_manager->convertProjectToJson());
+
+    const QString path = writeProject("damaged.splproj", 300, "Damaged");
+    QJsonObject project = objectOf(path);
+    QJsonObject section = project.value("device_list_info").toObject();
+    QJsonArray devices = section.value("device_list").toArray();
+    QJsonObject last = devices.last().toObject();
+    last.insert("device_id", 1); // the first unit's id
+    devices.replace(devices.size() - 1, last);
+    section.insert("device_list", devices);
+    project.insert("device_list_info", section);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(project).toJson());
+    file.close();
+
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    m_manager->openProjectInBackground(path);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 60000);
+    QCOMPARE(opened.first().at(0).toBool(), false);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().at(1).toInt(), int(FileManager::fileErrorData));
+    QCOMPARE(g_CurrentProjectFile, kept);
+    QCOMPARE(m_manager->deviceList()->count(), 3);
+    QCOMPARE(ProjectWriter::projectDigest(m_manager->convertProjectToJson()), before);
+    QVERIFY(!m_manager->isProjectChanged());
+}
+
+QTEST_GUILESS_MAIN(TestProjectOpening)
+#include "tst_projectopening.moc"
