@@ -2,6 +2,7 @@
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "resourceurlcache.h"
 #include "scenegraphbackend.h"
 #include "startupoptions.h"
 #include "storage/databasemanager.h"
@@ -52,7 +53,10 @@ int main(int argc, char *argv[])
     // documents may call the controller until the engine is gone.
     SPL_TRACE << "New AppController";
     std::unique_ptr<AppController> controller(AppController::getInstance());
+    // Also outlives the engine, which asks it for every address it loads.
+    ResourceUrlCache urlCache;
     QQmlApplicationEngine engine;
+    urlCache.install(&engine);
     controller->setApplicationStartup(&app);
     controller->setStartupProjectPath(options.projectFile());
 

@@ -577,7 +577,10 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
     const QString tag = QStringLiteral("%1 units: ").arg(units);
     for (int r = 0; r < repeat; ++r) {
         QTemporaryDir home;
+        home.setAutoRemove(!qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG"));
         QDir().mkpath(home.filePath(QStringLiteral("data")));
+        if (!home.autoRemove())
+            std::printf("  program folder %s\n", qPrintable(home.path()));
         Program program(screen, display, home.path(), {project});
         if (program.waitUsable() < 0)
             return 1;

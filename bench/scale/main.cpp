@@ -36,6 +36,7 @@
 #include "model/manufacture.h"
 #include "model/model.h"
 #include "model/pagelist.h"
+#include "resourceurlcache.h"
 #include "storage/databasemanager.h"
 
 #include <QCommandLineParser>
@@ -339,6 +340,7 @@ public:
         // As the program's entry does before the splash.
         DataBaseManager::prefetchTVCHSettings();
         m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_urlCache.install(m_engine.get());
         m_controller = AppController::getInstance();
         m_controller->setApplicationStartup(qobject_cast<ApplicationStartup *>(qApp));
         m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), m_controller);
@@ -435,6 +437,7 @@ public:
 
 private:
     QTemporaryDir m_data;
+    ResourceUrlCache m_urlCache; // outlives the engine
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     AppController *m_controller = nullptr;
 };

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "LevelMeterPictures.js" as Pictures
 
 // One level shown as an upright strip of segments: the strip is one of a set
 // of pre-drawn pictures, one per level step (RF strips of either series, AF
@@ -24,9 +25,14 @@ Rectangle {
     property var arrColor: _filled(barColor)
     property int oldValue: 0
     property int meterValue: 0
-    // The picture of the last level that came in; until then the empty strip
-    // of the current series.
-    property string levelSource: ""
+    // The strip of the last level that came in, as its place in the list of
+    // strips (a number, so a change makes no new text); -1 until then, when
+    // the empty strip of the current series shows.
+    property int levelPicture: -1
+    // The strip and peak marker on screen. A hidden meter (a tile's other
+    // form, a tile scrolled out of the page, a hidden tab) changes no
+    // picture: it takes the last level's strip and peak when it shows.
+    property int shownPicture: -1
 
     function _filled(value) {
         var list = []
@@ -66,20 +72,6 @@ Rectangle {
             idSecondStartTimer.running = true
     }
 
-    // ---- Pictures ----
-
-    function levelImage(step) {
-        if (isColorBar)
-            return "qrc:/resource/audio_rx_meter_" + Math.max(0, Math.min(16, step)) + ".png"
-        if (isLark)
-            return "qrc:/resource/audio_meter_rf_Lark_" + Math.max(0, Math.min(12, step)) + ".png"
-        return "qrc:/resource/audio_meter_rf_" + Math.max(0, Math.min(13, step)) + ".png"
-    }
-
-    function peakImage(peak) {
-        return "qrc:/resource/audio_rx_peak_" + Math.max(1, Math.min(16, peak)) + ".png"
-    }
-
     function fallOneStep() {
         if (oldValue === 0 || currentValue === -1)
             return
@@ -92,10 +84,24 @@ Rectangle {
             idSecondStartTimer.running = false
     }
 
-    onMeterValueChanged: levelSource = levelImage(meterValue)
-    onOldValueChanged: {
+    function showPictures() {
+        shownPicture = levelPicture
         if (isColorBar && oldValue !== 0)
-            rfPeakImage.source = peakImage(oldValue)
+            rfPeakImage.source = Pictures.peak(oldValue)
+    }
+
+    onMeterValueChanged: {
+        levelPicture = Pictures.levelIndex(isColorBar, isLark, meterValue)
+        if (visible)
+            shownPicture = levelPicture
+    }
+    onOldValueChanged: {
+        if (visible && isColorBar && oldValue !== 0)
+            rfPeakImage.source = Pictures.peak(oldValue)
+    }
+    onVisibleChanged: {
+        if (visible)
+            showPictures()
     }
 
     Timer {
@@ -126,10 +132,9 @@ Rectangle {
             id: rfimage
             objectName: "rfimage"
             anchors.fill: parent
-            source: recAudioLevelMeter.levelSource !== "" ? recAudioLevelMeter.levelSource
-                    : (recAudioLevelMeter.isColorBar ? "qrc:/resource/audio_rx_meter_0.png"
-                                                     : (recAudioLevelMeter.isLark ? "qrc:/resource/audio_meter_rf_Lark_0.png"
-                                                                                  : "qrc:/resource/audio_meter_rf_0.png"))
+            source: Pictures.levels[recAudioLevelMeter.shownPicture >= 0
+                                    ? recAudioLevelMeter.shownPicture
+                                    : Pictures.levelIndex(recAudioLevelMeter.isColorBar, recAudioLevelMeter.isLark, 0)]
         }
 
         Image {

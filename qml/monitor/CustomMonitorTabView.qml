@@ -44,6 +44,11 @@ TabView {
         }
     }
 
+    // Beside the tabs: a hidden tab leaves the window's drawing.
+    HiddenChildRelease {
+        id: hiddenTabRelease
+    }
+
     Tab {
         id: monitorWindow
         objectName: "monitorWindow"
@@ -58,6 +63,11 @@ TabView {
                     hiddenAllPopup()
             }
         }
+
+        onVisibleChanged: {
+            if (!visible)
+                hiddenTabRelease.release()
+        }
     }
 
     Tab {
@@ -65,5 +75,10 @@ TabView {
         objectName: "onlineDeviceMonitor"
 
         CustomOnlineDeviceMonitor {}
+
+        onVisibleChanged: {
+            if (!visible)
+                hiddenTabRelease.release()
+        }
     }
 }

@@ -676,6 +676,7 @@ Rectangle {
                                                                                   recMonitorOnlinePanel.monitorDisplayDirection)
                             isSimple: groupItem.isSimple
                             pageFlip: recMonitorOnlinePanel.isDataGroupList
+                            drawn: groupItem.inView
                             hoverName: "hoverArea"
                             Component.onCompleted: reloadPage = recMonitorOnlinePanel.isDataGroupList
 

@@ -14,6 +14,12 @@ Rectangle {
     property bool isShowIp: false
     property bool delegateGroupList: isDataGroupList
     readonly property bool hasHeader: channelItem.count > 1
+    // Whether the panel reaches into the visible part of the page; the tiles
+    // of a panel outside it are not drawn.
+    readonly property bool inView: x < flickMonitorList.contentX + flickMonitorList.width
+                                   && y < flickMonitorList.contentY + flickMonitorList.height
+                                   && x + width > flickMonitorList.contentX
+                                   && y + height > flickMonitorList.contentY
 
     // Toggles the simple display of the whole group.
     function simplify() {
@@ -297,6 +303,7 @@ Rectangle {
                     kind: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection)
                     isSimple: groupItem.isSimple
                     pageFlip: isDataGroupList
+                    drawn: groupItem.inView
 
                     onHovered: tileHint(modelData)
                     onLedEdited: {

@@ -17,6 +17,10 @@ Rectangle {
     property bool pageFlip: false
     property alias reloadPage: channelLoader.reloadPage
     property string hoverName: "tileHover"
+    // False while the tile lies outside the visible part of its page: the
+    // panel keeps following the record but is hidden and left out of the
+    // window's drawing, which then need not walk through it on every frame.
+    property bool drawn: true
     // The panel shown, null while none is built.
     readonly property Item panel: panelLoader.item
 
@@ -31,6 +35,10 @@ Rectangle {
     height: channelLoader.height
     visible: record.isVisible
 
+    onDrawnChanged: {
+        if (!drawn)
+            panelRelease.release()
+    }
     onPageFlipChanged: {
         reloadPage = pageFlip
         if (panel !== null && panel.pinStatus !== record.pinStatus)
@@ -103,7 +111,12 @@ Rectangle {
 
         Loader {
             id: panelLoader
+            visible: tileCell.drawn
             sourceComponent: [verticalChannel, horizontalChannel, verticalCharger, horizontalCharger][tileCell.kind]
+        }
+
+        HiddenChildRelease {
+            id: panelRelease
         }
     }
 

@@ -95,6 +95,11 @@ TabView {
         }
     }
 
+    // Beside the tabs: a hidden tab leaves the window's drawing.
+    HiddenChildRelease {
+        id: hiddenTabRelease
+    }
+
     Tab {
         id: tabDevice
         objectName: "tabDevice"
@@ -104,6 +109,7 @@ TabView {
 
         onVisibleChanged: {
             if (!visible) {
+                hiddenTabRelease.release()
                 tabDevice.closeTab()
                 return
             }
@@ -128,8 +134,10 @@ TabView {
         enabled: !isLimitMode
 
         onVisibleChanged: {
-            if (!visible)
+            if (!visible) {
+                hiddenTabRelease.release()
                 return
+            }
             // The tab is off in limit mode; keyboard navigation steps over it
             // to the tab beyond.
             if (idmfTabview.isLimitMode) {
@@ -156,8 +164,10 @@ TabView {
         active: true
 
         onVisibleChanged: {
-            if (!visible)
+            if (!visible) {
+                hiddenTabRelease.release()
                 return
+            }
             idmfTabview.tabShown("MFMonitorTab")
             windowUnmatchedDetectedDevice.visible = false
             frequencyPlanWindow.close()

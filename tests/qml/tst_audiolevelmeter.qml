@@ -28,6 +28,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        scope.visible = true
     }
 
     function test_stripChoice_data() {
@@ -86,6 +87,45 @@ SpectrallTestCase {
         var marker = find(meter, "rfPeakImage")
         compare(marker.visible, data.visible)
         compare(String(marker.source), "qrc:/resource/" + data.picture + ".png")
+    }
+
+    // A hidden meter (the tile's other form, a tile scrolled away) changes
+    // no picture for the levels that come in meanwhile; shown, it draws the
+    // last level and the held peak at once.
+    function test_hiddenMeterShowsLastLevelWhenShown_data() {
+        return [
+            { tag: "AF", isColorBar: true, numBars: 16, levels: [3, 16, 9, 5], peak: 12,
+              strip: "audio_rx_meter_5", marker: "audio_rx_peak_12" },
+            { tag: "Lark", isColorBar: false, numBars: 12, levels: [1, 12, 4], peak: 0,
+              strip: "audio_meter_rf_Lark_4", marker: "audio_rx_peak_1" },
+            { tag: "Wren beyond the top", isColorBar: false, numBars: 13, levels: [2, 20], peak: 0,
+              strip: "audio_meter_rf_13", marker: "audio_rx_peak_1" }
+        ]
+    }
+
+    function test_hiddenMeterShowsLastLevelWhenShown(data) {
+        var meter = makeMeter({ isColorBar: data.isColorBar, numBars: data.numBars, width: 12, height: 96 })
+        var strip = find(meter, "rfimage")
+        var marker = find(meter, "rfPeakImage")
+        meter.meterValue = 1
+        var before = String(strip.source)
+        var changes = 0
+        var count = function () { ++changes }
+        strip.sourceChanged.connect(count)
+        marker.sourceChanged.connect(count)
+        scope.visible = false
+        for (var i = 0; i < data.levels.length; ++i)
+            meter.meterValue = data.levels[i]
+        meter.oldValue = data.peak
+        compare(changes, 0)
+        compare(String(strip.source), before)
+        scope.visible = true
+        compare(String(strip.source), "qrc:/resource/" + data.strip + ".png")
+        compare(String(marker.source), "qrc:/resource/" + data.marker + ".png")
+        compare(marker.visible, data.peak !== 0)
+        compare(changes, data.peak !== 0 ? 2 : 1)
+        strip.sourceChanged.disconnect(count)
+        marker.sourceChanged.disconnect(count)
     }
 
     // The bar-colour model the hosts read: segment k from the bottom is entry numBars-1-k.

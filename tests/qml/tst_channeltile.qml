@@ -441,8 +441,13 @@ SpectrallTestCase {
         for (var i = 0; i < meters.length; ++i) {
             compare(meters[i].meterValue, 7)
             compare(meters[i].currentValue, 6)
-            compare(source(find(meters[i], "rfimage")), "audio_meter_rf_7.png")
         }
+        // The form on screen shows the level; the other form shows it as soon as it is switched to.
+        verify(meters[0].visible && !meters[1].visible)
+        compare(source(find(meters[0], "rfimage")), "audio_meter_rf_7.png")
+        tile.isSimple = true
+        verify(meters[1].visible)
+        compare(source(find(meters[1], "rfimage")), "audio_meter_rf_7.png")
         compare(child(tile, "recAudioLevelBar").meterValue, 9)
         compare(child(tile, "recSimpleAFValue").meterValue, 9)
         compare(child(tile, "recRFBValue").meterValue, 0)

@@ -112,6 +112,33 @@ SpectrallTestCase {
         verify(!panel(1).visible)
     }
 
+    // A group outside the visible part of the page is not drawn, and keeps
+    // its place and size; its tiles follow their records all the same and
+    // show them as soon as the page is scrolled to it.
+    function test_groupOutsideViewNotDrawn() {
+        var near = tile({ channelName: "Near" })
+        var far = tile({ channelName: "Far", battRemain: 2 })
+        makeView([group(1, [near]), group(2, [far], { xTmpPos: 20, yTmpPos: 3000 })])
+        o(view, "flowMonitorList").height = 4000
+        var flick = o(view, "flickMonitorList")
+        var nearPanel = o(panel(1), "idVerticalChannel")
+        var farPanel = o(panel(2), "idVerticalChannel")
+        verify(nearPanel.visible)
+        verify(farPanel !== null && !farPanel.visible)
+        verify(panel(2).visible, "the group itself stays")
+        compare(o(panel(2), "tile0").width, farPanel.width)
+        far.battRemain = 4
+        MonitorTabRecords.emitPendingChange(far)
+        compare(farPanel.remainBattery, 4)
+        flick.contentY = 2900
+        verify(farPanel.visible)
+        verify(!nearPanel.visible)
+        compare(farPanel.remainBattery, 4)
+        compare(o(panel(2), "tile0").width, farPanel.width)
+        flick.contentY = 0
+        verify(nearPanel.visible && !farPanel.visible)
+    }
+
     function test_refreshCopiesRecord() {
         var g = group(1, [tile({}), tile({})], { groupName: "Drums" })
         makeView([g])
