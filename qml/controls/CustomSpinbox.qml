@@ -103,25 +103,11 @@ Rectangle {
         }
         // The arrow drawn dark over the light picture, so that it shows on
         // the white button.
-        Canvas {
+        KitStepArrow {
             objectName: "activeUpArrow"
             anchors.fill: activeUp
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                var side = Math.min(width, height * 1.6)
-                var left = (width - side) / 2
-                var top = (height - side / 1.6) / 2
-                ctx.fillStyle = spinbox.arrowColor
-                ctx.beginPath()
-                ctx.moveTo(left, top + side / 1.6)
-                ctx.lineTo(left + side, top + side / 1.6)
-                ctx.lineTo(left + side / 2, top)
-                ctx.closePath()
-                ctx.fill()
-            }
-            onWidthChanged: requestPaint()
-            onHeightChanged: requestPaint()
+            up: true
+            color: spinbox.arrowColor
         }
 
         Timer {
@@ -171,25 +157,11 @@ Rectangle {
         }
         // The arrow drawn dark over the light picture, so that it shows on
         // the white button.
-        Canvas {
+        KitStepArrow {
             objectName: "activeDownArrow"
             anchors.fill: activeDown
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                var side = Math.min(width, height * 1.6)
-                var left = (width - side) / 2
-                var top = (height - side / 1.6) / 2
-                ctx.fillStyle = spinbox.arrowColor
-                ctx.beginPath()
-                ctx.moveTo(left, top)
-                ctx.lineTo(left + side, top)
-                ctx.lineTo(left + side / 2, top + side / 1.6)
-                ctx.closePath()
-                ctx.fill()
-            }
-            onWidthChanged: requestPaint()
-            onHeightChanged: requestPaint()
+            up: false
+            color: spinbox.arrowColor
         }
 
         Timer {

@@ -906,6 +906,7 @@ Rectangle {
                 width: editControl.width / 3
                 height: editControl.height / 2
                 source: "qrc:/resource/Triangle_Up.png"
+                arrowObjectName: "recIncreaseActiveDevicesArrow"
                 timerObjectName: "tmIncreaseActiveDevices"
                 onStep: recAddUnit.increaseActiveDevices()
             }
@@ -917,6 +918,8 @@ Rectangle {
                 width: editControl.width / 3
                 height: editControl.height / 2
                 source: "qrc:/resource/Triangle.png"
+                up: false
+                arrowObjectName: "recReduceActiveArrow"
                 timerObjectName: "tmReduceActiveDevices"
                 onStep: recAddUnit.reduceActiveDevices()
             }

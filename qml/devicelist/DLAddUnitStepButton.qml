@@ -8,6 +8,10 @@ Rectangle {
 
     // The arrow picture.
     property url source
+    // Whether the arrow points up (the drawn arrow over the picture).
+    property bool up: true
+    // The name of the drawn arrow for findChild.
+    property string arrowObjectName: ""
     // The name of the repeat timer for findChild.
     property string timerObjectName: ""
 
@@ -20,11 +24,19 @@ Rectangle {
     activeFocusOnTab: false
 
     Image {
+        id: arrowPicture
         anchors.centerIn: parent
         width: parent.width * 2 / 3
         height: parent.height * 2 / 3
         fillMode: Image.PreserveAspectFit
         source: stepButton.source
+    }
+    // The picture is light (it is drawn for dark fields): the arrow is drawn
+    // dark over it, so that it shows on the white button.
+    KitStepArrow {
+        objectName: stepButton.arrowObjectName
+        anchors.fill: arrowPicture
+        up: stepButton.up
     }
 
     Timer {

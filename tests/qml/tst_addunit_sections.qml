@@ -209,6 +209,20 @@ AddUnitCase {
         compare(item("tfieldActiveDevices").text, data.after)
     }
 
+    // The step buttons are white: their arrows must be drawn dark enough to
+    // be seen (the arrow pictures are light, made for dark fields).
+    function test_stepArrowsVisible_data() {
+        return [
+            { tag: "up", button: "recIncreaseActiveDevices", arrow: "recIncreaseActiveDevicesArrow" },
+            { tag: "down", button: "recReduceActive", arrow: "recReduceActiveArrow" },
+        ]
+    }
+
+    function test_stepArrowsVisible(data) {
+        openAddUnit(1)
+        verifyArrowShows(item(data.button), item(data.arrow))
+    }
+
     function test_typedCountCapped() {
         openAddUnit(1)
         lib.devices = 997
