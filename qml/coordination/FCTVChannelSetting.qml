@@ -26,6 +26,17 @@ Rectangle {
     property real leftMargin: 10 * widthScale
     property real textFieldWidth: 230 * widthScale
     property real buttonWidth: 80 * widthScale
+    // The buttons' frames and labels under the names the window's code knew them by.
+    readonly property Item bgImportTVChannelSetting: importTVChannelSetting.background
+    readonly property Item bgExportTVChannelSetting: exportTVChannelSetting.background
+    readonly property Item bgCloseTVChannelSetting: closeTVChannelSetting.background
+    readonly property Item bgApplyTVChannelSetting: applyTVChannelSetting.background
+    readonly property Item bgSaveTVChannelSetting: saveTVChannelSetting.background
+    readonly property Item txtBtnImportTVChannelSetting: importTVChannelSetting.label
+    readonly property Item txtBtnExportTVChannelSetting: exportTVChannelSetting.label
+    readonly property Item txtBtnCloseTVChannelSetting: closeTVChannelSetting.label
+    readonly property Item txtBtnApplyTVChannelSetting: applyTVChannelSetting.label
+    readonly property Item txtBtnSaveTVChannelSetting: saveTVChannelSetting.label
 
     readonly property string mtDeviceName: qsTr("Name")
     readonly property string mtComment: qsTr("Comment")
@@ -259,11 +270,11 @@ Rectangle {
         subGuardBand = qsTr(mtGuardBand)
         subHeaderColumnTVChannel = qsTr(mtHeaderColumnTVChannel)
         subHeaderColumnFrequencyRange = qsTr(mtHeaderColumnFrequencyRange)
-        txtBtnCloseTVChannelSetting.text = settingQML.ttCloseScreen
-        txtBtnApplyTVChannelSetting.text = qsTr("Apply")
-        txtBtnSaveTVChannelSetting.text = qsTr("Save")
-        txtBtnImportTVChannelSetting.text = qsTr("Import")
-        txtBtnExportTVChannelSetting.text = qsTr("Export")
+        closeTVChannelSetting.text = settingQML.ttCloseScreen
+        applyTVChannelSetting.text = qsTr("Apply")
+        saveTVChannelSetting.text = qsTr("Save")
+        importTVChannelSetting.text = qsTr("Import")
+        exportTVChannelSetting.text = qsTr("Export")
     }
 
     // ---- File results ----
@@ -902,64 +913,28 @@ Rectangle {
             y: flkTVCHDetails.y + flkTVCHDetails.height + 5 * heightScale
             spacing: 10 * widthScale
 
-            Button {
+            KitTextButton {
                 id: importTVChannelSetting
                 objectName: "importTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
-                padding: 0
-                background: Rectangle {
-                    id: bgImportTVChannelSetting
-                    objectName: "bgImportTVChannelSetting"
-                    color: maImport.containsMouse ? "#536066" : "transparent"
-                    radius: 3 * widthScale
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
-                }
-                contentItem: Text {
-                    id: txtBtnImportTVChannelSetting
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                labelFills: true
+                labelSideMargin: 2
+                takesFocus: true
+                textObjectName: "txtBtnImportTVChannelSetting"
                 onClicked: importClicked()
-                MouseArea {
-                    id: maImport
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: importClicked()
-                }
             }
 
-            Button {
+            KitTextButton {
                 id: exportTVChannelSetting
                 objectName: "exportTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
-                padding: 0
-                background: Rectangle {
-                    id: bgExportTVChannelSetting
-                    objectName: "bgExportTVChannelSetting"
-                    color: maExport.containsMouse ? "#536066" : "transparent"
-                    radius: 3 * widthScale
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
-                }
-                contentItem: Text {
-                    id: txtBtnExportTVChannelSetting
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                labelFills: true
+                labelSideMargin: 2
+                takesFocus: true
+                textObjectName: "txtBtnExportTVChannelSetting"
                 onClicked: exportClicked()
-                MouseArea {
-                    id: maExport
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: exportClicked()
-                }
             }
         }
 
@@ -972,103 +947,50 @@ Rectangle {
             spacing: 10 * widthScale
             layoutDirection: Qt.RightToLeft
 
-            Button {
+            KitTextButton {
                 id: closeTVChannelSetting
                 objectName: "closeTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
-                padding: 0
-                // Lit only while a mouse button is held on it: its area does not track hovering.
-                background: Rectangle {
-                    id: bgCloseTVChannelSetting
-                    objectName: "bgCloseTVChannelSetting"
-                    color: maClose.pressed ? "#536066" : "transparent"
-                    radius: 3 * widthScale
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
-                }
-                contentItem: Text {
-                    id: txtBtnCloseTVChannelSetting
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                MouseArea {
-                    id: maClose
-                    anchors.fill: parent
-                    onClicked: {
-                        maClose.forceActiveFocus()
-                        forceReleaseFocus()
-                        confirmSave()
-                    }
+                // Lit only while a mouse button is held on it: it does not follow the pointer.
+                hoverEnabled: false
+                focusOnPress: true
+                labelFills: true
+                labelSideMargin: 2
+                takesFocus: true
+                textObjectName: "txtBtnCloseTVChannelSetting"
+                onClicked: {
+                    forceReleaseFocus()
+                    confirmSave()
                 }
             }
 
-            Button {
+            KitTextButton {
                 id: applyTVChannelSetting
                 objectName: "applyTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
-                padding: 0
-                enabled: isChanged
-                background: Rectangle {
-                    id: bgApplyTVChannelSetting
-                    objectName: "bgApplyTVChannelSetting"
-                    color: maApply.containsMouse ? "#536066" : "transparent"
-                    radius: 3 * widthScale
-                    border.width: 1 * widthScale
-                    border.color: isChanged ? baseTextColor : "#69737c"
-                }
-                contentItem: Text {
-                    id: txtBtnApplyTVChannelSetting
-                    color: isChanged ? baseTextColor : "#69737c"
-                    font.pixelSize: normalFontSize
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                MouseArea {
-                    id: maApply
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: {
-                        maApply.forceActiveFocus()
-                        applyClicked()
-                    }
-                }
+                inactive: !isChanged
+                focusOnPress: true
+                labelFills: true
+                labelSideMargin: 2
+                takesFocus: true
+                textObjectName: "txtBtnApplyTVChannelSetting"
+                onClicked: applyClicked()
             }
 
-            Button {
+            KitTextButton {
                 id: saveTVChannelSetting
                 objectName: "saveTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
-                padding: 0
-                enabled: isFreqChanged || isCheckBoxChanged
-                background: Rectangle {
-                    id: bgSaveTVChannelSetting
-                    objectName: "bgSaveTVChannelSetting"
-                    color: maSave.containsMouse ? "#536066" : "transparent"
-                    radius: 3 * widthScale
-                    border.width: 1 * widthScale
-                    border.color: saveTVChannelSetting.enabled ? baseTextColor : "#69737c"
-                }
-                contentItem: Text {
-                    id: txtBtnSaveTVChannelSetting
-                    color: saveTVChannelSetting.enabled ? baseTextColor : "#69737c"
-                    font.pixelSize: normalFontSize
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                MouseArea {
-                    id: maSave
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: {
-                        maSave.forceActiveFocus()
-                        saveClicked()
-                    }
-                }
+                inactive: !(isFreqChanged || isCheckBoxChanged)
+                focusOnPress: true
+                labelFills: true
+                labelSideMargin: 2
+                takesFocus: true
+                textObjectName: "txtBtnSaveTVChannelSetting"
+                onClicked: saveClicked()
             }
         }
 

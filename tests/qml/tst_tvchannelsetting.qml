@@ -512,7 +512,9 @@ Item {
             if (data.checkBox)
                 win.isCheckBoxChanged = true
             var button = find(data.button)
-            var bg = find(data.bg)
+            // The window names each button's frame.
+            var bg = win[data.bg]
+            verify(bg, "no frame " + data.bg)
             compare(button.background, bg)
             var lit = function () { return Qt.colorEqual(bg.color, "#536066") }
             verify(!lit())
