@@ -73,7 +73,12 @@ class TestDeviceEmulator : public QObject
 private:
     std::unique_ptr<DeviceEmulator> start(const QString &model, const QString &address);
 
+    // Where the units made by start() send their notifications: a socket of
+    // this process on loopback, never the unit's multicast group.
+    QUdpSocket m_notificationSink;
+
 private slots:
+    void initTestCase();
     void refusesAddressesOutsideLoopback();
     void queryLayouts_data();
     void queryLayouts();
@@ -102,12 +107,18 @@ private slots:
     void controlCommands();
 };
 
+void TestDeviceEmulator::initTestCase()
+{
+    QVERIFY(m_notificationSink.bind(QHostAddress(QHostAddress::LocalHost), 0));
+}
+
 std::unique_ptr<DeviceEmulator> TestDeviceEmulator::start(const QString &model, const QString &address)
 {
     EmulatorConfig config;
     config.modelName = model;
     config.address = address;
     config.commandPort = 0;
+    config.notificationTarget = QStringLiteral("127.0.0.1:%1").arg(m_notificationSink.localPort());
     config.rebootSilenceMs = 300;
     config.spectrumIntervalMs = 5;
     auto emulator = std::make_unique<DeviceEmulator>(config);
