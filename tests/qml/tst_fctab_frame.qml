@@ -343,10 +343,8 @@ SpectrallTestCase {
         heldBox.accepted()
         compare(heldBox.visible, false)
         // Kept for 100 ms (a busy machine only makes that longer), then gone.
-        while (heldBox !== null && Date.now() - acceptedAt < 20000)
-            wait(5)
+        tryVerify(function () { return heldBox === null }, 20000, "the box is destroyed")
         var keptFor = Date.now() - acceptedAt
-        verify(heldBox === null, "the box is destroyed")
         verify(keptFor >= 90, "kept for " + keptFor + " ms")
     }
 }
