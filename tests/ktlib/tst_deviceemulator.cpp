@@ -5,6 +5,7 @@
 #include "deviceemulator.h"
 #include "emulatorcontrol.h"
 #include "emulatorstate.h"
+#include "tests/support/commandclient.h"
 #include "tests/support/testnetwork.h"
 
 #include <QNetworkDatagram>
@@ -16,44 +17,14 @@
 
 namespace {
 
-class Client
+// A connection to an emulated unit's command port.
+class Client : public CommandClient
 {
 public:
     explicit Client(const DeviceEmulator &emulator)
-    {
-        m_socket.connectToHost(emulator.address(), emulator.commandPort());
-        m_socket.waitForConnected(2000);
-    }
-    bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
-    void send(const QByteArray &bytes) { m_socket.write(bytes), m_socket.flush(); }
-    // The next line from the device, or an empty text after timeoutMs.
-    QString readLine(int timeoutMs = 2000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            const int cr = m_buffer.indexOf('\r');
-            if (cr >= 0) {
-                const QString line = QString::fromUtf8(m_buffer.left(cr));
-                m_buffer.remove(0, cr + 1);
-                return line;
-            }
-            const int left = timeoutMs - int(clock.elapsed());
-            if (left <= 0 || !m_socket.waitForReadyRead(left))
-                return QString();
-            m_buffer += m_socket.readAll();
-        }
-    }
-    QString ask(const QString &request)
-    {
-        send(request.toUtf8() + '\r');
-        return readLine();
-    }
-    QTcpSocket &socket() { return m_socket; }
-
-private:
-    QTcpSocket m_socket;
-    QByteArray m_buffer;
+        : CommandClient(emulator.address(), emulator.commandPort())
+    {}
+    QString ask(const QString &request) { return askLine(request); }
 };
 
 QStringList answerValues(const QString &line, const QString &word)

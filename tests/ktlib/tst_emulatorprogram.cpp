@@ -3,6 +3,7 @@
 // standard input, its control port and --exec; each command is seen in what
 // a client of its units reads (answers on the command port, notifications).
 
+#include "tests/support/commandclient.h"
 #include "tests/support/testnetwork.h"
 
 #include <QDeadlineTimer>
@@ -125,46 +126,19 @@ private:
     int m_next = 0;
 };
 
-// A connection to a unit's command port.
-class Client
+// A connection to a unit's command port; requests carry the header the
+// program's commands carry.
+class Client : public CommandClient
 {
 public:
     Client(const QString &address, quint16 port)
-    {
-        m_socket.connectToHost(address, port);
-        m_socket.waitForConnected(kWaitMs);
-    }
-    bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
-    QTcpSocket &socket() { return m_socket; }
-
-    // The unit's next line, or an empty text after timeoutMs.
-    QString readLine(int timeoutMs = kWaitMs)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        for (;;) {
-            const int cr = m_buffer.indexOf('\r');
-            if (cr >= 0) {
-                const QString line = QString::fromUtf8(m_buffer.left(cr));
-                m_buffer.remove(0, cr + 1);
-                return line;
-            }
-            const qint64 left = deadline.remainingTime();
-            if (left <= 0 || !m_socket.waitForReadyRead(int(left)))
-                return QString();
-            m_buffer += m_socket.readAll();
-        }
-    }
-
+        : CommandClient(address, port, kWaitMs)
+    {}
+    QString readLine(int timeoutMs = kWaitMs) { return CommandClient::readLine(timeoutMs); }
     QString ask(const QString &request, int timeoutMs = kWaitMs)
     {
-        m_socket.write("0000 00 " + request.toUtf8() + '\r');
-        m_socket.flush();
-        return readLine(timeoutMs);
+        return askLine(QStringLiteral("0000 00 ") + request, timeoutMs);
     }
-
-private:
-    QTcpSocket m_socket;
-    QByteArray m_buffer;
 };
 
 // The values of a notification of `word` from `sender` that satisfies
