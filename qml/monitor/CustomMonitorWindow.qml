@@ -240,8 +240,8 @@ Rectangle {
         txtMonitorGroupSetting.text = qsTr("Monitor Group Setting")
         txtNameG.text = qsTr("Name")
         txtColor.text = qsTr("Color")
-        txtBtnOKG.text = qsTr("OK")
-        txtSelectTag.text = qsTr("Add")
+        menuEditGroupPopup.okText = qsTr("OK")
+        tagList.selectTagText = qsTr("Add")
     }
 
     // ---- Background picture ----
@@ -341,7 +341,7 @@ Rectangle {
     function reloadForProject(keepPageGroups) {
         var previousPage = currentPageID
         currentPageID = appController.getCurrentPageIdOfMonitor()
-        txtMonitorChoosen.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
+        pages.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
         rpListTag.readModel = appController.getTagList()
         lvMonitorPopup.readModel = appController.getPageListChecked()
         andFilterTag = appController.getAndFilterTagsMonitorWindow()
@@ -399,7 +399,7 @@ Rectangle {
             if (!isActiveView())
                 return
             lvMonitorPopup.readModel = appController.getPageListChecked()
-            txtMonitorChoosen.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
+            pages.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
         }
         function onGroupChanged() {
             if (!isActiveView())
@@ -748,7 +748,7 @@ Rectangle {
     function choosePage(pageId, pageName) {
         console.debug("CustomMonitorWindow: page chosen " + pageId)
         var needLayout = appController.needCalPosMonitorChannels(0, pageId, false)
-        txtMonitorChoosen.chosenName = pageName
+        pages.chosenName = pageName
         currentPageID = pageId
         appController.setCurrentPageIdOfMonitor(currentPageID)
         refreshMonitorPageby(needLayout ? cmd_reset : cmd_updateRealSize)
@@ -764,7 +764,7 @@ Rectangle {
 
     function chooseSortKey(id, text) {
         console.debug("CustomMonitorWindow: sort key " + id)
-        sort.txtSortChoosen.text = text
+        sort.sortKeyName = text
         if (currentSortID !== id)
             currentSortID = id
         sort.menuSortPopup.close()

@@ -243,13 +243,13 @@ Rectangle {
 
     function checkAllClicked() {
         numPages = appController.getNumberOfPagelist()
-        if (String(imgCheckedAllState.source) === settingQML.pictureCheck) {
-            imgCheckedAllState.source = ""
+        if (recCheckBoxAllCheck.checked) {
+            recCheckBoxAllCheck.checked = false
             recCheckBoxAllCheck.isAllCheck = false
             recCheckBoxAllCheck.isUnCheckAll = true
             numChecked = 0
         } else {
-            imgCheckedAllState.source = settingQML.pictureCheck
+            recCheckBoxAllCheck.checked = true
             recCheckBoxAllCheck.isAllCheck = true
             recCheckBoxAllCheck.isUnCheckAll = false
             numChecked = numPages
@@ -259,12 +259,12 @@ Rectangle {
     function rowCheckClicked(page) {
         if (page.checked) {
             page.checked = false
-            imgCheckedAllState.source = ""
+            recCheckBoxAllCheck.checked = false
             numChecked = appController.getNumChecked()
             recCheckBoxAllCheck.isAllCheck = false
             if (numChecked === 0) {
                 recCheckBoxAllCheck.isUnCheckAll = true
-                imgCheckedAllState.source = ""
+                recCheckBoxAllCheck.checked = false
             }
         } else {
             page.checked = true
@@ -273,7 +273,7 @@ Rectangle {
             numPages = appController.getNumberOfPagelist()
             if (numChecked === numPages) {
                 recCheckBoxAllCheck.isAllCheck = true
-                imgCheckedAllState.source = settingQML.pictureCheck
+                recCheckBoxAllCheck.checked = true
             }
         }
         appController.checkChange(page.checked, page.id)
@@ -875,32 +875,19 @@ Rectangle {
                     minimumWidth: minWidthColumnFirstColumn
                     onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minWidthColumnFirstColumn, movement)
 
-                    Rectangle {
+                    KitCheckMark {
                         id: recCheckBoxAllCheck
                         objectName: "recCheckBoxAllCheck"
                         property bool isAllCheck: true
                         property bool isUnCheckAll: false
-                        width: 14 * heightScale
-                        height: width
+                        height: 14 * heightScale
                         anchors.centerIn: parent
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: widthScale
+                        checked: true
+                        markObjectName: "imgCheckedAllState"
+                        accessibleName: qsTr("All monitor pages")
                         onIsAllCheckChanged: if (isAllCheck) monitorSettingControl.setAllChecked(true)
                         onIsUnCheckAllChanged: if (isUnCheckAll) monitorSettingControl.setAllChecked(false)
-                        Image {
-                            id: imgCheckedAllState
-                            objectName: "imgCheckedAllState"
-                            width: parent.height * 4 / 5
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: settingQML.pictureCheck
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: monitorSettingControl.checkAllClicked()
-                        }
+                        onClicked: monitorSettingControl.checkAllClicked()
                     }
                 }
 
@@ -961,27 +948,14 @@ Rectangle {
                             width: widthColumnFirstColumn
                             height: parent.height
                             color: "transparent"
-                            Rectangle {
+                            KitCheckMark {
                                 objectName: "rowCheckBox"
-                                width: 14 * heightScale
-                                height: width
+                                height: 14 * heightScale
                                 anchors.centerIn: parent
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: widthScale
-                                Image {
-                                    id: imgCheckedState
-                                    objectName: "imgCheckedState"
-                                    width: parent.height * 4 / 5
-                                    height: width
-                                    anchors.centerIn: parent
-                                    fillMode: Image.PreserveAspectFit
-                                    source: modelData.checked ? "qrc:/resource/CheckIcon.png" : ""
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: monitorSettingControl.rowCheckClicked(modelData)
-                                }
+                                checked: modelData.checked
+                                markObjectName: "imgCheckedState"
+                                accessibleName: modelData.pageName
+                                onClicked: monitorSettingControl.rowCheckClicked(modelData)
                             }
                         }
 
@@ -1286,27 +1260,21 @@ Rectangle {
                     }
                 }
 
-                Button {
+                KitTextButton {
                     id: btnOK
                     objectName: "btnOK"
                     width: widthScale * 60
                     height: heightScale * 25
                     x: recFtInput.x + recFtInput.width / 2 - width / 2
                     y: parent.height - height - heightScale * 10
-                    background: Rectangle {
-                        color: "transparent"
-                        border.color: baseTextColor
-                        border.width: widthScale
-                        radius: widthScale * 2
-                    }
-                    contentItem: Text {
-                        id: txtBtnOK
-                        text: qsTr("OK")
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    radius: widthScale * 2
+                    border.width: widthScale
+                    text: qsTr("OK")
+                    hoverEnabled: false
+                    labelFills: true
+                    labelSideMargin: 8
+                    takesFocus: true
+                    textObjectName: "txtBtnOK"
                     onActiveFocusChanged: console.log("Focus on Btn")
                     onClicked: monitorSettingControl.confirmAdd(null)
                 }

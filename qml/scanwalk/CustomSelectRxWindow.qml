@@ -641,35 +641,20 @@ Rectangle {
                             verticalOffset: 1
                         }
 
-                        Rectangle {
+                        KitCheckMark {
                             id: recCheckedDevice
                             objectName: "recCheckedDevice"
                             property bool isCheckedDevice: selectRx.forUserScan ? modelData.selectedRxUserScan : false
                             x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * widthScale
-                            width: 14 * heightScale
-                            height: width
+                            height: 14 * heightScale
                             anchors.verticalCenter: parent.verticalCenter
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1 * widthScale
                             visible: !selectRx.singleChannelMode
-
-                            Image {
-                                id: imgCheckedRxState
-                                objectName: "imgCheckedRxState"
-                                width: parent.width * 4 / 5
-                                height: width
-                                anchors.centerIn: parent
-                                fillMode: Image.PreserveAspectFit
-                                source: recCheckedDevice.isCheckedDevice ? "qrc:/resource/CheckIcon.png" : ""
-                            }
-
-                            MouseArea {
-                                objectName: "maCheckedDevice"
-                                anchors.fill: parent
-                                enabled: selectRx.rowTakesClicks(device.itemBandName)
-                                onClicked: selectRx.clickReceiverBox(device, recCheckedDevice)
-                            }
+                            clickable: selectRx.rowTakesClicks(device.itemBandName)
+                            checked: isCheckedDevice
+                            markObjectName: "imgCheckedRxState"
+                            areaObjectName: "maCheckedDevice"
+                            accessibleName: device.itemBandName
+                            onClicked: selectRx.clickReceiverBox(device, recCheckedDevice)
                         }
                     }
 
@@ -754,40 +739,18 @@ Rectangle {
 
                             Repeater {
                                 model: modelData.tags
-                                delegate: Rectangle {
+                                delegate: KitTagChip {
                                     id: recUnitTagItem
                                     objectName: "recUnitTagItem"
-                                    width: btnUnitTagItem.width + 5 * widthScale
+                                    width: chip.width + 5 * widthScale
                                     height: flowItemTags.height
-                                    color: "transparent"
-
-                                    Rectangle {
-                                        id: btnUnitTagItem
-                                        x: 0
-                                        height: 18 * heightScale
-                                        width: colorItemUnit.width + txtTagTextUnit.width + 20 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        color: "#EFEFEF"
-
-                                        Rectangle {
-                                            id: colorItemUnit
-                                            width: 18 * widthScale
-                                            height: 18 * widthScale
-                                            color: modelData.tagColor
-                                        }
-                                    }
-
-                                    Text {
-                                        id: txtTagTextUnit
-                                        objectName: "txtTagTextUnit"
-                                        x: colorItemUnit.x + colorItemUnit.width + 5 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        z: 1
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                        font.pixelSize: normalFontSize
-                                        text: modelData.tagName
-                                    }
+                                    tagName: modelData.tagName
+                                    tagColor: modelData.tagColor
+                                    fontSize: normalFontSize
+                                    naturalTextWidth: true
+                                    flat: true
+                                    labelCentredOn: "holder"
+                                    textObjectName: "txtTagTextUnit"
                                 }
                             }
                         }
@@ -841,35 +804,20 @@ Rectangle {
                         height: parent.height
                         color: "transparent"
 
-                        Rectangle {
+                        KitCheckMark {
                             id: recCheckedChannel
                             objectName: "recCheckedChannel"
                             x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * widthScale
-                            width: 14 * heightScale
-                            height: width
+                            height: 14 * heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             enabled: selectRx.forUserScan || selectRx.channelBoxEnabled(modelData)
                             color: enabled ? "transparent" : "gray"
-                            border.color: "white"
-                            border.width: 1 * widthScale
-
-                            Image {
-                                id: imgCheckedChannelState
-                                objectName: "imgCheckedChannelState"
-                                width: parent.height * 4 / 5
-                                height: width
-                                anchors.centerIn: parent
-                                fillMode: Image.PreserveAspectFit
-                                source: (selectRx.forUserScan ? modelData.selectRxUserScan : modelData.selectRx)
-                                        ? "qrc:/resource/CheckIcon.png" : ""
-                            }
-
-                            MouseArea {
-                                objectName: "maCheckedChannel"
-                                anchors.fill: parent
-                                enabled: selectRx.rowTakesClicks(device.itemBandName)
-                                onClicked: selectRx.clickChannelBox(device, modelData, index)
-                            }
+                            clickable: selectRx.rowTakesClicks(device.itemBandName)
+                            checked: selectRx.forUserScan ? modelData.selectRxUserScan : modelData.selectRx
+                            markObjectName: "imgCheckedChannelState"
+                            areaObjectName: "maCheckedChannel"
+                            accessibleName: String(modelData.channelName)
+                            onClicked: selectRx.clickChannelBox(device, modelData, index)
                         }
                     }
 
@@ -945,52 +893,15 @@ Rectangle {
                             Repeater {
                                 id: rpTagOfChannelList
                                 model: modelData.tags
-                                delegate: Rectangle {
+                                delegate: KitTagChip {
                                     id: btnTagItem01
                                     objectName: "btnTagItem01"
-                                    width: btnChannelTagItem.width
                                     height: flChannelTag.height
-                                    color: "transparent"
-
-                                    Rectangle {
-                                        id: btnChannelTagItem
-                                        height: 18 * heightScale
-                                        width: colorItem01.width + txtTagText01.width + 20 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        radius: 2 * widthScale
-                                        color: modelData.tagColor
-
-                                        Rectangle {
-                                            id: colorItem01
-                                            x: btnChannelTagItem.radius
-                                            width: btnChannelTagItem.height - btnChannelTagItem.radius
-                                            height: parent.height
-                                            z: 1
-                                            color: modelData.tagColor
-                                        }
-
-                                        Rectangle {
-                                            x: colorItem01.width
-                                            width: parent.width - x
-                                            height: parent.height
-                                            radius: btnChannelTagItem.radius
-                                            color: "#EFEFEF"
-                                        }
-
-                                        Text {
-                                            id: txtTagText01
-                                            objectName: "txtTagText01"
-                                            x: colorItem01.x + colorItem01.width + 5 * widthScale
-                                            width: 60 * widthScale
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            z: 1
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            elide: Text.ElideRight
-                                            font.pixelSize: normalFontSize
-                                            text: modelData.tagName
-                                        }
-                                    }
+                                    tagName: modelData.tagName
+                                    tagColor: modelData.tagColor
+                                    fontSize: normalFontSize
+                                    labelCentredOn: "chip"
+                                    textObjectName: "txtTagText01"
                                 }
                             }
                         }

@@ -1021,37 +1021,22 @@ ScanWindowBase {
 
                 Repeater {
                     model: [
-                        { box: "recCheckDiverity", flag: "diversityValue" },
-                        { box: "recANTA", flag: "antennaAValue" },
-                        { box: "recANTAB", flag: "antennaBValue" },
-                        { box: "recComment", flag: "commentsValue" }
+                        { box: "recCheckDiverity", flag: "diversityValue", caption: txtDiversity },
+                        { box: "recANTA", flag: "antennaAValue", caption: txtANTA },
+                        { box: "recANTAB", flag: "antennaBValue", caption: txtANTB },
+                        { box: "recComment", flag: "commentsValue", caption: txtComment }
                     ]
-                    delegate: Rectangle {
+                    delegate: KitCheckMark {
                         objectName: modelData.box
-                        readonly property bool checked: rootWalkTest[modelData.flag]
                         x: propertySetting.leftMarginValue
                         y: 20 * heightScale + index * (height + 10 * heightScale)
-                        width: 15 * heightScale
-                        height: width
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-
-                        Image {
-                            anchors.centerIn: parent
-                            height: parent.height * 4 / 5
-                            width: height
-                            fillMode: Image.PreserveAspectFit
-                            source: parent.checked ? "qrc:/resource/CheckIcon.png" : ""
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                if (modelData.flag === "commentsValue")
-                                    commentsValue = !commentsValue
-                                else
-                                    rootWalkTest.toggleSeries(modelData.flag)
-                            }
+                        checked: rootWalkTest[modelData.flag]
+                        accessibleName: modelData.caption.text
+                        onClicked: {
+                            if (modelData.flag === "commentsValue")
+                                commentsValue = !commentsValue
+                            else
+                                rootWalkTest.toggleSeries(modelData.flag)
                         }
                     }
                 }
@@ -1520,29 +1505,16 @@ ScanWindowBase {
                         width: columnCheckBoxWidth
                         height: parent.height
                         visible: !flagPrint
-                        Rectangle {
+                        KitCheckMark {
                             objectName: "tickBox"
                             anchors.centerIn: parent
                             height: parent.height / 2
-                            width: height
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1 * widthScale
-                            Image {
-                                id: imgCheckedState
-                                objectName: "imgCheckedState"
-                                anchors.centerIn: parent
-                                height: parent.height * 4 / 5
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: recChannelItem.record.select ? "qrc:/resource/CheckIcon.png" : ""
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: {
-                                    recChannelItem.record.select = !recChannelItem.record.select
-                                    appController.checkDelete()
-                                }
+                            checked: recChannelItem.record.select
+                            markObjectName: "imgCheckedState"
+                            accessibleName: String(recChannelItem.record.channelName)
+                            onClicked: {
+                                recChannelItem.record.select = !recChannelItem.record.select
+                                appController.checkDelete()
                             }
                         }
                     }
