@@ -109,11 +109,32 @@ Rectangle {
             return
         if (String(imgMonitorSettingShowListButton.source) === settingQML.pictureDoubleUp) {
             imgMonitorSettingShowListButton.source = settingQML.pictureDoubleDown
-            windowMonitorSetting.height = titleBar.height
+            isMinimized = true
         } else {
             imgMonitorSettingShowListButton.source = settingQML.pictureDoubleUp
-            windowMonitorSetting.height = windowMonitorSettingHeightDefault
+            isMinimized = false
         }
+    }
+
+    // ---- Window size ----
+
+    // The window's size, which the host takes: at most 400 x 700 on the main
+    // window's screen, only the title bar while folded.
+    property bool isMinimized: false
+    readonly property real windowWidth: screenFit.fittedWidth(400 * widthScale)
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.clampedHeight(windowMonitorSettingHeightDefault)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the main window's screen, whole again (the fold
+    // picture keeps its state); on showing also centres it there.
+    function updateWindowsSize(needUpdatePos) {
+        isMinimized = false
+        var area = screenFit.read(windowMonitorSetting)
+        if (needUpdatePos)
+            screenFit.centre(windowMonitorSetting, area)
     }
 
     // ---- Save and Revert ----
@@ -417,7 +438,11 @@ Rectangle {
         appController.setOrientationOfMonitor(vertical)
     }
 
-    onVisibleChanged: reloadState()
+    onVisibleChanged: {
+        if (visible)
+            updateWindowsSize(true)
+        reloadState()
+    }
 
     Component.onCompleted: changeTranslator()
 
@@ -433,6 +458,11 @@ Rectangle {
             monitorSettingControl.clearSelection()
         }
         function onLanguageChanged() { monitorSettingControl.changeTranslator() }
+    }
+
+    Connections {
+        target: mfBaseScreen
+        function onMainScreenChanged() { monitorSettingControl.updateWindowsSize(false) }
     }
 
     Rectangle {

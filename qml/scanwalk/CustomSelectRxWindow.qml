@@ -8,8 +8,8 @@ import QtGraphicalEffects 1.15
 // Channel.selectRxUserScan); this window only mirrors it.
 //
 // The host declares `parentWindow` on the instance (the window holding it,
-// with an int `fatherType`), binds the instance's visibility to its own and
-// handles close(). `forUserScan` picks the RF scan's lists and rules.
+// with an int `fatherType`), binds the instance's visibility to its own,
+// takes its size from windowWidth and windowHeight and handles close(). `forUserScan` picks the RF scan's lists and rules.
 Rectangle {
     id: selectRx
     objectName: "selectRx"
@@ -48,6 +48,15 @@ Rectangle {
     readonly property int hostFatherType: (typeof parentWindow !== "undefined" && parentWindow)
                                           ? parentWindow.fatherType : 0
     readonly property bool singleChannelMode: !forUserScan && hostFatherType === 1
+
+    // The window's size, which the host takes: 768 wide; openHeight tall
+    // until the list is folded to the title bar, 450 once it was opened again.
+    property real openHeight: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+    property bool collapsed: false
+    property bool reopened: false
+    readonly property real windowWidth: 768 * widthScale
+    readonly property real windowHeight: collapsed ? titleBarSelectRx.height
+                                                   : reopened ? 450 * heightScale : openHeight
 
     signal close()
 
@@ -229,12 +238,13 @@ Rectangle {
         console.log("onClicked 01 in select rx: collapse or expand")
         if (String(imgSelectRxShowListButton.source) === settingQML.pictureDoubleUp) {
             imgSelectRxShowListButton.source = settingQML.pictureDoubleDown
-            parentWindow.height = titleBarSelectRx.height
+            collapsed = true
             closeSelectRx.visible = false
             selectSelectRx.visible = false
         } else {
             imgSelectRxShowListButton.source = settingQML.pictureDoubleUp
-            parentWindow.height = 450 * heightScale
+            collapsed = false
+            reopened = true
             closeSelectRx.visible = true
             selectSelectRx.visible = true
         }

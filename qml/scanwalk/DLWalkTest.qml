@@ -1668,8 +1668,9 @@ ScanWindowBase {
         id: windowWalkTest_selectRxWindow
         objectName: "windowWalkTest_selectRxWindow"
         property int fatherType: 0
-        width: 768 * widthScale
-        height: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+        // The chooser decides the window's size.
+        width: walkTestSelectRx.windowWidth
+        height: walkTestSelectRx.windowHeight
         color: "transparent"
         visible: false
         modality: Qt.ApplicationModal
@@ -1680,6 +1681,7 @@ ScanWindowBase {
                        : (Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal)
 
         FCSelectRx {
+            id: walkTestSelectRx
             property alias parentWindow: windowWalkTest_selectRxWindow
             objectName: "walkTestSelectRx"
             flagRefresh: 0
