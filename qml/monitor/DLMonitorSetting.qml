@@ -86,7 +86,7 @@ Rectangle {
         windowMonitorSetting.bgColor = appController.getBgColorOfMonitor() ? 1 : 0
         console.log(" Monitor setting typeDisplayBgImg" + windowMonitorSetting.typeDisplayBgImg)
         currentPageID = appController.getCurrentPageIdOfMonitor()
-        txtBgStyleCombobox.text = arrTypeDisplayBgImg[windowMonitorSetting.typeDisplayBgImg]
+        recBgStyleCombobox.text = arrTypeDisplayBgImg[windowMonitorSetting.typeDisplayBgImg]
         lvComboboxPopupBgStyle.currentIndex = windowMonitorSetting.typeDisplayBgImg
         revertHoverSet = appController.getRevertStatus(currentPageID)
     }
@@ -419,7 +419,7 @@ Rectangle {
     }
 
     function chooseStyle(index) {
-        txtBgStyleCombobox.text = arrTypeDisplayBgImg[index]
+        recBgStyleCombobox.text = arrTypeDisplayBgImg[index]
         windowMonitorSetting.typeDisplayBgImg = index
         appController.setTypeDisplayBgImgOfMonitor(index)
         menuBgStyle.close()
@@ -684,26 +684,18 @@ Rectangle {
             height: 3 * baseButtonHeight
             color: "transparent"
 
-            Rectangle {
+            KitTextButton {
                 id: recBgStyleCombobox
                 objectName: "recBgStyleCombobox"
                 width: parent.width
                 height: parent.height / 3
-                color: "transparent"
-                border.color: cl
-                border.width: widthScale
-                radius: 3 * widthScale
+                borderColor: cl
+                hoverColor: cl_entered
+                labelFills: true
+                textObjectName: "txtBgStyleCombobox"
                 clip: true
+                onClicked: menuBgStyle.open()
 
-                Text {
-                    id: txtBgStyleCombobox
-                    objectName: "txtBgStyleCombobox"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                }
                 Rectangle {
                     id: recDropdownButton
                     width: 17 * widthScale
@@ -719,13 +711,6 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/Open_Unit.png"
                     }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: recBgStyleCombobox.color = cl_entered
-                    onExited: recBgStyleCombobox.color = "transparent"
-                    onClicked: menuBgStyle.open()
                 }
             }
 

@@ -51,6 +51,8 @@ ScanWindowBase {
     // ---- Run state ----
     property bool flagStart: false
     property bool isPause: false
+    // The pause button's frame (it blinks while paused).
+    readonly property Item bgStopUserScan: pauseWalkTest.background
     property int minuteWT: 0
     property int secondWT: 0
     property int timeStart: 0
@@ -115,7 +117,7 @@ ScanWindowBase {
         selectRx.text = qsTr("Sel RX")
         // A language change during a run keeps the run's caption.
         startWalkTest.text = flagStart ? qsTr("Stop") : qsTr("Start")
-        txtPause.text = qsTr("Pause")
+        pauseWalkTest.text = qsTr("Pause")
         clearWalkTest.text = qsTr("Delete")
         printWalkTest.text = qsTr("Print")
         exportWalkTest.text = qsTr("Export")
@@ -199,7 +201,7 @@ ScanWindowBase {
             startWalkTest.text = mtStart
             isPause = false
             timeWalkTest.stop()
-            bgStopUserScan.color = "transparent"
+            pauseWalkTest.blinkLit = false
             txtInputTimeMinute.text = "01"
             txtInputTimeSecond.text = "30"
             flagStart = false
@@ -284,7 +286,7 @@ ScanWindowBase {
         startWalkTest.text = qsTr("Start")
         isPause = false
         timeWalkTest.stop()
-        bgStopUserScan.color = "transparent"
+        pauseWalkTest.blinkLit = false
         // The time the stopped run was started with, ready for the next run.
         txtInputTimeMinute.text = runTimeFields[0]
         txtInputTimeSecond.text = runTimeFields[1]
@@ -332,7 +334,7 @@ ScanWindowBase {
     }
 
     function blink() {
-        bgStopUserScan.color = tmBlink.isChange ? "#536066" : "transparent"
+        pauseWalkTest.blinkLit = tmBlink.isChange
         tmBlink.isChange = !tmBlink.isChange
     }
 
@@ -346,7 +348,7 @@ ScanWindowBase {
         timeStart = 0
         minuteWT = 0
         secondWT = 0
-        bgStopUserScan.color = "transparent"
+        pauseWalkTest.blinkLit = false
         appController.clearAllWalkTestResult()
         countWalkTestResult = appController.isCheckToExportWalkTestList()
         startWalkTest.text = qsTr("Start")
@@ -1106,31 +1108,21 @@ ScanWindowBase {
             onClicked: rootWalkTest.startOrStop()
         }
 
-        Rectangle {
+        // Its frame blinks while the run is paused.
+        ScanTextButton {
             id: pauseWalkTest
             objectName: "pauseWalkTest"
+            property bool blinkLit: false
             x: startWalkTest.x + startWalkTest.width + 10 * widthScale
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: startWalkTest.text !== qsTr("Start")
-            opacity: enabled ? 1 : 0.3
+            color: isPause ? (blinkLit ? hoverColor : baseColor) : (enabled && hovered ? hoverColor : baseColor)
+            labelFills: true
+            textObjectName: "txtPause"
+            onClicked: rootWalkTest.togglePause()
 
-            Rectangle {
-                id: bgStopUserScan
-                objectName: "bgStopUserScan"
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            KitLabel {
-                id: txtPause
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-            }
             Timer {
                 id: tmBlink
                 objectName: "tmBlink"
@@ -1139,13 +1131,6 @@ ScanWindowBase {
                 repeat: true
                 running: isPause
                 onTriggered: rootWalkTest.blink()
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgStopUserScan.color = "#536066"
-                onExited: bgStopUserScan.color = "transparent"
-                onClicked: rootWalkTest.togglePause()
             }
         }
 
