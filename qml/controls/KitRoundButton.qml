@@ -47,6 +47,9 @@ Item {
     property bool coverShown: false
     property color coverColor: "#80888888"
     property real coverOpacity: 1
+    // The cover stands this far in from the left and right of the disc (a
+    // cover drawn inside the toolkit's padding).
+    property real coverSideInset: 0
     property bool shadow: false
     property real shadowRadius: 8 * widthScale
     // A click puts the veil away until the pointer comes in again.
@@ -78,7 +81,10 @@ Item {
         anchors.centerIn: parent
         width: kitRoundButton.discWidth
         height: kitRoundButton.discHeight
+        // The toolkit's style keeps 2 at the sides even without padding.
         padding: 0
+        leftPadding: 0
+        rightPadding: 0
         opacity: kitRoundButton.discOpacity
         focusPolicy: kitRoundButton.takesFocus ? Qt.StrongFocus : Qt.NoFocus
         activeFocusOnTab: kitRoundButton.takesFocus
@@ -145,6 +151,8 @@ Item {
             Rectangle {
                 id: kitRoundButtonCover
                 anchors.fill: parent
+                anchors.leftMargin: kitRoundButton.coverSideInset
+                anchors.rightMargin: kitRoundButton.coverSideInset
                 radius: width / 2
                 color: kitRoundButton.coverColor
                 opacity: kitRoundButton.coverOpacity
