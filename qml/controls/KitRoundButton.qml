@@ -50,6 +50,8 @@ Item {
     // The cover stands this far in from the left and right of the disc (a
     // cover drawn inside the toolkit's padding).
     property real coverSideInset: 0
+    // The cover lies under the picture instead of over it.
+    property bool coverBelowPicture: false
     property bool shadow: false
     property real shadowRadius: 8 * widthScale
     // A click puts the veil away until the pointer comes in again.
@@ -91,10 +93,10 @@ Item {
 
         Accessible.role: Accessible.Button
         Accessible.name: kitRoundButton.accessibleName
-        Accessible.onPressAction: {
-            if (kitRoundButton.enabled)
-                kitRoundButton.clicked()
-        }
+
+        // The pointer's clicks come through the pointer area; this is the
+        // button's own (the accessibility press action).
+        onClicked: kitRoundButton.clicked()
 
         Keys.onPressed: {
             if (!kitRoundButton.takesFocus)
@@ -150,6 +152,7 @@ Item {
 
             Rectangle {
                 id: kitRoundButtonCover
+                z: kitRoundButton.coverBelowPicture ? -1 : 0
                 anchors.fill: parent
                 anchors.leftMargin: kitRoundButton.coverSideInset
                 anchors.rightMargin: kitRoundButton.coverSideInset
