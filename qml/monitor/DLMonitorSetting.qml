@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtGraphicalEffects 1.15
 
 // Content of the Monitor setting window: keeps (Save) or restores (Revert)
 // the arrangement of the monitor page on show, sets the monitor's background
@@ -1033,7 +1032,7 @@ Rectangle {
                 handleSize: 10 * widthScale
             }
 
-            Rectangle {
+            KitRoundButton {
                 id: deleteMonitor
                 objectName: "deleteMonitor"
                 width: monitorNameList.roundSize
@@ -1042,50 +1041,23 @@ Rectangle {
                 anchors.rightMargin: monitorNameList.roundSize
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: monitorNameList.roundSize / 2
-                color: "transparent"
                 enabled: numCheckedForDelete > 0
-
-                Button {
-                    id: btnDeleteMonitor
-                    objectName: "btnDeleteMonitor"
-                    anchors.fill: parent
-                    padding: 0
-                    background: Rectangle {
-                        radius: width / 2
-                        color: "#EF5350"
-                        opacity: deleteMonitor.enabled ? 1 : 0.3
-                    }
-                    contentItem: Item {
-                        Image {
-                            width: btnDeleteMonitor.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/MinusIcon.png"
-                            opacity: deleteMonitor.enabled ? 1 : 0.3
-                        }
-                    }
-                    onClicked: monitorSettingControl.deleteClicked()
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: "#80888888"
-                    opacity: 0.3
-                    visible: !deleteMonitor.enabled
-                }
-            }
-            DropShadow {
-                anchors.fill: deleteMonitor
-                source: deleteMonitor
-                horizontalOffset: 3
-                verticalOffset: 3
-                radius: 8 * widthScale
-                samples: 17
-                color: "#80000000"
+                opacity: 1
+                faceColor: "#EF5350"
+                faceOpacity: enabled ? 1 : 0.3
+                pictureSource: "qrc:/resource/MinusIcon.png"
+                pictureOpacity: enabled ? 1 : 0.3
+                veilShown: false
+                coverShown: !enabled
+                coverOpacity: 0.3
+                shadow: true
+                takesFocus: true
+                accessibleName: qsTr("Delete")
+                buttonName: "btnDeleteMonitor"
+                onClicked: monitorSettingControl.deleteClicked()
             }
 
-            Rectangle {
+            KitRoundButton {
                 id: addMoinitor
                 objectName: "addMoinitor"
                 width: monitorNameList.roundSize
@@ -1094,55 +1066,15 @@ Rectangle {
                 anchors.rightMargin: monitorNameList.roundSize + 8 * widthScale + deleteMonitor.width
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: monitorNameList.roundSize / 2
-                color: "transparent"
                 enabled: numPages < 100
-                opacity: enabled ? 1 : 0.3
-
-                Button {
-                    id: btnAddMonitor
-                    objectName: "btnAddMonitor"
-                    anchors.fill: parent
-                    padding: 0
-                    background: Rectangle {
-                        id: bgAddMonitor
-                        objectName: "bgAddMonitor"
-                        property bool activeMouseHovered: false
-                        radius: width / 2
-                        color: "#009587"
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: "#80ffffff"
-                            visible: bgAddMonitor.activeMouseHovered
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: bgAddMonitor.activeMouseHovered = true
-                            onExited: bgAddMonitor.activeMouseHovered = false
-                            onClicked: monitorSettingControl.addClicked()
-                        }
-                    }
-                    contentItem: Item {
-                        Image {
-                            width: btnAddMonitor.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/PlusIcon.png"
-                        }
-                    }
-                }
-            }
-            DropShadow {
-                anchors.fill: addMoinitor
-                source: addMoinitor
-                horizontalOffset: 3
-                verticalOffset: 3
-                radius: 8 * widthScale
-                samples: 17
-                color: "#80000000"
-                opacity: addMoinitor.opacity
+                pictureSource: "qrc:/resource/PlusIcon.png"
+                veilShown: hovered
+                shadow: true
+                takesFocus: true
+                accessibleName: qsTr("Add monitor")
+                buttonName: "btnAddMonitor"
+                faceName: "bgAddMonitor"
+                onClicked: monitorSettingControl.addClicked()
             }
         }
 

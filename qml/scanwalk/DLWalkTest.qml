@@ -1462,17 +1462,11 @@ ScanWindowBase {
                     width: btnDeleteItemPopup.width + 10 * widthScale
                     padding: 0
                     background: Rectangle { color: "transparent"; radius: 3 * widthScale }
-                    Button {
+                    KitMenuEntry {
                         id: btnDeleteItemPopup
                         objectName: "btnDeleteItemPopup"
                         text: subbtnDeleteItem
                         height: baseSmallRowHeight
-                        font.pixelSize: normalFontSize
-                        hoverEnabled: true
-                        background: Rectangle {
-                            radius: 3 * widthScale
-                            color: btnDeleteItemPopup.hovered ? "#d3e0ee" : "white"
-                        }
                         onClicked: {
                             menuDeleteItem.close()
                             rootWalkTest.confirmDelete()
