@@ -263,8 +263,12 @@ void AppController::importModelProfile(QString fileName, bool isFromMenu)
 
 void AppController::importOfExclusion(QString fileName)
 {
-    if (m_dataManager->importExclusion(rememberFileFolder(fileName, "AppController::importOfExclusion")))
-        emit exclusionRunningItemChanged();
+    if (!m_dataManager->importExclusion(rememberFileFolder(fileName, "AppController::importOfExclusion")))
+        return;
+    emit exclusionRunningItemChanged();
+    const ExclusionImport taken = m_dataManager->lastExclusionImport();
+    if (taken.leftSomethingOut())
+        emit exclusionImportLeftOut(taken.userRowsInFile, taken.userRowsTaken, taken.derivedRowsLeftOut);
 }
 
 void AppController::importOfInclusion(QString fileName)

@@ -2110,6 +2110,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The file holds %1 exclusions, more than the list can hold. The first %2 were imported.</source>
+        <translation>ファイルには %1 件の除外がありますが、リストに入りきりません。最初の %2 件をインポートしました。</translation>
+    </message>
+    <message>
+        <source>%1 RF scan or TV channel rows of the file were not imported: this project has no RF scan result or TV channel at their frequencies.</source>
+        <translation>ファイルの RF スキャンまたは TV チャンネルの行 %1 件はインポートされませんでした。このプロジェクトにはその周波数の RF スキャン結果または TV チャンネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>FCFrequencyPlan</name>

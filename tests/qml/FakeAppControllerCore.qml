@@ -93,6 +93,7 @@ FakeAppControllerBase {
     signal tvChannelSettingMapChanged()
     signal exclusionItemChanged()
     signal exclusionRunningItemChanged()
+    signal exclusionImportLeftOut(int rowsInFile, int rowsTaken, int derivedLeftOut)
     signal exclusionMapChanged()
     signal inclusionItemChanged()
     signal inclusionRunningItemChanged()
