@@ -2115,8 +2115,8 @@
         <translation>ファイルには %1 件の除外がありますが、リストに入りきりません。最初の %2 件をインポートしました。</translation>
     </message>
     <message>
-        <source>%1 RF scan or TV channel rows of the file were not imported: this project has no RF scan result or TV channel at their frequencies.</source>
-        <translation>ファイルの RF スキャンまたは TV チャンネルの行 %1 件はインポートされませんでした。このプロジェクトにはその周波数の RF スキャン結果または TV チャンネルがありません。</translation>
+        <source>Rows of RF scan results or TV channels left out: %1. This project has no RF scan result or TV channel at their frequencies.</source>
+        <translation>インポートされなかった RF スキャン結果または TV チャンネルの行: %1 件。このプロジェクトにはその周波数の RF スキャン結果または TV チャンネルがありません。</translation>
     </message>
 </context>
 <context>

@@ -280,7 +280,7 @@ Rectangle {
             lines.push(qsTr("The file holds %1 exclusions, more than the list can hold. The first %2 were imported.")
                        .arg(rowsInFile).arg(rowsTaken))
         if (derivedLeftOut > 0)
-            lines.push(qsTr("%1 RF scan or TV channel rows of the file were not imported: this project has no RF scan result or TV channel at their frequencies.")
+            lines.push(qsTr("Rows of RF scan results or TV channels left out: %1. This project has no RF scan result or TV channel at their frequencies.")
                        .arg(derivedLeftOut))
         makeBox(messageDialog, qsTr("Import"), lines.join("\n"), null, null)
     }

@@ -114,8 +114,8 @@ CoordinationJourney {
                        symbol_type: "S", note: "Scan" }]
         importFile(writeOwnRows("many.json", 150, stray))
         compare(boxMessage(), "The file holds 150 exclusions, more than the list can hold. The first 99 were imported."
-                + "\n1 RF scan or TV channel rows of the file were not imported: this project has no RF scan "
-                + "result or TV channel at their frequencies.")
+                + "\nRows of RF scan results or TV channels left out: 1. This project has no RF scan result or "
+                + "TV channel at their frequencies.")
         clickText("OK", win)
         waitFor(function () { return ofType("E").length === 99 }, "99 own rows: " + ofType("E").length)
         compare(ofType("E")[98].exclusionName, "Mine 99", "the first 99 of the file, in order")
