@@ -1177,6 +1177,9 @@ signals:
     // list's limit (rowsInFile read, rowsTaken kept), and rows of RF scans or
     // TV channels that the project does not hold (derivedLeftOut).
     void exclusionImportLeftOut(int rowsInFile, int rowsTaken, int derivedLeftOut);
+    // An inclusions import kept only the first rowsTaken of the rowsInFile
+    // rows of its file (the list's limit).
+    void inclusionImportLeftOut(int rowsInFile, int rowsTaken);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

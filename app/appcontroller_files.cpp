@@ -273,8 +273,12 @@ void AppController::importOfExclusion(QString fileName)
 
 void AppController::importOfInclusion(QString fileName)
 {
-    if (m_dataManager->importInclusion(rememberFileFolder(fileName, "AppController::importOfInclusion")))
-        emit inclusionRunningItemChanged();
+    if (!m_dataManager->importInclusion(rememberFileFolder(fileName, "AppController::importOfInclusion")))
+        return;
+    emit inclusionRunningItemChanged();
+    const QPair<int, int> rows = m_dataManager->lastInclusionImport();
+    if (rows.second < rows.first)
+        emit inclusionImportLeftOut(rows.first, rows.second);
 }
 
 void AppController::importTVChannelSettingList(QString filename)

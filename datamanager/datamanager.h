@@ -315,6 +315,8 @@ public:
     bool importExclusion(const QString &fileName);
     // What the last successful exclusions import took from its file.
     ExclusionImport lastExclusionImport() const { return m_lastExclusionImport; }
+    // The rows the last successful inclusions import read and kept.
+    QPair<int, int> lastInclusionImport() const { return m_lastInclusionImport; }
     bool importInclusion(const QString &fileName);
     bool importUserScanRunning(const QString &fileName);
     // A spectrum analyser's text file as the RF-scan points (file id 6).
@@ -1207,6 +1209,7 @@ private:
     DeviceLibrary *m_deviceLibrary = nullptr;
     UserSettingFrequency *m_userSettingFrequency = nullptr;
     ExclusionImport m_lastExclusionImport;
+    QPair<int, int> m_lastInclusionImport;
     TagList *m_tagList = nullptr;
     DeviceList *m_deviceList = nullptr;
     DeviceList *m_detectedDeviceList = nullptr;

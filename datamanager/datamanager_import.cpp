@@ -260,10 +260,15 @@ bool DataManager::importInclusion(const QString &fileName)
         emit errorFromFileManager(FileManager::idInclusions, FileManager::fileErrorData);
         return false;
     }
-    // The file's rows replace the working list only once all were read.
+    // The file's rows replace the working list only once all were read; the
+    // list takes as many as Add could bring it to.
     m_userSettingFrequency->clearInclusionRunning();
     int lastId = m_userSettingFrequency->maxInclusionRunningId();
+    m_lastInclusionImport = {int(inclusions.size()), 0};
     for (Inclusion *inclusion : qAsConst(inclusions)) {
+        if (m_lastInclusionImport.second >= UserSettingFrequency::MaxListedRows)
+            break;
+        ++m_lastInclusionImport.second;
         m_userSettingFrequency->addInclusionRunning(
             inclusion->name(), inclusion->tvCh(), inclusion->freqType(), inclusion->freqStart(),
             inclusion->freqEnd(), inclusion->note(), inclusion->checked(), ++lastId);

@@ -2256,6 +2256,10 @@
         <source>Close inclusion</source>
         <translation>インクルージョンを閉じる</translation>
     </message>
+    <message>
+        <source>The file holds %1 inclusions, more than the list can hold. The first %2 were imported.</source>
+        <translation>ファイルには %1 件のインクルージョンがありますが、リストに入りきりません。最初の %2 件をインポートしました。</translation>
+    </message>
 </context>
 <context>
     <name>FCTVChannelSetting</name>

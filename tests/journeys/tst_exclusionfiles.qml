@@ -129,4 +129,29 @@ CoordinationJourney {
         verify(box === null || !isShown(box), "no message")
         closeWindow(false)
     }
+
+    // The Inclusions window has the same limit.
+    function test_c_inclusions_import_over_the_limit() {
+        var rows = []
+        for (var i = 0; i < 120; ++i)
+            rows.push({ id: i + 1, name: "Band " + (i + 1), tvch_no: -1, turning_type: 1,
+                        freq_range: { start: 470000 + i * 1000, end: 470500 + i * 1000 }, note: "" })
+        var path = program.tempPath("inclusions.json")
+        program.writeFile(path, JSON.stringify({ inclusions: { in_band_list: rows }, app_ver: "0.96.0",
+                                                 date: "2026-01-01", time: "10:00:00.000" }))
+        clickName("inclusion")
+        var list = waitForName("lvInclusionList")
+        var inclusions = program.windowOf(list)
+        waitForRendering(inclusions.contentItem)
+        click(find("btnImport", inclusions))
+        typeIntoFileDialog(path)
+        compare(boxMessage(), "The file holds 120 inclusions, more than the list can hold. The first 99 were imported.")
+        clickText("OK", inclusions)
+        waitFor(function () { return list.count === 99 }, "99 inclusions: " + list.count)
+        compare(list.model[98].name, "Band 99", "the first 99 of the file, in order")
+        verify(!find("btnAddInclusion", inclusions).enabled, "Add stops at 99 rows")
+        clickName("closeInclusion", inclusions)
+        answerBox(true)
+        waitFor(function () { return !isShown(list) }, "the Inclusions window closes")
+    }
 }

@@ -97,6 +97,7 @@ FakeAppControllerBase {
     signal exclusionMapChanged()
     signal inclusionItemChanged()
     signal inclusionRunningItemChanged()
+    signal inclusionImportLeftOut(int rowsInFile, int rowsTaken)
     signal inclusionMapChanged()
     signal unmatchDeviceForUserScan()
     signal userScanItemSortChanged()
