@@ -1173,6 +1173,13 @@ signals:
     void projectValuesDropped(QString details);
     // A found receiver that Unsynced Devices leaves out, and why.
     void foundDeviceLeftOut(QString strIpAddress, QString strModelBand, int nChannels, int nReceivers);
+    // An exclusions import left rows of its file out: own rows past the
+    // list's limit (rowsInFile read, rowsTaken kept), and rows of RF scans or
+    // TV channels that the project does not hold (derivedLeftOut).
+    void exclusionImportLeftOut(int rowsInFile, int rowsTaken, int derivedLeftOut);
+    // An inclusions import kept only the first rowsTaken of the rowsInFile
+    // rows of its file (the list's limit).
+    void inclusionImportLeftOut(int rowsInFile, int rowsTaken);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -263,14 +263,22 @@ void AppController::importModelProfile(QString fileName, bool isFromMenu)
 
 void AppController::importOfExclusion(QString fileName)
 {
-    if (m_dataManager->importExclusion(rememberFileFolder(fileName, "AppController::importOfExclusion")))
-        emit exclusionRunningItemChanged();
+    if (!m_dataManager->importExclusion(rememberFileFolder(fileName, "AppController::importOfExclusion")))
+        return;
+    emit exclusionRunningItemChanged();
+    const ExclusionImport taken = m_dataManager->lastExclusionImport();
+    if (taken.leftSomethingOut())
+        emit exclusionImportLeftOut(taken.userRowsInFile, taken.userRowsTaken, taken.derivedRowsLeftOut);
 }
 
 void AppController::importOfInclusion(QString fileName)
 {
-    if (m_dataManager->importInclusion(rememberFileFolder(fileName, "AppController::importOfInclusion")))
-        emit inclusionRunningItemChanged();
+    if (!m_dataManager->importInclusion(rememberFileFolder(fileName, "AppController::importOfInclusion")))
+        return;
+    emit inclusionRunningItemChanged();
+    const QPair<int, int> rows = m_dataManager->lastInclusionImport();
+    if (rows.second < rows.first)
+        emit inclusionImportLeftOut(rows.first, rows.second);
 }
 
 void AppController::importTVChannelSettingList(QString filename)

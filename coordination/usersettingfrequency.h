@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channellist.h"
+#include "exclusionimport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -45,6 +46,8 @@ public:
     static const QString GenericDevice;                    // "Generic Device"
     static constexpr int DefaultUserScanStart = 470000000; // Hz
     static constexpr int DefaultUserScanEnd = 700000000;   // Hz
+    // The rows the Exclusions and Inclusions windows list at most (Add stops there).
+    static constexpr int MaxListedRows = 99;
 
     explicit UserSettingFrequency(QObject *parent = nullptr);
     ~UserSettingFrequency() override;
@@ -66,6 +69,12 @@ public:
     // The working list anew: copies of the project's exclusions, one "S" row
     // per user scan and one "T" row per TV channel of the current setting.
     void exclusionListRunningInitial();
+    // The working list anew from rows read from a file: the "E" rows (at
+    // most maxUserRows, in file order, numbered 1, 2, ...), then the "S" and
+    // "T" rows of the project; an "S" or "T" row read gives its check and IM
+    // mark to the project's row of the same origin and frequencies, and one
+    // without such a row is left out.
+    ExclusionImport importExclusionRunning(const QList<Exclusion *> &rows, int maxUserRows);
     // The additions below number a new row largest id + 1; a caller adding
     // many rows passes that id itself (id > 0), so that no addition rescans
     // the list.
@@ -333,6 +342,9 @@ private:
                                const QString &modelProfile, bool checked, double freqStart, double freqEnd,
                                bool freqBandType);
     void adoptExclusion(Exclusion *exclusion);
+    // One "S" row per user scan, then one "T" row per TV channel of the
+    // current setting, at the end of the working list.
+    void appendDerivedExclusionRows();
     void adoptInclusion(Inclusion *inclusion);
     static void renumberAfterDelete(QList<Inclusion *> &list, int idInclusion);
     void clearUserScanList(QList<UserScan *> &list);

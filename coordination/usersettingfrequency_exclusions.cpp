@@ -10,6 +10,8 @@
 #include "tvchannelsetting.h"
 #include "userscan.h"
 
+#include <QVector>
+
 #include <algorithm>
 
 namespace {
@@ -107,6 +109,12 @@ void UserSettingFrequency::exclusionListRunningInitial()
         adoptExclusion(copy);
         m_listExclusionRunning.append(copy);
     }
+    appendDerivedExclusionRows();
+    releaseExclusions(old);
+}
+
+void UserSettingFrequency::appendDerivedExclusionRows()
+{
     for (const UserScan *scan : qAsConst(m_listUserScan)) {
         auto *row = new Exclusion;
         row->setSymbolType(Exclusion::SymbolUserScan);
@@ -134,7 +142,68 @@ void UserSettingFrequency::exclusionListRunningInitial()
         adoptExclusion(row);
         m_listExclusionRunning.append(row);
     }
-    releaseExclusions(old);
+}
+
+namespace {
+
+// The same origin, kind and frequencies (to the kHz).
+bool sameDerivedRow(const Exclusion *a, const Exclusion *b)
+{
+    const auto khz = [](double mhz) {
+        return qRound64(mhz * 1000.0);
+    };
+    const auto kind = [](int type) {
+        return type == 0 ? 0 : 1;
+    };
+    return a->symbolType() == b->symbolType() && kind(a->frequencyType()) == kind(b->frequencyType()) &&
+           khz(a->freqStart()) == khz(b->freqStart()) &&
+           (a->frequencyType() == 0 || khz(a->freqEnd()) == khz(b->freqEnd()));
+}
+
+} // namespace
+
+ExclusionImport UserSettingFrequency::importExclusionRunning(const QList<Exclusion *> &rows, int maxUserRows)
+{
+    ExclusionImport result;
+    clearExclusionRunning();
+    int id = 0;
+    for (const Exclusion *row : rows) {
+        if (!row->isUserRow())
+            continue;
+        ++result.userRowsInFile;
+        if (id >= maxUserRows)
+            continue;
+        ++id;
+        addExclusionRunning(row->exclusionName(), row->frequencyType(), row->freqStart(), row->freqEnd(),
+                            row->im(), row->note(), row->checked(), id);
+    }
+    result.userRowsTaken = id;
+
+    // Rows of RF scans and TV channels stay rows of their scan or channel:
+    // the project's own are listed again, and a row of the file gives the
+    // one of the same frequencies its check and IM mark.
+    const int firstDerived = m_listExclusionRunning.size();
+    appendDerivedExclusionRows();
+    QVector<bool> matched(m_listExclusionRunning.size(), false);
+    for (const Exclusion *row : rows) {
+        if (row->isUserRow())
+            continue;
+        bool found = false;
+        for (int i = firstDerived; i < m_listExclusionRunning.size() && !found; ++i) {
+            Exclusion *own = m_listExclusionRunning.at(i);
+            if (matched.at(i) || !sameDerivedRow(own, row))
+                continue;
+            matched[i] = true;
+            own->setChecked(row->checked());
+            own->setIm(row->im());
+            found = true;
+        }
+        if (found)
+            ++result.derivedRowsMatched;
+        else
+            ++result.derivedRowsLeftOut;
+    }
+    return result;
 }
 
 int UserSettingFrequency::maxExclusionId() const

@@ -23,6 +23,7 @@
 #include "alert.h"
 #include "allocatedfrequency.h"
 #include "communication/detecteddevice.h"
+#include "coordination/exclusionimport.h"
 #include "model/multipointdata.h"
 #include "monitorlog.h"
 
@@ -312,6 +313,10 @@ public:
     void exportTVChannelSetting(const QString &fileName, int settingIndex);
     void exportUserScanRunning(const QString &fileName);
     bool importExclusion(const QString &fileName);
+    // What the last successful exclusions import took from its file.
+    ExclusionImport lastExclusionImport() const { return m_lastExclusionImport; }
+    // The rows the last successful inclusions import read and kept.
+    QPair<int, int> lastInclusionImport() const { return m_lastInclusionImport; }
     bool importInclusion(const QString &fileName);
     bool importUserScanRunning(const QString &fileName);
     // A spectrum analyser's text file as the RF-scan points (file id 6).
@@ -1203,6 +1208,8 @@ private:
     FileManager *m_fileManager = nullptr;
     DeviceLibrary *m_deviceLibrary = nullptr;
     UserSettingFrequency *m_userSettingFrequency = nullptr;
+    ExclusionImport m_lastExclusionImport;
+    QPair<int, int> m_lastInclusionImport;
     TagList *m_tagList = nullptr;
     DeviceList *m_deviceList = nullptr;
     DeviceList *m_detectedDeviceList = nullptr;

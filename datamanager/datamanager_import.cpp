@@ -239,13 +239,12 @@ bool DataManager::importExclusion(const QString &fileName)
         return false;
     }
     // The file's rows replace the working list only once all were read.
-    m_userSettingFrequency->clearExclusionRunning();
-    int lastId = m_userSettingFrequency->maxExclusionRunningUserId();
-    for (Exclusion *exclusion : qAsConst(exclusions)) {
-        m_userSettingFrequency->addExclusionRunning(
-            exclusion->exclusionName(), exclusion->frequencyType(), exclusion->freqStart(),
-            exclusion->freqEnd(), exclusion->im(), exclusion->note(), exclusion->checked(), ++lastId);
-    }
+    m_lastExclusionImport =
+        m_userSettingFrequency->importExclusionRunning(exclusions, UserSettingFrequency::MaxListedRows);
+    SPL_TRACE << "exclusions imported: " << m_lastExclusionImport.userRowsTaken << " of "
+              << m_lastExclusionImport.userRowsInFile << " own rows, "
+              << m_lastExclusionImport.derivedRowsMatched << " scan and TV rows matched, "
+              << m_lastExclusionImport.derivedRowsLeftOut << " left out";
     qDeleteAll(exclusions);
     return true;
 }
@@ -261,10 +260,15 @@ bool DataManager::importInclusion(const QString &fileName)
         emit errorFromFileManager(FileManager::idInclusions, FileManager::fileErrorData);
         return false;
     }
-    // The file's rows replace the working list only once all were read.
+    // The file's rows replace the working list only once all were read; the
+    // list takes as many as Add could bring it to.
     m_userSettingFrequency->clearInclusionRunning();
     int lastId = m_userSettingFrequency->maxInclusionRunningId();
+    m_lastInclusionImport = {int(inclusions.size()), 0};
     for (Inclusion *inclusion : qAsConst(inclusions)) {
+        if (m_lastInclusionImport.second >= UserSettingFrequency::MaxListedRows)
+            break;
+        ++m_lastInclusionImport.second;
         m_userSettingFrequency->addInclusionRunning(
             inclusion->name(), inclusion->tvCh(), inclusion->freqType(), inclusion->freqStart(),
             inclusion->freqEnd(), inclusion->note(), inclusion->checked(), ++lastId);

@@ -268,7 +268,7 @@ bool DataManager::initUSCityData(const QString &fileName)
         QJsonObject item;
         item.insert(QStringLiteral("exclude"), 0);
         item.insert(QStringLiteral("freq_range"), range);
-        item.insert(QStringLiteral("imd_source"), 1);
+        item.insert(QStringLiteral("imd_source"), 0);
         item.insert(QStringLiteral("region"), QStringLiteral("Region Object"));
         item.insert(QStringLiteral("tvch_no"), channel);
         item.insert(QStringLiteral("zip_code"), 1);

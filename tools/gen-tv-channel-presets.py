@@ -12,9 +12,12 @@ Channel n of a setting occupies
 written in kHz. China's plan has two gaps (channel 25 starts at 605.25 MHz,
 channel 58 at 871.25 MHz), each followed again by 8 MHz steps.
 
-Every channel has "exclude" 0, "zip_code" 1 and "region" "Region Object";
-"imd_source" is 1 for the first channel of a setting and then alternates
-0, 1, 0 ...
+Every channel has "exclude" 0, "zip_code" 1 and "region" "Region Object",
+and "imd_source" 0: the channel tables give where each channel lies, not
+whether a station's transmitter mixes with the microphones, so no channel is
+an IM source until the user marks it as one (the IM cell of its row in the
+Exclusions window). Marked channels take part in the intermodulation check as
+transmitters; unmarked ones are only kept clear.
 
     python3 tools/gen-tv-channel-presets.py
 
@@ -60,7 +63,7 @@ def channels(first, last, width, step, start, restarts):
         result.append({
             "exclude": 0,
             "freq_range": {"start": khz(low), "end": khz(low + width)},
-            "imd_source": 1 if (number - first) % 2 == 0 else 0,
+            "imd_source": 0,
             "region": "Region Object",
             "tvch_no": number,
             "zip_code": 1,

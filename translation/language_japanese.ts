@@ -2122,6 +2122,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The file holds %1 exclusions, more than the list can hold. The first %2 were imported.</source>
+        <translation>ファイルには %1 件の除外がありますが、リストに入りきりません。最初の %2 件をインポートしました。</translation>
+    </message>
+    <message>
+        <source>Rows of RF scan results or TV channels left out: %1. This project has no RF scan result or TV channel at their frequencies.</source>
+        <translation>インポートされなかった RF スキャン結果または TV チャンネルの行: %1 件。このプロジェクトにはその周波数の RF スキャン結果または TV チャンネルがありません。</translation>
+    </message>
 </context>
 <context>
     <name>FCFrequencyPlan</name>
@@ -2259,6 +2267,10 @@
     <message>
         <source>Close inclusion</source>
         <translation>インクルージョンを閉じる</translation>
+    </message>
+    <message>
+        <source>The file holds %1 inclusions, more than the list can hold. The first %2 were imported.</source>
+        <translation>ファイルには %1 件のインクルージョンがありますが、リストに入りきりません。最初の %2 件をインポートしました。</translation>
     </message>
 </context>
 <context>

@@ -272,6 +272,19 @@ Rectangle {
             successDlObj = makeBox(messageDialog, settingQML.ttDoneMsg, messageSuccess, null, null)
     }
 
+    // An import left rows of its file out: own rows past the list's limit,
+    // rows of RF scans or TV channels that this project does not hold.
+    function importLeftOut(rowsInFile, rowsTaken, derivedLeftOut) {
+        var lines = []
+        if (rowsTaken < rowsInFile)
+            lines.push(qsTr("The file holds %1 exclusions, more than the list can hold. The first %2 were imported.")
+                       .arg(rowsInFile).arg(rowsTaken))
+        if (derivedLeftOut > 0)
+            lines.push(qsTr("Rows of RF scan results or TV channels left out: %1. This project has no RF scan result or TV channel at their frequencies.")
+                       .arg(derivedLeftOut))
+        makeBox(messageDialog, qsTr("Import"), lines.join("\n"), null, null)
+    }
+
     // ---- List tools ----
 
     function sortBy(header, column) {
@@ -538,6 +551,9 @@ Rectangle {
         function onLanguageChanged() { changeTranslator() }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
+        function onExclusionImportLeftOut(rowsInFile, rowsTaken, derivedLeftOut) {
+            importLeftOut(rowsInFile, rowsTaken, derivedLeftOut)
+        }
     }
 
     Rectangle {

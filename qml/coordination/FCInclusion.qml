@@ -448,6 +448,11 @@ Rectangle {
         function onLanguageChanged() { changeTranslator() }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
+        function onInclusionImportLeftOut(rowsInFile, rowsTaken) {
+            makeBox(messageDialog, recInclusionObject, qsTr("Import"),
+                    qsTr("The file holds %1 inclusions, more than the list can hold. The first %2 were imported.")
+                    .arg(rowsInFile).arg(rowsTaken), null, null)
+        }
     }
 
     Rectangle {

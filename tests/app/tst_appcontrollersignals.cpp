@@ -60,6 +60,8 @@ void TestAppControllerSignals::declaredOrder_data()
         {179, "projectFileNotSaved(QString,int,QString)"},
         {180, "projectValuesDropped(QString)"},
         {181, "foundDeviceLeftOut(QString,QString,int,int)"},
+        {182, "exclusionImportLeftOut(int,int,int)"},
+        {183, "inclusionImportLeftOut(int,int)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -80,7 +82,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 182);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 184);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

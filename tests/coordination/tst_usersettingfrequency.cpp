@@ -38,6 +38,8 @@ private slots:
     void exportChecks();
     void saveToExclusionWritesBack();
     void deleteExclusionRunningKeepsDerivedRows();
+    void importKeepsOrigin_data();
+    void importKeepsOrigin();
     void idLookups();
     void clearOfExclusions();
     void tvSettingSelection();
@@ -293,6 +295,109 @@ void TstUserSettingFrequency::deleteExclusionRunningKeepsDerivedRows()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0)->symbolType(), QStringLiteral("T"));
     QCOMPARE(rows.at(1)->symbolType(), QStringLiteral("T"));
+}
+
+// Rows of a file, written "E:800", "S:600-601.5", "T:476-482" (MHz, a single
+// frequency without an end), joined by ",".
+static QList<Exclusion *> fileRows(const QString &spec)
+{
+    QList<Exclusion *> rows;
+    for (const QString &item : spec.split(',', Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(':');
+        const QStringList range = parts.at(1).split('-');
+        auto *row = new Exclusion;
+        row->setSymbolType(parts.at(0));
+        row->setExclusionName(QStringLiteral("row %1").arg(rows.size() + 1));
+        row->setFrequencyType(range.size() == 2 ? 1 : 0);
+        row->setFreqStart(range.at(0).toDouble());
+        if (range.size() == 2)
+            row->setFreqEnd(range.at(1).toDouble());
+        row->setChecked(true);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void TstUserSettingFrequency::importKeepsOrigin_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("listed");    // the working list's origins, in order
+    QTest::addColumn<QList<int>>("counts"); // own in file, own taken, derived matched, derived left out
+
+    // The project holds one scan row (600-601.5, unchecked, IM) and two TV
+    // channels (470-476 checked, 476-482 unchecked).
+    QTest::newRow("own rows") << "E:800,E:801,E:802" << 99 << "EEESTT" << QList<int>{3, 3, 0, 0};
+    QTest::newRow("own rows past the limit")
+        << "E:800,E:801,E:802,E:803,E:804" << 3 << "EEESTT" << QList<int>{5, 3, 0, 0};
+    QTest::newRow("scan and TV rows find their own")
+        << "S:600-601.5,T:476-482,E:800" << 99 << "ESTT" << QList<int>{1, 1, 2, 0};
+    QTest::newRow("rows of scans and channels the project lacks")
+        << "S:700-701,T:800-806,S:600-601" << 99 << "STT" << QList<int>{0, 0, 0, 3};
+    QTest::newRow("a file row matches one project row only")
+        << "S:600-601.5,S:600-601.5" << 99 << "STT" << QList<int>{0, 0, 1, 1};
+}
+
+void TstUserSettingFrequency::importKeepsOrigin()
+{
+    QFETCH(QString, file);
+    QFETCH(int, limit);
+    QFETCH(QString, listed);
+    QFETCH(QList<int>, counts);
+
+    UserSettingFrequency settings;
+    settings.addExclusion("Old", 1, 470.0, 480.0, false, "", true);
+    fillScans(settings);
+    fillTV(settings);
+    settings.exclusionListRunningInitial();
+
+    const QList<Exclusion *> rows = fileRows(file);
+    const ExclusionImport taken = settings.importExclusionRunning(rows, limit);
+    qDeleteAll(rows);
+
+    QCOMPARE((QList<int>{taken.userRowsInFile, taken.userRowsTaken, taken.derivedRowsMatched,
+                         taken.derivedRowsLeftOut}),
+             counts);
+    QString origins;
+    const QList<Exclusion *> working = settings.getListExclusionRunning();
+    for (const Exclusion *row : working)
+        origins += row->symbolType();
+    QCOMPARE(origins, listed);
+
+    // Own rows keep the file's names and order and are numbered 1, 2, ...
+    QStringList ownNames;
+    const QStringList items = file.split(',');
+    for (int i = 0; i < items.size() && ownNames.size() < limit; ++i) {
+        if (items.at(i).startsWith('E'))
+            ownNames.append(QStringLiteral("row %1").arg(i + 1));
+    }
+    QStringList names;
+    for (const Exclusion *row : working) {
+        if (!row->isUserRow())
+            continue;
+        names.append(row->exclusionName());
+        QCOMPARE(row->id(), names.size());
+        QCOMPARE(row->modelProfile(), UserSettingFrequency::GenericDevice);
+    }
+    QCOMPARE(names, ownNames);
+
+    // The project's scan and TV rows are there with their ids; a matching
+    // file row gave its check and IM mark (checked, no IM), the others keep
+    // the project's.
+    const bool matched = counts.at(2) > 0;
+    const Exclusion *scanRow = working.at(working.size() - 3);
+    QCOMPARE(scanRow->symbolType(), QStringLiteral("S"));
+    QCOMPARE(scanRow->id(), 1);
+    QCOMPARE(scanRow->checked(), matched);
+    QCOMPARE(scanRow->im(), !matched);
+    QCOMPARE(scanRow->modelProfile(), QStringLiteral("Maker-X-B1"));
+    const Exclusion *secondTv = working.last();
+    QCOMPARE(secondTv->id(), 1);
+    QCOMPARE(secondTv->checked(), matched && file.contains("T:476-482"));
+
+    // Applying writes the matched state back to the scan.
+    settings.saveToExclusion();
+    QCOMPARE(settings.getListExclusion().size(), counts.at(1));
 }
 
 void TstUserSettingFrequency::idLookups()

@@ -180,6 +180,14 @@ void TestTvChannelSettings::firstAndSecondStart()
     QCOMPARE(city->frequencyListTVChannel().first()->freStart(), -1.0);
     // Nothing became the current setting.
     QVERIFY(settings->getCurrentTVChannelSetting()->areaNameTVChannel().isEmpty());
+    // The built-in tables say where channels lie, not which stations mix with
+    // the microphones: no channel of a preset or city is an IM source.
+    int imSources = 0;
+    for (const TVChannelSetting *each : list) {
+        for (const FrequencyTVChannel *item : each->frequencyListTVChannel())
+            imSources += item->im() ? 1 : 0;
+    }
+    QCOMPARE(imSources, 0);
 
     // The next start rebuilds the list from the table alone.
     const QStringList cityKey{city->stateNameTVChannel(), city->cityNameTVChannel()};
