@@ -27,10 +27,18 @@ Rectangle {
     property bool takesFocus: false
     property color focusFrameColor: "#3399ff"
     property string accessibleName: ""
+    // The border while the box is disabled.
+    property color disabledBorderColor: "white"
+    // The pointer area follows the pointer: pointerEntered() and
+    // pointerExited() tell when it comes over the box and leaves it (for
+    // the hints of the footer line).
+    property bool hoverEnabled: false
 
     readonly property alias mark: kitCheckMarkImage
 
     signal clicked()
+    signal pointerEntered()
+    signal pointerExited()
 
     function activate() {
         if (kitCheckMark.togglesItself)
@@ -41,7 +49,7 @@ Rectangle {
     width: height
     height: 15 * heightScale
     color: "transparent"
-    border.color: "white"
+    border.color: enabled ? "white" : disabledBorderColor
     border.width: 1 * widthScale
     activeFocusOnTab: takesFocus
 
@@ -87,6 +95,9 @@ Rectangle {
         id: kitCheckMarkArea
         objectName: kitCheckMark.areaObjectName
         anchors.fill: kitCheckMark.clickOnMarkOnly ? kitCheckMarkImage : kitCheckMark
+        hoverEnabled: kitCheckMark.hoverEnabled
+        onEntered: kitCheckMark.pointerEntered()
+        onExited: kitCheckMark.pointerExited()
         onClicked: kitCheckMark.activate()
     }
 }

@@ -321,39 +321,25 @@ Rectangle {
                 }
             }
 
-            component LinkChoice: RadioButton {
-                id: linkChoice
-                font.pixelSize: normalFontSize
+            // A choice of the menu: a grey ring on the white menu, the
+            // chosen row highlighted. A click chooses it (while no further
+            // window stands above) and answers the menu.
+            component LinkChoice: KitRadioButton {
+                // The row is as high as its text.
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                fontSize: normalFontSize
+                textColor: "#6d6d6d"
+                ringSize: 16 * heightScale
+                ringWidth: 1
+                ringColor: "#6d6d6d"
+                dotColor: "#6d6d6d"
+                dotSize: 8 * heightScale
+                ringPixelCentred: true
+                checkedFillColor: "#d3e0ee"
                 checkable: mfBaseScreen.isShowModalWindow <= 0
-                background: Rectangle {
-                    color: linkChoice.checked ? "#d3e0ee" : "transparent"
-                }
-                indicator: Rectangle {
-                    x: linkChoice.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16 * heightScale
-                    height: width
-                    radius: width / 2
-                    color: "transparent"
-                    border.color: "#6d6d6d"
-                    Rectangle {
-                        x: 4 * widthScale
-                        y: 4 * heightScale
-                        width: 8 * heightScale
-                        height: width
-                        radius: width / 2
-                        color: "#6d6d6d"
-                        visible: linkChoice.checked
-                    }
-                }
-                contentItem: Text {
-                    leftPadding: linkChoice.indicator.width + linkChoice.spacing
-                    text: linkChoice.text
-                    font: linkChoice.font
-                    color: "#6d6d6d"
-                    opacity: linkChoice.enabled ? 1.0 : 0.3
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                onClicked: {
+                    if (checkable)
+                        checked = true
                 }
             }
         }
