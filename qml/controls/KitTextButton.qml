@@ -24,7 +24,9 @@ import QtQuick 2.15
 Rectangle {
     id: kitTextButton
 
-    property string text: ""
+    // The label's own text: a write to either is a write to both, as on
+    // the buttons whose caption was their label's text.
+    property alias text: kitTextButtonLabel.text
     // The label's text under the bordered buttons' name.
     property alias buttonText: kitTextButton.text
     property color textColor: baseTextColor
@@ -143,7 +145,6 @@ Rectangle {
         anchors.rightMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
         horizontalAlignment: kitTextButton.labelAlignment
         verticalAlignment: Text.AlignVCenter
-        text: kitTextButton.text
         color: kitTextButton.enabled ? kitTextButton.textColor : kitTextButton.disabledTextColor
         font.pixelSize: kitTextButton.fontSize
         fontSizeMode: kitTextButton.fitText ? Text.HorizontalFit : Text.FixedSize
