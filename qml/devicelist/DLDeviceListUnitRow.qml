@@ -113,20 +113,15 @@ Rectangle {
                 height: baseSmallRowHeight
                 padding: 0
                 background: null
-                contentItem: Button {
+                contentItem: KitMenuEntry {
                     id: btnDeviceSettingPopup
                     objectName: "btnDeviceSettingPopup"
                     height: baseSmallRowHeight
                     leftPadding: 10 * widthScale
                     rightPadding: 10 * widthScale
                     text: subDeviceSetting
-                    font.pixelSize: normalFontSize
                     enabled: !isLimitMode && !isDlMsgShowing
                     hoverEnabled: enabled
-                    background: Rectangle {
-                        radius: 3 * widthScale
-                        color: btnDeviceSettingPopup.hovered ? "#d3e0ee" : "white"
-                    }
                     onClicked: {
                         menuDeviceSetting.close()
                         openDeviceSetting()
@@ -171,19 +166,14 @@ Rectangle {
                 height: baseSmallRowHeight
                 padding: 0
                 background: null
-                contentItem: Button {
+                contentItem: KitMenuEntry {
                     id: btnUnMatchPopup
                     objectName: "btnUnMatchPopup"
                     width: 75 * widthScale
                     height: baseSmallRowHeight
                     text: subUnMatch
-                    font.pixelSize: normalFontSize
-                    hoverEnabled: true
                     enabled: !isDlMsgShowing
-                    background: Rectangle {
-                        color: "white"
-                        radius: 3 * widthScale
-                    }
+                    hoverColor: "white"
                     onClicked: {
                         forceActiveFocus()
                         var unitId = device.idDevice
