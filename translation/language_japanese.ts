@@ -334,6 +334,10 @@
         <source>Model Name</source>
         <translation>モデル名</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
 </context>
 <context>
     <name>CustomOnlineDeviceMonitor</name>
@@ -1321,6 +1325,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>All monitor pages</source>
+        <translation>すべてのモニターページ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>

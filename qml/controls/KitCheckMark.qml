@@ -33,6 +33,9 @@ Rectangle {
     // pointerExited() tell when it comes over the box and leaves it (for
     // the hints of the footer line).
     property bool hoverEnabled: false
+    // The pointer area takes clicks; false lets them through to what lies
+    // below while the box stays enabled (Space and Return still act).
+    property bool clickable: true
 
     readonly property alias mark: kitCheckMarkImage
 
@@ -98,6 +101,7 @@ Rectangle {
         hoverEnabled: kitCheckMark.hoverEnabled
         onEntered: kitCheckMark.pointerEntered()
         onExited: kitCheckMark.pointerExited()
+        enabled: kitCheckMark.clickable
         onClicked: kitCheckMark.activate()
     }
 }
