@@ -27,6 +27,12 @@ Rectangle {
     property bool takesFocus: false
     property color focusFrameColor: "#3399ff"
     property string accessibleName: ""
+    // The border while the box is disabled.
+    property color disabledBorderColor: "white"
+    // The pointer area follows the pointer: pointerEntered() and
+    // pointerExited() tell when it comes over the box and leaves it (for
+    // the hints of the footer line).
+    property bool hoverEnabled: false
     // The pointer area takes clicks; false lets them through to what lies
     // below while the box stays enabled (Space and Return still act).
     property bool clickable: true
@@ -34,6 +40,8 @@ Rectangle {
     readonly property alias mark: kitCheckMarkImage
 
     signal clicked()
+    signal pointerEntered()
+    signal pointerExited()
 
     function activate() {
         if (kitCheckMark.togglesItself)
@@ -44,7 +52,7 @@ Rectangle {
     width: height
     height: 15 * heightScale
     color: "transparent"
-    border.color: "white"
+    border.color: enabled ? "white" : disabledBorderColor
     border.width: 1 * widthScale
     activeFocusOnTab: takesFocus
 
@@ -90,6 +98,9 @@ Rectangle {
         id: kitCheckMarkArea
         objectName: kitCheckMark.areaObjectName
         anchors.fill: kitCheckMark.clickOnMarkOnly ? kitCheckMarkImage : kitCheckMark
+        hoverEnabled: kitCheckMark.hoverEnabled
+        onEntered: kitCheckMark.pointerEntered()
+        onExited: kitCheckMark.pointerExited()
         enabled: kitCheckMark.clickable
         onClicked: kitCheckMark.activate()
     }

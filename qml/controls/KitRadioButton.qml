@@ -51,6 +51,11 @@ RadioButton {
     // The ring's fill while the button has the focus (a settings page sets
     // its focus colour).
     property color focusFillColor: "#3399ff"
+    // The dot's width (two fifths of the ring by default).
+    property real dotSize: ringSize * 2 / 5
+    // The row behind the button while it is checked (the choices of a
+    // light menu highlight the chosen row).
+    property color checkedFillColor: "transparent"
 
     // Whether the pointer holds the button down.
     readonly property bool held: kitRadioButtonArea.pressed
@@ -96,13 +101,17 @@ RadioButton {
         border.color: kitRadioButton.ringColor
 
         Rectangle {
-            width: parent.height * 2 / 5
+            width: kitRadioButton.dotSize
             height: width
             anchors.centerIn: parent
             radius: width / 2
             color: kitRadioButton.dotColor
             visible: kitRadioButton.checked
         }
+    }
+
+    background: Rectangle {
+        color: kitRadioButton.checked ? kitRadioButton.checkedFillColor : "transparent"
     }
 
     contentItem: Text {

@@ -24,7 +24,9 @@ import QtQuick 2.15
 Rectangle {
     id: kitTextButton
 
-    property string text: ""
+    // The label's own text: a write to either is a write to both, as on
+    // the buttons whose caption was their label's text.
+    property alias text: kitTextButtonLabel.text
     // The label's text under the bordered buttons' name.
     property alias buttonText: kitTextButton.text
     property color textColor: baseTextColor
@@ -57,6 +59,18 @@ Rectangle {
     property color focusFrameColor: "#3399ff"
     property string textObjectName: ""
     property string areaObjectName: ""
+    // The focus frame shows while the button has the focus from the
+    // keyboard or code; false for a button that shows its focus by its own
+    // border colour.
+    property bool focusFrameShown: true
+    // The keys that click the focused button (with takesFocus).
+    property var clickKeys: [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter]
+    // The pointer area takes clicks and hover; false leaves only the keys
+    // (a button that waits while a box is up but still answers Return).
+    property bool pointerEnabled: true
+    // The label's alignment inside its own width (Text.AlignLeft sets the
+    // text on the label's whole-pixel left edge, as a plain label does).
+    property int labelAlignment: Text.AlignHCenter
 
     readonly property bool hovered: kitTextButtonArea.containsMouse
     readonly property bool pressed: kitTextButtonArea.pressed
@@ -115,7 +129,7 @@ Rectangle {
     Keys.onPressed: {
         if (!kitTextButton.takesFocus)
             return
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+        if (kitTextButton.clickKeys.indexOf(event.key) >= 0) {
             event.accepted = true
             if (!event.isAutoRepeat)
                 kitTextButton.clicked()
@@ -129,9 +143,8 @@ Rectangle {
         anchors.fill: kitTextButton.labelFills ? parent : undefined
         anchors.leftMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
         anchors.rightMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: kitTextButton.labelAlignment
         verticalAlignment: Text.AlignVCenter
-        text: kitTextButton.text
         color: kitTextButton.enabled ? kitTextButton.textColor : kitTextButton.disabledTextColor
         font.pixelSize: kitTextButton.fontSize
         fontSizeMode: kitTextButton.fitText ? Text.HorizontalFit : Text.FixedSize
@@ -146,13 +159,15 @@ Rectangle {
         color: "transparent"
         border.width: 1 * widthScale
         border.color: kitTextButton.focusFrameColor
-        visible: kitTextButton.takesFocus && kitTextButton.activeFocus && !kitTextButton.focusFromPointer
+        visible: kitTextButton.takesFocus && kitTextButton.focusFrameShown && kitTextButton.activeFocus
+                 && !kitTextButton.focusFromPointer
     }
 
     MouseArea {
         id: kitTextButtonArea
         objectName: kitTextButton.areaObjectName
         anchors.fill: parent
+        enabled: kitTextButton.pointerEnabled
         hoverEnabled: kitTextButton.hoverEnabled
         onPressed: {
             if (kitTextButton.focusOnPress)

@@ -88,41 +88,22 @@ Rectangle {
                 color: "transparent"
             }
 
-            Button {
+            KitTextButton {
                 id: selectTag
                 objectName: "selectTag"
                 y: 4 * heightScale
                 width: 42 * widthScale
                 height: 18 * heightScale
+                text: subBtnAddTag
+                fontSize: normalFontSize * 1.2
+                labelFills: true
+                labelSideMargin: 2
+                disabledTextColor: baseTextColor
+                disabledBorderColor: baseTextColor
+                areaObjectName: "maSelectTag"
                 enabled: !isLimitMode && !isDlMsgShowing
                 opacity: isLimitMode ? 0.3 : 1
-                padding: 0
-                background: Rectangle {
-                    id: bgSelectTag
-                    objectName: "bgSelectTag"
-                    color: "transparent"
-                    radius: 3 * widthScale
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
-
-                    MouseArea {
-                        objectName: "maSelectTag"
-                        anchors.fill: parent
-                        enabled: !isDlMsgShowing
-                        hoverEnabled: !isLimitMode && !isDlMsgShowing
-                        onEntered: bgSelectTag.color = "#536066"
-                        onExited: bgSelectTag.color = "transparent"
-                        onClicked: openTagsWindow()
-                    }
-                }
-                contentItem: Text {
-                    id: txtSelectTag
-                    text: subBtnAddTag
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize * 1.2
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                onClicked: openTagsWindow()
             }
         }
     }

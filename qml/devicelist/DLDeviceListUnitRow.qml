@@ -113,20 +113,15 @@ Rectangle {
                 height: baseSmallRowHeight
                 padding: 0
                 background: null
-                contentItem: Button {
+                contentItem: KitMenuEntry {
                     id: btnDeviceSettingPopup
                     objectName: "btnDeviceSettingPopup"
                     height: baseSmallRowHeight
                     leftPadding: 10 * widthScale
                     rightPadding: 10 * widthScale
                     text: subDeviceSetting
-                    font.pixelSize: normalFontSize
                     enabled: !isLimitMode && !isDlMsgShowing
                     hoverEnabled: enabled
-                    background: Rectangle {
-                        radius: 3 * widthScale
-                        color: btnDeviceSettingPopup.hovered ? "#d3e0ee" : "white"
-                    }
                     onClicked: {
                         menuDeviceSetting.close()
                         openDeviceSetting()
@@ -171,19 +166,14 @@ Rectangle {
                 height: baseSmallRowHeight
                 padding: 0
                 background: null
-                contentItem: Button {
+                contentItem: KitMenuEntry {
                     id: btnUnMatchPopup
                     objectName: "btnUnMatchPopup"
                     width: 75 * widthScale
                     height: baseSmallRowHeight
                     text: subUnMatch
-                    font.pixelSize: normalFontSize
-                    hoverEnabled: true
                     enabled: !isDlMsgShowing
-                    background: Rectangle {
-                        color: "white"
-                        radius: 3 * widthScale
-                    }
+                    hoverColor: "white"
                     onClicked: {
                         forceActiveFocus()
                         var unitId = device.idDevice
@@ -321,39 +311,25 @@ Rectangle {
                 }
             }
 
-            component LinkChoice: RadioButton {
-                id: linkChoice
-                font.pixelSize: normalFontSize
+            // A choice of the menu: a grey ring on the white menu, the
+            // chosen row highlighted. A click chooses it (while no further
+            // window stands above) and answers the menu.
+            component LinkChoice: KitRadioButton {
+                // The row is as high as its text.
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                fontSize: normalFontSize
+                textColor: "#6d6d6d"
+                ringSize: 16 * heightScale
+                ringWidth: 1
+                ringColor: "#6d6d6d"
+                dotColor: "#6d6d6d"
+                dotSize: 8 * heightScale
+                ringPixelCentred: true
+                checkedFillColor: "#d3e0ee"
                 checkable: mfBaseScreen.isShowModalWindow <= 0
-                background: Rectangle {
-                    color: linkChoice.checked ? "#d3e0ee" : "transparent"
-                }
-                indicator: Rectangle {
-                    x: linkChoice.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16 * heightScale
-                    height: width
-                    radius: width / 2
-                    color: "transparent"
-                    border.color: "#6d6d6d"
-                    Rectangle {
-                        x: 4 * widthScale
-                        y: 4 * heightScale
-                        width: 8 * heightScale
-                        height: width
-                        radius: width / 2
-                        color: "#6d6d6d"
-                        visible: linkChoice.checked
-                    }
-                }
-                contentItem: Text {
-                    leftPadding: linkChoice.indicator.width + linkChoice.spacing
-                    text: linkChoice.text
-                    font: linkChoice.font
-                    color: "#6d6d6d"
-                    opacity: linkChoice.enabled ? 1.0 : 0.3
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                onClicked: {
+                    if (checkable)
+                        checked = true
                 }
             }
         }

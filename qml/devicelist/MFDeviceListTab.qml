@@ -1279,7 +1279,7 @@ Rectangle {
         windowAddUnit.visible = true
         windowAddUnit.raise()
         windowAddUnit.requestActivate()
-        bgAddUnit.activeMouseHovered = false
+        btnAddUnit.face.activeMouseHovered = false
     }
 
     // ---- Tags of a unit ----
@@ -1859,60 +1859,28 @@ Rectangle {
         enabled: !isLimitMode && !isFocusChannelNameOrFreq && !isDlMsgShowing
                  && settingQML.iDDeviceSettingSelectedArray !== ""
 
-        Button {
+        KitRoundButton {
             id: btnDeleteUnit
-            objectName: "btnDeleteUnit"
             z: 1
             width: 40 * Math.max(0.5, Math.min(widthScale, heightScale))
             height: width
             anchors.centerIn: parent
-            enabled: deleteUnit.enabled
-            opacity: !isLimitMode && settingQML.iDDeviceSettingSelectedArray === "" ? 0.3 : 1.0
-            padding: 0
-            background: Rectangle {
-                id: bgDeleteUnit
-                objectName: "bgDeleteUnit"
-                property bool activeMouseHovered: false
-                radius: width / 2
-                color: isLimitMode ? "#80888888" : "#EF5350"
-                opacity: !isLimitMode && (isFocusChannelNameOrFreq || isDlMsgShowing
+            buttonName: "btnDeleteUnit"
+            faceName: "bgDeleteUnit"
+            areaName: "maDeleteUnit"
+            pictureName: "imgDeleteUnit"
+            coverName: "recDeleteUnitCover"
+            accessibleName: qsTr("Delete")
+            faceColor: isLimitMode ? "#80888888" : "#EF5350"
+            pictureSource: "qrc:/resource/MinusIcon.png"
+            dimmedOpacity: 1
+            discOpacity: !isLimitMode && settingQML.iDDeviceSettingSelectedArray === "" ? 0.3 : 1.0
+            faceOpacity: !isLimitMode && (isFocusChannelNameOrFreq || isDlMsgShowing
                                           || settingQML.iDDeviceSettingSelectedArray === "") ? 0.3 : 1.0
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: "#80ffffff"
-                    visible: bgDeleteUnit.activeMouseHovered && btnDeleteUnit.enabled
-                }
-
-                Image {
-                    objectName: "imgDeleteUnit"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/MinusIcon.png"
-                }
-
-                MouseArea {
-                    objectName: "maDeleteUnit"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: bgDeleteUnit.activeMouseHovered = true
-                    onExited: bgDeleteUnit.activeMouseHovered = false
-                    onClicked: clickDeleteUnit()
-                }
-            }
-
-            Rectangle {
-                id: recDeleteUnitCover
-                objectName: "recDeleteUnitCover"
-                anchors.fill: parent
-                radius: width / 2
-                color: "#80888888"
-                visible: isLimitMode || !btnDeleteUnit.enabled
-                opacity: isLimitMode ? 1.0 : 0.3
-            }
+            pictureOpacity: faceOpacity
+            coverShown: isLimitMode || !enabled
+            coverOpacity: isLimitMode ? 1.0 : 0.3
+            onClicked: clickDeleteUnit()
         }
     }
 
@@ -1928,50 +1896,23 @@ Rectangle {
         color: "transparent"
         enabled: !isLimitMode && !isDlMsgShowing && !isFocusChannelNameOrFreq
 
-        Button {
+        KitRoundButton {
             id: btnAddUnit
-            objectName: "btnAddUnit"
             z: 1
             width: 40 * Math.max(0.5, Math.min(widthScale, heightScale))
             height: width
             anchors.centerIn: parent
-            enabled: addUnit.enabled
-            padding: 0
-            background: Rectangle {
-                id: bgAddUnit
-                objectName: "bgAddUnit"
-                property bool activeMouseHovered: false
-                radius: width / 2
-                color: isLimitMode ? "#80888888" : "#009587"
-                opacity: isLimitMode || isFocusChannelNameOrFreq || isDlMsgShowing ? 0.3 : 1.0
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: "#80ffffff"
-                    visible: bgAddUnit.activeMouseHovered && btnAddUnit.enabled
-                }
-
-                Image {
-                    objectName: "imgAddUnit"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/PlusIcon.png"
-                    enabled: addUnit.enabled
-                }
-
-                MouseArea {
-                    objectName: "maAddUnit"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: addUnit.enabled
-                    onEntered: bgAddUnit.activeMouseHovered = true
-                    onExited: bgAddUnit.activeMouseHovered = false
-                    onClicked: clickAddUnit()
-                }
-            }
+            buttonName: "btnAddUnit"
+            faceName: "bgAddUnit"
+            areaName: "maAddUnit"
+            pictureName: "imgAddUnit"
+            accessibleName: qsTr("Add")
+            faceColor: isLimitMode ? "#80888888" : "#009587"
+            pictureSource: "qrc:/resource/PlusIcon.png"
+            dimmedOpacity: 1
+            faceOpacity: isLimitMode || isFocusChannelNameOrFreq || isDlMsgShowing ? 0.3 : 1.0
+            pictureOpacity: faceOpacity
+            onClicked: clickAddUnit()
         }
     }
 

@@ -4,8 +4,9 @@ import QtGraphicalEffects 1.15
 
 // The Tags window's content: the project's tags as chips; a name field and a
 // colour chip to add a tag, or to rename and recolour the selected one, and
-// Delete. Its host (windowTags) sets parentWindow to itself, binds visible
-// to its own and closes on close().
+// Delete. Its host (windowTags) sets parentWindow to itself, takes
+// windowWidth and windowHeight as its size, binds visible to its own and
+// closes on close().
 Rectangle {
     id: tagsControl
     objectName: "tagsControl"
@@ -27,6 +28,10 @@ Rectangle {
 
     readonly property color defaultTagColor: "#fab44b"
     readonly property bool collapsed: String(imgAddTagShowContentButton.source) === settingQML.pictureDoubleDown
+    // The window's size, which the host window takes: only the title bar's
+    // height while collapsed.
+    readonly property real windowWidth: 420 * widthScale
+    readonly property real windowHeight: collapsed ? titleBar.height : 450 * heightScale
 
     signal close()
 
@@ -142,15 +147,7 @@ Rectangle {
     }
 
     function toggleCollapsed() {
-        if (!collapsed) {
-            imgAddTagShowContentButton.source = settingQML.pictureDoubleDown
-            if (parentWindow)
-                parentWindow.height = titleBar.height
-        } else {
-            imgAddTagShowContentButton.source = settingQML.pictureDoubleUp
-            if (parentWindow)
-                parentWindow.height = 450 * heightScale
-        }
+        imgAddTagShowContentButton.source = collapsed ? settingQML.pictureDoubleUp : settingQML.pictureDoubleDown
     }
 
     function openColourWindow() {
@@ -494,27 +491,13 @@ Rectangle {
         onClicked: console.debug("Lock AddTag_Color")
     }
 
-    component TagButton: Button {
-        id: tagButton
-        font.pixelSize: normalFontSize
-        hoverEnabled: true
-        readonly property color lineColor: enabled ? baseTextColor : "#69737c"
-        background: Rectangle {
-            id: tagButtonBackground
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: tagButton.lineColor
-        }
-        contentItem: Text {
-            text: tagButton.text
-            font: tagButton.font
-            color: tagButton.lineColor
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        onHoveredChanged: tagButtonBackground.color = hovered && lineColor === baseTextColor ? "#536066" : "transparent"
-        onEnabledChanged: if (!enabled) tagButtonBackground.color = "transparent"
+    // OK and Delete: house buttons in the Tab chain; a press takes the
+    // focus (the name field finishes).
+    component TagButton: KitTextButton {
+        labelFills: true
+        labelSideMargin: 8
+        takesFocus: true
+        focusOnPress: true
     }
 
     Component {

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // The delete confirmation shown in windowMessage: OK deletes the units
 // listed in windowMessage.arrayIDDeviceDelete and clears the Device List
@@ -18,8 +17,8 @@ Rectangle {
 
     function changeTranslator() {
         txtRecMessageHeader.text = qsTr("Delete device")
-        txtBtnMessageCancel.text = qsTr("Cancel")
-        txtBtnMessageOK.text = qsTr("OK")
+        cancel.text = qsTr("Cancel")
+        ok.text = qsTr("OK")
         txtMessageContent.text = settingQML.mtValidDeleteItemMsg
     }
 
@@ -124,66 +123,47 @@ Rectangle {
         }
     }
 
-    Button {
+    AnswerButton {
         id: ok
         objectName: "ok"
-        width: 70 * widthScale
-        height: 24 * heightScale
-        anchors.right: parent.right
         anchors.rightMargin: 12 * widthScale + width
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: height / 2
         focus: defaultFocusOK
-        background: Rectangle {
-            color: "white"
-            radius: 2 * widthScale
-            border.width: 1 * widthScale
-            border.color: ok.activeFocus ? settingQML.focusedButtonBoderColor : settingQML.normalButtonBoderColor
-        }
-        contentItem: Text {
-            id: txtBtnMessageOK
-            objectName: "txtBtnMessageOK"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: "black"
-            font.pixelSize: largeFontSize
-        }
-        Keys.onPressed: {
-            if (event.key === settingQML.valueOfKeyEnter)
-                messageAccept()
-        }
+        textObjectName: "txtBtnMessageOK"
         onClicked: messageAccept()
     }
 
-    Button {
+    AnswerButton {
         id: cancel
         objectName: "cancel"
+        anchors.rightMargin: 6 * widthScale
+        visible: btnCancelVisible
+        focus: !defaultFocusOK
+        textObjectName: "txtBtnMessageCancel"
+        onClicked: messageCancel()
+    }
+
+    // OK and Cancel, at the bottom right: white, black text, the border in
+    // the focus colour on the focused one; a press takes the focus, Space
+    // and Return answer.
+    component AnswerButton: KitTextButton {
+        id: answerButton
         width: 70 * widthScale
         height: 24 * heightScale
         anchors.right: parent.right
-        anchors.rightMargin: 6 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: height / 2
-        visible: btnCancelVisible
-        focus: !defaultFocusOK
-        background: Rectangle {
-            color: "white"
-            radius: 2 * widthScale
-            border.width: 1 * widthScale
-            border.color: cancel.activeFocus ? settingQML.focusedButtonBoderColor : settingQML.normalButtonBoderColor
-        }
-        contentItem: Text {
-            id: txtBtnMessageCancel
-            objectName: "txtBtnMessageCancel"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: "black"
-            font.pixelSize: largeFontSize
-        }
-        Keys.onPressed: {
-            if (event.key === settingQML.valueOfKeyEnter)
-                messageCancel()
-        }
-        onClicked: messageCancel()
+        radius: 2 * widthScale
+        fontSize: largeFontSize
+        textColor: "black"
+        baseColor: "white"
+        hoverEnabled: false
+        pressedColor: "white"
+        borderColor: answerButton.activeFocus ? settingQML.focusedButtonBoderColor : settingQML.normalButtonBoderColor
+        labelFills: true
+        labelSideMargin: 8
+        takesFocus: true
+        focusOnPress: true
+        focusFrameShown: false
+        clickKeys: [Qt.Key_Space, Qt.Key_Return]
     }
 }

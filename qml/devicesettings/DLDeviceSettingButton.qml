@@ -1,21 +1,21 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // A footer button of the settings dialogs (Close, Reset, Import, Export): a
 // thin white frame, in the focus colour while the button has the focus,
-// around its caption, and a darker fill under the pointer. A click takes the
-// focus and emits activated(), as Return does; while `blocked` the button
-// takes no clicks. Objects declared inside the button (the file dialog it opens)
-// live in its background.
-Button {
+// around its caption, and a darker fill under the pointer. It is in the Tab
+// chain; a click takes the focus (unless focusOnClick is false) and emits
+// activated(), as Return does; while `blocked` the button takes no clicks
+// (Return still acts). Objects declared inside the button (the file dialog
+// it opens) are its children.
+KitTextButton {
     id: dialogButton
 
-    property alias caption: captionText.text
-    property alias captionName: captionText.objectName
-    property alias backgroundName: buttonBackground.objectName
-    property alias areaName: buttonArea.objectName
+    property alias caption: dialogButton.text
+    property alias captionName: dialogButton.textObjectName
+    property alias areaName: dialogButton.areaObjectName
     property bool blocked: false
-    default property alias backgroundData: buttonBackground.data
+    // A click gives the button the focus before activated().
+    property bool focusOnClick: true
 
     signal activated()
 
@@ -23,36 +23,21 @@ Button {
         activated()
     }
 
-    width: 80 * widthScale
-    height: 26 * heightScale
     z: 1
-    padding: 0
-    Keys.onReturnPressed: triggered()
+    borderColor: activeFocus ? settingQML.focusedButtonBoderColor : "white"
+    // A disabled button (a page locked under a box) keeps its look.
+    disabledBorderColor: "white"
+    disabledTextColor: baseTextColor
+    labelFills: true
+    labelSideMargin: 2
+    pointerEnabled: !blocked
+    takesFocus: true
+    focusFrameShown: false
+    clickKeys: [Qt.Key_Return]
 
-    background: Rectangle {
-        id: buttonBackground
-        color: buttonArea.containsMouse ? "#536066" : "transparent"
-        radius: 3 * widthScale
-        border.width: 1 * widthScale
-        border.color: dialogButton.activeFocus ? settingQML.focusedButtonBoderColor : "white"
-
-        MouseArea {
-            id: buttonArea
-            anchors.fill: parent
-            hoverEnabled: true
-            enabled: !dialogButton.blocked
-            onClicked: {
-                dialogButton.forceActiveFocus()
-                dialogButton.triggered()
-            }
-        }
-    }
-
-    contentItem: Text {
-        id: captionText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
+    onClicked: {
+        if (focusOnClick)
+            forceActiveFocus()
+        triggered()
     }
 }

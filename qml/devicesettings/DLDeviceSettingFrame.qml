@@ -39,7 +39,7 @@ Rectangle {
     property alias closeBtn: closeBtn
     property alias recApplyBtn: recApplyBtn
     property alias txtClose: closeBtn.contentItem
-    property alias txtApply: txtApply
+    readonly property Item txtApply: recApplyBtn.label
 
     // The message and question boxes of the dialog that are up, oldest first.
     property var openBoxes: []
@@ -92,7 +92,7 @@ Rectangle {
     function translateFrame() {
         titleBar.txtHeaderTitle.text = settingQML.windowName_DeviceSetting
         closeBtn.caption = settingQML.ttCloseScreen
-        txtApply.text = qsTranslate("DLDeviceSetting", "Apply")
+        recApplyBtn.text = qsTranslate("DLDeviceSetting", "Apply")
     }
 
     DLDeviceSettingTitleBar {
@@ -157,7 +157,7 @@ Rectangle {
         onActivated: settingFrame.closePressed()
     }
 
-    Rectangle {
+    KitTextButton {
         id: recApplyBtn
         objectName: "recApplyBtn"
 
@@ -169,39 +169,16 @@ Rectangle {
         }
 
         z: 1
-        color: "transparent"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: closeBtn.x - width - 15 * widthScale
         y: closeBtn.y
-        radius: 3 * widthScale
-        border.width: 1 * widthScale
-        border.color: enabled === false ? "#69737c"
-                                        : (activeFocus ? settingQML.focusedButtonBoderColor : baseTextColor)
+        borderColor: activeFocus ? settingQML.focusedButtonBoderColor : baseTextColor
+        labelFills: true
+        textObjectName: "txtApply"
+        areaObjectName: "maApplyButton"
         enabled: false
         KeyNavigation.tab: closeBtn
         KeyNavigation.backtab: backTabTarget !== null ? backTabTarget : closeBtn
         Keys.onReturnPressed: triggered()
-
-        MouseArea {
-            id: maApplyButton
-            objectName: "maApplyButton"
-            anchors.fill: parent
-            enabled: recApplyBtn.enabled
-            hoverEnabled: recApplyBtn.enabled
-            onEntered: recApplyBtn.color = "#536066"
-            onExited: recApplyBtn.color = "transparent"
-            onClicked: recApplyBtn.triggered()
-        }
-
-        Text {
-            id: txtApply
-            objectName: "txtApply"
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: recApplyBtn.enabled === false ? "#69737c" : baseTextColor
-        }
+        onClicked: triggered()
     }
 }

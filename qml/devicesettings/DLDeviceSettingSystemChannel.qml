@@ -1306,48 +1306,21 @@ Rectangle {
 
     // ---- Reset to default ----
 
-    Button {
+    DLDeviceSettingButton {
         id: rxResetBtn
         objectName: "rxResetBtn"
 
         property Item nextTabTarget: null
 
-        function triggered() {
-            rxContentItem.resetReceiver()
-        }
-
         x: rxContentItem.marginControl
         y: txtResetFactoryS.y
+        z: 0
         width: 150 * widthScale
         height: heightItem
-        padding: 0
+        caption: txtRXS.text + txtRXNumber.text + " " + subResetS
+        captionName: "txtRxReset"
+        focusOnClick: false
         KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
-        Keys.onReturnPressed: triggered()
-
-        background: Rectangle {
-            id: bgRXResetBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: rxResetBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgRXResetBtn.color = "#536066"
-                onExited: bgRXResetBtn.color = "transparent"
-                onClicked: rxResetBtn.triggered()
-            }
-        }
-
-        contentItem: Text {
-            id: txtRxReset
-            objectName: "txtRxReset"
-            text: txtRXS.text + txtRXNumber.text + " " + subResetS
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
+        onActivated: rxContentItem.resetReceiver()
     }
 }

@@ -171,72 +171,33 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        PromptButton {
             id: okInputPWDBtn
             objectName: "okInputPWDBtn"
-            width: 70 * widthScale
-            height: 26 * heightScale
             x: (recInputPassword.width - 2 * width - 20 * widthScale) / 2
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 14 * heightScale
-            color: "transparent"
-
-            Rectangle {
-                id: bgOkInputPWDBtn
-                anchors.fill: parent
-                color: "transparent"
-                radius: 3 * widthScale
-                border.color: "white"
-                border.width: 1 * widthScale
-
-                KitLabel {
-                    id: txtInputPWDOk
-                    anchors.centerIn: parent
-                    text: subInputPWDOk
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: bgOkInputPWDBtn.color = "#536066"
-                    onExited: bgOkInputPWDBtn.color = "transparent"
-                    onClicked: recLimitFunctionPwd.submit()
-                }
-            }
+            text: subInputPWDOk
+            onClicked: recLimitFunctionPwd.submit()
         }
 
-        Rectangle {
+        PromptButton {
             id: cancelInputPWDBtn
             objectName: "cancelInputPWDBtn"
-            width: okInputPWDBtn.width
-            height: okInputPWDBtn.height
             x: okInputPWDBtn.x + okInputPWDBtn.width + 20 * widthScale
             y: okInputPWDBtn.y
-            color: "transparent"
-
-            Rectangle {
-                id: bgCancelInputPWDBtn
-                anchors.fill: parent
-                color: "transparent"
-                radius: 3 * widthScale
-                border.color: "white"
-                border.width: 1 * widthScale
-
-                KitLabel {
-                    id: txtInputPWDCancel
-                    anchors.centerIn: parent
-                    text: subInputPWDCancel
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: bgCancelInputPWDBtn.color = "#536066"
-                    onExited: bgCancelInputPWDBtn.color = "transparent"
-                    onClicked: windowLimitFunctionPassword.visible = false
-                }
-            }
+            text: subInputPWDCancel
+            onClicked: windowLimitFunctionPassword.visible = false
         }
+    }
+
+    // OK and Cancel: white frames, the text set as a plain label.
+    component PromptButton: KitTextButton {
+        width: 70 * widthScale
+        borderColor: "white"
+        disabledBorderColor: "white"
+        disabledTextColor: baseTextColor
+        labelAlignment: Text.AlignLeft
     }
 
     // While a box stands above the prompt, nothing of it reacts.

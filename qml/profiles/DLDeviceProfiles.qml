@@ -195,30 +195,25 @@ Rectangle {
         txtInRxDetail.text = ""
     }
 
+    // The window's size, which the host window takes: 670 wide, at most 850
+    // of the screen it was last fitted to tall, only the title bar's height
+    // while collapsed.
+    readonly property real windowWidth: 670 * widthScale
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(850 * heightScale)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the main window's screen again and, with
+    // needUpdatePos, centres it there.
     function updateWindowsSize(needUpdatePos) {
         console.log("updateWindowsSizeupdateWindowsSizeupdateWindowsSize")
-        if (!parentWindow)
+        if (!parentWindow || isMinimized === true)
             return
-        if (isMinimized === true) {
-            parentWindow.height = titleBar.height
-            return
-        }
-        var screen = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + recMainDeviceProfiles.width / 2,
-                                                mfBaseScreen.y + recMainDeviceProfiles.height / 2)
-        var left = appController.getPosXOfSelectedScreen(screen)
-        var top = appController.getPosYOfSelectedScreen(screen)
-        var available = appController.getWidthOfSelectedScreen(screen)
-        var availableHeight = appController.getHeightOfSelectedScreen(screen)
-        var cap = 850 * heightScale
-        var newHeight = availableHeight > cap ? cap : availableHeight
-        if (isMacOS)
-            newHeight -= macOSTitleBarHeight
-        parentWindow.height = newHeight
-        if (needUpdatePos === true) {
-            parentWindow.x = left + available / 2 - parentWindow.width / 2
-            parentWindow.y = top + availableHeight / 2 - parentWindow.height / 2
-        }
+        var area = screenFit.read(recMainDeviceProfiles)
+        if (needUpdatePos === true)
+            screenFit.centre(parentWindow, area)
     }
 
     function funcChangeData() {
@@ -1797,27 +1792,23 @@ Rectangle {
                 font.pixelSize: normalFontSize
             }
 
-            Button {
+            KitTextButton {
                 id: btnOKAddTXPower
                 objectName: "btnOKAddTXPower"
                 width: 60 * widthScale
                 height: 25 * heightScale
                 x: recFtInputTXPower.x + recFtInputTXPower.width - width
                 y: parent.height - height - 10 * heightScale
-                background: Rectangle {
-                    color: "transparent"
-                    radius: 2 * widthScale
-                    border.color: baseTextColor
-                    border.width: 1 * widthScale
-                }
-                contentItem: Text {
-                    id: txtBtnOKAddTXPower
-                    text: subBtnOKAddTXPower
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                radius: 2 * widthScale
+                text: subBtnOKAddTXPower
+                hoverEnabled: false
+                pressedColor: "transparent"
+                disabledTextColor: baseTextColor
+                disabledBorderColor: baseTextColor
+                labelFills: true
+                labelSideMargin: 8
+                takesFocus: true
+                focusOnPress: true
                 onClicked: addTxPowerOk()
             }
         }

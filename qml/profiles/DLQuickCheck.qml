@@ -544,37 +544,20 @@ Rectangle {
             font.pixelSize: normalFontSize
         }
 
-        Rectangle {
+        KitCheckMark {
             id: checkBoxModelBand
             objectName: "checkBoxModelBand"
-            height: 15 * heightScale
-            width: height
             x: txtModelBand.x + (txtModelBand.width - width) / 2
             y: txtModelBand.y + txtModelBand.height + 5 * heightScale
-            color: "transparent"
-            border.width: 1 * widthScale
-            border.color: enabled ? "white" : "#69737c"
-
-            Image {
-                id: imgCheckedState
-                objectName: "imgCheckedState"
-                anchors.centerIn: parent
-                height: parent.height * 4 / 5
-                width: height
-                source: recMainQuickCheck.modelBandChecked ? "qrc:/resource/CheckIcon.png" : ""
-                fillMode: Image.PreserveAspectFit
-            }
-
-            MouseArea {
-                id: maCheckBox
-                objectName: "maCheckBox"
-                anchors.fill: parent
-                enabled: checkBoxModelBand.enabled
-                hoverEnabled: true
-                onEntered: settingQML.setNaviWindow(settingQML.naviModelBandCheckBoxEng)
-                onExited: settingQML.setNaviddefault()
-                onClicked: recMainQuickCheck.toggleModelBand()
-            }
+            checked: recMainQuickCheck.modelBandChecked
+            disabledBorderColor: "#69737c"
+            hoverEnabled: true
+            accessibleName: txtModelBand.text
+            markObjectName: "imgCheckedState"
+            areaObjectName: "maCheckBox"
+            onPointerEntered: settingQML.setNaviWindow(settingQML.naviModelBandCheckBoxEng)
+            onPointerExited: settingQML.setNaviddefault()
+            onClicked: recMainQuickCheck.toggleModelBand()
         }
 
         Text {

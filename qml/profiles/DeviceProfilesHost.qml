@@ -22,8 +22,9 @@ CustomModalWindow {
     windowsNaviName: "NaviDeviceProfiles"
     title: isMacOS ? windowsName : ""
     flags: dialogHostFlags
-    width: 670 * widthScale
-    height: 850 * heightScale
+    // The editor decides the window's size (its limits until it exists).
+    width: editor ? editor.windowWidth : 670 * widthScale
+    height: editor ? editor.windowHeight : 850 * heightScale
 
     onVisibleChanged: isCheckOnClosing = true
     onActiveChanged: {

@@ -721,36 +721,24 @@ Window {
             text: ""
         }
 
-        Button {
+        // The notice of a new version: a click opens the updates window,
+        // the cross only puts the notice away.
+        KitTextButton {
             id: isCheckVersion
             objectName: "isCheckVersion"
+            readonly property Item isCheckVersionBtn: isCheckVersion.background
             visible: false
             anchors.right: parent.right
             anchors.rightMargin: widthScale * 5
             y: 0
             height: footer.height
             width: isCheckVersionIcon.width + isCheckVersionText.width + imgCloseButton.width
-            padding: 0
-
-            background: Rectangle {
-                id: isCheckVersionBtn
-                objectName: "isCheckVersionBtn"
-                color: "transparent"
-                radius: widthScale * 3
-                border.color: "#202a32"
-                border.width: widthScale * 1
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: isCheckVersionBtn.color = "#536066"
-                    onExited: isCheckVersionBtn.color = "transparent"
-                    onClicked: {
-                        appController.handleAutoUpdateAppVersion()
-                        isCheckVersion.visible = false
-                        windowSpectrallUpdates.visible = true
-                    }
-                }
+            borderColor: "#202a32"
+            Accessible.name: isCheckVersionText.text
+            onClicked: {
+                appController.handleAutoUpdateAppVersion()
+                isCheckVersion.visible = false
+                windowSpectrallUpdates.visible = true
             }
 
             Image {
@@ -1201,8 +1189,9 @@ Window {
         windowsNaviName: "windowTags"
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 420 * widthScale
-        height: 450 * heightScale
+        // The content decides the window's size (its limits until it exists).
+        width: tagsContent.item ? tagsContent.item.windowWidth : 420 * widthScale
+        height: tagsContent.item ? tagsContent.item.windowHeight : 450 * heightScale
 
         onVisibleChanged: {
             var area = hostScreenArea(width, height)
@@ -1226,6 +1215,7 @@ Window {
             sourceComponent: Component {
                 SWAddTag {
                     objectName: "idSWAddTag"
+                    parentWindow: windowTags
                     anchors.fill: parent
                     visible: tagsContent.shown
                     onClose: windowTags.close()

@@ -163,6 +163,23 @@ DialogsMain {
         host.visible = false
     }
 
+    // The Tags window folds its own window to the title bar and back, and
+    // its title bar moves that window.
+    function test_tagsWindowFoldsAndMoves() {
+        var host = obj("windowTags")
+        host.visible = true
+        var content = obj("idSWAddTag")
+        var full = host.height
+        verify(full > 100)
+        mouseClick(findChild(content, "maShowContent"))
+        compare(host.height, findChild(content, "titleBar").height)
+        mouseClick(findChild(content, "maShowContent"))
+        compare(host.height, full)
+        // The title bar moves the window it is given (its drag: tst_swaddtag).
+        compare(content.parentWindow, host)
+        host.visible = false
+    }
+
     // ---- Closing check ----
     // Contents are driven through their own protocol: pend() gives them
     // something to ask about, box() is the question they put up (both get

@@ -160,6 +160,34 @@ Item {
             mouseClick(box)
             compare(clickedSpy.count, 0)
             compare(box.checked, false)
+            verify(Qt.colorEqual(box.border.color, "white"))
+        }
+
+        // A box with a border of its own while disabled, enabled again.
+        function test_disabledBorder() {
+            var box = make(freeComponent, { disabledBorderColor: "#69737c", enabled: false })
+            verify(Qt.colorEqual(box.border.color, "#69737c"))
+            box.enabled = true
+            verify(Qt.colorEqual(box.border.color, "white"))
+        }
+
+        // With hoverEnabled the box tells when the pointer comes and goes;
+        // without, it says nothing.
+        function test_pointerSignals_data() {
+            return [ { tag: "hover", hoverEnabled: true, count: 1 }, { tag: "no hover", hoverEnabled: false, count: 0 } ]
+        }
+
+        function test_pointerSignals(data) {
+            var box = make(freeComponent, { hoverEnabled: data.hoverEnabled })
+            var entered = 0, exited = 0
+            box.pointerEntered.connect(function () { ++entered })
+            box.pointerExited.connect(function () { ++exited })
+            mouseMove(root, 1, 1)
+            mouseMove(box, 5, 5)
+            tryVerify(function () { return entered === data.count })
+            mouseMove(root, 1, 1)
+            tryVerify(function () { return exited === data.count })
+            compare(entered, data.count)
         }
     }
 }

@@ -134,6 +134,20 @@ Item {
             compare(label.opacity, 0.3)
         }
 
+        // A light menu's choice: its own dot size, the checked row filled;
+        // by default the row stays bare.
+        function test_dotAndCheckedRow() {
+            var pair = makePair()
+            verify(Qt.colorEqual(pair.first.background.color, "transparent"))
+            pair.first.dotSize = 8
+            pair.first.checkedFillColor = "#d3e0ee"
+            compare(pair.first.indicator.children[0].width, 8)
+            root.ownerAnd = true
+            verify(Qt.colorEqual(pair.first.background.color, "#d3e0ee"))
+            root.ownerAnd = false
+            verify(Qt.colorEqual(pair.first.background.color, "transparent"))
+        }
+
         // Each row: which button is clicked, whether the owner follows, and
         // the owner's value and both dots afterwards.
         function test_click_data() {

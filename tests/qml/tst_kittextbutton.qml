@@ -228,6 +228,54 @@ Item {
             compare(clickedSpy.count, data.clicks)
         }
 
+        // A button's own keys: the others pass it by. Without the frame the
+        // focus shows in the owner's border colour only.
+        function test_ownKeys_data() {
+            return [
+                { tag: "Return", key: Qt.Key_Return, clicks: 1 },
+                { tag: "keypad Enter", key: Qt.Key_Enter, clicks: 0 },
+                { tag: "Space", key: Qt.Key_Space, clicks: 0 }
+            ]
+        }
+
+        function test_ownKeys(data) {
+            var button = makeButton({ takesFocus: true, focusFrameShown: false, clickKeys: [Qt.Key_Return] })
+            button.forceActiveFocus(Qt.TabFocusReason)
+            compare(button.focusFrame.visible, false)
+            keyClick(data.key)
+            compare(clickedSpy.count, data.clicks)
+        }
+
+        // Without the pointer the button takes no click and shows no hover;
+        // its keys still click.
+        function test_pointerOff() {
+            var button = makeButton({ takesFocus: true, pointerEnabled: false })
+            mouseMove(button, 10, 10)
+            mouseClick(button)
+            compare(clickedSpy.count, 0)
+            verify(Qt.colorEqual(button.color, "transparent"))
+            compare(button.hovered, false)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            compare(clickedSpy.count, 1)
+            button.pointerEnabled = true
+            mouseClick(button)
+            compare(clickedSpy.count, 2)
+            mouseMove(root, 1, 1)
+        }
+
+        // The label's text and the button's are one: a caption written
+        // through the label is the button's (and its accessible name).
+        function test_labelTextIsTheText() {
+            var button = makeButton()
+            var label = findChild(button, "txtApply")
+            label.text = "Delete"
+            compare(button.text, "Delete")
+            compare(button.Accessible.name, "Delete")
+            button.text = "Apply"
+            compare(label.text, "Apply")
+        }
+
         function test_noKeysWithoutFocusOption() {
             var button = makeButton()
             compare(button.activeFocusOnTab, false)

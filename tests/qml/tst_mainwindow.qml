@@ -412,7 +412,8 @@ SpectrallTestCase {
         show()
         appController.isLatestVersionAuto()
         waitForRendering(main.contentItem)
-        var background = findObject(main, "isCheckVersionBtn")
+        // The notice is its own background.
+        var background = findObject(main, "isCheckVersion")
         mouseMove(background, 5, 5)
         compare(String(background.color), "#536066")
         mouseMove(findObject(main, "recBaseScreen"), 200, 200)

@@ -76,7 +76,8 @@ Rectangle {
         objectName: "windowTags"
         property real x: 0
         property real y: 0
-        property real height: 450
+        // As the real host: the Tags window decides its height.
+        property real height: side && side.windowHeight !== undefined ? side.windowHeight : 450
     }
     property StubHost windowUnmatchedDetectedDevice: StubHost {
         objectName: "windowUnmatchedDetectedDevice"

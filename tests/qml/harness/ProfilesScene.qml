@@ -35,8 +35,17 @@ Rectangle {
     function checkNaviWindow() { }
 
     property Setting settingQML: Setting { }
-    property ProfilesHost windowDeviceProfiles: ProfilesHost { objectName: "windowDeviceProfiles" }
-    property ProfilesHost windowAddUnit_DeviceProfiles: ProfilesHost { objectName: "windowAddUnit_DeviceProfiles" }
+    // Each host takes its editor's size, as the program's do.
+    property ProfilesHost windowDeviceProfiles: ProfilesHost {
+        objectName: "windowDeviceProfiles"
+        width: idDLDeviceProfiles.windowWidth
+        height: idDLDeviceProfiles.windowHeight
+    }
+    property ProfilesHost windowAddUnit_DeviceProfiles: ProfilesHost {
+        objectName: "windowAddUnit_DeviceProfiles"
+        width: idAddUnitDeviceProfiles.windowWidth
+        height: idAddUnitDeviceProfiles.windowHeight
+    }
     property alias menuEditor: idDLDeviceProfiles
     property alias addUnitEditor: idAddUnitDeviceProfiles
 
