@@ -716,6 +716,13 @@
     </message>
 </context>
 <context>
+    <name>DLDeviceListMoreButton</name>
+    <message>
+        <source>More tags</source>
+        <translation>その他のタグ</translation>
+    </message>
+</context>
+<context>
     <name>DLDeviceListUnitRow</name>
     <message>
         <source>Retain Settings Of :</source>
@@ -2508,6 +2515,10 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
