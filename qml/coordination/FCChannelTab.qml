@@ -10,6 +10,9 @@ Rectangle {
     id: recContent
     objectName: "recContent"
 
+    // The Add tag button's label, which the kit button plays.
+    readonly property Item txtBtnAddTag: btnAddTag.label
+
     property real minWidthColumnChannelStatusIcon: 65 * widthScale
     property real minWidthColumnModelName: 125 * widthScale
     property real minWidthColumnFrequency: 115 * widthScale
@@ -75,7 +78,7 @@ Rectangle {
         txtTagsLabel.text = qsTr("#tags")
         rbTagsAnd.text = qsTr("and")
         rbTagsOr.text = qsTr("or")
-        txtBtnAddTag.text = qsTr("Add")
+        btnAddTag.text = qsTr("Add")
         channelListHeader.text = qsTr("Channels")
         headerColumnModelName.text = qsTr("Model Name (Band)")
         headerColumnFrequency.text = qsTr("Frequency")
@@ -790,27 +793,19 @@ Rectangle {
                     height: 18 * heightScale
                     color: "transparent"
                 }
-                Button {
+                KitTextButton {
                     id: btnAddTag
                     objectName: "btnAddTag"
                     width: 42 * widthScale
                     height: 18 * heightScale
                     y: (filterTagAndOr.height - height) / 2
+                    radius: 2 * widthScale
                     enabled: !isDlgMsgShowing
-                    background: Rectangle {
-                        radius: 2 * widthScale
-                        color: btnAddTag.hovered ? "#536066" : "transparent"
-                        border.width: 1 * widthScale
-                        border.color: baseTextColor
-                    }
-                    contentItem: Text {
-                        id: txtBtnAddTag
-                        objectName: "txtBtnAddTag"
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    disabledTextColor: baseTextColor
+                    disabledBorderColor: baseTextColor
+                    labelFills: true
+                    takesFocus: true
+                    textObjectName: "txtBtnAddTag"
                     onClicked: recContent.openTagWindow()
                 }
             }
@@ -1826,27 +1821,24 @@ Rectangle {
                                             }
                                         }
 
-                                        Button {
+                                        // The dots button: no border, no fill; its look is its three dots.
+                                        KitTextButton {
                                             id: tagExtendBtn
                                             objectName: "tagExtendBtn"
+                                            readonly property Item bgTagExtend: tagExtendBtn.background
                                             visible: false
                                             z: 1
                                             width: 30 * widthScale
                                             height: 18 * heightScale
                                             x: iconAdd.x - width
                                             y: (recItemColumnChannelTag.height - height) / 2
-                                            background: Rectangle {
-                                                id: bgTagExtend
-                                                color: "transparent"
-                                                radius: 3 * widthScale
-                                                MouseArea {
-                                                    objectName: "maTagExtend"
-                                                    anchors.fill: parent
-                                                    hoverEnabled: true
-                                                    enabled: !isDlgMsgShowing
-                                                    onClicked: menuTagsExtend.open()
-                                                }
-                                            }
+                                            borderColor: "transparent"
+                                            disabledBorderColor: "transparent"
+                                            hoverEnabled: false
+                                            enabled: !isDlgMsgShowing
+                                            takesFocus: true
+                                            areaObjectName: "maTagExtend"
+                                            onClicked: menuTagsExtend.open()
                                             Rectangle {
                                                 id: recDotMain
                                                 height: tagExtendBtn.height * 5 / 18

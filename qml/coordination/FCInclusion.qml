@@ -28,6 +28,9 @@ Rectangle {
     property string strConfirmApplySetting: ""
     property string strConfirmDlgTitle: ""
     property real widthButtonDefault: 80 * widthScale
+    // The Apply button's frame and label, which the kit button plays.
+    readonly property Item bgApplyInclusion: applyInclusion.background
+    readonly property Item txtApplyInclusion: applyInclusion.label
 
     property real widthColumnFirstColumn: 40 * widthScale
     property real minWidthColumnFirstColumn: 40 * widthScale
@@ -137,7 +140,7 @@ Rectangle {
         headerColumnStart.text = qsTr("Start")
         headerColumnEnd.text = qsTr("End")
         headerColumnNote.text = qsTr("Note")
-        txtApplyInclusion.text = qsTr("Apply")
+        applyInclusion.text = qsTr("Apply")
         closeInclusion.buttonText = settingQML.ttCloseScreen
         strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
         strConfirmDlgTitle = qsTr("Close inclusion")
@@ -946,7 +949,7 @@ Rectangle {
             onClicked: onClosing()
         }
 
-        Button {
+        KitTextButton {
             id: applyInclusion
             objectName: "applyInclusion"
             width: widthButtonDefault
@@ -955,33 +958,10 @@ Rectangle {
             anchors.bottomMargin: 13 * heightScale
             anchors.right: closeInclusion.left
             anchors.rightMargin: 10 * widthScale
-            padding: 0
             enabled: hadChange
-            background: Rectangle {
-                id: bgApplyInclusion
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: hadChange ? baseTextColor : "#69737c"
-            }
-            contentItem: Text {
-                id: txtApplyInclusion
-                color: hadChange ? baseTextColor : "#69737c"
-                font.pixelSize: normalFontSize
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: {
-                    if (Qt.colorEqual(bgApplyInclusion.border.color, baseTextColor))
-                        bgApplyInclusion.color = "#536066"
-                }
-                onExited: bgApplyInclusion.color = "transparent"
-                onClicked: applyClicked()
-            }
+            labelFills: true
+            takesFocus: true
+            onClicked: applyClicked()
         }
     }
 

@@ -461,31 +461,18 @@ Rectangle {
                     onSeperatorMoved: rootSWImportChannel.widthColumnDeviceSetting = rootSWImportChannel.resizedWidth(
                                           rootSWImportChannel.widthColumnDeviceSetting, movement, minimumWidth)
 
-                    Rectangle {
+                    KitCheckMark {
                         id: btnSelectAllDevice
                         objectName: "btnSelectAllDevice"
                         property bool isSelected: false
                         x: 5 * widthScale
                         anchors.verticalCenter: parent.verticalCenter
-                        width: baseSmallRowHeight / 2
-                        height: width
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-
-                        Image {
-                            anchors.fill: parent
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: btnSelectAllDevice.isSelected ? "qrc:/resource/CheckIcon.png" : ""
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                btnSelectAllDevice.isSelected = !btnSelectAllDevice.isSelected
-                                rootSWImportChannel.selectAllListed(btnSelectAllDevice.isSelected)
-                            }
+                        height: baseSmallRowHeight / 2
+                        markScale: 1
+                        checked: isSelected
+                        onClicked: {
+                            btnSelectAllDevice.isSelected = !btnSelectAllDevice.isSelected
+                            rootSWImportChannel.selectAllListed(btnSelectAllDevice.isSelected)
                         }
                     }
                 }

@@ -20,6 +20,8 @@ ScanWindowBase {
     // ---- Scan state ----
     property bool isStopScan: true
     property bool needRepeat: false
+    // The repeat box's picture, from which the choice is read.
+    readonly property Item imgcheckBoxRepeatScan: checkBoxRepeatScan.mark
     property bool confirmRepeatDialogShown: false
     property bool isShowingMessageDialog: false
     property bool needApply: false
@@ -860,30 +862,16 @@ ScanWindowBase {
                 enabled: isStopScan
                 opacity: enabled ? 1 : 0.3
 
-                Rectangle {
+                // The state is read from its picture (imgcheckBoxRepeatScan).
+                KitCheckMark {
                     id: checkBoxRepeatScan
                     objectName: "checkBoxRepeatScan"
-                    width: 14 * heightScale
-                    height: width
+                    height: 14 * heightScale
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    border.color: "white"
-                    border.width: 1 * widthScale
-
-                    Image {
-                        id: imgcheckBoxRepeatScan
-                        objectName: "imgcheckBoxRepeatScan"
-                        anchors.centerIn: parent
-                        width: parent.width * 4 / 5
-                        height: width
-                        fillMode: Image.PreserveAspectFit
-                        source: needRepeat ? settingQML.pictureCheck : ""
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: isStopScan
-                        onClicked: needRepeat = !needRepeat
-                    }
+                    checked: needRepeat
+                    markSource: settingQML.pictureCheck
+                    markObjectName: "imgcheckBoxRepeatScan"
+                    onClicked: needRepeat = !needRepeat
                 }
 
                 Rectangle {
@@ -1130,32 +1118,18 @@ ScanWindowBase {
                             height: parent.height
                             clip: true
 
-                            Rectangle {
+                            KitCheckMark {
                                 objectName: "imBox"
                                 x: 10 * widthScale
                                 anchors.verticalCenter: parent.verticalCenter
                                 height: 14 * heightScale
-                                width: height
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: 1 * widthScale
-
-                                Image {
-                                    id: imgCheckedIM
-                                    anchors.centerIn: parent
-                                    height: parent.height * 4 / 5
-                                    width: height
-                                    fillMode: Image.PreserveAspectFit
-                                    source: recChannelItem.record.im ? "qrc:/resource/CheckIcon.png" : ""
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: {
-                                        userChannelContentLV.currentIndex = index
-                                        rootUserScan.funcChangeName()
-                                        recChannelItem.record.im = !recChannelItem.record.im
-                                        needApply = true
-                                    }
+                                checked: !!recChannelItem.record.im
+                                markObjectName: "imgCheckedIM"
+                                onClicked: {
+                                    userChannelContentLV.currentIndex = index
+                                    rootUserScan.funcChangeName()
+                                    recChannelItem.record.im = !recChannelItem.record.im
+                                    needApply = true
                                 }
                             }
                         }
