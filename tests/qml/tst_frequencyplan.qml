@@ -415,6 +415,9 @@ Item {
             compare(plan.idFPChoosen, -1)
             compare(plan.indexHisItem, -1)
             compare(find("applyFrequencyPlan").enabled, false)
+            // An unusable Apply looks so: grey border and label.
+            compare(Qt.colorEqual(plan.bgApplyFrequencyPlan.border.color, "#69737c"), true)
+            compare(Qt.colorEqual(find("txtBtnFrequencyPlanApply").color, "#69737c"), true)
             compare(find("txtHistoryChoosen").text, data.row === 0 ? "Saved" : "History#2")
             compare(find("menuHistoryPopup").opened, false)
         }
