@@ -17,6 +17,10 @@ import QtQuick 2.15
 // removeImageObjectName and removeAreaObjectName name the inner parts for
 // findChild. chip is the coloured rectangle, label the name. Its accessible
 // name is the tag's name.
+//
+// chipHeight sets the chip's own height (18 × heightScale by default);
+// labelPadding leaves room round the name inside the label, which a natural
+// width and a centred label then take in.
 Item {
     id: kitTagChip
 
@@ -34,6 +38,8 @@ Item {
     property string areaObjectName: ""
     property string removeImageObjectName: ""
     property string removeAreaObjectName: ""
+    property real chipHeight: 18 * heightScale
+    property real labelPadding: 0
 
     readonly property alias chip: kitTagChipFrame
     readonly property alias label: kitTagChipLabel
@@ -49,7 +55,7 @@ Item {
 
     Rectangle {
         id: kitTagChipFrame
-        height: 18 * heightScale
+        height: kitTagChip.chipHeight
         y: (kitTagChip.height - height) / 2
         anchors.verticalCenter: kitTagChip.pixelCentred ? parent.verticalCenter : undefined
         radius: 2 * widthScale
@@ -85,6 +91,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             elide: kitTagChip.naturalTextWidth ? Text.ElideNone : Text.ElideRight
             font.pixelSize: kitTagChip.fontSize
+            padding: kitTagChip.labelPadding
             text: kitTagChip.tagName
         }
     }
