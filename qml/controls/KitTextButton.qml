@@ -57,6 +57,9 @@ Rectangle {
     property color focusFrameColor: "#3399ff"
     property string textObjectName: ""
     property string areaObjectName: ""
+    // With labelFills, the label starts this much further right (room for a
+    // picture at the button's left).
+    property real labelLeftInset: 0
 
     readonly property bool hovered: kitTextButtonArea.containsMouse
     readonly property bool pressed: kitTextButtonArea.pressed
@@ -127,7 +130,7 @@ Rectangle {
         objectName: kitTextButton.textObjectName
         anchors.centerIn: kitTextButton.labelFills ? undefined : parent
         anchors.fill: kitTextButton.labelFills ? parent : undefined
-        anchors.leftMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
+        anchors.leftMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin + kitTextButton.labelLeftInset : 0
         anchors.rightMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

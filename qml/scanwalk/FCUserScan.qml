@@ -22,6 +22,7 @@ ScanWindowBase {
     property bool needRepeat: false
     // The repeat box's picture, from which the choice is read.
     readonly property Item imgcheckBoxRepeatScan: checkBoxRepeatScan.mark
+    readonly property Item txtRfExplorerUserScan: rfExplorertUserScan.label
     property bool confirmRepeatDialogShown: false
     property bool isShowingMessageDialog: false
     property bool needApply: false
@@ -185,7 +186,7 @@ ScanWindowBase {
         selectRx.text = qsTr("Sel Rx")
         exportUserScan.text = qsTr("Export")
         importUserScan.text = qsTr("Import")
-        txtRfExplorerUserScan.text = qsTr("RF Explorer")
+        rfExplorertUserScan.text = qsTr("RF Explorer")
         closeUserScan.text = settingQML.ttCloseScreen
         applyUserScan.text = qsTr("Apply")
         txtRepeatScan.text = qsTr("Repeat Scan")
@@ -1240,17 +1241,19 @@ ScanWindowBase {
                 y: startUserScan.y
                 spacing: 10 * widthScale
 
-                Rectangle {
+                // The RF Explorer picture at the left, the label in the rest.
+                ScanTextButton {
                     id: rfExplorertUserScan
                     objectName: "rfExplorertUserScan"
                     width: 85 * widthScale
                     height: 20 * heightScale
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
+                    hoverEnabled: false
+                    pressedColor: "transparent"
                     enabled: isStopScan
-                    opacity: enabled ? 1 : 0.3
+                    labelFills: true
+                    labelLeftInset: imgRFExplorerIcon.x + imgRFExplorerIcon.width
+                    fitText: true
+                    onClicked: rootUserScan.openSpectrumFile()
 
                     Image {
                         id: imgRFExplorerIcon
@@ -1260,20 +1263,6 @@ ScanWindowBase {
                         anchors.verticalCenter: parent.verticalCenter
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/RFExplorer.png"
-                    }
-                    KitLabel {
-                        id: txtRfExplorerUserScan
-                        x: imgRFExplorerIcon.x + imgRFExplorerIcon.width
-                        width: parent.width - x
-                        height: parent.height
-                        horizontalAlignment: Text.AlignHCenter
-                        // Set smaller when the label is longer than the button.
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.max(1, Math.round(font.pixelSize * 0.6))
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: rootUserScan.openSpectrumFile()
                     }
                 }
                 ScanTextButton {
