@@ -22,12 +22,6 @@ bool isCharger(const Device *device)
     return device->deviceType() == CATEGORY_BATTERY_CHARGER;
 }
 
-void releaseIfUnowned(Device *device)
-{
-    if (device && !device->parent())
-        device->deleteLater();
-}
-
 // Applies the first entry of a status reply to a charger unit the version
 // reply announced; units and bays the charger did not announce are left out.
 void applyChargerStatus(Device *device, const QList<QString> &values)
@@ -85,13 +79,13 @@ void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetecte
                 return;
             VersionInfoCharger info;
             if (!ConnectionController::parseGveriCharger(values, info)) {
-                releaseIfUnowned(device);
+                Device::releaseIfUnowned(device);
                 return;
             }
             device->setDeviceMCUVer(info.mcuVersion);
             if (info.chargers.isEmpty() || info.chargers.first().chargerNo != 1) {
                 SPL_TRACE << "gveri Error not charger num 1";
-                releaseIfUnowned(device);
+                Device::releaseIfUnowned(device);
                 return;
             }
             const QString ip = device->ipAddress().trimmed();
@@ -138,7 +132,7 @@ void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetecte
                     device->setChargerLabelName(label);
                     finishDeviceChain(device, addToDetectedList, autoMatch);
                 },
-                [device] { releaseIfUnowned(device); });
+                [device] { Device::releaseIfUnowned(device); });
             m_connectionController->getChargerLabelName(ip);
         });
 }

@@ -78,12 +78,6 @@ Channel *channelByRxText(const Device *device, const QString &rx)
     return nullptr;
 }
 
-// A device whose chain ended early is released unless a list holds it.
-void releaseIfUnowned(Device *device)
-{
-    if (device && !device->parent())
-        device->deleteLater();
-}
 } // namespace
 
 bool DataManager::hzTextToMhz(const QString &text, double *mhz)
@@ -330,10 +324,10 @@ void DataManager::requestNetworkThen(Device *device, const NetworkReader &readNe
             SPL_TRACE << "network settings of " << next << " asked, next " << nextWord;
             replyRouter()->expect(
                 next, nextWord, QString(), device, [onNext](const Reply &answer) { onNext(answer.values); },
-                [device] { releaseIfUnowned(device); });
+                [device] { Device::releaseIfUnowned(device); });
             (m_connectionController->*askNext)(next);
         },
-        [device] { releaseIfUnowned(device); });
+        [device] { Device::releaseIfUnowned(device); });
     m_connectionController->getNetworkSetting(ip);
 }
 
@@ -358,7 +352,7 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
     int antennas = 0;
     if (!readInt(v.value(0), &antennas)) {
         SPL_TRACE << "Can't convert value of numANTData to Int";
-        releaseIfUnowned(device);
+        Device::releaseIfUnowned(device);
         return;
     }
     int overload[3] = {0, 0, 0};
@@ -385,7 +379,7 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
     int channelCount = 0;
     if (countIndex >= v.size() || !readInt(v.at(int(countIndex)), &channelCount)) {
         SPL_TRACE << "no channel count in the gstch reply of " << device->ipAddress();
-        releaseIfUnowned(device);
+        Device::releaseIfUnowned(device);
         return;
     }
     int receivers = MaxReceiverChannels;
@@ -406,7 +400,7 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
                 address, device->modelName() + QLatin1Char('(') + device->bandName() + QLatin1Char(')'),
                 channelCount, receivers);
         }
-        releaseIfUnowned(device);
+        Device::releaseIfUnowned(device);
         return;
     }
 
@@ -426,7 +420,7 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
         int rx = 0;
         if (!readInt(v.at(int(base)), &rx)) {
             SPL_TRACE << "Error 00";
-            releaseIfUnowned(device);
+            Device::releaseIfUnowned(device);
             return;
         }
         Channel *channel = nullptr;
@@ -464,7 +458,7 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
             const QList<QString> &values = reply.values;
             if (values.size() <= 10) {
                 SPL_TRACE << "gprmi of " << reply.address << " has " << values.size() << " values";
-                releaseIfUnowned(device);
+                Device::releaseIfUnowned(device);
                 return;
             }
             device->setModelName(values.at(0).trimmed());
@@ -474,13 +468,13 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
             if (!existsModelBandInLibrary(device->manufactureName(), device->modelName(),
                                           device->bandName())) {
                 SPL_TRACE << "Device is not wireless";
-                releaseIfUnowned(device);
+                Device::releaseIfUnowned(device);
                 return;
             }
             updateDeviceInfoForChannel(device);
             sendReceiverDetailQueries(device, channelCount, addToDetectedList, autoMatch);
         },
-        [device] { releaseIfUnowned(device); });
+        [device] { Device::releaseIfUnowned(device); });
     m_connectionController->getModelParameterInfo(ip);
 }
 
@@ -793,7 +787,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
             device->setSyslogEnable(reply.values.value(0).trimmed() == QLatin1String("1"));
             finishDeviceChain(device, addToDetectedList, autoMatch);
         },
-        [device] { releaseIfUnowned(device); });
+        [device] { Device::releaseIfUnowned(device); });
     cc->getLogSetting(ip);
 }
 

@@ -351,3 +351,9 @@ void Device::onResponseToTCPError(QAbstractSocket::SocketError error)
 {
     emit reponseToTCPError(m_ipAddress, error);
 }
+
+void Device::releaseIfUnowned(Device *device)
+{
+    if (device && !device->parent())
+        device->deleteLater();
+}

@@ -267,6 +267,10 @@ public:
     // Label of a 0-based index: "01" to "09", then "10", "11", ...
     static QString indexLabel(int index);
 
+    // Deletes (later) a device that no list or other owner holds; a reply
+    // chain that ends early uses it for the device it made for the reply.
+    static void releaseIfUnowned(Device *device);
+
     // --- daylight-saving conversions (day numbers of a 366-day year) -----------------
     static int dateToDayOfYear(const QString &date);
     static QString dayOfYearToDate(int dayOfYear);

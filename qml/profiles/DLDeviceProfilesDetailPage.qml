@@ -651,7 +651,7 @@ Item {
                 faceColor: "#EF5350"
                 iconSource: "qrc:/resource/MinusIcon.png"
                 buttonName: "btnDeleteSpecFreq"
-                takesFocus: false
+                focusOnClick: false
                 enabled: specFreqItem.idSpec > 0
                 onActivated: deleteSpecificClicked()
             }
@@ -795,7 +795,7 @@ Item {
                 faceColor: "#EF5350"
                 iconSource: "qrc:/resource/MinusIcon.png"
                 buttonName: "btnDeleteTXPower"
-                takesFocus: false
+                focusOnClick: false
                 enabled: lvTXPower.idTxPowerChoosen > 0
                 onActivated: deleteTxPowerClicked()
             }
