@@ -12,6 +12,8 @@ Rectangle {
 
     // The Add tag button's label, which the kit button plays.
     readonly property Item txtBtnAddTag: btnAddTag.label
+    // The delete disc, which the kit's round button plays.
+    readonly property Item btnDeleteChannel: deleteChannel.button
 
     property real minWidthColumnChannelStatusIcon: 65 * widthScale
     property real minWidthColumnModelName: 125 * widthScale
@@ -2016,70 +2018,33 @@ Rectangle {
     }
 
     // ---- Delete, add and import buttons ----
-    Rectangle {
+    // The red delete disc: dimmed by parts and veiled grey while unusable.
+    KitRoundButton {
         id: deleteChannel
         objectName: "deleteChannel"
-        color: "transparent"
         anchors.right: parent.right
         anchors.rightMargin: 15 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
         height: 50 * roundButtonScale
         width: height
-
-        Button {
-            id: btnDeleteChannel
-            objectName: "btnDeleteChannel"
-            anchors.centerIn: parent
-            height: 40 * roundButtonScale
-            width: height
-            enabled: isDlgMsgShowing === false && flagEdittingFreq === false && settingQML.channelArrayId !== ""
-            opacity: enabled ? 1 : 0.3
-            Image {
-                anchors.centerIn: parent
-                width: parent.width / 2
-                fillMode: Image.PreserveAspectFit
-                source: "qrc:/resource/MinusIcon.png"
-                opacity: btnDeleteChannel.enabled ? 1 : 0.3
-            }
-            Rectangle {
-                anchors.fill: parent
-                color: "#80888888"
-                radius: width / 2
-                visible: !btnDeleteChannel.enabled
-                opacity: btnDeleteChannel.enabled ? 1 : 0.3
-            }
-            background: Rectangle {
-                property bool activeMouseHovered: false
-                anchors.fill: parent
-                color: "#EF5350"
-                radius: width / 2
-                opacity: btnDeleteChannel.enabled ? 1 : 0.3
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#80ffffff"
-                    radius: parent.width / 2
-                    visible: parent.activeMouseHovered
-                }
-                MouseArea {
-                    objectName: "maDeleteChannel"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: parent.activeMouseHovered = true
-                    onExited: parent.activeMouseHovered = false
-                    onClicked: recContent.openDeleteConfirmation()
-                }
-            }
-        }
-        DropShadow {
-            anchors.fill: btnDeleteChannel
-            source: btnDeleteChannel
-            color: "#80000000"
-            samples: 17
-            radius: 8 * widthScale
-            horizontalOffset: 3
-            verticalOffset: 3
-        }
+        discWidth: 40 * roundButtonScale
+        discHeight: 40 * roundButtonScale
+        enabled: isDlgMsgShowing === false && flagEdittingFreq === false && settingQML.channelArrayId !== ""
+        faceColor: "#EF5350"
+        pictureSource: "qrc:/resource/MinusIcon.png"
+        pictureNaturalHeight: true
+        opacity: 1
+        discOpacity: enabled ? 1 : 0.3
+        faceOpacity: discOpacity
+        pictureOpacity: discOpacity
+        coverShown: !enabled
+        coverOpacity: discOpacity
+        shadow: true
+        takesFocus: true
+        buttonName: "btnDeleteChannel"
+        areaName: "maDeleteChannel"
+        onClicked: recContent.openDeleteConfirmation()
     }
 
     FCChannelRoundButton {

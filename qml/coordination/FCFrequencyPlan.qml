@@ -767,28 +767,18 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                         }
 
-                        Button {
+                        KitRoundButton {
                             id: btnDeleteHistory
                             objectName: "btnDeleteHistory"
                             height: parent.height / 2
                             width: height
                             x: parent.width - width - 15 * widthScale
                             y: parent.height / 2 - height / 2
-                            padding: 0
-                            background: Rectangle {
-                                anchors.fill: parent
-                                color: "#EF5350"
-                                radius: btnDeleteHistory.width / 2
-                            }
-                            contentItem: Item {
-                                Image {
-                                    anchors.centerIn: parent
-                                    width: btnDeleteHistory.width / 2
-                                    height: width
-                                    source: "qrc:/resource/MinusIcon.png"
-                                    fillMode: Image.PreserveAspectFit
-                                }
-                            }
+                            faceColor: "#EF5350"
+                            pictureSource: "qrc:/resource/MinusIcon.png"
+                            veilShown: false
+                            takesFocus: true
+                            accessibleName: qsTr("Delete history")
                             onClicked: deleteHistoryAsked(index)
                         }
                     }

@@ -872,6 +872,7 @@ ScanWindowBase {
                     checked: needRepeat
                     markSource: settingQML.pictureCheck
                     markObjectName: "imgcheckBoxRepeatScan"
+                    accessibleName: txtRepeatScan.text
                     onClicked: needRepeat = !needRepeat
                 }
 
@@ -1126,6 +1127,7 @@ ScanWindowBase {
                                 height: 14 * heightScale
                                 checked: !!recChannelItem.record.im
                                 markObjectName: "imgCheckedIM"
+                                accessibleName: qsTr("IM")
                                 onClicked: {
                                     userChannelContentLV.currentIndex = index
                                     rootUserScan.funcChangeName()
