@@ -1894,21 +1894,17 @@ Rectangle {
                                                         clip: true
                                                         boundsBehavior: Flickable.StopAtBounds
                                                         model: modelData.tags
-                                                        delegate: Rectangle {
+                                                        delegate: KitMenuEntry {
                                                             objectName: "recTagExtendRow"
                                                             readonly property string tagName: modelData.tagName
-                                                            color: "#ffffff"
                                                             width: lvTagListExtendPopup.width
                                                             visible: index > recItemColumnChannelTag.lastIndexOfTagShow
                                                             height: visible ? 20 * heightScale : 0
-                                                            MouseArea {
-                                                                anchors.fill: parent
-                                                                hoverEnabled: true
-                                                                enabled: !isDlgMsgShowing
-                                                                onEntered: parent.color = "#7da7b2"
-                                                                onExited: parent.color = "#ffffff"
-                                                                onClicked: menuTagsExtend.close()
-                                                            }
+                                                            enabled: !isDlgMsgShowing
+                                                            bodyRadius: 0
+                                                            hoverColor: "#7da7b2"
+                                                            Accessible.name: tagName
+                                                            onClicked: menuTagsExtend.close()
                                                             KitTagChip {
                                                                 id: recTagItemExtendContent
                                                                 height: 18 * heightScale

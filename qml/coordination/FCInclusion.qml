@@ -784,29 +784,28 @@ Rectangle {
                                             y: 5 * heightScale
                                             clip: true
                                             boundsBehavior: Flickable.StopAtBounds
-                                            delegate: Rectangle {
+                                            // The text keeps clear of the scroll bar.
+                                            delegate: KitMenuEntry {
+                                                id: tvChEntry
                                                 objectName: "tvChEntry" + index
                                                 width: lvTVChPopup.width
                                                 height: 20 * heightScale
-                                                color: maTVChEntry.containsMouse ? "#7da7b2" : "#ffffff"
-                                                Text {
-                                                    width: parent.width - (csTVCh.visible ? csTVCh.handleSize : 0)
-                                                    height: parent.height
+                                                bodyRadius: 0
+                                                hoverColor: "#7da7b2"
+                                                padding: 0
+                                                leftPadding: 0
+                                                rightPadding: csTVCh.visible ? csTVCh.handleSize : 0
+                                                text: modelData.tvChNo
+                                                contentItem: Text {
                                                     horizontalAlignment: Text.AlignHCenter
                                                     verticalAlignment: Text.AlignVCenter
                                                     color: "#6d6d6d"
                                                     font.pixelSize: normalFontSize
-                                                    text: modelData.tvChNo
+                                                    text: tvChEntry.text
                                                 }
-                                                MouseArea {
-                                                    id: maTVChEntry
-                                                    objectName: "maTVChEntry"
-                                                    anchors.fill: parent
-                                                    hoverEnabled: true
-                                                    onClicked: {
-                                                        tvChannelChosen(recInclusionItem.record, recInclusionListColumnTVCH, modelData)
-                                                        menuSpecificTVCh.close()
-                                                    }
+                                                onClicked: {
+                                                    tvChannelChosen(recInclusionItem.record, recInclusionListColumnTVCH, modelData)
+                                                    menuSpecificTVCh.close()
                                                 }
                                             }
                                         }

@@ -1181,47 +1181,18 @@ ScanWindowBase {
 
                         Column {
                             anchors.fill: parent
-                            Rectangle {
+                            ScanMenuEntry {
                                 objectName: "itemCurrentProfile"
-                                width: parent.width
-                                height: baseSmallRowHeight
-                                radius: 3 * widthScale
-                                color: maCurrentProfile.containsMouse ? "#7da7b2" : "transparent"
-                                Text {
-                                    x: 10 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    text: recChannelItem.record.modelProfile
-                                }
-                                MouseArea {
-                                    id: maCurrentProfile
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    onClicked: menuClickModelProfile.close()
-                                }
+                                hoverColor: "#7da7b2"
+                                text: recChannelItem.record.modelProfile
+                                onClicked: menuClickModelProfile.close()
                             }
-                            Rectangle {
+                            ScanMenuEntry {
                                 objectName: "itemSelectModelProfile"
-                                width: parent.width
-                                height: baseSmallRowHeight
-                                radius: 3 * widthScale
-                                color: maSelectProfile.containsMouse ? "#d3e0ee" : "transparent"
-                                Text {
-                                    x: 10 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    text: txtHeaderTitleMP.text
-                                }
-                                MouseArea {
-                                    id: maSelectProfile
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    onClicked: {
-                                        menuClickModelProfile.close()
-                                        menuSelectModelProfile.open()
-                                    }
+                                text: txtHeaderTitleMP.text
+                                onClicked: {
+                                    menuClickModelProfile.close()
+                                    menuSelectModelProfile.open()
                                 }
                             }
                         }
