@@ -734,38 +734,39 @@ Rectangle {
                     model: ["History#1"]
                     boundsBehavior: Flickable.StopAtBounds
 
-                    delegate: Rectangle {
+                    // A row lights up while the pointer is over it but not
+                    // over its delete button.
+                    delegate: KitMenuEntry {
                         id: recHistoryRow
                         objectName: "historyRow" + index
+                        readonly property bool pointerOnRow: hovered && !btnDeleteHistory.hovered
                         width: history.width
                         height: history.height
-                        color: "#ffffff"
-
-                        MouseArea {
-                            objectName: "maHistoryRow"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: {
-                                recHistoryRow.color = "#7da7b2"
+                        bodyRadius: 0
+                        hoverColor: btnDeleteHistory.hovered ? baseColor : "#7da7b2"
+                        padding: 0
+                        leftPadding: 0
+                        rightPadding: 0
+                        text: modelData
+                        contentItem: Item {
+                            Text {
+                                id: txtHistoryItem
+                                objectName: "txtHistoryItem"
+                                anchors.centerIn: parent
+                                text: recHistoryRow.text
+                                color: "#212c33"
+                                font.pixelSize: normalFontSize
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                        onPointerOnRowChanged: {
+                            if (pointerOnRow)
                                 settingQML.setNaviWindow(settingQML.naviHistoryListEng)
-                            }
-                            onExited: {
-                                recHistoryRow.color = "#ffffff"
+                            else
                                 settingQML.setNaviddefault()
-                            }
-                            onClicked: chooseHistory(index, txtHistoryItem.text)
                         }
-
-                        Text {
-                            id: txtHistoryItem
-                            objectName: "txtHistoryItem"
-                            anchors.centerIn: parent
-                            text: modelData
-                            color: "#212c33"
-                            font.pixelSize: normalFontSize
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
+                        onClicked: chooseHistory(index, txtHistoryItem.text)
 
                         KitRoundButton {
                             id: btnDeleteHistory

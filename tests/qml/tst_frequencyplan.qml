@@ -81,7 +81,7 @@ Item {
             var list = find("lvHistoryPopup")
             var row = null
             tryVerify(function () { row = findChild(list, "historyRow" + index); return row !== null && row.visible })
-            click(findChild(row, "maHistoryRow"))
+            click(row)
         }
 
         function resultRow(index) {
@@ -463,6 +463,23 @@ Item {
             answer(data.accept)
             compare(find("txtHistoryChoosen").text, data.text)
             compare(appController._callsTo("updateHistoryName"), data.stored)
+        }
+
+        // A history row lights up under the pointer, but not while the
+        // pointer is on its delete button.
+        function test_historyRowHover() {
+            open(1, [["First", 2, 2], ["Second", 2, 1]], 3)
+            find("menuHistoryPopup").open()
+            var row = null
+            tryVerify(function () { row = findChild(find("lvHistoryPopup"), "historyRow0"); return row !== null && row.visible })
+            mouseMove(row, 10, row.height / 2)
+            tryVerify(function () { return Qt.colorEqual(row.background.color, "#7da7b2") })
+            var remove = findChild(row, "btnDeleteHistory")
+            mouseMove(remove, remove.width / 2, remove.height / 2)
+            tryVerify(function () { return Qt.colorEqual(row.background.color, "#ffffff") })
+            mouseMove(row, 10, row.height / 2)
+            tryVerify(function () { return Qt.colorEqual(row.background.color, "#7da7b2") })
+            find("menuHistoryPopup").close()
         }
 
         function test_deleteHistory_data() {
