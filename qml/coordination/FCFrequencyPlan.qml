@@ -263,7 +263,6 @@ Rectangle {
         needApply = true
         needSave = true
         history.enabled = true
-        bgHistory.color = "transparent"
         calculate.text = qsTr("Calculate")
         lvConcernedChannelList.currentIndex = lvConcernedChannelList.count - 1
         indexHisItem = lvConcernedChannelList.currentIndex
