@@ -27,6 +27,9 @@ Rectangle {
     property bool takesFocus: false
     property color focusFrameColor: "#3399ff"
     property string accessibleName: ""
+    // The pointer area takes clicks; false lets them through to what lies
+    // below while the box stays enabled (Space and Return still act).
+    property bool clickable: true
 
     readonly property alias mark: kitCheckMarkImage
 
@@ -87,6 +90,7 @@ Rectangle {
         id: kitCheckMarkArea
         objectName: kitCheckMark.areaObjectName
         anchors.fill: kitCheckMark.clickOnMarkOnly ? kitCheckMarkImage : kitCheckMark
+        enabled: kitCheckMark.clickable
         onClicked: kitCheckMark.activate()
     }
 }

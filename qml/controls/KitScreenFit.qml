@@ -38,6 +38,11 @@ QtObject {
         return Math.min(limit, area ? area.width : limit)
     }
 
+    // At most limit tall.
+    function clampedHeight(limit) {
+        return Math.min(limit, area ? area.height : limit)
+    }
+
     // At most limit tall, less the title bar macOS adds.
     function fittedHeight(limit) {
         return Math.min(limit, area ? area.height : limit) - (isMacOS ? macOSTitleBarHeight : 0)

@@ -18,6 +18,14 @@ import QtQuick 2.15
 // findChild. chip is the coloured rectangle, label the name. Its accessible
 // name is the tag's name.
 //
+// colourRounded draws the colour block as a rounded rectangle of its own,
+// standing the corner radius in from the left on a clear frame (the monitor
+// view's tag filter). flat draws a chip with square corners in bodyColor
+// with the colour as a square (18 × widthScale) at its top left (the
+// receiver chooser's tag column). labelCentredOn "chip" or "holder" gives
+// the label its own height and centres it as anchors centre, on the chip or
+// on the height the chip is given.
+//
 // chipHeight sets the chip's own height (18 × heightScale by default);
 // labelPadding leaves room round the name inside the label, which a natural
 // width and a centred label then take in.
@@ -38,6 +46,9 @@ Item {
     property string areaObjectName: ""
     property string removeImageObjectName: ""
     property string removeAreaObjectName: ""
+    property bool colourRounded: false
+    property bool flat: false
+    property string labelCentredOn: ""
     property real chipHeight: 18 * heightScale
     property real labelPadding: 0
 
@@ -46,6 +57,11 @@ Item {
 
     // The cross was clicked.
     signal removeClicked()
+
+    // Half of size, as anchors take it when they centre on whole pixels.
+    function anchoredHalf(size) {
+        return Math.floor(size) % 2 === 1 ? (size + 1) / 2 : size / 2
+    }
 
     Accessible.role: Accessible.StaticText
     Accessible.name: tagName
@@ -58,20 +74,22 @@ Item {
         height: kitTagChip.chipHeight
         y: (kitTagChip.height - height) / 2
         anchors.verticalCenter: kitTagChip.pixelCentred ? parent.verticalCenter : undefined
-        radius: 2 * widthScale
-        color: kitTagChip.tagColor
+        radius: kitTagChip.flat ? 0 : 2 * widthScale
+        color: kitTagChip.flat ? kitTagChip.bodyColor : kitTagChip.colourRounded ? "transparent" : kitTagChip.tagColor
         width: kitTagChipColour.width + kitTagChipLabel.width + 20 * widthScale
 
         Rectangle {
             id: kitTagChipColour
             z: 1
-            x: kitTagChipFrame.radius
-            width: kitTagChipFrame.height - kitTagChipFrame.radius
-            height: parent.height
+            x: kitTagChip.flat ? 0 : kitTagChipFrame.radius
+            width: kitTagChip.flat ? 18 * widthScale : kitTagChipFrame.height - kitTagChipFrame.radius
+            height: kitTagChip.flat ? 18 * widthScale : parent.height
+            radius: kitTagChip.colourRounded ? kitTagChipFrame.radius : 0
             color: kitTagChip.tagColor
         }
 
         Rectangle {
+            visible: !kitTagChip.flat
             x: kitTagChipColour.width
             width: parent.width - kitTagChipColour.width
             height: parent.height
@@ -84,9 +102,12 @@ Item {
             objectName: kitTagChip.textObjectName
             z: 1
             x: kitTagChipColour.x + kitTagChipColour.width + 5 * widthScale
-            y: kitTagChip.centredLabel ? (parent.height - height) / 2 : 0
+            y: kitTagChip.labelCentredOn === "chip" ? kitTagChip.anchoredHalf(parent.height) - kitTagChip.anchoredHalf(height)
+             : kitTagChip.labelCentredOn === "holder"
+               ? kitTagChip.anchoredHalf(kitTagChip.height) - kitTagChip.anchoredHalf(height) - parent.y
+             : kitTagChip.centredLabel ? (parent.height - height) / 2 : 0
             width: kitTagChip.naturalTextWidth ? implicitWidth : 60 * widthScale
-            height: kitTagChip.centredLabel ? implicitHeight : parent.height
+            height: kitTagChip.centredLabel || kitTagChip.labelCentredOn !== "" ? implicitHeight : parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: kitTagChip.naturalTextWidth ? Text.ElideNone : Text.ElideRight

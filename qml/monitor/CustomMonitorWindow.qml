@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls 1.4 as Controls1
-import QtGraphicalEffects 1.15
 
 // The monitor page view: one monitor page as group panels on a scrollable
 // page area, under the tool strip. MFMonitorTab holds two of them (the
@@ -240,8 +239,8 @@ Rectangle {
         txtMonitorGroupSetting.text = qsTr("Monitor Group Setting")
         txtNameG.text = qsTr("Name")
         txtColor.text = qsTr("Color")
-        txtBtnOKG.text = qsTr("OK")
-        txtSelectTag.text = qsTr("Add")
+        menuEditGroupPopup.okText = qsTr("OK")
+        tagList.selectTagText = qsTr("Add")
     }
 
     // ---- Background picture ----
@@ -341,7 +340,7 @@ Rectangle {
     function reloadForProject(keepPageGroups) {
         var previousPage = currentPageID
         currentPageID = appController.getCurrentPageIdOfMonitor()
-        txtMonitorChoosen.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
+        pages.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
         rpListTag.readModel = appController.getTagList()
         lvMonitorPopup.readModel = appController.getPageListChecked()
         andFilterTag = appController.getAndFilterTagsMonitorWindow()
@@ -399,7 +398,7 @@ Rectangle {
             if (!isActiveView())
                 return
             lvMonitorPopup.readModel = appController.getPageListChecked()
-            txtMonitorChoosen.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
+            pages.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
         }
         function onGroupChanged() {
             if (!isActiveView())
@@ -748,7 +747,7 @@ Rectangle {
     function choosePage(pageId, pageName) {
         console.debug("CustomMonitorWindow: page chosen " + pageId)
         var needLayout = appController.needCalPosMonitorChannels(0, pageId, false)
-        txtMonitorChoosen.chosenName = pageName
+        pages.chosenName = pageName
         currentPageID = pageId
         appController.setCurrentPageIdOfMonitor(currentPageID)
         refreshMonitorPageby(needLayout ? cmd_reset : cmd_updateRealSize)
@@ -764,7 +763,7 @@ Rectangle {
 
     function chooseSortKey(id, text) {
         console.debug("CustomMonitorWindow: sort key " + id)
-        sort.txtSortChoosen.text = text
+        sort.sortKeyName = text
         if (currentSortID !== id)
             currentSortID = id
         sort.menuSortPopup.close()
@@ -925,9 +924,15 @@ Rectangle {
     // ---- Delete and add buttons ----
     readonly property real buttonScale: Math.max(0.5, Math.min(heightScale, widthScale))
 
-    Rectangle {
+    // The delete disc's parts: the disc (enabled with a selection), its face.
+    readonly property Item btnDeleteChannel: deleteChannel.button
+    readonly property Item bgDeleteChannel: deleteChannel.face
+
+    KitRoundButton {
         id: deleteChannel
         objectName: "deleteChannel"
+        // Something on the page to delete.
+        readonly property bool usable: !isLimitMode && currentPageID !== pageIdInvalid_k && settingQML.monitorArrayId !== ""
         z: 3
         width: 50 * buttonScale
         height: 50 * buttonScale
@@ -935,79 +940,35 @@ Rectangle {
         anchors.rightMargin: 20 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * heightScale
-        color: "transparent"
         enabled: !isLimitMode
-
-        Button {
-            id: btnDeleteChannel
-            objectName: "btnDeleteChannel"
-            width: 40 * buttonScale
-            height: 40 * buttonScale
-            anchors.centerIn: parent
-            enabled: !isLimitMode && currentPageID !== pageIdInvalid_k && settingQML.monitorArrayId !== ""
-            opacity: enabled ? 1.0 : 0.3
-            background: Rectangle {
-                id: bgDeleteChannel
-                property bool activeMouseHovered: false
-                radius: width / 2
-                color: isLimitMode ? "#80888888" : "#EF5350"
-                opacity: (!isLimitMode && currentPageID !== pageIdInvalid_k && settingQML.monitorArrayId !== "")
-                         ? 1.0 : 0.3
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: "#80ffffff"
-                    visible: parent.activeMouseHovered
-                }
-
-                MouseArea {
-                    objectName: "deleteChannelArea"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: !isLimitMode
-                    onEntered: bgDeleteChannel.activeMouseHovered = true
-                    onExited: bgDeleteChannel.activeMouseHovered = false
-                    onClicked: {
-                        console.debug("CustomMonitorWindow: delete button")
-                        askDeleteSelectedGroups()
-                    }
-                }
-            }
-            contentItem: Item {
-                Image {
-                    z: 2
-                    width: btnDeleteChannel.width / 2
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/MinusIcon.png"
-                    opacity: bgDeleteChannel.opacity
-                    enabled: !isLimitMode
-                }
-            }
-
-            Rectangle {
-                objectName: "deleteGreyCover"
-                anchors.fill: parent
-                radius: width / 2
-                color: "#80888888"
-                opacity: isLimitMode ? 1.0 : 0.3
-                visible: isLimitMode || !btnDeleteChannel.enabled
-            }
-        }
-
-        DropShadow {
-            anchors.fill: btnDeleteChannel
-            source: btnDeleteChannel
-            color: "#80000000"
-            horizontalOffset: 3
-            verticalOffset: 3
-            radius: 8
-            samples: 17
+        opacity: 1
+        discWidth: 40 * buttonScale
+        discHeight: 40 * buttonScale
+        button.enabled: usable
+        discOpacity: usable ? 1.0 : 0.3
+        faceColor: isLimitMode ? "#80888888" : "#EF5350"
+        faceOpacity: usable ? 1.0 : 0.3
+        pictureSource: "qrc:/resource/MinusIcon.png"
+        pictureNaturalHeight: true
+        pictureOpacity: faceOpacity
+        veilShown: hovered
+        coverShown: isLimitMode || !usable
+        coverOpacity: isLimitMode ? 1.0 : 0.3
+        coverBelowPicture: true
+        shadow: true
+        shadowRadius: 8
+        takesFocus: true
+        accessibleName: qsTr("Delete")
+        buttonName: "btnDeleteChannel"
+        areaName: "deleteChannelArea"
+        coverName: "deleteGreyCover"
+        onClicked: {
+            console.debug("CustomMonitorWindow: delete button")
+            askDeleteSelectedGroups()
         }
     }
 
-    Rectangle {
+    KitRoundButton {
         id: importChannel
         objectName: "importChannel"
         z: 3
@@ -1016,65 +977,30 @@ Rectangle {
         anchors.right: deleteChannel.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 20 * heightScale
-        color: "transparent"
         enabled: !isLimitMode
-
-        Button {
-            id: btnAddChannel
-            objectName: "btnAddChannel"
-            width: 40 * buttonScale
-            height: 40 * buttonScale
-            anchors.centerIn: parent
-            enabled: currentPageID !== pageIdInvalid_k
-            opacity: currentPageID !== pageIdInvalid_k ? 1.0 : 0.3
-            background: Rectangle {
-                id: bgAddChannel
-                property bool activeMouseHovered: false
-                radius: width / 2
-                color: isLimitMode ? "#80888888" : "#009587"
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: "#80ffffff"
-                    visible: parent.activeMouseHovered
-                }
-
-                MouseArea {
-                    objectName: "addChannelArea"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: bgAddChannel.activeMouseHovered = true
-                    onExited: bgAddChannel.activeMouseHovered = false
-                    onClicked: {
-                        console.debug("CustomMonitorWindow: add button")
-                        windowAddChannel.currentPage = currentPageID
-                        windowAddChannel.currentTab_index = 2
-                        windowAddChannel.visible = true
-                        windowAddChannel.raise()
-                        windowAddChannel.requestActivate()
-                    }
-                }
-            }
-            contentItem: Item {
-                Image {
-                    width: btnAddChannel.width / 2
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/PlusIcon.png"
-                    opacity: (!isLimitMode && currentPageID !== pageIdInvalid_k) ? 1.0 : 0.3
-                }
-            }
-        }
-
-        DropShadow {
-            anchors.fill: btnAddChannel
-            source: btnAddChannel
-            color: "#80000000"
-            horizontalOffset: 3
-            verticalOffset: 3
-            radius: 8
-            samples: 17
+        opacity: 1
+        discWidth: 40 * buttonScale
+        discHeight: 40 * buttonScale
+        button.enabled: currentPageID !== pageIdInvalid_k
+        discOpacity: currentPageID !== pageIdInvalid_k ? 1.0 : 0.3
+        faceColor: isLimitMode ? "#80888888" : "#009587"
+        pictureSource: "qrc:/resource/PlusIcon.png"
+        pictureNaturalHeight: true
+        pictureOpacity: (!isLimitMode && currentPageID !== pageIdInvalid_k) ? 1.0 : 0.3
+        veilShown: hovered
+        shadow: true
+        shadowRadius: 8
+        takesFocus: true
+        accessibleName: qsTr("Add")
+        buttonName: "btnAddChannel"
+        areaName: "addChannelArea"
+        onClicked: {
+            console.debug("CustomMonitorWindow: add button")
+            windowAddChannel.currentPage = currentPageID
+            windowAddChannel.currentTab_index = 2
+            windowAddChannel.visible = true
+            windowAddChannel.raise()
+            windowAddChannel.requestActivate()
         }
     }
 

@@ -298,7 +298,7 @@ Rectangle {
         txtMonitorGroupSetting.text = qsTr("Monitor Group Setting")
         txtNameG.text = qsTr("Name")
         txtColor.text = qsTr("Color")
-        txtBtnOKG.text = qsTr("OK")
+        menuEditGroupPopup.okText = qsTr("OK")
     }
 
     onScreenWChanged: timerReloadMonitorPageChangeW.start()

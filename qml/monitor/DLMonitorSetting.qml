@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtGraphicalEffects 1.15
 
 // Content of the Monitor setting window: keeps (Save) or restores (Revert)
 // the arrangement of the monitor page on show, sets the monitor's background
@@ -86,7 +85,7 @@ Rectangle {
         windowMonitorSetting.bgColor = appController.getBgColorOfMonitor() ? 1 : 0
         console.log(" Monitor setting typeDisplayBgImg" + windowMonitorSetting.typeDisplayBgImg)
         currentPageID = appController.getCurrentPageIdOfMonitor()
-        txtBgStyleCombobox.text = arrTypeDisplayBgImg[windowMonitorSetting.typeDisplayBgImg]
+        recBgStyleCombobox.text = arrTypeDisplayBgImg[windowMonitorSetting.typeDisplayBgImg]
         lvComboboxPopupBgStyle.currentIndex = windowMonitorSetting.typeDisplayBgImg
         revertHoverSet = appController.getRevertStatus(currentPageID)
     }
@@ -109,11 +108,32 @@ Rectangle {
             return
         if (String(imgMonitorSettingShowListButton.source) === settingQML.pictureDoubleUp) {
             imgMonitorSettingShowListButton.source = settingQML.pictureDoubleDown
-            windowMonitorSetting.height = titleBar.height
+            isMinimized = true
         } else {
             imgMonitorSettingShowListButton.source = settingQML.pictureDoubleUp
-            windowMonitorSetting.height = windowMonitorSettingHeightDefault
+            isMinimized = false
         }
+    }
+
+    // ---- Window size ----
+
+    // The window's size, which the host takes: at most 400 x 700 on the main
+    // window's screen, only the title bar while folded.
+    property bool isMinimized: false
+    readonly property real windowWidth: screenFit.fittedWidth(400 * widthScale)
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.clampedHeight(windowMonitorSettingHeightDefault)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the main window's screen, whole again (the fold
+    // picture keeps its state); on showing also centres it there.
+    function updateWindowsSize(needUpdatePos) {
+        isMinimized = false
+        var area = screenFit.read(windowMonitorSetting)
+        if (needUpdatePos)
+            screenFit.centre(windowMonitorSetting, area)
     }
 
     // ---- Save and Revert ----
@@ -243,13 +263,13 @@ Rectangle {
 
     function checkAllClicked() {
         numPages = appController.getNumberOfPagelist()
-        if (String(imgCheckedAllState.source) === settingQML.pictureCheck) {
-            imgCheckedAllState.source = ""
+        if (recCheckBoxAllCheck.checked) {
+            recCheckBoxAllCheck.checked = false
             recCheckBoxAllCheck.isAllCheck = false
             recCheckBoxAllCheck.isUnCheckAll = true
             numChecked = 0
         } else {
-            imgCheckedAllState.source = settingQML.pictureCheck
+            recCheckBoxAllCheck.checked = true
             recCheckBoxAllCheck.isAllCheck = true
             recCheckBoxAllCheck.isUnCheckAll = false
             numChecked = numPages
@@ -259,12 +279,12 @@ Rectangle {
     function rowCheckClicked(page) {
         if (page.checked) {
             page.checked = false
-            imgCheckedAllState.source = ""
+            recCheckBoxAllCheck.checked = false
             numChecked = appController.getNumChecked()
             recCheckBoxAllCheck.isAllCheck = false
             if (numChecked === 0) {
                 recCheckBoxAllCheck.isUnCheckAll = true
-                imgCheckedAllState.source = ""
+                recCheckBoxAllCheck.checked = false
             }
         } else {
             page.checked = true
@@ -273,7 +293,7 @@ Rectangle {
             numPages = appController.getNumberOfPagelist()
             if (numChecked === numPages) {
                 recCheckBoxAllCheck.isAllCheck = true
-                imgCheckedAllState.source = settingQML.pictureCheck
+                recCheckBoxAllCheck.checked = true
             }
         }
         appController.checkChange(page.checked, page.id)
@@ -398,7 +418,7 @@ Rectangle {
     }
 
     function chooseStyle(index) {
-        txtBgStyleCombobox.text = arrTypeDisplayBgImg[index]
+        recBgStyleCombobox.text = arrTypeDisplayBgImg[index]
         windowMonitorSetting.typeDisplayBgImg = index
         appController.setTypeDisplayBgImgOfMonitor(index)
         menuBgStyle.close()
@@ -417,7 +437,11 @@ Rectangle {
         appController.setOrientationOfMonitor(vertical)
     }
 
-    onVisibleChanged: reloadState()
+    onVisibleChanged: {
+        if (visible)
+            updateWindowsSize(true)
+        reloadState()
+    }
 
     Component.onCompleted: changeTranslator()
 
@@ -433,6 +457,11 @@ Rectangle {
             monitorSettingControl.clearSelection()
         }
         function onLanguageChanged() { monitorSettingControl.changeTranslator() }
+    }
+
+    Connections {
+        target: mfBaseScreen
+        function onMainScreenChanged() { monitorSettingControl.updateWindowsSize(false) }
     }
 
     Rectangle {
@@ -654,26 +683,18 @@ Rectangle {
             height: 3 * baseButtonHeight
             color: "transparent"
 
-            Rectangle {
+            KitTextButton {
                 id: recBgStyleCombobox
                 objectName: "recBgStyleCombobox"
                 width: parent.width
                 height: parent.height / 3
-                color: "transparent"
-                border.color: cl
-                border.width: widthScale
-                radius: 3 * widthScale
+                borderColor: cl
+                hoverColor: cl_entered
+                labelFills: true
+                textObjectName: "txtBgStyleCombobox"
                 clip: true
+                onClicked: menuBgStyle.open()
 
-                Text {
-                    id: txtBgStyleCombobox
-                    objectName: "txtBgStyleCombobox"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                }
                 Rectangle {
                     id: recDropdownButton
                     width: 17 * widthScale
@@ -689,13 +710,6 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/Open_Unit.png"
                     }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: recBgStyleCombobox.color = cl_entered
-                    onExited: recBgStyleCombobox.color = "transparent"
-                    onClicked: menuBgStyle.open()
                 }
             }
 
@@ -875,32 +889,19 @@ Rectangle {
                     minimumWidth: minWidthColumnFirstColumn
                     onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minWidthColumnFirstColumn, movement)
 
-                    Rectangle {
+                    KitCheckMark {
                         id: recCheckBoxAllCheck
                         objectName: "recCheckBoxAllCheck"
                         property bool isAllCheck: true
                         property bool isUnCheckAll: false
-                        width: 14 * heightScale
-                        height: width
+                        height: 14 * heightScale
                         anchors.centerIn: parent
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: widthScale
+                        checked: true
+                        markObjectName: "imgCheckedAllState"
+                        accessibleName: qsTr("All monitor pages")
                         onIsAllCheckChanged: if (isAllCheck) monitorSettingControl.setAllChecked(true)
                         onIsUnCheckAllChanged: if (isUnCheckAll) monitorSettingControl.setAllChecked(false)
-                        Image {
-                            id: imgCheckedAllState
-                            objectName: "imgCheckedAllState"
-                            width: parent.height * 4 / 5
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: settingQML.pictureCheck
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: monitorSettingControl.checkAllClicked()
-                        }
+                        onClicked: monitorSettingControl.checkAllClicked()
                     }
                 }
 
@@ -961,27 +962,14 @@ Rectangle {
                             width: widthColumnFirstColumn
                             height: parent.height
                             color: "transparent"
-                            Rectangle {
+                            KitCheckMark {
                                 objectName: "rowCheckBox"
-                                width: 14 * heightScale
-                                height: width
+                                height: 14 * heightScale
                                 anchors.centerIn: parent
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: widthScale
-                                Image {
-                                    id: imgCheckedState
-                                    objectName: "imgCheckedState"
-                                    width: parent.height * 4 / 5
-                                    height: width
-                                    anchors.centerIn: parent
-                                    fillMode: Image.PreserveAspectFit
-                                    source: modelData.checked ? "qrc:/resource/CheckIcon.png" : ""
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: monitorSettingControl.rowCheckClicked(modelData)
-                                }
+                                checked: modelData.checked
+                                markObjectName: "imgCheckedState"
+                                accessibleName: modelData.pageName
+                                onClicked: monitorSettingControl.rowCheckClicked(modelData)
                             }
                         }
 
@@ -1044,7 +1032,7 @@ Rectangle {
                 handleSize: 10 * widthScale
             }
 
-            Rectangle {
+            KitRoundButton {
                 id: deleteMonitor
                 objectName: "deleteMonitor"
                 width: monitorNameList.roundSize
@@ -1053,50 +1041,23 @@ Rectangle {
                 anchors.rightMargin: monitorNameList.roundSize
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: monitorNameList.roundSize / 2
-                color: "transparent"
                 enabled: numCheckedForDelete > 0
-
-                Button {
-                    id: btnDeleteMonitor
-                    objectName: "btnDeleteMonitor"
-                    anchors.fill: parent
-                    padding: 0
-                    background: Rectangle {
-                        radius: width / 2
-                        color: "#EF5350"
-                        opacity: deleteMonitor.enabled ? 1 : 0.3
-                    }
-                    contentItem: Item {
-                        Image {
-                            width: btnDeleteMonitor.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/MinusIcon.png"
-                            opacity: deleteMonitor.enabled ? 1 : 0.3
-                        }
-                    }
-                    onClicked: monitorSettingControl.deleteClicked()
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: "#80888888"
-                    opacity: 0.3
-                    visible: !deleteMonitor.enabled
-                }
-            }
-            DropShadow {
-                anchors.fill: deleteMonitor
-                source: deleteMonitor
-                horizontalOffset: 3
-                verticalOffset: 3
-                radius: 8 * widthScale
-                samples: 17
-                color: "#80000000"
+                opacity: 1
+                faceColor: "#EF5350"
+                faceOpacity: enabled ? 1 : 0.3
+                pictureSource: "qrc:/resource/MinusIcon.png"
+                pictureOpacity: enabled ? 1 : 0.3
+                veilShown: false
+                coverShown: !enabled
+                coverOpacity: 0.3
+                shadow: true
+                takesFocus: true
+                accessibleName: qsTr("Delete")
+                buttonName: "btnDeleteMonitor"
+                onClicked: monitorSettingControl.deleteClicked()
             }
 
-            Rectangle {
+            KitRoundButton {
                 id: addMoinitor
                 objectName: "addMoinitor"
                 width: monitorNameList.roundSize
@@ -1105,55 +1066,15 @@ Rectangle {
                 anchors.rightMargin: monitorNameList.roundSize + 8 * widthScale + deleteMonitor.width
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: monitorNameList.roundSize / 2
-                color: "transparent"
                 enabled: numPages < 100
-                opacity: enabled ? 1 : 0.3
-
-                Button {
-                    id: btnAddMonitor
-                    objectName: "btnAddMonitor"
-                    anchors.fill: parent
-                    padding: 0
-                    background: Rectangle {
-                        id: bgAddMonitor
-                        objectName: "bgAddMonitor"
-                        property bool activeMouseHovered: false
-                        radius: width / 2
-                        color: "#009587"
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: "#80ffffff"
-                            visible: bgAddMonitor.activeMouseHovered
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: bgAddMonitor.activeMouseHovered = true
-                            onExited: bgAddMonitor.activeMouseHovered = false
-                            onClicked: monitorSettingControl.addClicked()
-                        }
-                    }
-                    contentItem: Item {
-                        Image {
-                            width: btnAddMonitor.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/PlusIcon.png"
-                        }
-                    }
-                }
-            }
-            DropShadow {
-                anchors.fill: addMoinitor
-                source: addMoinitor
-                horizontalOffset: 3
-                verticalOffset: 3
-                radius: 8 * widthScale
-                samples: 17
-                color: "#80000000"
-                opacity: addMoinitor.opacity
+                pictureSource: "qrc:/resource/PlusIcon.png"
+                veilShown: hovered
+                shadow: true
+                takesFocus: true
+                accessibleName: qsTr("Add monitor")
+                buttonName: "btnAddMonitor"
+                faceName: "bgAddMonitor"
+                onClicked: monitorSettingControl.addClicked()
             }
         }
 
@@ -1286,27 +1207,21 @@ Rectangle {
                     }
                 }
 
-                Button {
+                KitTextButton {
                     id: btnOK
                     objectName: "btnOK"
                     width: widthScale * 60
                     height: heightScale * 25
                     x: recFtInput.x + recFtInput.width / 2 - width / 2
                     y: parent.height - height - heightScale * 10
-                    background: Rectangle {
-                        color: "transparent"
-                        border.color: baseTextColor
-                        border.width: widthScale
-                        radius: widthScale * 2
-                    }
-                    contentItem: Text {
-                        id: txtBtnOK
-                        text: qsTr("OK")
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    radius: widthScale * 2
+                    border.width: widthScale
+                    text: qsTr("OK")
+                    hoverEnabled: false
+                    labelFills: true
+                    labelSideMargin: 8
+                    takesFocus: true
+                    textObjectName: "txtBtnOK"
                     onActiveFocusChanged: console.log("Focus on Btn")
                     onClicked: monitorSettingControl.confirmAdd(null)
                 }

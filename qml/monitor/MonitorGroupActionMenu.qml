@@ -22,23 +22,12 @@ Menu {
     MenuItem {
         width: actionMenu.entryWidth
         height: baseSmallRowHeight
-        contentItem: Button {
+        contentItem: KitMenuEntry {
             id: entryButton
             objectName: actionMenu.entryName
             width: actionMenu.entryWidth
             height: baseSmallRowHeight
-            hoverEnabled: true
-            font.pixelSize: normalFontSize
-            background: Rectangle {
-                color: "white"
-                radius: 3 * widthScale
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 3 * widthScale
-                    color: "#80000000"
-                    visible: entryButton.hovered
-                }
-            }
+            hoverVeil: true
             onClicked: actionMenu.chosen()
         }
     }

@@ -20,7 +20,9 @@ Menu {
     property alias ftInputG: ftInputG
     property alias txtColor: txtColor
     property alias recClolor: recClolor
-    property alias txtBtnOKG: txtBtnOKG
+    // OK's label, and its text.
+    readonly property Item txtBtnOKG: btnOKG.label
+    property alias okText: btnOKG.text
 
     signal closeClicked()
     signal colourClicked()
@@ -155,27 +157,20 @@ Menu {
             }
         }
 
-        Button {
+        KitTextButton {
+            id: btnOKG
             objectName: "btnOKG"
             width: 60 * widthScale
             height: 25 * heightScale
             x: menuEditGroupPopup.okCentred ? recFtInputG.x + recFtInputG.width / 2 - width / 2
                                             : recFtInputG.x + recFtInputG.width - width
             y: recEditGroupSub.height - height - 10 * heightScale
-            background: Rectangle {
-                color: "transparent"
-                border.color: baseTextColor
-                border.width: 1 * widthScale
-                radius: 2 * widthScale
-            }
-            contentItem: Text {
-                id: txtBtnOKG
-                objectName: "txtBtnOKG"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
+            radius: 2 * widthScale
+            hoverEnabled: false
+            labelFills: true
+            labelSideMargin: 8
+            takesFocus: true
+            textObjectName: "txtBtnOKG"
             onClicked: menuEditGroupPopup.okClicked()
         }
     }

@@ -7,7 +7,10 @@ Rectangle {
     id: pages
     property alias menuMonitorPopup: menuMonitorPopup
     property alias lvMonitorPopup: lvMonitorPopup
-    property alias txtMonitorChoosen: txtMonitorChoosen
+    // The page's name shown on the button.
+    readonly property Item txtMonitorChoosen: btnMonitor.label
+    // The name the window gives the page shown; undefined: the current page's.
+    property var chosenName: undefined
     property alias txtPages: txtPages
     objectName: "pages"
     z: 3
@@ -33,55 +36,27 @@ Rectangle {
         height: 25 * heightScale
         color: "transparent"
 
-        Button {
+        KitSelectorButton {
             id: btnMonitor
             objectName: "btnMonitor"
             anchors.fill: parent
-            background: Rectangle { color: "#465c66" }
-
-            Text {
-                id: txtMonitorChoosen
-                objectName: "txtMonitorChoosen"
-                x: 5 * widthScale
-                height: btnMonitor.height
-                width: btnMonitor.width - img_openMonitorPageList.width - x
-                color: baseTextColor
-                font.pixelSize: normalFontSize * 1.2
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                clip: true
-                // Follows the current page until the window names the page itself.
-                property var chosenName: undefined
-                text: chosenName !== undefined ? chosenName
-                                               : (currentPageID === 0 ? "---" : appController.getCurrentPageNameOfMonitor(currentPageID))
+            takesFocus: true
+            textObjectName: "txtMonitorChoosen"
+            areaObjectName: "btnMonitorArea"
+            // Follows the current page until the window names the page itself.
+            text: pages.chosenName !== undefined ? pages.chosenName
+                                                 : (currentPageID === 0 ? "---" : appController.getCurrentPageNameOfMonitor(currentPageID))
+            onClicked: {
+                console.debug("CustomMonitorWindow: page menu opened")
+                menuMonitorPopup.open()
             }
 
             MouseArea {
-                objectName: "btnMonitorArea"
-                anchors.fill: parent
-                onClicked: {
-                    console.debug("CustomMonitorWindow: page menu opened")
-                    menuMonitorPopup.open()
-                }
-            }
-
-            Image {
-                id: img_openMonitorPageList
-                source: "qrc:/resource/Open_Unit.png"
-                fillMode: Image.PreserveAspectFit
-                height: btnMonitor.height * 2 / 3
-                width: height
-                x: btnMonitor.width - width - 2 * widthScale
-                y: btnMonitor.height / 2 - height / 2
-
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                    onEntered: settingQML.setNaviWindow(settingQML.naviPagesPullDownEng)
-                    onExited: settingQML.setNaviddefault()
-                }
+                anchors.fill: btnMonitor.arrow
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                onEntered: settingQML.setNaviWindow(settingQML.naviPagesPullDownEng)
+                onExited: settingQML.setNaviddefault()
             }
         }
 

@@ -6,7 +6,9 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: sort
     property alias menuSortPopup: menuSortPopup
-    property alias txtSortChoosen: txtSortChoosen
+    // The sort key's name shown on the button.
+    readonly property Item txtSortChoosen: btnSort.label
+    property alias sortKeyName: btnSort.text
     property alias txtSort: txtSort
     objectName: "sort"
     z: 3
@@ -50,21 +52,22 @@ Rectangle {
             }
         }
 
-        Button {
+        KitSelectorButton {
             id: btnSort
             objectName: "btnSort"
             anchors.fill: parent
-            background: Rectangle { color: "#465c66" }
-
-            Text {
-                id: txtSortChoosen
-                objectName: "txtSortChoosen"
-                anchors.fill: parent
-                text: qsTranslate("CustomMonitorWindow", "Model Name")
-                color: baseTextColor
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: normalFontSize * 1.2
+            text: qsTranslate("CustomMonitorWindow", "Model Name")
+            centredText: true
+            arrowPixelCentred: true
+            areaLeft: imgAscending.x + imgAscending.width
+            takesFocus: true
+            textObjectName: "txtSortChoosen"
+            areaObjectName: "sortOpener"
+            onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviSortPullDownEng)
+            onNaviWindowDisable: settingQML.setNaviddefault()
+            onClicked: {
+                console.debug("CustomMonitorWindow: sort menu opened")
+                menuSortPopup.open()
             }
 
             Image {
@@ -86,29 +89,6 @@ Rectangle {
                         monitorSort_waitingImage.visible = true
                         sortAscendingTimer.running = true
                     }
-                }
-            }
-
-            Image {
-                height: btnSort.height * 2 / 3
-                width: height
-                x: btnSort.width - width - 2 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                fillMode: Image.PreserveAspectFit
-                source: "qrc:/resource/Open_Unit.png"
-            }
-
-            MouseArea {
-                objectName: "sortOpener"
-                x: imgAscending.x + imgAscending.width
-                width: btnSort.width - x
-                height: btnSort.height
-                hoverEnabled: true
-                onEntered: settingQML.setNaviWindow(settingQML.naviSortPullDownEng)
-                onExited: settingQML.setNaviddefault()
-                onClicked: {
-                    console.debug("CustomMonitorWindow: sort menu opened")
-                    menuSortPopup.open()
                 }
             }
         }

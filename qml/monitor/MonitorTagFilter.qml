@@ -8,7 +8,9 @@ Rectangle {
     property alias rbTagsAnd: rbTagsAnd
     property alias rbTagsOr: rbTagsOr
     property alias rpListTag: rpListTag
-    property alias txtSelectTag: txtSelectTag
+    // The add button's label, and its text.
+    readonly property Item txtSelectTag: selectTag.label
+    property alias selectTagText: selectTag.text
     property alias txttag: txttag
     objectName: "tagList"
     z: 3
@@ -59,7 +61,7 @@ Rectangle {
                 color: "transparent"
             }
 
-            Button {
+            KitTextButton {
                 id: selectTag
                 objectName: "selectTag"
                 width: 42 * widthScale
@@ -68,34 +70,19 @@ Rectangle {
                 z: 1
                 enabled: !isLimitMode
                 opacity: isLimitMode ? 0.3 : 1.0
-                background: Rectangle {
-                    id: bgSelectTag
-                    color: "transparent"
-                    radius: 3 * widthScale
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
-
-                    MouseArea {
-                        objectName: "selectTagArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: bgSelectTag.color = "#536066"
-                        onExited: bgSelectTag.color = "transparent"
-                        onClicked: {
-                            console.debug("CustomMonitorWindow: add tag")
-                            windowTags.visible = true
-                            windowTags.raise()
-                            windowTags.requestActivate()
-                        }
-                    }
-                }
-                contentItem: Text {
-                    id: txtSelectTag
-                    objectName: "txtSelectTag"
-                    color: baseTextColor
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize * 1.2
+                fontSize: normalFontSize * 1.2
+                disabledTextColor: baseTextColor
+                disabledBorderColor: baseTextColor
+                labelFills: true
+                labelSideMargin: 8
+                takesFocus: true
+                textObjectName: "txtSelectTag"
+                areaObjectName: "selectTagArea"
+                onClicked: {
+                    console.debug("CustomMonitorWindow: add tag")
+                    windowTags.visible = true
+                    windowTags.raise()
+                    windowTags.requestActivate()
                 }
             }
         }
@@ -134,47 +121,16 @@ Rectangle {
                     // Set by the window when the tags change.
                     property var readModel: undefined
                     model: readModel !== undefined ? readModel : appController.getTagList()
-                    delegate: Rectangle {
+                    delegate: KitTagChip {
                         id: tagChip
                         objectName: "tagChip" + index
-                        height: 18 * heightScale
-                        width: colorItem.width + txtTagText.width + 20 * widthScale
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recTagItemContent
-                            anchors.fill: parent
-                            color: "transparent"
-                            radius: 2 * widthScale
-
-                            Rectangle {
-                                id: colorItem
-                                x: recTagItemContent.radius
-                                width: tagChip.height - recTagItemContent.radius
-                                height: tagChip.height
-                                z: 1
-                                color: modelData.tagColor
-                                radius: recTagItemContent.radius
-                            }
-
-                            Rectangle {
-                                x: colorItem.width
-                                width: tagChip.width - colorItem.width
-                                height: tagChip.height
-                                color: "white"
-                                radius: recTagItemContent.radius
-                            }
-
-                            Text {
-                                id: txtTagText
-                                x: colorItem.x + colorItem.width + 5 * widthScale
-                                anchors.verticalCenter: parent.verticalCenter
-                                z: 1
-                                text: modelData.tagName
-                                horizontalAlignment: Text.AlignHCenter
-                                font.pixelSize: normalFontSize * 1.2
-                            }
-                        }
+                        tagName: modelData.tagName
+                        tagColor: modelData.tagColor
+                        bodyColor: "#ffffff"
+                        naturalTextWidth: true
+                        pixelCentred: false
+                        colourRounded: true
+                        labelCentredOn: "chip"
 
                         Rectangle {
                             id: recTagItemBackground

@@ -8,8 +8,8 @@ import QtGraphicalEffects 1.15
 // Channel.selectRxUserScan); this window only mirrors it.
 //
 // The host declares `parentWindow` on the instance (the window holding it,
-// with an int `fatherType`), binds the instance's visibility to its own and
-// handles close(). `forUserScan` picks the RF scan's lists and rules.
+// with an int `fatherType`), binds the instance's visibility to its own,
+// takes its size from windowWidth and windowHeight and handles close(). `forUserScan` picks the RF scan's lists and rules.
 Rectangle {
     id: selectRx
     objectName: "selectRx"
@@ -48,6 +48,15 @@ Rectangle {
     readonly property int hostFatherType: (typeof parentWindow !== "undefined" && parentWindow)
                                           ? parentWindow.fatherType : 0
     readonly property bool singleChannelMode: !forUserScan && hostFatherType === 1
+
+    // The window's size, which the host takes: 768 wide; openHeight tall
+    // until the list is folded to the title bar, 450 once it was opened again.
+    property real openHeight: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+    property bool collapsed: false
+    property bool reopened: false
+    readonly property real windowWidth: 768 * widthScale
+    readonly property real windowHeight: collapsed ? titleBarSelectRx.height
+                                                   : reopened ? 450 * heightScale : openHeight
 
     signal close()
 
@@ -229,12 +238,13 @@ Rectangle {
         console.log("onClicked 01 in select rx: collapse or expand")
         if (String(imgSelectRxShowListButton.source) === settingQML.pictureDoubleUp) {
             imgSelectRxShowListButton.source = settingQML.pictureDoubleDown
-            parentWindow.height = titleBarSelectRx.height
+            collapsed = true
             closeSelectRx.visible = false
             selectSelectRx.visible = false
         } else {
             imgSelectRxShowListButton.source = settingQML.pictureDoubleUp
-            parentWindow.height = 450 * heightScale
+            collapsed = false
+            reopened = true
             closeSelectRx.visible = true
             selectSelectRx.visible = true
         }
@@ -641,35 +651,20 @@ Rectangle {
                             verticalOffset: 1
                         }
 
-                        Rectangle {
+                        KitCheckMark {
                             id: recCheckedDevice
                             objectName: "recCheckedDevice"
                             property bool isCheckedDevice: selectRx.forUserScan ? modelData.selectedRxUserScan : false
                             x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * widthScale
-                            width: 14 * heightScale
-                            height: width
+                            height: 14 * heightScale
                             anchors.verticalCenter: parent.verticalCenter
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1 * widthScale
                             visible: !selectRx.singleChannelMode
-
-                            Image {
-                                id: imgCheckedRxState
-                                objectName: "imgCheckedRxState"
-                                width: parent.width * 4 / 5
-                                height: width
-                                anchors.centerIn: parent
-                                fillMode: Image.PreserveAspectFit
-                                source: recCheckedDevice.isCheckedDevice ? "qrc:/resource/CheckIcon.png" : ""
-                            }
-
-                            MouseArea {
-                                objectName: "maCheckedDevice"
-                                anchors.fill: parent
-                                enabled: selectRx.rowTakesClicks(device.itemBandName)
-                                onClicked: selectRx.clickReceiverBox(device, recCheckedDevice)
-                            }
+                            clickable: selectRx.rowTakesClicks(device.itemBandName)
+                            checked: isCheckedDevice
+                            markObjectName: "imgCheckedRxState"
+                            areaObjectName: "maCheckedDevice"
+                            accessibleName: device.itemBandName
+                            onClicked: selectRx.clickReceiverBox(device, recCheckedDevice)
                         }
                     }
 
@@ -754,40 +749,18 @@ Rectangle {
 
                             Repeater {
                                 model: modelData.tags
-                                delegate: Rectangle {
+                                delegate: KitTagChip {
                                     id: recUnitTagItem
                                     objectName: "recUnitTagItem"
-                                    width: btnUnitTagItem.width + 5 * widthScale
+                                    width: chip.width + 5 * widthScale
                                     height: flowItemTags.height
-                                    color: "transparent"
-
-                                    Rectangle {
-                                        id: btnUnitTagItem
-                                        x: 0
-                                        height: 18 * heightScale
-                                        width: colorItemUnit.width + txtTagTextUnit.width + 20 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        color: "#EFEFEF"
-
-                                        Rectangle {
-                                            id: colorItemUnit
-                                            width: 18 * widthScale
-                                            height: 18 * widthScale
-                                            color: modelData.tagColor
-                                        }
-                                    }
-
-                                    Text {
-                                        id: txtTagTextUnit
-                                        objectName: "txtTagTextUnit"
-                                        x: colorItemUnit.x + colorItemUnit.width + 5 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        z: 1
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                        font.pixelSize: normalFontSize
-                                        text: modelData.tagName
-                                    }
+                                    tagName: modelData.tagName
+                                    tagColor: modelData.tagColor
+                                    fontSize: normalFontSize
+                                    naturalTextWidth: true
+                                    flat: true
+                                    labelCentredOn: "holder"
+                                    textObjectName: "txtTagTextUnit"
                                 }
                             }
                         }
@@ -841,35 +814,20 @@ Rectangle {
                         height: parent.height
                         color: "transparent"
 
-                        Rectangle {
+                        KitCheckMark {
                             id: recCheckedChannel
                             objectName: "recCheckedChannel"
                             x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * widthScale
-                            width: 14 * heightScale
-                            height: width
+                            height: 14 * heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             enabled: selectRx.forUserScan || selectRx.channelBoxEnabled(modelData)
                             color: enabled ? "transparent" : "gray"
-                            border.color: "white"
-                            border.width: 1 * widthScale
-
-                            Image {
-                                id: imgCheckedChannelState
-                                objectName: "imgCheckedChannelState"
-                                width: parent.height * 4 / 5
-                                height: width
-                                anchors.centerIn: parent
-                                fillMode: Image.PreserveAspectFit
-                                source: (selectRx.forUserScan ? modelData.selectRxUserScan : modelData.selectRx)
-                                        ? "qrc:/resource/CheckIcon.png" : ""
-                            }
-
-                            MouseArea {
-                                objectName: "maCheckedChannel"
-                                anchors.fill: parent
-                                enabled: selectRx.rowTakesClicks(device.itemBandName)
-                                onClicked: selectRx.clickChannelBox(device, modelData, index)
-                            }
+                            clickable: selectRx.rowTakesClicks(device.itemBandName)
+                            checked: selectRx.forUserScan ? modelData.selectRxUserScan : modelData.selectRx
+                            markObjectName: "imgCheckedChannelState"
+                            areaObjectName: "maCheckedChannel"
+                            accessibleName: String(modelData.channelName)
+                            onClicked: selectRx.clickChannelBox(device, modelData, index)
                         }
                     }
 
@@ -945,52 +903,15 @@ Rectangle {
                             Repeater {
                                 id: rpTagOfChannelList
                                 model: modelData.tags
-                                delegate: Rectangle {
+                                delegate: KitTagChip {
                                     id: btnTagItem01
                                     objectName: "btnTagItem01"
-                                    width: btnChannelTagItem.width
                                     height: flChannelTag.height
-                                    color: "transparent"
-
-                                    Rectangle {
-                                        id: btnChannelTagItem
-                                        height: 18 * heightScale
-                                        width: colorItem01.width + txtTagText01.width + 20 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        radius: 2 * widthScale
-                                        color: modelData.tagColor
-
-                                        Rectangle {
-                                            id: colorItem01
-                                            x: btnChannelTagItem.radius
-                                            width: btnChannelTagItem.height - btnChannelTagItem.radius
-                                            height: parent.height
-                                            z: 1
-                                            color: modelData.tagColor
-                                        }
-
-                                        Rectangle {
-                                            x: colorItem01.width
-                                            width: parent.width - x
-                                            height: parent.height
-                                            radius: btnChannelTagItem.radius
-                                            color: "#EFEFEF"
-                                        }
-
-                                        Text {
-                                            id: txtTagText01
-                                            objectName: "txtTagText01"
-                                            x: colorItem01.x + colorItem01.width + 5 * widthScale
-                                            width: 60 * widthScale
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            z: 1
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            elide: Text.ElideRight
-                                            font.pixelSize: normalFontSize
-                                            text: modelData.tagName
-                                        }
-                                    }
+                                    tagName: modelData.tagName
+                                    tagColor: modelData.tagColor
+                                    fontSize: normalFontSize
+                                    labelCentredOn: "chip"
+                                    textObjectName: "txtTagText01"
                                 }
                             }
                         }

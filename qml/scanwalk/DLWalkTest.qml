@@ -51,6 +51,8 @@ ScanWindowBase {
     // ---- Run state ----
     property bool flagStart: false
     property bool isPause: false
+    // The pause button's frame (it blinks while paused).
+    readonly property Item bgStopUserScan: pauseWalkTest.background
     property int minuteWT: 0
     property int secondWT: 0
     property int timeStart: 0
@@ -115,7 +117,7 @@ ScanWindowBase {
         selectRx.text = qsTr("Sel RX")
         // A language change during a run keeps the run's caption.
         startWalkTest.text = flagStart ? qsTr("Stop") : qsTr("Start")
-        txtPause.text = qsTr("Pause")
+        pauseWalkTest.text = qsTr("Pause")
         clearWalkTest.text = qsTr("Delete")
         printWalkTest.text = qsTr("Print")
         exportWalkTest.text = qsTr("Export")
@@ -199,7 +201,7 @@ ScanWindowBase {
             startWalkTest.text = mtStart
             isPause = false
             timeWalkTest.stop()
-            bgStopUserScan.color = "transparent"
+            pauseWalkTest.blinkLit = false
             txtInputTimeMinute.text = "01"
             txtInputTimeSecond.text = "30"
             flagStart = false
@@ -284,7 +286,7 @@ ScanWindowBase {
         startWalkTest.text = qsTr("Start")
         isPause = false
         timeWalkTest.stop()
-        bgStopUserScan.color = "transparent"
+        pauseWalkTest.blinkLit = false
         // The time the stopped run was started with, ready for the next run.
         txtInputTimeMinute.text = runTimeFields[0]
         txtInputTimeSecond.text = runTimeFields[1]
@@ -332,7 +334,7 @@ ScanWindowBase {
     }
 
     function blink() {
-        bgStopUserScan.color = tmBlink.isChange ? "#536066" : "transparent"
+        pauseWalkTest.blinkLit = tmBlink.isChange
         tmBlink.isChange = !tmBlink.isChange
     }
 
@@ -346,7 +348,7 @@ ScanWindowBase {
         timeStart = 0
         minuteWT = 0
         secondWT = 0
-        bgStopUserScan.color = "transparent"
+        pauseWalkTest.blinkLit = false
         appController.clearAllWalkTestResult()
         countWalkTestResult = appController.isCheckToExportWalkTestList()
         startWalkTest.text = qsTr("Start")
@@ -1021,37 +1023,22 @@ ScanWindowBase {
 
                 Repeater {
                     model: [
-                        { box: "recCheckDiverity", flag: "diversityValue" },
-                        { box: "recANTA", flag: "antennaAValue" },
-                        { box: "recANTAB", flag: "antennaBValue" },
-                        { box: "recComment", flag: "commentsValue" }
+                        { box: "recCheckDiverity", flag: "diversityValue", caption: txtDiversity },
+                        { box: "recANTA", flag: "antennaAValue", caption: txtANTA },
+                        { box: "recANTAB", flag: "antennaBValue", caption: txtANTB },
+                        { box: "recComment", flag: "commentsValue", caption: txtComment }
                     ]
-                    delegate: Rectangle {
+                    delegate: KitCheckMark {
                         objectName: modelData.box
-                        readonly property bool checked: rootWalkTest[modelData.flag]
                         x: propertySetting.leftMarginValue
                         y: 20 * heightScale + index * (height + 10 * heightScale)
-                        width: 15 * heightScale
-                        height: width
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-
-                        Image {
-                            anchors.centerIn: parent
-                            height: parent.height * 4 / 5
-                            width: height
-                            fillMode: Image.PreserveAspectFit
-                            source: parent.checked ? "qrc:/resource/CheckIcon.png" : ""
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                if (modelData.flag === "commentsValue")
-                                    commentsValue = !commentsValue
-                                else
-                                    rootWalkTest.toggleSeries(modelData.flag)
-                            }
+                        checked: rootWalkTest[modelData.flag]
+                        accessibleName: modelData.caption.text
+                        onClicked: {
+                            if (modelData.flag === "commentsValue")
+                                commentsValue = !commentsValue
+                            else
+                                rootWalkTest.toggleSeries(modelData.flag)
                         }
                     }
                 }
@@ -1121,31 +1108,21 @@ ScanWindowBase {
             onClicked: rootWalkTest.startOrStop()
         }
 
-        Rectangle {
+        // Its frame blinks while the run is paused.
+        ScanTextButton {
             id: pauseWalkTest
             objectName: "pauseWalkTest"
+            property bool blinkLit: false
             x: startWalkTest.x + startWalkTest.width + 10 * widthScale
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: startWalkTest.text !== qsTr("Start")
-            opacity: enabled ? 1 : 0.3
+            color: isPause ? (blinkLit ? hoverColor : baseColor) : (enabled && hovered ? hoverColor : baseColor)
+            labelFills: true
+            textObjectName: "txtPause"
+            onClicked: rootWalkTest.togglePause()
 
-            Rectangle {
-                id: bgStopUserScan
-                objectName: "bgStopUserScan"
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            KitLabel {
-                id: txtPause
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-            }
             Timer {
                 id: tmBlink
                 objectName: "tmBlink"
@@ -1154,13 +1131,6 @@ ScanWindowBase {
                 repeat: true
                 running: isPause
                 onTriggered: rootWalkTest.blink()
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgStopUserScan.color = "#536066"
-                onExited: bgStopUserScan.color = "transparent"
-                onClicked: rootWalkTest.togglePause()
             }
         }
 
@@ -1492,17 +1462,11 @@ ScanWindowBase {
                     width: btnDeleteItemPopup.width + 10 * widthScale
                     padding: 0
                     background: Rectangle { color: "transparent"; radius: 3 * widthScale }
-                    Button {
+                    KitMenuEntry {
                         id: btnDeleteItemPopup
                         objectName: "btnDeleteItemPopup"
                         text: subbtnDeleteItem
                         height: baseSmallRowHeight
-                        font.pixelSize: normalFontSize
-                        hoverEnabled: true
-                        background: Rectangle {
-                            radius: 3 * widthScale
-                            color: btnDeleteItemPopup.hovered ? "#d3e0ee" : "white"
-                        }
                         onClicked: {
                             menuDeleteItem.close()
                             rootWalkTest.confirmDelete()
@@ -1520,29 +1484,16 @@ ScanWindowBase {
                         width: columnCheckBoxWidth
                         height: parent.height
                         visible: !flagPrint
-                        Rectangle {
+                        KitCheckMark {
                             objectName: "tickBox"
                             anchors.centerIn: parent
                             height: parent.height / 2
-                            width: height
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1 * widthScale
-                            Image {
-                                id: imgCheckedState
-                                objectName: "imgCheckedState"
-                                anchors.centerIn: parent
-                                height: parent.height * 4 / 5
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: recChannelItem.record.select ? "qrc:/resource/CheckIcon.png" : ""
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: {
-                                    recChannelItem.record.select = !recChannelItem.record.select
-                                    appController.checkDelete()
-                                }
+                            checked: recChannelItem.record.select
+                            markObjectName: "imgCheckedState"
+                            accessibleName: String(recChannelItem.record.channelName)
+                            onClicked: {
+                                recChannelItem.record.select = !recChannelItem.record.select
+                                appController.checkDelete()
                             }
                         }
                     }
@@ -1696,8 +1647,9 @@ ScanWindowBase {
         id: windowWalkTest_selectRxWindow
         objectName: "windowWalkTest_selectRxWindow"
         property int fatherType: 0
-        width: 768 * widthScale
-        height: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+        // The chooser decides the window's size.
+        width: walkTestSelectRx.windowWidth
+        height: walkTestSelectRx.windowHeight
         color: "transparent"
         visible: false
         modality: Qt.ApplicationModal
@@ -1708,6 +1660,7 @@ ScanWindowBase {
                        : (Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal)
 
         FCSelectRx {
+            id: walkTestSelectRx
             property alias parentWindow: windowWalkTest_selectRxWindow
             objectName: "walkTestSelectRx"
             flagRefresh: 0

@@ -1609,8 +1609,9 @@ ScanWindowBase {
         property int fatherType: 0
         color: "transparent"
         visible: false
-        width: 768 * widthScale
-        height: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+        // The chooser decides the window's size.
+        width: userScanSelectRx.windowWidth
+        height: userScanSelectRx.windowHeight
         modality: Qt.ApplicationModal
         windowsName: settingQML.windowName_SelectRx
         title: isMacOS ? windowsName : ""
@@ -1619,6 +1620,7 @@ ScanWindowBase {
                        : (Qt.Window | Qt.FramelessWindowHint)
 
         FCUserScanSelectRx {
+            id: userScanSelectRx
             property alias parentWindow: windowUserScan_selectRxWindow
             objectName: "userScanSelectRx"
             flagRefresh: 0

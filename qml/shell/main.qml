@@ -1582,8 +1582,11 @@ Window {
         windowsName: settingQML.windowName_SelectRx
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 768 * widthScale
-        height: 350 * heightScale
+        // The chooser decides the window's size; until it is built, the size
+        // it starts with here.
+        readonly property real openHeight: 350 * heightScale
+        width: selectRxContent.item ? selectRxContent.item.windowWidth : 768 * widthScale
+        height: selectRxContent.item ? selectRxContent.item.windowHeight : openHeight
 
         HostContent {
             id: selectRxContent
@@ -1593,6 +1596,7 @@ Window {
                 FCSelectRx {
                     readonly property var parentWindow: selectRxWindow
                     objectName: "idFCSelectRx"
+                    openHeight: selectRxWindow.openHeight
                     anchors.fill: parent
                     visible: selectRxContent.shown
                     onClose: selectRxWindow.close()
@@ -1908,8 +1912,10 @@ Window {
         windowsName: settingQML.windowName_MonitorSetting
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 400 * widthScale
-        height: isMacOS ? windowMonitorSettingHeightDefault - macOSTitleBarHeight : windowMonitorSettingHeightDefault
+        // The content fits the window to the screen; until it is built, the
+        // size it starts with.
+        width: monitorSettingContent.item ? monitorSettingContent.item.windowWidth : 400 * widthScale
+        height: monitorSettingContent.item ? monitorSettingContent.item.windowHeight : windowMonitorSettingHeightDefault
 
         Component.onCompleted: {
             bgColor = appController.getBgColorOfMonitor() ? 1 : 0
@@ -1918,21 +1924,10 @@ Window {
             orientation = appController.getOrientationOfMonitor()
         }
 
-        // At most 400 x 700 on the screen of the main window.
-        function fitTo(area) {
-            width = clampToScreen(400 * widthScale, area.width)
-            height = clampToScreen(700 * heightScale, area.height)
-        }
-
         onVisibleChanged: {
             isCheckOnClosing = true
-            if (!visible)
-                return
-            var area = hostScreenArea(width, height)
-            fitTo(area)
-            x = area.x + area.width / 2 - width / 2
-            y = area.y + area.height / 2 - height / 2
-            mfBaseScreen.currentScreenIndex = area.index
+            if (visible)
+                mfBaseScreen.currentScreenIndex = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
         }
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
@@ -1954,12 +1949,6 @@ Window {
             }
         }
 
-        Connections {
-            target: mfBaseScreen
-            function onMainScreenChanged() {
-                windowMonitorSetting.fitTo(hostScreenArea(windowMonitorSetting.width, windowMonitorSetting.height))
-            }
-        }
     }
 
     // The edit-lock prompt: no caption, frameless everywhere.

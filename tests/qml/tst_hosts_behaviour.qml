@@ -411,7 +411,9 @@ DialogsMain {
             { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize",
               opened: true },
             { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" },
-            { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize" }
+            { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize" },
+            { host: "windowMonitorSetting", content: "idDLMonitorSetting", fn: "DLMonitorSetting.updateWindowsSize",
+              opened: true }
         ]
         // A dialog built on its first opening refits once it exists.
         refits.forEach(function (r) {

@@ -32,6 +32,19 @@ Item {
 
     SignalSpy { id: clickedSpy; signalName: "clicked" }
 
+    // Counts the clicks that pass a box at 20, 20.
+    Component {
+        id: belowComponent
+        MouseArea {
+            property int clicks: 0
+            x: 0
+            y: 0
+            width: 100
+            height: 100
+            onClicked: ++clicks
+        }
+    }
+
     TestCase {
         name: "KitCheckMark"
         when: windowShown
@@ -89,6 +102,21 @@ Item {
                 compare(box.checked, data.after[i])
                 compare(mark.source.toString(), data.after[i] ? "qrc:/resource/CheckIcon.png" : "")
             }
+        }
+
+        // Not clickable: a click reaches what lies below, the box stays
+        // enabled and Space still acts.
+        function test_notClickable() {
+            var below = createTemporaryObject(belowComponent, root)
+            var box = make(freeComponent, { clickable: false, takesFocus: true, togglesItself: true })
+            mouseClick(box)
+            compare(clickedSpy.count, 0)
+            compare(below.clicks, 1)
+            verify(box.enabled)
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(clickedSpy.count, 1)
+            verify(box.checked)
         }
 
         function test_boundToOwner() {

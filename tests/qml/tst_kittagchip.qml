@@ -3,8 +3,10 @@ import QtTest 1.2
 import "qrc:/"
 
 // The kit's tag chip: its width follows the label, a long name is elided in
-// the fixed label, and the cross of a removable chip shows under the pointer
-// and reports its click only while removing is allowed.
+// the fixed label, the cross of a removable chip shows under the pointer
+// and reports its click only while removing is allowed, and the looks of
+// the monitor filter and the receiver chooser put colour and label where
+// those screens drew them.
 Item {
     id: root
     width: 400
@@ -31,9 +33,29 @@ Item {
 
     SignalSpy { id: removeSpy; signalName: "removeClicked" }
 
+    // A label centred by anchors on a holder of the given height: where the
+    // screens' own chips had their names.
+    Component {
+        id: anchoredComponent
+        Item {
+            property alias text: anchoredText
+            width: 100
+            Text {
+                id: anchoredText
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: root.normalFontSize * 1.2
+                text: "Stage"
+            }
+        }
+    }
+
     TestCase {
         name: "KitTagChip"
         when: windowShown
+
+        function cleanup() {
+            root.heightScale = 1
+        }
 
         function makeChip(props) {
             var chip = createTemporaryObject(chipComponent, root, props || {})
@@ -65,6 +87,53 @@ Item {
             compare(label.truncated, data.elided)
         }
 
+        // Chips of odd and even heights: the label lies on the pixel rows an
+        // anchored label takes, on the chip or on the holder.
+        function test_labelCentredOn_data() {
+            return [
+                { tag: "on the chip", on: "chip", height: 18, chipHeight: 18, flat: false },
+                { tag: "on the chip, odd scale", on: "chip", height: 19, chipHeight: 19, flat: false, scale: 19 / 18 },
+                { tag: "on the holder", on: "holder", height: 30, chipHeight: 30, flat: true },
+                { tag: "on an odd holder", on: "holder", height: 31, chipHeight: 31, flat: true }
+            ]
+        }
+
+        function test_labelCentredOn(data) {
+            root.heightScale = data.scale || 1
+            var chip = makeChip({ height: data.height, labelCentredOn: data.on, flat: data.flat,
+                                  naturalTextWidth: true })
+            var reference = createTemporaryObject(anchoredComponent, root,
+                                                  { height: data.on === "chip" ? chip.chip.height : data.height })
+            var label = findChild(chip, "txtChip")
+            compare(label.height, label.implicitHeight)
+            var want = reference.text.y + (data.on === "chip" ? chip.chip.y : 0)
+            compare(label.mapToItem(chip, 0, 0).y, want)
+        }
+
+        // The filter's chip: the colour block rounded on its own, radius in
+        // from a clear frame; the chooser's: square corners in the body
+        // colour, the colour an 18 square at the top left.
+        function test_looks_data() {
+            return [
+                { tag: "house", props: {}, frame: "#ff0000", radius: 2, blockX: 2, blockW: 16, blockH: 18, blockRadius: 0 },
+                { tag: "colour rounded", props: { colourRounded: true }, frame: "#00000000", radius: 2, blockX: 2,
+                  blockW: 16, blockH: 18, blockRadius: 2 },
+                { tag: "flat", props: { flat: true }, frame: "#efefef", radius: 0, blockX: 0, blockW: 18, blockH: 18,
+                  blockRadius: 0 }
+            ]
+        }
+
+        function test_looks(data) {
+            var chip = makeChip(data.props)
+            compare(String(chip.chip.color), data.frame)
+            compare(chip.chip.radius, data.radius)
+            var label = findChild(chip, "txtChip")
+            // The colour block is the frame's first child.
+            var block = chip.chip.children[0]
+            compare([block.x, block.width, block.height, block.radius],
+                    [data.blockX, data.blockW, data.blockH, data.blockRadius])
+            compare(label.x, block.x + block.width + 5)
+            compare(chip.width, block.width + label.width + 20)
         // A chip of its own height, and a padded label whose room the
         // natural width and the centring take in.
         function test_heightAndPadding() {

@@ -84,7 +84,8 @@ SpectrallTestCase {
         makePages([1, 2, 3])
         scope.isShowModalWindow = 0
         host.visible = false
-        host.height = 700
+        host.x = 0
+        host.y = 0
         host.isSave = false
         host.isRevert = false
         dlg = scope.create("DLMonitorSetting", { width: 400, height: 700 })
@@ -174,7 +175,7 @@ SpectrallTestCase {
         mouseClick(child("imgMonitorSettingCloseButton"))
         mouseClick(child("imgMonitorSettingShowListButton"))
         verify(host.visible)
-        compare(host.height, 700)
+        compare(dlg.windowHeight, 700)
         dlg.lockScreenSet = false
 
         // The system's close while the add pop-up is open keeps the window.
@@ -193,18 +194,18 @@ SpectrallTestCase {
         open()
         var icon = child("imgMonitorSettingShowListButton")
         mouseClick(icon)
-        compare(host.height, child("titleBar").height)
+        compare(dlg.windowHeight, child("titleBar").height)
         compare(String(icon.source), "qrc:/resource/Double_Down.png")
-        // Closed and opened again: the host sets its own height; the icon stays.
+        // Closed and opened again: the window is whole again; the icon stays.
         mouseClick(child("imgMonitorSettingCloseButton"))
-        host.height = 700
         open()
+        compare(dlg.windowHeight, 700)
         compare(String(icon.source), "qrc:/resource/Double_Down.png")
         mouseClick(icon)
-        compare(host.height, 700)
+        compare(dlg.windowHeight, 700)
         compare(String(icon.source), "qrc:/resource/Double_Up.png")
         mouseClick(icon)
-        compare(host.height, child("titleBar").height)
+        compare(dlg.windowHeight, child("titleBar").height)
     }
 
     function test_dragMovesTheHost() {

@@ -461,9 +461,20 @@ SpectrallTestCase {
         compare(chips[0].y, 0)
     }
 
-    function test_collapseTitleBar() {
+    // The host takes the chooser's height: the one it opens with, the title
+    // bar's while folded, 450 once unfolded.
+    function test_collapseTitleBar_data() {
+        return [
+            { tag: "walk test and RF scan hosts", openHeight: undefined, first: 450 },
+            { tag: "main window's host", openHeight: 350, first: 350 }
+        ]
+    }
+
+    function test_collapseTitleBar(data) {
         open(1)
-        scene.host.height = 400
+        if (data.openHeight !== undefined)
+            chooser.openHeight = data.openHeight
+        compare(scene.host.height, data.first)
         mouseClick(find(chooser, "imgSelectRxShowListButton"))
         compare(scene.host.height, 30)
         verify(!find(chooser, "selectSelectRx").visible)

@@ -77,15 +77,15 @@ Item {
         // takes the focus.
         function test_round_button_click_data() {
             return [
-                { tag: "takes the focus", takesFocus: true, enabled: true, activated: 1, inputKeepsFocus: false },
-                { tag: "leaves the focus", takesFocus: false, enabled: true, activated: 1, inputKeepsFocus: true },
-                { tag: "disabled", takesFocus: true, enabled: false, activated: 0, inputKeepsFocus: true }
+                { tag: "takes the focus", focusOnClick: true, enabled: true, activated: 1, inputKeepsFocus: false },
+                { tag: "leaves the focus", focusOnClick: false, enabled: true, activated: 1, inputKeepsFocus: true },
+                { tag: "disabled", focusOnClick: true, enabled: false, activated: 0, inputKeepsFocus: true }
             ]
         }
 
         function test_round_button_click(data) {
             var holder = makeRound()
-            holder.button.takesFocus = data.takesFocus
+            holder.button.focusOnClick = data.focusOnClick
             holder.button.enabled = data.enabled
             holder.input.forceActiveFocus()
             mouseClick(holder.button)

@@ -165,7 +165,7 @@ SpectrallTestCase {
         var colours = []
         for (var i = 0; i < 4; ++i) {
             blink.triggered()
-            colours.push(String(find(win, "bgStopUserScan").color))
+            colours.push(String(win.bgStopUserScan.color))
         }
         compare(colours, ["#536066", "#00000000", "#536066", "#00000000"])
         mouseClick(find(win, "pauseWalkTest"))
@@ -176,7 +176,7 @@ SpectrallTestCase {
         // Stop while paused: the blink ends transparent, the time excludes the pause.
         mouseClick(find(win, "startWalkTest"))
         compare(appController._callsTo("addWalkTestReceiverToList"), [[19]])
-        compare(String(find(win, "bgStopUserScan").color), "#00000000")
+        compare(String(win.bgStopUserScan.color), "#00000000")
         verify(!win.isPause)
     }
 

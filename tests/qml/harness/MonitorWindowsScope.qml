@@ -30,6 +30,8 @@ Rectangle {
     property real macOSTitleBarHeight: heightScale * 22
     property int isShowModalWindow: 0
     readonly property Item mfBaseScreen: scope
+    // The main window moved to another screen.
+    signal mainScreenChanged()
 
     property Setting settingQML: Setting {}
 

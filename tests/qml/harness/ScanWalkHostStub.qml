@@ -1,7 +1,8 @@
 import QtQml 2.15
 
 // Test stand-in for a host window of a receiver chooser: the members the
-// chooser reads and writes (fatherType, x, y, height, visible) and close(),
+// chooser reads and writes (fatherType, x, y, visible), the height it takes
+// from the chooser and close(),
 // which is logged as "<objectName>.close" in the fake controller and hides it.
 QtObject {
     property int fatherType: 0

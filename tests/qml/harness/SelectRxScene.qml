@@ -64,6 +64,8 @@ Rectangle {
         id: host
         objectName: mfBaseScreen.kind === "walk" ? "windowWalkTest_selectRxWindow" : "windowUserScan_selectRxWindow"
         fatherType: mfBaseScreen.fatherType
+        // Taken from the chooser, as the real hosts take it.
+        height: mfBaseScreen.chooser ? mfBaseScreen.chooser.windowHeight : 0
     }
 
     Component {

@@ -27,8 +27,8 @@ MonitorWindowsScope {
         dlg.rowClicked(1, 2, false)
         if (mode === "collapsed") {
             dlg.toggleCollapse()
-            scene.height = windowMonitorSetting.height
-            dlg.height = windowMonitorSetting.height
+            scene.height = dlg.windowHeight
+            dlg.height = dlg.windowHeight
         }
     }
 
