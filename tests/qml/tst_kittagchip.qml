@@ -134,6 +134,8 @@ Item {
                     [data.blockX, data.blockW, data.blockH, data.blockRadius])
             compare(label.x, block.x + block.width + 5)
             compare(chip.width, block.width + label.width + 20)
+        }
+
         // A chip of its own height, and a padded label whose room the
         // natural width and the centring take in.
         function test_heightAndPadding() {
