@@ -2038,6 +2038,7 @@ Rectangle {
         coverOpacity: discOpacity
         shadow: true
         takesFocus: true
+        accessibleName: settingQML.ttDeleteChannel
         buttonName: "btnDeleteChannel"
         areaName: "maDeleteChannel"
         onClicked: recContent.openDeleteConfirmation()
