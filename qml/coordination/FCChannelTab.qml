@@ -1413,35 +1413,22 @@ Rectangle {
                                         width: widthColumnStability
                                         height: parent.height
 
-                                        Rectangle {
+                                        FCChannelChoiceBox {
                                             id: recItemColumnStabilityDisplay
                                             objectName: "recItemColumnStabilityDisplay"
                                             property int indexStability: modelData.stability
-                                            x: 10 * widthScale
+                                            // A choice written into indexStability goes into the record.
+                                            property int tmpIndexStability: indexStability
                                             width: 100 * widthScale
-                                            height: 18 * heightScale
-                                            y: parent.height / 2 - height / 2
-                                            radius: 2 * widthScale
-                                            color: "#7f7f7f"
-                                            Text {
-                                                objectName: "txtStabilityDisplay"
-                                                anchors.fill: parent
-                                                color: "#ffffffff"
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                                font.pixelSize: fontSizeHeaderChannelTab
-                                                text: recContent.stabilityText(modelData.stability)
-                                            }
-                                            MouseArea {
-                                                objectName: "maStabilityDisplay"
-                                                property int tmpIndexStability: recItemColumnStabilityDisplay.indexStability
-                                                anchors.fill: recItemColumnStabilityDisplay
-                                                enabled: isDlgMsgShowing === false
-                                                onTmpIndexStabilityChanged: modelData.stability = recItemColumnStabilityDisplay.indexStability
-                                                onClicked: {
-                                                    recContent.chipClicked(index, modelData)
-                                                    menuItemColumnStability.open()
-                                                }
+                                            text: recContent.stabilityText(modelData.stability)
+                                            enabled: isDlgMsgShowing === false
+                                            fontSize: fontSizeHeaderChannelTab
+                                            textObjectName: "txtStabilityDisplay"
+                                            areaObjectName: "maStabilityDisplay"
+                                            onTmpIndexStabilityChanged: modelData.stability = indexStability
+                                            onClicked: {
+                                                recContent.chipClicked(index, modelData)
+                                                menuItemColumnStability.open()
                                             }
                                         }
 
@@ -1512,42 +1499,29 @@ Rectangle {
                                         width: widthColumnInclusionGroup
                                         height: parent.height
 
-                                        Rectangle {
+                                        FCChannelChoiceBox {
                                             id: recItemColumnInclusionGroupDisplay
                                             objectName: "recItemColumnInclusionGroupDisplay"
                                             property int inslusionID: modelData.inclusionGroupID
                                             property string inclusionName: modelData.inclusionGroup
-                                            x: 10 * widthScale
+                                            // A choice written into inslusionID goes into the record.
+                                            property int tmpInclusionID: inslusionID
                                             width: minWidthColumnInclusionGroup
-                                            height: 18 * heightScale
-                                            y: parent.height / 2 - height / 2
-                                            radius: 2 * widthScale
-                                            color: "#7f7f7f"
-                                            Text {
-                                                id: txtDisplayItemColumnInclusionGroup
-                                                objectName: "txtDisplayItemColumnInclusionGroup"
-                                                anchors.fill: parent
-                                                color: "#ffffffff"
-                                                horizontalAlignment: Text.AlignLeft
-                                                verticalAlignment: Text.AlignVCenter
-                                                padding: 2 * widthScale
-                                                font.pixelSize: fontSizeHeaderChannelTab
-                                                text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
-                                                                                                       : settingQML.defaultBlankSymbol
+                                            text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
+                                                                                                   : settingQML.defaultBlankSymbol
+                                            label.horizontalAlignment: Text.AlignLeft
+                                            label.padding: 2 * widthScale
+                                            enabled: isDlgMsgShowing === false
+                                            fontSize: fontSizeHeaderChannelTab
+                                            textObjectName: "txtDisplayItemColumnInclusionGroup"
+                                            areaObjectName: "maInclusionGroupDisplay"
+                                            onTmpInclusionIDChanged: {
+                                                modelData.inclusionGroupID = inslusionID
+                                                modelData.inclusionGroup = inclusionName
                                             }
-                                            MouseArea {
-                                                objectName: "maInclusionGroupDisplay"
-                                                property int tmpInclusionID: recItemColumnInclusionGroupDisplay.inslusionID
-                                                anchors.fill: recItemColumnInclusionGroupDisplay
-                                                enabled: isDlgMsgShowing === false
-                                                onTmpInclusionIDChanged: {
-                                                    modelData.inclusionGroupID = recItemColumnInclusionGroupDisplay.inslusionID
-                                                    modelData.inclusionGroup = recItemColumnInclusionGroupDisplay.inclusionName
-                                                }
-                                                onClicked: {
-                                                    recContent.chipClicked(index, modelData)
-                                                    menuItemColumnInclusionGroup.open()
-                                                }
+                                            onClicked: {
+                                                recContent.chipClicked(index, modelData)
+                                                menuItemColumnInclusionGroup.open()
                                             }
                                         }
 
@@ -1659,35 +1633,22 @@ Rectangle {
                                         width: widthColumnPriority
                                         height: parent.height
 
-                                        Rectangle {
+                                        FCChannelChoiceBox {
                                             id: recItemColumnPriorityDisplay
                                             objectName: "recItemColumnPriorityDisplay"
                                             property string priorityName: recContent.priorityNameOf(modelData.priority)
-                                            x: 10 * widthScale
+                                            // A choice written into priorityName goes into the record.
+                                            property string tmpPriorityName: priorityName
                                             width: 80 * widthScale
-                                            height: 18 * heightScale
-                                            y: parent.height / 2 - height / 2
-                                            radius: 2 * widthScale
-                                            color: "#7f7f7f"
-                                            Text {
-                                                objectName: "txtPriorityDisplay"
-                                                anchors.fill: parent
-                                                color: "#ffffffff"
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                                font.pixelSize: fontSizeHeaderChannelTab
-                                                text: recContent.priorityNameOf(modelData.priority)
-                                            }
-                                            MouseArea {
-                                                objectName: "maPriorityDisplay"
-                                                property string tmpPriorityName: recItemColumnPriorityDisplay.priorityName
-                                                anchors.fill: recItemColumnPriorityDisplay
-                                                enabled: isDlgMsgShowing === false
-                                                onTmpPriorityNameChanged: modelData.priority = recContent.priorityValueOfName(recItemColumnPriorityDisplay.priorityName)
-                                                onClicked: {
-                                                    recContent.chipClicked(index, modelData)
-                                                    menuItemColumnPriority.open()
-                                                }
+                                            text: recContent.priorityNameOf(modelData.priority)
+                                            enabled: isDlgMsgShowing === false
+                                            fontSize: fontSizeHeaderChannelTab
+                                            textObjectName: "txtPriorityDisplay"
+                                            areaObjectName: "maPriorityDisplay"
+                                            onTmpPriorityNameChanged: modelData.priority = recContent.priorityValueOfName(priorityName)
+                                            onClicked: {
+                                                recContent.chipClicked(index, modelData)
+                                                menuItemColumnPriority.open()
                                             }
                                         }
 
