@@ -25,6 +25,10 @@ import QtQuick 2.15
 // receiver chooser's tag column). labelCentredOn "chip" or "holder" gives
 // the label its own height and centres it as anchors centre, on the chip or
 // on the height the chip is given.
+//
+// chipHeight sets the chip's own height (18 × heightScale by default);
+// labelPadding leaves room round the name inside the label, which a natural
+// width and a centred label then take in.
 Item {
     id: kitTagChip
 
@@ -45,6 +49,8 @@ Item {
     property bool colourRounded: false
     property bool flat: false
     property string labelCentredOn: ""
+    property real chipHeight: 18 * heightScale
+    property real labelPadding: 0
 
     readonly property alias chip: kitTagChipFrame
     readonly property alias label: kitTagChipLabel
@@ -65,7 +71,7 @@ Item {
 
     Rectangle {
         id: kitTagChipFrame
-        height: 18 * heightScale
+        height: kitTagChip.chipHeight
         y: (kitTagChip.height - height) / 2
         anchors.verticalCenter: kitTagChip.pixelCentred ? parent.verticalCenter : undefined
         radius: kitTagChip.flat ? 0 : 2 * widthScale
@@ -106,6 +112,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             elide: kitTagChip.naturalTextWidth ? Text.ElideNone : Text.ElideRight
             font.pixelSize: kitTagChip.fontSize
+            padding: kitTagChip.labelPadding
             text: kitTagChip.tagName
         }
     }

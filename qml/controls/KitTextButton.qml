@@ -71,6 +71,9 @@ Rectangle {
     // The label's alignment inside its own width (Text.AlignLeft sets the
     // text on the label's whole-pixel left edge, as a plain label does).
     property int labelAlignment: Text.AlignHCenter
+    // With labelFills, the label starts this much further right (room for a
+    // picture at the button's left).
+    property real labelLeftInset: 0
 
     readonly property bool hovered: kitTextButtonArea.containsMouse
     readonly property bool pressed: kitTextButtonArea.pressed
@@ -141,7 +144,7 @@ Rectangle {
         objectName: kitTextButton.textObjectName
         anchors.centerIn: kitTextButton.labelFills ? undefined : parent
         anchors.fill: kitTextButton.labelFills ? parent : undefined
-        anchors.leftMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
+        anchors.leftMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin + kitTextButton.labelLeftInset : 0
         anchors.rightMargin: kitTextButton.labelFills ? kitTextButton.labelSideMargin : 0
         horizontalAlignment: kitTextButton.labelAlignment
         verticalAlignment: Text.AlignVCenter

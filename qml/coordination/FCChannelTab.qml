@@ -10,6 +10,11 @@ Rectangle {
     id: recContent
     objectName: "recContent"
 
+    // The Add tag button's label, which the kit button plays.
+    readonly property Item txtBtnAddTag: btnAddTag.label
+    // The delete disc, which the kit's round button plays.
+    readonly property Item btnDeleteChannel: deleteChannel.button
+
     property real minWidthColumnChannelStatusIcon: 65 * widthScale
     property real minWidthColumnModelName: 125 * widthScale
     property real minWidthColumnFrequency: 115 * widthScale
@@ -75,7 +80,7 @@ Rectangle {
         txtTagsLabel.text = qsTr("#tags")
         rbTagsAnd.text = qsTr("and")
         rbTagsOr.text = qsTr("or")
-        txtBtnAddTag.text = qsTr("Add")
+        btnAddTag.text = qsTr("Add")
         channelListHeader.text = qsTr("Channels")
         headerColumnModelName.text = qsTr("Model Name (Band)")
         headerColumnFrequency.text = qsTr("Frequency")
@@ -790,27 +795,19 @@ Rectangle {
                     height: 18 * heightScale
                     color: "transparent"
                 }
-                Button {
+                KitTextButton {
                     id: btnAddTag
                     objectName: "btnAddTag"
                     width: 42 * widthScale
                     height: 18 * heightScale
                     y: (filterTagAndOr.height - height) / 2
+                    radius: 2 * widthScale
                     enabled: !isDlgMsgShowing
-                    background: Rectangle {
-                        radius: 2 * widthScale
-                        color: btnAddTag.hovered ? "#536066" : "transparent"
-                        border.width: 1 * widthScale
-                        border.color: baseTextColor
-                    }
-                    contentItem: Text {
-                        id: txtBtnAddTag
-                        objectName: "txtBtnAddTag"
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    disabledTextColor: baseTextColor
+                    disabledBorderColor: baseTextColor
+                    labelFills: true
+                    takesFocus: true
+                    textObjectName: "txtBtnAddTag"
                     onClicked: recContent.openTagWindow()
                 }
             }
@@ -1416,35 +1413,22 @@ Rectangle {
                                         width: widthColumnStability
                                         height: parent.height
 
-                                        Rectangle {
+                                        FCChannelChoiceBox {
                                             id: recItemColumnStabilityDisplay
                                             objectName: "recItemColumnStabilityDisplay"
                                             property int indexStability: modelData.stability
-                                            x: 10 * widthScale
+                                            // A choice written into indexStability goes into the record.
+                                            property int tmpIndexStability: indexStability
                                             width: 100 * widthScale
-                                            height: 18 * heightScale
-                                            y: parent.height / 2 - height / 2
-                                            radius: 2 * widthScale
-                                            color: "#7f7f7f"
-                                            Text {
-                                                objectName: "txtStabilityDisplay"
-                                                anchors.fill: parent
-                                                color: "#ffffffff"
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                                font.pixelSize: fontSizeHeaderChannelTab
-                                                text: recContent.stabilityText(modelData.stability)
-                                            }
-                                            MouseArea {
-                                                objectName: "maStabilityDisplay"
-                                                property int tmpIndexStability: recItemColumnStabilityDisplay.indexStability
-                                                anchors.fill: recItemColumnStabilityDisplay
-                                                enabled: isDlgMsgShowing === false
-                                                onTmpIndexStabilityChanged: modelData.stability = recItemColumnStabilityDisplay.indexStability
-                                                onClicked: {
-                                                    recContent.chipClicked(index, modelData)
-                                                    menuItemColumnStability.open()
-                                                }
+                                            text: recContent.stabilityText(modelData.stability)
+                                            enabled: isDlgMsgShowing === false
+                                            fontSize: fontSizeHeaderChannelTab
+                                            textObjectName: "txtStabilityDisplay"
+                                            areaObjectName: "maStabilityDisplay"
+                                            onTmpIndexStabilityChanged: modelData.stability = indexStability
+                                            onClicked: {
+                                                recContent.chipClicked(index, modelData)
+                                                menuItemColumnStability.open()
                                             }
                                         }
 
@@ -1515,42 +1499,29 @@ Rectangle {
                                         width: widthColumnInclusionGroup
                                         height: parent.height
 
-                                        Rectangle {
+                                        FCChannelChoiceBox {
                                             id: recItemColumnInclusionGroupDisplay
                                             objectName: "recItemColumnInclusionGroupDisplay"
                                             property int inslusionID: modelData.inclusionGroupID
                                             property string inclusionName: modelData.inclusionGroup
-                                            x: 10 * widthScale
+                                            // A choice written into inslusionID goes into the record.
+                                            property int tmpInclusionID: inslusionID
                                             width: minWidthColumnInclusionGroup
-                                            height: 18 * heightScale
-                                            y: parent.height / 2 - height / 2
-                                            radius: 2 * widthScale
-                                            color: "#7f7f7f"
-                                            Text {
-                                                id: txtDisplayItemColumnInclusionGroup
-                                                objectName: "txtDisplayItemColumnInclusionGroup"
-                                                anchors.fill: parent
-                                                color: "#ffffffff"
-                                                horizontalAlignment: Text.AlignLeft
-                                                verticalAlignment: Text.AlignVCenter
-                                                padding: 2 * widthScale
-                                                font.pixelSize: fontSizeHeaderChannelTab
-                                                text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
-                                                                                                       : settingQML.defaultBlankSymbol
+                                            text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
+                                                                                                   : settingQML.defaultBlankSymbol
+                                            label.horizontalAlignment: Text.AlignLeft
+                                            label.padding: 2 * widthScale
+                                            enabled: isDlgMsgShowing === false
+                                            fontSize: fontSizeHeaderChannelTab
+                                            textObjectName: "txtDisplayItemColumnInclusionGroup"
+                                            areaObjectName: "maInclusionGroupDisplay"
+                                            onTmpInclusionIDChanged: {
+                                                modelData.inclusionGroupID = inslusionID
+                                                modelData.inclusionGroup = inclusionName
                                             }
-                                            MouseArea {
-                                                objectName: "maInclusionGroupDisplay"
-                                                property int tmpInclusionID: recItemColumnInclusionGroupDisplay.inslusionID
-                                                anchors.fill: recItemColumnInclusionGroupDisplay
-                                                enabled: isDlgMsgShowing === false
-                                                onTmpInclusionIDChanged: {
-                                                    modelData.inclusionGroupID = recItemColumnInclusionGroupDisplay.inslusionID
-                                                    modelData.inclusionGroup = recItemColumnInclusionGroupDisplay.inclusionName
-                                                }
-                                                onClicked: {
-                                                    recContent.chipClicked(index, modelData)
-                                                    menuItemColumnInclusionGroup.open()
-                                                }
+                                            onClicked: {
+                                                recContent.chipClicked(index, modelData)
+                                                menuItemColumnInclusionGroup.open()
                                             }
                                         }
 
@@ -1662,35 +1633,22 @@ Rectangle {
                                         width: widthColumnPriority
                                         height: parent.height
 
-                                        Rectangle {
+                                        FCChannelChoiceBox {
                                             id: recItemColumnPriorityDisplay
                                             objectName: "recItemColumnPriorityDisplay"
                                             property string priorityName: recContent.priorityNameOf(modelData.priority)
-                                            x: 10 * widthScale
+                                            // A choice written into priorityName goes into the record.
+                                            property string tmpPriorityName: priorityName
                                             width: 80 * widthScale
-                                            height: 18 * heightScale
-                                            y: parent.height / 2 - height / 2
-                                            radius: 2 * widthScale
-                                            color: "#7f7f7f"
-                                            Text {
-                                                objectName: "txtPriorityDisplay"
-                                                anchors.fill: parent
-                                                color: "#ffffffff"
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                                font.pixelSize: fontSizeHeaderChannelTab
-                                                text: recContent.priorityNameOf(modelData.priority)
-                                            }
-                                            MouseArea {
-                                                objectName: "maPriorityDisplay"
-                                                property string tmpPriorityName: recItemColumnPriorityDisplay.priorityName
-                                                anchors.fill: recItemColumnPriorityDisplay
-                                                enabled: isDlgMsgShowing === false
-                                                onTmpPriorityNameChanged: modelData.priority = recContent.priorityValueOfName(recItemColumnPriorityDisplay.priorityName)
-                                                onClicked: {
-                                                    recContent.chipClicked(index, modelData)
-                                                    menuItemColumnPriority.open()
-                                                }
+                                            text: recContent.priorityNameOf(modelData.priority)
+                                            enabled: isDlgMsgShowing === false
+                                            fontSize: fontSizeHeaderChannelTab
+                                            textObjectName: "txtPriorityDisplay"
+                                            areaObjectName: "maPriorityDisplay"
+                                            onTmpPriorityNameChanged: modelData.priority = recContent.priorityValueOfName(priorityName)
+                                            onClicked: {
+                                                recContent.chipClicked(index, modelData)
+                                                menuItemColumnPriority.open()
                                             }
                                         }
 
@@ -1826,27 +1784,24 @@ Rectangle {
                                             }
                                         }
 
-                                        Button {
+                                        // The dots button: no border, no fill; its look is its three dots.
+                                        KitTextButton {
                                             id: tagExtendBtn
                                             objectName: "tagExtendBtn"
+                                            readonly property Item bgTagExtend: tagExtendBtn.background
                                             visible: false
                                             z: 1
                                             width: 30 * widthScale
                                             height: 18 * heightScale
                                             x: iconAdd.x - width
                                             y: (recItemColumnChannelTag.height - height) / 2
-                                            background: Rectangle {
-                                                id: bgTagExtend
-                                                color: "transparent"
-                                                radius: 3 * widthScale
-                                                MouseArea {
-                                                    objectName: "maTagExtend"
-                                                    anchors.fill: parent
-                                                    hoverEnabled: true
-                                                    enabled: !isDlgMsgShowing
-                                                    onClicked: menuTagsExtend.open()
-                                                }
-                                            }
+                                            borderColor: "transparent"
+                                            disabledBorderColor: "transparent"
+                                            hoverEnabled: false
+                                            enabled: !isDlgMsgShowing
+                                            takesFocus: true
+                                            areaObjectName: "maTagExtend"
+                                            onClicked: menuTagsExtend.open()
                                             Rectangle {
                                                 id: recDotMain
                                                 height: tagExtendBtn.height * 5 / 18
@@ -1900,21 +1855,17 @@ Rectangle {
                                                         clip: true
                                                         boundsBehavior: Flickable.StopAtBounds
                                                         model: modelData.tags
-                                                        delegate: Rectangle {
+                                                        delegate: KitMenuEntry {
                                                             objectName: "recTagExtendRow"
                                                             readonly property string tagName: modelData.tagName
-                                                            color: "#ffffff"
                                                             width: lvTagListExtendPopup.width
                                                             visible: index > recItemColumnChannelTag.lastIndexOfTagShow
                                                             height: visible ? 20 * heightScale : 0
-                                                            MouseArea {
-                                                                anchors.fill: parent
-                                                                hoverEnabled: true
-                                                                enabled: !isDlgMsgShowing
-                                                                onEntered: parent.color = "#7da7b2"
-                                                                onExited: parent.color = "#ffffff"
-                                                                onClicked: menuTagsExtend.close()
-                                                            }
+                                                            enabled: !isDlgMsgShowing
+                                                            bodyRadius: 0
+                                                            hoverColor: "#7da7b2"
+                                                            Accessible.name: tagName
+                                                            onClicked: menuTagsExtend.close()
                                                             KitTagChip {
                                                                 id: recTagItemExtendContent
                                                                 height: 18 * heightScale
@@ -2024,70 +1975,34 @@ Rectangle {
     }
 
     // ---- Delete, add and import buttons ----
-    Rectangle {
+    // The red delete disc: dimmed by parts and veiled grey while unusable.
+    KitRoundButton {
         id: deleteChannel
         objectName: "deleteChannel"
-        color: "transparent"
         anchors.right: parent.right
         anchors.rightMargin: 15 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
         height: 50 * roundButtonScale
         width: height
-
-        Button {
-            id: btnDeleteChannel
-            objectName: "btnDeleteChannel"
-            anchors.centerIn: parent
-            height: 40 * roundButtonScale
-            width: height
-            enabled: isDlgMsgShowing === false && flagEdittingFreq === false && settingQML.channelArrayId !== ""
-            opacity: enabled ? 1 : 0.3
-            Image {
-                anchors.centerIn: parent
-                width: parent.width / 2
-                fillMode: Image.PreserveAspectFit
-                source: "qrc:/resource/MinusIcon.png"
-                opacity: btnDeleteChannel.enabled ? 1 : 0.3
-            }
-            Rectangle {
-                anchors.fill: parent
-                color: "#80888888"
-                radius: width / 2
-                visible: !btnDeleteChannel.enabled
-                opacity: btnDeleteChannel.enabled ? 1 : 0.3
-            }
-            background: Rectangle {
-                property bool activeMouseHovered: false
-                anchors.fill: parent
-                color: "#EF5350"
-                radius: width / 2
-                opacity: btnDeleteChannel.enabled ? 1 : 0.3
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#80ffffff"
-                    radius: parent.width / 2
-                    visible: parent.activeMouseHovered
-                }
-                MouseArea {
-                    objectName: "maDeleteChannel"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: parent.activeMouseHovered = true
-                    onExited: parent.activeMouseHovered = false
-                    onClicked: recContent.openDeleteConfirmation()
-                }
-            }
-        }
-        DropShadow {
-            anchors.fill: btnDeleteChannel
-            source: btnDeleteChannel
-            color: "#80000000"
-            samples: 17
-            radius: 8 * widthScale
-            horizontalOffset: 3
-            verticalOffset: 3
-        }
+        discWidth: 40 * roundButtonScale
+        discHeight: 40 * roundButtonScale
+        enabled: isDlgMsgShowing === false && flagEdittingFreq === false && settingQML.channelArrayId !== ""
+        faceColor: "#EF5350"
+        pictureSource: "qrc:/resource/MinusIcon.png"
+        pictureNaturalHeight: true
+        opacity: 1
+        discOpacity: enabled ? 1 : 0.3
+        faceOpacity: discOpacity
+        pictureOpacity: discOpacity
+        coverShown: !enabled
+        coverOpacity: discOpacity
+        shadow: true
+        takesFocus: true
+        accessibleName: settingQML.ttDeleteChannel
+        buttonName: "btnDeleteChannel"
+        areaName: "maDeleteChannel"
+        onClicked: recContent.openDeleteConfirmation()
     }
 
     FCChannelRoundButton {

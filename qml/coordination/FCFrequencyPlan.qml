@@ -13,6 +13,11 @@ Rectangle {
 
     readonly property color colorUsable: baseTextColor
     readonly property color colorUnusable: "#69737c"
+    // Names of the parts the kit controls play.
+    readonly property Item bgHistory: history.background
+    readonly property Item bgApplyFrequencyPlan: applyFrequencyPlan.background
+    readonly property Item txtBtnFrequencyPlanApply: applyFrequencyPlan.label
+    readonly property Item imgCheckedRxState: recTXTXIMCheck.mark
     readonly property int maxSavedHistories: 10
     readonly property int rowsBeforeScroll: 15
     // Counts of a result that leaves channels without a frequency.
@@ -97,7 +102,7 @@ Rectangle {
         // user what the next click does.
         calculate.text = isCalculating ? qsTr("Stop") : qsTr("Calculate")
         closeFrequencyPlan.text = settingQML.ttCloseScreen
-        txtBtnFrequencyPlanApply.text = qsTr("Apply")
+        applyFrequencyPlan.text = qsTr("Apply")
         headerColumnSpacing.text = qsTr("Spacing")
         headerColumnChannelName.text = qsTr("Channel Name")
         headerColumnFrequency.text = qsTr("Frequency")
@@ -115,8 +120,6 @@ Rectangle {
 
     function setApplyUsable(usable) {
         applyFrequencyPlan.enabled = usable
-        bgApplyFrequencyPlan.border.color = usable ? colorUsable : colorUnusable
-        txtBtnFrequencyPlanApply.color = usable ? colorUsable : colorUnusable
     }
 
     function setHistorySelectorUsable(usable) {
@@ -203,8 +206,6 @@ Rectangle {
     function stopRun() {
         isCalculating = false
         calculate.text = qsTr("Calculate")
-        bgApplyFrequencyPlan.border.color = colorUnusable
-        txtBtnFrequencyPlanApply.color = colorUnusable
         recTXTXIMCheck.border.color = colorUnusable
         applyFrequencyPlan.enabled = false
         closeFrequencyPlan.enabled = false
@@ -262,7 +263,6 @@ Rectangle {
         needApply = true
         needSave = true
         history.enabled = true
-        bgHistory.color = "transparent"
         calculate.text = qsTr("Calculate")
         lvConcernedChannelList.currentIndex = lvConcernedChannelList.count - 1
         indexHisItem = lvConcernedChannelList.currentIndex
@@ -358,8 +358,6 @@ Rectangle {
     function applyChosenResult() {
         appController.updateChannelListFromFrequencyPlan(indexHis, indexHisItem)
         appController.updateCalculateConditions(indexHis)
-        bgApplyFrequencyPlan.border.color = colorUnusable
-        txtBtnFrequencyPlanApply.color = colorUnusable
         applyFrequencyPlan.enabled = false
     }
 
@@ -533,7 +531,6 @@ Rectangle {
         }
         indexHisItem = -1
         applyFrequencyPlan.enabled = false
-        txtBtnFrequencyPlanApply.color = colorUnusable
         fcChannelListTabInstant.indexHisItem = -1
         needApply = false
     }
@@ -564,12 +561,12 @@ Rectangle {
         setApplyUsable(appController.compareCurrentChooseHistoryItemWithFinalApply(indexHis, indexHisItem) === true)
         fcChannelListTabInstant.indexHisItem = index
         loadChosenResult()
-        imgCheckedRxState.source = appController.getTXIMCheck(indexHis, indexHisItem) === true ? settingQML.pictureCheck : ""
+        recTXTXIMCheck.checked = appController.getTXIMCheck(indexHis, indexHisItem) === true
     }
 
     function toggleTxImCheck() {
         funcChangeHistoryName()
-        imgCheckedRxState.source = String(imgCheckedRxState.source) === settingQML.pictureCheck ? "" : settingQML.pictureCheck
+        recTXTXIMCheck.checked = String(imgCheckedRxState.source) !== settingQML.pictureCheck
     }
 
     // ---- Chrome ----
@@ -638,22 +635,21 @@ Rectangle {
 
         // ---- The band of the history selector, the IM check box and Calculate ----
 
-        Button {
+        // The history selector: the kit button is the frame, the chosen
+        // history's name field lies on it, and its own pointer area on top
+        // opens the list (a click) or renames (a double click).
+        KitTextButton {
             id: history
             objectName: "history"
             width: 135 * widthScale
             height: baseSmallButtonHeight
             x: 10 * widthScale
             y: calculate.y
-            padding: 0
-            background: Rectangle {
-                id: bgHistory
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: history.enabled ? colorUsable : colorUnusable
-            }
-            contentItem: Item { }
+            borderColor: colorUsable
+            disabledBorderColor: colorUnusable
+            hoverEnabled: false
+            takesFocus: true
+            Accessible.name: txtHistoryChoosen.text
 
             CustomGiveFocusOnCompleteTextInput {
                 id: txtHistoryChoosen
@@ -737,61 +733,52 @@ Rectangle {
                     model: ["History#1"]
                     boundsBehavior: Flickable.StopAtBounds
 
-                    delegate: Rectangle {
+                    // A row lights up while the pointer is over it but not
+                    // over its delete button.
+                    delegate: KitMenuEntry {
                         id: recHistoryRow
                         objectName: "historyRow" + index
+                        readonly property bool pointerOnRow: hovered && !btnDeleteHistory.hovered
                         width: history.width
                         height: history.height
-                        color: "#ffffff"
-
-                        MouseArea {
-                            objectName: "maHistoryRow"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: {
-                                recHistoryRow.color = "#7da7b2"
+                        bodyRadius: 0
+                        hoverColor: btnDeleteHistory.hovered ? baseColor : "#7da7b2"
+                        padding: 0
+                        leftPadding: 0
+                        rightPadding: 0
+                        text: modelData
+                        contentItem: Item {
+                            Text {
+                                id: txtHistoryItem
+                                objectName: "txtHistoryItem"
+                                anchors.centerIn: parent
+                                text: recHistoryRow.text
+                                color: "#212c33"
+                                font.pixelSize: normalFontSize
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                        onPointerOnRowChanged: {
+                            if (pointerOnRow)
                                 settingQML.setNaviWindow(settingQML.naviHistoryListEng)
-                            }
-                            onExited: {
-                                recHistoryRow.color = "#ffffff"
+                            else
                                 settingQML.setNaviddefault()
-                            }
-                            onClicked: chooseHistory(index, txtHistoryItem.text)
                         }
+                        onClicked: chooseHistory(index, txtHistoryItem.text)
 
-                        Text {
-                            id: txtHistoryItem
-                            objectName: "txtHistoryItem"
-                            anchors.centerIn: parent
-                            text: modelData
-                            color: "#212c33"
-                            font.pixelSize: normalFontSize
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-
-                        Button {
+                        KitRoundButton {
                             id: btnDeleteHistory
                             objectName: "btnDeleteHistory"
                             height: parent.height / 2
                             width: height
                             x: parent.width - width - 15 * widthScale
                             y: parent.height / 2 - height / 2
-                            padding: 0
-                            background: Rectangle {
-                                anchors.fill: parent
-                                color: "#EF5350"
-                                radius: btnDeleteHistory.width / 2
-                            }
-                            contentItem: Item {
-                                Image {
-                                    anchors.centerIn: parent
-                                    width: btnDeleteHistory.width / 2
-                                    height: width
-                                    source: "qrc:/resource/MinusIcon.png"
-                                    fillMode: Image.PreserveAspectFit
-                                }
-                            }
+                            faceColor: "#EF5350"
+                            pictureSource: "qrc:/resource/MinusIcon.png"
+                            veilShown: false
+                            takesFocus: true
+                            accessibleName: qsTr("Delete history")
                             onClicked: deleteHistoryAsked(index)
                         }
                     }
@@ -805,31 +792,17 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        // The TX-TX IM check box; the state is read from its picture.
+        KitCheckMark {
             id: recTXTXIMCheck
             objectName: "recTXTXIMCheck"
             height: 16 * heightScale
-            width: height
             x: history.x + history.width + 10 * widthScale
             y: history.y + history.height / 2 - height / 2
-            color: "transparent"
-            border.color: "white"
-            border.width: 1 * widthScale
-
-            Image {
-                id: imgCheckedRxState
-                objectName: "imgCheckedRxState"
-                height: parent.height * 4 / 5
-                width: height
-                anchors.centerIn: parent
-                source: ""
-                fillMode: Image.PreserveAspectFit
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: toggleTxImCheck()
-            }
+            markSource: settingQML.pictureCheck
+            markObjectName: "imgCheckedRxState"
+            accessibleName: txtTXTXIMCheck.text
+            onClicked: toggleTxImCheck()
         }
 
         KitLabel {
@@ -1316,42 +1289,20 @@ Rectangle {
             onClicked: closeRequested(false)
         }
 
-        Button {
+        KitTextButton {
             id: applyFrequencyPlan
             objectName: "applyFrequencyPlan"
             width: 70 * widthScale
             height: baseSmallButtonHeight
             x: closeFrequencyPlan.x - width - 10 * widthScale
             y: closeFrequencyPlan.y
-            padding: 0
             enabled: needApply
-            background: Rectangle {
-                id: bgApplyFrequencyPlan
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: needApply === false ? "#69737c" : baseTextColor
-            }
-            contentItem: Text {
-                id: txtBtnFrequencyPlanApply
-                objectName: "txtBtnFrequencyPlanApply"
-                color: needApply === false ? "#69737c" : baseTextColor
-                font.pixelSize: 12 * heightScale
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            MouseArea {
-                objectName: "maApply"
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: {
-                    if (Qt.colorEqual(bgApplyFrequencyPlan.border.color, baseTextColor))
-                        bgApplyFrequencyPlan.color = "#536066"
-                }
-                onExited: bgApplyFrequencyPlan.color = "transparent"
-                onClicked: applyClicked()
-            }
+            fontSize: 12 * heightScale
+            labelFills: true
+            takesFocus: true
+            textObjectName: "txtBtnFrequencyPlanApply"
+            areaObjectName: "maApply"
+            onClicked: applyClicked()
         }
 
         // ---- Title bar ----

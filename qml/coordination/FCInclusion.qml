@@ -28,6 +28,9 @@ Rectangle {
     property string strConfirmApplySetting: ""
     property string strConfirmDlgTitle: ""
     property real widthButtonDefault: 80 * widthScale
+    // The Apply button's frame and label, which the kit button plays.
+    readonly property Item bgApplyInclusion: applyInclusion.background
+    readonly property Item txtApplyInclusion: applyInclusion.label
 
     property real widthColumnFirstColumn: 40 * widthScale
     property real minWidthColumnFirstColumn: 40 * widthScale
@@ -137,7 +140,7 @@ Rectangle {
         headerColumnStart.text = qsTr("Start")
         headerColumnEnd.text = qsTr("End")
         headerColumnNote.text = qsTr("Note")
-        txtApplyInclusion.text = qsTr("Apply")
+        applyInclusion.text = qsTr("Apply")
         closeInclusion.buttonText = settingQML.ttCloseScreen
         strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
         strConfirmDlgTitle = qsTr("Close inclusion")
@@ -786,29 +789,28 @@ Rectangle {
                                             y: 5 * heightScale
                                             clip: true
                                             boundsBehavior: Flickable.StopAtBounds
-                                            delegate: Rectangle {
+                                            // The text keeps clear of the scroll bar.
+                                            delegate: KitMenuEntry {
+                                                id: tvChEntry
                                                 objectName: "tvChEntry" + index
                                                 width: lvTVChPopup.width
                                                 height: 20 * heightScale
-                                                color: maTVChEntry.containsMouse ? "#7da7b2" : "#ffffff"
-                                                Text {
-                                                    width: parent.width - (csTVCh.visible ? csTVCh.handleSize : 0)
-                                                    height: parent.height
+                                                bodyRadius: 0
+                                                hoverColor: "#7da7b2"
+                                                padding: 0
+                                                leftPadding: 0
+                                                rightPadding: csTVCh.visible ? csTVCh.handleSize : 0
+                                                text: modelData.tvChNo
+                                                contentItem: Text {
                                                     horizontalAlignment: Text.AlignHCenter
                                                     verticalAlignment: Text.AlignVCenter
                                                     color: "#6d6d6d"
                                                     font.pixelSize: normalFontSize
-                                                    text: modelData.tvChNo
+                                                    text: tvChEntry.text
                                                 }
-                                                MouseArea {
-                                                    id: maTVChEntry
-                                                    objectName: "maTVChEntry"
-                                                    anchors.fill: parent
-                                                    hoverEnabled: true
-                                                    onClicked: {
-                                                        tvChannelChosen(recInclusionItem.record, recInclusionListColumnTVCH, modelData)
-                                                        menuSpecificTVCh.close()
-                                                    }
+                                                onClicked: {
+                                                    tvChannelChosen(recInclusionItem.record, recInclusionListColumnTVCH, modelData)
+                                                    menuSpecificTVCh.close()
                                                 }
                                             }
                                         }
@@ -951,7 +953,7 @@ Rectangle {
             onClicked: onClosing()
         }
 
-        Button {
+        KitTextButton {
             id: applyInclusion
             objectName: "applyInclusion"
             width: widthButtonDefault
@@ -960,33 +962,10 @@ Rectangle {
             anchors.bottomMargin: 13 * heightScale
             anchors.right: closeInclusion.left
             anchors.rightMargin: 10 * widthScale
-            padding: 0
             enabled: hadChange
-            background: Rectangle {
-                id: bgApplyInclusion
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: hadChange ? baseTextColor : "#69737c"
-            }
-            contentItem: Text {
-                id: txtApplyInclusion
-                color: hadChange ? baseTextColor : "#69737c"
-                font.pixelSize: normalFontSize
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: {
-                    if (Qt.colorEqual(bgApplyInclusion.border.color, baseTextColor))
-                        bgApplyInclusion.color = "#536066"
-                }
-                onExited: bgApplyInclusion.color = "transparent"
-                onClicked: applyClicked()
-            }
+            labelFills: true
+            takesFocus: true
+            onClicked: applyClicked()
         }
     }
 

@@ -299,50 +299,17 @@ Rectangle {
                     Repeater {
                         id: rpFlowTagList
                         objectName: "rpFlowTagList"
-                        delegate: Rectangle {
+                        delegate: KitTagChip {
                             id: tag
                             objectName: "tagChip" + index
                             height: 18
-                            width: recTagItemContent.width
-                            color: "transparent"
-
-                            Rectangle {
-                                id: recTagItemContent
-                                height: 18
-                                anchors.verticalCenter: parent.verticalCenter
-                                radius: 2 * widthScale
-                                color: modelData.tagColor
-                                width: colorItem01.width + txtTagText01.width + 20 * widthScale
-
-                                Rectangle {
-                                    id: colorItem01
-                                    z: 1
-                                    x: recTagItemContent.radius
-                                    width: recTagItemContent.height - recTagItemContent.radius
-                                    height: parent.height
-                                    color: modelData.tagColor
-                                }
-
-                                Rectangle {
-                                    x: colorItem01.width
-                                    width: recTagItemContent.width - colorItem01.width
-                                    height: parent.height
-                                    radius: recTagItemContent.radius
-                                    color: "#EFEFEF"
-                                }
-
-                                Text {
-                                    id: txtTagText01
-                                    z: 1
-                                    x: colorItem01.x + colorItem01.width + 5 * widthScale
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    padding: 2 * widthScale
-                                    horizontalAlignment: Text.AlignLeft
-                                    verticalAlignment: Text.AlignVCenter
-                                    text: modelData.tagName
-                                    font.pixelSize: normalFontSize
-                                }
-                            }
+                            chipHeight: 18
+                            tagName: modelData.tagName
+                            tagColor: modelData.tagColor
+                            fontSize: normalFontSize
+                            naturalTextWidth: true
+                            centredLabel: true
+                            labelPadding: 2 * widthScale
 
                             Rectangle {
                                 id: recTagItemBackground
@@ -350,7 +317,7 @@ Rectangle {
                                 anchors.fill: parent
                                 z: 2
                                 color: "#80000000"
-                                radius: recTagItemContent.radius
+                                radius: tag.chip.radius
                                 visible: !modelData.tagSelectImportChannel
                             }
 
@@ -461,31 +428,18 @@ Rectangle {
                     onSeperatorMoved: rootSWImportChannel.widthColumnDeviceSetting = rootSWImportChannel.resizedWidth(
                                           rootSWImportChannel.widthColumnDeviceSetting, movement, minimumWidth)
 
-                    Rectangle {
+                    KitCheckMark {
                         id: btnSelectAllDevice
                         objectName: "btnSelectAllDevice"
                         property bool isSelected: false
                         x: 5 * widthScale
                         anchors.verticalCenter: parent.verticalCenter
-                        width: baseSmallRowHeight / 2
-                        height: width
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-
-                        Image {
-                            anchors.fill: parent
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                            source: btnSelectAllDevice.isSelected ? "qrc:/resource/CheckIcon.png" : ""
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                btnSelectAllDevice.isSelected = !btnSelectAllDevice.isSelected
-                                rootSWImportChannel.selectAllListed(btnSelectAllDevice.isSelected)
-                            }
+                        height: baseSmallRowHeight / 2
+                        markScale: 1
+                        checked: isSelected
+                        onClicked: {
+                            btnSelectAllDevice.isSelected = !btnSelectAllDevice.isSelected
+                            rootSWImportChannel.selectAllListed(btnSelectAllDevice.isSelected)
                         }
                     }
                 }

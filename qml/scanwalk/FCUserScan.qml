@@ -20,6 +20,9 @@ ScanWindowBase {
     // ---- Scan state ----
     property bool isStopScan: true
     property bool needRepeat: false
+    // The repeat box's picture, from which the choice is read.
+    readonly property Item imgcheckBoxRepeatScan: checkBoxRepeatScan.mark
+    readonly property Item txtRfExplorerUserScan: rfExplorertUserScan.label
     property bool confirmRepeatDialogShown: false
     property bool isShowingMessageDialog: false
     property bool needApply: false
@@ -183,7 +186,7 @@ ScanWindowBase {
         selectRx.text = qsTr("Sel Rx")
         exportUserScan.text = qsTr("Export")
         importUserScan.text = qsTr("Import")
-        txtRfExplorerUserScan.text = qsTr("RF Explorer")
+        rfExplorertUserScan.text = qsTr("RF Explorer")
         closeUserScan.text = settingQML.ttCloseScreen
         applyUserScan.text = qsTr("Apply")
         txtRepeatScan.text = qsTr("Repeat Scan")
@@ -860,30 +863,17 @@ ScanWindowBase {
                 enabled: isStopScan
                 opacity: enabled ? 1 : 0.3
 
-                Rectangle {
+                // The state is read from its picture (imgcheckBoxRepeatScan).
+                KitCheckMark {
                     id: checkBoxRepeatScan
                     objectName: "checkBoxRepeatScan"
-                    width: 14 * heightScale
-                    height: width
+                    height: 14 * heightScale
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    border.color: "white"
-                    border.width: 1 * widthScale
-
-                    Image {
-                        id: imgcheckBoxRepeatScan
-                        objectName: "imgcheckBoxRepeatScan"
-                        anchors.centerIn: parent
-                        width: parent.width * 4 / 5
-                        height: width
-                        fillMode: Image.PreserveAspectFit
-                        source: needRepeat ? settingQML.pictureCheck : ""
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: isStopScan
-                        onClicked: needRepeat = !needRepeat
-                    }
+                    checked: needRepeat
+                    markSource: settingQML.pictureCheck
+                    markObjectName: "imgcheckBoxRepeatScan"
+                    accessibleName: txtRepeatScan.text
+                    onClicked: needRepeat = !needRepeat
                 }
 
                 Rectangle {
@@ -1130,32 +1120,19 @@ ScanWindowBase {
                             height: parent.height
                             clip: true
 
-                            Rectangle {
+                            KitCheckMark {
                                 objectName: "imBox"
                                 x: 10 * widthScale
                                 anchors.verticalCenter: parent.verticalCenter
                                 height: 14 * heightScale
-                                width: height
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: 1 * widthScale
-
-                                Image {
-                                    id: imgCheckedIM
-                                    anchors.centerIn: parent
-                                    height: parent.height * 4 / 5
-                                    width: height
-                                    fillMode: Image.PreserveAspectFit
-                                    source: recChannelItem.record.im ? "qrc:/resource/CheckIcon.png" : ""
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: {
-                                        userChannelContentLV.currentIndex = index
-                                        rootUserScan.funcChangeName()
-                                        recChannelItem.record.im = !recChannelItem.record.im
-                                        needApply = true
-                                    }
+                                checked: !!recChannelItem.record.im
+                                markObjectName: "imgCheckedIM"
+                                accessibleName: qsTr("IM")
+                                onClicked: {
+                                    userChannelContentLV.currentIndex = index
+                                    rootUserScan.funcChangeName()
+                                    recChannelItem.record.im = !recChannelItem.record.im
+                                    needApply = true
                                 }
                             }
                         }
@@ -1204,47 +1181,18 @@ ScanWindowBase {
 
                         Column {
                             anchors.fill: parent
-                            Rectangle {
+                            ScanMenuEntry {
                                 objectName: "itemCurrentProfile"
-                                width: parent.width
-                                height: baseSmallRowHeight
-                                radius: 3 * widthScale
-                                color: maCurrentProfile.containsMouse ? "#7da7b2" : "transparent"
-                                Text {
-                                    x: 10 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    text: recChannelItem.record.modelProfile
-                                }
-                                MouseArea {
-                                    id: maCurrentProfile
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    onClicked: menuClickModelProfile.close()
-                                }
+                                hoverColor: "#7da7b2"
+                                text: recChannelItem.record.modelProfile
+                                onClicked: menuClickModelProfile.close()
                             }
-                            Rectangle {
+                            ScanMenuEntry {
                                 objectName: "itemSelectModelProfile"
-                                width: parent.width
-                                height: baseSmallRowHeight
-                                radius: 3 * widthScale
-                                color: maSelectProfile.containsMouse ? "#d3e0ee" : "transparent"
-                                Text {
-                                    x: 10 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    text: txtHeaderTitleMP.text
-                                }
-                                MouseArea {
-                                    id: maSelectProfile
-                                    anchors.fill: parent
-                                    hoverEnabled: true
-                                    onClicked: {
-                                        menuClickModelProfile.close()
-                                        menuSelectModelProfile.open()
-                                    }
+                                text: txtHeaderTitleMP.text
+                                onClicked: {
+                                    menuClickModelProfile.close()
+                                    menuSelectModelProfile.open()
                                 }
                             }
                         }
@@ -1266,17 +1214,19 @@ ScanWindowBase {
                 y: startUserScan.y
                 spacing: 10 * widthScale
 
-                Rectangle {
+                // The RF Explorer picture at the left, the label in the rest.
+                ScanTextButton {
                     id: rfExplorertUserScan
                     objectName: "rfExplorertUserScan"
                     width: 85 * widthScale
                     height: 20 * heightScale
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
+                    hoverEnabled: false
+                    pressedColor: "transparent"
                     enabled: isStopScan
-                    opacity: enabled ? 1 : 0.3
+                    labelFills: true
+                    labelLeftInset: imgRFExplorerIcon.x + imgRFExplorerIcon.width
+                    fitText: true
+                    onClicked: rootUserScan.openSpectrumFile()
 
                     Image {
                         id: imgRFExplorerIcon
@@ -1286,20 +1236,6 @@ ScanWindowBase {
                         anchors.verticalCenter: parent.verticalCenter
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/RFExplorer.png"
-                    }
-                    KitLabel {
-                        id: txtRfExplorerUserScan
-                        x: imgRFExplorerIcon.x + imgRFExplorerIcon.width
-                        width: parent.width - x
-                        height: parent.height
-                        horizontalAlignment: Text.AlignHCenter
-                        // Set smaller when the label is longer than the button.
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.max(1, Math.round(font.pixelSize * 0.6))
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: rootUserScan.openSpectrumFile()
                     }
                 }
                 ScanTextButton {

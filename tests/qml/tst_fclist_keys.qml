@@ -82,7 +82,8 @@ FcListTestCase {
             { tag: "Delete, OK", key: Qt.Key_Delete, answer: "accepted" },
             { tag: "BackSpace, OK", key: Qt.Key_Backspace, answer: "accepted" },
             { tag: "Delete, Cancel", key: Qt.Key_Delete, answer: "rejected" },
-            { tag: "button, OK", button: true, answer: "accepted" }
+            { tag: "button, OK", button: true, answer: "accepted" },
+            { tag: "Space on the focused button, OK", space: true, answer: "accepted" }
         ]
     }
 
@@ -91,10 +92,14 @@ FcListTestCase {
         host.isShowModalWindow = 1
         clickRow(1)
         clickRow(3, Qt.ControlModifier)
-        if (data.button)
+        if (data.button) {
             mouseClick(find(list, "maDeleteChannel"))
-        else
+        } else if (data.space) {
+            find(list, "btnDeleteChannel").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+        } else {
             key(data.key)
+        }
         var box = list.deleteConfirmation
         verify(box !== null)
         compare([box.title, box.message], ["Delete channel", "Are you sure to delete this item?"])

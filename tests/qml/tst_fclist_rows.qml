@@ -384,6 +384,14 @@ FcListTestCase {
         appController._clearCalls()
         mouseClick(find(list, "btnAddTag"))
         compare(appController._calls(), ["windowTags.visible", "windowTags.raise", "windowTags.requestActivate"])
+        // Tab leads from the radio buttons to Add, and Space brings the
+        // (already shown) tags window up again.
+        appController._clearCalls()
+        find(list, "rbTagsOr").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(find(list, "btnAddTag").activeFocus)
+        keyClick(Qt.Key_Space)
+        compare(appController._calls(), ["windowTags.raise", "windowTags.requestActivate"])
         appController.returns.getTagList = [tags[0]]
         appController.tagListChanged()
         compare(findAll(list, "btnTagItem").length, 1)

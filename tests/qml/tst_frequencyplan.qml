@@ -81,7 +81,7 @@ Item {
             var list = find("lvHistoryPopup")
             var row = null
             tryVerify(function () { row = findChild(list, "historyRow" + index); return row !== null && row.visible })
-            click(findChild(row, "maHistoryRow"))
+            click(row)
         }
 
         function resultRow(index) {
@@ -415,6 +415,9 @@ Item {
             compare(plan.idFPChoosen, -1)
             compare(plan.indexHisItem, -1)
             compare(find("applyFrequencyPlan").enabled, false)
+            // An unusable Apply looks so: grey border and label.
+            compare(Qt.colorEqual(plan.bgApplyFrequencyPlan.border.color, "#69737c"), true)
+            compare(Qt.colorEqual(find("txtBtnFrequencyPlanApply").color, "#69737c"), true)
             compare(find("txtHistoryChoosen").text, data.row === 0 ? "Saved" : "History#2")
             compare(find("menuHistoryPopup").opened, false)
         }
@@ -460,6 +463,23 @@ Item {
             answer(data.accept)
             compare(find("txtHistoryChoosen").text, data.text)
             compare(appController._callsTo("updateHistoryName"), data.stored)
+        }
+
+        // A history row lights up under the pointer, but not while the
+        // pointer is on its delete button.
+        function test_historyRowHover() {
+            open(1, [["First", 2, 2], ["Second", 2, 1]], 3)
+            find("menuHistoryPopup").open()
+            var row = null
+            tryVerify(function () { row = findChild(find("lvHistoryPopup"), "historyRow0"); return row !== null && row.visible })
+            mouseMove(row, 10, row.height / 2)
+            tryVerify(function () { return Qt.colorEqual(row.background.color, "#7da7b2") })
+            var remove = findChild(row, "btnDeleteHistory")
+            mouseMove(remove, remove.width / 2, remove.height / 2)
+            tryVerify(function () { return Qt.colorEqual(row.background.color, "#ffffff") })
+            mouseMove(row, 10, row.height / 2)
+            tryVerify(function () { return Qt.colorEqual(row.background.color, "#7da7b2") })
+            find("menuHistoryPopup").close()
         }
 
         function test_deleteHistory_data() {

@@ -204,7 +204,7 @@ Item {
             compare(list.model.map(function (c) { return c.tvChNo }), [21, 23])
             var entry = null
             tryVerify(function () { entry = findChild(list, "tvChEntry0"); return entry !== null && entry.visible })
-            click(findChild(entry, "maTVChEntry"))
+            click(entry)
             compare([records()[0].tvCh, records()[0].freqStart, records()[0].freqEnd], [21, 470.0, 476.0])
             compare(cell(0, "txtTVCh").text, "21")
             compare(cell(0, "tfInclusionStartFreq").text, "470.000")
@@ -213,7 +213,7 @@ Item {
             commit(cell(0, "tfInclusionStartFreq"), "471")
             click(findChild(row(0), "maTVCh"))
             tryVerify(function () { entry = findChild(list, "tvChEntry0"); return entry !== null && entry.visible })
-            click(findChild(entry, "maTVChEntry"))
+            click(entry)
             compare(records()[0].freqStart, 471)
         }
 

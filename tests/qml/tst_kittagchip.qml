@@ -136,6 +136,21 @@ Item {
             compare(chip.width, block.width + label.width + 20)
         }
 
+        // A chip of its own height, and a padded label whose room the
+        // natural width and the centring take in.
+        function test_heightAndPadding() {
+            var plain = makeChip({ naturalTextWidth: true, centredLabel: true })
+            var plainLabel = findChild(plain, "txtChip")
+            var chip = makeChip({ naturalTextWidth: true, centredLabel: true, chipHeight: 24, labelPadding: 2 })
+            var label = findChild(chip, "txtChip")
+            compare(chip.chip.height, 24)
+            compare(chip.chip.y, 3)
+            compare(label.width, plainLabel.width + 4)
+            compare(label.height, plainLabel.height + 4)
+            compare(label.y, (24 - label.height) / 2)
+            compare(chip.width, (24 - 2) + label.width + 20)
+        }
+
         function test_notRemovable() {
             var chip = makeChip()
             mouseMove(chip, 10, 15)

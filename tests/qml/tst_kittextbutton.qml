@@ -209,6 +209,22 @@ Item {
             verify(label.contentWidth <= button.width)
         }
 
+        // A filling label leaves the side margin at both ends and the left
+        // inset (room for a picture) at its left.
+        function test_labelInset_data() {
+            return [
+                { tag: "no inset", margin: 0, inset: 0 },
+                { tag: "margin", margin: 2, inset: 0 },
+                { tag: "margin and inset", margin: 2, inset: 15 }
+            ]
+        }
+
+        function test_labelInset(data) {
+            var button = makeToolButton({ labelSideMargin: data.margin, labelLeftInset: data.inset })
+            compare(button.label.x, data.margin + data.inset)
+            compare(button.label.width, 70 - 2 * data.margin - data.inset)
+        }
+
         // Tab reaches a button that takes the focus; the frame shows for
         // the keyboard, not for the pointer; Space and Return click.
         function test_keyboard_data() {
