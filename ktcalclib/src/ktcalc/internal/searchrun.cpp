@@ -3,6 +3,7 @@
 #include "exactsearch.h"
 #include "ktcalclistener.h"
 #include "layout.h"
+#include "riskevaluator.h"
 #include "rng.h"
 #include "searchworker.h"
 #include "seedfitter.h"
@@ -207,6 +208,17 @@ std::vector<int> SearchRun::run()
     Rng runRng(mixSeed(m_runNumber, 0xFFFF));
     const int firstRotation = m_runNumber == 0 ? 0 : static_cast<int>(runRng.next() % 1000000007ULL);
     workers[0]->construct(firstRotation);
+    // A clean set found before for the same rules, as a second start: the run never ends with
+    // fewer clean channels than that set gives.
+    const std::vector<int> hint = hintPoints(workers[0]->freeUnits());
+    if (!hint.empty() && !workers[0]->isComplete() && !m_halt.load()) {
+        std::unique_ptr<SearchWorker> hinted(
+            new SearchWorker(m_problem, mixSeed(m_runNumber, 0), m_halt, m_start, &solved));
+        hinted->setForceInShare(forceInShare);
+        hinted->constructFrom(hint);
+        if (workers[0]->bestScore() < hinted->bestScore())
+            workers[0] = std::move(hinted);
+    }
     Score best = workers[0]->bestScore();
     int bestWorker = 0;
     if (m_listener)
@@ -402,8 +414,27 @@ void SearchRun::report(int placed, double ms)
     m_listener->solutionImproved(placed, m_lastReportMs);
 }
 
-// Channels that fit nowhere cleanly take the point with no hard conflict and the fewest
-// weaker-order hits.
+// Grid points of the hint in the one class of the free units (empty when they differ).
+std::vector<int> SearchRun::hintPoints(const std::vector<int> &freeUnits) const
+{
+    std::vector<int> points;
+    const int cls = singleClass(m_problem, freeUnits);
+    if (cls < 0 || m_hint.empty())
+        return points;
+    const ProtectionClass &pc = m_problem.classes[cls];
+    for (int f : m_hint) {
+        const int g = pc.grid.indexOf(f);
+        if (g >= 0 && pc.allowed[g])
+            points.push_back(g);
+    }
+    return points;
+}
+
+// Channels that fit nowhere cleanly take a point with no hard conflict where they leave every
+// clean carrier clean (they may be hit themselves, or hit other channels placed at risk), the
+// fewest weaker-order hits first. A channel with no such point keeps no frequency: placing it
+// would turn a clean channel into a concerned one, and the run never ends with fewer clean
+// channels than it found. The trials stop after a share of the time budget.
 void SearchRun::placeAtRisk(std::vector<int> &positions) const
 {
     bool missing = false;
@@ -411,6 +442,16 @@ void SearchRun::placeAtRisk(std::vector<int> &positions) const
         missing = missing || positions[u] < 0;
     if (!missing)
         return;
+    const RiskEvaluator evaluator(m_problem);
+    std::vector<int> risk = evaluator.evaluate(positions);
+    std::vector<int> clean;
+    for (size_t u = 0; u < positions.size(); ++u)
+        if (positions[u] >= 0 && risk[u] == 0)
+            clean.push_back(static_cast<int>(u));
+    const int budget = m_options.timeBudgetMs > 0 ? m_options.timeBudgetMs : 5000;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(200, std::min(1500, budget / 5)));
+    const int maxTrialsPerUnit = 4000;
+
     Layout layout(m_problem);
     for (size_t u = 0; u < positions.size(); ++u)
         if (positions[u] >= 0)
@@ -424,26 +465,47 @@ void SearchRun::placeAtRisk(std::vector<int> &positions) const
         const Unit &ub = m_problem.units[b];
         return ua.priority != ub.priority ? ua.priority < ub.priority : ua.orderId < ub.orderId;
     });
+    // With one rule whose only weaker order is the 3-Tx 3rd, and no filter, a carrier hit by a
+    // product is one of its contributors' victims too (f = a + b - c gives c = a + b - f): only
+    // points free of every product can leave the clean carriers clean.
+    bool symmetric = true;
+    for (const ProtectionClass &c : m_problem.classes) {
+        const VictimRule &r = c.rule;
+        symmetric = symmetric && c.source && r == m_problem.classes.front().rule &&
+                    r.filterMode == VictimRule::NoFilter && r.width[ImTwoTx5th] < 0 &&
+                    r.width[ImTwoTx7th] < 0 && r.width[ImTwoTx9th] < 0;
+    }
+    std::vector<std::pair<int, int>> tries; // weaker-order hits, grid point
     for (int u : order) {
-        if (m_userStop.load())
+        if (m_userStop.load() || Clock::now() >= deadline)
             return;
-        const ProtectionClass &pc = m_problem.classes[m_problem.units[u].cls];
         const int cls = m_problem.units[u].cls;
-        int bestG = -1;
-        int bestWeak = 0;
-        for (int g : pc.candidates) {
-            if (layout.hardAt(cls, g) != 0)
+        const ProtectionClass &pc = m_problem.classes[cls];
+        tries.clear();
+        for (int g : pc.candidates)
+            if (layout.hardAt(cls, g) == 0 && (!symmetric || layout.weakAt(cls, g) == 0))
+                tries.push_back({layout.weakAt(cls, g), g});
+        std::stable_sort(
+            tries.begin(), tries.end(),
+            [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+        int trials = 0;
+        for (const std::pair<int, int> &t : tries) {
+            if (++trials > maxTrialsPerUnit || m_userStop.load() || Clock::now() >= deadline)
+                break;
+            positions[u] = pc.grid.frequencyAt(t.second);
+            const std::vector<int> next = evaluator.evaluate(positions);
+            bool harmless = true;
+            for (int c : clean)
+                harmless = harmless && next[c] == 0;
+            if (!harmless)
                 continue;
-            const int w = layout.weakAt(cls, g);
-            if (bestG < 0 || w < bestWeak) {
-                bestG = g;
-                bestWeak = w;
-            }
+            layout.place(u, positions[u]);
+            if (next[u] == 0)
+                clean.push_back(u);
+            break;
         }
-        if (bestG < 0)
-            continue;
-        positions[u] = pc.grid.frequencyAt(bestG);
-        layout.place(u, positions[u]);
+        if (!layout.isPlaced(u))
+            positions[u] = -1;
     }
 }
 
