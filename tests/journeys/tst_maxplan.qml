@@ -4,8 +4,8 @@ import "PlanChecker.js" as Checker
 
 // What Max Channel Calculation promises, a plan reaches: the user counts the
 // open channels of a band, adds that many channels of the band, and runs Freq
-// Plan with TX-TX IM checked. A checker written here from the built-in
-// profile's rows counts the clean channels of the applied plan: at least the
+// Plan with TX-TX IM checked, twice. A checker written here from the built-in
+// profile's rows counts the clean channels of each applied plan: at least the
 // promised number.
 CoordinationJourney {
     name: "MaxPlan"
@@ -64,17 +64,21 @@ CoordinationJourney {
 
         var plan = openPlan()
         setTxIm(plan, true)
-        calculate(plan, 0)
-        clickName("maApply", plan)
-        // A result that leaves channels without a frequency is applied after a question.
-        if (cameTrue(function () { return find("txtMessage", null, true) !== null }, 2000))
-            answerBox(true)
+        // Two runs: each starts from another point of the band.
+        for (var run = 0; run < 2; ++run) {
+            calculate(plan, run)
+            clickName("maApply", plan)
+            // A result that leaves channels without a frequency is applied after a question.
+            if (cameTrue(function () { return find("txtMessage", null, true) !== null }, 2000))
+                answerBox(true)
+            waitFor(function () { return !find("applyFrequencyPlan", plan).enabled }, "the result is applied")
+            var result = cleanChannels(profileOf(data.model, data.band))
+            console.log("MAXPLAN " + data.tag + " run " + (run + 1) + ": promised " + promised + ", " + result.placed
+                        + " placed, " + result.clean + " clean")
+            verify(result.clean >= promised, data.tag + ", run " + (run + 1) + ": " + result.clean
+                   + " clean channels of the " + promised + " Max Channel Calculation counted; conflicts: "
+                   + result.conflicts.slice(0, 5))
+        }
         closePlan(plan, true)
-
-        var result = cleanChannels(profileOf(data.model, data.band))
-        console.log("MAXPLAN " + data.tag + ": promised " + promised + ", " + result.placed + " placed, "
-                    + result.clean + " clean")
-        verify(result.clean >= promised, data.tag + ": " + result.clean + " clean channels of the " + promised
-               + " Max Channel Calculation counted; conflicts: " + result.conflicts.slice(0, 5))
     }
 }
