@@ -5,8 +5,10 @@
 // is checked by the plain checker; "clean" counts the channels with a frequency and no
 // conflict.
 //
-//   maxplan_bench [--runs N] [--threads N] [--band TEXT]
+//   maxplan_bench [--runs N] [--over PERCENT] [--threads N] [--band TEXT]
 //     --runs N     plans after each count (the fewest clean is shown), 1 by default
+//     --over P     ask the plans for P percent more channels than the count (over capacity:
+//                  the clean channels should stay at the count, the rest concerned or blank)
 //     --threads N  search threads (default: the machine's cores, at most 8)
 //     --band TEXT  only bands whose "model band" contains TEXT
 
@@ -80,18 +82,21 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int runs = 1;
+    int over = 0;
     int threads = 0;
     std::string only;
     for (int i = 1; i < argc; ++i) {
         const char *v = i + 1 < argc ? argv[i + 1] : "";
         if (!std::strcmp(argv[i], "--runs"))
             runs = std::max(1, std::atoi(v)), ++i;
+        else if (!std::strcmp(argv[i], "--over"))
+            over = std::max(0, std::atoi(v)), ++i;
         else if (!std::strcmp(argv[i], "--threads"))
             threads = std::max(0, std::atoi(v)), ++i;
         else if (!std::strcmp(argv[i], "--band"))
             only = v, ++i;
         else if (!std::strcmp(argv[i], "--help")) {
-            std::printf("maxplan_bench [--runs N] [--threads N] [--band TEXT]\n");
+            std::printf("maxplan_bench [--runs N] [--over PERCENT] [--threads N] [--band TEXT]\n");
             return 0;
         }
     }
@@ -101,8 +106,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the built-in profile file cannot be read\n");
         return 1;
     }
-    std::printf("%-28s %9s %6s | %6s %6s %6s %6s | %s\n", "band", "range MHz", "max", "clean", "conc",
-                "blank", "confl", "plan clean >= max");
+    std::printf("%-28s %9s %6s %6s | %6s %6s %6s %6s | %s\n", "band", "range MHz", "max", "asked", "clean",
+                "conc", "blank", "confl", "plan clean >= max");
     const int minimumSpacing = ktcalc::ChannelInput().minimumSpacingKhz;
     bool allReached = true;
     for (const Manufacture *m : makers) {
@@ -130,7 +135,8 @@ int main(int argc, char **argv)
                 plan.profiles = {profile};
                 plan.txTxIm = true;
                 plan.txTxPassesFilter = true;
-                for (int i = 0; i < max; ++i) {
+                const int asked = max + (max * over + 99) / 100;
+                for (int i = 0; i < asked; ++i) {
                     ktcalc::ChannelInput ch;
                     ch.id = i + 1;
                     ch.profile = 0;
@@ -171,8 +177,8 @@ int main(int argc, char **argv)
                 allReached = allReached && fewestClean >= max;
                 char range[64];
                 std::snprintf(range, sizeof range, "%.3f-%.3f", ranges.lo() / 1000.0, ranges.hi() / 1000.0);
-                std::printf("%-28s %9s %6d | %6d %6d %6d %6d | %s\n", name.c_str(), range, max, fewestClean,
-                            concerned, blank, conflicts, fewestClean >= max ? "yes" : "NO");
+                std::printf("%-28s %9s %6d %6d | %6d %6d %6d %6d | %s\n", name.c_str(), range, max, asked,
+                            fewestClean, concerned, blank, conflicts, fewestClean >= max ? "yes" : "NO");
                 std::fflush(stdout);
             }
         }

@@ -149,6 +149,30 @@ std::vector<SeedSet> algebraicSeeds(const Problem &problem, const std::vector<in
     return spread;
 }
 
+// The problem on every k-th grid point of the one class of the free units (from its first
+// point): products of points of that lattice are points of it, so a product width below k grid
+// points is an exact coincidence there, and the exact search works on k times fewer points.
+// Null when the locked carriers are not on the lattice.
+std::unique_ptr<Problem> latticeProblem(const Problem &problem, int cls, int k)
+{
+    std::unique_ptr<Problem> coarse(new Problem(problem));
+    ProtectionClass &pc = coarse->classes[cls];
+    const KhzGrid &grid = problem.classes[cls].grid;
+    const int count = (grid.count() - 1) / k + 1;
+    pc.grid = KhzGrid(grid.base(), grid.step() * k, count);
+    pc.allowed.assign(count, 0);
+    pc.candidates.clear();
+    for (int j = 0; j < count; ++j) {
+        pc.allowed[j] = problem.classes[cls].allowed[j * k];
+        if (pc.allowed[j])
+            pc.candidates.push_back(j);
+    }
+    for (const Unit &u : coarse->units)
+        if (u.fixedKhz >= 0 && pc.grid.indexOf(u.fixedKhz) < 0)
+            return nullptr;
+    return coarse;
+}
+
 } // namespace
 
 SearchRun::SearchRun(const Problem &problem, const CalcOptions &options, uint64_t runNumber,
@@ -245,7 +269,34 @@ std::vector<int> SearchRun::run()
                 solved = true;
         });
     }
-    const int activeWorkers = (exact && nWorkers > 2) ? nWorkers - 1 : nWorkers;
+    // The exact search also runs on the lattice of every k-th grid point, k the fewest grid
+    // points wider than every checked product width (a thread of its own, with a time budget
+    // only): products of lattice points are lattice points, so there a product hits only where
+    // it coincides, and the search works on k times fewer points. Tight sets of a small band
+    // are found there long before the full grid's search reaches as many carriers.
+    std::unique_ptr<Problem> coarseProblem;
+    std::unique_ptr<ExactSearch> coarse;
+    std::thread coarseThread;
+    const int freeCls = singleClass(m_problem, workers[0]->freeUnits());
+    if (!workers[0]->isComplete() && !m_halt.load() && freeCls >= 0 && m_problem.externals.empty() &&
+        m_options.maxRounds < 0 && nWorkers >= 2) {
+        const int cls = freeCls;
+        const ProtectionClass &pc = m_problem.classes[cls];
+        const int step = std::max(1, pc.grid.step());
+        int k = 1;
+        for (int o = 0; o < ImOrderCount; ++o)
+            if (pc.rule.width[o] > 0)
+                k = std::max(k, (pc.rule.width[o] - 1) / step + 1);
+        if (k >= 2 && (pc.grid.count() - 1) / k + 1 <= ExactSearch::kMaxPoints)
+            coarseProblem = latticeProblem(m_problem, cls, k);
+        if (coarseProblem && ExactSearch::applicable(*coarseProblem, workers[0]->freeUnits())) {
+            coarse.reset(
+                new ExactSearch(*coarseProblem, workers[0]->freeUnits(), m_halt, &solved, m_start, -1));
+            coarseThread = std::thread([&coarse]() { coarse->run(); });
+        }
+    }
+    const int activeWorkers =
+        std::max(1, ((exact && nWorkers > 2) ? nWorkers - 1 : nWorkers) - (coarse ? 1 : 0));
     bool exactBest = false;
     int reportedCeiling = -1;
     // The best score an allocation with the exact search's ceiling can have: the units are
@@ -285,6 +336,22 @@ std::vector<int> SearchRun::run()
             solved = true;
     };
     takeExact();
+    bool coarseBest = false;
+    auto takeCoarse = [&]() {
+        if (!coarse)
+            return;
+        const Score s = coarse->bestScore();
+        if (best < s) {
+            best = s;
+            coarseBest = true;
+            exactBest = false;
+            if (m_listener)
+                report(best.total(), coarse->bestTimeMs());
+            // The lattice's own ceiling proves nothing for the whole grid; the full one does.
+            if (exact && atCeiling())
+                solved = true;
+        }
+    };
 
     // Starting sets for the workers after the first: algebraic sets fitted to the free points,
     // and the stretched run of points with different distances.
@@ -376,6 +443,7 @@ std::vector<int> SearchRun::run()
             }
         }
         takeExact();
+        takeCoarse();
         if (exactBest && exact->finished())
             break;
     }
@@ -387,6 +455,10 @@ std::vector<int> SearchRun::run()
             solved = true;
         exactThread.join();
         takeExact();
+    }
+    if (coarse) {
+        solved = true;
+        coarseThread.join();
     }
     // The answer, chosen from the final results only: the first worker with the best score, or
     // the exact search's set when it is at least as good (its final set depends on its node
@@ -401,6 +473,9 @@ std::vector<int> SearchRun::run()
     exactBest = exact && !workers[finalWorker]->isComplete() &&
                 !(exact->bestScore() < workers[finalWorker]->bestScore());
     std::vector<int> positions = exactBest ? exact->bestPositions() : workers[finalWorker]->bestPositions();
+    const Score chosen = exactBest ? exact->bestScore() : workers[finalWorker]->bestScore();
+    if (coarse && chosen < coarse->bestScore())
+        positions = coarse->bestPositions();
     if (m_options.allowRiskPlacement && m_problem.txTx && !m_userStop.load())
         placeAtRisk(positions);
     return positions;
