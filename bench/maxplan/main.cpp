@@ -6,9 +6,10 @@
 // conflict.
 //
 //   maxplan_bench [--runs N] [--over PERCENT] [--threads N] [--band TEXT]
-//     --runs N     plans after each count (the fewest clean is shown), 1 by default
-//     --over P     ask the plans for P percent more channels than the count (over capacity:
-//                  the clean channels should stay at the count, the rest concerned or blank)
+//     --runs N     plans of the count after each count (the fewest clean is shown), 2 by default
+//     --over P     then one plan of P percent more channels than the count (over capacity: the
+//                  clean channels should stay at the count, the rest concerned or blank); 20 by
+//                  default, 0: none
 //     --threads N  search threads (default: the machine's cores, at most 8)
 //     --band TEXT  only bands whose "model band" contains TEXT
 
@@ -81,8 +82,8 @@ PlainChecker checkerOf(const ktcalc::BandProfile &b, const Ranges &r, int minimu
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int runs = 1;
-    int over = 0;
+    int runs = 2;
+    int over = 20;
     int threads = 0;
     std::string only;
     for (int i = 1; i < argc; ++i) {
@@ -131,55 +132,63 @@ int main(int argc, char **argv)
                 conditions.txTxPassesFilter = true;
                 const int max = calc.maximumChannels(conditions, profile, ranges.lo(), ranges.hi());
 
-                ktcalc::CalcInput plan;
-                plan.profiles = {profile};
-                plan.txTxIm = true;
-                plan.txTxPassesFilter = true;
-                const int asked = max + (max * over + 99) / 100;
-                for (int i = 0; i < asked; ++i) {
-                    ktcalc::ChannelInput ch;
-                    ch.id = i + 1;
-                    ch.profile = 0;
-                    ch.stability = 1;
-                    plan.channels.push_back(ch);
-                }
                 const PlainChecker checker = checkerOf(profile, ranges, minimumSpacing);
-                int fewestClean = -1, concerned = 0, blank = 0, conflicts = 0;
-                for (int r = 0; r < runs; ++r) {
-                    const std::vector<ktcalc::AllocatedFrequency> res = calc.coordinate(plan);
-                    std::vector<PlainCarrier> carriers;
-                    int c = 0, b = 0, k = 0;
-                    for (const ktcalc::AllocatedFrequency &a : res) {
-                        if (a.frequency < 0) {
-                            ++b;
-                            continue;
-                        }
-                        carriers.push_back({a.frequency, 0});
-                        k += a.risk != 0 ? 1 : 0;
-                    }
-                    const std::vector<bool> bad = checker.conflicts(carriers);
-                    int disagree = 0;
-                    size_t j = 0;
-                    for (const ktcalc::AllocatedFrequency &a : res) {
-                        if (a.frequency < 0)
-                            continue;
-                        c += bad[j] ? 0 : 1;
-                        disagree += bad[j] != (a.risk != 0) ? 1 : 0;
-                        ++j;
-                    }
-                    if (fewestClean < 0 || c < fewestClean) {
-                        fewestClean = c;
-                        concerned = k;
-                        blank = b;
-                    }
-                    conflicts = std::max(conflicts, disagree);
-                }
-                allReached = allReached && fewestClean >= max;
                 char range[64];
                 std::snprintf(range, sizeof range, "%.3f-%.3f", ranges.lo() / 1000.0, ranges.hi() / 1000.0);
-                std::printf("%-28s %9s %6d %6d | %6d %6d %6d %6d | %s\n", name.c_str(), range, max, asked,
-                            fewestClean, concerned, blank, conflicts, fewestClean >= max ? "yes" : "NO");
-                std::fflush(stdout);
+                // Plans of `asked` channels; the first plan of the window is not the run after the
+                // count: one run before them moves the run number on, as earlier plans do.
+                calc.coordinate(ktcalc::CalcInput());
+                auto plans = [&](int asked, int times) {
+                    ktcalc::CalcInput plan;
+                    plan.profiles = {profile};
+                    plan.txTxIm = true;
+                    plan.txTxPassesFilter = true;
+                    for (int i = 0; i < asked; ++i) {
+                        ktcalc::ChannelInput ch;
+                        ch.id = i + 1;
+                        ch.profile = 0;
+                        ch.stability = 1;
+                        plan.channels.push_back(ch);
+                    }
+                    int fewestClean = -1, concerned = 0, blank = 0, conflicts = 0;
+                    for (int r = 0; r < times; ++r) {
+                        const std::vector<ktcalc::AllocatedFrequency> res = calc.coordinate(plan);
+                        std::vector<PlainCarrier> carriers;
+                        int c = 0, b = 0, k = 0;
+                        for (const ktcalc::AllocatedFrequency &a : res) {
+                            if (a.frequency < 0) {
+                                ++b;
+                                continue;
+                            }
+                            carriers.push_back({a.frequency, 0});
+                            k += a.risk != 0 ? 1 : 0;
+                        }
+                        const std::vector<bool> bad = checker.conflicts(carriers);
+                        int disagree = 0;
+                        size_t j = 0;
+                        for (const ktcalc::AllocatedFrequency &a : res) {
+                            if (a.frequency < 0)
+                                continue;
+                            c += bad[j] ? 0 : 1;
+                            disagree += bad[j] != (a.risk != 0) ? 1 : 0;
+                            ++j;
+                        }
+                        if (fewestClean < 0 || c < fewestClean) {
+                            fewestClean = c;
+                            concerned = k;
+                            blank = b;
+                        }
+                        conflicts = std::max(conflicts, disagree);
+                    }
+                    std::printf("%-28s %9s %6d %6d | %6d %6d %6d %6d | %s\n", name.c_str(), range, max, asked,
+                                fewestClean, concerned, blank, conflicts, fewestClean >= max ? "yes" : "NO");
+                    std::fflush(stdout);
+                    return fewestClean;
+                };
+                const int fewestClean = plans(max, runs);
+                if (over > 0)
+                    plans(max + (max * over + 99) / 100, 1);
+                allReached = allReached && fewestClean >= max;
             }
         }
     }
