@@ -67,6 +67,7 @@ private slots:
     void planReachesTheMaximumChannelCount_data();
     void planReachesTheMaximumChannelCount();
     void resetForgetsEarlierSets();
+    void timedRunOfASmallBandIsClean();
     void blockingNamesWhatClosesTheBand();
 };
 
@@ -204,6 +205,29 @@ void TstKeepBest::resetForgetsEarlierSets()
     QVERIFY(calc.resetRunState());
     calc.setOptions(fixedWork(0));
     QCOMPARE(firstAnswer(calc), first);
+}
+
+// A run on a time budget (every search kind on, the lattice ones included) of more channels than
+// a small band holds: what it returns is clean, and at least the first-fit count.
+void TstKeepBest::timedRunOfASmallBandIsClean()
+{
+    const CalcInput in = freeChannels(thirdOrderBand(600000, 608000), 40);
+    KtCalculator calc;
+    CalcOptions o;
+    o.timeBudgetMs = 2500;
+    o.threads = 3;
+    o.allowRiskPlacement = false;
+    calc.setOptions(o);
+    const std::vector<AllocatedFrequency> r = calc.coordinate(in);
+    CalcInput check = in;
+    int placed = 0;
+    for (size_t i = 0; i < r.size(); ++i) {
+        check.channels[i].frequencyKhz = r[i].frequency;
+        placed += r[i].frequency >= 0 ? 1 : 0;
+    }
+    QVERIFY2(placed >= 12, qPrintable(QString::number(placed)));
+    for (const AllocatedFrequency &a : KtCalculator().checkFrequencies(check))
+        QCOMPARE(a.risk, 0);
 }
 
 void TstKeepBest::blockingNamesWhatClosesTheBand()
