@@ -270,13 +270,15 @@ std::vector<int> SearchRun::run()
         });
     }
     // The exact search also runs on the lattice of every k-th grid point, k the fewest grid
-    // points wider than every checked product width (a thread of its own, with a time budget
-    // only): products of lattice points are lattice points, so there a product hits only where
-    // it coincides, and the search works on k times fewer points. Tight sets of a small band
-    // are found there long before the full grid's search reaches as many carriers.
+    // points wider than every checked product width, when that is every second point (threads
+    // of its own, taken from the workers, with a time budget only): products of lattice points
+    // are lattice points, so there a product hits only where it coincides, and the search works
+    // on half the points. Tight sets of a small band are found there long before the full
+    // grid's search reaches as many carriers.
     std::unique_ptr<Problem> coarseProblem;
     std::unique_ptr<ExactSearch> coarse;
     std::thread coarseThread;
+    const int coarseThreads = std::max(1, nWorkers / 2);
     const int freeCls = singleClass(m_problem, workers[0]->freeUnits());
     if (!workers[0]->isComplete() && !m_halt.load() && freeCls >= 0 && m_problem.externals.empty() &&
         m_options.maxRounds < 0 && nWorkers >= 2) {
@@ -287,16 +289,19 @@ std::vector<int> SearchRun::run()
         for (int o = 0; o < ImOrderCount; ++o)
             if (pc.rule.width[o] > 0)
                 k = std::max(k, (pc.rule.width[o] - 1) / step + 1);
-        if (k >= 2 && (pc.grid.count() - 1) / k + 1 <= ExactSearch::kMaxPoints)
+        // A wider lattice leaves out too much of the band: the sets there are smaller than
+        // those the other searches find.
+        if (k == 2 && (pc.grid.count() - 1) / k + 1 <= ExactSearch::kMaxPoints)
             coarseProblem = latticeProblem(m_problem, cls, k);
         if (coarseProblem && ExactSearch::applicable(*coarseProblem, workers[0]->freeUnits())) {
             coarse.reset(
                 new ExactSearch(*coarseProblem, workers[0]->freeUnits(), m_halt, &solved, m_start, -1));
+            coarse->setThreads(coarseThreads);
             coarseThread = std::thread([&coarse]() { coarse->run(); });
         }
     }
     const int activeWorkers =
-        std::max(1, ((exact && nWorkers > 2) ? nWorkers - 1 : nWorkers) - (coarse ? 1 : 0));
+        std::max(1, ((exact && nWorkers > 2) ? nWorkers - 1 : nWorkers) - (coarse ? coarseThreads : 0));
     bool exactBest = false;
     int reportedCeiling = -1;
     // The best score an allocation with the exact search's ceiling can have: the units are
