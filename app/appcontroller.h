@@ -340,6 +340,9 @@ public slots:
     void saveListHistory(int indexHis, int indexHisItem);
     int numElementOfChannelList();
     int numberOfChannelInHistory(int indexHis);
+    // The kinds of conditions that close frequencies of the bands of the history's channels:
+    // "tvChannels", "exclusions", "scans".
+    QStringList frequencyBlockersOfHistory(int indexHis);
     void setIndexHistoryCalculateOfRunning(int indexHis);
     int getRiskShowFromPreference();
     void sortFrequencyPlanRunningList(int nColumnIndex, bool sortUp, int indexHis, int indexHisItem);

@@ -776,6 +776,12 @@ int AppController::numberOfChannelInHistory(int indexHis)
     return dm ? dm->numberOfChannelInHistory(indexHis) : 0;
 }
 
+QStringList AppController::frequencyBlockersOfHistory(int indexHis)
+{
+    DataManager *dm = coordinationData();
+    return dm ? dm->frequencyBlockersOfHistory(indexHis) : QStringList();
+}
+
 void AppController::setIndexHistoryCalculateOfRunning(int indexHis)
 {
     if (DataManager *dm = coordinationData())

@@ -217,6 +217,8 @@ std::vector<BenchCase> benchCases(int budgetMs)
     for (int f : {477500, 478750, 482500, 488750, 496250, 505500, 517500, 520000})
         c10.locked.push_back({f, 0});
     cases.push_back(c10);
+    cases.push_back(simple("15 600-608 P-A", 600000, 608000, 25, "P-A", 40, true, "14 exists", budgetMs));
+    cases.push_back(simple("16 470-542 P-S", 470000, 542000, 25, "P-S", 60, true, "27", budgetMs));
     cases.push_back(mixedCase("11 400 ch, 4 models", 400, 20, 10, true, std::max(budgetMs, 10000), "report"));
     cases.push_back(mixedCase("12 1000 ch cap", 1000, 0, 0, false, std::max(budgetMs, 30000), "< 60 s"));
     return cases;

@@ -1,7 +1,9 @@
 // Benchmark of the coordination engine against a plain ascending first-fit, every result
 // verified by the plain checker.
 //
-//   ktcalc_bench [--budget MS] [--case PREFIX] [common options]   the case table
+//   ktcalc_bench [--budget MS] [--case PREFIX] [--repeat N] [common options]   the case table;
+//                with --repeat every case runs N times (run numbers seed .. seed + N - 1) and
+//                "found" shows the fewest and the most channels, "confl" the most conflicts
 //   ktcalc_bench --smoke                         one small case, exit code 0 when it passes
 //   ktcalc_bench --run --from MHZ --to MHZ [--rules P-A|P-B|P-S|ODD5|EXACT]
 //                [--count N] [--exclude MHZ-MHZ]... [--lock MHZ]... [--budget MS] [common options]
@@ -339,18 +341,42 @@ void checkTiming(const std::string &name, int n, bool moves, const std::string &
 int runTable(int argc, char **argv)
 {
     int budget = 5000;
+    int repeat = 1;
     std::string only;
     for (int i = 1; i + 1 < argc; ++i) {
         if (!std::strcmp(argv[i], "--budget"))
             budget = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--repeat"))
+            repeat = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--case"))
             only = argv[i + 1];
     }
     printHeader();
+    if (repeat > 1)
+        std::printf("(repeated: case, fewest..most found, most conflicts | ff, ff conflicts | known)\n");
     for (BenchCase c : benchCases(budget)) {
         if (!only.empty() && c.name.compare(0, only.size(), only) != 0)
             continue;
         applyOverrides(c);
+        if (repeat > 1) {
+            const int firstSeed = g_common.seed;
+            Outcome worst, most;
+            for (int r = 0; r < repeat; ++r) {
+                g_common.seed = firstSeed + r;
+                const Outcome e = runEngine(c);
+                if (r == 0 || e.placed < worst.placed)
+                    worst = e;
+                if (r == 0 || e.placed > most.placed)
+                    most = e;
+                worst.conflicts = std::max(worst.conflicts, e.conflicts);
+            }
+            g_common.seed = firstSeed;
+            const Outcome ff = runFirstFit(c);
+            std::printf("%-26s %3d..%-3d %4s %5d | %6d %5d | %s (%d runs)\n", c.name.c_str(), worst.placed,
+                        most.placed, "", worst.conflicts, ff.placed, ff.conflicts, c.known.c_str(), repeat);
+            std::fflush(stdout);
+            continue;
+        }
         const Outcome e = runEngine(c);
         const Outcome ff = runFirstFit(c);
         printCase(c, e, ff);

@@ -164,6 +164,20 @@ CalcRequest CalculationManager::prepareMaximumNumberOfChannel(DeviceLibrary *dev
     return request;
 }
 
+ktcalc::KtCalculator::Blocking CalculationManager::blockingOfHistory(DeviceLibrary *deviceLibrary,
+                                                                     UserSettingFrequency *settings,
+                                                                     int indexHistory)
+{
+    if (!settings)
+        return ktcalc::KtCalculator::Blocking();
+    const QList<Channel *> channels = settings->getChannelListFlowFilterTag(indexHistory);
+    const History *history = settings->getHistoryRunning(indexHistory);
+    const ktcalc::CalcInput input = CalcSnapshotBuilder(deviceLibrary)
+                                        .build(channels, CalcSnapshotBuilder::historyConditions(history),
+                                               CalcSnapshotBuilder::Switches::current(), true);
+    return ktcalc::KtCalculator().blocking(input);
+}
+
 bool CalculationManager::isBusy() const
 {
     return m_state.load() == Running;

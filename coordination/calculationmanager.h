@@ -81,6 +81,11 @@ public:
                                                      int idBand, double freqStart, double freqEnd,
                                                      UserSettingFrequency *settings);
 
+    // What closes the frequencies of the channels of running history indexHistory under the
+    // conditions that history keeps (main thread; no calculation is run).
+    static ktcalc::KtCalculator::Blocking blockingOfHistory(DeviceLibrary *deviceLibrary,
+                                                            UserSettingFrequency *settings, int indexHistory);
+
     // True from the start of a run until it ends or is stopped.
     bool isBusy() const;
 

@@ -959,6 +959,9 @@ public:
     int numElementOfChannelList() const;
     int numHistoryItemOfHistory(int indexHis) const;
     int numberOfChannelInHistory(int indexHis) const;
+    // What closes frequencies of the bands of history indexHis's channels: "tvChannels",
+    // "exclusions", "scans" (those that close some), in this order.
+    QStringList frequencyBlockersOfHistory(int indexHis) const;
     QVariant showedFrequencyListTVChannel() const;
     QVariant unmatchedDeviceCategory(bool haveSort);
     QVariant userScanList() const;

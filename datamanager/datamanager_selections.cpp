@@ -11,6 +11,7 @@
 #include "common/constants.h"
 #include "common/frequencyunits.h"
 #include "common/trace.h"
+#include "coordination/calculationmanager.h"
 #include "coordination/receiverscan.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
@@ -123,6 +124,20 @@ int DataManager::numHistoryItemOfHistory(int indexHis) const
 int DataManager::numberOfChannelInHistory(int indexHis) const
 {
     return m_userSettingFrequency->numberOfChannelInHistory(indexHis);
+}
+
+QStringList DataManager::frequencyBlockersOfHistory(int indexHis) const
+{
+    const ktcalc::KtCalculator::Blocking b =
+        CalculationManager::blockingOfHistory(m_deviceLibrary, m_userSettingFrequency, indexHis);
+    QStringList kinds;
+    if (b.tvChannels)
+        kinds << QStringLiteral("tvChannels");
+    if (b.exclusions)
+        kinds << QStringLiteral("exclusions");
+    if (b.scans)
+        kinds << QStringLiteral("scans");
+    return kinds;
 }
 
 QVariant DataManager::showedFrequencyListTVChannel() const

@@ -2229,6 +2229,30 @@
         <translation>この結果では %2 チャンネル中 %1 チャンネルに周波数がありません。適用すると、それらのチャンネルは周波数なしのままになります。</translation>
     </message>
     <message>
+        <source>The band has no free frequency left: it is closed by %1.</source>
+        <translation>帯域に空いている周波数が残っていません。%1によって塞がれています。</translation>
+    </message>
+    <message>
+        <source>Part of the band is closed by %1.</source>
+        <translation>帯域の一部が%1によって塞がれています。</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>TVチャンネル</translation>
+    </message>
+    <message>
+        <source>exclusions</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>RF scan results</source>
+        <translation>RFスキャン結果</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>

@@ -283,11 +283,26 @@ Rectangle {
         console.debug("FCFrequencyPlan: the run gave no channel a frequency")
         isLockScreen = true
         var notice = messageDialogFP.createObject(frequencyPlanWindow)
+        var blockers = blockersText()
         notice.message = qsTr("The calculation gave no channel a frequency: there is no new result to apply.")
+                + (blockers === "" ? "" : "\n" + qsTr("The band has no free frequency left: it is closed by %1.").arg(blockers))
         notice.title = settingQML.windowName_FrequencyPlan
         notice.accepted.connect(function () { finishBox(notice) })
         notice.rejected.connect(function () { finishBox(notice) })
         pendingBox = notice
+    }
+
+    // What closes frequencies of the chosen history's bands (TV channels, exclusions, RF scan
+    // results), as a list for a message; empty when nothing does.
+    function blockersText() {
+        var names = { tvChannels: qsTr("TV channels"), exclusions: qsTr("exclusions"), scans: qsTr("RF scan results") }
+        var kinds = appController.frequencyBlockersOfHistory(indexHis) || []
+        var shown = []
+        for (var i = 0; i < kinds.length; ++i) {
+            if (names[kinds[i]] !== undefined)
+                shown.push(names[kinds[i]])
+        }
+        return shown.join(qsTr(", "))
     }
 
     function resultsSorted() {
@@ -347,8 +362,10 @@ Rectangle {
         var results = lvConcernedChannelList.model
         var chosen = results && indexHisItem < results.length ? results[indexHisItem] : null
         if (chosen && chosen.unplacedChannel > 0) {
+            var blockers = blockersText()
             askQuestion(qsTr("%1 of the %2 channels have no frequency in this result. Applying it leaves them without a frequency.")
-                        .arg(chosen.unplacedChannel).arg(chosen.placedChannel + chosen.unplacedChannel),
+                        .arg(chosen.unplacedChannel).arg(chosen.placedChannel + chosen.unplacedChannel)
+                        + (blockers === "" ? "" : "\n" + qsTr("Part of the band is closed by %1.").arg(blockers)),
                         qsTr("Apply"), applyChosenResult, function () {})
             return
         }

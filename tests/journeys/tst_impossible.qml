@@ -4,7 +4,8 @@ import QtTest 1.15
 // Plans that cannot be made whole: more channels than a narrow band holds,
 // and a band that is excluded from end to end. The user is told how many
 // channels a result leaves without a frequency, before applying it, and a run
-// that places none leaves nothing to apply.
+// that places none leaves nothing to apply; when exclusions close the band,
+// or part of it, the message says so.
 CoordinationJourney {
     name: "Impossible"
 
@@ -46,11 +47,31 @@ CoordinationJourney {
         addExclusion()
         var plan = openPlan()
         clickName("maCalculate", plan)
-        compare(boxMessage(), "The calculation gave no channel a frequency: there is no new result to apply.")
+        compare(boxMessage(), "The calculation gave no channel a frequency: there is no new result to apply.\n"
+                + "The band has no free frequency left: it is closed by exclusions.")
         answerBox(true)
         waitFor(function () { return find("txtBtnFrequencyPlanCalculate", plan).text === "Calculate" }, "the run ends")
         compare(find("lvConcernedChannelList", plan).count, 0)
         compare(find("applyFrequencyPlan", plan).enabled, false)
         closePlan(plan, false)
+    }
+
+    // An exclusion over part of the band: the question before applying names it.
+    function test_c_overfull_band_partly_excluded() {
+        newProject()
+        addUnits("Brennick", "KLV-QD6630", "VE1", 10, 20)
+        addExclusion(806.125, 807.5)
+        var plan = openPlan()
+        setTxIm(plan, true)
+        var row = calculate(plan, 0)
+        var match = /^(\d+) of 20$/.exec(find("txtResultChannelNum", row).text)
+        verify(match !== null, "the result row says how many channels got a frequency")
+        var placed = Number(match[1])
+        verify(placed > 0 && placed < 20, match[0])
+        clickName("maApply", plan)
+        compare(boxMessage(), (20 - placed) + " of the 20 channels have no frequency in this result. "
+                + "Applying it leaves them without a frequency.\nPart of the band is closed by exclusions.")
+        answerBox(true)
+        closePlan(plan, true)
     }
 }

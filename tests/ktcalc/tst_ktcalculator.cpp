@@ -617,23 +617,24 @@ void TstKtCalculator::successiveRunsDifferReproducibly()
 
 void TstKtCalculator::fallbackPlacesAtRiskOnlyWithTxTx()
 {
-    // Room for two clean carriers only because of the 3-Tx order; the third goes at risk 2.
-    BandProfile b = fixture::band(500000, 500750, 25, 250);
-    fixture::setIm(b, ImThreeTx3rd, 26);
-    CalcInput in = fixture::input(
-        b, {channel(1, 500000, true), channel(2, 500250, true), channel(3, 500750, true), channel(4)});
+    // Room for two clean carriers only because of the 2-Tx 5th order (500.750 = 3 x 500.250 -
+    // 2 x 500.000; 500.500 is their 3rd order); the third goes at risk 2.
+    BandProfile b = fixture::band(500000, 500750, 250, 250);
+    fixture::setIm(b, ImTwoTx3rd, 26);
+    fixture::setIm(b, ImTwoTx5th, 26);
+    CalcInput in = fixture::input(b, {channel(1, 500000, true), channel(2, 500250, true), channel(3)});
     std::vector<AllocatedFrequency> r = coordinate(in);
-    QCOMPARE(r[3].frequency, 500500);
-    QCOMPARE(r[3].risk, 2);
+    QCOMPARE(r[2].frequency, 500750);
+    QCOMPARE(r[2].risk, 2);
     KtCalculator calc;
     CalcOptions o = quickOptions();
     o.allowRiskPlacement = false;
     calc.setOptions(o);
-    QCOMPARE(calc.coordinate(in)[3].frequency, -1);
+    QCOMPARE(calc.coordinate(in)[2].frequency, -1);
     in.txTxIm = false;
     r = coordinate(in);
-    QCOMPARE(r[3].frequency, 500500);
-    QCOMPARE(r[3].risk, 0);
+    QCOMPARE(r[2].frequency, 500500);
+    QCOMPARE(r[2].risk, 0);
 }
 
 void TstKtCalculator::maximumChannels()

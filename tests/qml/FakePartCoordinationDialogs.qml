@@ -19,6 +19,8 @@ FakePartMonitorPanels {
     property int fpRunning: -1
     property var fpApplied: ({ his: -1, item: -1 })
     property int fpRiskShow: 1
+    // What frequencyBlockersOfHistory answers for every history.
+    property var fpBlockers: []
 
     function _fpReset() {
         CoordinationDialogsRecords.clear()
@@ -28,6 +30,7 @@ FakePartMonitorPanels {
         fpRunning = -1
         fpApplied = { his: -1, item: -1 }
         fpRiskShow = 1
+        fpBlockers = []
     }
     // A result record: frequencies is a list of [frequency, risk, lock, model, band, stability].
     function _fpResult(id, concerned, txIm, frequencies) {
@@ -75,6 +78,7 @@ FakePartMonitorPanels {
     function getHistoryName(indexHis) { return _call("getHistoryName", arguments, _fpValid(indexHis) ? fpWorking[indexHis].name : "") }
     function getFirstHistoryName() { return _call("getFirstHistoryName", arguments, _fpValid(0) ? fpWorking[0].name : "") }
     function numberOfChannelInHistory(indexHis) { return _call("numberOfChannelInHistory", arguments, _fpValid(indexHis) ? fpWorking[indexHis].channels : 0) }
+    function frequencyBlockersOfHistory(indexHis) { return _call("frequencyBlockersOfHistory", arguments, _fpValid(indexHis) ? fpBlockers : []) }
     function numHistoryItemOfHistory(indexHis) { return _call("numHistoryItemOfHistory", arguments, _fpValid(indexHis) ? fpWorking[indexHis].items.length : 0) }
     function setIndexHistoryCalculateOfRunning(indexHis) { fpRunning = indexHis; return _call("setIndexHistoryCalculateOfRunning", arguments, undefined) }
     function executeCalcExecCoordinationHistory(isTxsImCalc, indexHistory) { return _call("executeCalcExecCoordinationHistory", arguments, undefined) }

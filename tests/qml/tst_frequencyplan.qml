@@ -586,11 +586,17 @@ Item {
                 { tag: "one unplaced, cancelled", frequencies: [470.125, 470.5, -1], shown: "2 of 3",
                   message: "1 of the 3 channels", accept: false, applied: [] },
                 { tag: "every channel placed", frequencies: [470.125, 470.5, 471.0], shown: "3", message: "",
-                  accept: true, applied: [[0, 0]] }
+                  accept: true, applied: [[0, 0]] },
+                { tag: "unplaced, part of the band excluded", frequencies: [470.125, -1, -1], shown: "1 of 3",
+                  blockers: ["exclusions"], accept: true, applied: [[0, 0]],
+                  message: "Applying it leaves them without a frequency.\nPart of the band is closed by exclusions." },
+                { tag: "every channel placed, TV channels in the band", frequencies: [470.125, 470.5, 471.0],
+                  shown: "3", blockers: ["tvChannels"], message: "", accept: true, applied: [[0, 0]] }
             ]
         }
 
         function test_applyResultWithUnplacedChannels(data) {
+            appController.fpBlockers = data.blockers || []
             var result = appController._fpResult(1, 0, 1, data.frequencies.map(function (f) {
                 return [f, 0, false, "KLV-QD6630", "VE1", 1]
             }))
@@ -620,11 +626,17 @@ Item {
             return [
                 { tag: "no result added", saved: [["Saved", 3, 1]], withResult: false, told: true, apply: true },
                 { tag: "a result added", saved: [["Saved", 3, 1]], withResult: true, told: false, apply: true },
-                { tag: "no result at all", saved: [], withResult: false, told: true, apply: false }
+                { tag: "no result at all", saved: [], withResult: false, told: true, apply: false },
+                { tag: "band closed by TV channels and exclusions", saved: [], withResult: false, told: true,
+                  apply: false, blockers: ["tvChannels", "exclusions"],
+                  reason: "\nThe band has no free frequency left: it is closed by TV channels, exclusions." },
+                { tag: "band closed by RF scan results", saved: [], withResult: false, told: true, apply: false,
+                  blockers: ["scans"], reason: "\nThe band has no free frequency left: it is closed by RF scan results." }
             ]
         }
 
         function test_runWithoutResultIsReported(data) {
+            appController.fpBlockers = data.blockers || []
             open(1, data.saved, 3)
             chooseHistoryRow(0)
             clickNamed("maCalculate")
@@ -634,6 +646,9 @@ Item {
             compare(plan.pendingBox !== null, data.told)
             if (data.told) {
                 verify(plan.pendingBox.message.indexOf("no channel a frequency") >= 0, plan.pendingBox.message)
+                // The reason, when something closes the band, follows on a line of its own.
+                var reasonAt = plan.pendingBox.message.indexOf("\n")
+                compare(reasonAt >= 0 ? plan.pendingBox.message.slice(reasonAt) : "", data.reason || "")
                 answer(true)
                 compare(plan.pendingBox, null)
             }

@@ -15,6 +15,37 @@ namespace ktcalc {
 namespace {
 const int kMaxChannelCap = 9999;
 const int kMaxChannelBudgetMs = 2000;
+const size_t kKnownSets = 32;
+
+// The class of every free unit, -1 when they differ or there is none.
+int freeClass(const internal::Problem &p)
+{
+    int cls = -1;
+    for (const internal::Unit &u : p.units) {
+        if (u.fixedKhz >= 0)
+            continue;
+        if (cls >= 0 && u.cls != cls)
+            return -1;
+        cls = u.cls;
+    }
+    return cls;
+}
+
+// Everything that decides whether a set of frequencies of one class is clean, apart from
+// which frequencies are usable (a start from a remembered set only takes usable free points).
+std::string rulesKey(const internal::Problem &p, int cls)
+{
+    const internal::ProtectionClass &c = p.classes[cls];
+    std::string key = std::to_string(c.rule.carrierSpacing);
+    for (int w : c.rule.width)
+        key += "," + std::to_string(w);
+    key += "/" + std::to_string(c.rule.filterMode) + "," + std::to_string(c.rule.filterLo) + "," +
+           std::to_string(c.rule.filterHi);
+    key += "/" + std::to_string(c.source) + std::to_string(p.txTx) + std::to_string(p.ownPassesFilter);
+    for (const KhzInterval &x : p.externals)
+        key += "/" + std::to_string(x.lo) + "-" + std::to_string(x.hi);
+    return key;
+}
 } // namespace
 
 // Marks a run as going for its lifetime and ends it at the time budget.
@@ -85,7 +116,87 @@ bool KtCalculator::resetRunState()
     if (m_running.load())
         return false;
     m_runCounter = 0;
+    std::lock_guard<std::mutex> lock(m_knownMutex);
+    m_known.clear();
     return true;
+}
+
+std::vector<int> KtCalculator::knownSet(const void *problem) const
+{
+    const internal::Problem &p = *static_cast<const internal::Problem *>(problem);
+    const int cls = freeClass(p);
+    if (cls < 0)
+        return {};
+    const std::string key = rulesKey(p, cls);
+    std::lock_guard<std::mutex> lock(m_knownMutex);
+    for (const KnownSet &k : m_known)
+        if (k.rules == key)
+            return k.khz;
+    return {};
+}
+
+void KtCalculator::remember(const void *problem, const std::vector<int> &positions,
+                            const std::vector<int> &risk)
+{
+    const internal::Problem &p = *static_cast<const internal::Problem *>(problem);
+    const int cls = freeClass(p);
+    if (cls < 0)
+        return;
+    std::vector<int> khz;
+    for (size_t u = 0; u < p.units.size() && u < positions.size(); ++u)
+        if (p.units[u].cls == cls && positions[u] >= 0 && (u >= risk.size() || risk[u] == 0))
+            khz.push_back(positions[u]);
+    if (khz.empty())
+        return;
+    std::sort(khz.begin(), khz.end());
+    const std::string key = rulesKey(p, cls);
+    std::lock_guard<std::mutex> lock(m_knownMutex);
+    for (size_t i = 0; i < m_known.size(); ++i) {
+        if (m_known[i].rules != key)
+            continue;
+        if (m_known[i].khz.size() < khz.size())
+            m_known[i].khz = khz;
+        return;
+    }
+    if (m_known.size() >= kKnownSets)
+        m_known.erase(m_known.begin());
+    m_known.push_back({key, khz});
+}
+
+KtCalculator::Blocking KtCalculator::blocking(const CalcInput &input) const
+{
+    Blocking b;
+    try {
+        const internal::Problem all(input, internal::Problem::Coordinate);
+        auto roomOf = [](const internal::Problem &p, size_t u) {
+            return p.classes[p.units[u].cls].candidates.size();
+        };
+        for (size_t u = 0; u < all.units.size(); ++u)
+            if (all.units[u].fixedKhz < 0 && roomOf(all, u) == 0)
+                b.channelsWithoutRoom += static_cast<int>(all.units[u].channels.size());
+        // A kind closes frequencies when the free channels have more room without it.
+        auto closes = [&](const CalcInput &without) {
+            const internal::Problem p(without, internal::Problem::Coordinate);
+            for (size_t u = 0; u < all.units.size() && u < p.units.size(); ++u)
+                if (all.units[u].fixedKhz < 0 && roomOf(p, u) > roomOf(all, u))
+                    return true;
+            return false;
+        };
+        CalcInput without = input;
+        without.exclusions.clear();
+        b.exclusions = !input.exclusions.empty() && closes(without);
+        without = input;
+        without.scansOn = false;
+        b.scans = input.scansOn && closes(without);
+        without = input;
+        without.tvChannelsOn = false;
+        b.tvChannels = input.tvChannelsOn && closes(without);
+    } catch (const KtException &) {
+        return Blocking();
+    } catch (const std::bad_alloc &) {
+        return Blocking();
+    }
+    return b;
 }
 
 std::vector<int> KtCalculator::search(const void *problem, const CalcOptions &options,
@@ -94,6 +205,7 @@ std::vector<int> KtCalculator::search(const void *problem, const CalcOptions &op
     const internal::Problem &p = *static_cast<const internal::Problem *>(problem);
     internal::SearchRun run(p, options, runNumber, m_halt, m_userStop, m_listener,
                             std::chrono::steady_clock::now());
+    run.setHint(knownSet(problem));
     return run.run();
 }
 
@@ -110,6 +222,7 @@ std::vector<AllocatedFrequency> KtCalculator::coordinate(const CalcInput &input)
         const std::vector<int> positions =
             search(&problem, m_options, static_cast<unsigned>(m_runCounter.load()));
         const std::vector<int> risk = internal::RiskEvaluator(problem).evaluate(positions);
+        remember(&problem, positions, risk);
         for (size_t u = 0; u < problem.units.size(); ++u)
             for (int ch : problem.units[u].channels)
                 result[ch] = {input.channels[ch].id, positions[u], positions[u] >= 0 ? risk[u] : 0};
@@ -210,6 +323,7 @@ int KtCalculator::maximumChannels(const CalcInput &conditions, const BandProfile
             input.channels[i].id = i + 1;
         internal::Problem problem(input, internal::Problem::Coordinate);
         const std::vector<int> positions = search(&problem, options, 0);
+        remember(&problem, positions, {});
         int count = 0;
         for (int p : positions)
             count += p >= 0 ? 1 : 0;

@@ -48,8 +48,20 @@ public:
     // conditions' exclusions, scans and TV channels; at most 9999.
     int maximumChannels(const CalcInput &conditions, const BandProfile &band, int startKhz, int endKhz);
 
+    // What closes the frequencies of the channels to coordinate: whether their bands have no
+    // usable frequency at all, and which of the conditions' kinds close part of them.
+    struct Blocking
+    {
+        int channelsWithoutRoom = 0; // channels whose band has no usable frequency left
+        bool exclusions = false;     // the exclusions close frequencies of a channel's band
+        bool scans = false;          // the scan rows (when on) do
+        bool tvChannels = false;     // the TV channels (when on) do
+    };
+    Blocking blocking(const CalcInput &input) const;
+
     void requestStop();
-    // The next run starts afresh like a first run; refused (false) while a run is going.
+    // The next run starts afresh like a first run (the clean sets it remembers are forgotten);
+    // refused (false) while a run is going.
     bool resetRunState();
     int runCounter() const { return m_runCounter.load(); }
     bool isRunning() const { return m_running.load(); }
@@ -60,6 +72,18 @@ public:
 private:
     class RunGuard;
     std::vector<int> search(const void *problem, const CalcOptions &options, unsigned long long runNumber);
+    // Clean sets found by earlier runs, by the rules of their one class: a later run with the
+    // same rules starts from the largest (so a plan reaches what a maximum-channel count found).
+    std::vector<int> knownSet(const void *problem) const;
+    void remember(const void *problem, const std::vector<int> &positions, const std::vector<int> &risk);
+
+    struct KnownSet
+    {
+        std::string rules;
+        std::vector<int> khz;
+    };
+    mutable std::mutex m_knownMutex;
+    std::vector<KnownSet> m_known;
 
     KtCalcListener *m_listener = nullptr;
     CalcOptions m_options;

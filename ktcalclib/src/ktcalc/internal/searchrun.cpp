@@ -3,6 +3,7 @@
 #include "exactsearch.h"
 #include "ktcalclistener.h"
 #include "layout.h"
+#include "riskevaluator.h"
 #include "rng.h"
 #include "searchworker.h"
 #include "seedfitter.h"
@@ -148,6 +149,30 @@ std::vector<SeedSet> algebraicSeeds(const Problem &problem, const std::vector<in
     return spread;
 }
 
+// The problem on every k-th grid point of the one class of the free units (from its first
+// point): products of points of that lattice are points of it, so a product width below k grid
+// points is an exact coincidence there, and the exact search works on k times fewer points.
+// Null when the locked carriers are not on the lattice.
+std::unique_ptr<Problem> latticeProblem(const Problem &problem, int cls, int k)
+{
+    std::unique_ptr<Problem> coarse(new Problem(problem));
+    ProtectionClass &pc = coarse->classes[cls];
+    const KhzGrid &grid = problem.classes[cls].grid;
+    const int count = (grid.count() - 1) / k + 1;
+    pc.grid = KhzGrid(grid.base(), grid.step() * k, count);
+    pc.allowed.assign(count, 0);
+    pc.candidates.clear();
+    for (int j = 0; j < count; ++j) {
+        pc.allowed[j] = problem.classes[cls].allowed[j * k];
+        if (pc.allowed[j])
+            pc.candidates.push_back(j);
+    }
+    for (const Unit &u : coarse->units)
+        if (u.fixedKhz >= 0 && pc.grid.indexOf(u.fixedKhz) < 0)
+            return nullptr;
+    return coarse;
+}
+
 } // namespace
 
 SearchRun::SearchRun(const Problem &problem, const CalcOptions &options, uint64_t runNumber,
@@ -207,6 +232,17 @@ std::vector<int> SearchRun::run()
     Rng runRng(mixSeed(m_runNumber, 0xFFFF));
     const int firstRotation = m_runNumber == 0 ? 0 : static_cast<int>(runRng.next() % 1000000007ULL);
     workers[0]->construct(firstRotation);
+    // A clean set found before for the same rules, as a second start: the run never ends with
+    // fewer clean channels than that set gives.
+    const std::vector<int> hint = hintPoints(workers[0]->freeUnits());
+    if (!hint.empty() && !workers[0]->isComplete() && !m_halt.load()) {
+        std::unique_ptr<SearchWorker> hinted(
+            new SearchWorker(m_problem, mixSeed(m_runNumber, 0), m_halt, m_start, &solved));
+        hinted->setForceInShare(forceInShare);
+        hinted->constructFrom(hint);
+        if (workers[0]->bestScore() < hinted->bestScore())
+            workers[0] = std::move(hinted);
+    }
     Score best = workers[0]->bestScore();
     int bestWorker = 0;
     if (m_listener)
@@ -233,7 +269,39 @@ std::vector<int> SearchRun::run()
                 solved = true;
         });
     }
-    const int activeWorkers = (exact && nWorkers > 2) ? nWorkers - 1 : nWorkers;
+    // The exact search also runs on the lattice of every k-th grid point, k the fewest grid
+    // points wider than every checked product width, when that is every second point (threads
+    // of its own, taken from the workers, with a time budget only): products of lattice points
+    // are lattice points, so there a product hits only where it coincides, and the search works
+    // on half the points. Tight sets of a small band are found there long before the full
+    // grid's search reaches as many carriers.
+    std::unique_ptr<Problem> coarseProblem;
+    std::unique_ptr<ExactSearch> coarse;
+    std::thread coarseThread;
+    const int coarseThreads = std::max(1, nWorkers / 2);
+    const int freeCls = singleClass(m_problem, workers[0]->freeUnits());
+    if (!workers[0]->isComplete() && !m_halt.load() && freeCls >= 0 && m_problem.externals.empty() &&
+        m_options.maxRounds < 0 && nWorkers >= 2) {
+        const int cls = freeCls;
+        const ProtectionClass &pc = m_problem.classes[cls];
+        const int step = std::max(1, pc.grid.step());
+        int k = 1;
+        for (int o = 0; o < ImOrderCount; ++o)
+            if (pc.rule.width[o] > 0)
+                k = std::max(k, (pc.rule.width[o] - 1) / step + 1);
+        // A wider lattice leaves out too much of the band: the sets there are smaller than
+        // those the other searches find.
+        if (k == 2 && (pc.grid.count() - 1) / k + 1 <= ExactSearch::kMaxPoints)
+            coarseProblem = latticeProblem(m_problem, cls, k);
+        if (coarseProblem && ExactSearch::applicable(*coarseProblem, workers[0]->freeUnits())) {
+            coarse.reset(
+                new ExactSearch(*coarseProblem, workers[0]->freeUnits(), m_halt, &solved, m_start, -1));
+            coarse->setThreads(coarseThreads);
+            coarseThread = std::thread([&coarse]() { coarse->run(); });
+        }
+    }
+    const int activeWorkers =
+        std::max(1, ((exact && nWorkers > 2) ? nWorkers - 1 : nWorkers) - (coarse ? coarseThreads : 0));
     bool exactBest = false;
     int reportedCeiling = -1;
     // The best score an allocation with the exact search's ceiling can have: the units are
@@ -273,6 +341,22 @@ std::vector<int> SearchRun::run()
             solved = true;
     };
     takeExact();
+    bool coarseBest = false;
+    auto takeCoarse = [&]() {
+        if (!coarse)
+            return;
+        const Score s = coarse->bestScore();
+        if (best < s) {
+            best = s;
+            coarseBest = true;
+            exactBest = false;
+            if (m_listener)
+                report(best.total(), coarse->bestTimeMs());
+            // The lattice's own ceiling proves nothing for the whole grid; the full one does.
+            if (exact && atCeiling())
+                solved = true;
+        }
+    };
 
     // Starting sets for the workers after the first: algebraic sets fitted to the free points,
     // and the stretched run of points with different distances.
@@ -364,6 +448,7 @@ std::vector<int> SearchRun::run()
             }
         }
         takeExact();
+        takeCoarse();
         if (exactBest && exact->finished())
             break;
     }
@@ -375,6 +460,10 @@ std::vector<int> SearchRun::run()
             solved = true;
         exactThread.join();
         takeExact();
+    }
+    if (coarse) {
+        solved = true;
+        coarseThread.join();
     }
     // The answer, chosen from the final results only: the first worker with the best score, or
     // the exact search's set when it is at least as good (its final set depends on its node
@@ -389,6 +478,9 @@ std::vector<int> SearchRun::run()
     exactBest = exact && !workers[finalWorker]->isComplete() &&
                 !(exact->bestScore() < workers[finalWorker]->bestScore());
     std::vector<int> positions = exactBest ? exact->bestPositions() : workers[finalWorker]->bestPositions();
+    const Score chosen = exactBest ? exact->bestScore() : workers[finalWorker]->bestScore();
+    if (coarse && chosen < coarse->bestScore())
+        positions = coarse->bestPositions();
     if (m_options.allowRiskPlacement && m_problem.txTx && !m_userStop.load())
         placeAtRisk(positions);
     return positions;
@@ -402,8 +494,27 @@ void SearchRun::report(int placed, double ms)
     m_listener->solutionImproved(placed, m_lastReportMs);
 }
 
-// Channels that fit nowhere cleanly take the point with no hard conflict and the fewest
-// weaker-order hits.
+// Grid points of the hint in the one class of the free units (empty when they differ).
+std::vector<int> SearchRun::hintPoints(const std::vector<int> &freeUnits) const
+{
+    std::vector<int> points;
+    const int cls = singleClass(m_problem, freeUnits);
+    if (cls < 0 || m_hint.empty())
+        return points;
+    const ProtectionClass &pc = m_problem.classes[cls];
+    for (int f : m_hint) {
+        const int g = pc.grid.indexOf(f);
+        if (g >= 0 && pc.allowed[g])
+            points.push_back(g);
+    }
+    return points;
+}
+
+// Channels that fit nowhere cleanly take a point with no hard conflict where they leave every
+// clean carrier clean (they may be hit themselves, or hit other channels placed at risk), the
+// fewest weaker-order hits first. A channel with no such point keeps no frequency: placing it
+// would turn a clean channel into a concerned one, and the run never ends with fewer clean
+// channels than it found. The trials stop after a share of the time budget.
 void SearchRun::placeAtRisk(std::vector<int> &positions) const
 {
     bool missing = false;
@@ -411,6 +522,16 @@ void SearchRun::placeAtRisk(std::vector<int> &positions) const
         missing = missing || positions[u] < 0;
     if (!missing)
         return;
+    const RiskEvaluator evaluator(m_problem);
+    std::vector<int> risk = evaluator.evaluate(positions);
+    std::vector<int> clean;
+    for (size_t u = 0; u < positions.size(); ++u)
+        if (positions[u] >= 0 && risk[u] == 0)
+            clean.push_back(static_cast<int>(u));
+    const int budget = m_options.timeBudgetMs > 0 ? m_options.timeBudgetMs : 5000;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(200, std::min(1500, budget / 5)));
+    const int maxTrialsPerUnit = 4000;
+
     Layout layout(m_problem);
     for (size_t u = 0; u < positions.size(); ++u)
         if (positions[u] >= 0)
@@ -424,26 +545,47 @@ void SearchRun::placeAtRisk(std::vector<int> &positions) const
         const Unit &ub = m_problem.units[b];
         return ua.priority != ub.priority ? ua.priority < ub.priority : ua.orderId < ub.orderId;
     });
+    // With one rule whose only weaker order is the 3-Tx 3rd, and no filter, a carrier hit by a
+    // product is one of its contributors' victims too (f = a + b - c gives c = a + b - f): only
+    // points free of every product can leave the clean carriers clean.
+    bool symmetric = true;
+    for (const ProtectionClass &c : m_problem.classes) {
+        const VictimRule &r = c.rule;
+        symmetric = symmetric && c.source && r == m_problem.classes.front().rule &&
+                    r.filterMode == VictimRule::NoFilter && r.width[ImTwoTx5th] < 0 &&
+                    r.width[ImTwoTx7th] < 0 && r.width[ImTwoTx9th] < 0;
+    }
+    std::vector<std::pair<int, int>> tries; // weaker-order hits, grid point
     for (int u : order) {
-        if (m_userStop.load())
+        if (m_userStop.load() || Clock::now() >= deadline)
             return;
-        const ProtectionClass &pc = m_problem.classes[m_problem.units[u].cls];
         const int cls = m_problem.units[u].cls;
-        int bestG = -1;
-        int bestWeak = 0;
-        for (int g : pc.candidates) {
-            if (layout.hardAt(cls, g) != 0)
+        const ProtectionClass &pc = m_problem.classes[cls];
+        tries.clear();
+        for (int g : pc.candidates)
+            if (layout.hardAt(cls, g) == 0 && (!symmetric || layout.weakAt(cls, g) == 0))
+                tries.push_back({layout.weakAt(cls, g), g});
+        std::stable_sort(
+            tries.begin(), tries.end(),
+            [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+        int trials = 0;
+        for (const std::pair<int, int> &t : tries) {
+            if (++trials > maxTrialsPerUnit || m_userStop.load() || Clock::now() >= deadline)
+                break;
+            positions[u] = pc.grid.frequencyAt(t.second);
+            const std::vector<int> next = evaluator.evaluate(positions);
+            bool harmless = true;
+            for (int c : clean)
+                harmless = harmless && next[c] == 0;
+            if (!harmless)
                 continue;
-            const int w = layout.weakAt(cls, g);
-            if (bestG < 0 || w < bestWeak) {
-                bestG = g;
-                bestWeak = w;
-            }
+            layout.place(u, positions[u]);
+            if (next[u] == 0)
+                clean.push_back(u);
+            break;
         }
-        if (bestG < 0)
-            continue;
-        positions[u] = pc.grid.frequencyAt(bestG);
-        layout.place(u, positions[u]);
+        if (!layout.isPlaced(u))
+            positions[u] = -1;
     }
 }
 

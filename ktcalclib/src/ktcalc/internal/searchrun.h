@@ -29,6 +29,11 @@ public:
               const std::atomic<bool> &halt, const std::atomic<bool> &userStop, KtCalcListener *listener,
               Clock::time_point start);
 
+    // Frequencies (kHz) of a clean set found before for the same rules: when every free unit is
+    // of one class, the first answer also starts from them (where they are still free) and
+    // keeps whichever of the two starts places more.
+    void setHint(std::vector<int> khz) { m_hint = std::move(khz); }
+
     // Positions (kHz, -1 = none) per unit.
     std::vector<int> run();
 
@@ -36,6 +41,7 @@ public:
 
 private:
     void placeAtRisk(std::vector<int> &positions) const;
+    std::vector<int> hintPoints(const std::vector<int> &freeUnits) const;
     void report(int placed, double ms);
 
     const Problem &m_problem;
@@ -46,6 +52,7 @@ private:
     KtCalcListener *m_listener;
     Clock::time_point m_start;
     double m_lastReportMs = 0.0;
+    std::vector<int> m_hint;
 };
 
 } // namespace internal
