@@ -1180,6 +1180,10 @@ private:
     bool mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvMergeSource source, bool isPreset);
     // Updates the row of the setting's location, or inserts it.
     bool writeTvChannelSettingRow(const TvChannelSettingRow &row);
+    // Clears the IM flags that earlier versions gave the built-in presets
+    // (presetFile) and cities (cityTable) in every stored setting the user
+    // left unchanged, in its row and in the list; false when that failed.
+    bool clearOldBuiltInImSources(const QString &presetFile, const QString &cityTable);
 
     // ---- Monitor pages (datamanager_monitor.cpp) ----------------------------------------
     PageList *findPage(int idPage, bool isMonitorOnline) const;

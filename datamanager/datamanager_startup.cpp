@@ -108,6 +108,8 @@ void DataManager::loadBuiltInTvChannelSettings()
     if (stored) {
         const bool loaded = loadAllTVChannelSettingFromDatabase();
         SPL_TRACE << "loadAllTVChannelSettingFromDatabase: " << loaded;
+        if (loaded && !clearOldBuiltInImSources(BuiltInTvPresetPath, BuiltInCityDataPath))
+            SPL_TRACE << "Stored built-in TV channel settings keep their old IM flags";
         return;
     }
     const bool presets = importTVChannelSetting(BuiltInTvPresetPath, true);

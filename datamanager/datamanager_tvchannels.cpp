@@ -70,6 +70,135 @@ void takeValues(TVChannelSetting *target, const TVChannelSetting *source, bool w
     target->setFrequencyListCopy(source->frequencyListTVChannel());
 }
 
+enum class CityTableRead
+{
+    Read,
+    NotOpened,
+    BadLine,
+};
+
+// The settings of a city table ("state;city;channel" lines) in the
+// TV-channel-setting JSON form: one per state and city, with the numbers of
+// its channels and no frequencies.
+CityTableRead readCityTable(const QString &fileName, QJsonObject &root)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        SPL_TRACE << "initUSCityData: cannot open " << fileName;
+        return CityTableRead::NotOpened;
+    }
+
+    // One setting per state and city, in the order in which each pair last
+    // appears in the file.
+    struct City
+    {
+        QString state;
+        QString city;
+        QJsonArray channels;
+        int lastLine = 0;
+    };
+    QHash<QString, int> cityIndex;
+    std::vector<City> cities;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    int lineNumber = 0;
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        ++lineNumber;
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char(';'));
+        bool isNumber = false;
+        const int channel = fields.size() == 3 ? fields.at(2).trimmed().toInt(&isNumber) : 0;
+        if (!isNumber) {
+            SPL_TRACE << "initUSCityData: line " << lineNumber << " is not state;city;channel";
+            return CityTableRead::BadLine;
+        }
+        const QString key = fields.at(0) + QChar(0x1f) + fields.at(1);
+        auto found = cityIndex.constFind(key);
+        if (found == cityIndex.constEnd()) {
+            found = cityIndex.insert(key, int(cities.size()));
+            cities.push_back({fields.at(0), fields.at(1), {}, 0});
+        }
+        City &city = cities[size_t(found.value())];
+        QJsonObject range;
+        range.insert(QStringLiteral("start"), -1);
+        range.insert(QStringLiteral("end"), -1);
+        QJsonObject item;
+        item.insert(QStringLiteral("exclude"), 0);
+        item.insert(QStringLiteral("freq_range"), range);
+        item.insert(QStringLiteral("imd_source"), 0);
+        item.insert(QStringLiteral("region"), QStringLiteral("Region Object"));
+        item.insert(QStringLiteral("tvch_no"), channel);
+        item.insert(QStringLiteral("zip_code"), 1);
+        city.channels.append(item);
+        city.lastLine = lineNumber;
+    }
+    std::stable_sort(cities.begin(), cities.end(),
+                     [](const City &a, const City &b) { return a.lastLine < b.lastLine; });
+
+    QJsonArray array;
+    for (const City &city : cities) {
+        QJsonObject setting;
+        setting.insert(QStringLiteral("name"), QString());
+        setting.insert(QStringLiteral("comment"), QString());
+        setting.insert(QStringLiteral("area"), CityArea);
+        setting.insert(QStringLiteral("region"), CountryUS);
+        setting.insert(QStringLiteral("city"), city.city);
+        setting.insert(QStringLiteral("state"), city.state);
+        setting.insert(QStringLiteral("zip_code"), 1);
+        setting.insert(QStringLiteral("guard_band"), 1);
+        setting.insert(QStringLiteral("tv_ch_list"), city.channels);
+        array.append(setting);
+    }
+    root = QJsonObject();
+    root.insert(QStringLiteral("tv_channel_setting"), array);
+    return CityTableRead::Read;
+}
+
+// The IM flags the built-in data of earlier versions gave a setting's
+// channels: every other one from the first for a preset, all of them for a
+// city of the city table.
+bool hasOldBuiltInImFlags(const TVChannelSetting *setting, bool isCity)
+{
+    const QList<FrequencyTVChannel *> channels = setting->frequencyListTVChannel();
+    for (int i = 0; i < channels.size(); ++i) {
+        if (channels.at(i)->im() != (isCity || i % 2 == 0))
+            return false;
+    }
+    return !channels.isEmpty();
+}
+
+bool isCityOfTable(const TVChannelSetting *setting)
+{
+    return setting->countryNameTVChannel() == CountryUS &&
+           !(setting->stateNameTVChannel().isEmpty() && setting->cityNameTVChannel().isEmpty());
+}
+
+// True when stored holds exactly what the built-in data of earlier versions
+// wrote for builtIn: its name, comment, guard band and channels (numbers,
+// ranges, none excluded), with the IM flags of those versions. Anything the
+// user changed (a TV-channel-setting file merged into it) tells it apart.
+bool isUnchangedOldBuiltIn(const TVChannelSetting *stored, const TVChannelSetting *builtIn, bool isCity)
+{
+    if (stored->nameTVChannel() != builtIn->nameTVChannel() ||
+        stored->commentTVChannel() != builtIn->commentTVChannel() ||
+        stored->guardBand() != builtIn->guardBand() || !hasOldBuiltInImFlags(stored, isCity))
+        return false;
+    const QList<FrequencyTVChannel *> ours = stored->frequencyListTVChannel();
+    const QList<FrequencyTVChannel *> theirs = builtIn->frequencyListTVChannel();
+    if (ours.size() != theirs.size())
+        return false;
+    for (int i = 0; i < ours.size(); ++i) {
+        const FrequencyTVChannel *a = ours.at(i);
+        const FrequencyTVChannel *b = theirs.at(i);
+        if (a->tvChNo() != b->tvChNo() || a->freStart() != b->freStart() || a->freEnd() != b->freEnd() ||
+            a->select() != b->select() || a->zipCode() != b->zipCode())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool DataManager::writeTvChannelSettingRow(const TvChannelSettingRow &row)
@@ -222,78 +351,12 @@ bool DataManager::importTVChannelSetting(const QString &fileName, bool isPreset)
 bool DataManager::initUSCityData(const QString &fileName)
 {
     SPL_TRACE << "initUSCityData " << fileName;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        SPL_TRACE << "initUSCityData: cannot open " << fileName;
-        return false;
-    }
-
-    // One setting per state and city, in the order in which each pair last
-    // appears in the file.
-    struct City
-    {
-        QString state;
-        QString city;
-        QJsonArray channels;
-        int lastLine = 0;
-    };
-    QHash<QString, int> cityIndex;
-    std::vector<City> cities;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    int lineNumber = 0;
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine();
-        ++lineNumber;
-        if (line.trimmed().isEmpty())
-            continue;
-        const QStringList fields = line.split(QLatin1Char(';'));
-        bool isNumber = false;
-        const int channel = fields.size() == 3 ? fields.at(2).trimmed().toInt(&isNumber) : 0;
-        if (!isNumber) {
-            SPL_TRACE << "initUSCityData: line " << lineNumber << " is not state;city;channel";
-            emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
-            return false;
-        }
-        const QString key = fields.at(0) + QChar(0x1f) + fields.at(1);
-        auto found = cityIndex.constFind(key);
-        if (found == cityIndex.constEnd()) {
-            found = cityIndex.insert(key, int(cities.size()));
-            cities.push_back({fields.at(0), fields.at(1), {}, 0});
-        }
-        City &city = cities[size_t(found.value())];
-        QJsonObject range;
-        range.insert(QStringLiteral("start"), -1);
-        range.insert(QStringLiteral("end"), -1);
-        QJsonObject item;
-        item.insert(QStringLiteral("exclude"), 0);
-        item.insert(QStringLiteral("freq_range"), range);
-        item.insert(QStringLiteral("imd_source"), 0);
-        item.insert(QStringLiteral("region"), QStringLiteral("Region Object"));
-        item.insert(QStringLiteral("tvch_no"), channel);
-        item.insert(QStringLiteral("zip_code"), 1);
-        city.channels.append(item);
-        city.lastLine = lineNumber;
-    }
-    std::stable_sort(cities.begin(), cities.end(),
-                     [](const City &a, const City &b) { return a.lastLine < b.lastLine; });
-
-    QJsonArray array;
-    for (const City &city : cities) {
-        QJsonObject setting;
-        setting.insert(QStringLiteral("name"), QString());
-        setting.insert(QStringLiteral("comment"), QString());
-        setting.insert(QStringLiteral("area"), CityArea);
-        setting.insert(QStringLiteral("region"), CountryUS);
-        setting.insert(QStringLiteral("city"), city.city);
-        setting.insert(QStringLiteral("state"), city.state);
-        setting.insert(QStringLiteral("zip_code"), 1);
-        setting.insert(QStringLiteral("guard_band"), 1);
-        setting.insert(QStringLiteral("tv_ch_list"), city.channels);
-        array.append(setting);
-    }
     QJsonObject root;
-    root.insert(QStringLiteral("tv_channel_setting"), array);
+    const CityTableRead result = readCityTable(fileName, root);
+    if (result == CityTableRead::BadLine)
+        emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
+    if (result != CityTableRead::Read)
+        return false;
 
     QList<TVChannelSetting *> settings;
     const bool read = m_fileManager->importTVchannelSettingInfo(root, settings);
@@ -325,6 +388,91 @@ bool DataManager::loadAllTVChannelSettingFromDatabase()
         return false;
     }
     return mergeTVChannelSettings(settings, TvMergeSource::Database, true);
+}
+
+bool DataManager::clearOldBuiltInImSources(const QString &presetFile, const QString &cityTable)
+{
+    // Earlier versions stored the built-in presets and cities with IM flags
+    // of their own making. Settings still exactly as stored then lose those
+    // flags; a setting the user changed in any way is kept as it is. The
+    // built-in files are read only when a stored setting has such flags, so
+    // a database mended once is not touched again.
+    const QList<TVChannelSetting *> list = m_userSettingFrequency->getListTVChannelSetting();
+    bool presetFlags = false;
+    bool cityFlags = false;
+    for (const TVChannelSetting *setting : list) {
+        if (isCityOfTable(setting))
+            cityFlags = cityFlags || hasOldBuiltInImFlags(setting, true);
+        else if (setting->stateNameTVChannel().isEmpty() && setting->cityNameTVChannel().isEmpty())
+            presetFlags = presetFlags || hasOldBuiltInImFlags(setting, false);
+    }
+    if (!presetFlags && !cityFlags)
+        return true;
+
+    struct Owned
+    {
+        QList<TVChannelSetting *> list;
+        ~Owned() { qDeleteAll(list); }
+    } owned;
+    QList<TVChannelSetting *> &builtIn = owned.list;
+    QJsonObject root;
+    if (presetFlags && (FileManager::readCheckedRoot(presetFile, FileManager::idTVChannelSetting, root) !=
+                            FileManager::fileReadSuccess ||
+                        !m_fileManager->importTVchannelSettingInfo(root, builtIn))) {
+        SPL_TRACE << "built-in TV channel presets not read: " << presetFile;
+        return false;
+    }
+    const int presetCount = builtIn.size();
+    if (cityFlags && (readCityTable(cityTable, root) != CityTableRead::Read ||
+                      !m_fileManager->importTVchannelSettingInfo(root, builtIn))) {
+        SPL_TRACE << "built-in city table not read: " << cityTable;
+        return false;
+    }
+    QHash<QString, int> builtInByKey;
+    for (int i = 0; i < builtIn.size(); ++i)
+        builtInByKey.insert(locationKey(builtIn.at(i)), i);
+
+    QList<TVChannelSetting *> mended;
+    std::vector<TvChannelSettingRow> rows;
+    for (TVChannelSetting *setting : list) {
+        const int index = builtInByKey.value(locationKey(setting), -1);
+        if (index < 0 || !isUnchangedOldBuiltIn(setting, builtIn.at(index), index >= presetCount))
+            continue;
+        TvChannelSettingRow row = rowOf(setting);
+        for (int i = 0; i < row.tvChannels.size(); ++i) {
+            QJsonObject channel = row.tvChannels.at(i).toObject();
+            channel.insert(QStringLiteral("imd_source"), 0);
+            row.tvChannels.replace(i, channel);
+        }
+        mended.append(setting);
+        rows.push_back(std::move(row));
+    }
+    if (mended.isEmpty())
+        return true;
+
+    // Memory changes only once the rows are committed, so that both hold the same.
+    if (!m_dataBaseManager->beginTransaction()) {
+        SPL_TRACE << "built-in TV channel IM flags not cleared: no transaction";
+        return false;
+    }
+    for (const TvChannelSettingRow &row : rows) {
+        if (!writeTvChannelSettingRow(row)) {
+            SPL_TRACE << "built-in TV channel IM flags not cleared: " << row.region << " " << row.city
+                      << " not stored";
+            m_dataBaseManager->rollback();
+            return false;
+        }
+    }
+    if (!m_dataBaseManager->commit()) {
+        m_dataBaseManager->rollback();
+        return false;
+    }
+    for (TVChannelSetting *setting : mended) {
+        for (FrequencyTVChannel *channel : setting->frequencyListTVChannel())
+            channel->setIm(false);
+    }
+    SPL_TRACE << "IM flags of " << mended.size() << " built-in TV channel settings cleared";
+    return true;
 }
 
 void DataManager::resetCurrentTVChannelSetting()

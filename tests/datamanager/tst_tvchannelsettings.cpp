@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextStream>
@@ -98,6 +99,106 @@ QList<int> selectedNumbers(const TVChannelSetting *setting)
     return numbers;
 }
 
+// One stored row of TVCHSetting, named by its location.
+struct StoredRow
+{
+    qint64 rowId = 0;
+    QString key; // "region;state;city"
+    QString name;
+    QByteArray text; // the stored channel list, as written
+    QJsonArray channels;
+};
+
+QList<StoredRow> storedRows()
+{
+    QList<StoredRow> rows;
+    QSqlQuery query(*DataBaseManager::getDatabase());
+    if (!query.exec(QStringLiteral("SELECT rowid, region, state, city, name, tv_ch_list FROM TVCHSetting "
+                                   "ORDER BY rowid")))
+        return rows;
+    while (query.next()) {
+        StoredRow row;
+        row.rowId = query.value(0).toLongLong();
+        row.key =
+            query.value(1).toString() + ";" + query.value(2).toString() + ";" + query.value(3).toString();
+        row.name = query.value(4).toString();
+        row.text = query.value(5).toByteArray();
+        row.channels = QJsonDocument::fromJson(row.text).object().value("tv_ch_list").toArray();
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool rewriteStored(const StoredRow &row)
+{
+    QJsonObject list;
+    list.insert("tv_ch_list", row.channels);
+    QSqlQuery query(*DataBaseManager::getDatabase());
+    query.prepare(
+        QStringLiteral("UPDATE TVCHSetting SET name = :name, tv_ch_list = :list WHERE rowid = :id"));
+    query.bindValue(":name", row.name);
+    query.bindValue(":list", QJsonDocument(list).toJson(QJsonDocument::Indented));
+    query.bindValue(":id", row.rowId);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+// The IM flags the built-in data of earlier versions wrote: a preset's
+// channels alternate from 1 at its first channel, a city's are all 1.
+void giveOldFlags(StoredRow &row)
+{
+    const bool city = !row.key.endsWith(";;");
+    for (int i = 0; i < row.channels.size(); ++i) {
+        QJsonObject item = row.channels.at(i).toObject();
+        item.insert("imd_source", city || i % 2 == 0 ? 1 : 0);
+        row.channels.replace(i, item);
+    }
+}
+
+void setChannelValue(StoredRow &row, int index, const QString &key, const QJsonValue &value)
+{
+    QJsonObject item = row.channels.at(index).toObject();
+    item.insert(key, value);
+    row.channels.replace(index, item);
+}
+
+QList<int> imFlags(const QJsonArray &channels)
+{
+    QList<int> flags;
+    for (const QJsonValue &item : channels)
+        flags.append(item.toObject().value("imd_source").toInt());
+    return flags;
+}
+
+QList<int> imFlags(const TVChannelSetting *setting)
+{
+    QList<int> flags;
+    for (const FrequencyTVChannel *item : setting->frequencyListTVChannel())
+        flags.append(item->im() ? 1 : 0);
+    return flags;
+}
+
+// Locations of the rows the program writes from now on, in order.
+bool recordWrites()
+{
+    QSqlQuery query(*DataBaseManager::getDatabase());
+    return query.exec("CREATE TABLE written (key TEXT)") &&
+           query.exec("CREATE TRIGGER written_update AFTER UPDATE ON TVCHSetting BEGIN INSERT INTO written "
+                      "VALUES (NEW.region || ';' || NEW.state || ';' || NEW.city); END") &&
+           query.exec("CREATE TRIGGER written_insert AFTER INSERT ON TVCHSetting BEGIN INSERT INTO written "
+                      "VALUES (NEW.region || ';' || NEW.state || ';' || NEW.city); END");
+}
+
+QStringList writtenKeys()
+{
+    QStringList keys;
+    QSqlQuery query(*DataBaseManager::getDatabase());
+    if (!query.exec("SELECT key FROM written ORDER BY rowid"))
+        return {QStringLiteral("not read: ") + query.lastError().text()};
+    while (query.next())
+        keys.append(query.value(0).toString());
+    return keys;
+}
+
 } // namespace
 
 class TestTvChannelSettings : public QObject
@@ -115,6 +216,8 @@ private slots:
     void unreadableCityTable();
     void failedDatabaseWriteKeepsBothUnchanged();
     void currentSettingForwards();
+    void oldBuiltInImSourcesMendedOnce_data();
+    void oldBuiltInImSourcesMendedOnce();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -368,6 +471,95 @@ void TestTvChannelSettings::currentSettingForwards()
     QVERIFY(settings->getListTVChannelSetting().at(1)->isAllChannelsSelected());
     m_manager->updateTVChannelData();
     QVERIFY(settings->getTVChannelSettingOfCalculation()->isAllChannelsSelected());
+}
+
+void TestTvChannelSettings::oldBuiltInImSourcesMendedOnce_data()
+{
+    // Every built-in row is first given the IM flags earlier versions wrote
+    // (unless oldFlags is false); then the user's change, if any, is made to
+    // the Japan preset (index 1) or to the first city (index 12).
+    QTest::addColumn<bool>("oldFlags");
+    QTest::addColumn<int>("changedRow"); // -1: none
+    QTest::addColumn<QString>("change");
+
+    QTest::newRow("old flags, nothing changed") << true << -1 << QString();
+    QTest::newRow("a preset flag cleared") << true << 1 << "im 0";
+    QTest::newRow("a preset flag set") << true << 1 << "im 3";
+    QTest::newRow("a preset channel excluded") << true << 1 << "exclude";
+    QTest::newRow("a preset channel moved") << true << 1 << "range";
+    QTest::newRow("a preset named") << true << 1 << "name";
+    QTest::newRow("a city flag cleared") << true << 12 << "im 0";
+    QTest::newRow("a city channel excluded") << true << 12 << "exclude";
+    QTest::newRow("already without IM sources") << false << -1 << QString();
+}
+
+void TestTvChannelSettings::oldBuiltInImSourcesMendedOnce()
+{
+    QFETCH(bool, oldFlags);
+    QFETCH(int, changedRow);
+    QFETCH(QString, change);
+
+    // The first start wrote the built-in settings; make them as earlier
+    // versions left them, with the user's change.
+    QList<StoredRow> rows = storedRows();
+    QCOMPARE(rows.size(), 12 + builtInCityCount());
+    // A fresh database holds the built-in settings without IM sources.
+    for (const StoredRow &row : rows)
+        QVERIFY2(!imFlags(row.channels).contains(1), qPrintable(row.key));
+    QVERIFY(DataBaseManager::getDatabase()->transaction());
+    for (int i = 0; i < rows.size(); ++i) {
+        StoredRow &row = rows[i];
+        if (oldFlags)
+            giveOldFlags(row);
+        if (i == changedRow) {
+            if (change == "im 0")
+                setChannelValue(row, 0, "imd_source", 0);
+            else if (change == "im 3")
+                setChannelValue(row, 3, "imd_source", 1);
+            else if (change == "exclude")
+                setChannelValue(row, 0, "exclude", 1);
+            else if (change == "range")
+                setChannelValue(row, 2, "freq_range", QJsonObject{{"start", 482500}, {"end", 488500}});
+            else if (change == "name")
+                row.name = "Hall plan";
+        }
+        QVERIFY(rewriteStored(row));
+    }
+    QVERIFY(DataBaseManager::getDatabase()->commit());
+    const QList<StoredRow> before = storedRows();
+    QVERIFY(recordWrites());
+
+    // The next start clears the flags of every built-in setting left as the
+    // built-in data made it, in memory and in its row; the changed one stays.
+    m_manager.reset();
+    m_manager = std::make_unique<DataManager>();
+    const QList<TVChannelSetting *> list = m_manager->userSettingFrequency()->getListTVChannelSetting();
+    QCOMPARE(list.size(), before.size());
+    QStringList mended;
+    const QList<StoredRow> after = storedRows();
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        // (The U.S. preset is stored without channels: a U.S. setting takes
+        // the plan of "Canada", which follows it in the presets.)
+        const bool kept = !oldFlags || i == changedRow || before.at(i).channels.isEmpty();
+        if (!kept)
+            mended.append(before.at(i).key);
+        QCOMPARE(after.at(i).key, before.at(i).key);
+        QList<int> expected = imFlags(before.at(i).channels);
+        if (!kept)
+            std::fill(expected.begin(), expected.end(), 0);
+        QCOMPARE(imFlags(after.at(i).channels), expected);
+        QCOMPARE(imFlags(list.at(i)), expected);
+        if (kept)
+            QCOMPARE(after.at(i).text, before.at(i).text);
+    }
+    QCOMPARE(writtenKeys(), mended);
+
+    // Mended once: the start after that writes nothing.
+    m_manager.reset();
+    m_manager = std::make_unique<DataManager>();
+    QCOMPARE(writtenKeys(), mended);
+    QCOMPARE(m_manager->userSettingFrequency()->getListTVChannelSetting().size(), before.size());
 }
 
 QTEST_GUILESS_MAIN(TestTvChannelSettings)
