@@ -234,12 +234,15 @@ TestCase {
             return program.findAllByName("waitingReportPDF", mainWindow, true).length === 0
         }, "the busy box has gone", 60000)
         clickText(title, mainWindow)
+        var menus = []
         for (var i = 1; i < arguments.length; ++i) {
             var entry = arguments[i]
             var label = waitForText(entry)
             var menu = label.parent ? label.parent.menu : null
-            if (menu)
+            if (menu) {
                 waitFor(function () { return menu.opened }, "menu opened: " + entry)
+                menus.push(menu)
+            }
             var place = ""
             waitFor(function () {
                 var p = label.mapToItem(null, 0, 0)
@@ -250,6 +253,11 @@ TestCase {
             }, "menu entry in place: " + entry)
             click(label)
         }
+        // The user goes on once a closing menu has gone (it still takes the
+        // next click); a menu left open (a submenu's parent) stays.
+        menus.forEach(function (m) {
+            waitFor(function () { return m.opened || !m.visible }, "menu closed: " + title)
+        })
     }
 
     // Drags from one item to another with the mouse (press, moves, release)
