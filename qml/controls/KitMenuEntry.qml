@@ -5,7 +5,9 @@ import QtQuick.Controls 2.15
 // white rounded body that takes hoverColor while the pointer is over it,
 // or keeps its colour under a dark veil (hoverVeil). It emits clicked() as
 // the toolkit's Button does; background is the body. Its accessible name is
-// its text.
+// its text. With ownLabel the text is drawn by a plain label of the entry's
+// own (coloured, aligned, padded, elided: the rows of the monitor's lists)
+// instead of the toolkit's centred one.
 Button {
     id: kitMenuEntry
 
@@ -16,9 +18,22 @@ Button {
     property bool hoverVeil: false
     property color veilColor: "#80000000"
     property real bodyRadius: 3 * widthScale
+    // The entry's own label, filling the entry less textPadding (and
+    // textLeftPadding on the left), in place of the toolkit's.
+    property bool ownLabel: false
+    property color textColor: "#212c33"
+    property real textPixelSize: font.pixelSize
+    property int textAlignment: Text.AlignLeft
+    property real textPadding: 0
+    property real textLeftPadding: textPadding
+    property int textElide: Text.ElideNone
+    property bool textClip: false
+    property string textObjectName: ""
+    readonly property Item label: ownLabelText
 
     font.pixelSize: normalFontSize
     hoverEnabled: true
+    display: ownLabel ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
 
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -33,5 +48,21 @@ Button {
             color: kitMenuEntry.veilColor
             visible: kitMenuEntry.hoverVeil && kitMenuEntry.hovered
         }
+    }
+
+    Text {
+        id: ownLabelText
+        objectName: kitMenuEntry.textObjectName
+        visible: kitMenuEntry.ownLabel
+        anchors.fill: parent
+        padding: kitMenuEntry.textPadding
+        leftPadding: kitMenuEntry.textLeftPadding
+        text: kitMenuEntry.ownLabel ? kitMenuEntry.text : ""
+        color: kitMenuEntry.textColor
+        font.pixelSize: kitMenuEntry.textPixelSize
+        horizontalAlignment: kitMenuEntry.textAlignment
+        verticalAlignment: Text.AlignVCenter
+        elide: kitMenuEntry.textElide
+        clip: kitMenuEntry.textClip
     }
 }

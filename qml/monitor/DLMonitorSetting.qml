@@ -733,27 +733,19 @@ Rectangle {
                         height: baseButtonHeight * count
                         boundsBehavior: Flickable.StopAtBounds
                         model: arrTypeDisplayBgImg
-                        delegate: Rectangle {
+                        delegate: KitMenuEntry {
                             id: styleRow
                             objectName: "styleRow" + index
                             width: lvComboboxPopupBgStyle.width
                             height: baseButtonHeight
-                            color: cl
-                            Text {
-                                anchors.fill: parent
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                color: "#6d6d6d"
-                                font.pixelSize: normalFontSize
-                                text: modelData
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: styleRow.color = "#7da7b2"
-                                onExited: styleRow.color = cl
-                                onClicked: monitorSettingControl.chooseStyle(index)
-                            }
+                            text: modelData
+                            baseColor: cl
+                            hoverColor: "#7da7b2"
+                            bodyRadius: 0
+                            ownLabel: true
+                            textColor: "#6d6d6d"
+                            textAlignment: Text.AlignHCenter
+                            onClicked: monitorSettingControl.chooseStyle(index)
                         }
                     }
                 }

@@ -212,71 +212,47 @@ Rectangle {
 
             MenuItem {
                 height: baseSmallRowHeight
-                contentItem: Rectangle {
+                contentItem: KitMenuEntry {
                     id: recPreferencesEntry
                     objectName: "preferencesEntry"
                     width: mnuSetting.width
                     height: baseSmallRowHeight
-                    radius: 3 * widthScale
-                    color: "white"
+                    text: mtPreferencesPopup
+                    hoverColor: "#7da7b2"
                     clip: true
                     enabled: !isLimitMode
                     opacity: isLimitMode ? 0.3 : 1.0
-
-                    Text {
-                        x: 10 * widthScale
-                        y: parent.height / 2 - height / 2
-                        text: mtPreferencesPopup
-                        color: "#373737"
-                        font.pixelSize: normalFontSize
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: recPreferencesEntry.color = "#7da7b2"
-                        onExited: recPreferencesEntry.color = "white"
-                        onClicked: {
-                            console.debug("CustomMonitorWindow: preferences from a group")
-                            windowPreferencesScreen.visible = true
-                            windowPreferencesScreen.raise()
-                            windowPreferencesScreen.requestActivate()
-                            mnuSetting.visible = false
-                        }
+                    ownLabel: true
+                    textColor: "#373737"
+                    textLeftPadding: 10 * widthScale
+                    onClicked: {
+                        console.debug("CustomMonitorWindow: preferences from a group")
+                        windowPreferencesScreen.visible = true
+                        windowPreferencesScreen.raise()
+                        windowPreferencesScreen.requestActivate()
+                        mnuSetting.visible = false
                     }
                 }
             }
 
             MenuItem {
                 height: baseSmallRowHeight
-                contentItem: Rectangle {
+                contentItem: KitMenuEntry {
                     id: recSimpleEntry
                     objectName: "simpleEntry"
                     width: mnuSetting.width
                     height: baseSmallRowHeight
-                    radius: 3 * widthScale
-                    color: "white"
+                    text: mtSwitchFullSimplePopup
+                    hoverVeil: true
                     clip: true
-
-                    Text {
-                        x: 10 * widthScale
-                        y: parent.height / 2 - height / 2
-                        text: mtSwitchFullSimplePopup
-                        color: "#373737"
-                        font.pixelSize: normalFontSize
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: recSimpleEntry.color = "#80000000"
-                        onExited: recSimpleEntry.color = "white"
-                        onClicked: {
-                            console.debug("CustomMonitorWindow: full/simple display")
-                            groupItem.simplify()
-                            mnuSetting.visible = false
-                            appController.signalChangeIsFocusOnMonitor()
-                        }
+                    ownLabel: true
+                    textColor: "#373737"
+                    textLeftPadding: 10 * widthScale
+                    onClicked: {
+                        console.debug("CustomMonitorWindow: full/simple display")
+                        groupItem.simplify()
+                        mnuSetting.visible = false
+                        appController.signalChangeIsFocusOnMonitor()
                     }
                 }
             }

@@ -93,33 +93,21 @@ Rectangle {
                     // Set by the window when the pages change.
                     property var readModel: undefined
                     model: readModel !== undefined ? readModel : appController.getPageListChecked()
-                    delegate: Rectangle {
+                    delegate: KitMenuEntry {
                         id: pageEntry
                         objectName: "pageEntry" + index
                         width: btnMonitor.width
                         height: btnMonitor.height
-                        color: "#ffffff"
-
-                        Text {
-                            id: txtMonitorItem
-                            anchors.fill: parent
-                            padding: 2 * widthScale
-                            text: modelData.pageName
-                            color: "#212c33"
-                            font.pixelSize: normalFontSize * 1.2
-                            horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            clip: true
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: pageEntry.color = "#7da7b2"
-                            onExited: pageEntry.color = "#ffffff"
-                            onClicked: choosePage(modelData.id, txtMonitorItem.text)
-                        }
+                        text: modelData.pageName
+                        baseColor: "#ffffff"
+                        hoverColor: "#7da7b2"
+                        bodyRadius: 0
+                        ownLabel: true
+                        textPixelSize: normalFontSize * 1.2
+                        textPadding: 2 * widthScale
+                        textElide: Text.ElideRight
+                        textClip: true
+                        onClicked: choosePage(modelData.id, pageEntry.text)
                     }
 
                     CustomScrollbar {

@@ -123,32 +123,20 @@ Rectangle {
                     y: 3 * heightScale
                     boundsBehavior: Flickable.StopAtBounds
                     model: settingQML.listSortBy
-                    delegate: Rectangle {
+                    delegate: KitMenuEntry {
                         id: sortRow
                         objectName: "sortRow" + index
                         width: btnSort.width
                         height: btnSort.height
-                        color: "#ffffff"
-
-                        Text {
-                            id: txtSortItem
-                            anchors.fill: parent
-                            padding: 2 * widthScale
-                            text: modelData.sortName
-                            color: "#212c33"
-                            horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            clip: true
-                            font.pixelSize: normalFontSize * 1.2
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: sortRow.color = "#7da7b2"
-                            onExited: sortRow.color = "#ffffff"
-                            onClicked: chooseSortKey(modelData.id, txtSortItem.text)
-                        }
+                        text: modelData.sortName
+                        baseColor: "#ffffff"
+                        hoverColor: "#7da7b2"
+                        bodyRadius: 0
+                        ownLabel: true
+                        textPixelSize: normalFontSize * 1.2
+                        textPadding: 2 * widthScale
+                        textClip: true
+                        onClicked: chooseSortKey(modelData.id, sortRow.text)
                     }
                 }
             }

@@ -139,7 +139,7 @@ LinkingJourney {
         var names = []
         for (var i = 0; i < list.count; ++i) {
             var entry = find("pageEntry" + i, list)
-            names.push(entry ? String(entry.children[0].text) : "?")
+            names.push(entry ? String(entry.text) : "?")
         }
         pressKey(Qt.Key_Escape)
         waitFor(function () { return !isShown(list) }, "page menu closed")

@@ -8,7 +8,8 @@ import "../harness"
 MonitorWindowsScope {
     id: scene
 
-    // "add": the add pop-up open; "collapsed": only the title bar.
+    // "add": the add pop-up open; "collapsed": only the title bar; "style":
+    // the background style list open.
     property string mode: ""
     property var dlg: null
 
@@ -35,5 +36,20 @@ MonitorWindowsScope {
     function show() {
         if (mode === "add")
             dlg.addClicked()
+        else if (mode === "style")
+            byName(dlg, "menuBgStyle").open()
+    }
+
+    // By objectName, through items and the pop-ups among their data.
+    function byName(o, name) {
+        if (o.objectName === name)
+            return o
+        var below = o.data || []
+        for (var i = 0; i < below.length; ++i) {
+            var found = byName(below[i], name)
+            if (found)
+                return found
+        }
+        return null
     }
 }
