@@ -11,6 +11,8 @@ It finds, in every QML document outside qml/controls,
   rectbutton a Rectangle named like a button (btn/Btn/Button in its id or
              objectName) with a Text and a MouseArea of its own
   checkmark  an Image showing the check picture (CheckIcon)
+  picturebutton an Image with a pointer area of its own that takes clicks
+             (KitPictureButton plays it)
 and compares them with tools/kit-controls-allowlist.txt, the places that are
 still allowed. It fails on a place that is not in the list (use the kit:
 qml/controls/README.md) and on a listed place that is gone (take it out of
@@ -186,6 +188,19 @@ def is_rect_button(block):
     return "MouseArea" in kinds and bool(kinds & {"Text", "KitLabel"})
 
 
+CLICK_HANDLER = re.compile(r"^\s*on(Clicked|DoubleClicked|Pressed|Released)\s*:", re.M)
+
+
+def is_picture_button(block):
+    """An Image with a pointer area of its own that reacts to clicks (an
+    area without a click handler only blocks the pointer)."""
+    for c in object_children(block):
+        if c.type.split(".")[-1] == "MouseArea" and CLICK_HANDLER.search("\n".join(c.text)):
+            return True
+    # A one-line pointer area: its line belongs to the picture's text.
+    return bool(re.search(r"MouseArea\s*\{[^}]*\bon(Clicked|DoubleClicked|Pressed|Released)\s*:", "\n".join(block.text)))
+
+
 def places_of(path, rel):
     found = []
 
@@ -204,6 +219,8 @@ def places_of(path, rel):
                 own = "\n".join(c.text)
                 if re.search(r"^\s*source\s*:.*CheckIcon", own, re.M):
                     found.append((rel, "checkmark", name_of(c)))
+                elif is_picture_button(c):
+                    found.append((rel, "picturebutton", name_of(c)))
             visit(c, here)
 
     visit(parse(path), False)
@@ -236,7 +253,7 @@ def read_allowlist():
     return entries
 
 
-HEADER = """# Hand-made buttons, radio buttons and check marks outside qml/controls
+HEADER = """# Hand-made buttons, radio buttons, check marks and picture buttons outside qml/controls
 # that are still allowed (tools/check-kit-controls.py). The list only
 # shrinks: a new place uses the control kit (qml/controls/README.md); a
 # place that is gone is taken out.
@@ -271,13 +288,23 @@ Rectangle {
         id: imgChecked
         source: checked ? "qrc:/resource/CheckIcon.png" : ""
     }
+    Image {
+        id: imgClose
+        source: "qrc:/resource/CloseIcon.png"
+        MouseArea { anchors.fill: parent; onClicked: page.close() }
+    }
+    Image {
+        id: imgBlocker
+        MouseArea { anchors.fill: parent }
+    }
     KitTextButton { id: kitButton }
     Component.onCompleted: { var o = { a: 1 } }
 }
 """
 
 SAMPLE_PLACES = ["sample|button|rawButton", "sample|button|objectName \"qualified\"", "sample|radio|rawRadio",
-                 "sample|checkbox|page/CheckBox", "sample|rectbutton|okBtn", "sample|checkmark|imgChecked"]
+                 "sample|checkbox|page/CheckBox", "sample|rectbutton|okBtn", "sample|checkmark|imgChecked",
+                 "sample|picturebutton|imgClose"]
 
 
 def self_test():
