@@ -599,6 +599,7 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/MonitorConfig.png"
                         visible: groupItem.hasHeader
+                        accessibleName: qsTr("Monitor Group Setting")
                         onClicked: {
                             console.log("onclicked 6")
                             recMonitorOnlinePanel.openEditGroup(false, groupItem.record.id, groupItem.record.groupName,
@@ -639,6 +640,7 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/MonitorConfig.png"
                         visible: groupItem.hasHeader
+                        accessibleName: qsTr("Monitor Group Setting")
                         onClicked: {
                             console.log("onclicked 0")
                             recMonitorOnlinePanel.openEditGroup(false, groupItem.record.id, groupItem.record.groupName,
