@@ -122,7 +122,7 @@ MonitorChannelPanelBase {
         height: parent.height
         color: "black"
 
-        Image {
+        KitPictureButton {
             id: imgExpandIcon
             objectName: "imgExpandIcon"
             width: parent.width / 5 * 4
@@ -132,11 +132,8 @@ MonitorChannelPanelBase {
             anchors.topMargin: 5 * heightScale
             rotation: 90
             source: recMonitorHorizontal.isSimple ? "qrc:/resource/IconMaximize.png" : "qrc:/resource/IconMinimize.png"
-            MouseArea {
-                objectName: "expandMouseArea"
-                anchors.fill: parent
-                onClicked: recMonitorHorizontal.simplify()
-            }
+            areaObjectName: "expandMouseArea"
+            onClicked: recMonitorHorizontal.simplify()
         }
 
         Image {
@@ -719,7 +716,7 @@ MonitorChannelPanelBase {
                 visible: recMonitorHorizontal.audioValue !== 0
                 onWidthChanged: recMonitorHorizontal.placeAudioPointers()
 
-                Image {
+                KitPictureButton {
                     id: imgSimpleAudioPointer
                     objectName: "imgSimpleAudioPointer"
                     width: parent.height
@@ -728,14 +725,10 @@ MonitorChannelPanelBase {
                     fillMode: Image.PreserveAspectFit
                     source: recMonitorHorizontal.lightOrDark("DropDownIcon.png", "DropDownIcon_black.png")
 
-                    MouseArea {
-                        property point lastMousePos: Qt.point(0, 0)
-                        anchors.fill: parent
-                        onPressed: {
-                            lastMousePos = Qt.point(mouseX, mouseY)
-                            console.log("Test onPressed X")
-                        }
-                        onMouseXChanged: {}
+                    property point lastMousePos: Qt.point(0, 0)
+                    onPressed: {
+                        lastMousePos = Qt.point(mouse.x, mouse.y)
+                        console.log("Test onPressed X")
                     }
                 }
             }
@@ -852,7 +845,7 @@ MonitorChannelPanelBase {
                 visible: recMonitorHorizontal.audioValue !== 0
                 onWidthChanged: recMonitorHorizontal.placeAudioPointers()
 
-                Image {
+                KitPictureButton {
                     id: imgAudioPointer
                     objectName: "imgAudioPointer"
                     width: parent.height
@@ -861,12 +854,8 @@ MonitorChannelPanelBase {
                     fillMode: Image.PreserveAspectFit
                     source: recMonitorHorizontal.lightOrDark("DropDownIcon.png", "DropDownIcon_black.png")
 
-                    MouseArea {
-                        property point lastMousePos: Qt.point(0, 0)
-                        anchors.fill: parent
-                        onPressed: lastMousePos = Qt.point(mouseX, mouseY)
-                        onMouseXChanged: {}
-                    }
+                    property point lastMousePos: Qt.point(0, 0)
+                    onPressed: lastMousePos = Qt.point(mouse.x, mouse.y)
                 }
             }
 

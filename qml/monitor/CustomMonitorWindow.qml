@@ -1017,7 +1017,7 @@ Rectangle {
         opacity: isLimitMode ? 0.3 : 1.0
         enabled: !isLimitMode
 
-        Image {
+        KitPictureButton {
             id: imgMonitorSettting
             height: parent.height - 8
             width: height
@@ -1028,17 +1028,14 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/MonitorConfig.png"
 
-            MouseArea {
-                objectName: "monitorSettingArea"
-                anchors.fill: parent
-                onClicked: {
-                    console.debug("CustomMonitorWindow: monitor settings")
-                    if (windowMonitorSetting.currentPageId !== undefined)
-                        windowMonitorSetting.currentPageId = currentPageID
-                    windowMonitorSetting.visible = true
-                    windowMonitorSetting.raise()
-                    windowMonitorSetting.requestActivate()
-                }
+            areaObjectName: "monitorSettingArea"
+            onClicked: {
+                console.debug("CustomMonitorWindow: monitor settings")
+                if (windowMonitorSetting.currentPageId !== undefined)
+                    windowMonitorSetting.currentPageId = currentPageID
+                windowMonitorSetting.visible = true
+                windowMonitorSetting.raise()
+                windowMonitorSetting.requestActivate()
             }
         }
     }

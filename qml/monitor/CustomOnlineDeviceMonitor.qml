@@ -588,7 +588,7 @@ Rectangle {
                         text: groupItem.record.groupName
                     }
 
-                    Image {
+                    KitPictureButton {
                         id: imgEditGroup
                         objectName: "imgEditGroup"
                         height: parent.height
@@ -599,13 +599,11 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/MonitorConfig.png"
                         visible: groupItem.hasHeader
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                console.log("onclicked 6")
-                                recMonitorOnlinePanel.openEditGroup(false, groupItem.record.id, groupItem.record.groupName,
-                                                                    groupItem.record.groupColor)
-                            }
+                        accessibleName: qsTr("Monitor Group Setting")
+                        onClicked: {
+                            console.log("onclicked 6")
+                            recMonitorOnlinePanel.openEditGroup(false, groupItem.record.id, groupItem.record.groupName,
+                                                                groupItem.record.groupColor)
                         }
                     }
                 }
@@ -632,7 +630,7 @@ Rectangle {
                         text: groupItem.record.groupName
                     }
 
-                    Image {
+                    KitPictureButton {
                         objectName: "imgEditGroupHorizontal"
                         width: parent.width / 2
                         height: width
@@ -642,13 +640,11 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/MonitorConfig.png"
                         visible: groupItem.hasHeader
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                console.log("onclicked 0")
-                                recMonitorOnlinePanel.openEditGroup(false, groupItem.record.id, groupItem.record.groupName,
-                                                                    groupItem.record.groupColor)
-                            }
+                        accessibleName: qsTr("Monitor Group Setting")
+                        onClicked: {
+                            console.log("onclicked 0")
+                            recMonitorOnlinePanel.openEditGroup(false, groupItem.record.id, groupItem.record.groupName,
+                                                                groupItem.record.groupColor)
                         }
                     }
                 }

@@ -118,7 +118,7 @@ MonitorChannelPanelBase {
                 }
             }
 
-            Image {
+            KitPictureButton {
                 id: imgExpandIcon
                 objectName: "imgExpandIcon"
                 height: parent.height / 5 * 4
@@ -127,13 +127,10 @@ MonitorChannelPanelBase {
                 anchors.right: parent.right
                 anchors.rightMargin: 5 * widthScale
                 source: recMonitorVertical.isSimple ? "qrc:/resource/IconMaximize.png" : "qrc:/resource/IconMinimize.png"
-                MouseArea {
-                    objectName: "expandMouseArea"
-                    anchors.fill: parent
-                    onClicked: {
-                        console.log("expandIcon")
-                        recMonitorVertical.simplify()
-                    }
+                areaObjectName: "expandMouseArea"
+                onClicked: {
+                    console.log("expandIcon")
+                    recMonitorVertical.simplify()
                 }
             }
         }
@@ -620,7 +617,7 @@ MonitorChannelPanelBase {
                     color: "transparent"
                     visible: recMonitorVertical.audioValue !== 0
 
-                    Image {
+                    KitPictureButton {
                         id: imgAudioPointer
                         objectName: "imgAudioPointer"
                         width: parent.width
@@ -629,12 +626,8 @@ MonitorChannelPanelBase {
                                                               recMonitorVertical.audioMinValue, recMonitorVertical.audioMaxValue)
                         source: recMonitorVertical.lightOrDark("IconArrowRight.png", "IconArrowRight_black.png")
 
-                        MouseArea {
-                            property point lastMousePos: Qt.point(0, 0)
-                            anchors.fill: parent
-                            onPressed: lastMousePos = Qt.point(mouseX, mouseY)
-                            onMouseYChanged: {}
-                        }
+                        property point lastMousePos: Qt.point(0, 0)
+                        onPressed: lastMousePos = Qt.point(mouse.x, mouse.y)
                     }
                 }
             }
@@ -777,7 +770,7 @@ MonitorChannelPanelBase {
                     color: "transparent"
                     visible: recMonitorVertical.audioValue !== 0
 
-                    Image {
+                    KitPictureButton {
                         id: imgSimpleAudioPointer
                         objectName: "imgSimpleAudioPointer"
                         width: parent.width
@@ -786,12 +779,8 @@ MonitorChannelPanelBase {
                                                               recMonitorVertical.audioMinValue, recMonitorVertical.audioMaxValue)
                         source: recMonitorVertical.lightOrDark("IconArrowLeft.png", "IconArrowLeft_black.png")
 
-                        MouseArea {
-                            property point lastMousePos: Qt.point(0, 0)
-                            anchors.fill: parent
-                            onPressed: lastMousePos = Qt.point(mouseX, mouseY)
-                            onMouseYChanged: {}
-                        }
+                        property point lastMousePos: Qt.point(0, 0)
+                        onPressed: lastMousePos = Qt.point(mouse.x, mouse.y)
                     }
                 }
 

@@ -492,7 +492,7 @@ Rectangle {
             font.pixelSize: normalFontSize
         }
 
-        Image {
+        KitPictureButton {
             id: imgMonitorSettingCloseButton
             objectName: "imgMonitorSettingCloseButton"
             height: parent.height
@@ -501,13 +501,10 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/CloseIcon.png"
-            MouseArea {
-                anchors.fill: parent
-                onClicked: monitorSettingControl.closeClicked()
-            }
+            onClicked: monitorSettingControl.closeClicked()
         }
 
-        Image {
+        KitPictureButton {
             id: imgMonitorSettingShowListButton
             objectName: "imgMonitorSettingShowListButton"
             height: parent.height / 2
@@ -518,10 +515,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             mipmap: true
             source: settingQML.pictureDoubleUp
-            MouseArea {
-                anchors.fill: parent
-                onClicked: monitorSettingControl.toggleCollapse()
-            }
+            onClicked: monitorSettingControl.toggleCollapse()
         }
     }
 
@@ -625,7 +619,7 @@ Rectangle {
                 color: cl
                 font.pixelSize: normalFontSize
             }
-            Image {
+            KitPictureButton {
                 id: imgDeleteBgImage
                 objectName: "imgDeleteBgImage"
                 anchors.left: parent.right
@@ -635,11 +629,8 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/resource/CloseIcon.png"
                 visible: txtFileUrl.text.trim() !== ""
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: imgDeleteBgImage.visible
-                    onClicked: monitorSettingControl.removeImage()
-                }
+                areaEnabled: imgDeleteBgImage.visible
+                onClicked: monitorSettingControl.removeImage()
             }
             Text {
                 id: txtFileUrl
@@ -1150,7 +1141,7 @@ Rectangle {
                         color: baseTextColor
                         font.pixelSize: normalFontSize
                     }
-                    Image {
+                    KitPictureButton {
                         id: imgCloseAddMonitorWindow
                         objectName: "imgCloseAddMonitorWindow"
                         height: parent.height
@@ -1158,10 +1149,7 @@ Rectangle {
                         x: parent.width - width
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/CloseIcon.png"
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: monitorSettingControl.closeAddPopup()
-                        }
+                        onClicked: monitorSettingControl.closeAddPopup()
                     }
                 }
 

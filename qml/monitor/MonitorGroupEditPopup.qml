@@ -70,7 +70,7 @@ Menu {
                 color: baseTextColor
             }
 
-            Image {
+            KitPictureButton {
                 objectName: "imgCloseEditGroupWindow"
                 source: "qrc:/resource/CloseIcon.png"
                 fillMode: Image.PreserveAspectFit
@@ -79,10 +79,7 @@ Menu {
                 anchors.right: parent.right
                 anchors.rightMargin: 5 * widthScale
 
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: menuEditGroupPopup.closeClicked()
-                }
+                onClicked: menuEditGroupPopup.closeClicked()
             }
         }
 

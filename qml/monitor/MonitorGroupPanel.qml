@@ -108,7 +108,7 @@ Rectangle {
                 clip: true
             }
 
-            Image {
+            KitPictureButton {
                 id: imgEditGroup
                 objectName: "imgEditGroup"
                 visible: groupItem.hasHeader
@@ -120,11 +120,8 @@ Rectangle {
                 anchors.rightMargin: 10 * heightScale
                 anchors.verticalCenter: parent.verticalCenter
 
-                MouseArea {
-                    objectName: "editGroupArea"
-                    anchors.fill: parent
-                    onClicked: prepareEditGroup(modelData)
-                }
+                areaObjectName: "editGroupArea"
+                onClicked: prepareEditGroup(modelData)
             }
         }
 
@@ -156,7 +153,7 @@ Rectangle {
                 clip: true
             }
 
-            Image {
+            KitPictureButton {
                 id: imgEditGroupHorizontal
                 objectName: "imgEditGroupHorizontal"
                 visible: groupItem.hasHeader
@@ -168,11 +165,8 @@ Rectangle {
                 anchors.topMargin: 10 * heightScale
                 anchors.horizontalCenter: parent.horizontalCenter
 
-                MouseArea {
-                    objectName: "editGroupHorizontalArea"
-                    anchors.fill: parent
-                    onClicked: prepareEditGroup(modelData)
-                }
+                areaObjectName: "editGroupHorizontalArea"
+                onClicked: prepareEditGroup(modelData)
             }
         }
 

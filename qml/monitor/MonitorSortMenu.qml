@@ -70,7 +70,7 @@ Rectangle {
                 menuSortPopup.open()
             }
 
-            Image {
+            KitPictureButton {
                 id: imgAscending
                 objectName: "imgAscending"
                 height: btnSort.height * 2 / 3
@@ -81,14 +81,11 @@ Rectangle {
                 source: isAscending ? "qrc:/resource/SortUpIcon_UnSelected.png"
                                     : "qrc:/resource/SortDownIcon_Unselected.png"
 
-                MouseArea {
-                    objectName: "imgAscendingArea"
-                    anchors.fill: parent
-                    onClicked: {
-                        console.debug("CustomMonitorWindow: sort direction")
-                        monitorSort_waitingImage.visible = true
-                        sortAscendingTimer.running = true
-                    }
+                areaObjectName: "imgAscendingArea"
+                onClicked: {
+                    console.debug("CustomMonitorWindow: sort direction")
+                    monitorSort_waitingImage.visible = true
+                    sortAscendingTimer.running = true
                 }
             }
         }

@@ -356,9 +356,12 @@ SpectrallTestCase {
 
     function test_popupStaysOpenAndShowsTheGroupName() {
         makeView()
+        // The icon is named for the pop-up it opens, whose title it shares.
+        compare(child(groupItem(3), "imgEditGroup").Accessible.name, "Monitor Group Setting")
         mouseClick(child(groupItem(3), "imgEditGroup"))
         var popup = child(view, "menuEditGroupPopup")
         tryVerify(function () { return popup.opened })
+        compare(child(view, "txtMonitorGroupSetting").text, child(groupItem(3), "imgEditGroup").Accessible.name)
         verify(!view.isCreateGroup)
         compare(view.currentGroupID, 3)
         var field = child(view, "ftInputG")
