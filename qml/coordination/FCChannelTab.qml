@@ -1122,7 +1122,12 @@ Rectangle {
                                 property int itemIndex: index
                                 // The row's channel, for the menus (whose delegates have a modelData of their own).
                                 readonly property var channelRecord: modelData
-                                onNeedUpdateChannelItemsChanged: txtInFrequencyChannel.text = settingQML.formatStrFrequency(modelData.frequency)
+                                // The field the user is typing into keeps what is typed: the
+                                // end of the edit applies or reverts it.
+                                onNeedUpdateChannelItemsChanged: {
+                                    if (!(txtInFrequencyChannel.activeFocus && txtInFrequencyChannel.startEdit))
+                                        txtInFrequencyChannel.text = settingQML.formatStrFrequency(modelData.frequency)
+                                }
                                 height: heightChannel
                                 color: itemColor
                                 clip: false

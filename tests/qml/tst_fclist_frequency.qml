@@ -173,6 +173,29 @@ FcListTestCase {
         compare(channels[0].frequency, 500)
     }
 
+    // A refresh of the list that arrives while the user types (the delayed
+    // refresh after the previous channel's change) leaves the typed text;
+    // a field that is not being edited follows the refresh.
+    function test_refreshWhileTyping_data() {
+        return [
+            { tag: "typing", typing: true, shown: "52" },
+            { tag: "not typing", typing: false, shown: "500.000" }
+        ]
+    }
+
+    function test_refreshWhileTyping(data) {
+        var field = makeCell()
+        mouseClick(field, 5, field.height / 2)
+        field.selectAll()
+        keyClick("5")
+        keyClick("2")
+        if (!data.typing)
+            field.focus = false
+        field.text = data.typing ? field.text : "7"
+        appController.unitChanged()
+        compare(field.text, data.shown)
+    }
+
     function test_lockIcon() {
         var field = makeCell({ lockCalc: false })
         var icon = find(row(0), "imgChannelDetailColumnFrequency")
