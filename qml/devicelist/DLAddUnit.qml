@@ -596,7 +596,7 @@ Rectangle {
             height: titleBar.height
         }
 
-        Image {
+        KitPictureButton {
             id: imgMonitorSettingCloseButton
             objectName: "imgMonitorSettingCloseButton"
             source: "qrc:/resource/CloseIcon.png"
@@ -604,14 +604,10 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: windowAddUnit.visible = false
-            }
+            onClicked: windowAddUnit.visible = false
         }
 
-        Image {
+        KitPictureButton {
             id: imgAddDeviceMinimizeButton
             objectName: "imgAddDeviceMinimizeButton"
             source: recAddUnit.isCollapsed ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
@@ -622,11 +618,7 @@ Rectangle {
             anchors.right: imgMonitorSettingCloseButton.left
             anchors.rightMargin: 5 * widthScale
             anchors.verticalCenter: parent.verticalCenter
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: recAddUnit.toggleCollapse()
-            }
+            onClicked: recAddUnit.toggleCollapse()
         }
     }
 

@@ -34,7 +34,7 @@ Rectangle {
             text: categoryHeaderText(categoryItem.categoryName)
         }
 
-        Image {
+        KitPictureButton {
             id: imgToogleCategory
             objectName: "imgToogleCategory"
             height: parent.height * 3 / 5
@@ -44,15 +44,11 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             source: isCategoryShown(categoryItem.categoryName) ? "qrc:/resource/SortUpIcon_Selected.png"
                                                                 : "qrc:/resource/SortDownIcon_Selected.png"
-
-            MouseArea {
-                objectName: "maToggleCategory"
-                anchors.fill: parent
-                enabled: !isDlMsgShowing
-                onClicked: {
-                    forceActiveFocus()
-                    toggleCategory(categoryItem.categoryName)
-                }
+            areaObjectName: "maToggleCategory"
+            areaEnabled: !isDlMsgShowing
+            onClicked: {
+                forceActiveFocus()
+                toggleCategory(categoryItem.categoryName)
             }
         }
     }

@@ -1229,24 +1229,20 @@ Row {
             enabled: !isLimitMode
             opacity: isLimitMode ? 0.3 : 1.0
 
-            Image {
+            KitPictureButton {
                 id: imgIconAddChannelTag
                 width: 18 * widthScale
                 height: 18 * heightScale
                 anchors.centerIn: parent
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/resource/Add_Tags.png"
-
-                MouseArea {
-                    objectName: "maIconAddChannelTag"
-                    anchors.fill: parent
-                    enabled: !isDlMsgShowing
-                    onClicked: {
-                        isAutoMatching = false
-                        isFocusTextInput = false
-                        selectAlone(deviceMain.deviceIDOfChannel)
-                        loaderMenuAddChannelTags.active = true
-                    }
+                areaObjectName: "maIconAddChannelTag"
+                areaEnabled: !isDlMsgShowing
+                onClicked: {
+                    isAutoMatching = false
+                    isFocusTextInput = false
+                    selectAlone(deviceMain.deviceIDOfChannel)
+                    loaderMenuAddChannelTags.active = true
                 }
             }
         }

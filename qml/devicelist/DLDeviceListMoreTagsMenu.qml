@@ -113,7 +113,7 @@ Item {
                             font.pixelSize: normalFontSize * 1.2
                             text: modelData.tagName
                         }
-                        Image {
+                        KitPictureButton {
                             id: imgRemoveMoreTag
                             objectName: "imgDeleteDevice"
                             z: 2
@@ -124,13 +124,9 @@ Item {
                             fillMode: Image.PreserveAspectFit
                             source: "qrc:/resource/XDottedIcon.png"
                             visible: false
-
-                            MouseArea {
-                                objectName: moreTagsMenu.removeAreaObjectName
-                                anchors.fill: parent
-                                enabled: !isDlMsgShowing && !isLimitMode
-                                onClicked: moreTagsMenu.removeClicked(modelData.tagID)
-                            }
+                            areaObjectName: moreTagsMenu.removeAreaObjectName
+                            areaEnabled: !isDlMsgShowing && !isLimitMode
+                            onClicked: moreTagsMenu.removeClicked(modelData.tagID)
                         }
                     }
                 }

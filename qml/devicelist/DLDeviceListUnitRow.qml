@@ -533,7 +533,7 @@ Rectangle {
                 height: parent.height
                 color: unitBackgroundColor
 
-                Image {
+                KitPictureButton {
                     id: imgItemToggleControl
                     objectName: "imgItemToggleControl"
                     height: parent.height * 2 / 3
@@ -543,14 +543,11 @@ Rectangle {
                     fillMode: Image.PreserveAspectFit
                     source: modelData.isSimple ? "qrc:/resource/Close_Unit.png"
                                                : "qrc:/resource/Open_Unit.png"
-                    MouseArea {
-                        objectName: "maToggle"
-                        anchors.fill: parent
-                        enabled: !isDlMsgShowing
-                        onClicked: {
-                            forceActiveFocus()
-                            toggleUnit(modelData)
-                        }
+                    areaObjectName: "maToggle"
+                    areaEnabled: !isDlMsgShowing
+                    onClicked: {
+                        forceActiveFocus()
+                        toggleUnit(modelData)
                     }
                 }
             }
@@ -840,24 +837,20 @@ Rectangle {
                     enabled: !isLimitMode
                     opacity: isLimitMode ? 0.3 : 1.0
 
-                    Image {
+                    KitPictureButton {
                         id: imgIconAdd
                         width: 18 * widthScale
                         height: 18 * heightScale
                         anchors.centerIn: parent
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/Add_Tags.png"
-
-                        MouseArea {
-                            objectName: "maIconAdd"
-                            anchors.fill: parent
-                            enabled: !isDlMsgShowing
-                            onClicked: {
-                                isAutoMatching = false
-                                isFocusTextInput = false
-                                selectAlone(deviceMain.deviceIDOfChannel)
-                                loaderMenuAddTags.active = true
-                            }
+                        areaObjectName: "maIconAdd"
+                        areaEnabled: !isDlMsgShowing
+                        onClicked: {
+                            isAutoMatching = false
+                            isFocusTextInput = false
+                            selectAlone(deviceMain.deviceIDOfChannel)
+                            loaderMenuAddTags.active = true
                         }
                     }
                 }

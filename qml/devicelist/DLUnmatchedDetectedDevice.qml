@@ -156,6 +156,8 @@ Rectangle {
 
     // Folded to the title bar.
     property bool folded: false
+    // Where the list stood when it was folded (restored on unfolding).
+    property real unMatchedListContentY: flkdeviceList.contentY
 
     function isFolded() {
         return folded
@@ -163,7 +165,7 @@ Rectangle {
 
     function toggleFold() {
         if (!isFolded()) {
-            maUnmatchedToggle.unMatchedListContentY = flkdeviceList.contentY
+            unMatchedListContentY = flkdeviceList.contentY
             windowUnmatchedDetectedDevice.height = titleBar.height
             closeUDDBtn.visible = false
             folded = true
@@ -175,7 +177,7 @@ Rectangle {
                                                 mfBaseScreen.y + imgUnmatchedDetectedDeviceToggle.height / 2)
         var screenHeight = appController.getHeightOfSelectedScreen(i)
         var m = isMacOS ? macOSTitleBarHeight : 0
-        var restoreY = maUnmatchedToggle.unMatchedListContentY
+        var restoreY = unMatchedListContentY
         windowUnmatchedDetectedDevice.height = screenHeight > settingQML.unmatchedDetectedDeviceHeight - m
                 ? settingQML.unmatchedDetectedDeviceHeight : screenHeight - m
         closeUDDBtn.visible = true
@@ -377,7 +379,7 @@ Rectangle {
             visible: !isMacOS
         }
 
-        Image {
+        KitPictureButton {
             id: imgRefresh
             objectName: "imgRefresh"
             height: titleBar.height
@@ -386,17 +388,12 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/Refresh_Button.png"
-            opacity: maRefresh.pressed ? 0 : 1
-
-            MouseArea {
-                id: maRefresh
-                objectName: "maRefresh"
-                anchors.fill: parent
-                onPressed: controlNavi.refreshPressed()
-            }
+            opacity: held ? 0 : 1
+            areaObjectName: "maRefresh"
+            onPressed: controlNavi.refreshPressed()
         }
 
-        Image {
+        KitPictureButton {
             id: imgUnmatchedDetectedDeviceClose
             objectName: "imgUnmatchedDetectedDeviceClose"
             height: titleBar.height
@@ -406,15 +403,12 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/CloseIcon.png"
             visible: !isMacOS
-
-            MouseArea {
-                objectName: "maUnmatchedClose"
-                anchors.fill: parent
-                onClicked: windowUnmatchedDetectedDevice.visible = false
-            }
+            areaObjectName: "maUnmatchedClose"
+            accessibleName: qsTr("Close")
+            onClicked: windowUnmatchedDetectedDevice.visible = false
         }
 
-        Image {
+        KitPictureButton {
             id: imgUnmatchedDetectedDeviceToggle
             objectName: "imgUnmatchedDetectedDeviceToggle"
             height: titleBar.height / 2
@@ -425,14 +419,8 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             source: controlNavi.folded ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
             visible: !isMacOS
-
-            MouseArea {
-                id: maUnmatchedToggle
-                objectName: "maUnmatchedToggle"
-                property real unMatchedListContentY: flkdeviceList.contentY
-                anchors.fill: parent
-                onClicked: controlNavi.toggleFold()
-            }
+            areaObjectName: "maUnmatchedToggle"
+            onClicked: controlNavi.toggleFold()
         }
     }
 
@@ -517,7 +505,7 @@ Rectangle {
                     font.pixelSize: largeFontSize
                 }
 
-                Image {
+                KitPictureButton {
                     id: imgToogleCategory
                     objectName: "imgToogleCategory"
                     height: recCategoryHeader.height * 3 / 5
@@ -527,17 +515,13 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     fillMode: Image.PreserveAspectFit
                     source: settingQML.pictureSortUpSelected
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            if (String(imgToogleCategory.source) === settingQML.pictureSortDownSelected) {
-                                imgToogleCategory.source = settingQML.pictureSortUpSelected
-                                categoryItem.isShowCategory = true
-                            } else {
-                                imgToogleCategory.source = settingQML.pictureSortDownSelected
-                                categoryItem.isShowCategory = false
-                            }
+                    onClicked: {
+                        if (String(imgToogleCategory.source) === settingQML.pictureSortDownSelected) {
+                            imgToogleCategory.source = settingQML.pictureSortUpSelected
+                            categoryItem.isShowCategory = true
+                        } else {
+                            imgToogleCategory.source = settingQML.pictureSortDownSelected
+                            categoryItem.isShowCategory = false
                         }
                     }
                 }
@@ -699,7 +683,7 @@ Rectangle {
                                         verticalOffset: 1
                                     }
 
-                                    Image {
+                                    KitPictureButton {
                                         id: imgItemDropdownStatus
                                         objectName: "imgItemDropdownStatus"
                                         x: 5 * widthScale
@@ -709,12 +693,8 @@ Rectangle {
                                         fillMode: Image.PreserveAspectFit
                                         source: deviceMain.isSimple ? "qrc:/resource/Close_Unit.png"
                                                                     : "qrc:/resource/Open_Unit.png"
-
-                                        MouseArea {
-                                            objectName: "maItemDropdownStatus"
-                                            anchors.fill: parent
-                                            onClicked: controlNavi.toggleDeviceSimple(modelData)
-                                        }
+                                        areaObjectName: "maItemDropdownStatus"
+                                        onClicked: controlNavi.toggleDeviceSimple(modelData)
                                     }
 
                                     Rectangle {

@@ -205,7 +205,7 @@ Rectangle {
             font.pixelSize: normalFontSize
         }
 
-        Image {
+        KitPictureButton {
             id: imgAddTagShowContentButton
             objectName: "imgAddTagShowContentButton"
             height: parent.height / 2
@@ -215,15 +215,11 @@ Rectangle {
             mipmap: true
             fillMode: Image.PreserveAspectFit
             source: settingQML.pictureDoubleUp
-
-            MouseArea {
-                objectName: "maShowContent"
-                anchors.fill: parent
-                onClicked: toggleCollapsed()
-            }
+            areaObjectName: "maShowContent"
+            onClicked: toggleCollapsed()
         }
 
-        Image {
+        KitPictureButton {
             id: imgMonitorSettingCloseButton
             objectName: "imgMonitorSettingCloseButton"
             height: parent.height
@@ -231,12 +227,8 @@ Rectangle {
             anchors.right: parent.right
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/CloseIcon.png"
-
-            MouseArea {
-                objectName: "maClose"
-                anchors.fill: parent
-                onClicked: tagsControl.close()
-            }
+            areaObjectName: "maClose"
+            onClicked: tagsControl.close()
         }
     }
 

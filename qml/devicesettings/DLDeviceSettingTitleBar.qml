@@ -10,7 +10,7 @@ Rectangle {
 
     property alias txtHeaderTitle: txtHeaderTitle
     // Whether the close icon takes clicks.
-    property alias closeEnabled: maCloseIcon.enabled
+    property alias closeEnabled: imgDeviceSettingCloseButton.areaEnabled
 
     signal closeClicked()
     signal dragReleased()
@@ -58,7 +58,7 @@ Rectangle {
             height: parent.height
         }
 
-        Image {
+        KitPictureButton {
             id: imgDeviceSettingCloseButton
             objectName: "imgDeviceSettingCloseButton"
             source: "qrc:/resource/CloseIcon.png"
@@ -66,12 +66,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             x: parent.width - width
             y: parent.height / 2 - height / 2
-
-            MouseArea {
-                id: maCloseIcon
-                anchors.fill: parent
-                onClicked: titleBar.closeClicked()
-            }
+            onClicked: titleBar.closeClicked()
         }
     }
 }

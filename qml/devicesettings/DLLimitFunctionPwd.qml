@@ -113,7 +113,7 @@ Rectangle {
                 text: subInputPWDHeaderTitle
             }
 
-            Image {
+            KitPictureButton {
                 id: imgInputPWDCloseButton
                 objectName: "imgInputPWDCloseButton"
                 source: "qrc:/resource/CloseIcon.png"
@@ -121,11 +121,7 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: windowLimitFunctionPassword.close()
-                }
+                onClicked: windowLimitFunctionPassword.close()
             }
         }
 

@@ -12,7 +12,7 @@ Rectangle {
 
     property alias txtHeaderTitle: txtHeaderTitle
     // The area of the close picture, which takes the focus on a close.
-    property alias closeArea: closeArea
+    readonly property Item closeArea: closeImage.area
     property string closeObjectName: ""
     // The close picture in a square of the bar's height, or at its own width.
     property bool squareCloseIcon: true
@@ -53,7 +53,7 @@ Rectangle {
             height: parent.height
         }
 
-        Image {
+        KitPictureButton {
             objectName: titleBar.foldObjectName
             visible: titleBar.foldable
             width: titleBar.foldWidth
@@ -65,15 +65,11 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             mipmap: true
             source: titleBar.folded ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
-
-            MouseArea {
-                anchors.fill: parent
-                enabled: titleBar.foldable
-                onClicked: titleBar.foldClicked()
-            }
+            areaEnabled: titleBar.foldable
+            onClicked: titleBar.foldClicked()
         }
 
-        Image {
+        KitPictureButton {
             id: closeImage
             objectName: titleBar.closeObjectName
             height: parent.height
@@ -82,12 +78,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/CloseIcon.png"
-
-            MouseArea {
-                id: closeArea
-                anchors.fill: parent
-                onClicked: titleBar.closeClicked()
-            }
+            onClicked: titleBar.closeClicked()
         }
     }
 }

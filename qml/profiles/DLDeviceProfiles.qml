@@ -1708,7 +1708,7 @@ Rectangle {
                     font.pixelSize: normalFontSize
                 }
 
-                Image {
+                KitPictureButton {
                     id: imgAddTXPowerClose
                     objectName: "imgAddTXPowerClose"
                     height: parent.height
@@ -1716,10 +1716,7 @@ Rectangle {
                     x: parent.width - width - 5 * widthScale
                     source: "qrc:/resource/CloseIcon.png"
                     fillMode: Image.PreserveAspectFit
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: addTxPowerClose()
-                    }
+                    onClicked: addTxPowerClose()
                 }
             }
 
@@ -1768,7 +1765,7 @@ Rectangle {
                 height: 14 * heightScale
                 width: height
 
-                Image {
+                KitPictureButton {
                     id: imgIntermodSourceMenu
                     objectName: "imgIntermodSourceMenu"
                     source: ""
@@ -1776,10 +1773,8 @@ Rectangle {
                     width: height
                     anchors.centerIn: parent
                     fillMode: Image.PreserveAspectFit
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: intermodBoxClicked()
-                    }
+                    accessibleName: mtValueIntermodTXPower
+                    onClicked: intermodBoxClicked()
                 }
             }
 

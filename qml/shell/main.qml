@@ -579,7 +579,7 @@ Window {
             }
         }
 
-        Image {
+        KitPictureButton {
             id: btnCloseMainWindow
             objectName: "btnCloseMainWindow"
             source: "qrc:/resource/CloseIcon.png"
@@ -589,14 +589,10 @@ Window {
             anchors.topMargin: heightScale * 5
             anchors.right: parent.right
             visible: !isMacOS
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: mfBaseScreen.onMainClosing()
-            }
+            onClicked: mfBaseScreen.onMainClosing()
         }
 
-        Image {
+        KitPictureButton {
             id: btnMaximizeMainWindow
             objectName: "btnMaximizeMainWindow"
             source: "qrc:/resource/MaximizeIcon.png"
@@ -606,23 +602,19 @@ Window {
             anchors.right: btnCloseMainWindow.left
             anchors.rightMargin: widthScale * 5
             visible: !isMacOS
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    if (mfBaseScreen.isMaximized) {
-                        mfBaseScreen.showNormal()
-                        mfBaseScreen.width = mfBaseScreen.originalWidth
-                        mfBaseScreen.height = mfBaseScreen.originalHeight
-                    } else {
-                        console.log("maximise the main window")
-                        mfBaseScreen.showMaximized()
-                    }
+            onClicked: {
+                if (mfBaseScreen.isMaximized) {
+                    mfBaseScreen.showNormal()
+                    mfBaseScreen.width = mfBaseScreen.originalWidth
+                    mfBaseScreen.height = mfBaseScreen.originalHeight
+                } else {
+                    console.log("maximise the main window")
+                    mfBaseScreen.showMaximized()
                 }
             }
         }
 
-        Image {
+        KitPictureButton {
             id: btnMinimizeMainWindow
             objectName: "btnMinimizeMainWindow"
             source: "qrc:/resource/MinimizeIcon.png"
@@ -632,21 +624,17 @@ Window {
             anchors.right: btnMaximizeMainWindow.left
             anchors.rightMargin: widthScale * 5
             visible: !isMacOS
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    console.log("minimise the main window")
-                    // Windows loses a frameless window's task-bar entry on
-                    // minimise unless the frame is put back for the moment.
-                    if (Qt.platform.os === "windows") {
-                        mfBaseScreen.flags = Qt.Window | Qt.CustomizeWindowHint | Qt.WindowMinMaxButtonsHint
-                        mfBaseScreen.showMinimized()
-                        mfBaseScreen.flags = Qt.FramelessWindowHint | Qt.Window | Qt.WindowMinimizeButtonHint
-                                | Qt.WindowMaximizeButtonHint | Qt.WindowFullscreenButtonHint
-                    } else {
-                        mfBaseScreen.showMinimized()
-                    }
+            onClicked: {
+                console.log("minimise the main window")
+                // Windows loses a frameless window's task-bar entry on
+                // minimise unless the frame is put back for the moment.
+                if (Qt.platform.os === "windows") {
+                    mfBaseScreen.flags = Qt.Window | Qt.CustomizeWindowHint | Qt.WindowMinMaxButtonsHint
+                    mfBaseScreen.showMinimized()
+                    mfBaseScreen.flags = Qt.FramelessWindowHint | Qt.Window | Qt.WindowMinimizeButtonHint
+                            | Qt.WindowMaximizeButtonHint | Qt.WindowFullscreenButtonHint
+                } else {
+                    mfBaseScreen.showMinimized()
                 }
             }
         }
@@ -762,7 +750,7 @@ Window {
                 y: 0
             }
 
-            Image {
+            KitPictureButton {
                 id: imgCloseButton
                 objectName: "imgCloseButton"
                 source: "qrc:/resource/CloseIcon.png"
@@ -770,13 +758,9 @@ Window {
                 fillMode: Image.PreserveAspectFit
                 x: isCheckVersionText.x + isCheckVersionText.width + 1
                 y: isCheckVersion.height / 2 - height / 2
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        appController.handleAutoUpdateAppVersion()
-                        isCheckVersion.visible = false
-                    }
+                onClicked: {
+                    appController.handleAutoUpdateAppVersion()
+                    isCheckVersion.visible = false
                 }
             }
         }
