@@ -152,7 +152,7 @@ Rectangle {
         onReleased: systemMove = false
     }
 
-    Image {
+    KitPictureButton {
         id: imgMonitorSettingCloseButton
         objectName: "imgMonitorSettingCloseButton"
         source: "qrc:/resource/CloseIcon.png"
@@ -161,11 +161,7 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
         x: titleBar.width - width
         y: recMainCableLoss.radius
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: recMainCableLoss.onClosing()
-        }
+        onClicked: recMainCableLoss.onClosing()
     }
 
     Rectangle {

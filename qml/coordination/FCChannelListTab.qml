@@ -223,9 +223,9 @@ Rectangle {
                             source: modelData.lock === false ? "qrc:/resource/UnlockIcon.png"
                                                              : "qrc:/resource/LockIcon.png"
 
+                            // Only keeps the clicks from the row.
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: { }
                             }
                         }
                         KitLabel {

@@ -1208,7 +1208,7 @@ Rectangle {
                                         height: parent.height
                                         color: "transparent"
 
-                                        Image {
+                                        KitPictureButton {
                                             id: imgChannelDetailColumnFrequency
                                             objectName: "imgChannelDetailColumnFrequency"
                                             z: 1
@@ -1219,12 +1219,9 @@ Rectangle {
                                             fillMode: Image.PreserveAspectFit
                                             source: modelData.lockCalc === false ? "qrc:/resource/UnlockIcon.png"
                                                                                  : "qrc:/resource/LockIcon.png"
-                                            MouseArea {
-                                                objectName: "maLockIcon"
-                                                anchors.fill: parent
-                                                enabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
-                                                onClicked: recContent.toggleLock(modelData)
-                                            }
+                                            areaObjectName: "maLockIcon"
+                                            areaEnabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
+                                            onClicked: recContent.toggleLock(modelData)
                                         }
 
                                         Rectangle {

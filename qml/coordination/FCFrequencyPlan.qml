@@ -1366,7 +1366,7 @@ Rectangle {
                 font.pixelSize: 12 * heightScale
             }
 
-            Image {
+            KitPictureButton {
                 id: imgRefreshFrequencyPlanTitle
                 objectName: "imgRefreshFrequencyPlanTitle"
                 height: parent.height * 0.5
@@ -1376,14 +1376,10 @@ Rectangle {
                 source: "qrc:/resource/Double_Up.png"
                 fillMode: Image.PreserveAspectFit
                 mipmap: true
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: toggleMinimized()
-                }
+                onClicked: toggleMinimized()
             }
 
-            Image {
+            KitPictureButton {
                 id: imgCloseFrequencyPlanTitle
                 objectName: "imgCloseFrequencyPlanTitle"
                 height: parent.height
@@ -1392,11 +1388,7 @@ Rectangle {
                 x: parent.width - width
                 source: "qrc:/resource/CloseIcon.png"
                 fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: onClosing()
-                }
+                onClicked: onClosing()
             }
         }
     }

@@ -45,7 +45,7 @@ Rectangle {
         font.bold: true
         font.pixelSize: normalFontSize * 1.2
     }
-    Image {
+    KitPictureButton {
         objectName: "img" + legendTitle.key + "Title"
         height: parent.height * 2 / 3
         width: height
@@ -54,13 +54,9 @@ Rectangle {
         mipmap: true
         fillMode: Image.PreserveAspectFit
         source: legendTitle.open ? "qrc:/resource/Double_Up.png" : "qrc:/resource/Double_Down.png"
-        // The first child: screenshot scenes click it directly.
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                forceActiveFocus()
-                legendTitle.arrowClicked()
-            }
+        onClicked: {
+            area.forceActiveFocus()
+            legendTitle.arrowClicked()
         }
     }
 }

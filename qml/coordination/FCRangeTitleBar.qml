@@ -49,7 +49,7 @@ Rectangle {
         font.pixelSize: normalFontSize
     }
 
-    Image {
+    KitPictureButton {
         id: imgCloseButton
         height: parent.height
         width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
@@ -57,14 +57,10 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         source: "qrc:/resource/CloseIcon.png"
         fillMode: Image.PreserveAspectFit
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: rangeTitleBar.closeClicked()
-        }
+        onClicked: rangeTitleBar.closeClicked()
     }
 
-    Image {
+    KitPictureButton {
         id: imgRollButton
         height: parent.height / 2
         width: height
@@ -74,10 +70,6 @@ Rectangle {
         source: rangeTitleBar.rolledUp ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
         fillMode: Image.PreserveAspectFit
         mipmap: true
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: rangeTitleBar.rollClicked()
-        }
+        onClicked: rangeTitleBar.rollClicked()
     }
 }

@@ -536,7 +536,7 @@ Rectangle {
                 height: parent.height
             }
 
-            Image {
+            KitPictureButton {
                 id: imgCloseNavi
                 objectName: "imgCloseNavi"
                 height: parent.height
@@ -544,14 +544,10 @@ Rectangle {
                 anchors.right: parent.right
                 source: "qrc:/resource/CloseIcon.png"
                 fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: onClosing()
-                }
+                onClicked: onClosing()
             }
 
-            Image {
+            KitPictureButton {
                 id: imgToogleTV
                 objectName: "imgToogleTV"
                 width: 15 * widthScale
@@ -562,11 +558,7 @@ Rectangle {
                 source: "qrc:/resource/Double_Up.png"
                 fillMode: Image.PreserveAspectFit
                 mipmap: true
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: toggleMinimized()
-                }
+                onClicked: toggleMinimized()
             }
         }
 

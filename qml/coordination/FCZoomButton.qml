@@ -7,7 +7,7 @@ Rectangle {
 
     property alias source: imgZoom.source
     property alias imageObjectName: imgZoom.objectName
-    property alias areaObjectName: maZoom.objectName
+    property alias areaObjectName: imgZoom.areaObjectName
 
     signal step()
 
@@ -17,11 +17,21 @@ Rectangle {
     anchors.bottomMargin: 5 * heightScale
     color: "transparent"
 
-    Image {
+    KitPictureButton {
         id: imgZoom
         anchors.fill: parent
         mipmap: true
         fillMode: Image.PreserveAspectFit
+        onPressed: tmHold.start()
+        // Released or taken away: the repetition ends.
+        onHeldChanged: {
+            if (!held)
+                tmHold.stop()
+        }
+        onClicked: {
+            area.forceActiveFocus()
+            zoomButton.step()
+        }
 
         Timer {
             id: tmHold
@@ -29,18 +39,6 @@ Rectangle {
             repeat: true
             running: false
             onTriggered: zoomButton.step()
-        }
-
-        MouseArea {
-            id: maZoom
-            anchors.fill: parent
-            onPressed: tmHold.start()
-            onReleased: tmHold.stop()
-            onCanceled: tmHold.stop()
-            onClicked: {
-                forceActiveFocus()
-                zoomButton.step()
-            }
         }
     }
 }

@@ -216,7 +216,7 @@ Rectangle {
             }
         }
 
-        Image {
+        KitPictureButton {
             id: imgCloseWindow
             objectName: "imgCloseWindow"
             source: "qrc:/resource/CloseIcon.png"
@@ -224,14 +224,10 @@ Rectangle {
             height: titleBar.height
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: windowAddChannel.close()
-            }
+            onClicked: windowAddChannel.close()
         }
 
-        Image {
+        KitPictureButton {
             id: imgToogleAddChannel
             objectName: "imgToogleAddChannel"
             height: titleBar.height / 2
@@ -241,11 +237,7 @@ Rectangle {
             x: imgCloseWindow.x - width - 5 * widthScale
             source: rootSWImportChannel.isMinimized ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
             fillMode: Image.PreserveAspectFit
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: rootSWImportChannel.toggleFold()
-            }
+            onClicked: rootSWImportChannel.toggleFold()
         }
 
         KitLabel {
@@ -562,7 +554,7 @@ Rectangle {
                                 }
                             }
 
-                            Image {
+                            KitPictureButton {
                                 id: imgItemDropdownStatus
                                 objectName: "imgItemDropdownStatus"
                                 height: parent.height * 3 / 4
@@ -571,11 +563,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 fillMode: Image.PreserveAspectFit
                                 source: settingQML.pictureCloseUnit
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: itemUnitList.toggleExpanded()
-                                }
+                                onClicked: itemUnitList.toggleExpanded()
                             }
 
                             Rectangle {

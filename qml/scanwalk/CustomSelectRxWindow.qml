@@ -438,7 +438,7 @@ Rectangle {
             font.pixelSize: normalFontSize
         }
 
-        Image {
+        KitPictureButton {
             id: imgSelectRxShowListButton
             objectName: "imgSelectRxShowListButton"
             height: parent.height / 2
@@ -449,14 +449,10 @@ Rectangle {
             source: settingQML.pictureDoubleUp
             fillMode: Image.PreserveAspectFit
             mipmap: true
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: selectRx.toggleCollapse()
-            }
+            onClicked: selectRx.toggleCollapse()
         }
 
-        Image {
+        KitPictureButton {
             id: imgCloseWindow
             objectName: "imgCloseWindow"
             height: parent.height
@@ -465,14 +461,10 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/resource/CloseIcon.png"
             fillMode: Image.PreserveAspectFit
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    if (selectRx.forUserScan)
-                        console.log("onclicked 07: close icon, revertTempRxDeviceForUserScan")
-                    selectRx.revertAndClose()
-                }
+            onClicked: {
+                if (selectRx.forUserScan)
+                    console.log("onclicked 07: close icon, revertTempRxDeviceForUserScan")
+                selectRx.revertAndClose()
             }
         }
     }
@@ -625,7 +617,7 @@ Rectangle {
                         height: parent.height
                         color: "#485459"
 
-                        Image {
+                        KitPictureButton {
                             id: imgItemDropdownStatus
                             objectName: "imgItemDropdownStatus"
                             x: 10 * widthScale
@@ -634,11 +626,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             fillMode: Image.PreserveAspectFit
                             source: device.expanded ? "qrc:/resource/Open_Unit.png" : "qrc:/resource/Close_Unit.png"
-
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: selectRx.toggleExpand(device)
-                            }
+                            onClicked: selectRx.toggleExpand(device)
                         }
 
                         DropShadow {

@@ -737,20 +737,16 @@ Rectangle {
                         anchors.right: parent.right
                         color: "transparent"
 
-                        Image {
+                        KitPictureButton {
                             id: imgDeleteCommentTags
                             objectName: "imgDeleteCommentTags"
                             anchors.fill: parent
                             fillMode: Image.PreserveAspectFit
                             source: "qrc:/resource/XDottedIcon.png"
                             visible: false
-
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: {
-                                    btnCommentDelete.visible = false
-                                    rootFrequencyDispaly.deleteNote(index)
-                                }
+                            onClicked: {
+                                btnCommentDelete.visible = false
+                                rootFrequencyDispaly.deleteNote(index)
                             }
                         }
                     }

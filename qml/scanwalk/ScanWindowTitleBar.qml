@@ -64,7 +64,7 @@ Rectangle {
         font.pixelSize: 12 * heightScale
     }
 
-    Image {
+    KitPictureButton {
         objectName: scanTitleBar.toggleObjectName
         width: 15 * widthScale
         height: 15 * heightScale
@@ -74,24 +74,18 @@ Rectangle {
         source: scanTitleBar.folded ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
         fillMode: Image.PreserveAspectFit
         mipmap: true
-        MouseArea {
-            anchors.fill: parent
-            enabled: scanTitleBar.interactive
-            onClicked: scanTitleBar.toggleClicked()
-        }
+        areaEnabled: scanTitleBar.interactive
+        onClicked: scanTitleBar.toggleClicked()
     }
 
-    Image {
+    KitPictureButton {
         id: scanCloseImage
         objectName: scanTitleBar.closeObjectName
         height: parent.height
         x: parent.width - width
         source: "qrc:/resource/CloseIcon.png"
         fillMode: Image.PreserveAspectFit
-        MouseArea {
-            anchors.fill: parent
-            enabled: scanTitleBar.interactive
-            onClicked: scanTitleBar.closeClicked()
-        }
+        areaEnabled: scanTitleBar.interactive
+        onClicked: scanTitleBar.closeClicked()
     }
 }

@@ -7,8 +7,8 @@ CoordinationScene {
         ["imgSpectrumAnalyzerTitle", "imgTVChSettingTitle", "imgExclusionsTitle", "imgInclusionTitle",
          "imgThresholdTitle", "imgFrequencyPlanTitle"].forEach(function (name) {
             var arrow = find(tab, name)
-            arrow.children[0].clicked(null)
+            arrow.clicked(null)
         })
-        find(tab, "imgModelBandTitle").children[0].clicked(null)
+        find(tab, "imgModelBandTitle").clicked(null)
     }
 }

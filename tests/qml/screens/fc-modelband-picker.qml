@@ -5,7 +5,7 @@ import QtQuick 2.15
 CoordinationScene {
     function prepare() { cannedData() }
     function adjust() {
-        find(tab, "imgModelBandTitle").children[0].clicked(null)
+        find(tab, "imgModelBandTitle").clicked(null)
         var picker = host.colorWindowTags
         find(tab, "recModelBandNameContentColor").children[0].clicked(null)
         picker.colorMain = "#e91e63"
