@@ -155,6 +155,7 @@ Rectangle {
     KitPictureButton {
         id: imgMonitorSettingCloseButton
         objectName: "imgMonitorSettingCloseButton"
+        accessibleName: qsTranslate("KitControls", "Close")
         source: "qrc:/resource/CloseIcon.png"
         visible: !isMacOS
         height: baseButtonHeight

@@ -1211,6 +1211,7 @@ Rectangle {
                                         KitPictureButton {
                                             id: imgChannelDetailColumnFrequency
                                             objectName: "imgChannelDetailColumnFrequency"
+                                            accessibleName: qsTranslate("KitControls", "Lock")
                                             z: 1
                                             x: 0
                                             height: 16 * heightScale
@@ -2010,6 +2011,7 @@ Rectangle {
     FCChannelRoundButton {
         id: addChannel
         objectName: "addChannel"
+        accessibleName: settingQML.windowName_AddChannel
         anchors.right: deleteChannel.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
@@ -2028,6 +2030,7 @@ Rectangle {
     FCChannelRoundButton {
         id: importChannel
         objectName: "importChannel"
+        accessibleName: settingQML.windowName_ImportChannel
         anchors.right: addChannel.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale

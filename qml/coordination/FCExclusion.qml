@@ -891,6 +891,7 @@ Rectangle {
 
                                 KitCheckMark {
                                     objectName: "imBox"
+                                    accessibleName: qsTranslate("KitControls", "Intermodulation source")
                                     height: 14 * heightScale
                                     x: 10 * widthScale
                                     anchors.verticalCenter: parent.verticalCenter
@@ -1037,6 +1038,7 @@ Rectangle {
         KitCheckMark {
             id: cbShowTVChannelSetting
             objectName: "cbShowTVChannelSetting"
+            accessibleName: txtShowTVChSetting.text
             height: 14 * heightScale
             x: flkExclusionList.x
             y: exclusionList.y + flkExclusionList.height + 95 * heightScale
@@ -1054,6 +1056,7 @@ Rectangle {
         KitCheckMark {
             id: cbShowUserScanResult
             objectName: "cbShowUserScanResult"
+            accessibleName: txtShowUserScanResult.text
             height: 14 * heightScale
             x: txtShowTVChSetting.x + txtShowTVChSetting.width + 15 * widthScale
             y: cbShowTVChannelSetting.y

@@ -1369,6 +1369,7 @@ Rectangle {
             KitPictureButton {
                 id: imgRefreshFrequencyPlanTitle
                 objectName: "imgRefreshFrequencyPlanTitle"
+                accessibleName: qsTranslate("KitControls", "Show or hide")
                 height: parent.height * 0.5
                 width: height
                 x: imgCloseFrequencyPlanTitle.x - width - 5 * widthScale
@@ -1382,6 +1383,7 @@ Rectangle {
             KitPictureButton {
                 id: imgCloseFrequencyPlanTitle
                 objectName: "imgCloseFrequencyPlanTitle"
+                accessibleName: qsTranslate("KitControls", "Close")
                 height: parent.height
                 y: 0
                 width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height

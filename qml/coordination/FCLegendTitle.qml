@@ -25,6 +25,7 @@ Rectangle {
     KitCheckMark {
         id: recCheckBox
         objectName: "recChbx" + legendTitle.checkKey + "AllCheck"
+        accessibleName: qsTranslate("KitControls", "Select all")
         x: legendTitle.leftMargin
         height: 14 * heightScale
         anchors.verticalCenter: parent.verticalCenter
@@ -47,6 +48,7 @@ Rectangle {
     }
     KitPictureButton {
         objectName: "img" + legendTitle.key + "Title"
+        accessibleName: qsTranslate("KitControls", "Show or hide")
         height: parent.height * 2 / 3
         width: height
         x: txtTitle.x + txtTitle.width + 10 * widthScale

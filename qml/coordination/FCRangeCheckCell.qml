@@ -14,6 +14,7 @@ Rectangle {
     KitCheckMark {
         id: mark
         objectName: "checkBox"
+        accessibleName: qsTranslate("KitControls", "Select")
         height: 14 * heightScale
         anchors.centerIn: parent
         markSource: "qrc:/resource/CheckIcon.png"

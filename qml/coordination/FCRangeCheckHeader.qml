@@ -14,6 +14,7 @@ CustomResizeHeader {
     KitCheckMark {
         id: recCheckBoxAllCheck
         objectName: "recCheckBoxAllCheck"
+        accessibleName: qsTranslate("KitControls", "Select all")
         property bool isAllCheck: false
         height: 14 * heightScale
         anchors.centerIn: parent

@@ -6,6 +6,7 @@ import QtQuick 2.15
 // Add button is dimmed by its owner.
 KitRoundButton {
     id: roundButton
+    accessibleName: adding ? qsTranslate("KitControls", "Add") : qsTranslate("KitControls", "Delete")
 
     property bool adding: true
 

@@ -51,6 +51,7 @@ Rectangle {
 
     KitPictureButton {
         id: imgCloseButton
+        accessibleName: qsTranslate("KitControls", "Close")
         height: parent.height
         width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
         anchors.right: parent.right
@@ -62,6 +63,7 @@ Rectangle {
 
     KitPictureButton {
         id: imgRollButton
+        accessibleName: qsTranslate("KitControls", "Show or hide")
         height: parent.height / 2
         width: height
         anchors.right: imgCloseButton.left

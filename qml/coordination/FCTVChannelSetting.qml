@@ -539,6 +539,7 @@ Rectangle {
             KitPictureButton {
                 id: imgCloseNavi
                 objectName: "imgCloseNavi"
+                accessibleName: qsTranslate("KitControls", "Close")
                 height: parent.height
                 width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
                 anchors.right: parent.right
@@ -550,6 +551,7 @@ Rectangle {
             KitPictureButton {
                 id: imgToogleTV
                 objectName: "imgToogleTV"
+                accessibleName: qsTranslate("KitControls", "Show or hide")
                 width: 15 * widthScale
                 height: 15 * heightScale
                 anchors.right: imgCloseNavi.left
@@ -757,6 +759,7 @@ Rectangle {
                             KitCheckMark {
                                 id: recCheckAllFrequencyList
                                 objectName: "recCheckAllFrequencyList"
+                                accessibleName: qsTranslate("KitControls", "Select all")
                                 property bool isAllCheck: false
                                 height: 14 * heightScale
                                 anchors.centerIn: parent
@@ -826,6 +829,7 @@ Rectangle {
 
                                     KitCheckMark {
                                         objectName: "channelCheckBox"
+                                        accessibleName: qsTranslate("KitControls", "Select")
                                         height: 14 * heightScale
                                         anchors.centerIn: parent
                                         checked: !!(channel && channel.select)

@@ -8,6 +8,7 @@ Rectangle {
     property alias source: imgZoom.source
     property alias imageObjectName: imgZoom.objectName
     property alias areaObjectName: imgZoom.areaObjectName
+    property alias accessibleName: imgZoom.accessibleName
 
     signal step()
 

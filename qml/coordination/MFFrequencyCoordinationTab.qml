@@ -876,6 +876,7 @@ Rectangle {
                         id: recZoomOut
                         x: zoomMap.x
                         imageObjectName: "imgZoomOut"
+                        accessibleName: qsTranslate("KitControls", "Zoom out")
                         areaObjectName: "maVerZoomOut"
                         source: "qrc:/resource/Zoom_Out.png"
                         onStep: recFrequencyMain.verticalZoomStep(1)
@@ -884,6 +885,7 @@ Rectangle {
                         id: recZoomIn
                         x: recZoomOut.x + recZoomOut.width + 3 * widthScale
                         imageObjectName: "imgZoomIn"
+                        accessibleName: qsTranslate("KitControls", "Zoom in")
                         areaObjectName: "maVerZoomIn"
                         source: "qrc:/resource/Zoom_In.png"
                         onStep: recFrequencyMain.verticalZoomStep(-1)
@@ -948,6 +950,7 @@ Rectangle {
                         id: recZoomOutRight
                         x: recImgDirectRight.x + recImgDirectRight.width + 3 * widthScale
                         imageObjectName: "imgZoomOutRight"
+                        accessibleName: qsTranslate("KitControls", "Zoom out")
                         areaObjectName: "maHorZoomOut"
                         source: "qrc:/resource/Zoom_Out.png"
                         onStep: recFrequencyMain.horizontalZoomOut()
@@ -956,6 +959,7 @@ Rectangle {
                         id: recZoomInRight
                         x: recZoomOutRight.x + recZoomOutRight.width + 3 * widthScale
                         imageObjectName: "imgZoomInRight"
+                        accessibleName: qsTranslate("KitControls", "Zoom in")
                         areaObjectName: "maHorZoomIn"
                         source: "qrc:/resource/Zoom_In.png"
                         onStep: recFrequencyMain.horizontalZoomIn()

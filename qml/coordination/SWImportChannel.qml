@@ -219,6 +219,7 @@ Rectangle {
         KitPictureButton {
             id: imgCloseWindow
             objectName: "imgCloseWindow"
+            accessibleName: qsTranslate("KitControls", "Close")
             source: "qrc:/resource/CloseIcon.png"
             x: titleBar.width - width
             height: titleBar.height
@@ -230,6 +231,7 @@ Rectangle {
         KitPictureButton {
             id: imgToogleAddChannel
             objectName: "imgToogleAddChannel"
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             height: titleBar.height / 2
             width: height
             mipmap: true
@@ -423,6 +425,7 @@ Rectangle {
                     KitCheckMark {
                         id: btnSelectAllDevice
                         objectName: "btnSelectAllDevice"
+                        accessibleName: qsTranslate("KitControls", "Select all")
                         property bool isSelected: false
                         x: 5 * widthScale
                         anchors.verticalCenter: parent.verticalCenter
@@ -542,6 +545,7 @@ Rectangle {
                             KitCheckMark {
                                 id: imgItemSelected
                                 objectName: "imgItemSelected"
+                                accessibleName: qsTranslate("KitControls", "Select")
                                 x: 5 * widthScale
                                 anchors.verticalCenter: parent.verticalCenter
                                 height: parent.height / 2
@@ -557,6 +561,7 @@ Rectangle {
                             KitPictureButton {
                                 id: imgItemDropdownStatus
                                 objectName: "imgItemDropdownStatus"
+                                accessibleName: qsTranslate("KitControls", "Show or hide")
                                 height: parent.height * 3 / 4
                                 width: height
                                 x: parent.width / 2 - width - imgItemSelected.width / 2
@@ -678,6 +683,7 @@ Rectangle {
                                 KitCheckMark {
                                     id: imgChannelSelected
                                     objectName: "imgChannelSelected"
+                                    accessibleName: qsTranslate("KitControls", "Select")
                                     anchors.centerIn: parent
                                     height: parent.height / 2
                                     markScale: 1

@@ -599,6 +599,7 @@ Rectangle {
         KitPictureButton {
             id: imgMonitorSettingCloseButton
             objectName: "imgMonitorSettingCloseButton"
+            accessibleName: qsTranslate("KitControls", "Close")
             source: "qrc:/resource/CloseIcon.png"
             height: baseButtonHeight
             fillMode: Image.PreserveAspectFit
@@ -610,6 +611,7 @@ Rectangle {
         KitPictureButton {
             id: imgAddDeviceMinimizeButton
             objectName: "imgAddDeviceMinimizeButton"
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             source: recAddUnit.isCollapsed ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
             mipmap: true
             height: titleBar.height / 2
@@ -742,6 +744,7 @@ Rectangle {
             KitCheckMark {
                 id: checkBoxExclusion
                 objectName: "checkBoxExclusion"
+                accessibleName: txtLabelExclusions.text
                 markObjectName: "imgCheckBoxExclusion"
                 x: 10 * widthScale
                 anchors.verticalCenter: parent.verticalCenter
@@ -942,6 +945,7 @@ Rectangle {
         KitCheckMark {
             id: checkBoxBackup
             objectName: "checkBoxBackup"
+            accessibleName: txtLabelBackup.text
             markObjectName: "imgcheckBoxBackup"
             x: 10 * widthScale
             y: baseButtonHeight / 2 - height / 2

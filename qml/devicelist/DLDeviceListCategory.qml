@@ -37,6 +37,7 @@ Rectangle {
         KitPictureButton {
             id: imgToogleCategory
             objectName: "imgToogleCategory"
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             height: parent.height * 3 / 5
             width: height
             anchors.verticalCenter: parent.verticalCenter

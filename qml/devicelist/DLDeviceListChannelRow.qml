@@ -1231,6 +1231,7 @@ Row {
 
             KitPictureButton {
                 id: imgIconAddChannelTag
+                accessibleName: qsTranslate("KitControls", "Add tag")
                 width: 18 * widthScale
                 height: 18 * heightScale
                 anchors.centerIn: parent

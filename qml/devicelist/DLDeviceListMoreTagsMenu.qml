@@ -116,6 +116,7 @@ Item {
                         KitPictureButton {
                             id: imgRemoveMoreTag
                             objectName: "imgDeleteDevice"
+                            accessibleName: qsTranslate("KitControls", "Remove tag")
                             z: 2
                             width: 15 * heightScale
                             height: width

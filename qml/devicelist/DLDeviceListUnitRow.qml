@@ -536,6 +536,7 @@ Rectangle {
                 KitPictureButton {
                     id: imgItemToggleControl
                     objectName: "imgItemToggleControl"
+                    accessibleName: qsTranslate("KitControls", "Show or hide")
                     height: parent.height * 2 / 3
                     width: height
                     x: 10 * widthScale
@@ -839,6 +840,7 @@ Rectangle {
 
                     KitPictureButton {
                         id: imgIconAdd
+                        accessibleName: qsTranslate("KitControls", "Add tag")
                         width: 18 * widthScale
                         height: 18 * heightScale
                         anchors.centerIn: parent

@@ -382,6 +382,7 @@ Rectangle {
         KitPictureButton {
             id: imgRefresh
             objectName: "imgRefresh"
+            accessibleName: qsTranslate("KitControls", "Refresh")
             height: titleBar.height
             width: height
             x: isMacOS ? titleBar.width - width * 1.5 : txtTitleBar.x + txtTitleBar.width + 10 * widthScale
@@ -411,6 +412,7 @@ Rectangle {
         KitPictureButton {
             id: imgUnmatchedDetectedDeviceToggle
             objectName: "imgUnmatchedDetectedDeviceToggle"
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             height: titleBar.height / 2
             width: height
             anchors.right: imgUnmatchedDetectedDeviceClose.left
@@ -508,6 +510,7 @@ Rectangle {
                 KitPictureButton {
                     id: imgToogleCategory
                     objectName: "imgToogleCategory"
+                    accessibleName: qsTranslate("KitControls", "Show or hide")
                     height: recCategoryHeader.height * 3 / 5
                     width: height
                     anchors.left: txtCategoryHeader.right
@@ -686,6 +689,7 @@ Rectangle {
                                     KitPictureButton {
                                         id: imgItemDropdownStatus
                                         objectName: "imgItemDropdownStatus"
+                                        accessibleName: qsTranslate("KitControls", "Show or hide")
                                         x: 5 * widthScale
                                         height: parent.height * 3 / 4
                                         width: height

@@ -208,6 +208,7 @@ Rectangle {
         KitPictureButton {
             id: imgAddTagShowContentButton
             objectName: "imgAddTagShowContentButton"
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             height: parent.height / 2
             width: height
             anchors.verticalCenter: parent.verticalCenter
@@ -222,6 +223,7 @@ Rectangle {
         KitPictureButton {
             id: imgMonitorSettingCloseButton
             objectName: "imgMonitorSettingCloseButton"
+            accessibleName: qsTranslate("KitControls", "Close")
             height: parent.height
             width: height
             anchors.right: parent.right

@@ -61,6 +61,7 @@ Rectangle {
         KitPictureButton {
             id: imgDeviceSettingCloseButton
             objectName: "imgDeviceSettingCloseButton"
+            accessibleName: qsTranslate("KitControls", "Close")
             source: "qrc:/resource/CloseIcon.png"
             height: parent.height
             fillMode: Image.PreserveAspectFit

@@ -116,6 +116,7 @@ Rectangle {
             KitPictureButton {
                 id: imgInputPWDCloseButton
                 objectName: "imgInputPWDCloseButton"
+                accessibleName: qsTranslate("KitControls", "Close")
                 source: "qrc:/resource/CloseIcon.png"
                 height: inputPWDTitleBar.height
                 fillMode: Image.PreserveAspectFit

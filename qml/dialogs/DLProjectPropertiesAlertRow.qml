@@ -33,6 +33,7 @@ Row {
         CustomCheckbox {
             id: checkboxAlert
             objectName: recAlertRow.alertName
+            accessibleName: recAlertRow.text + ", " + subAlert
             anchors.centerIn: parent
             onCheckedChanged: recProjectProperties.setPreferenceFlag(recAlertRow.alertField, checked)
         }
@@ -43,6 +44,7 @@ Row {
         CustomCheckbox {
             id: checkboxLog
             objectName: recAlertRow.logName
+            accessibleName: recAlertRow.text + ", " + subLogging
             anchors.centerIn: parent
             onCheckedChanged: recProjectProperties.setPreferenceFlag(recAlertRow.logField, checked)
         }

@@ -76,6 +76,7 @@ Item {
                         CustomCheckbox {
                             id: checkBoxPassword
                             objectName: "checkBoxPassword"
+                            accessibleName: subPassword
                             anchors.centerIn: parent
                             onCheckedChanged: recProjectProperties.passwordBoxChanged(checked)
                         }
@@ -140,6 +141,7 @@ Item {
                         CustomCheckbox {
                             id: checkBoxEditFunction
                             objectName: "checkBoxEditFunction"
+                            accessibleName: subEditFunction
                             anchors.centerIn: parent
                             onCheckedChanged: recProjectProperties.editFunctionChanged(checked)
                         }
@@ -164,6 +166,7 @@ Item {
                         CustomCheckbox {
                             id: checkBoxUnitList
                             objectName: "checkBoxUnitList"
+                            accessibleName: subDeviceList
                             anchors.centerIn: parent
                             onCheckedChanged: recProjectProperties.deviceListChanged(checked)
                         }
@@ -197,6 +200,7 @@ Item {
                         CustomCheckbox {
                             id: checkBoxMonitor
                             objectName: "checkBoxMonitor"
+                            accessibleName: subMonitor
                             anchors.centerIn: parent
                             enabled: false
                             onCheckedChanged: recProjectProperties.monitorChanged(checked)
@@ -303,6 +307,7 @@ Item {
                         CustomCheckbox {
                             id: checkBoxBootUpWindow
                             objectName: "checkBoxBootUpWindow"
+                            accessibleName: subBootUp
                             anchors.centerIn: parent
                             onCheckedChanged: recProjectProperties.bootUpBoxChanged(checked)
                         }
@@ -435,6 +440,7 @@ Item {
                         CustomCheckbox {
                             id: checkBoxMultiPoint
                             objectName: "checkBoxMultiPoint"
+                            accessibleName: subtxtMultiPoint
                             anchors.centerIn: parent
                             onCheckedChanged: recProjectProperties.multiPointChanged(checked)
                         }

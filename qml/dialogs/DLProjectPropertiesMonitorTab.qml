@@ -140,6 +140,7 @@ Item {
                                     CustomCheckbox {
                                         id: checkboxLowBatteryAlert
                                         objectName: "checkboxLowBatteryAlert"
+                                        accessibleName: txtLowBattery.text + ", " + subAlert
                                         anchors.centerIn: parent
                                         onCheckedChanged: recProjectProperties.setPreferenceFlag("lowBatteryAlert", checked)
                                     }
@@ -150,6 +151,7 @@ Item {
                                     CustomCheckbox {
                                         id: checkboxLowBatteryLog
                                         objectName: "checkboxLowBatteryLog"
+                                        accessibleName: txtLowBattery.text + ", " + subLogging
                                         anchors.centerIn: parent
                                         onCheckedChanged: recProjectProperties.setPreferenceFlag("lowBatteryLogging", checked)
                                     }
@@ -196,6 +198,7 @@ Item {
                                     CustomCheckbox {
                                         id: checkboxLowRFSignalAlert
                                         objectName: "checkboxLowRFSignalAlert"
+                                        accessibleName: txtLowRfSignal.text + ", " + subAlert
                                         anchors.centerIn: parent
                                         onCheckedChanged: recProjectProperties.setPreferenceFlag("lowRFSignalAlert", checked)
                                     }
@@ -206,6 +209,7 @@ Item {
                                     CustomCheckbox {
                                         id: checkboxLowRFSignalLog
                                         objectName: "checkboxLowRFSignalLog"
+                                        accessibleName: txtLowRfSignal.text + ", " + subLogging
                                         anchors.centerIn: parent
                                         onCheckedChanged: recProjectProperties.setPreferenceFlag("lowRFSignalLogging", checked)
                                     }

@@ -55,6 +55,7 @@ Rectangle {
 
         KitPictureButton {
             objectName: titleBar.foldObjectName
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             visible: titleBar.foldable
             width: titleBar.foldWidth
             height: titleBar.foldHeight
@@ -72,6 +73,7 @@ Rectangle {
         KitPictureButton {
             id: closeImage
             objectName: titleBar.closeObjectName
+            accessibleName: qsTranslate("KitControls", "Close")
             height: parent.height
             width: titleBar.squareCloseIcon ? height : implicitWidth
             anchors.right: parent.right

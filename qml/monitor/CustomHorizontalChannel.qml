@@ -125,6 +125,7 @@ MonitorChannelPanelBase {
         KitPictureButton {
             id: imgExpandIcon
             objectName: "imgExpandIcon"
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             width: parent.width / 5 * 4
             height: width
             anchors.horizontalCenter: parent.horizontalCenter
@@ -719,6 +720,7 @@ MonitorChannelPanelBase {
                 KitPictureButton {
                     id: imgSimpleAudioPointer
                     objectName: "imgSimpleAudioPointer"
+                    accessibleName: qsTranslate("KitControls", "Audio level mark")
                     width: parent.height
                     height: width
                     x: 0
@@ -848,6 +850,7 @@ MonitorChannelPanelBase {
                 KitPictureButton {
                     id: imgAudioPointer
                     objectName: "imgAudioPointer"
+                    accessibleName: qsTranslate("KitControls", "Audio level mark")
                     width: parent.height
                     height: width
                     x: 0

@@ -1019,6 +1019,7 @@ Rectangle {
 
         KitPictureButton {
             id: imgMonitorSettting
+            accessibleName: qsTranslate("KitControls", "Settings")
             height: parent.height - 8
             width: height
             anchors.right: parent.right

@@ -121,6 +121,7 @@ MonitorChannelPanelBase {
             KitPictureButton {
                 id: imgExpandIcon
                 objectName: "imgExpandIcon"
+                accessibleName: qsTranslate("KitControls", "Show or hide")
                 height: parent.height / 5 * 4
                 width: height
                 anchors.verticalCenter: parent.verticalCenter
@@ -620,6 +621,7 @@ MonitorChannelPanelBase {
                     KitPictureButton {
                         id: imgAudioPointer
                         objectName: "imgAudioPointer"
+                        accessibleName: qsTranslate("KitControls", "Audio level mark")
                         width: parent.width
                         height: width
                         y: recMonitorVertical.convertValToPos(recAFPointerArea.height, recMonitorVertical.def_AUDIOPOINTER,
@@ -773,6 +775,7 @@ MonitorChannelPanelBase {
                     KitPictureButton {
                         id: imgSimpleAudioPointer
                         objectName: "imgSimpleAudioPointer"
+                        accessibleName: qsTranslate("KitControls", "Audio level mark")
                         width: parent.width
                         height: width
                         y: recMonitorVertical.convertValToPos(recAudioLevelPointerArea.height, recMonitorVertical.def_AUDIOPOINTER,

@@ -495,6 +495,7 @@ Rectangle {
         KitPictureButton {
             id: imgMonitorSettingCloseButton
             objectName: "imgMonitorSettingCloseButton"
+            accessibleName: qsTranslate("KitControls", "Close")
             height: parent.height
             width: height
             anchors.right: parent.right
@@ -507,6 +508,7 @@ Rectangle {
         KitPictureButton {
             id: imgMonitorSettingShowListButton
             objectName: "imgMonitorSettingShowListButton"
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             height: parent.height / 2
             width: height
             anchors.right: imgMonitorSettingCloseButton.left
@@ -622,6 +624,7 @@ Rectangle {
             KitPictureButton {
                 id: imgDeleteBgImage
                 objectName: "imgDeleteBgImage"
+                accessibleName: qsTranslate("KitControls", "Delete")
                 anchors.left: parent.right
                 anchors.leftMargin: 5 * widthScale
                 height: parent.height
@@ -1144,6 +1147,7 @@ Rectangle {
                     KitPictureButton {
                         id: imgCloseAddMonitorWindow
                         objectName: "imgCloseAddMonitorWindow"
+                        accessibleName: qsTranslate("KitControls", "Close")
                         height: parent.height
                         width: height
                         x: parent.width - width

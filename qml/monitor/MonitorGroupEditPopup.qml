@@ -72,6 +72,7 @@ Menu {
 
             KitPictureButton {
                 objectName: "imgCloseEditGroupWindow"
+                accessibleName: qsTranslate("KitControls", "Close")
                 source: "qrc:/resource/CloseIcon.png"
                 fillMode: Image.PreserveAspectFit
                 height: parent.height

@@ -111,6 +111,7 @@ Rectangle {
             KitPictureButton {
                 id: imgEditGroup
                 objectName: "imgEditGroup"
+                accessibleName: qsTranslate("KitControls", "Settings")
                 visible: groupItem.hasHeader
                 source: "qrc:/resource/MonitorConfig.png"
                 fillMode: Image.PreserveAspectFit
@@ -156,6 +157,7 @@ Rectangle {
             KitPictureButton {
                 id: imgEditGroupHorizontal
                 objectName: "imgEditGroupHorizontal"
+                accessibleName: qsTranslate("KitControls", "Settings")
                 visible: groupItem.hasHeader
                 source: "qrc:/resource/MonitorConfig.png"
                 fillMode: Image.PreserveAspectFit

@@ -73,6 +73,7 @@ Rectangle {
             KitPictureButton {
                 id: imgAscending
                 objectName: "imgAscending"
+                accessibleName: qsTranslate("KitControls", "Sort order")
                 height: btnSort.height * 2 / 3
                 width: height
                 x: 2 * widthScale

@@ -1711,6 +1711,7 @@ Rectangle {
                 KitPictureButton {
                     id: imgAddTXPowerClose
                     objectName: "imgAddTXPowerClose"
+                    accessibleName: qsTranslate("KitControls", "Close")
                     height: parent.height
                     width: height
                     x: parent.width - width - 5 * widthScale

@@ -645,6 +645,7 @@ Item {
             CustomRoundButton {
                 id: deleteSpecFreq
                 objectName: "deleteSpecFreq"
+                accessibleName: qsTranslate("KitControls", "Delete")
                 z: 1
                 x: parent.width - side - 50 * widthScale
                 y: parent.height - side - side / 2
@@ -659,6 +660,7 @@ Item {
             CustomRoundButton {
                 id: addSpecFreq
                 objectName: "addSpecFreq"
+                accessibleName: qsTranslate("KitControls", "Add")
                 z: 1
                 x: deleteSpecFreq.x - side - 5 * widthScale
                 y: deleteSpecFreq.y
@@ -790,6 +792,7 @@ Item {
             CustomRoundButton {
                 id: deleteTXPower
                 objectName: "deleteTXPower"
+                accessibleName: qsTranslate("KitControls", "Delete")
                 x: parent.width - side - 50 * widthScale
                 y: parent.height - side - side / 2
                 faceColor: "#EF5350"
@@ -803,6 +806,7 @@ Item {
             CustomRoundButton {
                 id: addTXPower
                 objectName: "addTXPower"
+                accessibleName: qsTranslate("KitControls", "Add")
                 x: deleteTXPower.x - side - 5 * widthScale
                 y: deleteTXPower.y
                 faceColor: "#009587"

@@ -441,6 +441,7 @@ Rectangle {
         KitPictureButton {
             id: imgSelectRxShowListButton
             objectName: "imgSelectRxShowListButton"
+            accessibleName: qsTranslate("KitControls", "Show or hide")
             height: parent.height / 2
             width: height
             anchors.verticalCenter: parent.verticalCenter
@@ -455,6 +456,7 @@ Rectangle {
         KitPictureButton {
             id: imgCloseWindow
             objectName: "imgCloseWindow"
+            accessibleName: qsTranslate("KitControls", "Close")
             height: parent.height
             anchors.right: parent.right
             anchors.rightMargin: 5 * widthScale
@@ -620,6 +622,7 @@ Rectangle {
                         KitPictureButton {
                             id: imgItemDropdownStatus
                             objectName: "imgItemDropdownStatus"
+                            accessibleName: qsTranslate("KitControls", "Show or hide")
                             x: 10 * widthScale
                             height: parent.height * 3 / 4
                             width: height

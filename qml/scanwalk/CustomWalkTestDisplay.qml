@@ -740,6 +740,7 @@ Rectangle {
                         KitPictureButton {
                             id: imgDeleteCommentTags
                             objectName: "imgDeleteCommentTags"
+                            accessibleName: qsTranslate("KitControls", "Delete")
                             anchors.fill: parent
                             fillMode: Image.PreserveAspectFit
                             source: "qrc:/resource/XDottedIcon.png"

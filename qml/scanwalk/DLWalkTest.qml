@@ -1236,6 +1236,7 @@ ScanWindowBase {
                         KitCheckMark {
                             id: btnSelectAllChannel
                             objectName: "btnSelectAllChannel"
+                            accessibleName: qsTranslate("KitControls", "Select all")
                             anchors.centerIn: parent
                             checked: rootWalkTest.checkAll
                             markObjectName: "imgCheckAllChannel"

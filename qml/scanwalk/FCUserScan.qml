@@ -927,6 +927,7 @@ ScanWindowBase {
                             KitCheckMark {
                                 id: btnSelectAllChannel
                                 objectName: "btnSelectAllChannel"
+                                accessibleName: qsTranslate("KitControls", "Select all")
                                 anchors.centerIn: parent
                                 checked: rootUserScan.checkAll
                                 markObjectName: "imgCheckAllChannel"
@@ -1032,6 +1033,7 @@ ScanWindowBase {
 
                             KitCheckMark {
                                 objectName: "rowCheckBox"
+                                accessibleName: qsTranslate("KitControls", "Select")
                                 anchors.centerIn: parent
                                 height: parent.height / 2
                                 checked: recChannelItem.record.checked

@@ -66,6 +66,7 @@ Rectangle {
 
     KitPictureButton {
         objectName: scanTitleBar.toggleObjectName
+        accessibleName: qsTranslate("KitControls", "Show or hide")
         width: 15 * widthScale
         height: 15 * heightScale
         x: scanCloseImage.x - width - 5 * widthScale
@@ -81,6 +82,7 @@ Rectangle {
     KitPictureButton {
         id: scanCloseImage
         objectName: scanTitleBar.closeObjectName
+        accessibleName: qsTranslate("KitControls", "Close")
         height: parent.height
         x: parent.width - width
         source: "qrc:/resource/CloseIcon.png"

@@ -582,6 +582,7 @@ Window {
         KitPictureButton {
             id: btnCloseMainWindow
             objectName: "btnCloseMainWindow"
+            accessibleName: qsTranslate("KitControls", "Close")
             source: "qrc:/resource/CloseIcon.png"
             height: baseButtonHeight
             fillMode: Image.PreserveAspectFit
@@ -595,6 +596,7 @@ Window {
         KitPictureButton {
             id: btnMaximizeMainWindow
             objectName: "btnMaximizeMainWindow"
+            accessibleName: qsTranslate("KitControls", "Maximize")
             source: "qrc:/resource/MaximizeIcon.png"
             fillMode: Image.PreserveAspectFit
             anchors.top: parent.top
@@ -617,6 +619,7 @@ Window {
         KitPictureButton {
             id: btnMinimizeMainWindow
             objectName: "btnMinimizeMainWindow"
+            accessibleName: qsTranslate("KitControls", "Minimize")
             source: "qrc:/resource/MinimizeIcon.png"
             fillMode: Image.PreserveAspectFit
             anchors.top: parent.top
@@ -753,6 +756,7 @@ Window {
             KitPictureButton {
                 id: imgCloseButton
                 objectName: "imgCloseButton"
+                accessibleName: qsTranslate("KitControls", "Close")
                 source: "qrc:/resource/CloseIcon.png"
                 height: isCheckVersion.height * 0.5
                 fillMode: Image.PreserveAspectFit

@@ -290,6 +290,26 @@ DialogsMain {
         compare(appController._callsTo("deviceListImportChannel").length, data.reloads)
     }
 
+    // The picture buttons and check boxes tell a screen reader what they do.
+    function test_accessible_names_data() {
+        return [
+            { tag: "close", name: "imgCloseWindow", inRow: false, role: Accessible.Button, text: "Close" },
+            { tag: "fold", name: "imgToogleAddChannel", inRow: false, role: Accessible.Button, text: "Show or hide" },
+            { tag: "select all", name: "btnSelectAllDevice", inRow: false, role: Accessible.CheckBox, text: "Select all" },
+            { tag: "device tick", name: "imgItemSelected", inRow: true, role: Accessible.CheckBox, text: "Select" },
+            { tag: "device fold", name: "imgItemDropdownStatus", inRow: true, role: Accessible.Button,
+              text: "Show or hide" }
+        ]
+    }
+
+    function test_accessible_names(data) {
+        open(1, 1)
+        var item = data.inRow ? findChild(deviceRow(0), data.name) : field(data.name)
+        verify(item !== null, data.name)
+        compare(item.Accessible.role, data.role)
+        compare(item.Accessible.name, data.text)
+    }
+
     function test_fold_and_close() {
         open(1, 1)
         mouseClick(field("imgToogleAddChannel"))

@@ -37,6 +37,22 @@ ProjPropsCase {
         verify(dialog.isChanged)
     }
 
+    // Each box tells a screen reader its event and its column.
+    function test_boxNames_data() {
+        return [
+            { tag: "low battery alert", box: "checkboxLowBatteryAlert", name: "Low Battery (bars), Alert" },
+            { tag: "low RF logging", box: "checkboxLowRFSignalLog", name: "Low RF Signal, Logging" },
+            { tag: "TX mute alert", box: "checkboxTxMuteAlert", name: "TX Mute, Alert" },
+            { tag: "TX mute logging", box: "checkboxTxMuteLog", name: "TX Mute, Logging" }
+        ]
+    }
+
+    function test_boxNames(data) {
+        openMonitor({})
+        compare(child(data.box).Accessible.role, Accessible.CheckBox)
+        compare(child(data.box).Accessible.name, data.name)
+    }
+
     // The two threshold boxes, in consecutive rows, stand apart.
     function test_thresholdBoxesApart() {
         openMonitor({})
