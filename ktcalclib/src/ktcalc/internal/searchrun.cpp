@@ -21,6 +21,10 @@ namespace {
 
 const long long kMemoryBudgetBytes = 512LL * 1024 * 1024;
 const long long kExactNodesPerRound = 100000;
+// Nodes the exact search spends on the shortest window of one carrier count before it goes on
+// to one carrier more on the bounds it has: proving a long shortest window can take longer
+// than finding (and, by the bounds, proving) the best set.
+const long long kExactWindowNodes = 200000;
 // Constructions tried for the starting sets, and sets kept from each.
 const int kSeedTasks = 24;
 const int kSetsPerTask = 2;
@@ -263,6 +267,7 @@ std::vector<int> SearchRun::run()
             m_options.maxRounds >= 0 ? kExactNodesPerRound * (1LL + m_options.maxRounds) : -1;
         exact.reset(new ExactSearch(m_problem, workers[0]->freeUnits(), m_halt, &solved, m_start, nodeLimit));
         exact->setThreads(std::max(1, (nWorkers + 1) / 2));
+        exact->setWindowNodes(kExactWindowNodes);
         exactThread = std::thread([&exact, &solved]() {
             exact->run();
             if (exact->proved())
@@ -297,6 +302,9 @@ std::vector<int> SearchRun::run()
             coarse.reset(
                 new ExactSearch(*coarseProblem, workers[0]->freeUnits(), m_halt, &solved, m_start, -1));
             coarse->setThreads(coarseThreads);
+            // The lattice's search proves nothing for the whole grid: it only looks for sets of
+            // more and more carriers.
+            coarse->setWindowNodes(0);
             coarseThread = std::thread([&coarse]() { coarse->run(); });
         }
     }
