@@ -164,6 +164,8 @@ private slots:
     void largeGridsStartFromSpreadSeed_data();
     void largeGridsStartFromSpreadSeed();
     void nodeLimitKeepsAnswerReproducible();
+    void latticeSearchFindsDenseSets_data();
+    void latticeSearchFindsDenseSets();
     void windowNodeLimitFindsAndProvesSooner_data();
     void windowNodeLimitFindsAndProvesSooner();
     void notOfferedOutsideItsShape();
@@ -476,6 +478,48 @@ void TstExactSearch::nodeLimitKeepsAnswerReproducible()
     QVERIFY(!a.proved());
     QCOMPARE(a.nodes(), b.nodes());
     QCOMPARE(a.bestPositions(), b.bestPositions());
+}
+
+void TstExactSearch::latticeSearchFindsDenseSets_data()
+{
+    QTest::addColumn<int>("loKhz");
+    QTest::addColumn<int>("hiKhz");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("width3rd");
+    QTest::addColumn<int>("widthOthers");
+    QTest::addColumn<int>("atLeast");
+    // 3-Tx 3rd and 2-Tx 5th within 50 kHz, 2-Tx 3rd within 100 kHz: the best sets known lie on
+    // every third grid point, far beyond the grid the exact search proves
+    QTest::newRow("72 MHz, 350 kHz spacing") << 470000 << 542000 << 350 << 101 << 51 << 27;
+    QTest::newRow("30 MHz, 350 kHz spacing") << 470000 << 500000 << 350 << 101 << 51 << 19;
+    // 3rd order products within 25 kHz: every second point
+    QTest::newRow("8 MHz, 250 kHz spacing") << 600000 << 608000 << 250 << 26 << 26 << 14;
+}
+
+void TstExactSearch::latticeSearchFindsDenseSets()
+{
+    QFETCH(int, loKhz);
+    QFETCH(int, hiKhz);
+    QFETCH(int, spacing);
+    QFETCH(int, width3rd);
+    QFETCH(int, widthOthers);
+    QFETCH(int, atLeast);
+    BandProfile b = fixture::band(loKhz, hiKhz, kStep, spacing);
+    fixture::setIm(b, ImTwoTx3rd, width3rd);
+    fixture::setIm(b, ImThreeTx3rd, widthOthers);
+    if (widthOthers != width3rd)
+        fixture::setIm(b, ImTwoTx5th, widthOthers);
+    std::vector<ChannelInput> chans;
+    for (int i = 0; i < 60; ++i)
+        chans.push_back(fixture::channel(i + 1));
+    KtCalculator calc;
+    CalcOptions o = twoWorkers();
+    o.timeBudgetMs = 5000;
+    calc.setOptions(o);
+    int clean = 0;
+    for (const AllocatedFrequency &a : calc.coordinate(fixture::input(b, chans)))
+        clean += a.frequency >= 0 && a.risk == 0 ? 1 : 0;
+    QVERIFY2(clean >= atLeast, qPrintable(QString("%1 clean, %2 expected").arg(clean).arg(atLeast)));
 }
 
 void TstExactSearch::windowNodeLimitFindsAndProvesSooner_data()

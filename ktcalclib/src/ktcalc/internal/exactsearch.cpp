@@ -35,7 +35,7 @@ inline int countTrailingZeros(uint64_t v)
 }
 } // namespace
 
-bool ExactSearch::applicable(const Problem &problem, const std::vector<int> &freeUnits)
+bool ExactSearch::applicable(const Problem &problem, const std::vector<int> &freeUnits, int maxPoints)
 {
     if (freeUnits.empty() || !problem.externals.empty())
         return false;
@@ -44,7 +44,7 @@ bool ExactSearch::applicable(const Problem &problem, const std::vector<int> &fre
         if (problem.units[u].cls != cls)
             return false;
     const ProtectionClass &pc = problem.classes[cls];
-    if (pc.grid.count() <= 0 || pc.grid.count() > kMaxPoints || pc.candidates.empty())
+    if (pc.grid.count() <= 0 || pc.grid.count() > maxPoints || pc.candidates.empty())
         return false;
     // Without external sources every product is the carriers' own: a filter matters only when
     // it keeps those out.

@@ -39,8 +39,11 @@ public:
     // Largest grid the search is offered.
     static const int kMaxPoints = 640;
 
-    // Whether the problem has the shape the search handles; freeUnits are the units to place.
-    static bool applicable(const Problem &problem, const std::vector<int> &freeUnits);
+    // Whether the problem has the shape the search handles, on at most maxPoints grid points;
+    // freeUnits are the units to place. Larger grids than kMaxPoints only for a search that
+    // looks for sets without proving them (window nodes 0).
+    static bool applicable(const Problem &problem, const std::vector<int> &freeUnits,
+                           int maxPoints = kMaxPoints);
 
     // freeUnits in the order they receive the points found (priority first). nodeLimit < 0:
     // no limit other than stop.
