@@ -164,6 +164,10 @@ private slots:
     void largeGridsStartFromSpreadSeed_data();
     void largeGridsStartFromSpreadSeed();
     void nodeLimitKeepsAnswerReproducible();
+    void latticeSearchFindsDenseSets_data();
+    void latticeSearchFindsDenseSets();
+    void windowNodeLimitFindsAndProvesSooner_data();
+    void windowNodeLimitFindsAndProvesSooner();
     void notOfferedOutsideItsShape();
     void provedCeiling_data();
     void provedCeiling();
@@ -297,6 +301,16 @@ void TstExactSearch::agreesWithExhaustiveSearch()
             found.push_back(f);
         }
         QVERIFY2(clean(rules, found), qPrintable(QString("round %1").arg(round)));
+        // on the bounds alone, without the shortest windows, the same optimum is proved
+        ExactSearch onBounds(p, freeUnits(p), stop, nullptr, Clock::now(), -1);
+        onBounds.setWindowNodes(round % 2 == 0 ? 0 : 20);
+        onBounds.run();
+        QVERIFY(onBounds.proved());
+        QVERIFY2(onBounds.bestScore().total() == expected,
+                 qPrintable(QString("round %1 on bounds: %2 instead of %3")
+                                .arg(round)
+                                .arg(onBounds.bestScore().total())
+                                .arg(expected)));
     }
     QVERIFY(withLocked > 60 && withExclusion > 60);
 }
@@ -464,6 +478,97 @@ void TstExactSearch::nodeLimitKeepsAnswerReproducible()
     QVERIFY(!a.proved());
     QCOMPARE(a.nodes(), b.nodes());
     QCOMPARE(a.bestPositions(), b.bestPositions());
+}
+
+void TstExactSearch::latticeSearchFindsDenseSets_data()
+{
+    QTest::addColumn<int>("loKhz");
+    QTest::addColumn<int>("hiKhz");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("width3rd");
+    QTest::addColumn<int>("widthOthers");
+    QTest::addColumn<int>("atLeast");
+    // 3-Tx 3rd and 2-Tx 5th within 50 kHz, 2-Tx 3rd within 100 kHz: the best sets known lie on
+    // every third grid point, far beyond the grid the exact search proves
+    QTest::newRow("72 MHz, 350 kHz spacing") << 470000 << 542000 << 350 << 101 << 51 << 27;
+    QTest::newRow("30 MHz, 350 kHz spacing") << 470000 << 500000 << 350 << 101 << 51 << 19;
+    // 3rd order products within 25 kHz: every second point
+    QTest::newRow("8 MHz, 250 kHz spacing") << 600000 << 608000 << 250 << 26 << 26 << 14;
+}
+
+void TstExactSearch::latticeSearchFindsDenseSets()
+{
+    QFETCH(int, loKhz);
+    QFETCH(int, hiKhz);
+    QFETCH(int, spacing);
+    QFETCH(int, width3rd);
+    QFETCH(int, widthOthers);
+    QFETCH(int, atLeast);
+    BandProfile b = fixture::band(loKhz, hiKhz, kStep, spacing);
+    fixture::setIm(b, ImTwoTx3rd, width3rd);
+    fixture::setIm(b, ImThreeTx3rd, widthOthers);
+    if (widthOthers != width3rd)
+        fixture::setIm(b, ImTwoTx5th, widthOthers);
+    std::vector<ChannelInput> chans;
+    for (int i = 0; i < 60; ++i)
+        chans.push_back(fixture::channel(i + 1));
+    KtCalculator calc;
+    CalcOptions o = twoWorkers();
+    o.timeBudgetMs = 5000;
+    calc.setOptions(o);
+    int clean = 0;
+    for (const AllocatedFrequency &a : calc.coordinate(fixture::input(b, chans)))
+        clean += a.frequency >= 0 && a.risk == 0 ? 1 : 0;
+    QVERIFY2(clean >= atLeast, qPrintable(QString("%1 clean, %2 expected").arg(clean).arg(atLeast)));
+}
+
+void TstExactSearch::windowNodeLimitFindsAndProvesSooner_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<long long>("windowNodes");
+    QTest::addColumn<int>("optimum");
+    QTest::addColumn<bool>("proved");
+    // 8 MHz at 25 kHz, 250 kHz spacing, 3rd order products within 25 kHz: the shortest window
+    // of 13 carriers is far harder to prove than the best set (14; 15 do not fit by the
+    // distances alone)
+    QTest::newRow("8 MHz, shortest windows") << 321 << 250 << 26 << -1LL << 13 << false;
+    QTest::newRow("8 MHz, windows limited") << 321 << 250 << 26 << 200000LL << 14 << true;
+    QTest::newRow("8 MHz, bounds only") << 321 << 250 << 26 << 0LL << 14 << true;
+    QTest::newRow("Golomb 86, bounds only") << 86 << 25 << 0 << 0LL << 12 << true;
+    QTest::newRow("Golomb 72, windows limited") << 72 << 25 << 0 << 50LL << 10 << true;
+}
+
+void TstExactSearch::windowNodeLimitFindsAndProvesSooner()
+{
+    QFETCH(int, points);
+    QFETCH(int, spacing);
+    QFETCH(int, width);
+    QFETCH(long long, windowNodes);
+    QFETCH(int, optimum);
+    QFETCH(bool, proved);
+    BandProfile b = fixture::band(kBase, kBase + kStep * (points - 1), kStep, spacing);
+    fixture::setIm(b, ImTwoTx3rd, width);
+    fixture::setIm(b, ImThreeTx3rd, width);
+    std::vector<ChannelInput> chans;
+    for (int i = 0; i < 40; ++i)
+        chans.push_back(fixture::channel(i + 1));
+    const Problem p(fixture::input(b, chans), Problem::Coordinate);
+    std::atomic<bool> stop{false};
+    ExactSearch search(p, freeUnits(p), stop, nullptr, Clock::now(), 3000000);
+    search.setWindowNodes(windowNodes);
+    search.run();
+    QCOMPARE(search.proved(), proved);
+    QCOMPARE(search.bestScore().total(), optimum);
+    if (proved)
+        QCOMPARE(search.ceiling(), optimum);
+    const std::vector<int> marks = placedFree(p, search.bestPositions());
+    QCOMPARE(static_cast<int>(marks.size()), optimum);
+    for (size_t i = 1; i < marks.size(); ++i)
+        QVERIFY(marks[i] - marks[i - 1] >= spacing);
+    if (width == 0)
+        QVERIFY(isGolomb(marks));
 }
 
 void TstExactSearch::notOfferedOutsideItsShape()

@@ -35,7 +35,7 @@ inline int countTrailingZeros(uint64_t v)
 }
 } // namespace
 
-bool ExactSearch::applicable(const Problem &problem, const std::vector<int> &freeUnits)
+bool ExactSearch::applicable(const Problem &problem, const std::vector<int> &freeUnits, int maxPoints)
 {
     if (freeUnits.empty() || !problem.externals.empty())
         return false;
@@ -44,7 +44,7 @@ bool ExactSearch::applicable(const Problem &problem, const std::vector<int> &fre
         if (problem.units[u].cls != cls)
             return false;
     const ProtectionClass &pc = problem.classes[cls];
-    if (pc.grid.count() <= 0 || pc.grid.count() > kMaxPoints || pc.candidates.empty())
+    if (pc.grid.count() <= 0 || pc.grid.count() > maxPoints || pc.candidates.empty())
         return false;
     // Without external sources every product is the carriers' own: a filter matters only when
     // it keeps those out.
@@ -330,6 +330,10 @@ bool ExactSearch::halted()
         m_halted = true;
         m_soloCapHit = true;
     }
+    if (m_windowCap >= 0 && m_nodes >= m_windowCap) {
+        m_halted = true;
+        m_windowCapHit = true;
+    }
     if (m_winner) {
         const int w = m_winner->load(std::memory_order_relaxed);
         if (w >= 0 && w != m_share)
@@ -446,13 +450,21 @@ void ExactSearch::runWindows()
             }
             publish();
         }
-        // the shortest window holding target carriers (at most the grid: one fits there)
+        // the shortest window holding target carriers (at most the grid: one fits there); with a
+        // node limit, the first length not ruled out when the limit is reached bounds it
         int len = lower;
         bool found = false;
+        if (!tight && m_windowNodes >= 0)
+            m_windowCap = m_nodes + m_windowNodes;
         for (; len < m_n || (tight && len == m_n); ++len) {
             found = searchWindowShared(target, len - 1);
             if (found || m_halted)
                 break;
+        }
+        m_windowCap = -1;
+        if (m_windowCapHit) {
+            m_windowCapHit = false;
+            m_halted = false;
         }
         if (m_halted) {
             complete = false;
@@ -578,10 +590,11 @@ bool ExactSearch::searchWindowShared(int target, int end)
     }
     auto share = [&](int t) {
         ExactSearch &s = t == 0 ? *this : *m_helpers[t - 1];
-        if (s.searchWindow(target, end, true)) {
-            int none = -1;
+        int none = -1;
+        if (s.searchWindow(target, end, true))
             winner.compare_exchange_strong(none, t);
-        }
+        else if (t == 0 && m_windowCapHit)
+            winner.compare_exchange_strong(none, threads); // the node limit ends every share
     };
     for (int t = 1; t < threads; ++t)
         running.emplace_back(share, t);
@@ -598,8 +611,9 @@ bool ExactSearch::searchWindowShared(int target, int end)
             m_nodes += s.m_nodes, s.m_nodes = 0;
     }
     // A share that stopped because another one found an allocation is not a stop of the
-    // search; without a winner a share can only have stopped for the stop flags.
-    if (w >= 0) {
+    // search; without a winner a share can only have stopped for the stop flags or the node
+    // limit of the shortest window.
+    if (w >= 0 && w < threads) {
         m_halted = false;
         if (w > 0)
             m_marks = m_helpers[w - 1]->m_marks;

@@ -39,8 +39,11 @@ public:
     // Largest grid the search is offered.
     static const int kMaxPoints = 640;
 
-    // Whether the problem has the shape the search handles; freeUnits are the units to place.
-    static bool applicable(const Problem &problem, const std::vector<int> &freeUnits);
+    // Whether the problem has the shape the search handles, on at most maxPoints grid points;
+    // freeUnits are the units to place. Larger grids than kMaxPoints only for a search that
+    // looks for sets without proving them (window nodes 0).
+    static bool applicable(const Problem &problem, const std::vector<int> &freeUnits,
+                           int maxPoints = kMaxPoints);
 
     // freeUnits in the order they receive the points found (priority first). nodeLimit < 0:
     // no limit other than stop.
@@ -50,6 +53,12 @@ public:
     // Threads for the window searches of many carriers (the calling thread included); only
     // used without a node limit, so that a limited search stays the same on every machine.
     void setThreads(int threads) { m_threads = threads < 1 ? 1 : threads; }
+
+    // Nodes the search for the shortest window of one carrier count may take (-1: no limit, the
+    // default). Past them the lengths tried so far bound that window from below, and the search
+    // goes on to one carrier more: larger sets are found far sooner, on weaker bounds. 0 skips
+    // the shortest windows altogether.
+    void setWindowNodes(long long nodes) { m_windowNodes = nodes; }
 
     void run();
 
@@ -127,6 +136,9 @@ private:
 
     // A shared window search: the choices of the first inner carrier are dealt out to the
     // helpers by their ordinal; the first share to find an allocation ends the others.
+    long long m_windowNodes = -1;
+    long long m_windowCap = -1; // node count at which a shortest window search gives up (-1: none)
+    bool m_windowCapHit = false;
     int m_threads = 1;
     int m_share = 0;
     int m_shares = 1;

@@ -21,6 +21,10 @@ namespace {
 
 const long long kMemoryBudgetBytes = 512LL * 1024 * 1024;
 const long long kExactNodesPerRound = 100000;
+// Nodes the exact search spends on the shortest window of one carrier count before it goes on
+// to one carrier more on the bounds it has: proving a long shortest window can take longer
+// than finding (and, by the bounds, proving) the best set.
+const long long kExactWindowNodes = 200000;
 // Constructions tried for the starting sets, and sets kept from each.
 const int kSeedTasks = 24;
 const int kSetsPerTask = 2;
@@ -28,6 +32,8 @@ const int kSetsPerTask = 2;
 // when there are locked carriers (they break up the regular sets the search otherwise starts
 // from and grows; without them the random drops do better).
 const int kForceInShare = 30;
+// Largest lattice (grid points) the exact search looks for sets on.
+const int kLatticeMaxPoints = 1024;
 // A worker on a coarser lattice moves to the full grid after this many rounds without gain.
 const int kCoarseStallRounds = 6;
 
@@ -263,6 +269,7 @@ std::vector<int> SearchRun::run()
             m_options.maxRounds >= 0 ? kExactNodesPerRound * (1LL + m_options.maxRounds) : -1;
         exact.reset(new ExactSearch(m_problem, workers[0]->freeUnits(), m_halt, &solved, m_start, nodeLimit));
         exact->setThreads(std::max(1, (nWorkers + 1) / 2));
+        exact->setWindowNodes(kExactWindowNodes);
         exactThread = std::thread([&exact, &solved]() {
             exact->run();
             if (exact->proved())
@@ -285,18 +292,35 @@ std::vector<int> SearchRun::run()
         const int cls = freeCls;
         const ProtectionClass &pc = m_problem.classes[cls];
         const int step = std::max(1, pc.grid.step());
-        int k = 1;
-        for (int o = 0; o < ImOrderCount; ++o)
-            if (pc.rule.width[o] > 0)
-                k = std::max(k, (pc.rule.width[o] - 1) / step + 1);
+        // k: the fewest grid points wider than every checked product width besides the 2-Tx
+        // 3rd order (that one alone when it is the only one); the 2-Tx 3rd order keeps its
+        // width on the lattice, in lattice points.
+        int k = 1, k3rd = 1;
+        for (int o = 0; o < ImOrderCount; ++o) {
+            if (pc.rule.width[o] <= 0)
+                continue;
+            const int w = (pc.rule.width[o] - 1) / step + 1;
+            if (o == ImTwoTx3rd)
+                k3rd = w;
+            else
+                k = std::max(k, w);
+        }
+        if (k == 1)
+            k = k3rd;
         // A wider lattice leaves out too much of the band: the sets there are smaller than
-        // those the other searches find.
-        if (k == 2 && (pc.grid.count() - 1) / k + 1 <= ExactSearch::kMaxPoints)
+        // those the other searches find. A larger lattice takes the threads from the workers
+        // where the workers do better.
+        const int latticePoints = (pc.grid.count() - 1) / std::max(1, k) + 1;
+        if ((k == 2 || k == 3) && latticePoints <= kLatticeMaxPoints)
             coarseProblem = latticeProblem(m_problem, cls, k);
-        if (coarseProblem && ExactSearch::applicable(*coarseProblem, workers[0]->freeUnits())) {
+        if (coarseProblem &&
+            ExactSearch::applicable(*coarseProblem, workers[0]->freeUnits(), kLatticeMaxPoints)) {
             coarse.reset(
                 new ExactSearch(*coarseProblem, workers[0]->freeUnits(), m_halt, &solved, m_start, -1));
             coarse->setThreads(coarseThreads);
+            // The lattice's search proves nothing for the whole grid: it only looks for sets of
+            // more and more carriers.
+            coarse->setWindowNodes(0);
             coarseThread = std::thread([&coarse]() { coarse->run(); });
         }
     }
