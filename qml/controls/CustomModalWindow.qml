@@ -14,7 +14,22 @@ Window {
     property real defaultWidth: 100
     property real defaultHeight: 200
 
+    // This window holds a place in the main window's modal count (it was
+    // shown and has not given the place back).
+    property bool holdsModalPlace: false
+
     signal screenPixelRatioChanged()
+
+    function giveModalPlaceBack() {
+        if (!holdsModalPlace)
+            return
+        holdsModalPlace = false
+        if (mfBaseScreen.isShowModalWindow > 0)
+            mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
+        else
+            mfBaseScreen.isShowModalWindow = 0
+        appController.removeWindows(windowsName)
+    }
 
     onVisibleChanged: {
         console.debug("CustomModalWindow visible changed: " + windowsName + " " + visible)
@@ -30,16 +45,23 @@ Window {
             console.debug("CustomModalWindow shown at " + x + "," + y + " on screen " + screenLeft + ","
                           + screenTop + " " + screenWidth + "x" + screenHeight)
             mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
+            holdsModalPlace = true
             appController.openNewWindows(windowsName)
         } else {
             if (mfBaseScreen.isShowModalWindow > 0)
                 mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
             else
                 mfBaseScreen.isShowModalWindow = 0
+            holdsModalPlace = false
             console.debug("CustomModalWindow hidden, open modal windows: " + mfBaseScreen.isShowModalWindow)
             appController.removeWindows(windowsName)
         }
     }
+
+    // A box destroyed while shown (its answer destroys it) hides without a
+    // visibleChanged: it gives its place back here, or the main window would
+    // stay locked.
+    Component.onDestruction: giveModalPlaceBack()
 
     ScreenRatioWatch {
         id: itemToCheckScreen

@@ -123,8 +123,18 @@ LinkingJourney {
         clickText("Device List", mainWindow)
         chooseMenu("Window", "Unsynced Devices")
         waitFor(function () { return window.visible }, "Unsynced Devices shown")
-        clickText("Monitor", mainWindow)
-        waitFor(function () { return !window.visible }, "Unsynced Devices hidden on the Monitor tab")
+        var tab = clickText("Monitor", mainWindow)
+        var deadline = Date.now() + waitTimeout
+        while (window.visible && Date.now() < deadline)
+            wait(50)
+        if (window.visible) {
+            var shown = program.windows().map(function (w) {
+                return (w.objectName || "") + "/" + (w.title || "") + (w.modality ? " modal" : "")
+            })
+            fail("Unsynced Devices hidden on the Monitor tab; clicked " + tab + " in "
+                 + program.windowOf(tab) + ", tab index " + find("tab").currentIndex
+                 + ", windows shown: " + shown.join(", "))
+        }
         clickText("Device List", mainWindow)
         chooseMenu("Window", "Unsynced Devices")
         waitFor(function () { return window.visible }, "Unsynced Devices shown again")

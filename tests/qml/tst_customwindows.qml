@@ -66,6 +66,23 @@ SpectrallTestCase {
         }
     }
 
+    // A box destroyed while it is still shown gives its place back: the main
+    // window stays usable and the window list forgets it.
+    function test_destroyedWhileShown() {
+        var win = modalComponent.createObject(testCase, { windowsName: "Tags" })
+        win.visible = true
+        compare(mfBaseScreen.isShowModalWindow, 1)
+        win.destroy()
+        tryCompare(mfBaseScreen, "isShowModalWindow", 0)
+        compare(appController.openingWindows, [])
+        var hidden = modalComponent.createObject(testCase, { windowsName: "Color" })
+        hidden.visible = true
+        hidden.visible = false
+        hidden.destroy()
+        wait(0)
+        compare(mfBaseScreen.isShowModalWindow, 0, "a hidden box gives nothing back twice")
+    }
+
     function test_windowList_data() {
         return [
             { tag: "modal", component: modalComponent, name: "Tags", listed: ["Tags"], count: 1 },
