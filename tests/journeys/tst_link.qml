@@ -132,7 +132,7 @@ LinkingJourney {
                 return (w.objectName || "") + "/" + (w.title || "") + (w.modality ? " modal" : "")
             })
             fail("Unsynced Devices hidden on the Monitor tab; clicked " + tab + " in "
-                 + program.windowOf(tab) + ", tab index " + find("tab").currentIndex
+                 + program.windowOf(tab) + ", tab index " + find("tab").currentIndex + ", modal count " + mainWindow.isShowModalWindow
                  + ", windows shown: " + shown.join(", "))
         }
         clickText("Device List", mainWindow)
