@@ -124,17 +124,24 @@ LinkingJourney {
         chooseMenu("Window", "Unsynced Devices")
         waitFor(function () { return window.visible }, "Unsynced Devices shown")
         var tab = clickText("Monitor", mainWindow)
+        // Should the window stay up, what was on screen goes to the log
+        // just before the wait gives up.
         var deadline = Date.now() + waitTimeout
-        while (window.visible && Date.now() < deadline)
-            wait(50)
-        if (window.visible) {
-            var shown = program.windows().map(function (w) {
-                return (w.objectName || "") + "/" + (w.title || "") + (w.modality ? " modal" : "")
-            })
-            fail("Unsynced Devices hidden on the Monitor tab; clicked " + tab + " in "
-                 + program.windowOf(tab) + ", tab index " + find("tab").currentIndex + ", modal count " + mainWindow.isShowModalWindow
-                 + ", windows shown: " + shown.join(", "))
-        }
+        var told = false
+        waitFor(function () {
+            if (!window.visible)
+                return true
+            if (!told && Date.now() > deadline - 1000) {
+                told = true
+                var shown = program.windows().map(function (w) {
+                    return (w.objectName || "") + "/" + (w.title || "") + (w.modality ? " modal" : "")
+                })
+                console.warn("Unsynced Devices still shown: clicked " + tab + " in " + program.windowOf(tab)
+                             + ", tab index " + find("tab").currentIndex + ", modal count "
+                             + mainWindow.isShowModalWindow + ", windows shown: " + shown.join(", "))
+            }
+            return false
+        }, "Unsynced Devices hidden on the Monitor tab (what was shown: the warning before)")
         clickText("Device List", mainWindow)
         chooseMenu("Window", "Unsynced Devices")
         waitFor(function () { return window.visible }, "Unsynced Devices shown again")

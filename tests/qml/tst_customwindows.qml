@@ -25,6 +25,13 @@ SpectrallTestCase {
         CustomModalWindow { width: 200; height: 100 }
     }
 
+    property int destroyedBoxes: 0
+
+    Component {
+        id: countedModalComponent
+        CustomModalWindow { width: 200; height: 100; Component.onDestruction: testCase.destroyedBoxes++ }
+    }
+
     Component {
         id: toolComponent
         CustomWindow { width: 200; height: 100 }
@@ -75,11 +82,12 @@ SpectrallTestCase {
         win.destroy()
         tryCompare(mfBaseScreen, "isShowModalWindow", 0)
         compare(appController.openingWindows, [])
-        var hidden = modalComponent.createObject(testCase, { windowsName: "Color" })
+        destroyedBoxes = 0
+        var hidden = countedModalComponent.createObject(testCase, { windowsName: "Color" })
         hidden.visible = true
         hidden.visible = false
         hidden.destroy()
-        wait(0)
+        tryCompare(testCase, "destroyedBoxes", 1)
         compare(mfBaseScreen.isShowModalWindow, 0, "a hidden box gives nothing back twice")
     }
 
