@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtGraphicalEffects 1.15
 
 // The channel list of the Frequency Coordination tab: the tag filter bar,
@@ -413,7 +414,17 @@ Rectangle {
         field.text = settingQML.formatStrFrequency(channel.frequency)
     }
 
+    // The field lost the keyboard only because its window lost the
+    // activation (another window came up): it keeps its focus, gets the keys
+    // back with the activation, and the edit goes on.
+    function lostToAnotherWindow(field) {
+        return !field.activeFocus && field.focus && field.visible && field.enabled
+                && field.Window.activeFocusItem === null
+    }
+
     function frequencyEditFinished(field, channel, focusTarget) {
+        if (lostToAnotherWindow(field))
+            return
         if (settingQML.currentTabSelect !== 1 && field.startEdit) {
             field.text = settingQML.formatStrFrequency(previousFreqLostFocus)
             previousFreqLostFocus = settingQML.frequencyBlank
@@ -1274,7 +1285,8 @@ Rectangle {
                                                     }
                                                 }
                                                 onActiveFocusChanged: {
-                                                    if (activeFocus)
+                                                    // Back from another window, an edit goes on.
+                                                    if (activeFocus && !startEdit)
                                                         recContent.frequencyFieldFocused(index, modelData)
                                                 }
                                                 onEditingFinished: recContent.frequencyEditFinished(txtInFrequencyChannel,

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
@@ -194,6 +195,36 @@ FcListTestCase {
         field.text = data.typing ? field.text : "7"
         appController.unitChanged()
         compare(field.text, data.shown)
+    }
+
+    // Another window taking the activation (a box of the program, another
+    // program) is not the end of an edit: the typed text stays, nothing is
+    // asked, and typing goes on when the window is active again. A window
+    // that loses or regains the activation takes the focus from or gives it
+    // back to its content item, the way it is done here.
+    function test_windowDeactivatedWhileTyping() {
+        var field = makeCell()
+        mouseClick(field, 5, field.height / 2)
+        field.selectAll()
+        keyClick("5")
+        keyClick("2")
+        verify(field.activeFocus, "typing into the field")
+        var content = field.Window.contentItem
+        content.focus = false
+        verify(!field.activeFocus, "the window is no longer active")
+        compare(field.text, "52", "the typed text stays")
+        compare(list.frequencyQuestion, null, "nothing is asked")
+        compare([list.flagEdittingFreq, field.startEdit], [true, true])
+        compare(channels[0].frequency, 500)
+        content.focus = true
+        verify(field.activeFocus, "the field has the focus again")
+        compare(list.flagEdittingFreq, true, "still editing")
+        keyClick("1")
+        keyClick(Qt.Key_Return)
+        compare(field.text, "521.000")
+        verify(list.frequencyQuestion !== null, "the typed value is confirmed")
+        list.frequencyQuestion.accepted()
+        compare(channels[0].frequency, 521)
     }
 
     function test_lockIcon() {
