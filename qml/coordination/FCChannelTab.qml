@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import QtGraphicalEffects 1.15
+import "KitEditFocus.js" as EditFocus
 
 // The channel list of the Frequency Coordination tab: the tag filter bar,
 // the column header and the rows of the coordination's channels, with the
@@ -414,16 +415,9 @@ Rectangle {
         field.text = settingQML.formatStrFrequency(channel.frequency)
     }
 
-    // The field lost the keyboard only because its window lost the
-    // activation (another window came up): it keeps its focus, gets the keys
-    // back with the activation, and the edit goes on.
-    function lostToAnotherWindow(field) {
-        return !field.activeFocus && field.focus && field.visible && field.enabled
-                && field.Window.activeFocusItem === null
-    }
-
     function frequencyEditFinished(field, channel, focusTarget) {
-        if (lostToAnotherWindow(field))
+        // Another window took the activation: the edit goes on.
+        if (EditFocus.lostToAnotherWindow(field, field.Window.activeFocusItem))
             return
         if (settingQML.currentTabSelect !== 1 && field.startEdit) {
             field.text = settingQML.formatStrFrequency(previousFreqLostFocus)

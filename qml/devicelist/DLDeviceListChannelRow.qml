@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import "KitEditFocus.js" as EditFocus
 
 // One channel (or charger slot) row of a unit in the Device List tab: the
 // settings and identify cells, name, frequency, group/channel, RX, label and
@@ -329,6 +331,9 @@ Row {
             }
 
             function finishFrequency() {
+                // Another window took the activation: the edit goes on.
+                if (EditFocus.lostToAnotherWindow(itemColumnFrequency, itemColumnFrequency.Window.activeFocusItem))
+                    return
                 recItemColumnFrequency.forceActiveFocus()
                 if (settingQML.currentTabSelect !== 0) {
                     text = settingQML.formatStrFrequency(previousFreqLostFocus)

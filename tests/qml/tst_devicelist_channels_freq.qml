@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
@@ -135,6 +136,35 @@ DeviceListTestCase {
         compare(record().frequency, data.frequency)
         compare(harness.isShowModalWindow, 0)
         compare(tab.isDlMsgShowing, false)
+    }
+
+    // Another window taking the activation is not the end of an edit: the
+    // typed text stays and nothing is asked; typing goes on when the window
+    // is active again. (A window losing or regaining the activation takes
+    // the focus from or gives it back to its content item, as done here.)
+    function test_windowDeactivatedWhileTyping() {
+        makeTab(units(true))
+        onGrid()
+        var f = field()
+        f.forceActiveFocus()
+        f.selectAll()
+        keyClick(Qt.Key_Delete)
+        keyClick("5")
+        keyClick("2")
+        verify(f.activeFocus, "typing into the field")
+        var content = f.Window.contentItem
+        content.focus = false
+        verify(!f.activeFocus, "the window is no longer active")
+        compare(f.text, "52", "the typed text stays")
+        compare(tab.lastBox, null, "nothing is asked")
+        content.focus = true
+        verify(f.activeFocus, "the field has the focus again")
+        keyClick("0")
+        keyClick(Qt.Key_Return)
+        compare(f.text, "520.000")
+        verify(tab.lastBox !== null, "the typed value is confirmed")
+        tab.lastBox.accepted()
+        compare(appController._callsTo("requestChangeChannelFrequencyFromDeviceList"), [[7, 1, 520]])
     }
 
     function test_chargerPortsAreReadOnly() {
