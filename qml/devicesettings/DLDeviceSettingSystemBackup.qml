@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
+import "KitEditFocus.js" as EditFocus
 
 // The backup frequency rows of one receiver channel column of the System
 // page (Wren series): the on/off switch, the frequency field and the group
@@ -62,6 +64,9 @@ Item {
         if (isDlgMsgShowing)
             return
         var field = txtInFrequencyBackupS
+        // Another window took the activation: the edit goes on.
+        if (EditFocus.lostToAnotherWindow(field, field.Window.activeFocusItem))
+            return
         var t = field.text.trim()
         if (t === settingQML.defaultBlankSymbol || t === "") {
             field.text = field.prevTextStart

@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+import "KitEditFocus.js" as EditFocus
 
 // One receiver channel column of the System page (a delegate of
 // rpDeviceSettingSystemSub): frequency, group, channel, name, output level,
@@ -136,6 +138,9 @@ Rectangle {
         if (isDlgMsgShowing)
             return
         var field = txtInFrequencyS
+        // Another window took the activation: the edit goes on.
+        if (EditFocus.lostToAnotherWindow(field, field.Window.activeFocusItem))
+            return
         var t = field.text.trim()
         if (t === settingQML.defaultBlankSymbol || t === "") {
             if (t === "")

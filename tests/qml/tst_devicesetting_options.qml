@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import "harness"
 
@@ -36,6 +37,45 @@ DeviceSettingsTestCase {
 
     function column(n) {
         return findNth("txtInFrequencyS", n).parent.parent
+    }
+
+    // ---- Another window ----
+
+    // Another window taking the activation while a frequency is typed is not
+    // the end of the edit: the typed text stays and nothing is taken; the
+    // edit goes on when the window is active again. (A window losing or
+    // regaining the activation takes the focus from or gives it back to its
+    // content item, as done here.)
+    function test_frequencyKeptWhileWindowInactive_data() {
+        return [
+            { tag: "frequency", field: "txtInFrequencyS", key: "frequency" },
+            { tag: "backup frequency", field: "txtInFrequencyBackupS", key: "frequencyBackup" }
+        ]
+    }
+
+    function test_frequencyKeptWhileWindowInactive(data) {
+        openWith(wren([{ frequency: 520.125, backupFrequency: true, frequencyBackup: 500,
+                         groupBackup: "03", channelBackup: "05" }, { frequency: 530 }]))
+        var field = findNth(data.field, 0)
+        var stored = channel(0)[data.key]
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        keyClick("5")
+        keyClick("4")
+        var content = field.Window.contentItem
+        content.focus = false
+        verify(!field.activeFocus, "the window is no longer active")
+        compare(field.text, "54", "the typed text stays")
+        compare(channel(0)[data.key], stored)
+        compare(dlg.needApplySystem, false)
+        content.focus = true
+        verify(field.activeFocus, "the field has the focus again")
+        keyClick("0")
+        keyClick(Qt.Key_Return)
+        compare(field.text, "540.000")
+        compare(channel(0)[data.key], 540)
+        verify(dlg.needApplySystem)
     }
 
     // ---- Backup switch ----
