@@ -9,7 +9,7 @@ namespace {
 const long long kTwoTxMultiplier[4] = {2, 3, 4, 5};
 }
 
-Layout::Layout(const Problem &problem)
+Layout::Layout(const Problem &problem, bool gridPath)
     : m_problem(problem)
     , m_pos(problem.units.size(), -1)
     , m_placedIndex(problem.units.size(), -1)
@@ -22,6 +22,18 @@ Layout::Layout(const Problem &problem)
         if (problem.classes[c].source)
             m_sourceClasses.push_back(static_cast<int>(c));
     }
+    // One source class and only the carriers' own products, which its filter lets in: every
+    // product of grid points is then a grid point (the multipliers of each product add up to 1)
+    // and hits the same grid points wherever it lies.
+    if (gridPath && problem.classes.size() == 1 && problem.classes[0].source && problem.externals.empty()) {
+        const ProtectionClass &pc = problem.classes[0];
+        const int step = pc.grid.step();
+        m_gridPath = pc.grid.count() > 0 && step >= 1 &&
+                     (pc.rule.filterMode == VictimRule::NoFilter || problem.ownPassesFilter);
+        m_gridSpacing = (std::max(1, pc.rule.carrierSpacing) - 1) / step;
+        for (int k = 0; k < ImOrderCount; ++k)
+            m_gridWidth[k] = pc.rule.width[k] >= 1 ? (pc.rule.width[k] - 1) / step : -1;
+    }
 }
 
 void Layout::place(int unit, int frequency)
@@ -30,10 +42,17 @@ void Layout::place(int unit, int frequency)
         return;
     if (m_journalOn)
         m_journal.emplace_back(unit, -1);
-    apply(unit, frequency, +1);
+    const int g = m_gridPath ? m_problem.classes[0].grid.indexOf(frequency) : -1;
+    if (g >= 0 && m_offGrid == 0)
+        applyOnGrid(g, +1);
+    else
+        apply(unit, frequency, +1);
     m_pos[unit] = frequency;
     m_placedIndex[unit] = static_cast<int>(m_placed.size());
     m_placed.push_back(unit);
+    m_placedGrid.push_back(g);
+    if (g < 0)
+        ++m_offGrid;
 }
 
 void Layout::remove(int unit)
@@ -44,13 +63,21 @@ void Layout::remove(int unit)
         m_journal.emplace_back(unit, m_pos[unit]);
     const int idx = m_placedIndex[unit];
     const int last = m_placed.back();
+    const int g = m_placedGrid[idx];
     m_placed[idx] = last;
+    m_placedGrid[idx] = m_placedGrid.back();
     m_placedIndex[last] = idx;
     m_placed.pop_back();
+    m_placedGrid.pop_back();
     m_placedIndex[unit] = -1;
+    if (g < 0)
+        --m_offGrid;
     const int f = m_pos[unit];
     m_pos[unit] = -1;
-    apply(unit, f, -1);
+    if (g >= 0 && m_offGrid == 0)
+        applyOnGrid(g, -1);
+    else
+        apply(unit, f, -1);
 }
 
 void Layout::beginJournal()
@@ -136,6 +163,70 @@ void Layout::reverse(const VictimRule &rule, long long fv, long long cg, long lo
     const bool hard = !own || order == ImTwoTx3rd;
     for (int c : m_sourceClasses)
         addRange(hard ? m_hard[c] : m_weak[c], m_problem.classes[c].grid, lo, hi, sign);
+}
+
+// The general computation below, in grid units, for a carrier at grid point f while every
+// placed carrier is a grid point too. Of the products it adds up one by one, those of a new
+// carrier f with a placed pair j, k come as f + (j - k), f + (k - j) and (j + k) - f, each as
+// a product hitting a future carrier, as one hitting f and as two hitting j or k: four times
+// the same grid points.
+void Layout::applyOnGrid(int f, int sign)
+{
+    const int count = m_problem.classes[0].grid.count();
+    int32_t *hard = m_hard[0].data();
+    int32_t *weak = m_weak[0].data();
+    auto add = [count](int32_t *counts, long long lo, long long hi, int delta) {
+        const int a = static_cast<int>(std::max<long long>(lo, 0));
+        const int b = static_cast<int>(std::min<long long>(hi, count - 1));
+        for (int g = a; g <= b; ++g)
+            counts[g] += delta;
+    };
+    add(hard, static_cast<long long>(f) - m_gridSpacing, static_cast<long long>(f) + m_gridSpacing, sign);
+    if (!m_problem.txTx)
+        return;
+    const int n = static_cast<int>(m_placedGrid.size());
+    const int *pos = m_placedGrid.data();
+    const long long F = f;
+    for (int k = 0; k < 4; ++k) {
+        const int w = m_gridWidth[k];
+        if (w < 0)
+            continue;
+        int32_t *counts = k == ImTwoTx3rd ? hard : weak;
+        const long long m = kTwoTxMultiplier[k];
+        for (int i = 0; i < n; ++i) {
+            const long long J = pos[i];
+            // products of f and j hitting a future carrier
+            const long long p1 = m * F - (m - 1) * J;
+            const long long p2 = m * J - (m - 1) * F;
+            add(counts, p1 - w, p1 + w, sign);
+            add(counts, p2 - w, p2 + w, sign);
+            // products of a future carrier and j hitting f, then of a future carrier and f hitting j
+            long long t = (m - 1) * J + F;
+            add(counts, ceilDiv(t - w, m), floorDiv(t + w, m), sign);
+            t = m * J - F;
+            add(counts, ceilDiv(t - w, m - 1), floorDiv(t + w, m - 1), sign);
+            t = (m - 1) * F + J;
+            add(counts, ceilDiv(t - w, m), floorDiv(t + w, m), sign);
+            t = m * F - J;
+            add(counts, ceilDiv(t - w, m - 1), floorDiv(t + w, m - 1), sign);
+        }
+    }
+    const int w = m_gridWidth[ImThreeTx3rd];
+    if (w < 0)
+        return;
+    const int delta = 4 * sign;
+    for (int i = 0; i < n; ++i) {
+        const long long J = pos[i];
+        for (int j = i + 1; j < n; ++j) {
+            const long long K = pos[j];
+            long long x = F + J - K;
+            add(weak, x - w, x + w, delta);
+            x = F + K - J;
+            add(weak, x - w, x + w, delta);
+            x = J + K - F;
+            add(weak, x - w, x + w, delta);
+        }
+    }
 }
 
 void Layout::apply(int unit, long long f, int sign)

@@ -17,10 +17,19 @@ namespace internal {
 // products of placed carriers, and the point as a contributor to products that would hit a
 // placed carrier. Placing or removing one carrier updates O(n) two-transmitter and O(n^2)
 // three-transmitter products.
+//
+// When the problem has one protection class, no external sources and no filter that keeps the
+// carriers' own products out, and every placed carrier is a point of that class's grid, the
+// counters are computed in grid units: the products of grid points are grid points, the
+// three-transmitter products of a pair of placed carriers with the new one come as whole
+// multiples, and no kHz range has to be divided back onto the grid. The counts are the same as
+// the general computation's.
 class Layout
 {
 public:
-    explicit Layout(const Problem &problem);
+    // gridPath false keeps the general computation in every case (the reference the grid-unit
+    // counters are checked against).
+    explicit Layout(const Problem &problem, bool gridPath = true);
 
     void place(int unit, int frequency);
     void remove(int unit);
@@ -46,6 +55,7 @@ private:
     };
 
     void apply(int unit, long long f, int sign);
+    void applyOnGrid(int g, int sign);
     void forward(long long plo, long long phi, int order, bool own, long long maxLo, long long minHi,
                  int sign);
     void reverse(const VictimRule &rule, long long fv, long long cg, long long rlo, long long rhi, int order,
@@ -60,6 +70,14 @@ private:
     std::vector<std::vector<int32_t>> m_weak;
     std::vector<int> m_sourceClasses;
     std::vector<long long> m_sourceFreqs; // scratch
+    // Grid-unit computation: whether the problem allows it, the spacing and product widths in
+    // grid points (-1 = never hit), the grid index of every placed unit (in the order of
+    // m_placed, -1 = not a grid point) and how many placed units are off the grid.
+    bool m_gridPath = false;
+    int m_gridSpacing = 0;
+    int m_gridWidth[ImOrderCount] = {-1, -1, -1, -1, -1};
+    std::vector<int> m_placedGrid;
+    int m_offGrid = 0;
     bool m_journalOn = false;
     std::vector<std::pair<int, int>> m_journal; // unit, position before the change
 };
