@@ -41,6 +41,16 @@ QString difference(const Problem &p, const Layout &a, const Layout &b)
                     .arg(b.hardAt(cls, g))
                     .arg(a.weakAt(cls, g))
                     .arg(b.weakAt(cls, g));
+            for (const Layout *l : {&a, &b}) {
+                const bool bit = (l->freeBits(cls)[g / 64] >> (g % 64)) & 1;
+                if (bit != l->isFree(cls, g))
+                    return QStringLiteral("class %1 point %2: free bit %3, counts %4/%5")
+                        .arg(c)
+                        .arg(g)
+                        .arg(bit)
+                        .arg(l->hardAt(cls, g))
+                        .arg(l->weakAt(cls, g));
+            }
         }
     }
     return QString();

@@ -15,10 +15,15 @@ Layout::Layout(const Problem &problem, bool gridPath)
     , m_placedIndex(problem.units.size(), -1)
 {
     m_hard.resize(problem.classes.size());
-    m_weak.resize(problem.classes.size());
+    m_total.resize(problem.classes.size());
+    m_free.resize(problem.classes.size());
     for (size_t c = 0; c < problem.classes.size(); ++c) {
-        m_hard[c].assign(problem.classes[c].grid.count(), 0);
-        m_weak[c].assign(problem.classes[c].grid.count(), 0);
+        const int count = problem.classes[c].grid.count();
+        m_hard[c].assign(count, 0);
+        m_total[c].assign(count, 0);
+        m_free[c].assign((count + 63) / 64, ~0ULL);
+        if (count % 64 != 0)
+            m_free[c].back() = (1ULL << (count % 64)) - 1;
         if (problem.classes[c].source)
             m_sourceClasses.push_back(static_cast<int>(c));
     }
@@ -104,13 +109,28 @@ void Layout::endJournal()
     m_journal.clear();
 }
 
-void Layout::addRange(std::vector<int32_t> &counts, const KhzGrid &grid, long long lo, long long hi, int sign)
+namespace {
+
+// Adds delta to the counts of the points a .. b (inside the grid), and to their hard counts when
+// given; a point whose count goes from or to zero changes its free bit.
+inline void addCounts(int32_t *total, int32_t *hard, uint64_t *free, int a, int b, int delta)
+{
+    for (int g = a; g <= b; ++g) {
+        if (hard)
+            hard[g] += delta;
+        const int32_t v = total[g] += delta;
+        if (v == 0 || v == delta)
+            free[g >> 6] ^= 1ULL << (g & 63);
+    }
+}
+
+} // namespace
+
+void Layout::addRange(int cls, bool hard, long long lo, long long hi, int sign)
 {
     int a, b;
-    grid.indexRange(lo, hi, a, b);
-    int32_t *p = counts.data();
-    for (int g = a; g <= b; ++g)
-        p[g] += sign;
+    m_problem.classes[cls].grid.indexRange(lo, hi, a, b);
+    addCounts(m_total[cls].data(), hard ? m_hard[cls].data() : nullptr, m_free[cls].data(), a, b, sign);
 }
 
 // A product [plo, phi] of placed carriers (and external sources) hits a future carrier at g
@@ -128,8 +148,7 @@ void Layout::forward(long long plo, long long phi, int order, bool own, long lon
         long long flo = -(1LL << 40), fhi = 1LL << 40;
         if (!(own && m_problem.ownPassesFilter) && !pc.rule.filterAdmits(maxLo, minHi, flo, fhi))
             continue;
-        addRange(hard ? m_hard[c] : m_weak[c], pc.grid, std::max(plo - w + 1, flo),
-                 std::min(phi + w - 1, fhi), sign);
+        addRange(static_cast<int>(c), hard, std::max(plo - w + 1, flo), std::min(phi + w - 1, fhi), sign);
     }
 }
 
@@ -162,7 +181,7 @@ void Layout::reverse(const VictimRule &rule, long long fv, long long cg, long lo
         return;
     const bool hard = !own || order == ImTwoTx3rd;
     for (int c : m_sourceClasses)
-        addRange(hard ? m_hard[c] : m_weak[c], m_problem.classes[c].grid, lo, hi, sign);
+        addRange(c, hard, lo, hi, sign);
 }
 
 // The general computation below, in grid units, for a carrier at grid point f while every
@@ -173,15 +192,15 @@ void Layout::reverse(const VictimRule &rule, long long fv, long long cg, long lo
 void Layout::applyOnGrid(int f, int sign)
 {
     const int count = m_problem.classes[0].grid.count();
-    int32_t *hard = m_hard[0].data();
-    int32_t *weak = m_weak[0].data();
-    auto add = [count](int32_t *counts, long long lo, long long hi, int delta) {
+    int32_t *total = m_total[0].data();
+    int32_t *hardCounts = m_hard[0].data();
+    uint64_t *free = m_free[0].data();
+    auto add = [=](bool hard, long long lo, long long hi, int delta) {
         const int a = static_cast<int>(std::max<long long>(lo, 0));
         const int b = static_cast<int>(std::min<long long>(hi, count - 1));
-        for (int g = a; g <= b; ++g)
-            counts[g] += delta;
+        addCounts(total, hard ? hardCounts : nullptr, free, a, b, delta);
     };
-    add(hard, static_cast<long long>(f) - m_gridSpacing, static_cast<long long>(f) + m_gridSpacing, sign);
+    add(true, static_cast<long long>(f) - m_gridSpacing, static_cast<long long>(f) + m_gridSpacing, sign);
     if (!m_problem.txTx)
         return;
     const int n = static_cast<int>(m_placedGrid.size());
@@ -191,24 +210,24 @@ void Layout::applyOnGrid(int f, int sign)
         const int w = m_gridWidth[k];
         if (w < 0)
             continue;
-        int32_t *counts = k == ImTwoTx3rd ? hard : weak;
+        const bool hard = k == ImTwoTx3rd;
         const long long m = kTwoTxMultiplier[k];
         for (int i = 0; i < n; ++i) {
             const long long J = pos[i];
             // products of f and j hitting a future carrier
             const long long p1 = m * F - (m - 1) * J;
             const long long p2 = m * J - (m - 1) * F;
-            add(counts, p1 - w, p1 + w, sign);
-            add(counts, p2 - w, p2 + w, sign);
+            add(hard, p1 - w, p1 + w, sign);
+            add(hard, p2 - w, p2 + w, sign);
             // products of a future carrier and j hitting f, then of a future carrier and f hitting j
             long long t = (m - 1) * J + F;
-            add(counts, ceilDiv(t - w, m), floorDiv(t + w, m), sign);
+            add(hard, ceilDiv(t - w, m), floorDiv(t + w, m), sign);
             t = m * J - F;
-            add(counts, ceilDiv(t - w, m - 1), floorDiv(t + w, m - 1), sign);
+            add(hard, ceilDiv(t - w, m - 1), floorDiv(t + w, m - 1), sign);
             t = (m - 1) * F + J;
-            add(counts, ceilDiv(t - w, m), floorDiv(t + w, m), sign);
+            add(hard, ceilDiv(t - w, m), floorDiv(t + w, m), sign);
             t = m * F - J;
-            add(counts, ceilDiv(t - w, m - 1), floorDiv(t + w, m - 1), sign);
+            add(hard, ceilDiv(t - w, m - 1), floorDiv(t + w, m - 1), sign);
         }
     }
     const int w = m_gridWidth[ImThreeTx3rd];
@@ -220,11 +239,11 @@ void Layout::applyOnGrid(int f, int sign)
         for (int j = i + 1; j < n; ++j) {
             const long long K = pos[j];
             long long x = F + J - K;
-            add(weak, x - w, x + w, delta);
+            add(false, x - w, x + w, delta);
             x = F + K - J;
-            add(weak, x - w, x + w, delta);
+            add(false, x - w, x + w, delta);
             x = J + K - F;
-            add(weak, x - w, x + w, delta);
+            add(false, x - w, x + w, delta);
         }
     }
 }
@@ -242,7 +261,7 @@ void Layout::apply(int unit, long long f, int sign)
     // Carrier spacing, both ways: the larger of the two spacings applies.
     for (size_t c = 0; c < P.classes.size(); ++c) {
         const long long M = std::max(P.classes[c].rule.carrierSpacing, ur.carrierSpacing);
-        addRange(m_hard[c], P.classes[c].grid, f - M + 1, f + M - 1, sign);
+        addRange(static_cast<int>(c), true, f - M + 1, f + M - 1, sign);
     }
 
     m_sourceFreqs.clear();

@@ -39,8 +39,11 @@ public:
     const std::vector<int> &placed() const { return m_placed; }
 
     int hardAt(int cls, int g) const { return m_hard[cls][g]; }
-    int weakAt(int cls, int g) const { return m_weak[cls][g]; }
-    bool isFree(int cls, int g) const { return m_hard[cls][g] == 0 && m_weak[cls][g] == 0; }
+    int weakAt(int cls, int g) const { return m_total[cls][g] - m_hard[cls][g]; }
+    bool isFree(int cls, int g) const { return m_total[cls][g] == 0; }
+    // The free points of a class as bits (bit g % 64 of word g / 64 set: point g is free; no bit
+    // past the grid's end is set).
+    const std::vector<uint64_t> &freeBits(int cls) const { return m_free[cls]; }
 
     // Changes made after beginJournal() can be undone by rollback().
     void beginJournal();
@@ -60,14 +63,17 @@ private:
                  int sign);
     void reverse(const VictimRule &rule, long long fv, long long cg, long long rlo, long long rhi, int order,
                  bool own, long long maxLo, long long minHi, int sign);
-    void addRange(std::vector<int32_t> &counts, const KhzGrid &grid, long long lo, long long hi, int sign);
+    void addRange(int cls, bool hard, long long lo, long long hi, int sign);
 
     const Problem &m_problem;
     std::vector<int> m_pos;
     std::vector<int> m_placed;
     std::vector<int> m_placedIndex;
+    // Per class and grid point: the hard reasons, all reasons (hard and weak), and whether
+    // there are none (one bit per point).
     std::vector<std::vector<int32_t>> m_hard;
-    std::vector<std::vector<int32_t>> m_weak;
+    std::vector<std::vector<int32_t>> m_total;
+    std::vector<std::vector<uint64_t>> m_free;
     std::vector<int> m_sourceClasses;
     std::vector<long long> m_sourceFreqs; // scratch
     // Grid-unit computation: whether the problem allows it, the spacing and product widths in

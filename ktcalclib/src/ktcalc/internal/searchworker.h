@@ -85,6 +85,10 @@ private:
     int insertAll(bool randomChoice);
     bool insertOne(int unit, bool randomChoice);
     int pickFree(int cls, bool randomChoice, int rotation);
+    // The first free candidate of the class in [from, to) that is not tabu, or -1.
+    int firstFree(int cls, int from, int to) const;
+    // Bits of the candidates of every class (as candidatesOf).
+    void buildCandidateBits();
     bool tryTwoForOne(int unit);
     void perturb();
     // Removes a carrier during a perturbation; its point may not be refilled for a while.
@@ -115,7 +119,8 @@ private:
     int m_tabuTenure = 0;
     int m_forceInShare = 0;
     int m_lattice = 1;
-    std::vector<std::vector<int>> m_latticeCandidates; // per class, while m_lattice > 1
+    std::vector<std::vector<int>> m_latticeCandidates;  // per class, while m_lattice > 1
+    std::vector<std::vector<uint64_t>> m_candidateBits; // per class: candidatesOf as bits
 };
 
 } // namespace internal
