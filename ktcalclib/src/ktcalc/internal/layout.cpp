@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ktcalc {
 namespace internal {
 
 namespace {
 const long long kTwoTxMultiplier[4] = {2, 3, 4, 5};
-}
+// Largest grid the pair tables are kept for (two tables of twice its points each).
+const int kPairTableMaxPoints = 1 << 18;
+} // namespace
 
 Layout::Layout(const Problem &problem, bool gridPath)
     : m_problem(problem)
@@ -38,6 +44,13 @@ Layout::Layout(const Problem &problem, bool gridPath)
         m_gridSpacing = (std::max(1, pc.rule.carrierSpacing) - 1) / step;
         for (int k = 0; k < ImOrderCount; ++k)
             m_gridWidth[k] = pc.rule.width[k] >= 1 ? (pc.rule.width[k] - 1) / step : -1;
+        const int count = pc.grid.count();
+        m_pairTables =
+            m_gridPath && problem.txTx && m_gridWidth[ImThreeTx3rd] >= 0 && count <= kPairTableMaxPoints;
+        if (m_pairTables) {
+            m_pairDiffs.assign(2 * static_cast<size_t>(count) - 1, 0);
+            m_pairSums.assign(2 * static_cast<size_t>(count) - 1, 0);
+        }
     }
 }
 
@@ -52,6 +65,8 @@ void Layout::place(int unit, int frequency)
         applyOnGrid(g, +1);
     else
         apply(unit, frequency, +1);
+    if (m_pairTables && g >= 0)
+        addPairs(g, +1);
     m_pos[unit] = frequency;
     m_placedIndex[unit] = static_cast<int>(m_placed.size());
     m_placed.push_back(unit);
@@ -77,6 +92,8 @@ void Layout::remove(int unit)
     m_placedIndex[unit] = -1;
     if (g < 0)
         --m_offGrid;
+    else if (m_pairTables)
+        addPairs(g, -1);
     const int f = m_pos[unit];
     m_pos[unit] = -1;
     if (g >= 0 && m_offGrid == 0)
@@ -125,6 +142,62 @@ inline void addCounts(int32_t *total, int32_t *hard, uint64_t *free, int a, int 
 }
 
 } // namespace
+
+namespace {
+
+// total[g] += sign * (diffs[g] + sums[g]) over the grid, and the free bits anew.
+void addPairProducts(int32_t *total, uint64_t *free, const int32_t *diffs, const int32_t *sums, int count,
+                     int sign)
+{
+    int g = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; g + 64 <= count; g += 64) {
+        uint64_t word = 0;
+        for (int i = 0; i < 64; i += 4) {
+            const __m128i d = _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(diffs + g + i)),
+                                            _mm_loadu_si128(reinterpret_cast<const __m128i *>(sums + g + i)));
+            __m128i *at = reinterpret_cast<__m128i *>(total + g + i);
+            const __m128i t =
+                sign > 0 ? _mm_add_epi32(_mm_loadu_si128(at), d) : _mm_sub_epi32(_mm_loadu_si128(at), d);
+            _mm_storeu_si128(at, t);
+            const int mask = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(t, zero)));
+            word |= static_cast<uint64_t>(mask) << i;
+        }
+        free[g >> 6] = word;
+    }
+#endif
+    for (; g < count; ++g) {
+        const int32_t t = total[g] += sign * (diffs[g] + sums[g]);
+        const uint64_t bit = 1ULL << (g & 63);
+        free[g >> 6] = t == 0 ? (free[g >> 6] | bit) : (free[g >> 6] & ~bit);
+    }
+}
+
+} // namespace
+
+void Layout::addPairs(int g, int sign)
+{
+    const int count = static_cast<int>(m_pairSums.size() + 1) / 2;
+    const int w = m_gridWidth[ImThreeTx3rd];
+    const int last = 2 * count - 2;
+    int32_t *diffs = m_pairDiffs.data();
+    int32_t *sums = m_pairSums.data();
+    const int delta = 4 * sign;
+    auto add = [&](int32_t *table, int x) {
+        const int a = std::max(x - w, 0);
+        const int b = std::min(x + w, last);
+        for (int i = a; i <= b; ++i)
+            table[i] += delta;
+    };
+    for (int j : m_placedGrid) {
+        if (j < 0)
+            continue;
+        add(diffs, g - j + count - 1);
+        add(diffs, j - g + count - 1);
+        add(sums, g + j);
+    }
+}
 
 void Layout::addRange(int cls, bool hard, long long lo, long long hi, int sign)
 {
@@ -233,6 +306,12 @@ void Layout::applyOnGrid(int f, int sign)
     const int w = m_gridWidth[ImThreeTx3rd];
     if (w < 0)
         return;
+    // The pass over the grid when it is shorter than the ranges of the placed pairs.
+    if (m_pairTables && static_cast<long long>(count) <= 3LL * n * (n - 1) / 2 * (2 * w + 1)) {
+        addPairProducts(total, free, m_pairDiffs.data() + (count - 1) - f, m_pairSums.data() + f, count,
+                        sign);
+        return;
+    }
     const int delta = 4 * sign;
     for (int i = 0; i < n; ++i) {
         const long long J = pos[i];

@@ -59,6 +59,9 @@ private:
 
     void apply(int unit, long long f, int sign);
     void applyOnGrid(int g, int sign);
+    // Adds (sign +1) or takes away the pairs of a placed carrier at grid point g with every other
+    // placed one to the pair tables.
+    void addPairs(int g, int sign);
     void forward(long long plo, long long phi, int order, bool own, long long maxLo, long long minHi,
                  int sign);
     void reverse(const VictimRule &rule, long long fv, long long cg, long long rlo, long long rhi, int order,
@@ -84,6 +87,15 @@ private:
     int m_gridWidth[ImOrderCount] = {-1, -1, -1, -1, -1};
     std::vector<int> m_placedGrid;
     int m_offGrid = 0;
+    // With three-transmitter products on a grid of moderate size: per difference d of grid points,
+    // m_pairDiffs[d + count - 1] is four times the ordered pairs of placed grid carriers whose
+    // difference is within the product width of d; per sum s, m_pairSums[s] four times the
+    // unordered pairs whose sum is. A new carrier at f adds m_pairDiffs[g - f + count - 1] +
+    // m_pairSums[g + f] at every grid point g: one pass over the grid instead of three ranges per
+    // placed pair.
+    bool m_pairTables = false;
+    std::vector<int32_t> m_pairDiffs;
+    std::vector<int32_t> m_pairSums;
     bool m_journalOn = false;
     std::vector<std::pair<int, int>> m_journal; // unit, position before the change
 };
