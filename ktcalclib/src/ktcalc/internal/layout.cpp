@@ -176,6 +176,64 @@ void addPairProducts(int32_t *total, uint64_t *free, const int32_t *diffs, const
 
 } // namespace
 
+namespace {
+
+// floor(a / M) and ceil(a / M) for any sign of a.
+template <int M>
+inline int floorBy(int a)
+{
+    return a >= 0 ? a / M : -((M - 1 - a) / M);
+}
+
+template <int M>
+inline int ceilBy(int a)
+{
+    return a >= 0 ? (a + M - 1) / M : -(-a / M);
+}
+
+struct TwoTxArgs
+{
+    int32_t *total;
+    int32_t *hard;
+    uint64_t *free;
+    int count;
+    const int *pos;
+    int n;
+    int f;
+    int sign;
+};
+
+// The two-transmitter products M f - (M - 1) j of a carrier at grid point f with every placed
+// one, in grid units (the grid's size keeps every value far inside an int): the products that
+// hit a future carrier, those of a future carrier and j that hit f, and those of a future
+// carrier and f that hit j.
+template <int M>
+void addTwoTxOnGrid(const TwoTxArgs &a, int w, bool hard)
+{
+    int32_t *hardCounts = hard ? a.hard : nullptr;
+    auto add = [&](int lo, int hi) {
+        addCounts(a.total, hardCounts, a.free, std::max(lo, 0), std::min(hi, a.count - 1), a.sign);
+    };
+    const int F = a.f;
+    for (int i = 0; i < a.n; ++i) {
+        const int J = a.pos[i];
+        const int p1 = M * F - (M - 1) * J;
+        const int p2 = M * J - (M - 1) * F;
+        add(p1 - w, p1 + w);
+        add(p2 - w, p2 + w);
+        int t = (M - 1) * J + F;
+        add(ceilBy<M>(t - w), floorBy<M>(t + w));
+        t = M * J - F;
+        add(ceilBy<M - 1>(t - w), floorBy<M - 1>(t + w));
+        t = (M - 1) * F + J;
+        add(ceilBy<M>(t - w), floorBy<M>(t + w));
+        t = M * F - J;
+        add(ceilBy<M - 1>(t - w), floorBy<M - 1>(t + w));
+    }
+}
+
+} // namespace
+
 void Layout::addPairs(int g, int sign)
 {
     const int count = static_cast<int>(m_pairSums.size() + 1) / 2;
@@ -279,30 +337,15 @@ void Layout::applyOnGrid(int f, int sign)
     const int n = static_cast<int>(m_placedGrid.size());
     const int *pos = m_placedGrid.data();
     const long long F = f;
-    for (int k = 0; k < 4; ++k) {
-        const int w = m_gridWidth[k];
-        if (w < 0)
-            continue;
-        const bool hard = k == ImTwoTx3rd;
-        const long long m = kTwoTxMultiplier[k];
-        for (int i = 0; i < n; ++i) {
-            const long long J = pos[i];
-            // products of f and j hitting a future carrier
-            const long long p1 = m * F - (m - 1) * J;
-            const long long p2 = m * J - (m - 1) * F;
-            add(hard, p1 - w, p1 + w, sign);
-            add(hard, p2 - w, p2 + w, sign);
-            // products of a future carrier and j hitting f, then of a future carrier and f hitting j
-            long long t = (m - 1) * J + F;
-            add(hard, ceilDiv(t - w, m), floorDiv(t + w, m), sign);
-            t = m * J - F;
-            add(hard, ceilDiv(t - w, m - 1), floorDiv(t + w, m - 1), sign);
-            t = (m - 1) * F + J;
-            add(hard, ceilDiv(t - w, m), floorDiv(t + w, m), sign);
-            t = m * F - J;
-            add(hard, ceilDiv(t - w, m - 1), floorDiv(t + w, m - 1), sign);
-        }
-    }
+    const TwoTxArgs two{total, hardCounts, free, count, pos, n, f, sign};
+    if (m_gridWidth[ImTwoTx3rd] >= 0)
+        addTwoTxOnGrid<2>(two, m_gridWidth[ImTwoTx3rd], true);
+    if (m_gridWidth[ImTwoTx5th] >= 0)
+        addTwoTxOnGrid<3>(two, m_gridWidth[ImTwoTx5th], false);
+    if (m_gridWidth[ImTwoTx7th] >= 0)
+        addTwoTxOnGrid<4>(two, m_gridWidth[ImTwoTx7th], false);
+    if (m_gridWidth[ImTwoTx9th] >= 0)
+        addTwoTxOnGrid<5>(two, m_gridWidth[ImTwoTx9th], false);
     const int w = m_gridWidth[ImThreeTx3rd];
     if (w < 0)
         return;
