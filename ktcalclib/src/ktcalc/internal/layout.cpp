@@ -211,24 +211,32 @@ template <int M>
 void addTwoTxOnGrid(const TwoTxArgs &a, int w, bool hard)
 {
     int32_t *hardCounts = hard ? a.hard : nullptr;
-    auto add = [&](int lo, int hi) {
-        addCounts(a.total, hardCounts, a.free, std::max(lo, 0), std::min(hi, a.count - 1), a.sign);
+    auto add = [&](int lo, int hi, int delta) {
+        addCounts(a.total, hardCounts, a.free, std::max(lo, 0), std::min(hi, a.count - 1), delta);
     };
     const int F = a.f;
     for (int i = 0; i < a.n; ++i) {
         const int J = a.pos[i];
         const int p1 = M * F - (M - 1) * J;
         const int p2 = M * J - (M - 1) * F;
-        add(p1 - w, p1 + w);
-        add(p2 - w, p2 + w);
+        if (M == 2) {
+            // 2 f - j and 2 j - f hit the same points as victims and as contributors, and so does
+            // the point between f and j
+            add(p1 - w, p1 + w, 2 * a.sign);
+            add(p2 - w, p2 + w, 2 * a.sign);
+            add(ceilBy<M>(J + F - w), floorBy<M>(J + F + w), 2 * a.sign);
+            continue;
+        }
+        add(p1 - w, p1 + w, a.sign);
+        add(p2 - w, p2 + w, a.sign);
         int t = (M - 1) * J + F;
-        add(ceilBy<M>(t - w), floorBy<M>(t + w));
+        add(ceilBy<M>(t - w), floorBy<M>(t + w), a.sign);
         t = M * J - F;
-        add(ceilBy<M - 1>(t - w), floorBy<M - 1>(t + w));
+        add(ceilBy<M - 1>(t - w), floorBy<M - 1>(t + w), a.sign);
         t = (M - 1) * F + J;
-        add(ceilBy<M>(t - w), floorBy<M>(t + w));
+        add(ceilBy<M>(t - w), floorBy<M>(t + w), a.sign);
         t = M * F - J;
-        add(ceilBy<M - 1>(t - w), floorBy<M - 1>(t + w));
+        add(ceilBy<M - 1>(t - w), floorBy<M - 1>(t + w), a.sign);
     }
 }
 
