@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define KTCALC_LAYOUT_AVX2 1
+#endif
 
 namespace ktcalc {
 namespace internal {
@@ -145,11 +149,48 @@ inline void addCounts(int32_t *total, int32_t *hard, uint64_t *free, int a, int 
 
 namespace {
 
+#if defined(KTCALC_LAYOUT_AVX2)
+// The whole blocks of 64 points of the pass below, eight at a time; returns where it stopped.
+__attribute__((target("avx2"))) int addPairProductsAvx2(int32_t *total, uint64_t *free, const int32_t *diffs,
+                                                        const int32_t *sums, int count, int sign)
+{
+    int g = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    for (; g + 64 <= count; g += 64) {
+        uint64_t word = 0;
+        for (int i = 0; i < 64; i += 8) {
+            const __m256i d =
+                _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(diffs + g + i)),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i *>(sums + g + i)));
+            __m256i *at = reinterpret_cast<__m256i *>(total + g + i);
+            const __m256i t = sign > 0 ? _mm256_add_epi32(_mm256_loadu_si256(at), d)
+                                       : _mm256_sub_epi32(_mm256_loadu_si256(at), d);
+            _mm256_storeu_si256(at, t);
+            const unsigned mask =
+                static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(t, zero))));
+            word |= static_cast<uint64_t>(mask) << i;
+        }
+        free[g >> 6] = word;
+    }
+    return g;
+}
+
+bool hasAvx2()
+{
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
+    return has;
+}
+#endif
+
 // total[g] += sign * (diffs[g] + sums[g]) over the grid, and the free bits anew.
 void addPairProducts(int32_t *total, uint64_t *free, const int32_t *diffs, const int32_t *sums, int count,
                      int sign)
 {
     int g = 0;
+#if defined(KTCALC_LAYOUT_AVX2)
+    if (hasAvx2())
+        g = addPairProductsAvx2(total, free, diffs, sums, count, sign);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; g + 64 <= count; g += 64) {
