@@ -36,6 +36,10 @@ const int kForceInShare = 30;
 const int kLatticeMaxPoints = 1024;
 // A worker on a coarser lattice moves to the full grid after this many rounds without gain.
 const int kCoarseStallRounds = 6;
+// A worker on the full grid whose best stays below the best worker's for this many rounds goes
+// on from the best worker's allocation, shaken by dropping this many carriers.
+const int kAdoptStallRounds = 3;
+const int kAdoptKick = 8;
 
 uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
@@ -420,8 +424,8 @@ std::vector<int> SearchRun::run()
         }
     }
     const int coarseWorkers = coarseStep > 1 ? std::min(2, activeWorkers - 1 - seedWorkers) : 0;
-    std::vector<int> stall(nWorkers, 0);
-    std::vector<Score> lastBest(nWorkers);
+    std::vector<int> stall(nWorkers, 0), stallFull(nWorkers, 0);
+    std::vector<Score> lastBest(nWorkers), lastFull(nWorkers);
     const double coarseUntilMs = m_options.timeBudgetMs > 0 ? m_options.timeBudgetMs * 0.5 : 1e300;
 
     const int units = static_cast<int>(m_problem.units.size());
@@ -470,6 +474,21 @@ std::vector<int> SearchRun::run()
                 if (m_listener)
                     report(best.total(), workers[w]->bestTimeMs());
             }
+        }
+        // Stalled workers on the full grid go on from the best worker's allocation (the first
+        // worker with the best score: the choice depends on the rounds alone).
+        int leader = 0;
+        for (int w = 1; w < activeWorkers; ++w)
+            if (workers[leader]->bestScore() < workers[w]->bestScore())
+                leader = w;
+        for (int w = 0; w < activeWorkers; ++w) {
+            stallFull[w] = lastFull[w] < workers[w]->bestScore() ? 0 : stallFull[w] + 1;
+            lastFull[w] = workers[w]->bestScore();
+            if (w == leader || workers[w]->lattice() > 1 || stallFull[w] < kAdoptStallRounds ||
+                !(workers[w]->bestScore() < workers[leader]->bestScore()))
+                continue;
+            workers[w]->adopt(workers[leader]->bestPositions(), kAdoptKick);
+            stallFull[w] = 0;
         }
         takeExact();
         takeCoarse();
