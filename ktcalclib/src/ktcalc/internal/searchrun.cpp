@@ -38,6 +38,10 @@ const int kForceInShare = 30;
 const int kLatticeMaxPoints = 1024;
 // A worker on a coarser lattice moves to the full grid after this many rounds without gain.
 const int kCoarseStallRounds = 6;
+// A worker on the full grid whose best stays below the best worker's for this many rounds goes
+// on from the best worker's allocation, shaken by dropping this many carriers.
+const int kAdoptStallRounds = 3;
+const int kAdoptKick = 8;
 
 uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
@@ -422,8 +426,8 @@ std::vector<int> SearchRun::run()
         }
     }
     const int coarseWorkers = coarseStep > 1 ? std::min(2, activeWorkers - 1 - seedWorkers) : 0;
-    std::vector<int> stall(nWorkers, 0);
-    std::vector<Score> lastBest(nWorkers);
+    std::vector<int> stall(nWorkers, 0), stallFull(nWorkers, 0);
+    std::vector<Score> lastBest(nWorkers), lastFull(nWorkers);
     const double coarseUntilMs = m_options.timeBudgetMs > 0 ? m_options.timeBudgetMs * 0.5 : 1e300;
 
     const int units = static_cast<int>(m_problem.units.size());
@@ -479,6 +483,21 @@ std::vector<int> SearchRun::run()
                 t.join();
             for (int w = 0; w < activeWorkers; ++w)
                 takeWorker(w, workers[w]->bestScore(), workers[w]->bestTimeMs());
+            // Stalled workers on the full grid go on from the best worker's allocation (the first
+            // worker with the best score: the choice depends on the rounds alone).
+            int leader = 0;
+            for (int w = 1; w < activeWorkers; ++w)
+                if (workers[leader]->bestScore() < workers[w]->bestScore())
+                    leader = w;
+            for (int w = 0; w < activeWorkers; ++w) {
+                stallFull[w] = lastFull[w] < workers[w]->bestScore() ? 0 : stallFull[w] + 1;
+                lastFull[w] = workers[w]->bestScore();
+                if (w == leader || workers[w]->lattice() > 1 || stallFull[w] < kAdoptStallRounds ||
+                    !(workers[w]->bestScore() < workers[leader]->bestScore()))
+                    continue;
+                workers[w]->adopt(workers[leader]->bestPositions(), kAdoptKick);
+                stallFull[w] = 0;
+            }
             takeExact();
             takeCoarse();
             if (exactBest && exact->finished())
@@ -492,17 +511,37 @@ std::vector<int> SearchRun::run()
         std::condition_variable told;
         std::vector<Score> toldScore(activeWorkers);
         std::vector<double> toldMs(activeWorkers, 0.0);
+        std::vector<std::vector<int>> toldPositions(activeWorkers);
         int running = activeWorkers;
         auto loop = [&](int w) {
             for (int round = 0; !m_halt.load() && !solved.load(); ++round) {
                 work(w, round);
                 const bool complete = workers[w]->isComplete();
+                std::vector<int> adopted;
                 {
                     std::lock_guard<std::mutex> lock(mutex);
+                    if (toldScore[w] < workers[w]->bestScore() || toldPositions[w].empty())
+                        toldPositions[w] = workers[w]->bestPositions();
                     toldScore[w] = workers[w]->bestScore();
                     toldMs[w] = workers[w]->bestTimeMs();
+                    // A worker on the full grid that stalls below the best told allocation goes
+                    // on from it.
+                    stallFull[w] = lastFull[w] < toldScore[w] ? 0 : stallFull[w] + 1;
+                    lastFull[w] = toldScore[w];
+                    int leader = 0;
+                    for (int v = 1; v < activeWorkers; ++v)
+                        if (toldScore[leader] < toldScore[v])
+                            leader = v;
+                    if (!complete && leader != w && workers[w]->lattice() <= 1 &&
+                        stallFull[w] >= kAdoptStallRounds && toldScore[w] < toldScore[leader] &&
+                        !toldPositions[leader].empty()) {
+                        adopted = toldPositions[leader];
+                        stallFull[w] = 0;
+                    }
                 }
                 told.notify_all();
+                if (!adopted.empty())
+                    workers[w]->adopt(adopted, kAdoptKick);
                 if (complete) {
                     solved = true;
                     break;

@@ -415,6 +415,29 @@ bool SearchWorker::forceIn(int unit)
     return false;
 }
 
+void SearchWorker::adopt(const std::vector<int> &positions, int kick)
+{
+    for (int u : m_freeUnits)
+        if (m_layout.isPlaced(u))
+            removeUnit(u);
+    for (int u : m_freeUnits)
+        if (u < static_cast<int>(positions.size()) && positions[u] >= 0)
+            placeUnit(u, positions[u]);
+    if (m_bestScore < m_score)
+        recordBest();
+    for (int i = 0; i < kick; ++i) {
+        m_scratch.clear();
+        for (int u : m_freeUnits)
+            if (m_layout.isPlaced(u))
+                m_scratch.push_back(u);
+        if (m_scratch.empty())
+            break;
+        removeUnit(m_scratch[m_rng.below(static_cast<int>(m_scratch.size()))]);
+    }
+    if (kick > 0)
+        insertAll(true);
+}
+
 void SearchWorker::iterate(int iterations)
 {
     for (int it = 0; it < iterations; ++it) {

@@ -42,6 +42,11 @@ public:
     // order, where still free); the rest are placed ascending.
     void constructFrom(const std::vector<int> &gridPoints);
     void iterate(int iterations);
+    // Goes on from the given clean allocation (kHz per unit, -1 = none; the locked units stay as
+    // they are), shaken by dropping kick of its free carriers at random and refilling at random,
+    // so that the search explores round it instead of repeating the path that led there. The
+    // worker's best becomes the given allocation when that is better.
+    void adopt(const std::vector<int> &positions, int kick);
     // A point freed by a perturbation stays closed to the refill for this many iterations
     // (0 = not at all).
     void setTabuTenure(int iterations) { m_tabuTenure = iterations; }
