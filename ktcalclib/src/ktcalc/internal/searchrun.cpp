@@ -41,7 +41,7 @@ const int kCoarseStallRounds = 6;
 // A worker on the full grid whose best stays below the best worker's for this many rounds goes
 // on from the best worker's allocation, shaken by dropping this many carriers.
 const int kAdoptStallRounds = 3;
-const int kAdoptKick = 8;
+const int kAdoptKick = 12;
 
 uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
