@@ -68,6 +68,8 @@ private slots:
     void planReachesTheMaximumChannelCount();
     void resetForgetsEarlierSets();
     void timedRunOfASmallBandIsClean();
+    void timedRunEndsWithTheBestItReported_data();
+    void timedRunEndsWithTheBestItReported();
     void blockingNamesWhatClosesTheBand();
 };
 
@@ -228,6 +230,60 @@ void TstKeepBest::timedRunOfASmallBandIsClean()
     QVERIFY2(placed >= 12, qPrintable(QString::number(placed)));
     for (const AllocatedFrequency &a : KtCalculator().checkFrequencies(check))
         QCOMPARE(a.risk, 0);
+}
+
+void TstKeepBest::timedRunEndsWithTheBestItReported_data()
+{
+    QTest::addColumn<bool>("twoModels");
+    QTest::addColumn<bool>("locked");
+    // one model: every carrier on one grid; two models: one class per model
+    QTest::newRow("one model") << false << false;
+    QTest::newRow("one model, locked carriers") << false << true;
+    QTest::newRow("two models, locked carriers") << true << true;
+}
+
+// Without a round limit the workers search at their own pace and tell their best as they go:
+// the answer is at least the best the run reported, and clean.
+void TstKeepBest::timedRunEndsWithTheBestItReported()
+{
+    QFETCH(bool, twoModels);
+    QFETCH(bool, locked);
+    BandProfile a = thirdOrderBand(470000, 500000);
+    fixture::setIm(a, ImTwoTx5th, 26);
+    std::vector<ChannelInput> chans;
+    if (locked)
+        for (int f : {472500, 478750, 486250, 493000})
+            chans.push_back(channel(static_cast<int>(chans.size()) + 1, f, true, twoModels ? 1 : 0));
+    for (int i = 0; i < 60; ++i)
+        chans.push_back(channel(static_cast<int>(chans.size()) + 1, -1, false, twoModels ? i % 2 : 0));
+    CalcInput in = fixture::input(a, chans);
+    if (twoModels) {
+        BandProfile b = fixture::band(470000, 500000, 125, 375);
+        b.modelProfile = "Maker-Other-Band";
+        fixture::setIm(b, ImTwoTx3rd, 60);
+        fixture::setIm(b, ImThreeTx3rd, 60);
+        in.profiles.push_back(b);
+    }
+    KtCalculator calc;
+    CalcOptions o;
+    o.timeBudgetMs = 1500;
+    o.threads = 4;
+    o.allowRiskPlacement = false;
+    calc.setOptions(o);
+    BestSeen seen;
+    calc.setListener(&seen);
+    const std::vector<AllocatedFrequency> r = calc.coordinate(in);
+    CalcInput check = in;
+    int placed = 0;
+    for (size_t i = 0; i < r.size(); ++i) {
+        check.channels[i].frequencyKhz = r[i].frequency;
+        placed += r[i].frequency >= 0 && !check.channels[i].locked ? 1 : 0;
+    }
+    QVERIFY(seen.best > 0);
+    QVERIFY2(placed >= seen.best,
+             qPrintable(QStringLiteral("%1 placed, %2 reported").arg(placed).arg(seen.best)));
+    for (const AllocatedFrequency &f : KtCalculator().checkFrequencies(check))
+        QCOMPARE(f.risk, 0);
 }
 
 void TstKeepBest::blockingNamesWhatClosesTheBand()

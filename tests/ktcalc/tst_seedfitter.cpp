@@ -146,6 +146,8 @@ private slots:
     void forcedInsertionKeepsLocksAndStaysClean_data();
     void forcedInsertionKeepsLocksAndStaysClean();
     void forcedInsertionRunsAreReproducible();
+    void adoptedAllocationIsKeptAndShakenClean_data();
+    void adoptedAllocationIsKeptAndShakenClean();
 };
 
 void TstSeedFitter::constructionsHaveDistinctDifferences_data()
@@ -402,6 +404,73 @@ void TstSeedFitter::forcedInsertionRunsAreReproducible()
     }
     const CalcInput in = inputFor(r, 470000, 494000, 40, locks);
     QVERIFY(fixedRun(in, 2, 0) == fixedRun(in, 2, 0));
+}
+
+void TstSeedFitter::adoptedAllocationIsKeptAndShakenClean_data()
+{
+    QTest::addColumn<int>("kick");
+    QTest::addColumn<int>("rotation"); // of the adopting worker's own start
+    QTest::newRow("as it is") << 0 << 0;
+    QTest::newRow("three dropped") << 3 << 0;
+    QTest::newRow("eight dropped") << 8 << 0;
+    QTest::newRow("eight dropped, other start") << 8 << 517;
+}
+
+// A worker that goes on from another worker's allocation: its best becomes that allocation
+// unless its own was better, its own carriers are gone, the locked carriers stay, and after the
+// shake (some carriers dropped and refilled) and more iterations every allocation it holds is
+// clean. A run whose workers adopt allocations gives the same set every time.
+void TstSeedFitter::adoptedAllocationIsKeptAndShakenClean()
+{
+    QFETCH(int, kick);
+    QFETCH(int, rotation);
+    const Rules r = rules(1);
+    const std::vector<ChannelInput> locks = {fixture::channel(1, 477500, true),
+                                             fixture::channel(2, 478750, true),
+                                             fixture::channel(3, 482500, true)};
+    const Problem p(inputFor(r, 470000, 494000, 60, locks), Problem::Coordinate);
+    const std::atomic<bool> stop{false};
+    internal::SearchWorker leader(p, 11, stop, std::chrono::steady_clock::now());
+    leader.setForceInShare(30);
+    leader.construct(0);
+    leader.iterate(80);
+    const std::vector<int> given = leader.bestPositions();
+    internal::SearchWorker w(p, 5, stop, std::chrono::steady_clock::now());
+    w.construct(rotation);
+    const internal::Score own = w.bestScore();
+    const std::vector<int> ownBest = w.bestPositions();
+    w.adopt(given, kick);
+
+    auto cleanWithLocks = [&](const std::vector<int> &pos) {
+        std::vector<long long> f;
+        for (size_t u = 0; u < pos.size(); ++u) {
+            if (p.units[u].fixedKhz >= 0 && pos[u] != p.units[u].fixedKhz)
+                return false;
+            if (pos[u] >= 0)
+                f.push_back(pos[u]);
+        }
+        return plainConflicts(r, f) == 0;
+    };
+    if (own < leader.bestScore())
+        QVERIFY(w.bestPositions() == given);
+    else
+        QVERIFY(w.bestPositions() == ownBest);
+    const std::vector<int> now = w.positions();
+    QVERIFY(cleanWithLocks(now));
+    int moved = 0;
+    for (int u : w.freeUnits())
+        if (given[u] >= 0 && now[u] != given[u])
+            ++moved;
+    QVERIFY2(moved <= kick, qPrintable(QString("%1 carriers moved, %2 dropped").arg(moved).arg(kick)));
+    if (kick == 0)
+        QVERIFY(now == given);
+    w.iterate(40);
+    QVERIFY(!(w.bestScore() < leader.bestScore()));
+    QVERIFY(cleanWithLocks(w.bestPositions()));
+    QVERIFY(cleanWithLocks(w.positions()));
+
+    const CalcInput in = inputFor(r, 470000, 494000, 40, locks);
+    QVERIFY(fixedRun(in, 12, 1) == fixedRun(in, 12, 1));
 }
 
 QTEST_APPLESS_MAIN(TstSeedFitter)

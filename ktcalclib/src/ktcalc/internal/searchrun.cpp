@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace ktcalc {
@@ -36,6 +38,10 @@ const int kForceInShare = 30;
 const int kLatticeMaxPoints = 1024;
 // A worker on a coarser lattice moves to the full grid after this many rounds without gain.
 const int kCoarseStallRounds = 6;
+// A worker on the full grid whose best stays below the best worker's for this many rounds goes
+// on from the best worker's allocation, shaken by dropping this many carriers.
+const int kAdoptStallRounds = 3;
+const int kAdoptKick = 12;
 
 uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
@@ -420,61 +426,153 @@ std::vector<int> SearchRun::run()
         }
     }
     const int coarseWorkers = coarseStep > 1 ? std::min(2, activeWorkers - 1 - seedWorkers) : 0;
-    std::vector<int> stall(nWorkers, 0);
-    std::vector<Score> lastBest(nWorkers);
+    std::vector<int> stall(nWorkers, 0), stallFull(nWorkers, 0);
+    std::vector<Score> lastBest(nWorkers), lastFull(nWorkers);
     const double coarseUntilMs = m_options.timeBudgetMs > 0 ? m_options.timeBudgetMs * 0.5 : 1e300;
 
     const int units = static_cast<int>(m_problem.units.size());
     const int perRound = std::max(2, std::min(64, 20000 / (units + 50)));
-    for (int round = 0; !workers[bestWorker]->isComplete() && !m_halt.load() && !solved.load(); ++round) {
-        if (m_options.maxRounds >= 0 && round >= m_options.maxRounds)
-            break;
-        auto work = [&, round](int w) {
-            if (round == 0 && w >= 1 && w <= seedWorkers) {
-                const SeedSet &s = seeds[w - 1];
-                workers[w]->setLattice(s.lattice, s.offset);
-                workers[w]->constructFrom(s.points);
-            } else if (round == 0 && w > 0) {
-                if (w <= seedWorkers + coarseWorkers)
-                    workers[w]->setLattice(coarseStep, w);
-                else if (w % 2 == 1)
-                    workers[w]->setEasyFirst();
-                workers[w]->construct(static_cast<int>(mixSeed(m_runNumber, 100 + w) % 1000000007ULL));
-            }
-            workers[w]->iterate(perRound);
-        };
-        std::vector<std::thread> threads;
-        for (int w = 1; w < activeWorkers; ++w)
-            threads.emplace_back(work, w);
-        work(0);
-        for (std::thread &t : threads)
-            t.join();
+    // One round of one worker: the first builds its start.
+    auto work = [&](int w, int round) {
+        if (round == 0 && w >= 1 && w <= seedWorkers) {
+            const SeedSet &s = seeds[w - 1];
+            workers[w]->setLattice(s.lattice, s.offset);
+            workers[w]->constructFrom(s.points);
+        } else if (round == 0 && w > 0) {
+            if (w <= seedWorkers + coarseWorkers)
+                workers[w]->setLattice(coarseStep, w);
+            else if (w % 2 == 1)
+                workers[w]->setEasyFirst();
+            workers[w]->construct(static_cast<int>(mixSeed(m_runNumber, 100 + w) % 1000000007ULL));
+        }
+        workers[w]->iterate(perRound);
         // Coarse searches go on over the full grid once they stall, at half the rounds or at half
         // the time budget.
-        const double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
-        for (int w = 1; w < activeWorkers; ++w) {
-            if (workers[w]->lattice() <= 1)
-                continue;
-            stall[w] = lastBest[w] < workers[w]->bestScore() ? 0 : stall[w] + 1;
-            lastBest[w] = workers[w]->bestScore();
-            const bool half = m_options.maxRounds >= 0 ? 2 * (round + 1) >= m_options.maxRounds
-                                                       : elapsedMs >= coarseUntilMs;
-            if (stall[w] >= kCoarseStallRounds || half)
-                workers[w]->setLattice(1, 0);
+        if (w < 1 || workers[w]->lattice() <= 1)
+            return;
+        stall[w] = lastBest[w] < workers[w]->bestScore() ? 0 : stall[w] + 1;
+        lastBest[w] = workers[w]->bestScore();
+        const bool half =
+            m_options.maxRounds >= 0
+                ? 2 * (round + 1) >= m_options.maxRounds
+                : std::chrono::duration<double, std::milli>(Clock::now() - m_start).count() >= coarseUntilMs;
+        if (stall[w] >= kCoarseStallRounds || half)
+            workers[w]->setLattice(1, 0);
+    };
+    auto takeWorker = [&](int w, const Score &score, double ms) {
+        if (best < score) {
+            best = score;
+            bestWorker = w;
+            exactBest = false;
+            if (m_listener)
+                report(best.total(), ms);
         }
-        for (int w = 0; w < activeWorkers; ++w) {
-            if (best < workers[w]->bestScore()) {
-                best = workers[w]->bestScore();
-                bestWorker = w;
-                exactBest = false;
-                if (m_listener)
-                    report(best.total(), workers[w]->bestTimeMs());
+    };
+    const bool searching = !workers[0]->isComplete() && !m_halt.load() && !solved.load();
+    if (m_options.maxRounds >= 0) {
+        // A fixed amount of work: every worker ends each round before the next begins, so that
+        // the rounds end where they would on any machine.
+        for (int round = 0; !workers[bestWorker]->isComplete() && !m_halt.load() && !solved.load(); ++round) {
+            if (round >= m_options.maxRounds)
+                break;
+            std::vector<std::thread> threads;
+            for (int w = 1; w < activeWorkers; ++w)
+                threads.emplace_back(work, w, round);
+            work(0, round);
+            for (std::thread &t : threads)
+                t.join();
+            for (int w = 0; w < activeWorkers; ++w)
+                takeWorker(w, workers[w]->bestScore(), workers[w]->bestTimeMs());
+            // Stalled workers on the full grid go on from the best worker's allocation (the first
+            // worker with the best score: the choice depends on the rounds alone).
+            int leader = 0;
+            for (int w = 1; w < activeWorkers; ++w)
+                if (workers[leader]->bestScore() < workers[w]->bestScore())
+                    leader = w;
+            for (int w = 0; w < activeWorkers; ++w) {
+                stallFull[w] = lastFull[w] < workers[w]->bestScore() ? 0 : stallFull[w] + 1;
+                lastFull[w] = workers[w]->bestScore();
+                if (w == leader || workers[w]->lattice() > 1 || stallFull[w] < kAdoptStallRounds ||
+                    !(workers[w]->bestScore() < workers[leader]->bestScore()))
+                    continue;
+                workers[w]->adopt(workers[leader]->bestPositions(), kAdoptKick);
+                stallFull[w] = 0;
             }
+            takeExact();
+            takeCoarse();
+            if (exactBest && exact->finished())
+                break;
         }
-        takeExact();
-        takeCoarse();
-        if (exactBest && exact->finished())
-            break;
+    } else if (searching) {
+        // Until the time budget: each worker goes from round to round at its own pace (none waits
+        // for the slowest), and tells its best after each round. A complete allocation ends the
+        // search.
+        std::mutex mutex;
+        std::condition_variable told;
+        std::vector<Score> toldScore(activeWorkers);
+        std::vector<double> toldMs(activeWorkers, 0.0);
+        std::vector<std::vector<int>> toldPositions(activeWorkers);
+        int running = activeWorkers;
+        auto loop = [&](int w) {
+            for (int round = 0; !m_halt.load() && !solved.load(); ++round) {
+                work(w, round);
+                const bool complete = workers[w]->isComplete();
+                std::vector<int> adopted;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (toldScore[w] < workers[w]->bestScore() || toldPositions[w].empty())
+                        toldPositions[w] = workers[w]->bestPositions();
+                    toldScore[w] = workers[w]->bestScore();
+                    toldMs[w] = workers[w]->bestTimeMs();
+                    // A worker on the full grid that stalls below the best told allocation goes
+                    // on from it.
+                    stallFull[w] = lastFull[w] < toldScore[w] ? 0 : stallFull[w] + 1;
+                    lastFull[w] = toldScore[w];
+                    int leader = 0;
+                    for (int v = 1; v < activeWorkers; ++v)
+                        if (toldScore[leader] < toldScore[v])
+                            leader = v;
+                    if (!complete && leader != w && workers[w]->lattice() <= 1 &&
+                        stallFull[w] >= kAdoptStallRounds && toldScore[w] < toldScore[leader] &&
+                        !toldPositions[leader].empty()) {
+                        adopted = toldPositions[leader];
+                        stallFull[w] = 0;
+                    }
+                }
+                told.notify_all();
+                if (!adopted.empty())
+                    workers[w]->adopt(adopted, kAdoptKick);
+                if (complete) {
+                    solved = true;
+                    break;
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                --running;
+            }
+            told.notify_all();
+        };
+        std::vector<std::thread> threads;
+        for (int w = 0; w < activeWorkers; ++w)
+            threads.emplace_back(loop, w);
+        std::unique_lock<std::mutex> lock(mutex);
+        while (running > 0) {
+            told.wait_for(lock, std::chrono::milliseconds(20));
+            const std::vector<Score> scores = toldScore;
+            const std::vector<double> ms = toldMs;
+            lock.unlock();
+            for (int w = 0; w < activeWorkers; ++w)
+                takeWorker(w, scores[w], ms[w]);
+            takeExact();
+            takeCoarse();
+            if (exactBest && exact->finished())
+                solved = true;
+            lock.lock();
+        }
+        lock.unlock();
+        for (std::thread &t : threads)
+            t.join();
     }
 
     if (exact) {

@@ -54,6 +54,41 @@ SearchWorker::SearchWorker(const Problem &problem, uint64_t seed, const std::ato
         return ua.orderId < ub.orderId;
     });
     m_freeUnplaced = static_cast<int>(m_freeUnits.size());
+    buildCandidateBits();
+}
+
+void SearchWorker::buildCandidateBits()
+{
+    m_candidateBits.resize(m_problem.classes.size());
+    for (size_t c = 0; c < m_problem.classes.size(); ++c) {
+        std::vector<uint64_t> &bits = m_candidateBits[c];
+        bits.assign((m_problem.classes[c].grid.count() + 63) / 64, 0);
+        for (int g : candidatesOf(static_cast<int>(c)))
+            bits[g >> 6] |= 1ULL << (g & 63);
+    }
+}
+
+int SearchWorker::firstFree(int cls, int from, int to) const
+{
+    if (from >= to)
+        return -1;
+    const uint64_t *free = m_layout.freeBits(cls).data();
+    const uint64_t *cand = m_candidateBits[cls].data();
+    const int last = (to - 1) >> 6;
+    for (int w = from >> 6; w <= last; ++w) {
+        uint64_t bits = free[w] & cand[w];
+        if (w == from >> 6)
+            bits &= ~0ULL << (from & 63);
+        while (bits) {
+            const int g = (w << 6) + __builtin_ctzll(bits);
+            if (g >= to)
+                return -1;
+            if (!isTabu(cls, g))
+                return g;
+            bits &= bits - 1;
+        }
+    }
+    return -1;
 }
 
 Score SearchWorker::currentScore() const
@@ -97,26 +132,27 @@ int SearchWorker::pickFree(int cls, bool randomChoice, int rotation)
     const int n = static_cast<int>(cand.size());
     if (n == 0)
         return -1;
+    // The free candidates are read from the bits in ascending order, as the candidates are.
     if (randomChoice) {
         int chosen = -1;
         int seen = 0;
-        for (int i = 0; i < n; ++i) {
-            if (!m_layout.isFree(cls, cand[i]) || isTabu(cls, cand[i]))
-                continue;
-            ++seen;
-            if (m_rng.below(seen) == 0)
-                chosen = cand[i];
+        const std::vector<uint64_t> &free = m_layout.freeBits(cls);
+        const std::vector<uint64_t> &mask = m_candidateBits[cls];
+        for (size_t w = 0; w < free.size(); ++w) {
+            for (uint64_t bits = free[w] & mask[w]; bits; bits &= bits - 1) {
+                const int g = static_cast<int>(w << 6) + __builtin_ctzll(bits);
+                if (isTabu(cls, g))
+                    continue;
+                ++seen;
+                if (m_rng.below(seen) == 0)
+                    chosen = g;
+            }
         }
         return chosen;
     }
-    const int start = ((rotation % n) + n) % n;
-    for (int i = start; i < n; ++i)
-        if (m_layout.isFree(cls, cand[i]) && !isTabu(cls, cand[i]))
-            return cand[i];
-    for (int i = 0; i < start; ++i)
-        if (m_layout.isFree(cls, cand[i]) && !isTabu(cls, cand[i]))
-            return cand[i];
-    return -1;
+    const int start = cand[((rotation % n) + n) % n];
+    const int g = firstFree(cls, start, m_problem.classes[cls].grid.count());
+    return g >= 0 ? g : firstFree(cls, 0, start);
 }
 
 void SearchWorker::construct(int rotation)
@@ -205,9 +241,15 @@ bool SearchWorker::tryTwoForOne(int unit)
     const ProtectionClass &pc = m_problem.classes[cls];
     removeUnit(unit);
     m_scratch.clear();
-    for (int g : candidatesOf(cls))
-        if (m_layout.isFree(cls, g) && pc.grid.frequencyAt(g) != oldF)
-            m_scratch.push_back(g);
+    const std::vector<uint64_t> &free = m_layout.freeBits(cls);
+    const std::vector<uint64_t> &mask = m_candidateBits[cls];
+    for (size_t w = 0; w < free.size(); ++w) {
+        for (uint64_t bits = free[w] & mask[w]; bits; bits &= bits - 1) {
+            const int g = static_cast<int>(w << 6) + __builtin_ctzll(bits);
+            if (pc.grid.frequencyAt(g) != oldF)
+                m_scratch.push_back(g);
+        }
+    }
     const int n = static_cast<int>(m_scratch.size());
     for (int i = 0; i < n && i < kMaxSwapTargets; ++i) {
         const int j = i + m_rng.below(n - i);
@@ -252,8 +294,10 @@ void SearchWorker::setLattice(int k, int offset)
 {
     m_lattice = std::max(1, k);
     m_latticeCandidates.clear();
-    if (m_lattice <= 1)
+    if (m_lattice <= 1) {
+        buildCandidateBits();
         return;
+    }
     const int o = ((offset % m_lattice) + m_lattice) % m_lattice;
     for (const ProtectionClass &c : m_problem.classes) {
         m_latticeCandidates.emplace_back();
@@ -261,6 +305,7 @@ void SearchWorker::setLattice(int k, int offset)
             if (g % m_lattice == o)
                 m_latticeCandidates.back().push_back(g);
     }
+    buildCandidateBits();
 }
 
 void SearchWorker::dropUnit(int unit)
@@ -368,6 +413,29 @@ bool SearchWorker::forceIn(int unit)
     for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
         placeUnit(it->first, it->second);
     return false;
+}
+
+void SearchWorker::adopt(const std::vector<int> &positions, int kick)
+{
+    for (int u : m_freeUnits)
+        if (m_layout.isPlaced(u))
+            removeUnit(u);
+    for (int u : m_freeUnits)
+        if (u < static_cast<int>(positions.size()) && positions[u] >= 0)
+            placeUnit(u, positions[u]);
+    if (m_bestScore < m_score)
+        recordBest();
+    for (int i = 0; i < kick; ++i) {
+        m_scratch.clear();
+        for (int u : m_freeUnits)
+            if (m_layout.isPlaced(u))
+                m_scratch.push_back(u);
+        if (m_scratch.empty())
+            break;
+        removeUnit(m_scratch[m_rng.below(static_cast<int>(m_scratch.size()))]);
+    }
+    if (kick > 0)
+        insertAll(true);
 }
 
 void SearchWorker::iterate(int iterations)

@@ -42,6 +42,11 @@ public:
     // order, where still free); the rest are placed ascending.
     void constructFrom(const std::vector<int> &gridPoints);
     void iterate(int iterations);
+    // Goes on from the given clean allocation (kHz per unit, -1 = none; the locked units stay as
+    // they are), shaken by dropping kick of its free carriers at random and refilling at random,
+    // so that the search explores round it instead of repeating the path that led there. The
+    // worker's best becomes the given allocation when that is better.
+    void adopt(const std::vector<int> &positions, int kick);
     // A point freed by a perturbation stays closed to the refill for this many iterations
     // (0 = not at all).
     void setTabuTenure(int iterations) { m_tabuTenure = iterations; }
@@ -85,6 +90,10 @@ private:
     int insertAll(bool randomChoice);
     bool insertOne(int unit, bool randomChoice);
     int pickFree(int cls, bool randomChoice, int rotation);
+    // The first free candidate of the class in [from, to) that is not tabu, or -1.
+    int firstFree(int cls, int from, int to) const;
+    // Bits of the candidates of every class (as candidatesOf).
+    void buildCandidateBits();
     bool tryTwoForOne(int unit);
     void perturb();
     // Removes a carrier during a perturbation; its point may not be refilled for a while.
@@ -115,7 +124,8 @@ private:
     int m_tabuTenure = 0;
     int m_forceInShare = 0;
     int m_lattice = 1;
-    std::vector<std::vector<int>> m_latticeCandidates; // per class, while m_lattice > 1
+    std::vector<std::vector<int>> m_latticeCandidates;  // per class, while m_lattice > 1
+    std::vector<std::vector<uint64_t>> m_candidateBits; // per class: candidatesOf as bits
 };
 
 } // namespace internal
