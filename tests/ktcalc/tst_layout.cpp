@@ -4,6 +4,7 @@
 
 #include "internal/layout.h"
 #include "internal/problem.h"
+#include "internal/rng.h"
 
 #include <QtTest>
 
@@ -14,18 +15,6 @@ using internal::Layout;
 using internal::Problem;
 
 namespace {
-
-struct Random
-{
-    uint64_t s;
-    int below(int n)
-    {
-        s ^= s << 13;
-        s ^= s >> 7;
-        s ^= s << 17;
-        return static_cast<int>(s % static_cast<uint64_t>(n));
-    }
-};
 
 // Every counter of both layouts over every class; the first difference in words.
 QString difference(const Problem &p, const Layout &a, const Layout &b)
@@ -143,7 +132,7 @@ void TestLayout::gridCountersMatchGeneral()
             both([&](Layout &l) { l.place(static_cast<int>(u), p.units[u].fixedKhz); });
     QCOMPARE(difference(p, grid, general), QString());
 
-    Random rng{0x2545F4914F6CDD1DULL + static_cast<uint64_t>(step * 31 + spacing)};
+    internal::Rng rng(0x2545F4914F6CDD1DULL + static_cast<uint64_t>(step * 31 + spacing));
     const int firstFree = locked.size();
     const int units = static_cast<int>(p.units.size());
     for (int op = 0; op < 400; ++op) {

@@ -319,10 +319,7 @@ void SearchWorker::dropUnit(int unit)
 
 void SearchWorker::perturb()
 {
-    m_scratch.clear();
-    for (int u : m_freeUnits)
-        if (m_layout.isPlaced(u))
-            m_scratch.push_back(u);
+    collectPlacedFree();
     const int n = static_cast<int>(m_scratch.size());
     if (n == 0)
         return;
@@ -426,16 +423,21 @@ void SearchWorker::adopt(const std::vector<int> &positions, int kick)
     if (m_bestScore < m_score)
         recordBest();
     for (int i = 0; i < kick; ++i) {
-        m_scratch.clear();
-        for (int u : m_freeUnits)
-            if (m_layout.isPlaced(u))
-                m_scratch.push_back(u);
+        collectPlacedFree();
         if (m_scratch.empty())
             break;
         removeUnit(m_scratch[m_rng.below(static_cast<int>(m_scratch.size()))]);
     }
     if (kick > 0)
         insertAll(true);
+}
+
+void SearchWorker::collectPlacedFree()
+{
+    m_scratch.clear();
+    for (int u : m_freeUnits)
+        if (m_layout.isPlaced(u))
+            m_scratch.push_back(u);
 }
 
 void SearchWorker::iterate(int iterations)
@@ -461,10 +463,7 @@ void SearchWorker::iterate(int iterations)
             perturb();
         insertAll(m_rng.below(2) == 0);
         for (int t = 0; t < kSwapTriesPerIteration && !isComplete(); ++t) {
-            m_scratch.clear();
-            for (int u : m_freeUnits)
-                if (m_layout.isPlaced(u))
-                    m_scratch.push_back(u);
+            collectPlacedFree();
             if (m_scratch.empty())
                 break;
             tryTwoForOne(m_scratch[m_rng.below(static_cast<int>(m_scratch.size()))]);

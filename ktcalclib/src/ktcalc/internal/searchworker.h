@@ -77,6 +77,8 @@ public:
     double bestTimeMs() const { return m_bestTimeMs; }
 
 private:
+    // The free units placed now, into m_scratch.
+    void collectPlacedFree();
     bool stopped() const
     {
         return m_stop.load(std::memory_order_relaxed) ||
