@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
+import "KitEditFocus.js" as EditFocus
 
 // An editable cell text of the Exclusions and Inclusions lists: a frequency
 // (digits and one point) or a name or note (ASCII, no longer in bytes than
@@ -39,7 +41,11 @@ CustomGiveFocusOnCompleteTextInput {
             text = preText
         preText = text
     }
-    onEditingFinished: committed()
+    onEditingFinished: {
+        // Another window took the activation: the edit goes on.
+        if (!EditFocus.lostToAnotherWindow(rangeInput, Window.activeFocusItem))
+            committed()
+    }
 
     RegularExpressionValidator {
         id: frequencyValidator

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/"
 import "harness"
@@ -246,6 +247,29 @@ Item {
             compare([record.freqStart, record.freqEnd], [data.start, data.end])
             compare(win.needApply, data.unchanged !== true)
             compare(cell(0, "tfChannelStart").text, Number(data.start).toFixed(3))
+        }
+
+        // Another window taking the activation while a frequency is typed is
+        // not the end of the edit: the typed text stays and nothing is taken;
+        // the edit goes on when the window is active again. (A window losing
+        // or regaining the activation takes the focus from or gives it back
+        // to its content item, as done here.)
+        function test_frequencyKeptWhileWindowInactive() {
+            var record = records()[0]
+            var field = cell(0, "tfChannelStart")
+            typeInto(field, "47")
+            var content = field.Window.contentItem
+            content.focus = false
+            verify(!field.activeFocus, "the window is no longer active")
+            compare(field.text, "47", "the typed text stays")
+            compare([record.freqStart, record.freqEnd], [470, 480])
+            compare(win.needApply, false)
+            content.focus = true
+            verify(field.activeFocus, "the field has the focus again")
+            keyClick("5")
+            keyClick(Qt.Key_Return)
+            compare([record.freqStart, record.freqEnd], [475, 480])
+            compare(field.text, "475.000")
         }
 
         function test_frequencyUnchanged_data() {
