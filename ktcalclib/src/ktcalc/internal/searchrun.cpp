@@ -459,6 +459,21 @@ std::vector<int> SearchRun::run()
         if (stall[w] >= kCoarseStallRounds || half)
             workers[w]->setLattice(1, 0);
     };
+    // A worker on the full grid that stalls below the best of scores goes on from the first worker
+    // with that score: that worker, or -1.
+    auto adoptionLeader = [&](int w, const std::vector<Score> &scores) {
+        stallFull[w] = lastFull[w] < scores[w] ? 0 : stallFull[w] + 1;
+        lastFull[w] = scores[w];
+        int leader = 0;
+        for (int v = 1; v < activeWorkers; ++v)
+            if (scores[leader] < scores[v])
+                leader = v;
+        if (leader == w || workers[w]->lattice() > 1 || stallFull[w] < kAdoptStallRounds ||
+            !(scores[w] < scores[leader]))
+            return -1;
+        stallFull[w] = 0;
+        return leader;
+    };
     auto takeWorker = [&](int w, const Score &score, double ms) {
         if (best < score) {
             best = score;
@@ -483,20 +498,13 @@ std::vector<int> SearchRun::run()
                 t.join();
             for (int w = 0; w < activeWorkers; ++w)
                 takeWorker(w, workers[w]->bestScore(), workers[w]->bestTimeMs());
-            // Stalled workers on the full grid go on from the best worker's allocation (the first
-            // worker with the best score: the choice depends on the rounds alone).
-            int leader = 0;
-            for (int w = 1; w < activeWorkers; ++w)
-                if (workers[leader]->bestScore() < workers[w]->bestScore())
-                    leader = w;
+            std::vector<Score> scores(activeWorkers);
+            for (int w = 0; w < activeWorkers; ++w)
+                scores[w] = workers[w]->bestScore();
             for (int w = 0; w < activeWorkers; ++w) {
-                stallFull[w] = lastFull[w] < workers[w]->bestScore() ? 0 : stallFull[w] + 1;
-                lastFull[w] = workers[w]->bestScore();
-                if (w == leader || workers[w]->lattice() > 1 || stallFull[w] < kAdoptStallRounds ||
-                    !(workers[w]->bestScore() < workers[leader]->bestScore()))
-                    continue;
-                workers[w]->adopt(workers[leader]->bestPositions(), kAdoptKick);
-                stallFull[w] = 0;
+                const int leader = adoptionLeader(w, scores);
+                if (leader >= 0)
+                    workers[w]->adopt(workers[leader]->bestPositions(), kAdoptKick);
             }
             takeExact();
             takeCoarse();
@@ -524,20 +532,9 @@ std::vector<int> SearchRun::run()
                         toldPositions[w] = workers[w]->bestPositions();
                     toldScore[w] = workers[w]->bestScore();
                     toldMs[w] = workers[w]->bestTimeMs();
-                    // A worker on the full grid that stalls below the best told allocation goes
-                    // on from it.
-                    stallFull[w] = lastFull[w] < toldScore[w] ? 0 : stallFull[w] + 1;
-                    lastFull[w] = toldScore[w];
-                    int leader = 0;
-                    for (int v = 1; v < activeWorkers; ++v)
-                        if (toldScore[leader] < toldScore[v])
-                            leader = v;
-                    if (!complete && leader != w && workers[w]->lattice() <= 1 &&
-                        stallFull[w] >= kAdoptStallRounds && toldScore[w] < toldScore[leader] &&
-                        !toldPositions[leader].empty()) {
+                    const int leader = complete ? -1 : adoptionLeader(w, toldScore);
+                    if (leader >= 0)
                         adopted = toldPositions[leader];
-                        stallFull[w] = 0;
-                    }
                 }
                 told.notify_all();
                 if (!adopted.empty())
