@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
@@ -140,8 +139,7 @@ DeviceListTestCase {
 
     // Another window taking the activation is not the end of an edit: the
     // typed text stays and nothing is asked; typing goes on when the window
-    // is active again. (A window losing or regaining the activation takes
-    // the focus from or gives it back to its content item, as done here.)
+    // is active again.
     function test_windowDeactivatedWhileTyping() {
         makeTab(units(true))
         onGrid()
@@ -152,12 +150,11 @@ DeviceListTestCase {
         keyClick("5")
         keyClick("2")
         verify(f.activeFocus, "typing into the field")
-        var content = f.Window.contentItem
-        content.focus = false
+        setWindowActive(f, false)
         verify(!f.activeFocus, "the window is no longer active")
         compare(f.text, "52", "the typed text stays")
         compare(tab.lastBox, null, "nothing is asked")
-        content.focus = true
+        setWindowActive(f, true)
         verify(f.activeFocus, "the field has the focus again")
         keyClick("0")
         keyClick(Qt.Key_Return)

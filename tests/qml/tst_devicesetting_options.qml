@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.2
 import "harness"
 
@@ -43,9 +42,7 @@ DeviceSettingsTestCase {
 
     // Another window taking the activation while a frequency is typed is not
     // the end of the edit: the typed text stays and nothing is taken; the
-    // edit goes on when the window is active again. (A window losing or
-    // regaining the activation takes the focus from or gives it back to its
-    // content item, as done here.)
+    // edit goes on when the window is active again.
     function test_frequencyKeptWhileWindowInactive_data() {
         return [
             { tag: "frequency", field: "txtInFrequencyS", key: "frequency" },
@@ -63,13 +60,12 @@ DeviceSettingsTestCase {
         keyClick(Qt.Key_Delete)
         keyClick("5")
         keyClick("4")
-        var content = field.Window.contentItem
-        content.focus = false
+        setWindowActive(field, false)
         verify(!field.activeFocus, "the window is no longer active")
         compare(field.text, "54", "the typed text stays")
         compare(channel(0)[data.key], stored)
         compare(dlg.needApplySystem, false)
-        content.focus = true
+        setWindowActive(field, true)
         verify(field.activeFocus, "the field has the focus again")
         keyClick("0")
         keyClick(Qt.Key_Return)

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/"
 import "harness"
@@ -251,20 +250,17 @@ Item {
 
         // Another window taking the activation while a frequency is typed is
         // not the end of the edit: the typed text stays and nothing is taken;
-        // the edit goes on when the window is active again. (A window losing
-        // or regaining the activation takes the focus from or gives it back
-        // to its content item, as done here.)
+        // the edit goes on when the window is active again.
         function test_frequencyKeptWhileWindowInactive() {
             var record = records()[0]
             var field = cell(0, "tfChannelStart")
             typeInto(field, "47")
-            var content = field.Window.contentItem
-            content.focus = false
+            setWindowActive(field, false)
             verify(!field.activeFocus, "the window is no longer active")
             compare(field.text, "47", "the typed text stays")
             compare([record.freqStart, record.freqEnd], [470, 480])
             compare(win.needApply, false)
-            content.focus = true
+            setWindowActive(field, true)
             verify(field.activeFocus, "the field has the focus again")
             keyClick("5")
             keyClick(Qt.Key_Return)

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
@@ -199,9 +198,7 @@ FcListTestCase {
 
     // Another window taking the activation (a box of the program, another
     // program) is not the end of an edit: the typed text stays, nothing is
-    // asked, and typing goes on when the window is active again. A window
-    // that loses or regains the activation takes the focus from or gives it
-    // back to its content item, the way it is done here.
+    // asked, and typing goes on when the window is active again.
     function test_windowDeactivatedWhileTyping() {
         var field = makeCell()
         mouseClick(field, 5, field.height / 2)
@@ -209,14 +206,13 @@ FcListTestCase {
         keyClick("5")
         keyClick("2")
         verify(field.activeFocus, "typing into the field")
-        var content = field.Window.contentItem
-        content.focus = false
+        setWindowActive(field, false)
         verify(!field.activeFocus, "the window is no longer active")
         compare(field.text, "52", "the typed text stays")
         compare(list.frequencyQuestion, null, "nothing is asked")
         compare([list.flagEdittingFreq, field.startEdit], [true, true])
         compare(channels[0].frequency, 500)
-        content.focus = true
+        setWindowActive(field, true)
         verify(field.activeFocus, "the field has the focus again")
         compare(list.flagEdittingFreq, true, "still editing")
         keyClick("1")

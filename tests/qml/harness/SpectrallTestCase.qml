@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 
 // The base of every Quick Test: finding objects below a root (by objectName
@@ -123,6 +124,13 @@ TestCase {
     }
 
     // ---- Modal windows and pop-ups ----
+
+    // The window of item loses or regains the activation (another window
+    // comes up, or goes): a window does so by taking the focus from its
+    // content item or giving it back, so the focus inside it is kept.
+    function setWindowActive(item, active) {
+        item.Window.contentItem.focus = active
+    }
 
     function isOpenWindow(o) {
         if (o.modality !== undefined && o.visibility !== undefined)
