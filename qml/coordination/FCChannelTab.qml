@@ -1127,10 +1127,11 @@ Rectangle {
                                 property int itemIndex: index
                                 // The row's channel, for the menus (whose delegates have a modelData of their own).
                                 readonly property var channelRecord: modelData
-                                // The field the user is typing into keeps what is typed: the
-                                // end of the edit applies or reverts it.
+                                // The field the user is typing into keeps what is typed, also
+                                // while another window is in front: the end of the edit
+                                // applies or reverts it.
                                 onNeedUpdateChannelItemsChanged: {
-                                    if (!(txtInFrequencyChannel.activeFocus && txtInFrequencyChannel.startEdit))
+                                    if (!(txtInFrequencyChannel.focus && txtInFrequencyChannel.startEdit))
                                         txtInFrequencyChannel.text = settingQML.formatStrFrequency(modelData.frequency)
                                 }
                                 height: heightChannel

@@ -67,4 +67,35 @@ CoordinationJourney {
         }
         compare(marked, data.flagged, "the channels Freq Check leaves marked")
     }
+
+    // The user types part of a frequency, takes the Exclusions window to the
+    // front and comes back: the edit goes on where it was. Nothing is asked
+    // while away, and the finished value is the one asked about and taken.
+    function test_b_typing_goes_on_after_another_window() {
+        newProject()
+        addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
+        var before = Checker.khz(channelRows()[0].frequency)
+        var exclusions = openExclusions()
+        var field = find("txtInFrequencyChannel", channelRow(0))
+        focusOn(field)
+        pressKey(Qt.Key_End)
+        for (var n = String(field.text).length; n > 0; --n)
+            pressKey(Qt.Key_Backspace)
+        keyClick("5")
+        keyClick("2")
+        compare(field.text, "52")
+        program.activate(exclusions)
+        tryVerify(function () { return program.hasKeyFocus(exclusions) }, waitTimeout, "the Exclusions window is in front")
+        compare(field.text, "52", "the typed text stays while the other window is in front")
+        verify(findText("Do you want to update this?") === null, "nothing is asked while away")
+        compare(Checker.khz(channelRows()[0].frequency), before)
+        program.activate(field)
+        tryVerify(function () { return program.hasKeyFocus(field) }, waitTimeout, "the main window is in front again")
+        keyClick("1")
+        pressKey(Qt.Key_Return)
+        answerBox(true)
+        waitFor(function () { return Checker.khz(channelRows()[0].frequency) === 521000 }, "channel 1 holds 521.000")
+        clickName("closeExclusion")
+        waitFor(function () { return !isShown(exclusions) }, "the Exclusions window closes")
+    }
 }

@@ -179,6 +179,7 @@ FcListTestCase {
     function test_refreshWhileTyping_data() {
         return [
             { tag: "typing", typing: true, shown: "52" },
+            { tag: "typing, another window in front", typing: true, away: true, shown: "52" },
             { tag: "not typing", typing: false, shown: "500.000" }
         ]
     }
@@ -192,8 +193,12 @@ FcListTestCase {
         if (!data.typing)
             field.focus = false
         field.text = data.typing ? field.text : "7"
+        if (data.away)
+            setWindowActive(field, false)
         appController.unitChanged()
         compare(field.text, data.shown)
+        if (data.away)
+            setWindowActive(field, true)
     }
 
     // Another window taking the activation (a box of the program, another
