@@ -172,8 +172,14 @@ void TestProjectOpening::readingInStepsEqualsTheWholeRead()
         wholeList.addDevice(device);
     for (Device *device : std::exchange(stepped.devices, {}))
         steppedList.addDevice(device);
-    QCOMPARE(steppedList.convertDeviceListToJsonDocument(true, {}),
-             wholeList.convertDeviceListToJsonDocument(true, {}));
+    // The documents carry the time they are written at (to the second): that is left out.
+    const auto withoutTime = [](const QByteArray &json) {
+        QJsonObject o = QJsonDocument::fromJson(json).object();
+        o.remove(QStringLiteral("time"));
+        return QJsonDocument(o).toJson();
+    };
+    QCOMPARE(withoutTime(steppedList.convertDeviceListToJsonDocument(true, {})),
+             withoutTime(wholeList.convertDeviceListToJsonDocument(true, {})));
     QCOMPARE(stepped.projectProperties->projectname(), QStringLiteral("Stepped"));
 }
 
