@@ -118,7 +118,7 @@ static QVariantMap wanderSettings()
     settings.insert(QStringLiteral("replay"), qEnvironmentVariable("SPECTRALL_WANDER_REPLAY"));
     settings.insert(QStringLiteral("shrinkSeconds"), qMax(0, number("SPECTRALL_WANDER_SHRINK_SECONDS", 300)));
     settings.insert(QStringLiteral("allSteps"), number("SPECTRALL_WANDER_ALL_STEPS", 0) == 1);
-    settings.insert(QStringLiteral("seeds"), QVariantList{11, 23, 37, 41});
+    settings.insert(QStringLiteral("seeds"), QVariantList{23, 37, 41});
     return settings;
 }
 

@@ -189,7 +189,14 @@ LinkingJourney {
                 return "skipped"
             emulator.delayAnswers(unit, 3000)
             showTab("Device List")
-            waitFor(function () { return isOffline(unit) }, "offline while answering late: " + unit, offlineWithin * 3)
+            // Its level notifications still come, and they show it alive:
+            // it goes offline only when they are off.
+            if (emulator.levelInterval(unit) > 0) {
+                var asked = emulator.received(unit).length
+                cameTrue(function () { return emulator.received(unit).length > asked }, offlineWithin)
+            } else {
+                waitFor(function () { return isOffline(unit) }, "offline while answering late: " + unit, offlineWithin * 3)
+            }
             emulator.delayAnswers(unit, 0)
             return unit
         case "reboot":
