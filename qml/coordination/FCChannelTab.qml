@@ -133,7 +133,7 @@ Rectangle {
         reloadingList = false
         if (edit === null)
             return
-        if (rowInList(edit.field)) {
+        if (EditFocus.isInside(edit.field, lvChannelList)) {
             // The rows were kept: the edit goes on in its field.
             pendingFrequencyEdit = null
             return
@@ -154,46 +154,30 @@ Rectangle {
         }
     }
 
-    // Whether the item is (still) inside the view's rows.
-    function rowInList(item) {
-        for (var p = item; p; p = p.parent) {
-            if (p === lvChannelList)
-                return true
-        }
-        return false
-    }
-
     // The edit open in a frequency field (typed into and holding the
     // focus, also while another window is in front), or null.
     function openFrequencyEdit() {
         var field = frequencyEditField
-        if (!field || !field.startEdit || !field.focus || !rowInList(field))
+        if (!field || !field.startEdit || !field.focus || !EditFocus.isInside(field, lvChannelList))
             return null
-        return { field: field, id: field.channelId, text: field.text, cursor: field.cursorPosition,
-                 active: field.activeFocus }
+        var edit = EditFocus.editState(field)
+        edit.field = field
+        edit.id = field.channelId
+        return edit
     }
 
     // A rebuilt row's field takes over the edit that was open in its
-    // channel's row: scopes are the row's focus scopes around the field.
-    function resumeFrequencyEdit(field, scopes) {
+    // channel's row.
+    function resumeFrequencyEdit(field) {
         var edit = pendingFrequencyEdit
         if (!edit || !field || field.channelId !== edit.id)
             return
         pendingFrequencyEdit = null
         frequencyEditField = field
         field.startEdit = true
-        field.text = edit.text
-        field.cursorPosition = edit.cursor
+        EditFocus.resume(field, edit)
         flagEdittingFreq = true
         editFrequency = true
-        if (edit.active) {
-            field.forceActiveFocus()
-        } else {
-            // Its window is not active: the field takes the focus it gets
-            // the keys back with when the window is active again.
-            scopes.forEach(function (scope) { scope.focus = true })
-            field.focus = true
-        }
     }
 
     // An edit whose channel is gone (or whose project was replaced) ends
@@ -201,7 +185,7 @@ Rectangle {
     function abandonFrequencyEdit() {
         pendingFrequencyEdit = null
         var field = frequencyEditField
-        if (field && rowInList(field) && field.startEdit)
+        if (field && EditFocus.isInside(field, lvChannelList) && field.startEdit)
             field.showChannelFrequency()
         frequencyEditField = null
         flagEdittingFreq = false
@@ -1234,8 +1218,7 @@ Rectangle {
                         // rebuild of the list, when it is for this row's channel.
                         function takeFrequencyEdit() {
                             if (channelListItemLoader.item)
-                                recContent.resumeFrequencyEdit(channelListItemLoader.item.frequencyField,
-                                                               [itemChannelListItem, channelListItemLoader])
+                                recContent.resumeFrequencyEdit(channelListItemLoader.item.frequencyField)
                         }
 
                         onYChanged: {
