@@ -89,7 +89,10 @@ LinkingJourney {
         waitFor(function () { return caption() === "Stop" }, "the scan runs again")
         // The earlier scan's rows are gone at once; the new ones come from the
         // start of the band.
-        verify(!reachesFullEnd(shownRows()), "no row of the earlier scan: " + JSON.stringify(shownRows()))
+        // Each fault is told, the later ones too.
+        var faults = []
+        if (reachesFullEnd(shownRows()))
+            faults.push("a row of the earlier scan: " + JSON.stringify(shownRows()))
         waitFor(function () { return shownRows().length > 0 }, "rows of the new scan", 20000)
         click(item("startUserScan"))
         waitForText("Completed")
@@ -101,12 +104,14 @@ LinkingJourney {
         compare(caption(), "Start")
         // The stopped run: rows and trace end where the sweep was stopped.
         var rows = shownRows()
-        verify(rows.length > 0, "the partial run is listed")
-        verify(!reachesFullEnd(rows), "only the partial run is listed: " + JSON.stringify(rows))
+        if (rows.length === 0 || reachesFullEnd(rows))
+            faults.push("after Stop the list is not the partial run: " + JSON.stringify(rows))
         var top = chartTop()
-        verify(top > 0 && top < fullEnd, "the chart ends where the scan stopped: " + top)
+        if (top <= 0 || top >= fullEnd)
+            faults.push("after Stop the chart runs to " + top)
         var points = appController.getListFrequencyUserScan()
-        verify(points.length > 0 && points.every(function (f) { return f < fullEnd }),
-               "the scan points are the stopped run's")
+        if (points.length === 0 || !points.every(function (f) { return f < fullEnd }))
+            faults.push("after Stop the scan points are not the stopped run's")
+        compare(faults, [])
     }
 }
