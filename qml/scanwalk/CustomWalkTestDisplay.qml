@@ -391,7 +391,7 @@ Rectangle {
             color: "transparent"
             clip: true
 
-            Rectangle {
+            KitHairline {
                 id: lineXMarker
                 objectName: "lineXMarker"
                 y: 0
@@ -482,7 +482,7 @@ Rectangle {
             color: "transparent"
             clip: true
 
-            Rectangle {
+            KitHairline {
                 id: lineReceiverSquelch
                 objectName: "lineReceiverSquelch"
                 width: parent.width
