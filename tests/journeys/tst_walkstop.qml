@@ -4,7 +4,8 @@ import Spectrall.Journey 1.0
 
 // A walk test stopped by hand, with a second receiver linked beside the one
 // tested: the stored run stays drawn after Stop (also once its row is
-// ticked), and the print page draws it on the run's own time axis.
+// ticked), and the print page draws it on the run's own time axis, also with
+// the window's chart scrolled away from its start.
 LinkingJourney {
     name: "WalkStop"
 
@@ -84,6 +85,12 @@ LinkingJourney {
     }
 
     function test_b_print_page_draws_the_run() {
+        // The window's chart scrolled to the end of its 600 s: the page still
+        // shows the run from its first second.
+        var bar = find("recHorizontalScroll", find("idDLWalkTest"), true)
+        var thumb = find("mouseAreaHorizontalHandler", bar, true)
+        mouseDrag(thumb, thumb.width / 2, thumb.height / 2, bar.width, 0)
+        waitFor(function () { return find("recHanlder", bar).x > bar.width / 2 }, "the window's chart scrolled")
         var pdf = program.tempPath("walkstop.pdf")
         click(item("printWalkTest"))
         typeIntoFileDialog(pdf)
