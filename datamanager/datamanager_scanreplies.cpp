@@ -65,7 +65,6 @@ void DataManager::startScanUserScan()
     m_userSettingFrequency->clearDataOfListUserScanResultTCP();
     m_userSettingFrequency->clearUserScanRunning();
     m_userSettingFrequency->userScanListRunningReceiverInitial();
-    emit userScanItemChanged();
     for (ReceiverScan *receiver : receivers)
         requestStartScanOfReceiver(receiver);
 }
