@@ -290,16 +290,16 @@ ScanWindowBase {
         txtInputTimeSecond.text = runTimeFields[1]
         flagStart = false
         storeStoppedRun()
+        // The run stays drawn: the charts show the stored result (the run in
+        // progress is empty once stored).
+        reloadCharts(0)
     }
 
-    // A run stopped by hand is stored with the seconds it measured and stays
-    // drawn: the charts show the stored result (the run in progress is empty
-    // once stored).
+    // A run stopped by hand is stored with the seconds it measured.
     function storeStoppedRun() {
         appController.addWalkTestReceiverToList(timeStart - 1)
         appController.stopBodyWalkTesk()
         timeStart = 0
-        reloadCharts(0)
     }
 
     function tick() {
