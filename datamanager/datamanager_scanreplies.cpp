@@ -40,6 +40,8 @@ void releaseScanData(ReceiverScan *receiver)
 void releaseScanPanels(ConnectionController *cc, DeviceReplyRouter *router,
                        const QList<QPointer<ReceiverScan>> &receivers)
 {
+    if (!cc || !router)
+        return;
     for (ReceiverScan *receiver : receivers) {
         if (!receiver)
             continue;
