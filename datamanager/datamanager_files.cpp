@@ -382,6 +382,9 @@ void DataManager::applyProjectContents(const QString &fileName, ProjectContents 
     addInclusionFromProject(std::exchange(contents.inclusions, {}));
     addUserScanFromProject(std::exchange(contents.userScans, {}), std::exchange(contents.scanPoints, {}),
                            contents.scanStart, contents.scanEnd, contents.scanTime);
+    // The points' own step, also when no band of them was kept.
+    if (contents.scanStepKhz > 0)
+        USER_SCAN_STEP = contents.scanStepKhz / 1000.0;
     // The project's own threshold, not that of a history read after it.
     USER_SCAN_THRESHOLD = contents.userScanThreshold;
     addTVChannelSettingFromProject(std::exchange(contents.tvChannelSettings, {}));

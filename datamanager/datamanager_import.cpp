@@ -288,8 +288,9 @@ bool DataManager::importUserScanRunning(const QString &fileName)
     int scanEnd = m_userSettingFrequency->getUserScanFreqEnd();
     QString scanTime = m_userSettingFrequency->getUserScanTime();
     int threshold = USER_SCAN_THRESHOLD;
-    if (!m_fileManager->importUserScanInfoExtend(root, scans, points, scanStart, scanEnd, scanTime,
-                                                 threshold)) {
+    int stepKhz = 0;
+    if (!m_fileManager->importUserScanInfoExtend(root, scans, points, scanStart, scanEnd, scanTime, threshold,
+                                                 &stepKhz)) {
         qDeleteAll(scans);
         qDeleteAll(points);
         emit errorFromFileManager(FileManager::idUserScan, FileManager::fileErrorData);
@@ -306,6 +307,10 @@ bool DataManager::importUserScanRunning(const QString &fileName)
     m_userSettingFrequency->replaceUserScans(scans);
     scans.clear();
     if (!points.isEmpty()) {
+        // The trace is drawn, cut into rows and written again with the step
+        // it was taken with.
+        if (stepKhz > 0)
+            USER_SCAN_STEP = stepKhz / 1000.0;
         m_userSettingFrequency->clearDataOfListUserScanResultTCP();
         for (const ScanData *point : qAsConst(points))
             m_userSettingFrequency->addDataUserScanResult(point->frequency(), point->amplitude());

@@ -191,11 +191,13 @@ public:
     // object element ("no current setting") is skipped.
     bool importTVchannelSettingInfo(const QJsonObject &source, QList<TVChannelSetting *> &settings);
     // "user_scan": bands, points, the data set's range (Hz) and time. The
-    // section's threshold is handed back through threshold; nothing global
-    // changes here, the caller applies it after a successful read.
+    // section's threshold is handed back through threshold, and the step the
+    // points were taken with (kHz) through stepKhz when the section holds a
+    // data set (left alone otherwise); nothing global changes here, the
+    // caller applies them after a successful read.
     bool importUserScanInfoExtend(const QJsonObject &source, QList<UserScan *> &scans,
                                   QList<ScanData *> &points, int &scanStart, int &scanEnd, QString &scanTime,
-                                  int &threshold);
+                                  int &threshold, int *stepKhz = nullptr);
     // "frequency_plan": a new plan (owned by the caller, also on failure).
     bool importFrequencyPlanInfo(const QJsonObject &source, FrequencyPlan **plan);
     // One result's "frequency_list" into *item.
