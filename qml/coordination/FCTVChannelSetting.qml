@@ -9,13 +9,18 @@ Rectangle {
     id: rootTVChannelSetting
 
     readonly property string countryWithStates: "U.S."
-    readonly property int projectFileId: 10
 
     property bool isChanged: false
     property bool isFreqChanged: false
     property bool isCheckBoxChanged: false
     property bool isMinimized: false
     property var currentTVChannel: null
+    // The project file of the save this window asked for, until its answer
+    // comes ("" when none); the list edits count as saved only once that
+    // file is written, and only those made before the save.
+    property string pendingSaveFile: ""
+    property int listEdits: 0
+    property int listEditsAtSave: 0
 
     property real minWidthColumnChecked: 30 * widthScale
     property real minWidthColumnTVChannel: 80 * widthScale
@@ -91,6 +96,8 @@ Rectangle {
         function onLanguageChanged() { changeTranslator() }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
+        function onProjectFileSaved(fileName) { projectSaved(fileName) }
+        function onProjectFileNotSaved(fileName, failure, systemText) { projectNotSaved(fileName) }
     }
 
     // ---- Loading ----
@@ -322,26 +329,36 @@ Rectangle {
         if (isFreqChanged !== true && isCheckBoxChanged !== true)
             return
         appController.updateDataForListTVCH()
-        if (appController.getPathOfProjectFile() === "") {
+        var path = appController.getPathOfProjectFile()
+        if (path === "") {
             fctvSaveProject.open()
             return
         }
-        writeProject(function () { appController.saveProject() })
+        writeProject(path, function () { appController.saveProject() })
     }
 
-    function writeProject(write) {
-        var failed = false
-        var watch = function (idScreenCapt, codeError) {
-            if (idScreenCapt === projectFileId)
-                failed = true
-        }
-        appController.errorFromFileManager.connect(watch)
+    // The project is written in the background: the answer of the save
+    // (projectFileSaved or projectFileNotSaved for that file) decides.
+    function writeProject(fileName, write) {
+        pendingSaveFile = fileName
+        listEditsAtSave = listEdits
         write()
-        appController.errorFromFileManager.disconnect(watch)
-        if (!failed) {
-            isFreqChanged = false
-            isCheckBoxChanged = false
-        }
+    }
+
+    function projectSaved(fileName) {
+        if (pendingSaveFile === "" || fileName !== pendingSaveFile)
+            return
+        pendingSaveFile = ""
+        if (listEdits !== listEditsAtSave)
+            return
+        isFreqChanged = false
+        isCheckBoxChanged = false
+    }
+
+    // The edits stay waiting for the next Save; the main window tells why.
+    function projectNotSaved(fileName) {
+        if (fileName === pendingSaveFile)
+            pendingSaveFile = ""
     }
 
     // ---- Fields ----
@@ -452,6 +469,8 @@ Rectangle {
             isFreqChanged = true
         if (fieldCode === 3)
             isCheckBoxChanged = true
+        if (fieldCode >= 1 && fieldCode <= 3)
+            ++listEdits
     }
 
     // The header box changes channels out of view too: it raises the flags itself.
@@ -460,6 +479,7 @@ Rectangle {
         appController.selectAllChannel(recCheckAllFrequencyList.isAllCheck)
         isChanged = true
         isCheckBoxChanged = true
+        ++listEdits
     }
 
     function editorTextChanged(editor) {
@@ -1025,7 +1045,10 @@ Rectangle {
             defaultSuffix: "splproj"
             folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
             onAccepted: {
-                writeProject(function () { appController.exportProject(String(file), true) })
+                var chosen = String(file)
+                writeProject(appController.convertUrlToLocalFile(chosen), function () {
+                    appController.exportProject(chosen, true)
+                })
                 appController.savePathOfFiles(String(folder))
             }
         }
