@@ -85,6 +85,9 @@ void UserSettingFrequency::clearUserSettingFrequency()
     m_userScanFreqEnd = DefaultUserScanEnd;
     m_userScanTime.clear();
     m_checkAllUserScan = true;
+    // The project's own RF-scan threshold and the step of its scan points.
+    USER_SCAN_THRESHOLD = DefaultUserScanThreshold;
+    USER_SCAN_STEP = DefaultUserScanStep;
 
     m_walkTestDumpA.clear();
     m_walkTestDumpB.clear();

@@ -47,6 +47,9 @@ public:
     static const QString GenericDevice;                    // "Generic Device"
     static constexpr int DefaultUserScanStart = 470000000; // Hz
     static constexpr int DefaultUserScanEnd = 700000000;   // Hz
+    // What a new project starts with (the run's start values).
+    static constexpr int DefaultUserScanThreshold = -85; // dBm
+    static constexpr double DefaultUserScanStep = 0.1;   // MHz
     // The rows the Exclusions and Inclusions windows list at most (Add stops there).
     static constexpr int MaxListedRows = 99;
 

@@ -699,6 +699,8 @@ void TstUserSettingFrequency::clearKeepsOnlyStoredTVSettings()
     CoordinationGlobals::updateCheckUserScanTVChannel(true, true);
     settings.addExclusion("A", 1, 470.0, 480.0, false, "", true);
     fillScans(settings);
+    USER_SCAN_THRESHOLD = -90;
+    USER_SCAN_STEP = 0.025;
     ChannelList channels;
     settings.frequencyPlanRunningListInitial(&channels, {});
     settings.setIndexHistory(0);
@@ -724,6 +726,8 @@ void TstUserSettingFrequency::clearKeepsOnlyStoredTVSettings()
     QVERIFY(settings.getListFreqRangeOfTVChannel().value<QList<QObject *>>().isEmpty());
     QVERIFY(!TV_CHANNEL_CHECK_GLOBAL);
     QVERIFY(!USER_SCAN_CHECK_GLOBAL);
+    QCOMPARE(USER_SCAN_THRESHOLD, -85);
+    QCOMPARE(USER_SCAN_STEP, 0.1);
     // The presets are still offered.
     QCOMPARE(settings.getAreas(), QStringList{"Europe"});
 }

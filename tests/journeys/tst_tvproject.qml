@@ -105,11 +105,17 @@ CoordinationJourney {
     function test_a_new_project_starts_without_tv_channels() {
         startProgram()
         clickText("Frequency Coordination")
+        // The project's own exclusion, inclusion and RF scan (threshold -90 dBm).
+        addExclusion(500, 510)
+        addInclusion(520, 530)
+        var carriers = [{ f: 470500, level: -60 }, { f: 471000, level: -70 }]
+        importScan(writeScanFile("scan.json", 470000, 472000, -90, carriers), 2)
         var list = chooseCity()
         tickAll(list)
         clickName("applyTVChannelSetting")
         closeTv(false)
         showTvChannels(true)
+        showScanResults(true)
 
         chooseMenu("File", "New Project")
         if (cameTrue(function () { return findText(closeQuestion) !== null }, 5000))
@@ -133,6 +139,12 @@ CoordinationJourney {
         var tv = tvOfFile(path)
         compare([tv.area, tv.region, tv.state, tv.city], ["", "", "", ""], "no location in the file")
         compare(tv.tv_ch_list.length, 0, "no TV channel in the file")
+        var root = JSON.parse(program.readFile(path))
+        compare(root.exclusions.ex_band_list.length, 0, "no exclusion in the file")
+        compare(root.inclusions.in_band_list.length, 0, "no inclusion in the file")
+        compare(root.user_scan.ex_band_list.length, 0, "no RF scan result in the file")
+        compare(root.user_scan.data_sets.freq_list.length, 0, "no RF scan point in the file")
+        compare(root.user_scan.threshold, -85, "the RF scan threshold a new project starts with")
 
         // With the switch on, nothing of the earlier project closes the band:
         // a plan places every channel.
