@@ -15,12 +15,13 @@ Rectangle {
     property bool isCheckBoxChanged: false
     property bool isMinimized: false
     property var currentTVChannel: null
-    // The project file of the save this window asked for, until its answer
-    // comes ("" when none); the list edits count as saved only once that
-    // file is written, and only those made before the save.
+    // The project file of the saves this window asked for, until their
+    // answers come ("" when none), and the count of list edits at each of
+    // those saves, oldest first (the saves are answered in order). The list
+    // edits count as saved only once a file holding them is written.
     property string pendingSaveFile: ""
+    property var pendingSaveEdits: []
     property int listEdits: 0
-    property int listEditsAtSave: 0
 
     property real minWidthColumnChecked: 30 * widthScale
     property real minWidthColumnTVChannel: 80 * widthScale
@@ -340,16 +341,28 @@ Rectangle {
     // The project is written in the background: the answer of the save
     // (projectFileSaved or projectFileNotSaved for that file) decides.
     function writeProject(fileName, write) {
+        if (fileName !== pendingSaveFile)
+            pendingSaveEdits = []
         pendingSaveFile = fileName
-        listEditsAtSave = listEdits
+        pendingSaveEdits = pendingSaveEdits.concat([listEdits])
         write()
     }
 
+    // The edits made before the save that was answered; -1 when the answer
+    // is not for a save of this window.
+    function takeSaveAnswer(fileName) {
+        if (pendingSaveEdits.length === 0 || fileName !== pendingSaveFile)
+            return -1
+        var edits = pendingSaveEdits[0]
+        pendingSaveEdits = pendingSaveEdits.slice(1)
+        if (pendingSaveEdits.length === 0)
+            pendingSaveFile = ""
+        return edits
+    }
+
     function projectSaved(fileName) {
-        if (pendingSaveFile === "" || fileName !== pendingSaveFile)
-            return
-        pendingSaveFile = ""
-        if (listEdits !== listEditsAtSave)
+        var edits = takeSaveAnswer(fileName)
+        if (edits < 0 || edits !== listEdits)
             return
         isFreqChanged = false
         isCheckBoxChanged = false
@@ -357,8 +370,7 @@ Rectangle {
 
     // The edits stay waiting for the next Save; the main window tells why.
     function projectNotSaved(fileName) {
-        if (fileName === pendingSaveFile)
-            pendingSaveFile = ""
+        takeSaveAnswer(fileName)
     }
 
     // ---- Fields ----

@@ -265,6 +265,37 @@ Item {
             compare(win.isFreqChanged, !data.cleared)
         }
 
+        // Two saves of the file, answered in order: the flags follow the
+        // answer of the save that holds every edit.
+        function test_twoSaves_data() {
+            return [
+                { tag: "failed, then written", answers: ["notSaved", "saved"], cleared: [false, true] },
+                { tag: "written, then failed after an edit", answers: ["saved", "notSaved"], editBetween: true,
+                  cleared: [false, false] },
+                { tag: "written twice after an edit", answers: ["saved", "saved"], editBetween: true,
+                  cleared: [false, true] }
+            ]
+        }
+
+        function test_twoSaves(data) {
+            open("Europe", "Germany", "", "")
+            win.isCheckBoxChanged = true
+            appController.returns = { getPathOfProjectFile: "/tmp/p.splproj" }
+            click(find("saveTVChannelSetting"))
+            if (data.editBetween)
+                win.channelFieldChanged(3)
+            click(find("saveTVChannelSetting"))
+            compare(appController._callsTo("saveProject").length, 2)
+            for (var i = 0; i < data.answers.length; ++i) {
+                if (data.answers[i] === "saved")
+                    appController.projectFileSaved("/tmp/p.splproj")
+                else
+                    appController.projectFileNotSaved("/tmp/p.splproj", 1, "")
+                compare(win.isCheckBoxChanged, !data.cleared[i], "after answer " + (i + 1))
+            }
+            compare(win.pendingSaveFile, "")
+        }
+
         function test_files() {
             open("Europe", "Germany", "", "")
             var importDialog = find("fctvImport")
