@@ -116,12 +116,15 @@ CoordinationJourney {
         closeTv(false)
         showTvChannels(true)
         showScanResults(true)
+        var chartTv = find("repeaterTVChannelFrequencyRangeSub", mainWindow)
+        verify(chartTv.count > 0, "the chart holds the city's TV channels")
 
         chooseMenu("File", "New Project")
         if (cameTrue(function () { return findText(closeQuestion) !== null }, 5000))
             answerMessage("OK", closeQuestion)
         waitFor(function () { return mainWindow.title === "Spectrall - New Project" }, "a new project")
 
+        waitFor(function () { return chartTv.count === 0 }, "the chart holds no TV channel")
         // The window shows no city and no channel; the switch is off.
         list = openTv()
         compare(find("txtAreaCombobox", null, true).text, "", "no area chosen")
@@ -245,7 +248,13 @@ CoordinationJourney {
         list.positionViewAtIndex(0, ListView.Beginning)
         var row = waitForName("channelRow0", list)
         click(find("channelCheckBox", row))
-        doubleClick(find("txtFrquencyRangeStart", row))
+        var label = find("txtFrquencyRangeStart", row)
+        // The editor takes the keys only in the active window.
+        if (!program.hasKeyFocus(label)) {
+            program.activate(label)
+            waitFor(function () { return program.hasKeyFocus(label) }, "the TV Channel Setting window is active")
+        }
+        doubleClick(label)
         var editor = find("txtInputFrquencyRangeStart", row)
         waitFor(function () { return editor.visible && editor.activeFocus }, "the start editor is open")
         var start = Math.floor(list.model[0].freStart) + 1
