@@ -1183,6 +1183,9 @@ signals:
     // An inclusions import kept only the first rowsTaken of the rowsInFile
     // rows of its file (the list's limit).
     void inclusionImportLeftOut(int rowsInFile, int rowsTaken);
+    // A save of the open project was written to fileName (the end of a save
+    // that failed is projectFileNotSaved).
+    void projectFileSaved(QString fileName);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

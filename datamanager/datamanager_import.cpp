@@ -124,6 +124,8 @@ void DataManager::addTVChannelSettingFromProject(const QList<TVChannelSetting *>
             TVChannelSetting *existing = list.at(i);
             if (!existing->sameLocation(imported))
                 continue;
+            // The project's choice, not the stored one: a new project gives it back.
+            m_userSettingFrequency->keepStoredBeforeProject(existing);
             existing->setNameTVChannel(imported->nameTVChannel());
             existing->setCountryNameTVChannel(imported->countryNameTVChannel());
             existing->setCommentTVChannel(imported->commentTVChannel());

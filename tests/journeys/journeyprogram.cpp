@@ -383,6 +383,11 @@ bool JourneyProgram::removeFile(const QString &path) const
     return QFile::remove(resolve(path));
 }
 
+bool JourneyProgram::makeFolder(const QString &path) const
+{
+    return QDir().mkpath(resolve(path));
+}
+
 QStringList JourneyProgram::listFolder(const QString &path) const
 {
     return QDir(resolve(path)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);

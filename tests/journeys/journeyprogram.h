@@ -93,6 +93,8 @@ public:
     Q_INVOKABLE QString readFile(const QString &path) const;
     Q_INVOKABLE bool fileExists(const QString &path) const;
     Q_INVOKABLE bool removeFile(const QString &path) const;
+    // Makes the folder and the folders it lies in.
+    Q_INVOKABLE bool makeFolder(const QString &path) const;
     Q_INVOKABLE QStringList listFolder(const QString &path) const;
 
     // ---- The file dialog (a widget dialog under this application) ----

@@ -226,6 +226,7 @@ FakeAppControllerBase {
     signal devicesLeftOut(int count)
     signal tagsNotAdded(string tagNames)
     signal projectFileNotSaved(string fileName, int failure, string systemText)
+    signal projectFileSaved(string fileName)
     signal projectValuesDropped(string details)
     signal waitGetDataOnUDDScreenChanged(bool reqStatus)
     signal writeStrToLogFileExecuted(string content)

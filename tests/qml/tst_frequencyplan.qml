@@ -208,7 +208,8 @@ Item {
             compare(plan.idFPChoosen, data.chosen)
             compare(find("lvConcernedChannelList").currentIndex, data.chosen)
             compare(find("applyFrequencyPlan").enabled, data.chosen > -1)
-            compare(plan.needSave, true)
+            // Only a new result gives closing something to keep.
+            compare(plan.needSave, data.withResult)
             compare(plan.needApply, true)
             compare(find("history").enabled, true)
             compare(find("waitingImage").visible, false)
