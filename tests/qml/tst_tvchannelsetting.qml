@@ -198,6 +198,7 @@ Item {
             compare(find("saveTVChannelSetting").enabled, false)
             win.isCheckBoxChanged = true
             compare(find("saveTVChannelSetting").enabled, true)
+            appController._answerInsideCall("saveProject")
             appController.returns = {
                 getPathOfProjectFile: data.path,
                 saveProject: function () { if (data.error) appController.errorFromFileManager(10, 1) }
