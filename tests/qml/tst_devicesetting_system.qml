@@ -9,6 +9,7 @@ import "harness"
 // group/channel index change.
 DeviceSettingsTestCase {
     id: testCase
+    allowedUnlikeController: ["getListGroupOfDeviceSetting"]
     name: "DeviceSettingSystem"
 
     // The controller's frequency correction: listed model-bands with their

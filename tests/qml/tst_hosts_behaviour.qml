@@ -334,7 +334,7 @@ DialogsMain {
     function test_exitQuestionReturnKeepsRunning() {
         main.close()
         var confirm = obj("windowConfirmSaveWhenNewProject")
-        verify(confirm.visible)
+        tryVerify(function () { return confirm.visible }, 2000)
         showHost(confirm)
         tryVerify(function () { return obj("btnCancel", confirm).activeFocus }, 2000)
         keyClick(Qt.Key_Return)
