@@ -373,6 +373,8 @@ DialogsMain {
         appController.deviceError(4)
         verify(fail.visible)
         compare(fail.message, "Input parameters are invalid")
+        appController.deviceError(-1)
+        compare(fail.message, "This device is offline")
         appController.deviceError(0)
         verify(fail.visible)
         compare(fail.message, "Update failed")
