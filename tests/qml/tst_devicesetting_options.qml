@@ -7,7 +7,6 @@ import "harness"
 // the receiver reset and the version box.
 DeviceSettingsTestCase {
     id: testCase
-    allowedUnlikeController: ["getListGroupOfDeviceSetting"]
     name: "DeviceSettingOptions"
 
     function tableReturns() {

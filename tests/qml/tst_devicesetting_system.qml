@@ -9,7 +9,6 @@ import "harness"
 // group/channel index change.
 DeviceSettingsTestCase {
     id: testCase
-    allowedUnlikeController: ["getListGroupOfDeviceSetting"]
     name: "DeviceSettingSystem"
 
     // The controller's frequency correction: listed model-bands with their

@@ -78,7 +78,7 @@ SpectrallTestCase {
     function test_recordedDefaults_data() {
         return [
             { tag: "group list of a Lark", name: "getListGroupOfDeviceSetting", args: [],
-              check: function (v) { return v.length > 0 && v[0] === "BA" } },
+              check: function (v) { return v.length > 1 && v[0] === "--" && v[1] === "BA" } },
             { tag: "channels of a group", name: "getListChannelOfGroup", args: [0],
               check: function (v) { return v[0] === "01" } },
             { tag: "series by model", name: "getDeviceSeries", args: ["KLV-QD6630"],
@@ -98,13 +98,13 @@ SpectrallTestCase {
     // call with the reason; one of its shape passes.
     function test_scriptedShape_data() {
         return [
-            { tag: "leading sentinel", name: "getListGroupOfDeviceSetting", value: ["--", "BA"], why: "\"--\"" },
-            { tag: "list of another kind", name: "getListGroupOfDeviceSetting", value: [1, 2], why: "a number" },
+            { tag: "leading sentinel left out", name: "getListGroupOfDeviceSetting", value: ["BA", "BB"], why: "\"--\"" },
+            { tag: "list of another kind", name: "getListGroupOfDeviceSetting", value: ["--", 1, 2], why: "a number" },
             { tag: "text for a list", name: "getListChannelOfGroup", value: "01", why: "a string" },
             { tag: "fraction for a whole number", name: "getDeviceSeries", value: 0.5, why: "whole number" },
             { tag: "decimals of a frequency text", name: "getMinChannelOfGroup", value: "1.5", why: "format" },
             { tag: "keys the records lack", name: "getPreferenceInfor", value: { noSuchKey: 1 }, why: "noSuchKey" },
-            { tag: "same shape", name: "getListGroupOfDeviceSetting", value: ["01", "03"], why: "" },
+            { tag: "same shape", name: "getListGroupOfDeviceSetting", value: ["--", "01", "03"], why: "" },
             { tag: "a whole number", name: "getDeviceSeries", value: 0, why: "" },
             { tag: "nothing recorded", name: "correctFreqByStep", value: "anything", why: "" }
         ]

@@ -24,7 +24,6 @@ Item {
 
     function openWith(model, returns) {
         appController._reset()
-        appController._allowAnswerUnlikeController("getListGroupOfDeviceSetting")
         DeviceSettingsRecords.clear()
         var device = DeviceSettingsRecords.device(
                     { deviceType: "Receiver", modelName: model, bandName: "QX5", deviceFWVer: "2.04",
