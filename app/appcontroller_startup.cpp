@@ -208,7 +208,10 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::projectChangeKnown, this, &AppController::projectChangeKnown);
     connect(dm, &DataManager::projectFileWorkChanged, this, &AppController::projectFileBusyChanged);
     connect(dm, &DataManager::projectNamedBySave, this, &AppController::projectPropertiesChanged);
+    connect(dm, &DataManager::projectFileNotSaved, this, &AppController::projectSaveFailed);
     connect(dm, &DataManager::projectFileNotSaved, this, &AppController::projectFileNotSaved);
+    connect(dm, &DataManager::projectFileSaved, this,
+            [this](bool, const QString &fileName) { projectSaveEnded(fileName); });
     connect(dm, &DataManager::projectValuesDropped, this, &AppController::projectValuesDropped);
 }
 
