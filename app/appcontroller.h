@@ -1217,6 +1217,12 @@ private:
     // The end of a project opening on the file worker (appcontroller_files.cpp).
     void projectFileOpened(bool ok); // rows B24 to B39
     void projectChangeKnown(quint64 request, bool changed);
+    // The end of a project save: the folder of a Save As is remembered only
+    // once its file is written (appcontroller_files.cpp).
+    void projectSaveFailed(const QString &fileName);
+    void projectSaveEnded(const QString &fileName);
+    // Stores the dialogs' folder (a local path) in the database.
+    void storeFolderOfFiles(const QString &local);
     void connectUpdateSignals(); // table D
     // Chooses the project to open at start-up (the command line's, else a
     // file-open event's); it is opened once the main window is shown, the way
@@ -1245,6 +1251,21 @@ private:
     QString m_pendingStartupProject;
     // askProjectChanged's answers still to give, by request.
     QHash<quint64, QJSValue> m_projectChangeAnswers;
+    // Project saves still being written, oldest first (the file worker
+    // ends them in that order).
+    struct PendingProjectSave
+    {
+        QString path;
+        // A Save As: its folder becomes the dialogs' folder once written.
+        bool remembersFolder = false;
+        // The folder its dialog asked to store; null while none was asked.
+        QString folderToStore;
+        bool failed = false;
+    };
+    QList<PendingProjectSave> m_pendingProjectSaves;
+    // A Save As was just started: the dialog's savePathOfFiles that follows
+    // in the same turn belongs to it.
+    bool m_saveAsAwaitsFolder = false;
     QTranslator m_translator;
     // Qt's own texts (file dialog, standard buttons) in the chosen language.
     QTranslator m_qtTranslator;

@@ -53,8 +53,13 @@ bool hasNoLocation(const TVChannelSetting *setting)
 void DataManager::addChannelFromProject(const QList<Channel *> &channels)
 {
     for (Channel *channel : channels) {
-        if (Device *device = m_deviceList->findDeviceById(channel->deviceID()))
+        if (Device *device = m_deviceList->findDeviceById(channel->deviceID())) {
             channel->setDevice(device);
+            // The file's channel list holds no tags: a unit's channel brings
+            // the tags it carries again, as the import into the list did.
+            if (const Channel *own = device->findChannelByRx(channel->rx()))
+                channel->setTags(own->getTags());
+        }
         const int before = m_channelList->channels().size();
         m_channelList->addChannel(channel);
         // Beyond the list's limit the channel is not taken.
