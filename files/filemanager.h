@@ -110,6 +110,9 @@ public:
     // ---- Reading and checking (filemanager.cpp) -------------------------------------
     // Text after the last "." of fileName; the whole name when there is none.
     static QString extensionOf(const QString &fileName);
+    // Opens fileName for reading when it is a plain file, without waiting
+    // (a FIFO, a device or a socket is refused at once); false otherwise.
+    static bool openRegularFile(QFile &file, const QString &fileName);
     // Reads a JSON file whole (extension "json"). Returns fileWrongExtension,
     // fileErrorOpen, fileErrorEmpty, fileErrorData (too large) or
     // fileReadSuccess; on success text holds the content.
