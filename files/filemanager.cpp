@@ -167,6 +167,33 @@ int FileManager::readFileJson(const QString &fileName, QString &text)
     return readWholeFile(fileName, QStringLiteral("json"), MaxOtherFileSize, text);
 }
 
+bool FileManager::hasFewContainers(const QByteArray &text)
+{
+    // A parsed object or array takes a few hundred bytes whatever its text
+    // (two bytes at least): a file of tiny ones swells to many times its
+    // size. The files this program writes are indented and hold one per
+    // line at most.
+    const qint64 budget = text.size() / MinBytesPerContainer + 4096;
+    qint64 containers = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == '{' || c == '[') && ++containers > budget) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &root)
 {
     const bool project = fileId == idProject;
@@ -175,6 +202,10 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
                                       project ? MaxProjectFileSize : MaxOtherFileSize, bytes);
     if (result != fileReadSuccess)
         return result;
+    if (!hasFewContainers(bytes)) {
+        SPL_TRACE << "too many JSON objects and arrays for the size of " << fileName;
+        return fileErrorData;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!document.isObject()) {
@@ -266,8 +297,14 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
     if (fileId == idGroupChannel)
         return true;
 
-    const QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QByteArray utf8 = text.toUtf8();
     text.clear();
+    if (!hasFewContainers(utf8)) {
+        SPL_TRACE << "too many JSON objects and arrays for the size of " << fileName;
+        emit errorFromFileManager(fileId, fileErrorData);
+        return false;
+    }
+    const QJsonObject root = QJsonDocument::fromJson(utf8).object();
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_TRACE << "missing key " << key;

@@ -113,6 +113,12 @@ public:
     // Opens fileName for reading when it is a plain file, without waiting
     // (a FIFO, a device or a socket is refused at once); false otherwise.
     static bool openRegularFile(QFile &file, const QString &fileName);
+    // Whether a JSON text holds few enough objects and arrays for its size
+    // (at most one per MinBytesPerContainer bytes on average, and a few
+    // thousand in any file) that parsing it keeps the memory to a small
+    // multiple of its size. Strings are skipped.
+    static constexpr int MinBytesPerContainer = 32;
+    static bool hasFewContainers(const QByteArray &text);
     // Reads a JSON file whole (extension "json"). Returns fileWrongExtension,
     // fileErrorOpen, fileErrorEmpty, fileErrorData (too large) or
     // fileReadSuccess; on success text holds the content.
