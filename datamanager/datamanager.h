@@ -502,6 +502,8 @@ public:
     void startPresenceWatch();
     // One pass of the check (the timer's).
     void checkUnitPresence();
+    // Number of addresses whose presence is recorded (tests).
+    int presenceRecordCount() const { return m_presence.size(); }
     // The (unit id, found device) pairs of the matched units.
     QList<QPair<int, Device *>> matchedDevices() const { return m_matchedDevices; }
     // The one request/reply path of device commands, for writers outside the data
