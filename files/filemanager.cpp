@@ -8,7 +8,6 @@
 #include "grouptablefrequency.h"
 #include "trace.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -167,13 +166,13 @@ int FileManager::readFileJson(const QString &fileName, QString &text)
     return readWholeFile(fileName, QStringLiteral("json"), MaxOtherFileSize, text);
 }
 
-bool FileManager::hasFewContainers(const QByteArray &text)
+bool FileManager::hasFewContainers(const QByteArray &text, qint64 maxContainers)
 {
     // A parsed object or array takes a few hundred bytes whatever its text
     // (two bytes at least): a file of tiny ones swells to many times its
-    // size. The files this program writes are indented and hold one per
-    // line at most.
-    const qint64 budget = text.size() / MinBytesPerContainer + 4096;
+    // size. The program's own files, written compact, hold one per 16 bytes
+    // on average.
+    const qint64 budget = qMin<qint64>(text.size() / MinBytesPerContainer + 4096, maxContainers);
     qint64 containers = 0;
     bool inString = false;
     bool escaped = false;
@@ -202,7 +201,7 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
                                       project ? MaxProjectFileSize : MaxOtherFileSize, bytes);
     if (result != fileReadSuccess)
         return result;
-    if (!hasFewContainers(bytes)) {
+    if (!hasFewContainers(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
         SPL_TRACE << "too many JSON objects and arrays for the size of " << fileName;
         return fileErrorData;
     }
@@ -299,7 +298,7 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
 
     const QByteArray utf8 = text.toUtf8();
     text.clear();
-    if (!hasFewContainers(utf8)) {
+    if (!hasFewContainers(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers)) {
         SPL_TRACE << "too many JSON objects and arrays for the size of " << fileName;
         emit errorFromFileManager(fileId, fileErrorData);
         return false;
@@ -454,8 +453,7 @@ bool writeFailed(const QString &errorString, int systemError, int *failure, QStr
     if (failure)
         *failure = FileManager::writeFailureOf(cause);
     if (systemText) {
-        const bool saysNothing =
-            errorString.isEmpty() || errorString == QCoreApplication::translate("QIODevice", "Unknown error");
+        const bool saysNothing = errorString.isEmpty() || errorString == QFile().errorString();
         *systemText = saysNothing && systemError != 0 ? qt_error_string(systemError) : errorString;
     }
     return false;

@@ -250,6 +250,17 @@ void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed_data()
     QTest::newRow("objects under an unknown key") << ",\"flood\": [" + objects + "]" << false;
     QTest::newRow("nested arrays") << ",\"flood\": [" + arrays + "]" << false;
     QTest::newRow("braces inside a string") << ",\"text\": \"" + inString + "\"" << true;
+    // Small objects written compact, as dense as the program's own files
+    // written compact: accepted up to the count a project can hold.
+    const auto small = [](qint64 n) {
+        QByteArray list = ",\"list\": [";
+        list.reserve(int(n * 9 + 16));
+        for (qint64 i = 0; i < n; ++i)
+            list += i ? ",{\"k\":1}" : "{\"k\":1}";
+        return list + "]";
+    };
+    QTest::newRow("compact objects") << small(100000) << true;
+    QTest::newRow("more than a project holds") << small(FileManager::MaxProjectContainers + 1) << false;
 }
 
 void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed()
