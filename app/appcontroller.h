@@ -1206,6 +1206,11 @@ protected:
     virtual QList<int> availableScreenWidths() const;
 
 private:
+    // Waits for the PDF report jobs still writing (appcontroller_pdfreport.cpp),
+    // ReportJobWaitMs at most in all.
+    void waitForReportJobs();
+    static constexpr int ReportJobWaitMs = 10000;
+
     // ---- Start-up steps (appcontroller_startup.cpp) ------------------------------------
     void connectConnectionControllerSignals(); // table A
     void chooseStartTab();

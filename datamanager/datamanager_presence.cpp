@@ -9,6 +9,8 @@
 
 #include "datamanager.h"
 
+#include <QSet>
+
 #include "linkedunit.h"
 
 #include "common/constants.h"
@@ -103,6 +105,18 @@ void DataManager::checkUnitPresence()
             continue;
         }
         sendPresenceQuery(unit);
+    }
+    // What was heard from addresses that no unit of the list holds is let
+    // go: the record stays as large as the list, however many addresses
+    // answer over a long run.
+    QSet<QString> held;
+    for (const Device *unit : units)
+        held.insert(presenceKey(unit->ipAddress()));
+    for (auto it = m_presence.begin(); it != m_presence.end();) {
+        if (!held.contains(it.key()) && it->probeSentMs < 0 && !it->errorWatch)
+            it = m_presence.erase(it);
+        else
+            ++it;
     }
 }
 

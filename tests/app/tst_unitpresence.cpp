@@ -73,6 +73,7 @@ private slots:
     void stoppedUnitGoesOfflineAndComesBack();
     void connectionResetDoesNotLeaveTheUnitGrey_data();
     void connectionResetDoesNotLeaveTheUnitGrey();
+    void onlyTheListsAddressesAreRecorded();
 
 private:
     // A Wren receiver found on the network and linked to a new unit in that mode.
@@ -129,6 +130,25 @@ void TestUnitPresence::cleanup()
 {
     m_emulator.reset();
     m_fixture.reset();
+}
+
+// Replies and notifications from addresses of no unit in the list (found
+// units, other programs' units) leave nothing behind after a check.
+void TestUnitPresence::onlyTheListsAddressesAreRecorded()
+{
+    Device *unit = linkUnit(0);
+    QVERIFY(unit);
+    m_dm->startPresenceWatch();
+    ConnectionController *controller = m_controller->getConnectionController();
+    for (int i = 1; i <= 500; ++i) {
+        const QString other = QStringLiteral("127.9.%1.%2").arg(i / 250).arg(i % 250 + 1);
+        emit controller->commandAnswered(other);
+        emit controller->notificationHeard(other);
+    }
+    QVERIFY(m_dm->presenceRecordCount() > 500);
+    m_dm->checkUnitPresence();
+    QVERIFY2(m_dm->presenceRecordCount() <= m_dm->deviceList()->count(),
+             qPrintable(QString::number(m_dm->presenceRecordCount())));
 }
 
 Device *TestUnitPresence::linkUnit(int mode)
