@@ -129,12 +129,12 @@ LinkingJourney {
 
         var onBefore = logLines("Power on")
         emulator.switchOff(unit)
-        waitFor(function () { return firstTileLevel(unit) !== 12 }, "levels gone while the unit is off", offlineWithin)
+        waitFor(function () { return firstTileLevel(unit) !== 12 }, "levels gone while the unit is off", waitTimeout)
         verify(emulator.switchOn(unit), "the unit is switched on")
-        waitFor(function () { return logLines("Power on") === onBefore + 1 }, "\"Power on\" in the log", offlineWithin)
+        waitFor(function () { return logLines("Power on") === onBefore + 1 }, "\"Power on\" in the log", waitTimeout)
         emulator.setLevels(unit, 1, { rxLevel: 9 })
         waitFor(function () { return firstTileLevel(unit) === 9 }, "levels shown again (told to send them: "
-                + (emulator.levelInterval(unit) > 0) + ")", 20000)
+                + (emulator.levelInterval(unit) > 0) + ")", waitTimeout)
         verify(emulator.levelInterval(unit) > 0, "the unit sends its levels")
         clickText("Device List")
         emulator.stop(unit)
