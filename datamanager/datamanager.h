@@ -1361,6 +1361,8 @@ private:
         qint64 probeSentMs = -1;        // the presence query in flight, -1: none
         qint64 lastProbeMs = -1;        // the last presence query sent
         int levelInterval = 0;          // the level-notification interval last set, 0: none
+        bool levelsHeard = false;       // the unit sent level notifications while linked
+        bool returned = false;          // back online; the next presence answer restores its levels
         bool notificationsLost = false; // a connection error cleared remoteNotification
         QPointer<Device> errorWatch;    // the unit whose notifications the next socket error clears
     };

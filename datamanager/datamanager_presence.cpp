@@ -28,6 +28,8 @@ constexpr int NoNumber = 999999;
 constexpr int TextPowerOn = 16;
 constexpr int TextPowerOff = 17;
 const QString PresenceWord = QStringLiteral("gnetw");
+// The level-notification interval a link sets (tenths of a second).
+constexpr int LinkLevelInterval = 1;
 
 std::atomic<int> g_presenceCheckMs{DataManager::DefaultPresenceCheckMs};
 std::atomic<int> g_presenceSilenceMs{DataManager::DefaultPresenceSilenceMs};
@@ -136,8 +138,16 @@ void DataManager::sendPresenceQuery(Device *unit)
                 return; // an answer all the same: the unit is there
             const bool restored = presence.notificationsLost;
             presence.notificationsLost = false;
-            const int interval = presence.levelInterval;
-            const bool streaming = presence.lastNotificationMs >= 0 &&
+            const bool returned = presence.returned;
+            presence.returned = false;
+            // A unit that sent levels has an interval, set by this program or
+            // by one before it (a unit linked taking the device's settings
+            // keeps the one it has); one that comes back after a power cycle
+            // has forgotten it, whichever way it was linked.
+            int interval = presence.levelInterval;
+            if (interval <= 0 && returned && presence.levelsHeard)
+                interval = LinkLevelInterval;
+            const bool streaming = !returned && presence.lastNotificationMs >= 0 &&
                                    presenceNow() - presence.lastNotificationMs < presenceSilenceMs();
             if (restored)
                 armConnectionErrorWatch(unit);
@@ -198,6 +208,7 @@ void DataManager::setUnitOnline(Device *unit)
         return;
     SPL_TRACE << "unit " << unit->ipAddress() << " is online again";
     unit->setDevicePowerStatus(true);
+    presenceOf(unit->ipAddress()).returned = true;
     setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
                   NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOn, Alert::ALERT_POWER);
     addNewDeviceToDevlist(unit);

@@ -203,16 +203,26 @@ bool TestUnitPresence::liveValuesShown(const Device *unit) const
 void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("toldBefore");
     QTest::addColumn<bool>("streams");
     // Linked with its software settings, the unit is told to send its levels.
-    QTest::newRow("streaming levels") << 1 << true;
-    QTest::newRow("sending nothing on its own") << 0 << false;
+    QTest::newRow("streaming levels") << 1 << false << true;
+    QTest::newRow("sending nothing on its own") << 0 << false << false;
+    // Told to send its levels before the link (by an earlier run), linked
+    // keeping the device's settings: it streams, and does so again after a
+    // power cycle.
+    QTest::newRow("streaming levels set before the link") << 0 << true << true;
 }
 
 void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
 {
     QFETCH(int, mode);
+    QFETCH(bool, toldBefore);
     QFETCH(bool, streams);
+    if (toldBefore) {
+        m_controller->getConnectionController()->changeLevelNotify(kIp, QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_emulator->levelIntervalTenths(), 1, 10000);
+    }
     Device *unit = linkUnit(mode);
     QVERIFY(unit);
     QVERIFY(unit->matchedStatus());
