@@ -39,6 +39,7 @@ AppController::~AppController()
         m_extractController->requestInterruption();
         m_extractController->wait();
     }
+    waitForReportJobs();
     // Reverse order of creation; the data manager still refers to the
     // connection controller until it is gone.
     delete m_dataManager;

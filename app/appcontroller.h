@@ -1183,6 +1183,9 @@ signals:
     // An inclusions import kept only the first rowsTaken of the rowsInFile
     // rows of its file (the list's limit).
     void inclusionImportLeftOut(int rowsInFile, int rowsTaken);
+    // A save of the open project was written to fileName (the end of a save
+    // that failed is projectFileNotSaved).
+    void projectFileSaved(QString fileName);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
@@ -1203,6 +1206,11 @@ protected:
     virtual QList<int> availableScreenWidths() const;
 
 private:
+    // Waits for the PDF report jobs still writing (appcontroller_pdfreport.cpp),
+    // ReportJobWaitMs at most in all.
+    void waitForReportJobs();
+    static constexpr int ReportJobWaitMs = 10000;
+
     // ---- Start-up steps (appcontroller_startup.cpp) ------------------------------------
     void connectConnectionControllerSignals(); // table A
     void chooseStartTab();
@@ -1214,6 +1222,12 @@ private:
     // The end of a project opening on the file worker (appcontroller_files.cpp).
     void projectFileOpened(bool ok); // rows B24 to B39
     void projectChangeKnown(quint64 request, bool changed);
+    // The end of a project save: the folder of a Save As is remembered only
+    // once its file is written (appcontroller_files.cpp).
+    void projectSaveFailed(const QString &fileName);
+    void projectSaveEnded(const QString &fileName);
+    // Stores the dialogs' folder (a local path) in the database.
+    void storeFolderOfFiles(const QString &local);
     void connectUpdateSignals(); // table D
     // Chooses the project to open at start-up (the command line's, else a
     // file-open event's); it is opened once the main window is shown, the way
@@ -1242,6 +1256,21 @@ private:
     QString m_pendingStartupProject;
     // askProjectChanged's answers still to give, by request.
     QHash<quint64, QJSValue> m_projectChangeAnswers;
+    // Project saves still being written, oldest first (the file worker
+    // ends them in that order).
+    struct PendingProjectSave
+    {
+        QString path;
+        // A Save As: its folder becomes the dialogs' folder once written.
+        bool remembersFolder = false;
+        // The folder its dialog asked to store; null while none was asked.
+        QString folderToStore;
+        bool failed = false;
+    };
+    QList<PendingProjectSave> m_pendingProjectSaves;
+    // A Save As was just started: the dialog's savePathOfFiles that follows
+    // in the same turn belongs to it.
+    bool m_saveAsAwaitsFolder = false;
     QTranslator m_translator;
     // Qt's own texts (file dialog, standard buttons) in the chosen language.
     QTranslator m_qtTranslator;

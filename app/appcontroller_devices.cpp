@@ -273,6 +273,8 @@ void AppController::unmatchDevice(int id)
     if (m_currentTab)
         m_currentTab->unmatchDevice(id);
     emit unmatchDeviceForUserScan();
+    // The device is back among the found devices: Unsynced Devices lists it at once.
+    emit deviceOfUnmatchedDeviceDetectedChanged();
 }
 
 void AppController::unmatchAllDeviceMatching()

@@ -92,12 +92,14 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
         };
     };
 
-    if (unit->modelName() != MODEL_NAME_LARK_RX) {
-        QList<CellElement *> cells;
-        if (GroupChannel *table = unit->groupChannel())
-            cells = table->getFirstList() + table->getSecondList();
-        const QList<bool> enables =
-            unit->groupChannel() ? unit->groupChannel()->getEnableList() : QList<bool>();
+    QList<CellElement *> cells;
+    if (GroupChannel *table = unit->groupChannel())
+        cells = table->getFirstList() + table->getSecondList();
+    const QList<bool> enables = unit->groupChannel() ? unit->groupChannel()->getEnableList() : QList<bool>();
+    // A unit is never given empty group tables: with none of its own (a unit
+    // added by hand) the device keeps the ones it has.
+    const bool hasTables = !cells.isEmpty() || enables.contains(true);
+    if (unit->modelName() != MODEL_NAME_LARK_RX && hasTables) {
         for (int g = 0; g < GroupCount; ++g) {
             QList<QString> positions;
             for (int i = 0; i < GroupPositions; ++i)

@@ -9,6 +9,7 @@
 #include "datamanager/datamanager.h"
 #include "storage/databasemanager.h"
 
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -183,7 +184,9 @@ void AppController::exportChannelListReport(QString fileName)
 
 void AppController::exportProject(QString fileName, bool bSaveAs)
 {
-    const QString path = rememberFileFolder(fileName, "AppController::exportProject");
+    // The folder is remembered once the file is written (projectSaveEnded).
+    const QString path = localPath(fileName);
+    SPL_TRACE << "AppController::exportProject " << path;
     QString name;
     if (bSaveAs) {
         name = path.split(QLatin1Char('/')).last();
@@ -196,7 +199,39 @@ void AppController::exportProject(QString fileName, bool bSaveAs)
                                            m_dataManager->projectPropertiesRunning());
         m_dataManager->projectProperties()->setProjectname(current);
     }
+    PendingProjectSave save;
+    save.path = path;
+    save.remembersFolder = true;
+    m_pendingProjectSaves.append(save);
+    m_saveAsAwaitsFolder = true;
+    QTimer::singleShot(0, this, [this] { m_saveAsAwaitsFolder = false; });
     m_dataManager->saveProjectInBackground(path, name);
+}
+
+void AppController::projectSaveFailed(const QString &fileName)
+{
+    for (PendingProjectSave &save : m_pendingProjectSaves) {
+        if (save.path == fileName && !save.failed) {
+            save.failed = true;
+            return;
+        }
+    }
+}
+
+void AppController::projectSaveEnded(const QString &fileName)
+{
+    for (int i = 0; i < m_pendingProjectSaves.size(); ++i) {
+        if (m_pendingProjectSaves.at(i).path != fileName)
+            continue;
+        const PendingProjectSave save = m_pendingProjectSaves.takeAt(i);
+        if (save.failed || !save.remembersFolder)
+            return;
+        PATH_OF_PROJECT_FILE = folderOf(save.path);
+        SPL_TRACE << "AppController::exportProject with PATH_OF_PROJECT_FILE = " << PATH_OF_PROJECT_FILE;
+        if (!save.folderToStore.isNull())
+            storeFolderOfFiles(save.folderToStore);
+        return;
+    }
 }
 
 void AppController::saveProject()
@@ -207,6 +242,9 @@ void AppController::saveProject()
         return;
     // The project's own file, whatever folder a dialog used last and
     // whatever the project is named now.
+    PendingProjectSave save;
+    save.path = path;
+    m_pendingProjectSaves.append(save);
     m_dataManager->saveProjectInBackground(path);
 }
 
@@ -316,6 +354,17 @@ void AppController::savePathOfFiles(QString path)
 {
     const QString local = localPath(path);
     SPL_TRACE << "AppController::savePathOfFiles ID14459 - pass";
+    if (m_saveAsAwaitsFolder && !m_pendingProjectSaves.isEmpty()) {
+        // The folder of the Save As just started: stored once its file is written.
+        m_saveAsAwaitsFolder = false;
+        m_pendingProjectSaves.last().folderToStore = local;
+        return;
+    }
+    storeFolderOfFiles(local);
+}
+
+void AppController::storeFolderOfFiles(const QString &local)
+{
     DataBaseManager *database = m_dataManager->getDataBaseManager();
     const bool update = database->checkExistProjectInfoData();
     SPL_TRACE << (update ? "savePathOfFiles by Update" : "savePathOfFiles by Insert");

@@ -2,6 +2,7 @@
 
 #include "appcontroller.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
 
@@ -9,14 +10,17 @@
 #include "printermanager.h"
 
 namespace {
-// Moves job to a new thread, runs start there and hands its answer to the
-// controller; thread and job go once the job has answered.
+// Moves job to a new thread owned by the controller, runs start there and
+// hands its answer to the controller; thread and job go once the job has
+// answered, and the controller waits for a job still writing when it goes.
 void runJob(AppController *controller, PrinterManager *job, void (PrinterManager::*start)())
 {
-    auto *thread = new QThread();
+    auto *thread = new QThread(controller);
+    thread->setObjectName(QStringLiteral("PdfReportJob"));
     job->moveToThread(thread);
     QObject::connect(thread, &QThread::started, job, start);
-    QObject::connect(job, &PrinterManager::printFinish, thread, &QThread::quit);
+    // Direct: the thread ends also while the controller's thread waits for it.
+    QObject::connect(job, &PrinterManager::printFinish, thread, &QThread::quit, Qt::DirectConnection);
     QObject::connect(job, &PrinterManager::printFinish, job, &QObject::deleteLater);
     QObject::connect(job, &PrinterManager::printFinish, controller, &AppController::printPDFReportResponse,
                      Qt::QueuedConnection);
@@ -50,6 +54,21 @@ void AppController::printPdf(QVariant aImage, QString pathOutput, bool flagWT)
     job->setImage(aImage);
     job->setOutputPath(pathOutput);
     runJob(this, job, &PrinterManager::printPdfWalkTest);
+}
+
+void AppController::waitForReportJobs()
+{
+    // A report being written is finished, for ReportJobWaitMs at most in
+    // all; a thread still running then is left to the process exit (a
+    // running thread must not be destroyed).
+    QDeadlineTimer deadline(ReportJobWaitMs);
+    for (QThread *thread :
+         findChildren<QThread *>(QStringLiteral("PdfReportJob"), Qt::FindDirectChildrenOnly)) {
+        if (thread->wait(deadline))
+            continue;
+        SPL_TRACE << "a PDF report job did not end in time; left running";
+        thread->setParent(nullptr);
+    }
 }
 
 void AppController::printPDFReportResponse(bool bResult)

@@ -208,7 +208,14 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::projectChangeKnown, this, &AppController::projectChangeKnown);
     connect(dm, &DataManager::projectFileWorkChanged, this, &AppController::projectFileBusyChanged);
     connect(dm, &DataManager::projectNamedBySave, this, &AppController::projectPropertiesChanged);
+    connect(dm, &DataManager::projectFileNotSaved, this, &AppController::projectSaveFailed);
     connect(dm, &DataManager::projectFileNotSaved, this, &AppController::projectFileNotSaved);
+    connect(dm, &DataManager::projectFileSaved, this, [this](bool written, const QString &fileName) {
+        projectSaveEnded(fileName);
+        // Written for a project made new or opened since is not this project's save.
+        if (written)
+            emit projectFileSaved(fileName);
+    });
     connect(dm, &DataManager::projectValuesDropped, this, &AppController::projectValuesDropped);
 }
 

@@ -205,11 +205,16 @@ void TVChannelSetting::cloneAndAutoCheckFrequencyList(const QList<FrequencyTVCha
     for (const FrequencyTVChannel *channel : qAsConst(m_channels))
         numbers.insert(channel->tvChNo());
 
+    // The channels become this setting's: they carry its region, as the
+    // channels of a setting read from a file do, not the template's.
     QList<FrequencyTVChannel *> copies;
+    int position = 0;
     for (const FrequencyTVChannel *channel : list) {
         if (!channel)
             continue;
         FrequencyTVChannel *copy = channel->clone();
+        copy->setCountryCode(m_countryNameTVChannel);
+        copy->setTvChannel(m_countryNameTVChannel + QLatin1Char('_') + QString::number(position++));
         copy->setSelect(false);
         if (numbers.contains(copy->tvChNo())) {
             SPL_TRACE << "run cloneAndAutoCheckFrequencyList tvChNo = " << copy->tvChNo();

@@ -84,7 +84,8 @@ public:
     // A new setting (no parent) with the same fields and copies of the channels.
     TVChannelSetting *createCopy() const;
     // The channel list becomes a copy of list with every select cleared, then
-    // set on the channels whose number the former list holds.
+    // set on the channels whose number the former list holds; the copies
+    // carry this setting's region.
     void cloneAndAutoCheckFrequencyList(const QList<FrequencyTVChannel *> &list);
     // Reorders the channel list (1 by start then end, other columns by tvID).
     void sortFrequencyList(int column, bool ascending);

@@ -1,5 +1,6 @@
 #include "usersettingfrequency.h"
 
+#include "coordinationglobals.h"
 #include "exclusion.h"
 #include "frequencyplan.h"
 #include "historyitem.h"
@@ -46,6 +47,7 @@ UserSettingFrequency::~UserSettingFrequency()
     qDeleteAll(m_listUserScanRunning);
     qDeleteAll(m_listReceiverScan);
     qDeleteAll(m_listDataUserScanResult);
+    qDeleteAll(m_storedBeforeProject);
     qDeleteAll(m_listTVChannelSetting);
     delete m_runningHistoryItem;
 }
@@ -83,6 +85,9 @@ void UserSettingFrequency::clearUserSettingFrequency()
     m_userScanFreqEnd = DefaultUserScanEnd;
     m_userScanTime.clear();
     m_checkAllUserScan = true;
+    // The project's own RF-scan threshold and the step of its scan points.
+    USER_SCAN_THRESHOLD = DefaultUserScanThreshold;
+    USER_SCAN_STEP = DefaultUserScanStep;
 
     m_walkTestDumpA.clear();
     m_walkTestDumpB.clear();
@@ -92,6 +97,16 @@ void UserSettingFrequency::clearUserSettingFrequency()
     setRunningHistoryItem(nullptr);
     clearFinalHistoryItemApply();
     m_indexHistory = -1;
+
+    // No TV location and no TV channel kept clear, in the window and in the
+    // calculation, and neither TV channels nor RF-scan results take part until
+    // the user switches them on again. The stored settings (the presets) stay,
+    // as they were before the project changed them.
+    restoreStoredBeforeProject();
+    const TVChannelSetting none;
+    m_currentTVChannelSetting->clone(&none);
+    updateTVChannelData();
+    CoordinationGlobals::updateCheckUserScanTVChannel(false, false);
 }
 
 // ---- Walk test ------------------------------------------------------------

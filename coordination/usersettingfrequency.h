@@ -3,6 +3,7 @@
 #include "channellist.h"
 #include "exclusionimport.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -46,6 +47,9 @@ public:
     static const QString GenericDevice;                    // "Generic Device"
     static constexpr int DefaultUserScanStart = 470000000; // Hz
     static constexpr int DefaultUserScanEnd = 700000000;   // Hz
+    // What a new project starts with (the run's start values).
+    static constexpr int DefaultUserScanThreshold = -85; // dBm
+    static constexpr double DefaultUserScanStep = 0.1;   // MHz
     // The rows the Exclusions and Inclusions windows list at most (Add stops there).
     static constexpr int MaxListedRows = 99;
 
@@ -173,6 +177,14 @@ public:
     void selectAllChannel(bool isChecked);
     void resetCurrentTVChannelSetting();
     void updateDataForListTVCH();
+    // A stored setting that the project is about to change (Apply, Save, an
+    // opened project): its values until then are kept, and a new project
+    // gives them back (the stored settings are the program's, not the
+    // project's).
+    void keepStoredBeforeProject(TVChannelSetting *stored);
+    // The stored setting was written to the database (a file merged): its
+    // values are the stored ones from now on.
+    void storedSettingWritten(TVChannelSetting *stored);
     // The current setting becomes a copy of the project's applied setting.
     void tvChannelSettingRunningInitial();
     // Every TV channel of the setting the coordination uses.
@@ -352,6 +364,7 @@ private:
     History *createHistory(ChannelList *channelList, const QList<Tag *> &tags, const QString &name) const;
     void replaceRunningPlan(FrequencyPlan *plan);
     TVChannelSetting *findStoredSetting(const TVChannelSetting *location) const;
+    void restoreStoredBeforeProject();
     static QByteArray fileText(const QString &sectionKey, const QJsonValue &section,
                                const QString &appVersion);
 
@@ -363,6 +376,8 @@ private:
     QList<TVChannelSetting *> m_listTVChannelSetting;
     TVChannelSetting *m_currentTVChannelSetting = nullptr;
     TVChannelSetting *m_calculationTVChannelSetting = nullptr;
+    // Stored settings the project changed, with copies of them as they were.
+    QHash<TVChannelSetting *, TVChannelSetting *> m_storedBeforeProject;
 
     QList<UserScan *> m_listUserScan;
     QList<UserScan *> m_listUserScanRunning;

@@ -227,8 +227,31 @@ void UserSettingFrequency::resetCurrentTVChannelSetting()
 
 void UserSettingFrequency::updateDataForListTVCH()
 {
-    if (TVChannelSetting *stored = findStoredSetting(m_currentTVChannelSetting))
+    if (TVChannelSetting *stored = findStoredSetting(m_currentTVChannelSetting)) {
+        keepStoredBeforeProject(stored);
         stored->clone(m_currentTVChannelSetting);
+    }
+}
+
+void UserSettingFrequency::keepStoredBeforeProject(TVChannelSetting *stored)
+{
+    if (!stored || m_storedBeforeProject.contains(stored) || !m_listTVChannelSetting.contains(stored))
+        return;
+    m_storedBeforeProject.insert(stored, stored->createCopy());
+}
+
+void UserSettingFrequency::storedSettingWritten(TVChannelSetting *stored)
+{
+    delete m_storedBeforeProject.take(stored);
+}
+
+void UserSettingFrequency::restoreStoredBeforeProject()
+{
+    for (auto it = m_storedBeforeProject.cbegin(); it != m_storedBeforeProject.cend(); ++it) {
+        it.key()->clone(it.value());
+        delete it.value();
+    }
+    m_storedBeforeProject.clear();
 }
 
 void UserSettingFrequency::tvChannelSettingRunningInitial()

@@ -91,6 +91,7 @@ DataManager::DataManager(QObject *parent)
             &DataManager::unmatchDevice, Qt::QueuedConnection);
     connect(m_channelList, &ChannelList::infoChannelOfChanged, this, &DataManager::infoChannelOfChanged);
     connect(m_deviceList, &DeviceList::updateFail, this, &DataManager::updateFail);
+    connect(m_deviceList, &DeviceList::deviceError, this, &DataManager::deviceError);
     connect(m_deviceList, &DeviceList::addFailedBecauseOfMaxDeviceReached, this,
             &DataManager::addFailedBecauseOfMaxDeviceReached);
 

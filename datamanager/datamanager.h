@@ -502,6 +502,8 @@ public:
     void startPresenceWatch();
     // One pass of the check (the timer's).
     void checkUnitPresence();
+    // Number of addresses whose presence is recorded (tests).
+    int presenceRecordCount() const { return m_presence.size(); }
     // The (unit id, found device) pairs of the matched units.
     QList<QPair<int, Device *>> matchedDevices() const { return m_matchedDevices; }
     // The one request/reply path of device commands, for writers outside the data
@@ -1255,7 +1257,8 @@ private:
     // Opens whose file was read and parsed, oldest first: the first one's
     // records are read a slice per turn of the event loop
     // (stepProjectOpening), the others wait for it, so that they are applied
-    // in the order asked.
+    // in the order asked. An open overtaken by a later open or a new
+    // project (m_projectOpenTicket) ends without being applied.
     struct ProjectOpening;
     std::deque<std::shared_ptr<ProjectOpening>> m_projectOpenings;
     void stepProjectOpening();
@@ -1272,6 +1275,9 @@ private:
     // Changes whenever the project is replaced (new or opened): a save that
     // ends finds out whether the project it wrote is still the open one.
     quint64 m_projectGeneration = 0;
+    // Changes with every open asked and every new project: only the opening
+    // that holds the latest is applied, the project asked for last stays.
+    quint64 m_projectOpenTicket = 0;
     bool m_andFilterTagsMonitorOnline = true;
     QList<Alert *> m_alertList;
     // The alert of every line of the Alert window's list, oldest first.
@@ -1355,6 +1361,8 @@ private:
         qint64 probeSentMs = -1;        // the presence query in flight, -1: none
         qint64 lastProbeMs = -1;        // the last presence query sent
         int levelInterval = 0;          // the level-notification interval last set, 0: none
+        bool levelsHeard = false;       // the unit sent level notifications while linked
+        bool returned = false;          // back online; the next presence answer restores its levels
         bool notificationsLost = false; // a connection error cleared remoteNotification
         QPointer<Device> errorWatch;    // the unit whose notifications the next socket error clears
     };

@@ -233,17 +233,15 @@ void DataManager::executeChangeLevelNotifyOfDeviceList(int id, int interval)
     if (!unit || !m_connectionController)
         return;
     const QString ip = unit->ipAddress().trimmed();
-    replyRouter()->expect(ip, QStringLiteral("sitlv"), QString(), unit,
-                          [this, unit, interval](const Reply &reply) {
-                              if (reply.success) {
-                                  // Set again should the unit restart.
-                                  presenceOf(reply.address).levelInterval = interval;
-                                  return;
-                              }
-                              // The unit no longer counts as linked; its MAC address stays, so that
-                              // it can be linked again without asking the user.
-                              SPL_TRACE << "level notification refused with " << reply.errorCode;
-                              unit->setMatchedStatus(false);
-                          });
+    // Set again should the unit restart, or go off before it answers.
+    presenceOf(ip).levelInterval = interval;
+    replyRouter()->expect(ip, QStringLiteral("sitlv"), QString(), unit, [unit](const Reply &reply) {
+        if (reply.success)
+            return;
+        // The unit no longer counts as linked; its MAC address stays, so that
+        // it can be linked again without asking the user.
+        SPL_TRACE << "level notification refused with " << reply.errorCode;
+        unit->setMatchedStatus(false);
+    });
     m_connectionController->changeLevelNotify(ip, QString::number(interval));
 }

@@ -87,6 +87,7 @@ void DataManager::newProject()
 
     g_CurrentProjectFile.clear();
     ++m_projectGeneration;
+    ++m_projectOpenTicket;
     markProjectUnchanged();
 }
 
@@ -237,6 +238,7 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
 struct DataManager::ProjectOpening
 {
     QString fileName;
+    quint64 ticket = 0;
     int readResult = FileManager::fileErrorOpen;
     QJsonObject root;
     // Made on the main thread, as the records read into it (declared before
@@ -253,9 +255,11 @@ void DataManager::openProjectInBackground(const QString &fileName)
     emit projectFileWorkChanged();
     if (m_projectOpenJobs == 1)
         emit projectOpeningChanged();
-    m_projectFileWorker->start([this, fileName] {
+    const quint64 ticket = ++m_projectOpenTicket;
+    m_projectFileWorker->start([this, fileName, ticket] {
         auto opening = std::make_shared<ProjectOpening>();
         opening->fileName = fileName;
+        opening->ticket = ticket;
         opening->readResult = FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root);
         QMetaObject::invokeMethod(
             this,
@@ -273,6 +277,12 @@ void DataManager::stepProjectOpening()
     if (m_projectOpenings.empty())
         return;
     const std::shared_ptr<ProjectOpening> opening = m_projectOpenings.front();
+    if (opening->ticket != m_projectOpenTicket) {
+        // A new project or another open was asked since: that one stays.
+        SPL_TRACE << "the opening of " << opening->fileName << " was overtaken; not applied";
+        endProjectOpening(false);
+        return;
+    }
     if (opening->readResult != FileManager::fileReadSuccess) {
         m_fileManager->reportReadFailure(FileManager::idProject, opening->readResult);
         endProjectOpening(false);
@@ -382,6 +392,9 @@ void DataManager::applyProjectContents(const QString &fileName, ProjectContents 
     addInclusionFromProject(std::exchange(contents.inclusions, {}));
     addUserScanFromProject(std::exchange(contents.userScans, {}), std::exchange(contents.scanPoints, {}),
                            contents.scanStart, contents.scanEnd, contents.scanTime);
+    // The points' own step, also when no band of them was kept.
+    if (contents.scanStepKhz > 0)
+        USER_SCAN_STEP = contents.scanStepKhz / 1000.0;
     // The project's own threshold, not that of a history read after it.
     USER_SCAN_THRESHOLD = contents.userScanThreshold;
     addTVChannelSettingFromProject(std::exchange(contents.tvChannelSettings, {}));

@@ -53,8 +53,13 @@ bool hasNoLocation(const TVChannelSetting *setting)
 void DataManager::addChannelFromProject(const QList<Channel *> &channels)
 {
     for (Channel *channel : channels) {
-        if (Device *device = m_deviceList->findDeviceById(channel->deviceID()))
+        if (Device *device = m_deviceList->findDeviceById(channel->deviceID())) {
             channel->setDevice(device);
+            // The file's channel list holds no tags: a unit's channel brings
+            // the tags it carries again, as the import into the list did.
+            if (const Channel *own = device->findChannelByRx(channel->rx()))
+                channel->setTags(own->getTags());
+        }
         const int before = m_channelList->channels().size();
         m_channelList->addChannel(channel);
         // Beyond the list's limit the channel is not taken.
@@ -124,6 +129,8 @@ void DataManager::addTVChannelSettingFromProject(const QList<TVChannelSetting *>
             TVChannelSetting *existing = list.at(i);
             if (!existing->sameLocation(imported))
                 continue;
+            // The project's choice, not the stored one: a new project gives it back.
+            m_userSettingFrequency->keepStoredBeforeProject(existing);
             existing->setNameTVChannel(imported->nameTVChannel());
             existing->setCountryNameTVChannel(imported->countryNameTVChannel());
             existing->setCommentTVChannel(imported->commentTVChannel());
@@ -288,8 +295,9 @@ bool DataManager::importUserScanRunning(const QString &fileName)
     int scanEnd = m_userSettingFrequency->getUserScanFreqEnd();
     QString scanTime = m_userSettingFrequency->getUserScanTime();
     int threshold = USER_SCAN_THRESHOLD;
-    if (!m_fileManager->importUserScanInfoExtend(root, scans, points, scanStart, scanEnd, scanTime,
-                                                 threshold)) {
+    int stepKhz = 0;
+    if (!m_fileManager->importUserScanInfoExtend(root, scans, points, scanStart, scanEnd, scanTime, threshold,
+                                                 &stepKhz)) {
         qDeleteAll(scans);
         qDeleteAll(points);
         emit errorFromFileManager(FileManager::idUserScan, FileManager::fileErrorData);
@@ -306,6 +314,10 @@ bool DataManager::importUserScanRunning(const QString &fileName)
     m_userSettingFrequency->replaceUserScans(scans);
     scans.clear();
     if (!points.isEmpty()) {
+        // The trace is drawn, cut into rows and written again with the step
+        // it was taken with.
+        if (stepKhz > 0)
+            USER_SCAN_STEP = stepKhz / 1000.0;
         m_userSettingFrequency->clearDataOfListUserScanResultTCP();
         for (const ScanData *point : qAsConst(points))
             m_userSettingFrequency->addDataUserScanResult(point->frequency(), point->amplitude());

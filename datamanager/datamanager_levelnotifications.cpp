@@ -34,6 +34,8 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
     Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
+    // It has a level interval of its own, to be set again should it restart.
+    presenceOf(strIpAddress).levelsHeard = true;
 
     const bool walkTestUnit = !m_currentWalkTestResult->ipAddress().trimmed().isEmpty() &&
                               m_currentWalkTestResult->ipAddress().trimmed().compare(

@@ -17,6 +17,9 @@
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace {
 constexpr int NoNumber = 999999;
 // Alert texts of the charging alerts.
@@ -83,6 +86,26 @@ void copyReceiverChannel(Channel *channel, const Channel *source, bool withFrequ
     channel->setUserPIN(source->userPIN());
 }
 
+// What a charger unit last told of its bays, by charger unit and bay.
+struct BayState
+{
+    int portStatus = 0;
+    int chargerStatus = 0;
+    int errStatus = 0;
+};
+using BayStates = QHash<QPair<int, int>, BayState>;
+
+BayStates bayStatesOf(const Device *unit)
+{
+    BayStates states;
+    for (const Channel *channel : unit->getChannels()) {
+        for (const ChargerPortData *port : channel->getChargerPortList())
+            states.insert(qMakePair(channel->chargerNo(), port->portNumber()),
+                          BayState{port->portStatus(), port->chargerStatus(), port->errStatus()});
+    }
+    return states;
+}
+
 QList<CellElement *> copyCells(const QList<CellElement *> &cells)
 {
     QList<CellElement *> copies;
@@ -99,6 +122,17 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
     Device *unit = m_deviceList->findDeviceById(idReceive);
     if (!unit)
         return;
+    // A charger merged again while linked (its device read again on a
+    // refresh) tells only of the bays that changed since.
+    const bool mergedAgain = unit->matchedStatus() && status && isChargerUnit(unit);
+    const BayStates before = mergedAgain ? bayStatesOf(unit) : BayStates();
+    QSet<int> unitsInError;
+    if (mergedAgain) {
+        for (const Channel *channel : unit->getChannels()) {
+            if (channel->chargerErrStatus() == 1)
+                unitsInError.insert(channel->chargerNo());
+        }
+    }
     unit->setMatchedStatus(status);
     unit->setDevicePowerStatus(status);
 
@@ -187,7 +221,7 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
         const QString id = QString::number(unit->deviceID());
         const QList<Channel *> channels = unit->getChannels();
         for (const Channel *channel : channels) {
-            if (channel->chargerErrStatus() == 1) {
+            if (channel->chargerErrStatus() == 1 && !unitsInError.contains(channel->chargerNo())) {
                 setupAlertLog(1, model, id, NoNumber, NoNumber, NoNumber, NoTextMarker, QString(), QString(),
                               QString(), QString(), TextLinkedUnitError, Alert::ALERT_CHARGING_STATUS);
                 break;
@@ -200,11 +234,16 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
                                   NoTextMarker, QString(), QString(), QString(), QString(), textIndex,
                                   Alert::ALERT_CHARGING_STATUS);
                 };
-                if (port->portStatus() == 1 && port->chargerStatus() == 0)
+                // A bay first seen is told as it is; a bay seen before only
+                // when it changed, as its notifications are.
+                const auto known = before.constFind(qMakePair(channel->chargerNo(), port->portNumber()));
+                const bool seen = known != before.constEnd();
+                if (port->portStatus() == 1 && port->chargerStatus() == 0 &&
+                    (!seen || known->chargerStatus != 0 || known->portStatus != 1))
                     raise(TextChargeStart);
-                if (port->chargerStatus() == 1)
+                if (port->chargerStatus() == 1 && (!seen || known->chargerStatus != 1))
                     raise(TextChargeComplete);
-                if (port->errStatus() == 1)
+                if (port->errStatus() == 1 && (!seen || known->errStatus != 1))
                     raise(TextChargeError);
             }
         }

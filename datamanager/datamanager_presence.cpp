@@ -9,6 +9,8 @@
 
 #include "datamanager.h"
 
+#include <QSet>
+
 #include "linkedunit.h"
 
 #include "common/constants.h"
@@ -26,6 +28,8 @@ constexpr int NoNumber = 999999;
 constexpr int TextPowerOn = 16;
 constexpr int TextPowerOff = 17;
 const QString PresenceWord = QStringLiteral("gnetw");
+// The level-notification interval a link sets (tenths of a second).
+constexpr int LinkLevelInterval = 1;
 
 std::atomic<int> g_presenceCheckMs{DataManager::DefaultPresenceCheckMs};
 std::atomic<int> g_presenceSilenceMs{DataManager::DefaultPresenceSilenceMs};
@@ -104,6 +108,18 @@ void DataManager::checkUnitPresence()
         }
         sendPresenceQuery(unit);
     }
+    // What was heard from addresses that no unit of the list holds is let
+    // go: the record stays as large as the list, however many addresses
+    // answer over a long run.
+    QSet<QString> held;
+    for (const Device *unit : units)
+        held.insert(presenceKey(unit->ipAddress()));
+    for (auto it = m_presence.begin(); it != m_presence.end();) {
+        if (!held.contains(it.key()) && it->probeSentMs < 0 && !it->errorWatch)
+            it = m_presence.erase(it);
+        else
+            ++it;
+    }
 }
 
 void DataManager::sendPresenceQuery(Device *unit)
@@ -122,8 +138,16 @@ void DataManager::sendPresenceQuery(Device *unit)
                 return; // an answer all the same: the unit is there
             const bool restored = presence.notificationsLost;
             presence.notificationsLost = false;
-            const int interval = presence.levelInterval;
-            const bool streaming = presence.lastNotificationMs >= 0 &&
+            const bool returned = presence.returned;
+            presence.returned = false;
+            // A unit that sent levels has an interval, set by this program or
+            // by one before it (a unit linked taking the device's settings
+            // keeps the one it has); one that comes back after a power cycle
+            // has forgotten it, whichever way it was linked.
+            int interval = presence.levelInterval;
+            if (interval <= 0 && returned && presence.levelsHeard)
+                interval = LinkLevelInterval;
+            const bool streaming = !returned && presence.lastNotificationMs >= 0 &&
                                    presenceNow() - presence.lastNotificationMs < presenceSilenceMs();
             if (restored)
                 armConnectionErrorWatch(unit);
@@ -184,6 +208,7 @@ void DataManager::setUnitOnline(Device *unit)
         return;
     SPL_TRACE << "unit " << unit->ipAddress() << " is online again";
     unit->setDevicePowerStatus(true);
+    presenceOf(unit->ipAddress()).returned = true;
     setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
                   NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOn, Alert::ALERT_POWER);
     addNewDeviceToDevlist(unit);

@@ -325,7 +325,11 @@ void DataManager::requestNetworkThen(Device *device, const NetworkReader &readNe
             replyRouter()->expect(
                 next, nextWord, QString(), device, [onNext](const Reply &answer) { onNext(answer.values); },
                 [device] { Device::releaseIfUnowned(device); });
-            (m_connectionController->*askNext)(next);
+            // Through a local: GCC 12 builds the type check of a member
+            // pointer call on a member reached through the captured this
+            // with a temporary it never sets (-fsanitize=vptr, any -O).
+            if (ConnectionController *const controller = m_connectionController)
+                (controller->*askNext)(next);
         },
         [device] { Device::releaseIfUnowned(device); });
     m_connectionController->getNetworkSetting(ip);

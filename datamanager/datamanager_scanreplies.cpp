@@ -15,6 +15,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 using Reply = DeviceReplyRouter::Reply;
 const QString ScanDataLinkName = QStringLiteral("scanDataLink");
@@ -32,6 +35,24 @@ void releaseScanData(ReceiverScan *receiver)
         delete link;
     }
 }
+
+// Unlocks the front panels of the receivers.
+void releaseScanPanels(ConnectionController *cc, DeviceReplyRouter *router,
+                       const QList<QPointer<ReceiverScan>> &receivers)
+{
+    if (!cc || !router)
+        return;
+    for (ReceiverScan *receiver : receivers) {
+        if (!receiver)
+            continue;
+        router->expect(receiver->ipAddress(), QStringLiteral("ruloc"), QString(), receiver,
+                       [](const Reply &unlock) {
+                           if (!unlock.success)
+                               SPL_TRACE << "Error of requestUILock is: " << unlock.errorCode;
+                       });
+        cc->requestUILock(receiver->ipAddress(), receiver->rx().trimmed(), QStringLiteral("0"));
+    }
+}
 } // namespace
 
 void DataManager::startScanUserScan()
@@ -39,6 +60,13 @@ void DataManager::startScanUserScan()
     USER_SCAN_STOP = false;
     m_lockedScanReceivers.clear();
     const QList<ReceiverScan *> receivers = m_userSettingFrequency->getListReceiverScan();
+    if (receivers.isEmpty())
+        return;
+    // The new scan replaces the earlier one: its points, the coordination's
+    // entries made from them and the RF Scan window's working list.
+    m_userSettingFrequency->clearDataOfListUserScanResultTCP();
+    m_userSettingFrequency->clearUserScanRunning();
+    m_userSettingFrequency->userScanListRunningReceiverInitial();
     for (ReceiverScan *receiver : receivers)
         requestStartScanOfReceiver(receiver);
 }
@@ -131,8 +159,13 @@ void DataManager::requestStartScanOfReceiver(ReceiverScan *receiver)
                             const bool anyScanning =
                                 std::any_of(all.cbegin(), all.cend(),
                                             [](const ReceiverScan *r) { return r->isScanning(); });
-                            if (!anyScanning)
+                            if (!anyScanning) {
+                                // The end of the scan: every panel it locked is
+                                // released, as a stop releases it.
+                                releaseScanPanels(m_connectionController, replyRouter(),
+                                                  std::exchange(m_lockedScanReceivers, {}));
                                 emit userScanItemFinish(0);
+                            }
                         });
                 });
             cc->requestStartSpectrumAnalyzer(receiver->ipAddress(), receiver->rx(),

@@ -43,7 +43,7 @@ void DataManager::getDeviceLibraryDB()
 {
     SPL_TRACE << "Run function getDeviceLibraryDB";
     m_dataBaseManager->getDeviceLibrary();
-    m_deviceLibrary->setListModelProfile(m_dataBaseManager->getListManufacture());
+    m_deviceLibrary->adoptListModelProfile(m_dataBaseManager->getListManufacture());
 }
 
 void DataManager::getTagListFromDB()

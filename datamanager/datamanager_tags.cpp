@@ -81,6 +81,9 @@ void DataManager::addTagForChannel(int idDevice, int idChannel, int tagID)
 
 void DataManager::deleteTagOnTagList(int tagID)
 {
+    // The tag leaves the list (and with it every filter bar and the saved
+    // file), then every copy that units and channels hold.
+    m_tagList->removeTag(tagID);
     for (Device *unit : m_deviceList->getDevices()) {
         unit->removeTag(tagID);
         for (Channel *channel : unit->getChannels())

@@ -314,6 +314,8 @@ bool DataManager::mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvM
             existing->clone(entry.setting.get());
             existing->setTvIDChannel(tvId);
             existing->setCountryIDTVChannel(countryId);
+            if (writeDatabase)
+                m_userSettingFrequency->storedSettingWritten(existing);
             if (source != TvMergeSource::Database)
                 m_userSettingFrequency->selectTVChannelSetting(entry.existingIndex);
         } else {

@@ -19,6 +19,9 @@
 #include <QWaitCondition>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 static_assert(FileManager::MaxProjectDevices == DeviceList::MaxDevices, "project cap follows the unit limit");
 static_assert(FileManager::MaxProjectChannels == ChannelList::MaxChannels,
@@ -71,6 +74,42 @@ QByteArray FileManager::readBounded(QFile &file, qint64 maxSize)
     return bytes;
 }
 
+bool FileManager::openRegularFile(QFile &file, const QString &fileName)
+{
+    // Without waiting: opening a FIFO for reading waits for a writer, for
+    // good if none comes. What was opened must then be a plain file: a
+    // pipe, a device or a socket never ends or never starts.
+    if (fileName.startsWith(QLatin1Char(':'))) {
+        // Built into the program: always a plain file.
+        file.setFileName(fileName);
+        if (file.open(QIODevice::ReadOnly))
+            return true;
+        SPL_TRACE << "cannot open: " << fileName << " " << file.errorString();
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(fileName);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        SPL_TRACE << "cannot open: " << fileName << " " << qt_error_string(errno);
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        SPL_TRACE << "not a plain file: " << fileName;
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        SPL_TRACE << "cannot open: " << fileName << " " << file.errorString();
+        return false;
+    }
+    return true;
+}
+
 int FileManager::readWholeFile(const QString &fileName, const QString &extension, qint64 maxSize,
                                QString &text)
 {
@@ -92,11 +131,9 @@ int FileManager::readWholeBytes(const QString &fileName, const QString &extensio
         SPL_TRACE << "file name holds a NUL character";
         return fileErrorOpen;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        SPL_TRACE << "cannot open: " << fileName << " " << file.errorString();
+    QFile file;
+    if (!openRegularFile(file, fileName))
         return fileErrorOpen;
-    }
     if (file.size() > maxSize) {
         SPL_TRACE << "file too large: " << fileName << " " << file.size();
         return fileErrorData;
@@ -129,6 +166,33 @@ int FileManager::readFileJson(const QString &fileName, QString &text)
     return readWholeFile(fileName, QStringLiteral("json"), MaxOtherFileSize, text);
 }
 
+bool FileManager::hasFewContainers(const QByteArray &text, qint64 maxContainers)
+{
+    // A parsed object or array takes a few hundred bytes whatever its text
+    // (two bytes at least): a file of tiny ones swells to many times its
+    // size. The program's own files, written compact, hold one per 16 bytes
+    // on average.
+    const qint64 budget = qMin<qint64>(text.size() / MinBytesPerContainer + 4096, maxContainers);
+    qint64 containers = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == '{' || c == '[') && ++containers > budget) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &root)
 {
     const bool project = fileId == idProject;
@@ -137,6 +201,10 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
                                       project ? MaxProjectFileSize : MaxOtherFileSize, bytes);
     if (result != fileReadSuccess)
         return result;
+    if (!hasFewContainers(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
+        SPL_TRACE << "too many JSON objects and arrays for the size of " << fileName;
+        return fileErrorData;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!document.isObject()) {
@@ -158,11 +226,9 @@ int FileManager::checkReadFileCsv(const QString &fileName)
         SPL_TRACE << "wrong extension: " << fileName;
         return fileWrongExtension;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        SPL_TRACE << "cannot open: " << fileName << " " << file.errorString();
+    QFile file;
+    if (!openRegularFile(file, fileName))
         return fileErrorOpen;
-    }
     if (file.size() > MaxOtherFileSize) {
         SPL_TRACE << "file too large: " << fileName << " " << file.size();
         return fileErrorData;
@@ -230,8 +296,14 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
     if (fileId == idGroupChannel)
         return true;
 
-    const QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QByteArray utf8 = text.toUtf8();
     text.clear();
+    if (!hasFewContainers(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers)) {
+        SPL_TRACE << "too many JSON objects and arrays for the size of " << fileName;
+        emit errorFromFileManager(fileId, fileErrorData);
+        return false;
+    }
+    const QJsonObject root = QJsonDocument::fromJson(utf8).object();
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_TRACE << "missing key " << key;
@@ -360,8 +432,8 @@ int FileManager::writeFailureOf(int systemError)
 
 namespace {
 
-// The system error number behind a file's error text (Qt keeps only the
-// text): the numbers that tell the user something are tried; 0 for none.
+// The system error number behind a file's error text, for the texts that
+// carry one: the numbers that tell the user something are tried; 0 for none.
 int systemErrorOf(const QString &errorString)
 {
     for (int code : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS}) {
@@ -371,12 +443,19 @@ int systemErrorOf(const QString &errorString)
     return 0;
 }
 
-bool writeFailed(const QString &errorString, int *failure, QString *systemText)
+// systemError: errno of the failing call, 0 when none is known. Qt reports a
+// short write (the disk filled up after part of the text) without an error
+// and with the text "Unknown error": the system's number says why.
+bool writeFailed(const QString &errorString, int systemError, int *failure, QString *systemText)
 {
+    const int known = systemErrorOf(errorString);
+    const int cause = known != 0 ? known : systemError;
     if (failure)
-        *failure = FileManager::writeFailureOf(systemErrorOf(errorString));
-    if (systemText)
-        *systemText = errorString;
+        *failure = FileManager::writeFailureOf(cause);
+    if (systemText) {
+        const bool saysNothing = errorString.isEmpty() || errorString == QFile().errorString();
+        *systemText = saysNothing && systemError != 0 ? qt_error_string(systemError) : errorString;
+    }
     return false;
 }
 
@@ -389,24 +468,34 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
     // written under another name than the one reported.
     if (fileName.isEmpty() || fileName.contains(QChar(0))) {
         SPL_TRACE << "refused file name: it is empty or holds a NUL character";
-        return writeFailed(QString(), failure, systemText);
+        return writeFailed(QString(), 0, failure, systemText);
     }
     // The previous file stays in place until the new text is complete on disk.
+    // Unbuffered: each write reaches the system at once, so that a failing one
+    // is seen here. A buffered text is written out by commit(), which then
+    // renames a cut-off file into place and reports success.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int systemError = errno;
         SPL_TRACE << "cannot open for writing: " << fileName << " " << file.errorString();
-        return writeFailed(file.errorString(), failure, systemText);
+        return writeFailed(file.errorString(), systemError, failure, systemText);
     }
+    errno = 0;
     if (file.write(content) != content.size()) {
+        const int systemError = errno;
         const QString why = file.errorString();
-        SPL_TRACE << "write failed: " << fileName << " " << why;
+        SPL_TRACE << "write failed: " << fileName << " " << why << " (" << qt_error_string(systemError)
+                  << ")";
         file.cancelWriting();
         file.commit();
-        return writeFailed(why, failure, systemText);
+        return writeFailed(why, systemError, failure, systemText);
     }
+    errno = 0;
     if (!file.commit()) {
+        const int systemError = errno;
         SPL_TRACE << "commit failed: " << fileName << " " << file.errorString();
-        return writeFailed(file.errorString(), failure, systemText);
+        return writeFailed(file.errorString(), systemError, failure, systemText);
     }
     return true;
 }

@@ -97,6 +97,11 @@ public:
                                                  MaxProjectChannels * MaxProjectBytesPerChannel +
                                                  MaxProjectOtherBytes;
     static constexpr qint64 MaxOtherFileSize = MaxProjectOtherBytes;
+    // The most objects and arrays a file may hold: one per 64 bytes of its
+    // cap (a unit with its full group/channel table writes about 520 in
+    // 70 KB). Parsed, that many take about 1 GB for a project.
+    static constexpr qint64 MaxProjectContainers = MaxProjectFileSize / 64;
+    static constexpr qint64 MaxOtherContainers = MaxOtherFileSize / 64;
 
     // Alert-log defaults.
     static constexpr int DefaultLogMaxDays = 30;
@@ -110,6 +115,15 @@ public:
     // ---- Reading and checking (filemanager.cpp) -------------------------------------
     // Text after the last "." of fileName; the whole name when there is none.
     static QString extensionOf(const QString &fileName);
+    // Opens fileName for reading when it is a plain file, without waiting
+    // (a FIFO, a device or a socket is refused at once); false otherwise.
+    static bool openRegularFile(QFile &file, const QString &fileName);
+    // Whether a JSON text holds few enough objects and arrays that parsing it
+    // keeps the memory bounded: at most one per MinBytesPerContainer bytes on
+    // average (a few thousand in any file) and at most maxContainers. Strings
+    // are skipped.
+    static constexpr int MinBytesPerContainer = 8;
+    static bool hasFewContainers(const QByteArray &text, qint64 maxContainers);
     // Reads a JSON file whole (extension "json"). Returns fileWrongExtension,
     // fileErrorOpen, fileErrorEmpty, fileErrorData (too large) or
     // fileReadSuccess; on success text holds the content.
@@ -191,11 +205,13 @@ public:
     // object element ("no current setting") is skipped.
     bool importTVchannelSettingInfo(const QJsonObject &source, QList<TVChannelSetting *> &settings);
     // "user_scan": bands, points, the data set's range (Hz) and time. The
-    // section's threshold is handed back through threshold; nothing global
-    // changes here, the caller applies it after a successful read.
+    // section's threshold is handed back through threshold, and the step the
+    // points were taken with (kHz) through stepKhz when the section holds a
+    // data set (left alone otherwise); nothing global changes here, the
+    // caller applies them after a successful read.
     bool importUserScanInfoExtend(const QJsonObject &source, QList<UserScan *> &scans,
                                   QList<ScanData *> &points, int &scanStart, int &scanEnd, QString &scanTime,
-                                  int &threshold);
+                                  int &threshold, int *stepKhz = nullptr);
     // "frequency_plan": a new plan (owned by the caller, also on failure).
     bool importFrequencyPlanInfo(const QJsonObject &source, FrequencyPlan **plan);
     // One result's "frequency_list" into *item.

@@ -332,7 +332,7 @@ bool FileManager::importTVchannelSettingInfo(const QJsonObject &source, QList<TV
 
 bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<UserScan *> &scans,
                                            QList<ScanData *> &points, int &scanStart, int &scanEnd,
-                                           QString &scanTime, int &threshold)
+                                           QString &scanTime, int &threshold, int *stepKhz)
 {
     const char *reader = "importUserScanInfoExtend";
     if (!source.contains(QStringLiteral("user_scan")))
@@ -462,6 +462,8 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
     scanStart = static_cast<int>(startHz);
     scanEnd = static_cast<int>(endHz);
     scanTime = plot.value(QStringLiteral("time")).toString();
+    if (stepKhz)
+        *stepKhz = step;
     SPL_TRACE << "importUserScanInfoExtend is success";
     return true;
 }

@@ -109,7 +109,8 @@ bool ProjectObjectReading::readRest()
     if (!files->importInclusionInfo(project, contents.inclusions))
         return false;
     if (!files->importUserScanInfoExtend(project, contents.userScans, contents.scanPoints, contents.scanStart,
-                                         contents.scanEnd, contents.scanTime, contents.userScanThreshold))
+                                         contents.scanEnd, contents.scanTime, contents.userScanThreshold,
+                                         &contents.scanStepKhz))
         return false;
     // A project keeps one TV channel setting, the current one: a second
     // would be dropped by the opening without a word.

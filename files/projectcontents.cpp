@@ -51,6 +51,7 @@ void ProjectContents::clear()
     scanStart = UserSettingFrequency::DefaultUserScanStart;
     scanEnd = UserSettingFrequency::DefaultUserScanEnd;
     scanTime.clear();
+    scanStepKhz = 0;
     userScanThreshold = -85;
     qDeleteAll(tvChannelSettings);
     tvChannelSettings.clear();

@@ -59,6 +59,8 @@ struct ProjectContents
     int scanStart = 0; // set by the constructor and clear()
     int scanEnd = 0;
     QString scanTime;
+    // The data set's step (kHz); 0 when the section holds no data set.
+    int scanStepKhz = 0;
     // The section's threshold (dBm); applied by the caller after a good read.
     int userScanThreshold = -85;
 

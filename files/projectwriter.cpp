@@ -111,10 +111,99 @@ QByteArray projectText(const QJsonObject &project)
     return QJsonDocument(project).toJson(QJsonDocument::Indented);
 }
 
+namespace {
+
+// What a unit reports of itself while it is linked (levels, battery, the
+// transmitter's state, the link and power state, a charger's bays): kept in
+// the file, but no change the user made.
+const char *const LiveTileKeys[] = {
+    "last_con_status",   "led_signal", "matched_status", "device_power_status", "num_connected_charger",
+    "rx_value_a",        "rx_value_b", "gain",           "audio_value",         "mute_sts",
+    "batt_remain",       "mic_status", "tone_enable",    "tone_data_enable",    "ant_selected",
+    "rf_power",          "hpf",        "lock",           "batt_type",           "charger_status",
+    "charger_err_status"};
+const char *const LivePortKeys[] = {"port_status", "err_status", "charger_status", "charger_rate",
+                                    "charger_time"};
+
+// A charger's bays without their live state (their numbers stay).
+QJsonArray withoutLivePorts(const QJsonArray &ports)
+{
+    QJsonArray kept;
+    for (const QJsonValue &value : ports) {
+        QJsonObject port = value.toObject();
+        for (const char *key : LivePortKeys)
+            port.remove(QLatin1String(key));
+        kept.append(port);
+    }
+    return kept;
+}
+
+// A unit of "device_list" without what it reports of itself: its versions
+// (and mode) and the live state of its charger units.
+QJsonObject withoutLiveUnitValues(QJsonObject unit)
+{
+    QJsonObject settings = unit.value(QStringLiteral("device_settings")).toObject();
+    if (settings.contains(QStringLiteral("system"))) {
+        QJsonObject system = settings.value(QStringLiteral("system")).toObject();
+        system.remove(QStringLiteral("version_info"));
+        settings.insert(QStringLiteral("system"), system);
+        unit.insert(QStringLiteral("device_settings"), settings);
+    }
+    const QJsonValue channels = unit.value(QStringLiteral("channel_list"));
+    if (!channels.isArray())
+        return unit;
+    QJsonArray kept;
+    for (const QJsonValue &value : channels.toArray()) {
+        QJsonObject channel = value.toObject();
+        if (channel.contains(QStringLiteral("port_list"))) {
+            channel.remove(QStringLiteral("charger_status"));
+            channel.insert(QStringLiteral("port_list"),
+                           withoutLivePorts(channel.value(QStringLiteral("port_list")).toArray()));
+        }
+        kept.append(channel);
+    }
+    unit.insert(QStringLiteral("channel_list"), kept);
+    return unit;
+}
+
+// "monitor_window" with every tile of every page without its live values.
+QJsonObject withoutLiveTileValues(QJsonObject section)
+{
+    QJsonArray pages = section.value(QStringLiteral("mon_page_list")).toArray();
+    for (int p = 0; p < pages.size(); ++p) {
+        QJsonObject page = pages.at(p).toObject();
+        QJsonArray groups = page.value(QStringLiteral("mon_device_list")).toArray();
+        for (int g = 0; g < groups.size(); ++g) {
+            QJsonObject group = groups.at(g).toObject();
+            QJsonArray tiles = group.value(QStringLiteral("mon_devices")).toArray();
+            for (int t = 0; t < tiles.size(); ++t) {
+                QJsonObject tile = tiles.at(t).toObject();
+                for (const char *key : LiveTileKeys)
+                    tile.remove(QLatin1String(key));
+                if (tile.contains(QStringLiteral("port_list")))
+                    tile.insert(QStringLiteral("port_list"),
+                                withoutLivePorts(tile.value(QStringLiteral("port_list")).toArray()));
+                tiles[t] = tile;
+            }
+            group.insert(QStringLiteral("mon_devices"), tiles);
+            groups[g] = group;
+        }
+        page.insert(QStringLiteral("mon_device_list"), groups);
+        pages[p] = page;
+    }
+    if (section.contains(QStringLiteral("mon_page_list")))
+        section.insert(QStringLiteral("mon_page_list"), pages);
+    return section;
+}
+
+} // namespace
+
 QByteArray projectDigest(QJsonObject project)
 {
     for (const char *key : {"date", "time", "app_ver"})
         project.remove(QLatin1String(key));
+    project.insert(QStringLiteral("monitor_window"),
+                   withoutLiveTileValues(project.value(QStringLiteral("monitor_window")).toObject()));
     // The units are most of a large project: each is digested on its own,
     // side by side, and the project's digest covers the rest and theirs.
     QJsonObject section = project.value(QStringLiteral("device_list_info")).toObject();
@@ -123,7 +212,7 @@ QByteArray projectDigest(QJsonObject project)
     runInParallelSlices(devices.size(), 16, [&devices, &unitDigests](int begin, int end) {
         for (int i = begin; i < end; ++i)
             unitDigests[i] = QCryptographicHash::hash(
-                QJsonDocument(devices.at(i).toObject()).toJson(QJsonDocument::Compact),
+                QJsonDocument(withoutLiveUnitValues(devices.at(i).toObject())).toJson(QJsonDocument::Compact),
                 QCryptographicHash::Sha256);
     });
     section.remove(QStringLiteral("device_list"));

@@ -48,8 +48,10 @@ constexpr int ProjectNameMaxLength = 30;
 QJsonObject buildProjectObject(const ProjectSources &sources);
 // The indented UTF-8 text of a project object (keys sorted, "\n" line ends).
 QByteArray projectText(const QJsonObject &project);
-// A digest of a project object without its saving date, time and version:
-// equal digests mean equal project contents. Safe on any thread.
+// A digest of a project object without its saving date, time and version
+// and without what linked units report of themselves (levels, battery,
+// transmitter, link and power state, charger bays, versions and mode):
+// equal digests mean that the user changed nothing. Safe on any thread.
 QByteArray projectDigest(QJsonObject project);
 
 // The JSON forms of the tags of a tag list, in list order; empty for null.

@@ -49,9 +49,17 @@ void KtDeviceFinder::stop()
         return;
     if (m_thread->isRunning()) {
         // Sockets, timers and the network manager belong to the discovery thread:
-        // they are closed there before the thread ends.
-        QMetaObject::invokeMethod(m_worker, &KtDeviceFinderWorker::shutdown, Qt::BlockingQueuedConnection);
-        m_thread->quit();
+        // they are closed there, and then the thread ends itself. The caller
+        // waits StopLimitMs at most for both, whatever the thread is doing.
+        KtDeviceFinderWorker *const worker = m_worker;
+        QThread *const thread = m_thread;
+        QMetaObject::invokeMethod(
+            worker,
+            [worker, thread] {
+                worker->shutdown();
+                thread->quit();
+            },
+            Qt::QueuedConnection);
         if (!m_thread->wait(StopLimitMs)) {
             // Left to the process exit rather than holding the caller.
             qCDebug(lcKtFinder).noquote() << "KtDeviceFinder: discovery thread did not end in time";

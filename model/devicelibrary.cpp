@@ -74,6 +74,15 @@ void DeviceLibrary::setListModelProfile(const QList<QObject *> &list)
     m_library = list;
 }
 
+void DeviceLibrary::adoptListModelProfile(const QList<QObject *> &list)
+{
+    for (QObject *record : list) {
+        if (record && !record->parent())
+            record->setParent(this);
+    }
+    m_library = list;
+}
+
 void DeviceLibrary::addNewManufacture(Manufacture *manufacture)
 {
     if (manufacture)

@@ -15,7 +15,8 @@ class Model;
 //
 // Look-ups read the library list only. The working profile is the first
 // manufacturer of the working list, its first model and that model's first
-// band. The library never destroys the records it holds.
+// band. The library destroys only the records it adopted
+// (adoptListModelProfile) and the copies it made; the rest stay their owners'.
 //
 // Source files: devicelibrary.cpp (library contents and look-ups),
 // devicelibrary_editor.cpp (working profile, save and export),
@@ -30,6 +31,9 @@ public:
 
     // ---- Library contents ----
     void setListModelProfile(const QList<QObject *> &list);
+    // The same, and the library becomes the owner of every record of the
+    // list that has none: they go with the library (also once they left it).
+    void adoptListModelProfile(const QList<QObject *> &list);
     QList<QObject *> getListModelProfile() const { return m_library; }
     void addNewManufacture(Manufacture *manufacture);
     int getMaxManufactureID() const;

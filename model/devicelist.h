@@ -127,6 +127,8 @@ public:
 
     // Forwarders to the template device; the documented default without one.
     QVariant getListChannelOfGroup(int indexGroup) const;
+    // The entries of the settings dialog's group menus: "--" (no group),
+    // then the template's groups; an empty text without a template.
     QVariant getListGroupOfDeviceSetting() const;
     QString getMinChannelOfGroup(int indexGroup) const;
     QString getValueGroupChannelCell(int indexGroup, int indexChannel) const;
@@ -175,6 +177,9 @@ signals:
     void unmatchedDeviceWhenChangeNetworkSignal(int id, bool unmatchByLib, bool isReboot = false);
     // Emitted on a refused or unanswered settings command.
     void updateFail();
+    // A settings apply was refused: code DeviceSettingApplier::UnitOfflineError
+    // when a unit of it is offline.
+    void deviceError(int code);
     void addFailedBecauseOfMaxDeviceReached();
 
 private:

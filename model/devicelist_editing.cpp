@@ -112,7 +112,10 @@ QVariant DeviceList::getListChannelOfGroup(int indexGroup) const
 QVariant DeviceList::getListGroupOfDeviceSetting() const
 {
     const Device *tpl = templateDevice();
-    return tpl ? QVariant(tpl->getListGroupOfDevice()) : QVariant(QString(QLatin1String("")));
+    if (!tpl)
+        return QVariant(QString(QLatin1String("")));
+    // The menus offer "no group" first, then the template's groups.
+    return QVariant(QStringList{NONE_DISPLAY_STRING} + tpl->getListGroupOfDevice());
 }
 
 QString DeviceList::getMinChannelOfGroup(int indexGroup) const

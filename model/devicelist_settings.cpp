@@ -67,6 +67,8 @@ void DeviceList::applyDeviceSetting(ConnectionController *controller, const QStr
     if (!m_applier) {
         m_applier = new DeviceSettingApplier(this);
         connect(m_applier, &DeviceSettingApplier::updateFail, this, &DeviceList::updateFail);
+        connect(m_applier, &DeviceSettingApplier::unitOffline, this,
+                [this]() { emit deviceError(DeviceSettingApplier::UnitOfflineError); });
         connect(m_applier, &DeviceSettingApplier::unmatchedDeviceWhenChangeNetworkSignal, this,
                 &DeviceList::unmatchedDeviceWhenChangeNetworkSignal);
     }

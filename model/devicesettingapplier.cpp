@@ -364,6 +364,16 @@ void DeviceSettingApplier::applyDeviceSetting(ConnectionController *controller,
     ctx.isResetGroupChannel = isResetGroupChannel;
     ctx.isRebootDevice = isRebootDevice;
 
+    // A linked unit that is offline would miss the settings: none is sent.
+    for (const Device *unit : qAsConst(units)) {
+        if (unit->matchedStatus() && !unit->devicePowerStatus()) {
+            SPL_TRACE << "unit " << unit->id() << " is offline: nothing applied";
+            emit updateFail();
+            emit unitOffline();
+            return;
+        }
+    }
+
     bool valid = true;
     for (Device *unit : qAsConst(units)) {
         if (unit->getAddedChannels().size() != ctx.tpl->channels.size()) {

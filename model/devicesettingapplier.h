@@ -30,7 +30,9 @@ class Device;
 // per-unit network fields (IP address, device ID) keep each unit's own value.
 // Every value is checked for every unit before anything is sent or copied; a
 // check that fails (channel count, address, port, time-server host, time
-// zone, channel name, PIN) emits updateFail() and nothing is applied.
+// zone, channel name, PIN) emits updateFail() and nothing is applied. A
+// matched unit that is offline gets nothing either: updateFail() and
+// unitOffline() tell it.
 class DeviceSettingApplier : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,10 @@ public:
         GroupChannelTab = 2,
         // any other index: the transmitter tab
     };
+
+    // The device error code of an apply refused because a unit is offline
+    // (no device sends it: its own refusals are 4 and 0).
+    static constexpr int UnitOfflineError = -1;
 
     // Delay of the refresh of unmatched devices after a restart.
     static constexpr int RefreshAfterRestartMs = 2000;
@@ -70,6 +76,8 @@ public:
 
 signals:
     void updateFail();
+    // A matched unit of the apply is offline: nothing was sent.
+    void unitOffline();
     void unmatchedDeviceWhenChangeNetworkSignal(int id, bool unmatchByLib, bool isReboot);
 
 private:

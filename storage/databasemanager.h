@@ -95,6 +95,10 @@ public:
     // just written. Any failure rolls everything back and answers false.
     bool rewriteModelProfiles(const QList<QObject *> &manufactures);
 
+    // Reads the library into getListManufacture(): each manufacturer without
+    // a parent, each of its models, bands and rows owned by the record above
+    // it. Whoever takes the list owns the manufacturers (DeviceLibrary::
+    // adoptListModelProfile); a later read makes a new list.
     void getDeviceLibrary();
     void queryManufacture();
     void queryModel();

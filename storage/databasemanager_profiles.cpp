@@ -266,6 +266,8 @@ bool DataBaseManager::rewriteModelProfiles(const QList<QObject *> &manufactures)
 void DataBaseManager::getDeviceLibrary()
 {
     SPL_TRACE << "reading the model-profile library";
+    // The records of an earlier read belong to whoever took them.
+    m_manufactureList.clear();
     queryManufacture();
     queryModel();
     queryBand();
@@ -298,7 +300,7 @@ void DataBaseManager::queryModel()
                             manufacture->manufactureID()))
             continue;
         while (query.next()) {
-            auto *model = new Model();
+            auto *model = new Model(manufacture);
             model->setModelID(query.value(0).toInt());
             model->setManufactureID(manufacture->manufactureID());
             model->setModelName(query.value(2).toString());
@@ -324,7 +326,7 @@ void DataBaseManager::queryBand()
             if (!selectChildren(query, TABLE_BAND, QStringLiteral("model_id"), model->modelID()))
                 continue;
             while (query.next()) {
-                auto *band = new Band();
+                auto *band = new Band(model);
                 band->setBandID(query.value(0).toInt());
                 band->setModelID(model->modelID());
                 band->setBandName(query.value(2).toString());
@@ -360,7 +362,7 @@ void DataBaseManager::querySpecificFrequency(Band *band)
     if (!selectChildren(query, TABLE_SPECIFIC_FREQUENCY, QStringLiteral("band_id"), band->bandID()))
         return;
     while (query.next()) {
-        auto *row = new SpecificFrequency();
+        auto *row = new SpecificFrequency(band);
         row->setId(query.value(0).toInt());
         row->setType(query.value(2).toInt());
         row->setFreqStart(query.value(3).toDouble());
@@ -379,7 +381,7 @@ void DataBaseManager::queryTXPower(Band *band)
     if (!selectChildren(query, TABLE_TX_POWER, QStringLiteral("band_id"), band->bandID()))
         return;
     while (query.next()) {
-        auto *row = new TXPowerList();
+        auto *row = new TXPowerList(band);
         row->setId(query.value(0).toInt());
         row->setTxPower(query.value(2).toDouble());
         row->setIntermodCheck(query.value(3).toBool());

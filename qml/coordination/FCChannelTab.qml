@@ -66,6 +66,13 @@ Rectangle {
     property var deleteConfirmation: null
     property var frequencyQuestion: null
     property var menuConfirmation: null
+    // The frequency field the user last began to type into, and, while the
+    // rows are built anew, the edit open in it (its channel's id, the text,
+    // the cursor, whether it had the keyboard): the rebuilt row of that
+    // channel takes it over.
+    property Item frequencyEditField: null
+    property var pendingFrequencyEdit: null
+    property bool reloadingList: false
     readonly property bool actionsEnabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
     readonly property real roundButtonScale: Math.max(0.5, Math.min(heightScale, widthScale))
     // The height the delete, add and import buttons take at the list's bottom.
@@ -106,13 +113,114 @@ Rectangle {
         indexFirstShift = -1
         indexLastUpOrDown = -1
         idLastUpOrDown = -1
+        keepEditedRowSelected()
     }
 
-    function reloadList() {
+    // Assigns the controller's list to the view (rebuild: empties the view
+    // first, so that every row is built again even when the controller hands
+    // back the same list). A frequency edit in progress is not lost with its
+    // row: the rebuilt row of the same channel takes the typed text, the
+    // cursor and the focus, and the edit goes on there; when the channel is
+    // no longer listed, the edit ends without a change.
+    function reloadList(rebuild) {
+        var edit = openFrequencyEdit()
+        pendingFrequencyEdit = edit
+        reloadingList = true
+        if (rebuild === true)
+            lvChannelList.model = 0
         lvChannelList.model = appController.channelList()
+        lvChannelList.forceLayout()
+        reloadingList = false
+        if (edit === null)
+            return
+        if (EditFocus.isInside(edit.field, lvChannelList)) {
+            // The rows were kept: the edit goes on in its field.
+            pendingFrequencyEdit = null
+            return
+        }
+        var index = viewIds().indexOf(edit.id)
+        if (index < 0) {
+            abandonFrequencyEdit()
+            return
+        }
+        // The row in edit is the selected one, as the field's focus made it,
+        // and the anchor, which keeps it built; it is brought into view.
+        keepEditedRowSelected()
+        showRow(index)
+        var rows = lvChannelList.contentItem.children
+        for (var i = 0; i < rows.length && pendingFrequencyEdit !== null; ++i) {
+            if (typeof rows[i].takeFrequencyEdit === "function")
+                rows[i].takeFrequencyEdit()
+        }
+    }
+
+    // The edit open in a frequency field (typed into and holding the
+    // focus, also while another window is in front), or null.
+    function openFrequencyEdit() {
+        var field = frequencyEditField
+        if (!field || !field.startEdit || !field.focus || !EditFocus.isInside(field, lvChannelList))
+            return null
+        var edit = EditFocus.editState(field)
+        edit.field = field
+        edit.id = field.channelId
+        return edit
+    }
+
+    // A rebuilt row's field takes over the edit that was open in its
+    // channel's row.
+    function resumeFrequencyEdit(field) {
+        var edit = pendingFrequencyEdit
+        if (!edit || !field || field.channelId !== edit.id)
+            return
+        pendingFrequencyEdit = null
+        frequencyEditField = field
+        field.startEdit = true
+        EditFocus.resume(field, edit)
+        flagEdittingFreq = true
+        editFrequency = true
+    }
+
+    // An edit whose channel is gone (or whose project was replaced) ends
+    // without a change.
+    function abandonFrequencyEdit() {
+        pendingFrequencyEdit = null
+        var field = frequencyEditField
+        if (field && EditFocus.isInside(field, lvChannelList) && field.startEdit)
+            field.showChannelFrequency()
+        frequencyEditField = null
+        flagEdittingFreq = false
+        editFrequency = false
+        previousFreqLostFocus = settingQML.frequencyBlank
+    }
+
+    // While a frequency edit is open, its row stays the selected row and
+    // the anchor, as focusing its field made it.
+    function keepEditedRowSelected() {
+        var edit = pendingFrequencyEdit || openFrequencyEdit()
+        if (!edit)
+            return
+        var index = viewIds().indexOf(edit.id)
+        if (index < 0)
+            return
+        // (The view's current index is left alone: a current item takes the
+        // focus within the view, away from the field.)
+        settingQML.channelArrayId = edit.id + ":"
+        settingQML.idChannelSelected = edit.id
+        indexFirstShift = index
+        idFirstShift = edit.id
+    }
+
+    // Scrolls the list the least that shows the row at that position whole.
+    function showRow(index) {
+        var top = index * heightChannel
+        if (top < flkchannelList.contentY)
+            flkchannelList.contentY = top
+        else if (top + heightChannel > flkchannelList.contentY + flkchannelList.height)
+            flkchannelList.contentY = Math.max(0, top + heightChannel - flkchannelList.height)
     }
 
     function refreshProject() {
+        abandonFrequencyEdit()
         resetSelection()
         console.log("FCChannelTab refreshProject")
         rpControlTag.model = appController.getTagList()
@@ -374,8 +482,10 @@ Rectangle {
         indexFirstShift = index
         idFirstShift = channel.id
         previousFreq = channel.frequency
-        if (previousFreqLostFocus === settingQML.frequencyBlank)
-            previousFreqLostFocus = channel.frequency
+        // A new edit starts from this channel's frequency: leaving another
+        // field without typing (a click or Shift+click on a row) ended no
+        // edit, and its channel's value must not stand for this one.
+        previousFreqLostFocus = channel.frequency
         flagEdittingFreq = false
     }
 
@@ -416,8 +526,9 @@ Rectangle {
     }
 
     function frequencyEditFinished(field, channel, focusTarget) {
-        // Another window took the activation: the edit goes on.
-        if (EditFocus.lostToAnotherWindow(field, field.Window.activeFocusItem))
+        // Another window took the activation, or the row is being built
+        // anew (its edit goes on in the new row): the edit goes on.
+        if (reloadingList || EditFocus.lostToAnotherWindow(field, field.Window.activeFocusItem))
             return
         if (settingQML.currentTabSelect !== 1 && field.startEdit) {
             field.text = settingQML.formatStrFrequency(previousFreqLostFocus)
@@ -674,12 +785,12 @@ Rectangle {
     function setTagCombine(andMode) {
         rbTagsAnd.checked = andMode
         appController.setAndFilterTagsChannelList(andMode)
-        lvChannelList.model = appController.channelList()
+        reloadList()
     }
 
     function tagChipClicked(tag) {
         tag.tagSelectedChannel = !tag.tagSelectedChannel
-        lvChannelList.model = appController.channelList()
+        reloadList()
     }
 
     function openTagWindow() {
@@ -723,8 +834,7 @@ Rectangle {
             recContent.resetSelection()
         }
         function onChannelOfChannelListChanged() {
-            lvChannelList.model = 0
-            recContent.reloadList()
+            recContent.reloadList(true)
             isCheckChanelList = appController.isCheckChanelList()
             recContent.resetSelection()
         }
@@ -1096,11 +1206,20 @@ Rectangle {
                     onMovementStarted: isMoving = true
                     onMovementEnded: isMoving = false
 
-                    delegate: Item {
+                    // A focus scope: the view giving its current row the focus
+                    // leaves the focus inside the row where it is.
+                    delegate: FocusScope {
                         id: itemChannelListItem
                         objectName: "itemChannelListItem"
                         width: lvChannelList.width
                         height: heightChannel
+
+                        // Gives this row's frequency field the edit taken over a
+                        // rebuild of the list, when it is for this row's channel.
+                        function takeFrequencyEdit() {
+                            if (channelListItemLoader.item)
+                                recContent.resumeFrequencyEdit(channelListItemLoader.item.frequencyField)
+                        }
 
                         onYChanged: {
                             if (y !== 0 || index === 0)
@@ -1114,6 +1233,12 @@ Rectangle {
                             id: channelListItemLoader
                             anchors.fill: parent
                             sourceComponent: index === 0 ? channelListItemComponent : undefined
+                            // A row built once the list stands (the anchor's row
+                            // scrolled out of view) takes an edit kept for it.
+                            onLoaded: {
+                                if (itemChannelListItem.parent !== null)
+                                    itemChannelListItem.takeFrequencyEdit()
+                            }
                         }
 
                         Component {
@@ -1127,6 +1252,7 @@ Rectangle {
                                 property int itemIndex: index
                                 // The row's channel, for the menus (whose delegates have a modelData of their own).
                                 readonly property var channelRecord: modelData
+                                readonly property Item frequencyField: txtInFrequencyChannel
                                 // The field the user is typing into keeps what is typed, also
                                 // while another window is in front: the end of the edit
                                 // applies or reverts it.
@@ -1253,6 +1379,7 @@ Rectangle {
                                                 id: txtInFrequencyChannel
                                                 objectName: "txtInFrequencyChannel"
                                                 property bool startEdit: false
+                                                readonly property int channelId: modelData.id
                                                 z: 1
                                                 x: 3 * widthScale
                                                 width: parent.width - x
@@ -1272,8 +1399,21 @@ Rectangle {
                                                                                       needChgFreOfMp, newFrequencyValue)
                                                 }
 
+                                                // Shows the channel's frequency again.
+                                                function showChannelFrequency() {
+                                                    startEdit = false
+                                                    text = settingQML.formatStrFrequency(modelData.frequency)
+                                                }
+
                                                 onTextChanged: {
                                                     if (text.trim() != modelData.frequency) {
+                                                        // What the user types stays until the edit
+                                                        // ends: a new frequency of the channel does
+                                                        // not overwrite it.
+                                                        if (focus && !startEdit) {
+                                                            recContent.frequencyEditField = txtInFrequencyChannel
+                                                            text = text
+                                                        }
                                                         startEdit = true
                                                         flagEdittingFreq = true
                                                         editFrequency = true

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
+import "KitEditFocus.js" as EditFocus
 
 // The Exclusions window: the working list of frequency ranges the
 // coordination avoids (the user's own rows "E" and, behind two switches,
@@ -26,6 +27,8 @@ Rectangle {
     property bool isImport: false
     property bool isAddItem: false
     property int numberOfCurrExclusion: 0
+    // Keeps a cell edit over a rebuild of the rows (read by FCRangeInput).
+    readonly property var rangeEditKeeper: EditFocus.keeper()
     property string modelProfilte: ""
     property bool isShowingModelProfileScreen: false
     property string strConfirmDlgTitle: ""
@@ -86,8 +89,12 @@ Rectangle {
         menuExclusionObject.forceActiveFocus()
     }
 
+    // A cell edit in progress goes on through the reload, in the rebuilt
+    // cell of the same row.
     function reloadList() {
-        lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
+        rangeEditKeeper.reload(lvFrequencyList, function () {
+            lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
+        })
         numberOfCurrExclusion = lvFrequencyList.count
     }
 
@@ -297,7 +304,7 @@ Rectangle {
         var check = !headerColumnFirstColumn.allCheck.isAllCheck
         headerColumnFirstColumn.allCheck.isAllCheck = check
         appController.selectAllExclusions(check, inclusionTV, inclusionUS)
-        lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
+        reloadList()
         needApply = true
     }
 

@@ -261,7 +261,6 @@ Rectangle {
         lvConcernedChannelList.contentY = lvConcernedChannelList.contentHeight
         csConcernedChannelList.scrollMaxDown()
         needApply = true
-        needSave = true
         history.enabled = true
         calculate.text = qsTr("Calculate")
         lvConcernedChannelList.currentIndex = lvConcernedChannelList.count - 1
@@ -273,7 +272,12 @@ Rectangle {
         setApplyUsable(indexHisItem > -1)
         var results = lvConcernedChannelList.model
         var count = results ? results.length : 0
-        if (resultCountAtRunStart >= 0 && count <= resultCountAtRunStart)
+        var noNewResult = resultCountAtRunStart >= 0 ? count <= resultCountAtRunStart : count === 0
+        // Only a new result is something to keep: a run that added none
+        // leaves the closing question as it was.
+        if (!noNewResult)
+            needSave = true
+        if (resultCountAtRunStart >= 0 && noNewResult)
             tellNoResult()
         resultCountAtRunStart = -1
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
+import "KitEditFocus.js" as EditFocus
 
 // The Inclusions window: the working list of frequency ranges the
 // coordination may use, edited in place; Apply stores it into the project,
@@ -19,6 +20,8 @@ Rectangle {
     property bool isImport: false
     property bool isAddItem: false
     property int numberOfCurrInclusion: 0
+    // Keeps a cell edit over a rebuild of the rows (read by FCRangeInput).
+    readonly property var rangeEditKeeper: EditFocus.keeper()
     property string inclusionIDArray: ""
     property int idFirstShift: -1
     property int indexFirstShift: -1
@@ -109,8 +112,12 @@ Rectangle {
         recInclusionObject.forceActiveFocus()
     }
 
+    // A cell edit in progress goes on through the reload, in the rebuilt
+    // cell of the same row.
     function reloadList() {
-        lvInclusionList.model = appController.inclusionListRunning()
+        rangeEditKeeper.reload(lvInclusionList, function () {
+            lvInclusionList.model = appController.inclusionListRunning()
+        })
         numberOfCurrInclusion = lvInclusionList.count
     }
 

@@ -12,9 +12,24 @@ CustomGiveFocusOnCompleteTextInput {
     property string shownText: ""
     property bool frequency: false
     property string preText: ""
+    // The list's keeper of an edit over a rebuild of its rows (when the list
+    // has one), and this cell's key in it: its column and its record.
+    readonly property var editKeeper: typeof rangeEditKeeper !== "undefined" ? rangeEditKeeper : null
+    readonly property string editKey: objectName + " " + (typeof record !== "undefined" && record ? (record.symbolType || "") + record.id : "")
 
     signal focused()
     signal committed()
+
+    // Whether the user has typed into the cell.
+    function editOpen() {
+        return text !== shownText
+    }
+
+    // What taking the focus does to the row (select it, make it current),
+    // done before a rebuilt cell takes an edit over.
+    function beforeResume() {
+        focused()
+    }
 
     function restore() {
         text = Qt.binding(function () { return rangeInput.shownText })
@@ -31,8 +46,17 @@ CustomGiveFocusOnCompleteTextInput {
     text: shownText
 
     onActiveFocusChanged: {
-        if (activeFocus)
-            focused()
+        if (!activeFocus)
+            return
+        if (editKeeper)
+            editKeeper.began(rangeInput)
+        focused()
+    }
+    Component.onCompleted: {
+        if (editKeeper && editKeeper.kept) {
+            var keeper = editKeeper
+            Qt.callLater(function () { keeper.take(rangeInput) })
+        }
     }
     onTextChanged: {
         if (frequency)
@@ -42,7 +66,10 @@ CustomGiveFocusOnCompleteTextInput {
         preText = text
     }
     onEditingFinished: {
-        // Another window took the activation: the edit goes on.
+        // Another window took the activation, or the rows are built anew
+        // (the edit goes on in the new cell): the edit goes on.
+        if (editKeeper && editKeeper.rebuilding)
+            return
         if (!EditFocus.lostToAnotherWindow(rangeInput, Window.activeFocusItem))
             committed()
     }

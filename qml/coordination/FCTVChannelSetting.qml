@@ -9,13 +9,19 @@ Rectangle {
     id: rootTVChannelSetting
 
     readonly property string countryWithStates: "U.S."
-    readonly property int projectFileId: 10
 
     property bool isChanged: false
     property bool isFreqChanged: false
     property bool isCheckBoxChanged: false
     property bool isMinimized: false
     property var currentTVChannel: null
+    // The project file of the saves this window asked for, until their
+    // answers come ("" when none), and the count of list edits at each of
+    // those saves, oldest first (the saves are answered in order). The list
+    // edits count as saved only once a file holding them is written.
+    property string pendingSaveFile: ""
+    property var pendingSaveEdits: []
+    property int listEdits: 0
 
     property real minWidthColumnChecked: 30 * widthScale
     property real minWidthColumnTVChannel: 80 * widthScale
@@ -91,6 +97,8 @@ Rectangle {
         function onLanguageChanged() { changeTranslator() }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
+        function onProjectFileSaved(fileName) { projectSaved(fileName) }
+        function onProjectFileNotSaved(fileName, failure, systemText) { projectNotSaved(fileName) }
     }
 
     // ---- Loading ----
@@ -322,26 +330,47 @@ Rectangle {
         if (isFreqChanged !== true && isCheckBoxChanged !== true)
             return
         appController.updateDataForListTVCH()
-        if (appController.getPathOfProjectFile() === "") {
+        var path = appController.getPathOfProjectFile()
+        if (path === "") {
             fctvSaveProject.open()
             return
         }
-        writeProject(function () { appController.saveProject() })
+        writeProject(path, function () { appController.saveProject() })
     }
 
-    function writeProject(write) {
-        var failed = false
-        var watch = function (idScreenCapt, codeError) {
-            if (idScreenCapt === projectFileId)
-                failed = true
-        }
-        appController.errorFromFileManager.connect(watch)
+    // The project is written in the background: the answer of the save
+    // (projectFileSaved or projectFileNotSaved for that file) decides.
+    function writeProject(fileName, write) {
+        if (fileName !== pendingSaveFile)
+            pendingSaveEdits = []
+        pendingSaveFile = fileName
+        pendingSaveEdits = pendingSaveEdits.concat([listEdits])
         write()
-        appController.errorFromFileManager.disconnect(watch)
-        if (!failed) {
-            isFreqChanged = false
-            isCheckBoxChanged = false
-        }
+    }
+
+    // The edits made before the save that was answered; -1 when the answer
+    // is not for a save of this window.
+    function takeSaveAnswer(fileName) {
+        if (pendingSaveEdits.length === 0 || fileName !== pendingSaveFile)
+            return -1
+        var edits = pendingSaveEdits[0]
+        pendingSaveEdits = pendingSaveEdits.slice(1)
+        if (pendingSaveEdits.length === 0)
+            pendingSaveFile = ""
+        return edits
+    }
+
+    function projectSaved(fileName) {
+        var edits = takeSaveAnswer(fileName)
+        if (edits < 0 || edits !== listEdits)
+            return
+        isFreqChanged = false
+        isCheckBoxChanged = false
+    }
+
+    // The edits stay waiting for the next Save; the main window tells why.
+    function projectNotSaved(fileName) {
+        takeSaveAnswer(fileName)
     }
 
     // ---- Fields ----
@@ -452,6 +481,8 @@ Rectangle {
             isFreqChanged = true
         if (fieldCode === 3)
             isCheckBoxChanged = true
+        if (fieldCode >= 1 && fieldCode <= 3)
+            ++listEdits
     }
 
     // The header box changes channels out of view too: it raises the flags itself.
@@ -460,6 +491,7 @@ Rectangle {
         appController.selectAllChannel(recCheckAllFrequencyList.isAllCheck)
         isChanged = true
         isCheckBoxChanged = true
+        ++listEdits
     }
 
     function editorTextChanged(editor) {
@@ -1025,7 +1057,10 @@ Rectangle {
             defaultSuffix: "splproj"
             folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
             onAccepted: {
-                writeProject(function () { appController.exportProject(String(file), true) })
+                var chosen = String(file)
+                writeProject(appController.convertUrlToLocalFile(chosen), function () {
+                    appController.exportProject(chosen, true)
+                })
                 appController.savePathOfFiles(String(folder))
             }
         }

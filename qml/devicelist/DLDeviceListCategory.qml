@@ -303,12 +303,12 @@ Rectangle {
                 id: deviceMainParentRec
                 objectName: "deviceMainParentRec_" + modelData.id
                 // Shown while a found device dragged over the
-                // row would be added beside it.
+                // row would be added beside it (over the row: the
+                // height stays).
                 property bool previewShown: false
 
                 width: lvDeviceList.width
                 height: rowHeightFor(modelData.isSimple, modelData.channelsList.length)
-                        + (previewShown ? baseRowHeight : 0)
 
                 Connections {
                     target: recContent

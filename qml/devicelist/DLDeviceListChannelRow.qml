@@ -173,6 +173,8 @@ Row {
             DLDeviceListNameInput {
                 id: itemColumnChannelName
                 objectName: "itemColumnChannelName"
+                // The cell's channel, for an edit kept over a reload of the rows.
+                readonly property string editKey: "name " + deviceMain.deviceIDOfChannel + " " + modelData.id
                 // The user typed since the last finish: only then may a
                 // name that differs (a longer or padded stored one) ask.
                 property bool userEdited: false
@@ -236,7 +238,15 @@ Row {
 
                 onTyping: editChannelName = true
                 onTextEdited: userEdited = true
-                Component.onCompleted: varTemp = text
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        editingCell = itemColumnChannelName
+                }
+                Component.onCompleted: {
+                    varTemp = text
+                    if (keptEdit !== null)
+                        keepEditLater(itemColumnChannelName)
+                }
 
                 Connections {
                     target: recItemColumnToggle
@@ -298,9 +308,13 @@ Row {
             visible: !rowItemUnitListDetailContent.charger
             // Set here and whenever the record's frequency changes (see
             // tempChannelFrequency); edits write it in between.
+            // The cell's channel, for an edit kept over a reload of the rows.
+            readonly property string editKey: "frequency " + device.idDevice + " " + rowItemUnitListDetailContent.idChannel
             Component.onCompleted: {
                 text = settingQML.formatStrFrequency(modelData.frequency)
                 varTemp = text.trim()
+                if (keptEdit !== null)
+                    keepEditLater(itemColumnFrequency)
             }
             maximumLength: 10
             validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
@@ -331,8 +345,10 @@ Row {
             }
 
             function finishFrequency() {
-                // Another window took the activation: the edit goes on.
-                if (EditFocus.lostToAnotherWindow(itemColumnFrequency, itemColumnFrequency.Window.activeFocusItem))
+                // Another window took the activation, or the rows are built
+                // anew (the edit goes on in the new cell): the edit goes on.
+                if (rebuildingRows
+                        || EditFocus.lostToAnotherWindow(itemColumnFrequency, itemColumnFrequency.Window.activeFocusItem))
                     return
                 recItemColumnFrequency.forceActiveFocus()
                 if (settingQML.currentTabSelect !== 0) {
@@ -378,6 +394,7 @@ Row {
 
             onActiveFocusChanged: {
                 if (activeFocus) {
+                    editingCell = itemColumnFrequency
                     selectAlone(deviceMain.deviceIDOfChannel)
                     startEdit = true
                     isFocusTextInput = true

@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
+import "KitEditFocus.js" as EditFocus
 
 // The name cell's editor of a channel row (a channel's name or a charger's
 // label). Taking the focus selects the row's unit alone and starts an edit;
@@ -29,7 +31,9 @@ TextInput {
             selectAlone(deviceMain.deviceIDOfChannel)
             startEdit = true
             isFocusTextInput = true
-        } else {
+        } else if (!rebuildingRows && !EditFocus.lostToAnotherWindow(nameInput, Window.activeFocusItem)) {
+            // (While the rows are built anew the edit goes on in the new
+            // cell; while another window is in front it goes on here.)
             nameInput.updateData()
         }
     }
@@ -46,5 +50,8 @@ TextInput {
         isFocusChannelNameOrFreq = false
         isFocusTextInput = false
     }
-    onEditingFinished: recItemColumnChannelName.forceActiveFocus()
+    onEditingFinished: {
+        if (!EditFocus.lostToAnotherWindow(nameInput, Window.activeFocusItem))
+            recItemColumnChannelName.forceActiveFocus()
+    }
 }

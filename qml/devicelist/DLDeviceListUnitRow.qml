@@ -66,8 +66,9 @@ Rectangle {
             menu.destroy()
         }
     }
+    // A drag preview lies over the device line and never changes the height:
+    // rows do not move under the pointer while a found device is carried.
     height: device.height + (isSimple ? 0 : channel.height)
-            + (devicePreview.visible ? devicePreview.height : 0)
 
     MouseArea {
         id: mouseAreaDeviceMain
@@ -408,111 +409,120 @@ Rectangle {
         visible: settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, modelData.id)
     }
 
+    // The found device being carried over the row, as the unit a drop adds
+    // here: over the row's device line, the line's own background below its
+    // veil.
+    Rectangle {
+        id: devicePreview
+        objectName: "devicePreview"
+        z: 2
+        // Read anew whenever the tab says the dragged unit changed.
+        property var draggingDevice: {
+            recContent.devicePreviewUpdate
+            return appController.getDraggingUnit()
+        }
+        width: deviceMain.width
+        height: baseRowHeight
+        color: unitBackgroundColor
+        visible: deviceMainParentRec.previewShown
+        onVisibleChanged: {
+            if (visible && draggingDevice)
+                textItemColumnIDTemp.text = draggingDevice.deviceID
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#80ffffff"
+        }
+
+        Row {
+            anchors.fill: parent
+            clip: true
+            Item {
+                objectName: "previewToggleCell"
+                width: widthColumnToggle
+                height: parent.height
+                Image {
+                    id: imgItemLedToogleTempInside
+                    objectName: "imgItemLedToogleTempInside"
+                    height: parent.height * 2 / 3
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/Close_Unit.png"
+                }
+            }
+            Item {
+                objectName: "previewIdentifyCell"
+                // As wide as the rows' identify cell, so the cells after it
+                // line up with the columns.
+                width: widthColumnIdentify * 1.2
+                height: parent.height
+                Rectangle {
+                    height: parent.height * 3 / 5
+                    width: height
+                    radius: height / 2
+                    anchors.centerIn: parent
+                    color: "transparent"
+                    border.width: 2 * widthScale
+                    border.color: "#ffffff"
+                    Rectangle {
+                        width: parent.width - parent.border.width
+                        height: parent.height - parent.border.width
+                        radius: height / 2
+                        x: parent.width / 2 - width / 2
+                        y: parent.height / 2 - height / 2
+                        color: "transparent"
+                    }
+                }
+            }
+            Item {
+                width: widthColumnStatusIcon
+                height: parent.height
+                Image {
+                    objectName: "imgItemMatchedStatusTempInside"
+                    height: parent.height * 2 / 3
+                    width: height
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20 * widthScale
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/UnPlugIcon.png"
+                }
+            }
+            Text {
+                objectName: "textPreviewModelBand"
+                width: widthColumnModelName
+                height: parent.height
+                leftPadding: 10 * widthScale
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize * 1.2
+                text: devicePreview.draggingDevice ? devicePreview.draggingDevice.modelName + "("
+                                                     + devicePreview.draggingDevice.bandName + ")" : ""
+            }
+            KitLabel {
+                id: textItemColumnIDTemp
+                objectName: "textItemColumnIDTemp"
+                width: widthColumnId
+                height: parent.height
+                leftPadding: 10 * widthScale
+            }
+            KitLabel {
+                objectName: "textPreviewIPAddress"
+                width: widthColumnIPAddress
+                height: parent.height
+                leftPadding: 10 * widthScale
+                text: devicePreview.draggingDevice && devicePreview.draggingDevice.ipAddress !== undefined
+                      ? devicePreview.draggingDevice.ipAddress : ""
+            }
+        }
+    }
+
     Column {
         z: 0
         width: deviceMain.width
-
-        Rectangle {
-            id: devicePreview
-            objectName: "devicePreview"
-            // Read anew whenever the tab says the dragged unit changed.
-            property var draggingDevice: {
-                recContent.devicePreviewUpdate
-                return appController.getDraggingUnit()
-            }
-            width: parent.width
-            height: baseRowHeight
-            color: "#80ffffff"
-            visible: deviceMainParentRec.previewShown
-            onVisibleChanged: {
-                if (visible && draggingDevice)
-                    textItemColumnIDTemp.text = draggingDevice.deviceID
-            }
-
-            Row {
-                anchors.fill: parent
-                clip: true
-                Item {
-                    objectName: "previewToggleCell"
-                    width: widthColumnToggle
-                    height: parent.height
-                    Image {
-                        id: imgItemLedToogleTempInside
-                        objectName: "imgItemLedToogleTempInside"
-                        height: parent.height * 2 / 3
-                        anchors.left: parent.left
-                        anchors.leftMargin: 10 * widthScale
-                        anchors.verticalCenter: parent.verticalCenter
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/resource/Close_Unit.png"
-                    }
-                }
-                Item {
-                    objectName: "previewIdentifyCell"
-                    // As wide as the rows' identify cell, so the cells after it
-                    // line up with the columns.
-                    width: widthColumnIdentify * 1.2
-                    height: parent.height
-                    Rectangle {
-                        height: parent.height * 3 / 5
-                        width: height
-                        radius: height / 2
-                        anchors.centerIn: parent
-                        color: "transparent"
-                        border.width: 2 * widthScale
-                        border.color: "#ffffff"
-                        Rectangle {
-                            width: parent.width - parent.border.width
-                            height: parent.height - parent.border.width
-                            radius: height / 2
-                            x: parent.width / 2 - width / 2
-                            y: parent.height / 2 - height / 2
-                            color: "transparent"
-                        }
-                    }
-                }
-                Item {
-                    width: widthColumnStatusIcon
-                    height: parent.height
-                    Image {
-                        objectName: "imgItemMatchedStatusTempInside"
-                        height: parent.height * 2 / 3
-                        width: height
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.right: parent.right
-                        anchors.rightMargin: 20 * widthScale
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/resource/UnPlugIcon.png"
-                    }
-                }
-                Text {
-                    objectName: "textPreviewModelBand"
-                    width: widthColumnModelName
-                    height: parent.height
-                    leftPadding: 10 * widthScale
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize * 1.2
-                    text: devicePreview.draggingDevice ? devicePreview.draggingDevice.modelName + "("
-                                                         + devicePreview.draggingDevice.bandName + ")" : ""
-                }
-                KitLabel {
-                    id: textItemColumnIDTemp
-                    objectName: "textItemColumnIDTemp"
-                    width: widthColumnId
-                    height: parent.height
-                    leftPadding: 10 * widthScale
-                }
-                KitLabel {
-                    objectName: "textPreviewIPAddress"
-                    width: widthColumnIPAddress
-                    height: parent.height
-                    leftPadding: 10 * widthScale
-                    text: devicePreview.draggingDevice && devicePreview.draggingDevice.ipAddress !== undefined
-                          ? devicePreview.draggingDevice.ipAddress : ""
-                }
-            }
-        }
 
         Row {
             id: device

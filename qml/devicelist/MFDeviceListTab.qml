@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "KitEditFocus.js" as EditFocus
 
 // The Device List tab: the project's units by category, with their column
 // headers, selection by mouse and keys, folding, sorting and the floating
@@ -119,6 +120,12 @@ Rectangle {
     // A device-list change that arrived while a link menu was open; it is
     // shown once the menu has gone.
     property bool reloadPending: false
+    // The frequency or name cell the user last began to edit, and, while the
+    // rows are built anew, the edit open in it (with its cell's key): the
+    // rebuilt cell of the same channel takes it over.
+    property Item editingCell: null
+    property var keptEdit: null
+    property bool rebuildingRows: false
     // The box the tab showed last (for tests and the screenshots).
     property var lastBox: null
 
@@ -235,9 +242,48 @@ Rectangle {
     // Assigns the category list from the controller. The list keeps the
     // order chosen by a header when the grouping is rebuilt (a tag, a link),
     // so the headers keep their arrows; a new or opened project forgets them.
+    // An edit open in a frequency or name cell goes on through the reload:
+    // the rebuilt cell of the same channel takes the typed text, the cursor
+    // and the focus. Answers whether an edit goes on.
     function loadCategoryModel(special, haveSort) {
+        var edit = openCellEdit()
+        keptEdit = edit
+        rebuildingRows = true
         lvDeviceListCategory.model = special ? appController.deviceListCategorySpecial(haveSort)
                                              : appController.deviceListCategory(haveSort)
+        rebuildingRows = false
+        if (edit !== null && EditFocus.isInside(edit.cell, lvDeviceListCategory))
+            keptEdit = null
+        return edit !== null
+    }
+
+    function openCellEdit() {
+        var cell = editingCell
+        if (!cell || !cell.startEdit || !cell.focus || !EditFocus.isInside(cell, lvDeviceListCategory))
+            return null
+        var edit = EditFocus.editState(cell)
+        edit.cell = cell
+        edit.key = cell.editKey
+        return edit
+    }
+
+    // A cell built anew takes the edit kept for its key once the rows
+    // stand (one call per cell: calls of one function would be merged).
+    function keepEditLater(cell) {
+        Qt.callLater(function () { takeKeptEdit(cell) })
+    }
+
+    function takeKeptEdit(cell) {
+        var edit = keptEdit
+        if (!edit || !cell || cell.editKey !== edit.key)
+            return
+        keptEdit = null
+        editingCell = cell
+        EditFocus.resume(cell, edit)
+        cell.startEdit = true
+        // What was typed counts as typed (a name asks when it is finished).
+        if (cell.userEdited !== undefined)
+            cell.userEdited = true
     }
 
     function sortStateOf(categoryName, key) {
@@ -1109,8 +1155,9 @@ Rectangle {
         reloadPending = false
         if (settingQML.currentTabSelect === 0) {
             console.debug("appController.deviceListCategory 3")
-            loadCategoryModel(false, false)
-            lvDeviceListCategory.forceActiveFocus()
+            // The list takes the keys, unless an edit goes on in a cell.
+            if (!loadCategoryModel(false, false))
+                lvDeviceListCategory.forceActiveFocus()
         } else {
             console.debug("appController.deviceListCategory 4")
             loadCategoryModel(true, false)

@@ -72,8 +72,14 @@ DLDeviceSettingFrame {
     property bool needApplyNetwork: false
     property bool needApplyGroupChannel: false
     property bool needApplyTx: false
-    // The apply flags the last Apply sent, until the dialog is opened again.
+    // The apply flags and the table marks the last Apply sent, until the
+    // dialog is opened again.
     property var appliedFlags: null
+    property var appliedMarks: null
+    // An import is being read; the controller's table signal tells that the
+    // file was taken.
+    property bool readingImport: false
+    property bool importTaken: false
     property bool wasApplyed: false
     property bool flagImport: false
     property bool isImportGroupChannel: false
@@ -261,6 +267,7 @@ DLDeviceSettingFrame {
         // Marks of the previous opening's table edits describe nothing any more.
         resetApplyMarks()
         appliedFlags = null
+        appliedMarks = null
         reloadPage()
     }
 
@@ -721,22 +728,46 @@ DLDeviceSettingFrame {
         flagEditGroupChannel = false
     }
 
+    // An Apply that did not get through: what it sent is offered again.
+    function keepFailedApply() {
+        if (appliedFlags === null)
+            return
+        var flags = saveApplyFlags()
+        restoreApplyFlags(flags.map(function (pending, i) { return pending || appliedFlags[i] }))
+        restoreApplyMarks(appliedMarks)
+    }
+
+    // The table marks of an Apply that did not get through, put back
+    // beside any taken since.
+    function restoreApplyMarks(marks) {
+        if (marks === null)
+            return
+        isImportGroupChannel = isImportGroupChannel || marks.isImport
+        flagResetGroupChannel = flagResetGroupChannel || marks.isReset
+        if (indexRXReset === -1)
+            indexRXReset = marks.indexRXReset
+    }
+
     // Sends what the last Apply press took; the six-argument form unless a
-    // multipoint choice is given. The table marks are used up by the send.
+    // multipoint choice is given. The table marks are used up by the send;
+    // the caller clears its tab's flag before, so that a refusal that comes
+    // back at once can offer the Apply again.
     function sendApply(isRebootDevice, needChgFreOfMp) {
         var p = pendingApply
         if (p === null)
             return
         // Kept until the units answer: a unit that has gone leaves the
-        // user's values in the dialog, ready to be applied again.
-        appliedFlags = saveApplyFlags()
+        // user's values in the dialog, ready to be applied again, with the
+        // table marks that make the next Apply send the table shown.
+        appliedFlags = p.flags
+        appliedMarks = { isImport: p.isImport, isReset: p.isReset, indexRXReset: p.indexRXReset }
+        resetApplyMarks()
         if (needChgFreOfMp === undefined)
             appController.applyDeviceSettingRequest(p.ids, p.tab, p.indexRXReset, p.isImport, p.isReset,
                                                     isRebootDevice)
         else
             appController.applyDeviceSettingRequest(p.ids, p.tab, p.indexRXReset, p.isImport, p.isReset,
                                                     isRebootDevice, needChgFreOfMp)
-        resetApplyMarks()
     }
 
     // ---- Drag of the host window ----
@@ -823,7 +854,8 @@ DLDeviceSettingFrame {
             tab: bar.currentIndex,
             indexRXReset: indexRXReset,
             isImport: isImportGroupChannel,
-            isReset: flagResetGroupChannel
+            isReset: flagResetGroupChannel,
+            flags: saveApplyFlags()
         }
         if (bar.currentIndex == 1) {
             applyNetworkTab()
@@ -832,10 +864,10 @@ DLDeviceSettingFrame {
         } else if (bar.currentIndex == 0) {
             applySystemTab()
         } else {
-            sendApply(false)
             needApplyGroupChannel = false
             flagImport = false
             wasApplyed = true
+            sendApply(false)
         }
     }
 
@@ -852,17 +884,17 @@ DLDeviceSettingFrame {
                 if (appController.checkExistsMatchingItemInDeviceSetting(deviceSettingIDArray) === true) {
                     askReboot()
                 } else {
-                    sendApply(false)
                     needApplyNetwork = false
+                    sendApply(false)
                 }
             })
             return
         }
+        needApplyNetwork = false
         if (appController.checkExistsMatchingItemInDeviceSetting(deviceSettingIDArray) === true)
             askReboot()
         else
             sendApply(false)
-        needApplyNetwork = false
     }
 
     function askReboot() {
@@ -875,9 +907,9 @@ DLDeviceSettingFrame {
                               })
         box.accepted.connect(function () {
             closeBox(box)
-            sendApply(true)
             needApplyNetwork = false
             isDlgMsgShowing = false
+            sendApply(true)
         })
         box.rejected.connect(function () {
             closeBox(box)
@@ -896,9 +928,9 @@ DLDeviceSettingFrame {
         needApplyTx = false
         box.accepted.connect(function () {
             closeBox(box)
-            sendApply(false)
             needApplyTx = false
             isDlgMsgShowing = false
+            sendApply(false)
         })
         box.rejected.connect(function () {
             closeBox(box)
@@ -952,10 +984,10 @@ DLDeviceSettingFrame {
                                       })
                 box.accepted.connect(function () {
                     closeBox(box)
-                    sendApply(false, needChgFreOfMp)
                     needApplySystem = false
                     isDlgMsgShowing = false
                     isChangeModeOrPin = false
+                    sendApply(false, needChgFreOfMp)
                 })
                 box.rejected.connect(function () {
                     closeBox(box)
@@ -964,8 +996,8 @@ DLDeviceSettingFrame {
                 return
             }
         }
-        sendApply(false, needChgFreOfMp)
         needApplySystem = false
+        sendApply(false, needChgFreOfMp)
     }
 
     // ---- Reset, import, export ----
@@ -989,14 +1021,20 @@ DLDeviceSettingFrame {
     }
 
     function importGroupChannelFile(fileUrl) {
-        flagImport = true
         appController.getPreDataBeforeImportGroupChannel(strGroup1, strChannel1, dFrequency1,
                                                          strGroup2, strChannel2, dFrequency2,
                                                          strGroupBK1, strChannelBK1, dFrequencyBK1,
                                                          strGroupBK2, strChannelBK2, dFrequencyBK2)
+        importTaken = false
+        readingImport = true
         appController.importGroupChannelFromCSV(fileUrl, false)
+        readingImport = false
         appController.savePathOfFiles(fdlgImport.folder)
-        // Marked whatever the file held: a refused file is reported by the controller.
+        // A file that was not taken is reported by the controller and
+        // changes nothing here.
+        if (!importTaken)
+            return
+        flagImport = true
         isImportGroupChannel = true
         needApplyGroupChannel = true
     }
@@ -1080,6 +1118,8 @@ DLDeviceSettingFrame {
         }
 
         function onGroupChannelChanged() {
+            if (readingImport)
+                importTaken = true
             if (isChargerList())
                 return
             getCheckGroupImage()
@@ -1123,7 +1163,9 @@ DLDeviceSettingFrame {
             if (isDeviceDL === false)
                 return
             windowDLMessageUpdateFailDV.message = a == 4 ? settingQML.mtUpdateFailInvalid
-                                                         : settingQML.mtConfirmSendFailMsg
+                                                         : a == settingQML.deviceErrorOffline
+                                                           ? settingQML.msDeviceOffline
+                                                           : settingQML.mtConfirmSendFailMsg
             windowDLMessageUpdateFailDV.visible = true
         }
 
@@ -1142,10 +1184,10 @@ DLDeviceSettingFrame {
             console.debug("DLDeviceSetting: update failed")
             if (appliedFlags !== null) {
                 // The last Apply did not reach every unit (each silent command
-                // reports it): nothing is gathered again, the values typed
-                // stay and Apply is offered again.
-                var flags = saveApplyFlags()
-                restoreApplyFlags(flags.map(function (pending, i) { return pending || appliedFlags[i] }))
+                // reports it, a refusal before anything was sent comes back
+                // at once): nothing is gathered again, the values typed stay
+                // and Apply is offered again.
+                keepFailedApply()
                 return
             }
             appController.collectionInfoDeviceSetting(settingQML.iDDeviceSettingSelectedArray)

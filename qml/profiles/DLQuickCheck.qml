@@ -24,6 +24,8 @@ Rectangle {
     // A maximum-channel request of this window is under way; only such a
     // run is stopped through the engine.
     property bool requestPending: false
+    // The question whether to interrupt the run and close (null when none).
+    property var interruptBox: null
     // Every length of the three list columns and margins.
     readonly property real columnWidth: (deviceLibrary.width - 48 * widthScale) / 3
 
@@ -254,6 +256,8 @@ Rectangle {
     // A negative count is the engine's refusal: the box stays empty.
     function showResult(maxChannel) {
         requestPending = false
+        // The run it asked about has ended: the window stays, with its result.
+        dropInterruptQuestion()
         txtInputMaximumChannels.text = (stopbyuser || maxChannel < 0) ? "" : String(maxChannel)
         calculate.text = qsTr("Calculate")
         waitingImage.visible = false
@@ -296,8 +300,11 @@ Rectangle {
     }
 
     function confirmClose() {
+        if (interruptBox)
+            return
         isLockScreen = true
         var box = confirmDialog.createObject(recMainQuickCheck, { objectName: "interruptBox" })
+        interruptBox = box
         box.title = txtHeaderTitle.text
         box.message = settingQML.msInterupQuickCheck
         box.dialogWidth = 450 * widthScale
@@ -305,16 +312,22 @@ Rectangle {
             calculate.text = qsTr("Calculate")
             if (requestPending)
                 appController.requestStopCalc()
-            box.visible = false
-            box.destroy()
-            isLockScreen = false
+            dropInterruptQuestion()
             closeSteps(false)
         })
         box.rejected.connect(function () {
-            box.visible = false
-            box.destroy()
-            isLockScreen = false
+            dropInterruptQuestion()
         })
+    }
+
+    function dropInterruptQuestion() {
+        var box = interruptBox
+        if (!box)
+            return
+        interruptBox = null
+        box.visible = false
+        box.destroy()
+        isLockScreen = false
     }
 
     function onClosing() {

@@ -222,7 +222,7 @@ Rectangle {
             color: "transparent"
             clip: true
 
-            Rectangle {
+            KitHairline {
                 id: lineReceiverSquelch
                 objectName: "lineReceiverSquelch"
                 x: 0

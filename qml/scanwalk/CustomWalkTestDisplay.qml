@@ -33,6 +33,8 @@ Rectangle {
                                                         : rootFrequencyDispaly.width - 60 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
     property bool printMode: false
+    // The first second of this chart's window, as its last fit placed it.
+    property real windowStart: 0
     property bool flagDrapSquelch: true
     property real nagativeSec: 600
     property real nagativeDbm: 120
@@ -107,18 +109,24 @@ Rectangle {
     function calculateChartHorizontalRatio() {
         var range = chartXRange()
         setChartXRatio(displayRange / range)
+        // The report's chart holds the whole recording, drawn from second 0,
+        // wherever the window's own chart is scrolled to.
         var candidate = 0
-        if (recHorizontalScroll.width !== recHanlder.width)
+        if (!printMode && recHorizontalScroll.width !== recHanlder.width)
             candidate = valueMinX + (valueRangeX - range) / (recHorizontalScroll.width - recHanlder.width)
                         * recHanlder.x
-        currentChartMinX = candidate < valueMinX ? valueMinX : candidate
-        var maxX = currentChartMinX + range
+        var start = candidate < valueMinX ? valueMinX : candidate
+        windowStart = start
+        // The window's start is the live chart's to share.
+        if (!printMode)
+            currentChartMinX = start
+        var maxX = start + range
         setChartMaxX(maxX)
         var ratio = chartXRatio
         var tick = tickFor(range)
         var s = tick.step
-        var f = Math.ceil(currentChartMinX / s) * s
-        if (f > currentChartMinX)
+        var f = Math.ceil(start / s) * s
+        if (f > start)
             f -= s
         chartValueAxisX.min = f
         var last = chartValueAxisX.min + tick.count * s
@@ -133,10 +141,10 @@ Rectangle {
         chartValueAxisX.tickCount = Math.ceil((chartValueAxisX.max - chartValueAxisX.min) / s) + 1
         chartFrequency.fittedWidth = ratio * (chartValueAxisX.max - chartValueAxisX.min)
                 + chartFrequency.width - chartFrequency.plotArea.width
-        if (currentChartMinX === chartValueAxisX.min)
+        if (start === chartValueAxisX.min)
             chartFrequency.x = -chartFrequency.plotArea.x
         else
-            chartFrequency.x = -ratio * (currentChartMinX - chartValueAxisX.min) - chartFrequency.plotArea.x
+            chartFrequency.x = -ratio * (start - chartValueAxisX.min) - chartFrequency.plotArea.x
         newChartXRatio = chartFrequency.plotArea.width / (chartValueAxisX.max - chartValueAxisX.min)
         flkSubItem.subItems.fittedWidth = newChartXRatio * valueRangeX
     }
@@ -147,15 +155,15 @@ Rectangle {
         var ratio = chartXRatio
         var min = chartValueAxisX.min, max = chartValueAxisX.max
         var left = chartFrequency.margins.left
-        if (currentChartMinX === min) {
+        if (windowStart === min) {
             chartFrequency.x = -3 * left
             chartFrequency.fittedWidth = ratio * (max - min) + 5 * left
-        } else if (currentChartMinX > min) {
+        } else if (windowStart > min) {
             chartFrequency.fittedWidth = ratio * (max - min) + 3 * left
-            chartFrequency.x = -ratio * (currentChartMinX - min) - left
+            chartFrequency.x = -ratio * (windowStart - min) - left
         } else {
             chartFrequency.fittedWidth = ratio * (max - min) + 3 * left
-            chartFrequency.x = -ratio * (min - currentChartMinX) - left
+            chartFrequency.x = -ratio * (min - windowStart) - left
         }
     }
 
@@ -391,7 +399,7 @@ Rectangle {
             color: "transparent"
             clip: true
 
-            Rectangle {
+            KitHairline {
                 id: lineXMarker
                 objectName: "lineXMarker"
                 y: 0
@@ -482,7 +490,7 @@ Rectangle {
             color: "transparent"
             clip: true
 
-            Rectangle {
+            KitHairline {
                 id: lineReceiverSquelch
                 objectName: "lineReceiverSquelch"
                 width: parent.width

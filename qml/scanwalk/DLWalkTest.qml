@@ -205,9 +205,7 @@ ScanWindowBase {
             txtInputTimeMinute.text = "01"
             txtInputTimeSecond.text = "30"
             flagStart = false
-            appController.addWalkTestReceiverToList(timeStart - 1)
-            appController.stopBodyWalkTesk()
-            timeStart = 0
+            storeStoppedRun()
         }
         walkTestWindow.visible = false
         walkTestWindow.isCheckOnClosing = false
@@ -291,6 +289,14 @@ ScanWindowBase {
         txtInputTimeMinute.text = runTimeFields[0]
         txtInputTimeSecond.text = runTimeFields[1]
         flagStart = false
+        storeStoppedRun()
+        // The run stays drawn: the charts show the stored result (the run in
+        // progress is empty once stored).
+        reloadCharts(0)
+    }
+
+    // A run stopped by hand is stored with the seconds it measured.
+    function storeStoppedRun() {
         appController.addWalkTestReceiverToList(timeStart - 1)
         appController.stopBodyWalkTesk()
         timeStart = 0

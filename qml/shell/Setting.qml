@@ -343,6 +343,8 @@ Item {
     // Why a file could not be written (FileManager's WriteFailure).
     readonly property int writeFailedDiskFull: 1
     readonly property int writeFailedNoPermission: 2
+    // The device error of a settings apply refused because a unit is offline.
+    readonly property int deviceErrorOffline: -1
 
     // Column numbers of the list screens.
     readonly property int channelRx: 0

@@ -344,7 +344,10 @@ Window {
             function onDeviceError(a) {
                 console.log("onDeviceError")
                 if (!mfBaseScreen.isDeviceDL) {
-                    windowDLMessageUpdateFail.message = a === 4 ? settingQML.mtUpdateFailInvalid : settingQML.mtUpdateFail
+                    windowDLMessageUpdateFail.message = a === 4 ? settingQML.mtUpdateFailInvalid
+                                                                : a === settingQML.deviceErrorOffline
+                                                                  ? settingQML.msDeviceOffline
+                                                                  : settingQML.mtUpdateFail
                     windowDLMessageUpdateFail.visible = true
                 }
                 if (mfBaseScreen.isDeviceDL)

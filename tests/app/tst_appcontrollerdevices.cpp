@@ -91,6 +91,7 @@ private slots:
     void mergeByMode();
     void chargerMerge();
     void chargerMergeKeepsTilesFollowingTheBays();
+    void chargerMergedAgainTellsOnlyChangedBays();
     void mergedAgainKeepsOneFoundDevice();
     void leaveAndReturn();
     void silentUnitIsPoweredOff();
@@ -100,6 +101,8 @@ private slots:
     void matchWriteSendsNoDisplayMarker();
     void failedWritesAreReported_data();
     void failedWritesAreReported();
+    void groupTablesWrittenOnlyWhenTheUnitHasThem_data();
+    void groupTablesWrittenOnlyWhenTheUnitHasThem();
     void frequencyChanges_data();
     void frequencyChanges();
     void matchModeTwoWritesEveryChannel();
@@ -439,6 +442,69 @@ void TestAppControllerDevices::chargerMergeKeepsTilesFollowingTheBays()
     QCOMPARE(online->findChannelByCharger(unit->id(), 2)->chargerName(), QString("WINGS"));
 }
 
+// A linked charger read again (a refresh) and merged again tells of a bay only
+// when its state changed since it was last read; a link tells of every bay.
+void TestAppControllerDevices::chargerMergedAgainTellsOnlyChangedBays()
+{
+    // Charger unit 1: bay 1 charging, bay 2 charged; bay 1 of unit 2 as given.
+    auto charger = [](int secondUnitBay, int secondUnitError) {
+        auto *device = new Device();
+        device->setManufactureName("Brennick");
+        device->setModelName(MODEL_NAME_CHARGER);
+        device->setDeviceType(CATEGORY_BATTERY_CHARGER);
+        device->setIpAddress(kSilentIp);
+        const int states[2][2] = {{1, 0}, {1, 1}}; // port status, charge status
+        for (int n = 1; n <= 2; ++n) {
+            auto *bay = new Channel();
+            bay->setId(n);
+            bay->setChargerNo(n);
+            bay->setChargerErrStatus(n == 2 ? secondUnitError : 0);
+            QList<ChargerPortData *> ports;
+            for (int p = 1; p <= (n == 1 ? 2 : 1); ++p) {
+                auto *port = new ChargerPortData();
+                port->setPortNumber(p);
+                port->setPortStatus(n == 1 ? states[p - 1][0] : secondUnitBay);
+                port->setChargerStatus(n == 1 ? states[p - 1][1] : 0);
+                ports.append(port);
+            }
+            bay->setChargerPortList(ports);
+            device->addChannel(bay);
+        }
+        return device;
+    };
+    auto told = [](const QSignalSpy &alerts, const QString &text) {
+        int count = 0;
+        for (const QList<QVariant> &alert : alerts)
+            count += alert.at(1).value<MonitorLog>().alertText.contains(text) ? 1 : 0;
+        return count;
+    };
+    Device *unit = addUnit(charger(0, 0));
+    QSignalSpy alerts(m_dm, &DataManager::writeToAlertInfo);
+    m_dm->updateMatchedDevice(unit->id(), addFound(charger(0, 0))->id(), true, 0);
+    QCOMPARE(told(alerts, "Charge start"), 1);
+    QCOMPARE(told(alerts, "Charge complete"), 1);
+
+    alerts.clear();
+    for (int refresh = 0; refresh < 3; ++refresh)
+        m_dm->updateMatchedDevice(unit->id(), addFound(charger(0, 0))->id(), true, 0);
+    QCOMPARE(alerts.size(), 0);
+
+    // The empty bay takes a transmitter, and unit 2 reports an error.
+    m_dm->updateMatchedDevice(unit->id(), addFound(charger(1, 1))->id(), true, 0);
+    QCOMPARE(told(alerts, "Charge start"), 1);
+    QCOMPARE(told(alerts, "Linked unit error"), 1);
+    QCOMPARE(told(alerts, "Charge complete"), 0);
+    alerts.clear();
+    m_dm->updateMatchedDevice(unit->id(), addFound(charger(1, 1))->id(), true, 0);
+    QCOMPARE(alerts.size(), 0);
+
+    // Unlinked and linked again: every bay is told again.
+    m_dm->unmatchDevice(unit->id(), false, false);
+    m_dm->updateMatchedDevice(unit->id(), addFound(charger(1, 1))->id(), true, 0);
+    QCOMPARE(told(alerts, "Charge start"), 2);
+    QCOMPARE(told(alerts, "Charge complete"), 1);
+}
+
 // Every merge of a linked unit with a freshly read found device (one per
 // refresh) keeps one found device for it; the ones it replaces are freed, and
 // so is a found device that the unit's own takes the place of on unlinking.
@@ -704,6 +770,7 @@ void TestAppControllerDevices::failedWritesAreReported()
     QFETCH(QString, expectedAudio);
     QVERIFY(startEmulator(kLarkIp, model));
     Device *unit = addUnit(receiver(model, "127.0.92.71", QString()));
+    unit->setFrequencyValueForGroupChannel(0, 0, 470.125);
     unit->addChannel(receiverChannel(1, "1", 512.0, "one"));
     Channel *second = receiverChannel(2, "2", 513.0, secondName);
     second->setReceiverLevel(secondLevel);
@@ -726,6 +793,45 @@ void TestAppControllerDevices::failedWritesAreReported()
     QVERIFY(!unit->macAddress().isEmpty());
     if (QTest::currentDataTag() == QLatin1String("long name cut"))
         QCOMPARE(requests(*m_emulator, "sprch").value(1).section(',', 1, 1), QString("\"abcdefgh\""));
+}
+
+// A unit that keeps its settings on a link writes its group tables only when
+// it has some: a unit added by hand has none, and the device keeps its own.
+void TestAppControllerDevices::groupTablesWrittenOnlyWhenTheUnitHasThem_data()
+{
+    QTest::addColumn<bool>("withFrequency");
+    QTest::addColumn<bool>("withEnabledGroup");
+    QTest::addColumn<int>("groupWrites");
+    QTest::newRow("no table") << false << false << 0;
+    QTest::newRow("one frequency") << true << false << 10;
+    QTest::newRow("an enabled group without frequencies") << false << true << 10;
+}
+
+void TestAppControllerDevices::groupTablesWrittenOnlyWhenTheUnitHasThem()
+{
+    QFETCH(bool, withFrequency);
+    QFETCH(bool, withEnabledGroup);
+    QFETCH(int, groupWrites);
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.74", QString()));
+    if (withFrequency)
+        unit->setFrequencyValueForGroupChannel(3, 5, 470.125);
+    if (withEnabledGroup) {
+        QList<bool> enables;
+        for (int g = 0; g < 10; ++g)
+            enables.append(g == 2);
+        unit->setGroupEnableList(enables);
+    }
+    unit->addChannel(receiverChannel(1, "1", 512.1, "one"));
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-74"));
+
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
+    QVERIFY(m_emulator->waitForLines(1, "sprcm", 8000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+    QCOMPARE(m_emulator->receivedCount("sprgr"), groupWrites);
+    // The channel is written either way.
+    QCOMPARE(requests(*m_emulator, "sprrx"), QStringList{"1,512100000,,"});
+    QVERIFY(unit->matchedStatus());
 }
 
 void TestAppControllerDevices::frequencyChanges_data()

@@ -29,6 +29,8 @@ private slots:
     void saveAsNamesTheProject_data();
     void saveAsNamesTheProject();
     void saveWritesTheProjectsOwnFile();
+    void saveAsFolderKeptOnceWritten_data();
+    void saveAsFolderKeptOnceWritten();
     void failedImportsEmitNothing();
     void saveInBackground_data();
     void saveInBackground();
@@ -161,6 +163,39 @@ void TestAppControllerFiles::saveWritesTheProjectsOwnFile()
     QVERIFY(QFile::exists(fixture.filePath("Plan.splproj")));
     QCOMPARE(controller->getPathOfProjectFile(), fixture.filePath("Plan.splproj"));
     QCOMPARE(QDir(fixture.filePath("plans")).entryList(QDir::Files), QStringList{"ex.json"});
+}
+
+void TestAppControllerFiles::saveAsFolderKeptOnceWritten_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("written") << "plans/" << true;
+    QTest::newRow("missing folder") << "none/" << false;
+}
+
+// The Save As dialog hands its folder over right after the save starts, as
+// File > Save As does; the folder counts only once the file is on disk.
+void TestAppControllerFiles::saveAsFolderKeptOnceWritten()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, written);
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QDir(fixture.dataDirectory()).mkdir("plans");
+    const QString chosen = fixture.filePath(folder);
+    QSignalSpy saved(controller->getDataManager(), &DataManager::projectFileSaved);
+
+    controller->exportProject(QUrl::fromLocalFile(chosen + "Show.splproj").toString(), true);
+    controller->savePathOfFiles(QUrl::fromLocalFile(chosen).toString());
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), documentsFolder());
+    QTRY_COMPARE(saved.count(), 1);
+    QCOMPARE(QFile::exists(chosen + "Show.splproj"), written);
+
+    const QString expected = written ? chosen : documentsFolder();
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), expected);
+    // The folder stored for the next run.
+    controller->getDataManager()->queryPathFileOpenOrSave();
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), expected);
 }
 
 void TestAppControllerFiles::failedImportsEmitNothing()

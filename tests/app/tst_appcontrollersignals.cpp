@@ -62,6 +62,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {181, "foundDeviceLeftOut(QString,QString,int,int)"},
         {182, "exclusionImportLeftOut(int,int,int)"},
         {183, "inclusionImportLeftOut(int,int)"},
+        {184, "projectFileSaved(QString)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -82,7 +83,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 184);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 185);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

@@ -23,6 +23,8 @@ private slots:
     void pngNamesake_data();
     void pngNamesake();
     void namesakeRemovedAfterJob();
+    // Last: the controller goes.
+    void controllerGoneFinishesTheReportFirst();
 
 private:
     static int pageCount(const QString &path);
@@ -45,6 +47,7 @@ void TestPdfReport::cleanupTestCase()
 {
     delete m_fixture;
 }
+
 
 int TestPdfReport::pageCount(const QString &path)
 {
@@ -182,6 +185,21 @@ void TestPdfReport::namesakeRemovedAfterJob()
     QVERIFY(spy.first().first().toBool());
     QVERIFY(!QFile::exists(png));
     QCOMPARE(pageCount(pdf), 1);
+}
+
+// A report still being written when the controller goes is finished first:
+// the file is whole once the controller is gone.
+void TestPdfReport::controllerGoneFinishesTheReportFirst()
+{
+    const QString path = m_out.filePath("at-exit.pdf");
+    QVariantList images;
+    for (int i = 0; i < 2; ++i)
+        images.append(QVariant::fromValue(filled(3000, 2000)));
+    m_controller->printPdf(images, path, false, 2);
+    delete m_fixture;
+    m_fixture = nullptr;
+    m_controller = nullptr;
+    QCOMPARE(pageCount(path), 2);
 }
 
 QTEST_MAIN(TestPdfReport)

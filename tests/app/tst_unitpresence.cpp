@@ -73,6 +73,7 @@ private slots:
     void stoppedUnitGoesOfflineAndComesBack();
     void connectionResetDoesNotLeaveTheUnitGrey_data();
     void connectionResetDoesNotLeaveTheUnitGrey();
+    void onlyTheListsAddressesAreRecorded();
 
 private:
     // A Wren receiver found on the network and linked to a new unit in that mode.
@@ -131,6 +132,25 @@ void TestUnitPresence::cleanup()
     m_fixture.reset();
 }
 
+// Replies and notifications from addresses of no unit in the list (found
+// units, other programs' units) leave nothing behind after a check.
+void TestUnitPresence::onlyTheListsAddressesAreRecorded()
+{
+    Device *unit = linkUnit(0);
+    QVERIFY(unit);
+    m_dm->startPresenceWatch();
+    ConnectionController *controller = m_controller->getConnectionController();
+    for (int i = 1; i <= 500; ++i) {
+        const QString other = QStringLiteral("127.9.%1.%2").arg(i / 250).arg(i % 250 + 1);
+        emit controller->commandAnswered(other);
+        emit controller->notificationHeard(other);
+    }
+    QVERIFY(m_dm->presenceRecordCount() > 500);
+    m_dm->checkUnitPresence();
+    QVERIFY2(m_dm->presenceRecordCount() <= m_dm->deviceList()->count(),
+             qPrintable(QString::number(m_dm->presenceRecordCount())));
+}
+
 Device *TestUnitPresence::linkUnit(int mode)
 {
     m_dm->onUpdateDetectedDevice(detail(kIp));
@@ -183,16 +203,26 @@ bool TestUnitPresence::liveValuesShown(const Device *unit) const
 void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("toldBefore");
     QTest::addColumn<bool>("streams");
     // Linked with its software settings, the unit is told to send its levels.
-    QTest::newRow("streaming levels") << 1 << true;
-    QTest::newRow("sending nothing on its own") << 0 << false;
+    QTest::newRow("streaming levels") << 1 << false << true;
+    QTest::newRow("sending nothing on its own") << 0 << false << false;
+    // Told to send its levels before the link (by an earlier run), linked
+    // keeping the device's settings: it streams, and does so again after a
+    // power cycle.
+    QTest::newRow("streaming levels set before the link") << 0 << true << true;
 }
 
 void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
 {
     QFETCH(int, mode);
+    QFETCH(bool, toldBefore);
     QFETCH(bool, streams);
+    if (toldBefore) {
+        m_controller->getConnectionController()->changeLevelNotify(kIp, QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_emulator->levelIntervalTenths(), 1, 10000);
+    }
     Device *unit = linkUnit(mode);
     QVERIFY(unit);
     QVERIFY(unit->matchedStatus());

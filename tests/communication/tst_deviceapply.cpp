@@ -58,6 +58,8 @@ private slots:
     void timeoutIsAFailure();
     void unmatchedUnitsAreCopiedAtOnce();
     void channelCountMismatchAppliesNothing();
+    void offlineUnitAppliesNothing_data();
+    void offlineUnitAppliesNothing();
     void restartFlow();
     void packTwoDigitFields_data();
     void packTwoDigitFields();
@@ -531,6 +533,40 @@ void TestDeviceApply::channelCountMismatchAppliesNothing()
     // The unit listed before the mismatching one is not touched either.
     QCOMPARE(a->mixOut(), 0);
     QCOMPARE(m_applier->pendingCount(), 0);
+}
+
+void TestDeviceApply::offlineUnitAppliesNothing_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("System") << int(DeviceSettingApplier::SystemTab);
+    QTest::newRow("Network") << int(DeviceSettingApplier::NetworkTab);
+    QTest::newRow("Group/Channel") << int(DeviceSettingApplier::GroupChannelTab);
+    QTest::newRow("TX") << 3;
+}
+
+// A linked unit that is offline in the selection: nothing goes to any unit,
+// nothing is copied, and the refusal names the cause.
+void TestDeviceApply::offlineUnitAppliesNothing()
+{
+    QFETCH(int, tab);
+    Device *copied = unit(1, MODEL_NAME_WREN_RX, kLarkIp, false);
+    unit(2, MODEL_NAME_WREN_RX, kWrenIp);
+    Device *off = unit(3, MODEL_NAME_WREN_RX, kWrenIp);
+    off->setDevicePowerStatus(false);
+    Device *t = summarize(QStringLiteral("1:2:3"));
+    t->setMixOut(1);
+    t->getChannels().at(0)->setChannelName(QStringLiteral("VOCAL"));
+
+    QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
+    QSignalSpy offline(m_applier, &DeviceSettingApplier::unitOffline);
+    apply(QStringLiteral("1:2:3"), tab, true);
+    QCOMPARE(fails.size(), 1);
+    QCOMPARE(offline.size(), 1);
+    QCOMPARE(m_applier->pendingCount(), 0);
+    QTest::qWait(50);
+    QVERIFY(m_wren->receivedLines().isEmpty());
+    QCOMPARE(copied->mixOut(), 0);
+    QCOMPARE(copied->getChannels().at(0)->channelName(), QStringLiteral("CH1"));
 }
 
 void TestDeviceApply::restartFlow()

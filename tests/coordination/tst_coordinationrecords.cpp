@@ -249,12 +249,16 @@ void TstCoordinationRecords::cloneAndAutoCheck()
         auto *c = new FrequencyTVChannel;
         c->setTvChNo(number);
         c->setSelect(true);
+        c->setCountryCode("Canada");
         plan.append(c);
     }
     city.cloneAndAutoCheckFrequencyList(plan);
     QCOMPARE(city.frequencyListTVChannel().size(), 8);
-    for (const FrequencyTVChannel *c : city.frequencyListTVChannel())
+    for (const FrequencyTVChannel *c : city.frequencyListTVChannel()) {
         QCOMPARE(c->select(), c->tvChNo() == 14 || c->tvChNo() == 20);
+        // The city's channels are its own region's, not the plan's.
+        QCOMPARE(c->countryCode(), QStringLiteral("U.S."));
+    }
     QVERIFY(plan.first()->select()); // the template stays as it was
     qDeleteAll(plan);
 }

@@ -53,7 +53,7 @@ private slots:
     void appliedResult();
     void saveListHistoryKeepsHistoriesWithResults();
     void updateTagListFromHistoryOutOfRange();
-    void clearKeepsTVSettings();
+    void clearKeepsOnlyStoredTVSettings();
 
 private:
     void tvSettingIdsAreTheLargest();
@@ -685,22 +685,51 @@ void TstUserSettingFrequency::updateTagListFromHistoryOutOfRange()
     QCOMPARE(tags.count(), 1);
 }
 
-void TstUserSettingFrequency::clearKeepsTVSettings()
+// A new project: the stored TV settings (the presets) stay; the project's
+// own choice of them, the calculation's copy and the switches go.
+void TstUserSettingFrequency::clearKeepsOnlyStoredTVSettings()
 {
     UserSettingFrequency settings;
     fillTV(settings);
+    // The project ticks every channel and applies it.
+    settings.selectAllChannel(true);
+    settings.updateDataForListTVCH();
+    settings.updateTVChannelData();
+    QVERIFY(settings.getListTVChannelSetting().first()->isAllChannelsSelected());
+    CoordinationGlobals::updateCheckUserScanTVChannel(true, true);
     settings.addExclusion("A", 1, 470.0, 480.0, false, "", true);
     fillScans(settings);
+    USER_SCAN_THRESHOLD = -90;
+    USER_SCAN_STEP = 0.025;
     ChannelList channels;
     settings.frequencyPlanRunningListInitial(&channels, {});
     settings.setIndexHistory(0);
+    QCOMPARE(settings.getListFreqRangeOfTVChannel().value<QList<QObject *>>().size(), 2);
     settings.clearUserSettingFrequency();
     QVERIFY(settings.getListExclusion().isEmpty());
     QVERIFY(settings.getListUserScan().isEmpty());
     QCOMPARE(settings.getNumberOfHistory(), 0);
     QCOMPARE(settings.getIndexHistory(), -1);
     QCOMPARE(settings.getListTVChannelSetting().size(), 1);
-    QCOMPARE(settings.getCurrentTVChannelSetting()->countryNameTVChannel(), QStringLiteral("Germany"));
+    const TVChannelSetting *stored = settings.getListTVChannelSetting().first();
+    QCOMPARE(stored->countryNameTVChannel(), QStringLiteral("Germany"));
+    // The stored setting is as it was before the project ticked its channels.
+    QCOMPARE(stored->frequencyListTVChannel().size(), 2);
+    QVERIFY(stored->frequencyListTVChannel().at(0)->select());
+    QVERIFY(!stored->frequencyListTVChannel().at(1)->select());
+    const TVChannelSetting *current = settings.getCurrentTVChannelSetting();
+    QCOMPARE(
+        QStringList({current->areaNameTVChannel(), current->countryNameTVChannel(),
+                     current->stateNameTVChannel(), current->cityNameTVChannel(), current->nameTVChannel()}),
+        QStringList({"", "", "", "", ""}));
+    QVERIFY(current->frequencyListTVChannel().isEmpty());
+    QVERIFY(settings.getListFreqRangeOfTVChannel().value<QList<QObject *>>().isEmpty());
+    QVERIFY(!TV_CHANNEL_CHECK_GLOBAL);
+    QVERIFY(!USER_SCAN_CHECK_GLOBAL);
+    QCOMPARE(USER_SCAN_THRESHOLD, -85);
+    QCOMPARE(USER_SCAN_STEP, 0.1);
+    // The presets are still offered.
+    QCOMPARE(settings.getAreas(), QStringList{"Europe"});
 }
 
 QTEST_GUILESS_MAIN(TstUserSettingFrequency)

@@ -13,6 +13,7 @@
 #include "model/model.h"
 #include "storage/projectproperties.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -22,7 +23,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // File > Open reads the file on the worker and the project's records on the
 // event loop a slice at a time: the opened project is the file whole, as the
@@ -44,6 +48,8 @@ private slots:
     void newOrSaveDuringTheOpen_data();
     void newOrSaveDuringTheOpen();
     void damagedFileMidwayKeepsTheProject();
+    void onlyAPlainFileOpens_data();
+    void onlyAPlainFileOpens();
 
 private:
     // A project of `units` four-channel receivers (one saved unit, copied
@@ -253,8 +259,9 @@ void TestProjectOpening::noTurnHoldsTheWholeRead()
              qPrintable(QStringLiteral("longest turn %1 ms, in one piece %2 ms").arg(longest).arg(onePiece)));
 }
 
-// A second open asked while the first is still being read ends last, and
-// its project stays, however small it is.
+// A second open asked while the first is still being read overtakes it: the
+// first ends without being applied and the second's project stays, however
+// small it is.
 void TestProjectOpening::opensApplyInTheOrderAsked()
 {
     const QString large = writeProject("large.splproj", 300, "Large");
@@ -265,6 +272,8 @@ void TestProjectOpening::opensApplyInTheOrderAsked()
     m_manager->openProjectInBackground(small);
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 60000);
     QTRY_VERIFY(!m_manager->isProjectFileWorkRunning());
+    QCOMPARE(opened.at(0).at(0).toBool(), false); // overtaken by the second
+    QCOMPARE(opened.at(1).at(0).toBool(), true);
     QVERIFY(!m_manager->isProjectChanged());
     QCOMPARE(g_CurrentProjectFile, small);
     QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Small"));
@@ -278,9 +287,9 @@ void TestProjectOpening::newOrSaveDuringTheOpen_data()
     QTest::newRow("a save of the project before") << "save";
 }
 
-// New or Save while the opened file is still being read: the opened project
-// is the one in place at the end, and a save writes the project it was
-// asked for.
+// New while the opened file is still being read overtakes the open: the new
+// project stays. Save: the opened project is the one in place at the end,
+// and the save writes the project it was asked for.
 void TestProjectOpening::newOrSaveDuringTheOpen()
 {
     QFETCH(QString, meanwhile);
@@ -292,6 +301,7 @@ void TestProjectOpening::newOrSaveDuringTheOpen()
 
     QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
     QSignalSpy saved(m_manager.get(), &DataManager::projectFileSaved);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
     m_manager->openProjectInBackground(path);
     if (meanwhile == "new")
         m_manager->newProject();
@@ -299,18 +309,66 @@ void TestProjectOpening::newOrSaveDuringTheOpen()
         m_manager->saveProjectInBackground(savedPath, "Saved");
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isProjectFileWorkRunning(), 60000);
+    QVERIFY(!m_manager->isProjectChanged());
+    QCOMPARE(errors.count(), 0);
+    if (meanwhile == "new") {
+        QCOMPARE(opened.first().at(0).toBool(), false);
+        QCOMPARE(g_CurrentProjectFile, QString());
+        QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("New Project"));
+        QCOMPARE(m_manager->deviceList()->count(), 0);
+        return;
+    }
     QCOMPARE(opened.first().at(0).toBool(), true);
     QCOMPARE(g_CurrentProjectFile, path);
     QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Large"));
     QCOMPARE(m_manager->deviceList()->count(), 300);
-    QVERIFY(!m_manager->isProjectChanged());
-    if (meanwhile == "save") {
-        QCOMPARE(saved.count(), 1);
-        const QJsonObject properties = objectOf(savedPath).value("project_properties").toObject();
-        QCOMPARE(properties.value("notes").toString(), QStringLiteral("the show before"));
-        QCOMPARE(properties.value("project_information").toObject().value("project_name").toString(),
-                 QStringLiteral("Saved"));
+    QCOMPARE(saved.count(), 1);
+    const QJsonObject properties = objectOf(savedPath).value("project_properties").toObject();
+    QCOMPARE(properties.value("notes").toString(), QStringLiteral("the show before"));
+    QCOMPARE(properties.value("project_information").toObject().value("project_name").toString(),
+             QStringLiteral("Saved"));
+}
+
+// Only a plain file is opened: a FIFO, a folder or a device under a project
+// name is refused at once with a message, and the open project stays.
+void TestProjectOpening::onlyAPlainFileOpens_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+void TestProjectOpening::onlyAPlainFileOpens()
+{
+    QFETCH(QString, kind);
+    const QString kept = writeProject("kept.splproj", 3, "Kept");
+    QVERIFY(m_manager->importProject(kept));
+    QString path = m_fixture->filePath("odd.splproj");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else
+        QCOMPARE(::symlink("/dev/zero", QFile::encodeName(path).constData()), 0);
+
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    m_manager->openProjectInBackground(path);
+    const bool ended = QTest::qWaitFor([&] { return opened.count() == 1; }, 10000);
+    if (!ended && kind == "fifo") {
+        // The worker waits for a writer: one comes and goes, so that it ends.
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
     }
+    QVERIFY2(ended, "the open ends at once");
+    QCOMPARE(opened.first().at(0).toBool(), false);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().at(0).toInt(), int(FileManager::idProject));
+    QCOMPARE(errors.first().at(1).toInt(), int(FileManager::fileErrorOpen));
+    QCOMPARE(g_CurrentProjectFile, kept);
+    QCOMPARE(m_manager->deviceList()->count(), 3);
 }
 
 // A unit late in the file is damaged: the slices read before it are

@@ -21,7 +21,9 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 // A save on the file worker ends in the project it wrote, a file that cannot
 // be written leaves the project as it was and says why, and every project
@@ -40,6 +42,8 @@ private slots:
     void fileNotWrittenKeepsTheProject();
     void writeFailureOfSystemErrors_data();
     void writeFailureOfSystemErrors();
+    void cutOffWriteIsNamedAndKeepsTheFile_data();
+    void cutOffWriteIsNamedAndKeepsTheFile();
     void groupTableOutsideTheBand();
     void changeCheckDuringASave_data();
     void changeCheckDuringASave();
@@ -208,6 +212,67 @@ void TestProjectSaving::writeFailureOfSystemErrors()
     QFETCH(int, error);
     QFETCH(int, failure);
     QCOMPARE(FileManager::writeFailureOf(error), failure);
+}
+
+namespace {
+
+// While it lives, no file of this process may grow past `bytes` (a write
+// beyond it ends short with EFBIG, as one on a full disk ends with ENOSPC).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = SIG_DFL;
+    bool m_set = false;
+};
+
+} // namespace
+
+void TestProjectSaving::cutOffWriteIsNamedAndKeepsTheFile_data()
+{
+    QTest::addColumn<int>("size");
+    // Below and above the size a file device keeps in its buffer.
+    QTest::newRow("small text") << 6000;
+    QTest::newRow("large text") << 200000;
+}
+
+void TestProjectSaving::cutOffWriteIsNamedAndKeepsTheFile()
+{
+    QFETCH(int, size);
+    const QString path = m_fixture->filePath("Show.splproj");
+    const QByteArray before("{\"before\": true}");
+    QVERIFY(FileManager::writeWholeFile(path, before));
+
+    int failure = -1;
+    QString why;
+    bool written = true;
+    {
+        FileSizeLimit limit(1000);
+        QVERIFY(limit.isSet());
+        written = FileManager::writeWholeFile(path, QByteArray(size, 'x'), &failure, &why);
+    }
+    QVERIFY2(!written, "a cut-off text is no saved file");
+    QCOMPARE(failure, int(FileManager::writeFailedOther));
+    QCOMPARE(why, qt_error_string(EFBIG));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
 }
 
 // A unit may report a group/channel table outside its band: such a cell is

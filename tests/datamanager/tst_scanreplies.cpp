@@ -174,8 +174,11 @@ void TestScanReplies::twoReceiversFinishOnce()
     QCOMPARE(started.size(), 1);
     QCOMPARE(items.size(), 50);
     QCOMPARE(m_dm->userSettingFrequency()->getListDataUserScanResult().size(), 50);
-    QCOMPARE(requests(*first), QStringList({"ruloc 1,1", "rspan 1,470000000,470475000,25000,1"}));
-    QCOMPARE(requests(*second), QStringList({"ruloc 1,1", "rspan 1,470000000,470725000,25000,1"}));
+    // The end of the scan releases both panels.
+    QCOMPARE(requests(*first),
+             QStringList({"ruloc 1,1", "rspan 1,470000000,470475000,25000,1", "ruloc 1,0"}));
+    QCOMPARE(requests(*second),
+             QStringList({"ruloc 1,1", "rspan 1,470000000,470725000,25000,1", "ruloc 1,0"}));
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
     QCOMPARE(m_controller->dataReceivers(), m_baseline);
 }

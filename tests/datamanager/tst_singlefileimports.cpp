@@ -17,6 +17,9 @@
 #include "storage/databasemanager.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +40,8 @@ private slots:
     void userScanAndTvSetting();
     void userScanRoundTripKeepsTheRows_data();
     void userScanRoundTripKeepsTheRows();
+    void userScanExportWritesTheTraceStep_data();
+    void userScanExportWritesTheTraceStep();
     void badContentChangesNothing_data();
     void badContentChangesNothing();
     void walkTest();
@@ -203,6 +208,55 @@ void TestSingleFileImports::userScanRoundTripKeepsTheRows()
     QCOMPARE(after, before);
     QCOMPARE(settings->getListDataUserScanResult().size(), points.size());
     QCOMPARE(errors.count(), 0);
+}
+
+void TestSingleFileImports::userScanExportWritesTheTraceStep_data()
+{
+    QTest::addColumn<bool>("throughProject");
+    QTest::addColumn<bool>("withRows");
+    QTest::newRow("scan file, every level below the threshold") << false << false;
+    QTest::newRow("scan file with rows") << false << true;
+    QTest::newRow("project, every level below the threshold") << true << false;
+    QTest::newRow("project with rows") << true << true;
+}
+
+// A trace taken at 25 kHz (401 points over 470-480 MHz) goes out to a scan
+// file or a project and is read back by a program started afresh (step
+// 100 kHz): the export of what was read says the trace's own step.
+void TestSingleFileImports::userScanExportWritesTheTraceStep()
+{
+    QFETCH(bool, throughProject);
+    QFETCH(bool, withRows);
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    USER_SCAN_STEP = 0.025;
+    USER_SCAN_THRESHOLD = -85;
+    for (int i = 0; i <= 400; ++i)
+        settings->addDataUserScanResult(470000000.0 + i * 25000.0,
+                                        withRows && i >= 200 && i < 210 ? -60 : -100);
+    settings->updateUserScanFollowRSSI();
+    QCOMPARE(settings->getListUserScan().size(), withRows ? 1 : 0);
+    const QString source = m_fixture->filePath(throughProject ? "trace.splproj" : "trace.json");
+    if (throughProject)
+        QVERIFY(m_manager->exportProject(source));
+    else
+        m_manager->exportUserScanRunning(source);
+
+    CoordinationGlobals::resetToDefaults();
+    m_manager->newProject();
+    QVERIFY(throughProject ? m_manager->importProject(source) : m_manager->importUserScanRunning(source));
+    const QString path = m_fixture->filePath("again.json");
+    m_manager->exportUserScanRunning(path);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject data = QJsonDocument::fromJson(file.readAll())
+                                 .object()
+                                 .value("user_scan")
+                                 .toObject()
+                                 .value("data_sets")
+                                 .toObject();
+    QCOMPARE(data.value("freq_list").toArray().size(), 401);
+    QCOMPARE(data.value("step").toInt(), 25);
 }
 
 void TestSingleFileImports::badContentChangesNothing_data()

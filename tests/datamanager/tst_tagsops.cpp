@@ -144,8 +144,10 @@ void TestTagsOps::deletePropagates()
     m_manager->addTagForChannel(40, id);
     QCOMPARE(listed->getTags().size(), 1);
 
-    m_manager->tagList()->removeTag(id);
     m_manager->deleteTagOnTagList(id);
+    // The list itself no longer holds it; the other tag stays.
+    QVERIFY(!m_manager->getTagById(id));
+    QCOMPARE(m_manager->tagList()->count(), 1);
     QCOMPARE(device->getTags().size(), 1);
     QCOMPARE(device->getTags().first()->tagID(), other);
     QVERIFY(device->getChannels().at(0)->getTags().isEmpty());

@@ -40,6 +40,8 @@ private slots:
     void checkCorrectImportFile();
     void oversizedFilesAreRefused_data();
     void oversizedFilesAreRefused();
+    void fileOfTinyObjectsIsRefusedUnparsed_data();
+    void fileOfTinyObjectsIsRefusedUnparsed();
     void extensionOf_data();
     void extensionOf();
 
@@ -230,6 +232,56 @@ void TestFileChecks::oversizedFilesAreRefused()
     QString text;
     if (fileId == 4)
         QCOMPARE(manager.readFileJson(path, text), code == 0 ? int(FileManager::fileReadSuccess) : code);
+}
+
+void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed_data()
+{
+    QTest::addColumn<QByteArray>("extra");
+    QTest::addColumn<bool>("accepted");
+    const int count = 400000; // about 1.2 MB of text
+    QByteArray objects;
+    QByteArray arrays;
+    QByteArray inString;
+    for (int i = 0; i < count; ++i) {
+        objects += i ? ",{}" : "{}";
+        arrays += i ? ",[]" : "[]";
+        inString += "{}\\\"[";
+    }
+    QTest::newRow("objects under an unknown key") << ",\"flood\": [" + objects + "]" << false;
+    QTest::newRow("nested arrays") << ",\"flood\": [" + arrays + "]" << false;
+    QTest::newRow("braces inside a string") << ",\"text\": \"" + inString + "\"" << true;
+    // Small objects written compact, as dense as the program's own files
+    // written compact: accepted up to the count a project can hold.
+    const auto small = [](qint64 n) {
+        QByteArray list = ",\"list\": [";
+        list.reserve(int(n * 9 + 16));
+        for (qint64 i = 0; i < n; ++i)
+            list += i ? ",{\"k\":1}" : "{\"k\":1}";
+        return list + "]";
+    };
+    QTest::newRow("compact objects") << small(100000) << true;
+    QTest::newRow("more than a project holds") << small(FileManager::MaxProjectContainers + 1) << false;
+}
+
+void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed()
+{
+    QFETCH(QByteArray, extra);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.splproj");
+    QByteArray text = projectWithKeys(ProjectKeys);
+    text.insert(text.size() - 1, extra);
+    QVERIFY(writeBytes(path, text));
+
+    // The background open's read, and the check before the open.
+    QJsonObject root;
+    const int code = accepted ? FileManager::fileReadSuccess : FileManager::fileErrorData;
+    QCOMPARE(FileManager::readCheckedRoot(path, FileManager::idProject, root), code);
+    QCOMPARE(root.isEmpty(), !accepted);
+    FileManager manager;
+    QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
+    QCOMPARE(manager.checkCorrectImportFile(path, FileManager::idProject), accepted);
+    QCOMPARE(errors.count(), accepted ? 0 : 1);
 }
 
 void TestFileChecks::extensionOf_data()

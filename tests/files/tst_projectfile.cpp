@@ -37,6 +37,8 @@ private slots:
     void unreadableFileIsNotParsed();
     void projectName_data();
     void projectName();
+    void digestCountsWhatTheUserChanged_data();
+    void digestCountsWhatTheUserChanged();
 
 private:
     static QJsonObject newProject() { return ProjectWriter::buildProjectObject(ProjectSources()); }
@@ -266,6 +268,127 @@ void TestProjectFile::projectName()
     ProjectContents contents;
     QVERIFY(manager.importProjectObject(ProjectWriter::buildProjectObject(sources), contents));
     QCOMPARE(contents.projectProperties->projectname(), name);
+}
+
+namespace {
+
+// The value at path (object keys, array indexes as numbers) replaced.
+QJsonValue replacedAt(const QJsonValue &node, const QStringList &path, const QJsonValue &value)
+{
+    if (path.isEmpty())
+        return value;
+    const QStringList rest = path.mid(1);
+    bool isIndex = false;
+    const int index = path.first().toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray array = node.toArray();
+        array[index] = replacedAt(array.at(index), rest, value);
+        return array;
+    }
+    QJsonObject object = node.toObject();
+    object.insert(path.first(), replacedAt(object.value(path.first()), rest, value));
+    return object;
+}
+
+// A project with a receiver, a charger and a monitor page with a tile, in
+// the form the writer gives them.
+QJsonObject projectWithUnits()
+{
+    const QJsonObject port{{"port_number", 1},    {"port_status", 1},   {"err_status", 0},
+                           {"charger_status", 0}, {"charger_rate", 60}, {"charger_time", 45}};
+    const QJsonObject charger{
+        {"model", "KLV-PWR6N"},
+        {"device_id", 2},
+        {"channel_list", QJsonArray{QJsonObject{{"chager_number", 1},
+                                                {"charger_status", 1},
+                                                {"name_label", "CHARGER1"},
+                                                {"port_cnt", 1},
+                                                {"port_list", QJsonArray{port}},
+                                                {"ch_tag_list", QJsonArray()}}}},
+        {"device_settings",
+         QJsonObject{
+             {"system", QJsonObject{{"name_label", "CHARGER1"},
+                                    {"version_info", QJsonObject{{"channel_list", QJsonArray()}}}}}}}};
+    const QJsonObject receiver{
+        {"model", "KLV-Q7740"},
+        {"device_id", 1},
+        {"channel_list", QJsonArray{QJsonObject{{"ch_id", 0}, {"ch_name", "VOX"}, {"frequency", 514100}}}},
+        {"device_settings",
+         QJsonObject{
+             {"system", QJsonObject{{"display_brightness", 2},
+                                    {"version_info", QJsonObject{{"fw_ver", "1.0"}, {"mod", ""}}}}}}}};
+    const QJsonObject tile{{"device_id", 1},
+                           {"channel_name", "VOX"},
+                           {"frequency", 514100},
+                           {"audio_value", 5},
+                           {"rx_value_a", 7},
+                           {"batt_remain", 3},
+                           {"mute_sts", 0},
+                           {"matched_status", 1},
+                           {"device_power_status", 1},
+                           {"port_list", QJsonArray{port}}};
+    const QJsonObject group{{"mon_pos", QJsonObject{{"pos_x", 0}, {"pos_y", 0}}},
+                            {"mon_group", QJsonObject{{"group_name", "Vocals"}}},
+                            {"mon_devices", QJsonArray{tile}}};
+    QJsonObject project = ProjectWriter::buildProjectObject(ProjectSources());
+    project =
+        replacedAt(project, {"device_list_info", "device_list"}, QJsonArray{receiver, charger}).toObject();
+    QJsonObject monitor = project.value("monitor_window").toObject();
+    monitor.insert("mon_page_list",
+                   QJsonArray{QJsonObject{{"name", "Stage"}, {"mon_device_list", QJsonArray{group}}}});
+    project.insert("monitor_window", monitor);
+    return project;
+}
+
+} // namespace
+
+void TestProjectFile::digestCountsWhatTheUserChanged_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("changed");
+    const QString unit = QStringLiteral("device_list_info/device_list/");
+    const QString tile = QStringLiteral("monitor_window/mon_page_list/0/mon_device_list/0/mon_devices/0/");
+    // What the units report of themselves.
+    QTest::newRow("bay rate") << unit + "1/channel_list/0/port_list/0/charger_rate" << QJsonValue(41)
+                              << false;
+    QTest::newRow("bay time") << unit + "1/channel_list/0/port_list/0/charger_time" << QJsonValue(89)
+                              << false;
+    QTest::newRow("bay status") << unit + "1/channel_list/0/port_list/0/port_status" << QJsonValue(0)
+                                << false;
+    QTest::newRow("charger unit status")
+        << unit + "1/channel_list/0/charger_status" << QJsonValue(0) << false;
+    QTest::newRow("unit mode") << unit + "0/device_settings/system/version_info/mod" << QJsonValue("1")
+                               << false;
+    QTest::newRow("firmware") << unit + "0/device_settings/system/version_info/fw_ver" << QJsonValue("1.1")
+                              << false;
+    QTest::newRow("tile level") << tile + "audio_value" << QJsonValue(9) << false;
+    QTest::newRow("tile RF") << tile + "rx_value_a" << QJsonValue(2) << false;
+    QTest::newRow("tile battery") << tile + "batt_remain" << QJsonValue(1) << false;
+    QTest::newRow("tile mute") << tile + "mute_sts" << QJsonValue(1) << false;
+    QTest::newRow("tile link") << tile + "matched_status" << QJsonValue(0) << false;
+    QTest::newRow("tile bay rate") << tile + "port_list/0/charger_rate" << QJsonValue(41) << false;
+    // What the user set.
+    QTest::newRow("channel name") << unit + "0/channel_list/0/ch_name" << QJsonValue("LEAD") << true;
+    QTest::newRow("frequency") << unit + "0/channel_list/0/frequency" << QJsonValue(514200) << true;
+    QTest::newRow("a setting") << unit + "0/device_settings/system/display_brightness" << QJsonValue(3)
+                               << true;
+    QTest::newRow("charger label") << unit + "1/channel_list/0/name_label" << QJsonValue("BAY") << true;
+    QTest::newRow("tile frequency") << tile + "frequency" << QJsonValue(514200) << true;
+    QTest::newRow("group name") << "monitor_window/mon_page_list/0/mon_device_list/0/mon_group/group_name"
+                                << QJsonValue("Band") << true;
+    QTest::newRow("project notes") << "project_properties/notes" << QJsonValue("edited") << true;
+}
+
+void TestProjectFile::digestCountsWhatTheUserChanged()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, changed);
+    const QJsonObject saved = projectWithUnits();
+    const QJsonObject now = replacedAt(saved, path.split('/'), value).toObject();
+    QVERIFY(now != saved);
+    QCOMPARE(ProjectWriter::projectDigest(now) != ProjectWriter::projectDigest(saved), changed);
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

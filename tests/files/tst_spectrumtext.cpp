@@ -76,7 +76,9 @@ void TestSpectrumText::files()
     frequencies.clear();
     levels.clear();
     const QString withNul = dir.filePath("nul.txt");
-    QVERIFY(FilesFixture::writeBytes(withNul, QByteArray("470.2 -85\n\0480 -60\n", 20)));
+    QVERIFY(FilesFixture::writeBytes(withNul, QByteArray("470.2 -85\n\0"
+                                                         "480 -60\n",
+                                                         19)));
     QVERIFY(!manager.importGraphOnUserScan(withNul, frequencies, levels));
 
     frequencies.clear();

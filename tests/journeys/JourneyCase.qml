@@ -293,6 +293,23 @@ TestCase {
         wait(50)
     }
 
+    // A platform drag that walks: held press on source, then the pointer goes
+    // over each point ({target, x, y}; x, y default to the target's middle) a
+    // few pixels at a time, as a hand does, and drops on the last one. The
+    // points are where their targets are when the drag starts.
+    function platformDragAlong(source, points) {
+        verify(program.isShown(source), "drag source on screen")
+        var walk = points.map(function (p) {
+            verify(program.isShown(p.target), "point of the walk on screen")
+            return { target: p.target, x: p.x === undefined ? p.target.width / 2 : p.x,
+                     y: p.y === undefined ? p.target.height / 2 : p.y }
+        })
+        program.dropAlong(walk, waitTimeout)
+        mousePress(source, source.width / 2, source.height / 2)
+        tryVerify(function () { return program.dropDone() }, waitTimeout, "dropped")
+        wait(50)
+    }
+
     // Waits for a message box or question that shows text (a part of its
     // message is enough when partial is true) and clicks its button.
     function answerMessage(buttonText, messageText) {

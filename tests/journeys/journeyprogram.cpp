@@ -253,6 +253,82 @@ void JourneyProgram::onDropTick()
     m_dropDone = true;
 }
 
+void JourneyProgram::dropAlong(const QVariantList &points, int timeoutMs)
+{
+    m_walk.clear();
+    for (const QVariant &entry : points) {
+        const QVariantMap map = entry.toMap();
+        m_walk.append(
+            {qobject_cast<QQuickItem *>(map.value(QStringLiteral("target")).value<QObject *>()),
+             QPointF(map.value(QStringLiteral("x")).toReal(), map.value(QStringLiteral("y")).toReal())});
+    }
+    m_dropDone = false;
+    m_walkNext = -1;
+    if (m_walk.isEmpty() || !m_walk.first().target)
+        return;
+    if (!m_walkTimer) {
+        m_walkTimer = new QTimer(this);
+        m_walkTimer->setInterval(20);
+        connect(m_walkTimer, &QTimer::timeout, this, &JourneyProgram::onWalkTick);
+    }
+    m_dropTicksLeft = qMax(1, timeoutMs / m_walkTimer->interval());
+    m_walkTimer->start();
+}
+
+void JourneyProgram::onWalkTick()
+{
+    // Pixels the pointer moves per step: several steps in every row.
+    constexpr int Step = 6;
+    if (--m_dropTicksLeft < 0) {
+        m_walkTimer->stop();
+        return;
+    }
+    if (m_walkNext < 0) {
+        const QList<QDrag *> drags = m_controller ? m_controller->findChildren<QDrag *>() : QList<QDrag *>();
+        if (drags.isEmpty())
+            return;
+        // The hand goes where it sees the points when the drag starts,
+        // whatever moves on the screen meanwhile.
+        for (WalkPoint &point : m_walk) {
+            if (!point.target || !point.target->window()) {
+                m_walkTimer->stop();
+                return;
+            }
+            point.window = point.target->window();
+            point.scene = point.target->mapToScene(point.point).toPoint();
+        }
+        m_walkNext = 0;
+    }
+    const WalkPoint &next = m_walk.at(m_walkNext);
+    QQuickWindow *window = next.window;
+    if (!window) {
+        m_walkTimer->stop();
+        return;
+    }
+    const QPoint goal = next.scene;
+    if (m_walkWindow != window) {
+        // Into the window at once, as a pointer that comes over it.
+        m_walkWindow = window;
+        QTest::mouseMove(window, goal - QPoint(4, 4));
+        m_walkAt = goal - QPoint(4, 4);
+    }
+    const QPoint delta = goal - m_walkAt;
+    const int distance = qMax(qAbs(delta.x()), qAbs(delta.y()));
+    if (distance > Step) {
+        m_walkAt += QPoint(delta.x() * Step / distance, delta.y() * Step / distance);
+        QTest::mouseMove(window, m_walkAt);
+        return;
+    }
+    m_walkAt = goal;
+    QTest::mouseMove(window, m_walkAt);
+    if (++m_walkNext < m_walk.size())
+        return;
+    m_walkTimer->stop();
+    m_walkWindow.clear();
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, m_walkAt);
+    m_dropDone = true;
+}
+
 bool JourneyProgram::restart(const QStringList &arguments)
 {
     stop();
@@ -381,6 +457,11 @@ bool JourneyProgram::fileExists(const QString &path) const
 bool JourneyProgram::removeFile(const QString &path) const
 {
     return QFile::remove(resolve(path));
+}
+
+bool JourneyProgram::makeFolder(const QString &path) const
+{
+    return QDir().mkpath(resolve(path));
 }
 
 QStringList JourneyProgram::listFolder(const QString &path) const

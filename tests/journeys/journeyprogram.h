@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QRegularExpression>
@@ -13,6 +14,8 @@ class AppController;
 class ApplicationStartup;
 class JourneyEmulator;
 class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
 class QTimer;
 
 // The program under test, published to QML as "program". start() runs the
@@ -83,6 +86,12 @@ public:
     // mouse moves onto (x, y) of target and is released there. Gives up
     // after timeoutMs without a drag.
     Q_INVOKABLE void dropOn(QObject *target, qreal x, qreal y, int timeoutMs = 5000);
+    // Arms a drop after a walk: once the next drag of the program runs, the
+    // mouse goes to each point in turn ({target, x, y}, in the target's
+    // coordinates) a few pixels per step, letting the program draw between
+    // steps, and is released on the last one. The points are taken where
+    // their targets are when the drag starts, as a hand aims at what it saw.
+    Q_INVOKABLE void dropAlong(const QVariantList &points, int timeoutMs = 5000);
     // Whether the armed drop was carried out (false while it waits).
     Q_INVOKABLE bool dropDone() const { return m_dropDone; }
 
@@ -93,6 +102,8 @@ public:
     Q_INVOKABLE QString readFile(const QString &path) const;
     Q_INVOKABLE bool fileExists(const QString &path) const;
     Q_INVOKABLE bool removeFile(const QString &path) const;
+    // Makes the folder and the folders it lies in.
+    Q_INVOKABLE bool makeFolder(const QString &path) const;
     Q_INVOKABLE QStringList listFolder(const QString &path) const;
 
     // ---- The file dialog (a widget dialog under this application) ----
@@ -149,4 +160,18 @@ private:
     QTimer *m_dropTimer = nullptr;
     int m_dropTicksLeft = 0;
     bool m_dropDone = false;
+    // The walk of dropAlong: its points, the next one, the pointer's place.
+    struct WalkPoint
+    {
+        QPointer<QQuickItem> target;
+        QPointF point;
+        QPointer<QQuickWindow> window; // where the point is when the drag starts
+        QPoint scene;
+    };
+    QList<WalkPoint> m_walk;
+    int m_walkNext = -1;
+    QPoint m_walkAt;
+    QPointer<QQuickWindow> m_walkWindow;
+    QTimer *m_walkTimer = nullptr;
+    void onWalkTick();
 };

@@ -98,4 +98,48 @@ CoordinationJourney {
         clickName("closeExclusion")
         waitFor(function () { return !isShown(exclusions) }, "the Exclusions window closes")
     }
+
+    // The user types part of a frequency, takes the Frequency Plan window to
+    // the front and applies a plan there: the list is loaded anew with the
+    // plan's frequencies, and the edit goes on where it was. The finished
+    // value is the one asked about and taken.
+    function test_c_typing_goes_on_through_a_plan_applied() {
+        newProject()
+        addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
+        var plan = openPlan()
+        calculate(plan, 0)
+        var before = [channelRows()[0].frequency, channelRows()[1].frequency]
+        var field = find("txtInFrequencyChannel", channelRow(0))
+        focusOn(field)
+        pressKey(Qt.Key_End)
+        for (var n = String(field.text).length; n > 0; --n)
+            pressKey(Qt.Key_Backspace)
+        keyClick("5")
+        keyClick("2")
+        compare(field.text, "52")
+
+        program.activate(plan)
+        tryVerify(function () { return program.hasKeyFocus(plan) }, waitTimeout, "the Frequency Plan window is in front")
+        clickName("maApply", plan)
+        waitFor(function () {
+            return channelRows()[0].frequency !== before[0] || channelRows()[1].frequency !== before[1]
+        }, "the plan's frequencies are listed")
+        waitForStill(find("lvChannelList", mainWindow), "the list is loaded")
+        field = find("txtInFrequencyChannel", channelRow(0))
+        compare(field.text, "52", "the typed text stays through the reload")
+        verify(findText("Do you want to update this?") === null, "nothing is asked while away")
+
+        // The plan's frequency of channel 1 is not what the user finishes typing.
+        var planned = Checker.khz(channelRows()[0].frequency)
+        var tail = planned === 521000 ? "3" : "1"
+        program.activate(field)
+        tryVerify(function () { return program.hasKeyFocus(field) }, waitTimeout, "the main window is in front again")
+        keyClick(tail)
+        pressKey(Qt.Key_Return)
+        answerBox(true)
+        var wanted = tail === "1" ? 521000 : 523000
+        waitFor(function () { return Checker.khz(channelRows()[0].frequency) === wanted }, "channel 1 holds the typed value")
+        compare(field.text, tail === "1" ? "521.000" : "523.000")
+        closePlan(plan, true)
+    }
 }

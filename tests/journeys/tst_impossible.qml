@@ -4,8 +4,8 @@ import QtTest 1.15
 // Plans that cannot be made whole: more channels than a narrow band holds,
 // and a band that is excluded from end to end. The user is told how many
 // channels a result leaves without a frequency, before applying it, and a run
-// that places none leaves nothing to apply; when exclusions close the band,
-// or part of it, the message says so.
+// that places none leaves nothing to apply or to keep; when exclusions close
+// the band, or part of it, the message says so.
 CoordinationJourney {
     name: "Impossible"
 
@@ -53,7 +53,10 @@ CoordinationJourney {
         waitFor(function () { return find("txtBtnFrequencyPlanCalculate", plan).text === "Calculate" }, "the run ends")
         compare(find("lvConcernedChannelList", plan).count, 0)
         compare(find("applyFrequencyPlan", plan).enabled, false)
-        closePlan(plan, false)
+        // No result to keep: Close asks nothing.
+        clickName("maClose", plan)
+        waitFor(function () { return !isShown(plan) }, "the Frequency Plan window closes without a question")
+        compare(findText("Do you want to save the result as history?"), null)
     }
 
     // An exclusion over part of the band: the question before applying names it.

@@ -150,4 +150,22 @@ LinkingJourney {
         chooseMenu("Window", "Unsynced Devices")
         waitFor(function () { return window.visible }, "Unsynced Devices reopened")
     }
+
+    // A unit the user unlinks is back in Unsynced Devices at once, ready to
+    // be linked again without a refresh.
+    function test_e_unlinked_unit_returns_to_unsynced_devices() {
+        var unit = emulator.units[0]
+        clickText("Device List", mainWindow)
+        waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked: " + unit)
+        var window = find("windowUnmatchedDetectedDevice")
+        if (!window.visible)
+            chooseMenu("Window", "Unsynced Devices")
+        waitFor(function () { return window.visible && foundListSettled(unit) }, "Unsynced Devices shown")
+        unlink(unit)
+        waitFor(function () { return foundRow(unit) !== null }, "back in Unsynced Devices", 10000)
+        platformDragTo(waitForFoundRow(unit), unitRow(unit), 30, 10)
+        clickName("control", waitForName("linkMenuContent"))
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked again", 60000)
+    }
 }

@@ -3,7 +3,8 @@ import QtTest 1.15
 
 // Max Channel Calculation closed while it calculates: the window asks whether
 // to interrupt the calculation. Cancel keeps the window and the run; OK stops
-// the run and closes the window, and the engine is free for the next run.
+// the run and closes the window, and the engine is free for the next run; a
+// run that ends while the question is open takes the question with it.
 JourneyCase {
     name: "MaxChannel"
 
@@ -81,5 +82,25 @@ JourneyCase {
                "the new run gives a count: '" + find("txtInputMaximumChannels", win).text + "'")
         clickName("closeBtn", win)
         waitFor(function () { return !isShown(result) }, "the window closes")
+    }
+
+    // The run ends by itself while the question is open: the question goes
+    // with it, and the window stays with the run's count.
+    function test_run_ends_while_asking() {
+        results = []
+        openAndStart()
+        var result = find("txtInputMaximumChannels", win)
+        clickName("closeBtn", win)
+        interruptBox()
+        waitFor(function () { return results.length === 1 }, "the run ends by itself", 120000)
+        waitFor(function () {
+            var box = find("interruptBox", win)
+            return box === null || !isShown(box)
+        }, "the question goes with the run")
+        verify(isShown(result), "the window stays")
+        verify(Number(result.text) >= 1, "the run's count is shown: '" + result.text + "'")
+        compare(find("txtCalculate", win).text, "Calculate")
+        clickName("closeBtn", win)
+        waitFor(function () { return !isShown(result) }, "the window closes without a question")
     }
 }

@@ -6,7 +6,7 @@ import QtTest 1.15
 // model, label, address and bays, and its identify LED flashes the charger;
 // a charger label changed in the Device List, in Device Settings, or on the
 // charger before it is linked again reads the same there, on the tile and in
-// the charger.
+// the charger; a charger read again tells of a bay only when the bay changed.
 LinkingJourney {
     name: "Monitor"
 
@@ -50,6 +50,18 @@ LinkingJourney {
         var found = 0
         for (var i = 0; i < lines.length; ++i)
             found += String(lines[i].text).indexOf(text) >= 0 ? 1 : 0
+        return found
+    }
+
+    // The lines of the alert log files that hold the text.
+    function logFileLines(text) {
+        var found = 0
+        var files = program.listFolder("Logs")
+        for (var i = 0; i < files.length; ++i) {
+            var lines = program.readFile("Logs/" + files[i]).split("\n")
+            for (var k = 0; k < lines.length; ++k)
+                found += lines[k].indexOf(text) >= 0 ? 1 : 0
+        }
         return found
     }
 
@@ -222,5 +234,43 @@ LinkingJourney {
         }, "label on the tile as soon as the tab shows: PODIUM", 1000)
         showTab("Device List")
         labelsAgree(charger, "PODIUM")
+    }
+
+    // The linked charger is read again when the user opens Unsynced Devices
+    // and asks it to look again: no bay changed, so no charging alert comes,
+    // in the Log panel or the alert log file. A bay that changes is told once.
+    function test_g_charger_alerts_only_when_a_bay_changes() {
+        var texts = ["Charge start", "Charge complete"]
+        showTab("Monitor")
+        var shown = texts.map(logLines)
+        var written = texts.map(logFileLines)
+        verify(shown[0] > 0 && written[0] > 0, "the link told of the charging bays")
+        showTab("Device List")
+        for (var round = 0; round < 2; ++round) {
+            emulator.clearReceived(charger)
+            chooseMenu("Window", "Unsynced Devices")
+            clickName("maRefresh")
+            waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "charger read again", 60000)
+            waitFor(function () { return foundListSettled(charger) }, "Unsynced Devices settled")
+            waitFor(function () { return !isShown(find("waitingGetDataLockedScreen")) }, "Unsynced Devices no longer busy")
+            clickName("maCloseUDDBtn")
+        }
+        showTab("Monitor")
+        compare(texts.map(logLines), shown, "no new charging alert in the Log panel")
+        compare(texts.map(logFileLines), written, "no new charging alert in the alert log file")
+
+        // The empty first bay of charger unit 2 takes a transmitter.
+        var status = emulator.answer(charger, "gschg", "2")
+        verify(status[5] === "1" && status[6] === "0", "bay 1 of unit 2 is empty: " + status)
+        status[6] = "1"
+        status[8] = "0"
+        status[9] = "50"
+        status[10] = "60"
+        emulator.setAnswer(charger, "gschg", "2", status)
+        emulator.notify(charger, "nschg", status)
+        waitFor(function () { return logLines(texts[0]) === shown[0] + 1 }, "the bay that changed is told")
+        waitFor(function () { return logFileLines(texts[0]) === written[0] + 1 }, "and written to the log file")
+        compare(logLines(texts[1]), shown[1], "no other bay is told")
+        showTab("Device List")
     }
 }

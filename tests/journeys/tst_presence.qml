@@ -3,7 +3,9 @@ import QtTest 1.15
 
 // A linked unit that keeps taking connections but stops answering goes
 // offline once and stays offline: a connection the unit accepts is no sign of
-// life, only an answer is. It comes back, once, when it answers again.
+// life, only an answer is. It comes back, once, when it answers again. A unit
+// switched off and on sends its levels again, whichever settings the user
+// kept when it was linked.
 LinkingJourney {
     name: "Presence"
 
@@ -25,6 +27,19 @@ LinkingJourney {
         for (var i = 0; i < lines.length; ++i)
             found += String(lines[i].text).indexOf(text) >= 0 ? 1 : 0
         return found
+    }
+
+    // The tiles of the online view that show the address.
+    function onlineTiles(unit) {
+        var cells = findAll("channelLoader", find("onlineDeviceMonitor"))
+        return cells.filter(function (c) { return c.ipAddressValue === unit && isShown(c) })
+    }
+
+    // The audio level the unit's first tile shows, -1 without a tile.
+    function firstTileLevel(unit) {
+        var tiles = onlineTiles(unit)
+        var channel = tiles.length > 0 ? find("idVerticalChannel", tiles[0]) : null
+        return channel !== null ? channel.audioValue : -1
     }
 
     // A unit that keeps its connections and answers nothing, and one that
@@ -68,5 +83,60 @@ LinkingJourney {
         compare(logLines("Power off"), offBefore + 1)
         verify(findText("Update failed") === null, "no failure box")
         clickText("Device List")
+    }
+
+    // ---- A power cycle after each way of linking ----
+
+    function test_b_levels_come_back_after_a_power_cycle_data() {
+        return [
+            { tag: "Device", choice: "control" },
+            { tag: "Software (Exclude Network Settings)", choice: "control01" },
+            { tag: "Device (Exclude Frequency Settings)", choice: "control02" }
+        ]
+    }
+
+    // A unit told to send its levels (linked keeping the software's settings)
+    // is saved in a project. The project is opened again and the user keeps
+    // the settings of the choice; the unit is switched off and on: its tiles
+    // show its levels again.
+    function test_b_levels_come_back_after_a_power_cycle(data) {
+        restartProgram()
+        var unit = addLinkedUnit("KLV-Q7740")
+        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked")
+        clickName("maRefresh")
+        platformDragTo(waitForFoundRow(unit), unitRow(unit), 30, 10)
+        clickName("control01", waitForName("linkMenuContent"))
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels", 60000)
+        var path = program.tempPath("Cycle " + data.choice + ".splproj")
+        chooseMenu("File", "Save As")
+        typeIntoFileDialog(path)
+        waitFor(function () { return program.fileExists(path) }, "saved")
+
+        restartProgram([path])
+        clickName(data.choice, waitForName("linkMenuContent", null, 30000))
+        answerMessage("OK", "Are you Sure?")
+        if (data.choice === "control02")
+            answerMessage("OK", "Update successful")
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked", 60000)
+        waitForUnitAnswers(unit)
+        emulator.setLevels(unit, 1, { rxLevel: 12 })
+        clickText("Monitor")
+        clickText("Online Device(s)")
+        waitFor(function () { return firstTileLevel(unit) === 12 }, "levels shown before the power cycle")
+
+        var onBefore = logLines("Power on")
+        emulator.switchOff(unit)
+        waitFor(function () { return firstTileLevel(unit) !== 12 }, "levels gone while the unit is off", waitTimeout)
+        verify(emulator.switchOn(unit), "the unit is switched on")
+        waitFor(function () { return logLines("Power on") === onBefore + 1 }, "\"Power on\" in the log", waitTimeout)
+        emulator.setLevels(unit, 1, { rxLevel: 9 })
+        waitFor(function () { return firstTileLevel(unit) === 9 }, "levels shown again (told to send them: "
+                + (emulator.levelInterval(unit) > 0) + ")", waitTimeout)
+        verify(emulator.levelInterval(unit) > 0, "the unit sends its levels")
+        clickText("Device List")
+        emulator.stop(unit)
     }
 }

@@ -4,12 +4,35 @@ import QtTest 1.15
 // Units added by hand and then linked to a found unit: the hand-made
 // channels keep their tags in every "Retain Settings Of" mode, a name goes out
 // padded the same way in every write, a charger is never sent an empty label,
-// and levels and tiles follow the unit the device is linked to now, not a unit
-// that held its address before.
+// levels and tiles follow the unit the device is linked to now, not a unit
+// that held its address before, a Wren added by hand writes no empty group
+// tables over the unit's, and a drop carried over linked rows lands where the
+// pointer is.
 LinkingJourney {
     name: "Relink"
 
     readonly property string tagName: "Vocals"
+
+    // Where an item is on screen while a drag runs: the lowest and highest
+    // top it had.
+    Timer {
+        id: placeWatch
+        property var item: null
+        property real lowest: 0
+        property real highest: 0
+        interval: 5
+        repeat: true
+        onTriggered: {
+            var y = item.mapToItem(null, 0, 0).y
+            lowest = Math.min(lowest, y)
+            highest = Math.max(highest, y)
+        }
+        function watch(what) {
+            item = what
+            lowest = highest = what.mapToItem(null, 0, 0).y
+            start()
+        }
+    }
 
     function initTestCase() {
         program.setUnitTiming(500, 0, 200, 1000)
@@ -257,5 +280,60 @@ LinkingJourney {
         first = find("idVerticalChannel", onlineTiles(unit)[0])
         waitFor(function () { return first.audioValue === 9 }, "levels still shown")
         clickText("Device List", mainWindow)
+    }
+
+    // A found Wren linked onto a Wren added by hand, keeping the software's
+    // settings: the hand-made unit never had group tables, so the unit keeps
+    // its own; its channels are written as always.
+    function test_d_wren_keeps_its_group_tables() {
+        var name = addHandUnit("KLV-Q7740", "ZA1")
+        var unit = startUnit("KLV-Q7740", { channels: 2 })
+        waitForFoundRow(unit)
+        var tables = []
+        for (var g = 1; g <= 10; ++g)
+            tables.push(emulator.answer(unit, "gprgr", String(g)).join(","))
+        verify(tables[0].split(",").some(function (v, i) { return i > 2 && Number(v) > 0 }),
+               "the unit has a group table of its own: " + tables[0])
+        emulator.clearReceived(unit)
+        linkOnto(unit, rowNamed(name), "control01")
+        waitFor(function () { return linkedRow(rowNamed(name)) }, "linked", 20000)
+        waitFor(function () { return emulator.count(unit, "gilog") > 0 }, "read after the link", 20000)
+        verify(emulator.count(unit, "sprch") === 2, "the channels are written")
+        compare(emulator.count(unit, "sprgr"), 0, "no group table written: " + emulator.sent(unit, "sprgr")[0])
+        for (g = 1; g <= 10; ++g)
+            compare(emulator.answer(unit, "gprgr", String(g)).join(","), tables[g - 1], "group " + g + " kept")
+        verify(find("windowDLMessageUpdateFail", null, true) === null, "no failure shown")
+        deleteRow(name)
+        emulator.stop(unit)
+    }
+
+    // A found Lark carried from Unsynced Devices over several linked Larks
+    // down to a Lark added by hand: the drop lands on the row under the
+    // pointer, which offers the link, and no unit is added.
+    function test_e_a_drop_carried_over_linked_rows_lands_under_the_pointer() {
+        var linked = [addLinkedUnit("KLV-QD6630"), addLinkedUnit("KLV-QD6630"), addLinkedUnit("KLV-QD6630")]
+        var name = addHandUnit("KLV-QD6630", "VE1")
+        var unit = startUnit("KLV-QD6630", { channels: 2 })
+        var source = waitForFoundRow(unit)
+        var target = rowNamed(name)
+        var points = linked.map(function (u) {
+            var row = unitRow(u)
+            verify(row.mapToItem(null, 0, 0).y < target.mapToItem(null, 0, 0).y, "linked row above the hand-made one")
+            return { target: row, x: 200, y: 12 }
+        })
+        points.push({ target: target, x: 200, y: 4 })
+        var before = rowNames()
+        placeWatch.watch(target)
+        platformDragAlong(source, points)
+        placeWatch.stop()
+        compare(placeWatch.highest - placeWatch.lowest, 0, "the row aimed at stays where it is during the drag")
+        var menu = waitForName("linkMenuContent")
+        waitForText("Retain Settings Of :", menu)
+        compare(rowNames().length, before.length, "no unit added: " + rowNames().join(", "))
+        clickName("control01", menu)
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return linkedRow(rowNamed(name)) }, "the hand-made Lark is linked", 20000)
+        waitFor(function () { return findText(unit, rowNamed(name)) !== null }, "the row shows the address")
+        compare(rowNames(), before, "the rows in their order")
     }
 }

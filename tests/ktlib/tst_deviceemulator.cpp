@@ -172,6 +172,16 @@ void TestDeviceEmulator::setCommandsValidateAndStore_data()
                                           << "ACK"
                                           << "gprrx 1"
                                           << "1,512100000,00,00";
+    // A group and channel tune to that slot of the group's table, the group
+    // written with or without its leading zero.
+    QTest::newRow("sprrx group and channel") << "sprrx 1,,3,02"
+                                             << "ACK"
+                                             << "gprrx 1"
+                                             << "1,476025000,3,02";
+    QTest::newRow("sprrx two-digit group") << "sprrx 1,,03,02"
+                                           << "ACK"
+                                           << "gprrx 1"
+                                           << "1,476025000,03,02";
     QTest::newRow("sprrx unknown channel") << "sprrx 9,512100000,,"
                                            << "NAK 4"
                                            << ""

@@ -100,6 +100,8 @@ private slots:
     void categoryRecord();
     void emptySettingsList();
     void settingsListForwarding();
+    void settingsGroupMenu_data();
+    void settingsGroupMenu();
     void jsonForms();
 };
 
@@ -673,6 +675,42 @@ void TestDeviceList::settingsListForwarding()
     QVERIFY(former);
     deleteDeferred();
     QVERIFY(!former);
+}
+
+void TestDeviceList::settingsGroupMenu_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("entries");
+
+    // Cells in groups 0, 4 and 9 (and 12 for a Lark); groups 0 and 9 enabled.
+    QTest::newRow("Wren: no group, then the enabled groups with cells")
+        << MODEL_NAME_WREN_RX << QStringList{"--", "01", "10"};
+    QTest::newRow("Lark: no group, then the names of the groups with cells")
+        << MODEL_NAME_LARK_RX << QStringList{"--", "BA", "BE", "BJ", "B2"};
+    QTest::newRow("a table without cells: no group only") << QString() << QStringList{"--"};
+}
+
+// The group menus of the settings dialog: their first entry chooses no
+// group, every other one the group it names.
+void TestDeviceList::settingsGroupMenu()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, entries);
+
+    DeviceList list;
+    Device *summary = makeDevice(0, CATEGORY_WIRELESS_MICROPHONE, {0});
+    if (!model.isEmpty()) {
+        summary->setModelName(model);
+        GroupChannel *table = summary->groupChannel();
+        for (int group : {0, 4, 9, 12})
+            table->addFirstCell(new CellElement(group, 0, 500.0 + group));
+        table->editValueEnable(0, true);
+        table->editValueEnable(9, true);
+    }
+    list.setDeviceSettingList({summary});
+    QCOMPARE(list.getListGroupOfDeviceSetting().toStringList(), entries);
+    // The unit's own group list is left as it is.
+    QCOMPARE(summary->getListGroupOfDevice(), entries.mid(1));
 }
 
 void TestDeviceList::jsonForms()

@@ -226,6 +226,7 @@ FakeAppControllerBase {
     signal devicesLeftOut(int count)
     signal tagsNotAdded(string tagNames)
     signal projectFileNotSaved(string fileName, int failure, string systemText)
+    signal projectFileSaved(string fileName)
     signal projectValuesDropped(string details)
     signal waitGetDataOnUDDScreenChanged(bool reqStatus)
     signal writeStrToLogFileExecuted(string content)
@@ -238,9 +239,61 @@ FakeAppControllerBase {
         callLog.push({ name: name, args: argList })
         if (returns !== undefined && returns !== null && returns.hasOwnProperty(name)) {
             var scripted = returns[name]
-            return typeof scripted === "function" ? scripted.apply(null, argList) : scripted
+            if (typeof scripted === "function" && _isAnsweredLater(name)) {
+                _later(function () { scripted.apply(null, argList) })
+                return undefined
+            }
+            var answer = typeof scripted === "function" ? scripted.apply(null, argList) : scripted
+            _checkShape(name, answer)
+            return answer
         }
         return defaultValue
+    }
+
+    // Commands the controller answers after the call has returned: a project
+    // written in the background, a calculation on its own thread, the
+    // question whether the project changed (answered once a save in progress
+    // has ended). A scripted function of one of them runs on a later turn of
+    // the event loop, as the controller's signals come; a test that needs it
+    // inside the call says so with _answerInsideCall(name) (after _reset()).
+    readonly property var _answeredLater: ["saveProject", "exportProject", "askProjectChanged",
+        "requestCalcExecCoordination", "requestCalcCheckFrequencies", "requestCalcMaximumNumberOfChannel",
+        "executeCalcExecCoordinationHistory", "executeCalcCheckFrequencies", "executeCalcMaximumNumberOfChannel",
+        "executeStopCalc"]
+    property var _insideCall: ({})
+    function _answerInsideCall(name) {
+        _insideCall[name] = true
+    }
+    function _isAnsweredLater(name) {
+        return _answeredLater.indexOf(name) >= 0 && !_insideCall.hasOwnProperty(name)
+    }
+    // Runs fn on a later turn of the event loop.
+    function _later(fn) {
+        Qt.callLater(fn)
+    }
+
+    // The real controller's recorded answer to these arguments
+    // (controller_answers.json), else the fallback.
+    function _recorded(name, args, fallback) {
+        var argList = Array.prototype.slice.call(args)
+        return ControllerRecording.hasValue(name, argList) ? ControllerRecording.value(name, argList) : fallback
+    }
+
+    // A scripted answer must have the shape of the real controller's answer
+    // (kinds, element types, keys, a leading "--", number formats): one of
+    // another shape tests the document against an answer the program never
+    // gives. A test that needs such an answer says so by name with
+    // _allowAnswerUnlikeController(name) (after _reset()).
+    property var _unchecked: ({})
+    function _allowAnswerUnlikeController(name) {
+        _unchecked[name] = true
+    }
+    function _checkShape(name, answer) {
+        if (answer === undefined || _unchecked.hasOwnProperty(name))
+            return
+        var why = ControllerRecording.mismatch(name, answer)
+        if (why !== "")
+            throw new TypeError("the scripted answer of " + name + " is not one the controller gives: " + why)
     }
 
     function _calls() {
@@ -258,6 +311,8 @@ FakeAppControllerBase {
     function _reset() {
         callLog.length = 0
         returns = ({})
+        _unchecked = ({})
+        _insideCall = ({})
         usingEnglish = true
         finishedInitialization = false
         multiPointChecked = true
@@ -288,7 +343,7 @@ FakeAppControllerBase {
     function isUsingEnglish() { return _call("isUsingEnglish", arguments, usingEnglish) }
     function getAppVer() { return _call("getAppVer", arguments, "1.0.0") }
     function getAppCopyrights() { return _call("getAppCopyrights", arguments, "Copyright (C) Spectrall") }
-    function getValidFreqRangeMsg() { return _call("getValidFreqRangeMsg", arguments, "Frequency have to from 150 to 2000") }
+    function getValidFreqRangeMsg() { return _call("getValidFreqRangeMsg", arguments, _recorded("getValidFreqRangeMsg", arguments, "Frequency have to from 150 to 2000")) }
     function getMultiPointChecked() { return _call("getMultiPointChecked", arguments, multiPointChecked) }
     function resetAllMultiPointOfChannels() { return _call("resetAllMultiPointOfChannels", arguments, undefined) }
     function getCorrectFreqByNormalStep(inFreq) { return _call("getCorrectFreqByNormalStep", arguments, _snap25kHz(inFreq)) }
@@ -319,12 +374,12 @@ FakeAppControllerBase {
     function checkOnlyMonitor() { return _call("checkOnlyMonitor", arguments, modeState.onlyMonitor) }
     function updateOnlyMonitorMode() { _call("updateOnlyMonitorMode", arguments, undefined); preferenceChanged() }
     function setCurrentTab(tab) { _call("setCurrentTab", arguments, undefined); tabChanged(tab) }
-    function getLimitFunctionPassChecked() { return _call("getLimitFunctionPassChecked", arguments, false) }
+    function getLimitFunctionPassChecked() { return _call("getLimitFunctionPassChecked", arguments, _recorded("getLimitFunctionPassChecked", arguments, false)) }
     function switchToFullMode() { _call("switchToFullMode", arguments, undefined); refreshSwitchToFullMode() }
     function updateStatusNewProject(value) { return _call("updateStatusNewProject", arguments, undefined) }
     function requestNewProject() { return _call("requestNewProject", arguments, undefined) }
     function setBgColorOnlyMonitor() { return _call("setBgColorOnlyMonitor", arguments, undefined) }
-    function numberDeviceOnDeviceList() { return _call("numberDeviceOnDeviceList", arguments, 0) }
+    function numberDeviceOnDeviceList() { return _call("numberDeviceOnDeviceList", arguments, _recorded("numberDeviceOnDeviceList", arguments, 0)) }
     function getPathOfFileOpenOrSave() { return _call("getPathOfFileOpenOrSave", arguments, "file:///tmp") }
     function savePathOfFiles(path) { return _call("savePathOfFiles", arguments, undefined) }
     function convertUrlToLocalFile(url) {
@@ -334,11 +389,14 @@ FakeAppControllerBase {
     function getPathOfProjectFile() { return _call("getPathOfProjectFile", arguments, "") }
     // Changed unless a test scripts otherwise, so that closing asks.
     function isProjectChanged() { return _call("isProjectChanged", arguments, true) }
-    // The real controller answers later, once a save being written has ended;
-    // the fake at once, with isProjectChanged's scripted value.
+    // The controller answers later, once a save being written has ended: the
+    // fake on the next turn of the event loop, with isProjectChanged's answer.
     function askProjectChanged(answer) {
         _call("askProjectChanged", arguments, undefined)
-        answer(isProjectChanged())
+        if (_isAnsweredLater("askProjectChanged"))
+            _later(function () { answer(isProjectChanged()) })
+        else
+            answer(isProjectChanged())
     }
     function importProject(fileName) { return _call("importProject", arguments, undefined) }
     function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
@@ -366,7 +424,7 @@ FakeAppControllerBase {
     function unmatchAllDeviceMatching() { return _call("unmatchAllDeviceMatching", arguments, undefined) }
     function requestRefreshUnmatchedDevice() { return _call("requestRefreshUnmatchedDevice", arguments, undefined) }
     function deleteMultiChannels(channelIDArray) { return _call("deleteMultiChannels", arguments, undefined) }
-    function getCurrentPageIdOfMonitor() { return _call("getCurrentPageIdOfMonitor", arguments, 1) }
+    function getCurrentPageIdOfMonitor() { return _call("getCurrentPageIdOfMonitor", arguments, _recorded("getCurrentPageIdOfMonitor", arguments, 1)) }
     function deleteGroupArr(idPage, arr) { return _call("deleteGroupArr", arguments, undefined) }
     function changleLangure(language) { return _call("changleLangure", arguments, undefined) }
 

@@ -82,7 +82,14 @@ FakePartMonitorPanels {
     function numHistoryItemOfHistory(indexHis) { return _call("numHistoryItemOfHistory", arguments, _fpValid(indexHis) ? fpWorking[indexHis].items.length : 0) }
     function setIndexHistoryCalculateOfRunning(indexHis) { fpRunning = indexHis; return _call("setIndexHistoryCalculateOfRunning", arguments, undefined) }
     function executeCalcExecCoordinationHistory(isTxsImCalc, indexHistory) { return _call("executeCalcExecCoordinationHistory", arguments, undefined) }
-    function executeStopCalc() { _call("executeStopCalc", arguments, undefined); finishedExecuteStopCalc() }
+    // The calculation thread ends its round first: the end comes after the call.
+    function executeStopCalc() {
+        _call("executeStopCalc", arguments, undefined)
+        if (_isAnsweredLater("executeStopCalc"))
+            _later(function () { finishedExecuteStopCalc() })
+        else
+            finishedExecuteStopCalc()
+    }
     function executeResetAlgorithm() { return _call("executeResetAlgorithm", arguments, undefined) }
     function compareCurrentChooseHistoryItemWithFinalApply(indexHis, indexHisItem) {
         return _call("compareCurrentChooseHistoryItemWithFinalApply", arguments,
@@ -173,7 +180,7 @@ FakePartMonitorPanels {
     function _exManual() { return exWorking.filter(function (r) { return r.symbolType === "E" }) }
     function _exSplit(ids) { return String(ids).split(":").filter(function (t) { return t !== "" }).map(Number) }
 
-    function getMaxValidFreq() { return _call("getMaxValidFreq", arguments, 2000.0) }
+    function getMaxValidFreq() { return _call("getMaxValidFreq", arguments, _recorded("getMaxValidFreq", arguments, 2000.0)) }
     function exclusionListRunningInitial() {
         _call("exclusionListRunningInitial", arguments, undefined)
         exWorking = exProject.map(_exCopy).concat(exDerived.map(_exCopy))

@@ -4,12 +4,12 @@ import QtQml 2.15
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 FakePartDeviceList {
     // Monitor display settings the monitor-setting host reads once.
-    function getDeviceSetting() { return _call("getDeviceSetting", arguments, []) }
+    function getDeviceSetting() { return _call("getDeviceSetting", arguments, _recorded("getDeviceSetting", arguments, [])) }
 
     // Add Unit: the profile library, the inclusions and the capacities.
-    function maxNUMBEROFDEVICE() { return _call("maxNUMBEROFDEVICE", arguments, 1000) }
-    function maxNUMBEROFCHANNEL() { return _call("maxNUMBEROFCHANNEL", arguments, 1000) }
-    function numberChannelOnChannelList() { return _call("numberChannelOnChannelList", arguments, 0) }
+    function maxNUMBEROFDEVICE() { return _call("maxNUMBEROFDEVICE", arguments, _recorded("maxNUMBEROFDEVICE", arguments, 1000)) }
+    function maxNUMBEROFCHANNEL() { return _call("maxNUMBEROFCHANNEL", arguments, _recorded("maxNUMBEROFCHANNEL", arguments, 1000)) }
+    function numberChannelOnChannelList() { return _call("numberChannelOnChannelList", arguments, _recorded("numberChannelOnChannelList", arguments, 0)) }
     function numElementOfChannelList() { return _call("numElementOfChannelList", arguments, 0) }
     function getFreqStartValid(idManu, idModel, idBand) { return _call("getFreqStartValid", arguments, 150) }
     function getFreqEndValid(idManu, idModel, idBand) { return _call("getFreqEndValid", arguments, 2000) }

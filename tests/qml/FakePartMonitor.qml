@@ -20,13 +20,13 @@ FakePartCoordination {
         }
     }
 
-    function getAndFilterTagsMonitorWindow() { return _call("getAndFilterTagsMonitorWindow", arguments, true) }
+    function getAndFilterTagsMonitorWindow() { return _call("getAndFilterTagsMonitorWindow", arguments, _recorded("getAndFilterTagsMonitorWindow", arguments, true)) }
     function setAndFilterTagsMonitorWindow(value) { return _call("setAndFilterTagsMonitorWindow", arguments, undefined) }
     function getFirstTagSelected(tab) { return _call("getFirstTagSelected", arguments, "") }
-    function getBgImgOfMonitor() { return _call("getBgImgOfMonitor", arguments, "") }
-    function getTypeDisplayBgImgOfMonitor() { return _call("getTypeDisplayBgImgOfMonitor", arguments, 0) }
-    function getOrientationOfMonitor() { return _call("getOrientationOfMonitor", arguments, true) }
-    function getBgColorOfMonitor() { return _call("getBgColorOfMonitor", arguments, false) }
+    function getBgImgOfMonitor() { return _call("getBgImgOfMonitor", arguments, _recorded("getBgImgOfMonitor", arguments, "")) }
+    function getTypeDisplayBgImgOfMonitor() { return _call("getTypeDisplayBgImgOfMonitor", arguments, _recorded("getTypeDisplayBgImgOfMonitor", arguments, 0)) }
+    function getOrientationOfMonitor() { return _call("getOrientationOfMonitor", arguments, _recorded("getOrientationOfMonitor", arguments, true)) }
+    function getBgColorOfMonitor() { return _call("getBgColorOfMonitor", arguments, _recorded("getBgColorOfMonitor", arguments, false)) }
     function getAlertList() { return _call("getAlertList", arguments, []) }
     function clearAllAlertList() { return _call("clearAllAlertList", arguments, undefined) }
     function sortMonitorChannel(idPage, idSort, ascending) { return _call("sortMonitorChannel", arguments, undefined) }
@@ -40,7 +40,7 @@ FakePartCoordination {
     function revertPositionGroup(idPage) { return _call("revertPositionGroup", arguments, undefined) }
     function getPageListChecked() { return _call("getPageListChecked", arguments, monitorPagesChecked) }
     function getCurrentPageNameOfMonitor(idPage) { return _call("getCurrentPageNameOfMonitor", arguments, _monitorPage(idPage) ? _monitorPage(idPage).name : "---") }
-    function getBootUpMonitorPageID() { return _call("getBootUpMonitorPageID", arguments, -1) }
+    function getBootUpMonitorPageID() { return _call("getBootUpMonitorPageID", arguments, _recorded("getBootUpMonitorPageID", arguments, -1)) }
     function setCurrentPageIdOfMonitor(idPage) { return _call("setCurrentPageIdOfMonitor", arguments, undefined) }
     function getAllIDOfMonitorListOffline(idPage) { return _call("getAllIDOfMonitorListOffline", arguments, _monitorPage(idPage) ? _monitorPage(idPage).groups.map(function (g) { return g.id + ":" }).join("") : "") }
     function requestChgIdentityDeviceOfMonitorWindow(monitorChannel, ledStatus) { return _call("requestChgIdentityDeviceOfMonitorWindow", arguments, undefined) }

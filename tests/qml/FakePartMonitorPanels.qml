@@ -5,7 +5,7 @@ import QtQml 2.15
 FakePartMonitor {
     // Series code of a model: 0 the larger series, 1 the smaller one, -1 any other name.
     // The online page: groups and real size scripted by the tests (returns), layout calls only logged.
-    function getAllIDOfMonitorListOnline() { return _call("getAllIDOfMonitorListOnline", arguments, "") }
+    function getAllIDOfMonitorListOnline() { return _call("getAllIDOfMonitorListOnline", arguments, _recorded("getAllIDOfMonitorListOnline", arguments, "")) }
     function groupChannel(idPage, idGroup01, idGroup02, groupName, groupColor, isMonitorOnline) { return _call("groupChannel", arguments, undefined) }
     // Preferences: the edit copy (a stand-in record that has the stored
     // password hash and the lock flags too, so that a test sees any write to

@@ -64,7 +64,7 @@ FakePartScanWalk {
     function getIndexManufactureFromIDInModelProfile(id) { return _call("getIndexManufactureFromIDInModelProfile", arguments, id < 0 ? -1 : _pfIndex(pfLib, function (m) { return m.rec.manufactureID === id })) }
     function getIndexModelFromIDInModelProfile(id, modelId) { var m = _pfManu(id); return _call("getIndexModelFromIDInModelProfile", arguments, !m || modelId < 0 ? -1 : _pfIndex(m.models, function (mo) { return mo.rec.modelID === modelId })) }
     function getIndexBandFromIDInModelProfile(id, modelId, bandId) { var mo = _pfModel(id, modelId); return _call("getIndexBandFromIDInModelProfile", arguments, !mo || bandId < 0 ? -1 : _pfIndex(mo.bands, function (b) { return b.bandID === bandId })) }
-    function getRfModeLst() { return _call("getRfModeLst", arguments, ["Standard", "High Density"]) }
+    function getRfModeLst() { return _call("getRfModeLst", arguments, _recorded("getRfModeLst", arguments, ["Standard", "High Density"])) }
 
     function cancelModelProfile() { pfState.edited = null; return _call("cancelModelProfile", arguments, undefined) }
     function collectionInfoOfModelProfile(id, modelId, bandId) {

@@ -9,11 +9,11 @@ FakePartProfiles {
     function getPreferenceMaxFileSize() { return _call("getPreferenceMaxFileSize", arguments, _numberTexts(100)) }
     function getPreferenceMaxFileDuration() { return _call("getPreferenceMaxFileDuration", arguments, _numberTexts(24)) }
     function getPreferenceMaxDaysKeepFiles() { return _call("getPreferenceMaxDaysKeepFiles", arguments, _numberTexts(90)) }
-    function getBootUpChecked() { return _call("getBootUpChecked", arguments, 0) }
+    function getBootUpChecked() { return _call("getBootUpChecked", arguments, _recorded("getBootUpChecked", arguments, 0)) }
     function setBgColorOfMonitor(isWhite) { return _call("setBgColorOfMonitor", arguments, undefined) }
     function refreshUILimitMode() { _call("refreshUILimitMode", arguments, undefined); refreshSwitchModeChange() }
     function saveProjectProperties(isFinal) { return _call("saveProjectProperties", arguments, undefined) }
     function projectpropertiesRunningInitial() { return _call("projectpropertiesRunningInitial", arguments, undefined) }
     function setEditLockPassword(text) { return _call("setEditLockPassword", arguments, undefined) }
-    function hasEditLockPassword() { return _call("hasEditLockPassword", arguments, false) }
+    function hasEditLockPassword() { return _call("hasEditLockPassword", arguments, _recorded("hasEditLockPassword", arguments, false)) }
 }

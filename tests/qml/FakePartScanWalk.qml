@@ -254,7 +254,7 @@ FakePartCoordinationDialogs {
     function walkTestListResult() { return _call("walkTestListResult", arguments, walk.results.slice()) }
     function isCheckToExportWalkTestList() { return _call("isCheckToExportWalkTestList", arguments, walk.results.length > 0) }
     function addWalkTestReceiverToList(seconds) { _call("addWalkTestReceiverToList", arguments, undefined); walkTestListChanged() }
-    function getRemoteNotification() { return _call("getRemoteNotification", arguments, true) }
+    function getRemoteNotification() { return _call("getRemoteNotification", arguments, _recorded("getRemoteNotification", arguments, true)) }
     function startBodyWalkTesk() { return _call("startBodyWalkTesk", arguments, undefined) }
     function addDataWalkTest() { return _call("addDataWalkTest", arguments, undefined) }
     function executeStopBodyWalkTesk() { _call("executeStopBodyWalkTesk", arguments, undefined); signalStopBodyWalkTesk() }

@@ -400,6 +400,9 @@ SpectrallTestCase {
         main.windowConfirmSaveProject.functionCall = 5
         appController._clearCalls()
         clickPath(data.path)
+        // A question about the project comes once the controller has answered
+        // whether it changed, after the call.
+        tryVerify(function () { return actions().length >= data.log.length }, 2000)
         compare(actions(), data.log)
         if (data.check)
             verify(data.check(), "the entry set what its host reads")
@@ -474,6 +477,12 @@ SpectrallTestCase {
             return
         }
         chooseFile(dialog, "file:///tmp/Show.splproj")
+        // The question, or the import, comes once the controller has
+        // answered whether the project changed, after the call.
+        if (data.asks)
+            tryVerify(function () { return bar.confirmDlObj !== null && bar.confirmDlObj.visible }, 2000)
+        else
+            tryVerify(function () { return actions().length > 1 }, 2000)
         var box = bar.confirmDlObj
         if (data.asks) {
             verify(box !== null && box.visible)
@@ -713,6 +722,7 @@ SpectrallTestCase {
         makeMain(false, false, 0)
         clickPath(["systemMenu", "systemLanguage", "japaneseLanguage"])
         for (var i = 0; i < data.answers.length; ++i) {
+            tryVerify(function () { return bar.confirmDlObj !== null && bar.confirmDlObj.visible }, 2000, "question " + i)
             var box = bar.confirmDlObj
             verify(box !== null && box.visible, "question " + i)
             compare(box.title, i === 0 ? "Language Changes" : "Close Project")
@@ -722,6 +732,8 @@ SpectrallTestCase {
             mouseClick(find(box.contentItem, data.answers[i]))
             compare(box.visible, false)
         }
+        if (data.calls.length > 0)
+            tryVerify(function () { return appController._callsTo("changleLangure").length > 0 }, 2000)
         compare(main.isShowModalWindow, 0)
         compare(appController._callsTo("changleLangure"), data.calls)
         tryVerify(function () { return bar.confirmDlObj === null }, 2000, "an answered box is destroyed")

@@ -164,6 +164,56 @@ DeviceListTestCase {
         compare(appController._callsTo("requestChangeChannelFrequencyFromDeviceList"), [[7, 1, 520]])
     }
 
+    // A reload of the rows while a frequency or a name is typed (a unit's
+    // notification, an added unit) keeps the edit: the cell of the same
+    // channel shows the typed text and has the keys, nothing is asked, and
+    // the finished value is the one asked about. rebuilt: the controller
+    // hands back new records, so that every row is built anew.
+    function test_reloadWhileTyping_data() {
+        return [
+            { tag: "frequency", cell: "itemColumnFrequency", rebuilt: false },
+            { tag: "frequency, another window in front", cell: "itemColumnFrequency", rebuilt: false, away: true },
+            { tag: "frequency, rebuilt", cell: "itemColumnFrequency", rebuilt: true },
+            { tag: "frequency, rebuilt, another window in front", cell: "itemColumnFrequency", rebuilt: true, away: true },
+            { tag: "name", cell: "itemColumnChannelName", rebuilt: false },
+            { tag: "name, another window in front", cell: "itemColumnChannelName", rebuilt: false, away: true },
+            { tag: "name, rebuilt", cell: "itemColumnChannelName", rebuilt: true },
+            { tag: "name, rebuilt, another window in front", cell: "itemColumnChannelName", rebuilt: true, away: true }
+        ]
+    }
+
+    function test_reloadWhileTyping(data) {
+        makeTab(units(true))
+        onGrid()
+        var cell = function () { return findIn(findIn(rowOf(7), "rowItemUnitListDetailContent_1"), data.cell) }
+        var f = cell()
+        f.forceActiveFocus()
+        f.selectAll()
+        keyClick(Qt.Key_Delete)
+        keyClick("5")
+        keyClick("2")
+        if (data.away)
+            setWindowActive(f, false)
+        if (data.rebuilt)
+            setCategories(units(true))
+        appController.deviceOfDeviceListChanged()
+        tryVerify(function () { return (cell() !== f) === data.rebuilt && cell().text === "52" }, waitTimeout,
+                  "the typed text stays")
+        var g = cell()
+        compare(tab.lastBox, null, "nothing is asked")
+        if (data.away)
+            setWindowActive(g, true)
+        verify(g.activeFocus, "the cell has the keys")
+        keyClick("0")
+        keyClick(Qt.Key_Return)
+        verify(tab.lastBox !== null, "the typed value is confirmed")
+        tab.lastBox.accepted()
+        if (data.cell === "itemColumnFrequency")
+            compare(appController._callsTo("requestChangeChannelFrequencyFromDeviceList"), [[7, 1, 520]])
+        else
+            compare(appController._callsTo("requesetchangeChannelName"), [[7, "A", "520"]])
+    }
+
     function test_chargerPortsAreReadOnly() {
         makeTab(units())
         var row = findIn(rowOf(1), "rowItemUnitListDetailContent_1")

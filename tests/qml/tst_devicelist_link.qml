@@ -150,15 +150,21 @@ DeviceListTestCase {
         compare(tab.isAutoMatching, false)
     }
 
+    // The preview lies over the row: neither the row nor the rows after it
+    // move while a found device is carried over them.
     function test_passesNeverGrowTheRow() {
         makeLinkTab()
         var holder = delegateOf(8)
+        var preview = findIn(rowOf(8), "devicePreview")
         for (var i = 0; i < 10; ++i) {
             tab.rowDragEnter(rowOf(8), matching)
             tab.rowDragMove(rowOf(8), matching)
-            compare(holder.height, 60)
-            compare(rowOf(8).height, 60)
+            compare(preview.visible, true)
+            compare(holder.height, 30)
+            compare(rowOf(8).height, 30)
+            compare(preview.mapToItem(rowOf(8), 0, 0).y, 0, "over the device line")
             tab.rowDragExit(rowOf(8))
+            compare(preview.visible, false)
         }
         compare(holder.height, 30)
         compare(rowOf(8).height, 30)

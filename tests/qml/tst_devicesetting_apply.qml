@@ -174,11 +174,33 @@ DeviceSettingsTestCase {
     // An apply that did not reach every unit (one went silent): the dialog
     // keeps what the user typed, ready to be applied again, and gathers
     // nothing from the units.
-    function test_failedApplyKeepsTheEdit() {
-        openOnTab(wren(), 0, {})
+    // The refusal comes later (a unit went silent) or at once, inside the
+    // apply (a unit that is offline gets nothing).
+    function test_failedApplyKeepsTheEdit_data() {
+        return [
+            { tag: "refused later", atOnce: false },
+            { tag: "refused at once", atOnce: true }
+        ]
+    }
+
+    function test_failedApplyKeepsTheEdit(data) {
+        openOnTab(wren(), 0, data.atOnce ? {
+            applyDeviceSettingRequest: function () {
+                appController.updateFail()
+                appController.deviceError(-1)
+                applyEmitsLikeController()()
+            }
+        } : {})
         dlg.needApplySystem = true
         clickApply()
         compare(applyCalls().length, 1)
+        if (data.atOnce) {
+            compare(dlg.needApplySystem, true, "Apply is offered again")
+            compare(find("windowDLMessageUpdateFailDV").message, "This device is offline")
+            find("windowDLMessageUpdateFailDV").accepted()
+            verify(find("recApplyBtn").enabled)
+            return
+        }
         compare(dlg.needApplySystem, false)
         appController._clearCalls()
         appController.updateFail()
@@ -189,6 +211,38 @@ DeviceSettingsTestCase {
         appController.updateFail()
         compare(appController._callsTo("collectionInfoDeviceSetting"), [])
         compare(dlg.needApplySystem, true)
+    }
+
+    // A Group/Channel apply that did not get through: the next Apply sends
+    // the table the dialog shows again, not the units' own tables; one that
+    // got through is not repeated by a later failure of another apply.
+    function test_failedTableApplySentAgain_data() {
+        return [
+            { tag: "imported table", imported: true, reset: false },
+            { tag: "reset table", imported: false, reset: true },
+            { tag: "edited cells", edit: true, imported: true, reset: false }
+        ]
+    }
+
+    function test_failedTableApplySentAgain(data) {
+        openOnTab(wren(), 2, {})
+        dlg.needApplyGroupChannel = true
+        dlg.isImportGroupChannel = data.imported && !data.edit
+        dlg.flagEditGroupChannel = data.edit === true
+        dlg.flagResetGroupChannel = data.reset
+        clickApply()
+        appController.updateFail()
+        verify(find("recApplyBtn").enabled, "Apply is offered again")
+        clickApply()
+        var sent = applyCalls()
+        compare(sent.length, 2)
+        compare([sent[1][3], sent[1][4]], [data.imported, data.reset], "the second Apply sends the table shown")
+        compare(appController._callsTo("applyGroupChannelFromScreen").length, data.edit ? 1 : 0)
+        // Every silent command of the apply reports it: the marks stay as one.
+        appController.updateFail()
+        appController.updateFail()
+        clickApply()
+        compare(applyCalls()[2].slice(3, 5), [data.imported, data.reset])
     }
 
     // An edited matrix goes with the next apply, also after a question.
@@ -276,10 +330,10 @@ DeviceSettingsTestCase {
 
     function test_import_data() {
         return [
-            { tag: "read", error: null, boxes: 0 },
-            { tag: "refused file", error: 5, boxes: 1 },
-            { tag: "cannot open", error: 1, boxes: 1 },
-            { tag: "wrong extension", error: 4, boxes: 0 }
+            { tag: "read", error: null, boxes: 0, marked: true },
+            { tag: "refused file", error: 5, boxes: 1, marked: false },
+            { tag: "cannot open", error: 1, boxes: 1, marked: false },
+            { tag: "wrong extension", error: 4, boxes: 0, marked: false }
         ]
     }
 
@@ -308,8 +362,10 @@ DeviceSettingsTestCase {
         })
         compare(names, ["getPreDataBeforeImportGroupChannel", "importGroupChannelFromCSV", "savePathOfFiles"])
         compare(appController._callsTo("importGroupChannelFromCSV"), [["file:///tmp/table.csv", false]])
-        // Marked whatever the outcome; a refused file is only reported.
-        compare([dlg.flagImport, dlg.isImportGroupChannel, dlg.needApplyGroupChannel], [true, true, true])
+        // Only a file taken marks the table; a refused one is reported and leaves Apply as it was.
+        compare([dlg.flagImport, dlg.isImportGroupChannel, dlg.needApplyGroupChannel],
+                [data.marked, data.marked, data.marked])
+        compare(find("recApplyBtn").enabled, data.marked)
         compare(boxes().length, data.boxes)
         while (boxes().length > 0)
             answer(true)

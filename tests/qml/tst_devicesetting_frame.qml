@@ -423,6 +423,9 @@ DeviceSettingsTestCase {
         compare(fail.title, "Update failed")
         compare(fail.message, "Input parameters are invalid")
         verify(dlg.isDlgMsgShowing)
+        // An apply refused because a unit is offline says so.
+        appController.deviceError(-1)
+        compare(fail.message, "This device is offline")
         appController.deviceError(0)
         verify(fail.visible)
         compare(fail.message, "Update failed")

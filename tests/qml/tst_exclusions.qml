@@ -268,6 +268,44 @@ Item {
             compare(field.text, "475.000")
         }
 
+        // The rows built anew while a frequency or a name is typed (a sort,
+        // a row added, a switch turned in this window or a change from
+        // another window) keep the edit in the cell of the same record, also
+        // after the record moved: the typed text stays, the cell has the keys
+        // and the finished value is taken.
+        function test_editKeptThroughRebuild_data() {
+            return [
+                { tag: "start", cell: "tfChannelStart", typed: "47", more: "5", value: ["freqStart", 475] },
+                { tag: "start, another window in front", cell: "tfChannelStart", typed: "47", more: "5", away: true,
+                  value: ["freqStart", 475] },
+                { tag: "name", cell: "tfName", typed: "Al", more: "x", value: ["exclusionName", "Alx"] },
+                { tag: "name, another window in front", cell: "tfName", typed: "Al", more: "x", away: true,
+                  value: ["exclusionName", "Alx"] }
+            ]
+        }
+
+        function test_editKeptThroughRebuild(data) {
+            var record = records()[0]
+            var field = cell(0, data.cell)
+            typeInto(field, data.typed)
+            if (data.away)
+                setWindowActive(field, false)
+            appController.exWorking = appController.exWorking.slice().reverse()
+            appController.exclusionRunningItemChanged()
+            var at = records().indexOf(record)
+            verify(at > 0, "the record moved")
+            tryVerify(function () { return cell(at, data.cell).text === data.typed }, 5000, "the typed text stays")
+            var kept = cell(at, data.cell)
+            verify(kept !== field, "the row was built anew")
+            compare(record[data.value[0]], data.value[0] === "freqStart" ? 470 : "Alpha")
+            if (data.away)
+                setWindowActive(kept, true)
+            verify(kept.activeFocus, "the cell has the keys")
+            keyClick(data.more)
+            keyClick(Qt.Key_Return)
+            compare(record[data.value[0]], data.value[1])
+        }
+
         function test_frequencyUnchanged_data() {
             return [
                 { tag: "cleared + Return", text: "" },
@@ -505,7 +543,6 @@ Item {
         function test_sortColumns() {
             var header = find("headerColumnStart")
             mouseClick(header, 10, header.height / 2)
-            wait(50)
             mouseClick(header, 10, header.height / 2)
             mouseClick(find("headerColumnName"), 10, header.height / 2)
             compare(appController._callsTo("sortExclusionRunningList"), [[3, false], [3, true], [1, false]])

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Spectrall.Test 1.0
 import "harness"
 
 // The fake controller that every Quick Test uses: its signals reach
@@ -71,5 +72,95 @@ SpectrallTestCase {
         appController.removeWindows("Tags")
         compare(appController.openingWindows, ["Color"])
         compare(received, ["windows", "windows", "windows"])
+    }
+
+    // Defaults of recorded getters are the real controller's answers.
+    function test_recordedDefaults_data() {
+        return [
+            { tag: "group list of a Lark", name: "getListGroupOfDeviceSetting", args: [],
+              check: function (v) { return v.length > 1 && v[0] === "--" && v[1] === "BA" } },
+            { tag: "channels of a group", name: "getListChannelOfGroup", args: [0],
+              check: function (v) { return v[0] === "01" } },
+            { tag: "series by model", name: "getDeviceSeries", args: ["KLV-QD6630"],
+              check: function (v) { return v === 1 } },
+            { tag: "arguments not recorded: the fake's own", name: "getListChannelOfGroup", args: [99],
+              check: function (v) { return v.length === 0 } }
+        ]
+    }
+
+    function test_recordedDefaults(data) {
+        verify(ControllerRecording.loaded, "the recording is read")
+        var value = appController[data.name].apply(null, data.args)
+        verify(data.check(value), data.name + " answers " + JSON.stringify(value))
+    }
+
+    // A scripted answer of a shape the controller never gives fails the
+    // call with the reason; one of its shape passes.
+    function test_scriptedShape_data() {
+        return [
+            { tag: "leading sentinel left out", name: "getListGroupOfDeviceSetting", value: ["BA", "BB"], why: "\"--\"" },
+            { tag: "list of another kind", name: "getListGroupOfDeviceSetting", value: ["--", 1, 2], why: "a number" },
+            { tag: "text for a list", name: "getListChannelOfGroup", value: "01", why: "a string" },
+            { tag: "fraction for a whole number", name: "getDeviceSeries", value: 0.5, why: "whole number" },
+            { tag: "decimals of a frequency text", name: "getMinChannelOfGroup", value: "1.5", why: "format" },
+            { tag: "keys the records lack", name: "getPreferenceInfor", value: { noSuchKey: 1 }, why: "noSuchKey" },
+            { tag: "same shape", name: "getListGroupOfDeviceSetting", value: ["--", "01", "03"], why: "" },
+            { tag: "a whole number", name: "getDeviceSeries", value: 0, why: "" },
+            { tag: "nothing recorded", name: "correctFreqByStep", value: "anything", why: "" }
+        ]
+    }
+
+    function test_scriptedShape(data) {
+        var returns = {}
+        returns[data.name] = data.value
+        appController.returns = returns
+        var caught = ""
+        try {
+            appController[data.name](0)
+        } catch (e) {
+            caught = String(e)
+        }
+        if (data.why === "")
+            compare(caught, "")
+        else
+            verify(caught.indexOf(data.why) >= 0 && caught.indexOf(data.name) >= 0, caught)
+        appController._reset()
+        appController._allowAnswerUnlikeController(data.name)
+        appController.returns = returns
+        compare(appController[data.name](0), data.value, "allowed by name")
+    }
+
+    // Saves, plans and the changed-project question answer after the call.
+    function test_answersAfterTheCall_data() {
+        return [
+            { tag: "save", name: "saveProject", args: [] },
+            { tag: "plan", name: "executeCalcExecCoordinationHistory", args: [false, 0] },
+            { tag: "frequency check", name: "requestCalcCheckFrequencies", args: [true] },
+            { tag: "stop", name: "executeStopCalc", args: [] }
+        ]
+    }
+
+    function test_answersAfterTheCall(data) {
+        var answered = []
+        var returns = {}
+        returns[data.name] = function () { answered.push("answer") }
+        appController.returns = returns
+        appController[data.name].apply(null, data.args)
+        answered.push("returned")
+        tryCompare(answered, "length", 2)
+        compare(answered, ["returned", "answer"])
+        appController._answerInsideCall(data.name)
+        answered = []
+        appController[data.name].apply(null, data.args)
+        answered.push("returned")
+        compare(answered, ["answer", "returned"], "inside the call when the test says so")
+    }
+
+    function test_projectChangedAnswersLater() {
+        var answers = []
+        appController.askProjectChanged(function (changed) { answers.push(changed) })
+        compare(answers, [])
+        tryCompare(answers, "length", 1)
+        compare(answers, [true])
     }
 }

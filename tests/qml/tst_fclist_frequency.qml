@@ -174,18 +174,41 @@ FcListTestCase {
     }
 
     // A refresh of the list that arrives while the user types (the delayed
-    // refresh after the previous channel's change) leaves the typed text;
-    // a field that is not being edited follows the refresh.
+    // refresh after the previous channel's change, a sort, an import, a plan
+    // applied in another window) leaves the typed text, and the edit goes on
+    // where it was, in the row of the same channel also when the rows are
+    // built anew or moved; a field that is not being edited follows the
+    // refresh. moved: two channels come before the edited one in the new
+    // list; planned: the channel's frequency changes before the refresh, as
+    // a plan applied does.
     function test_refreshWhileTyping_data() {
         return [
             { tag: "typing", typing: true, shown: "52" },
             { tag: "typing, another window in front", typing: true, away: true, shown: "52" },
-            { tag: "not typing", typing: false, shown: "500.000" }
+            { tag: "not typing", typing: false, shown: "500.000" },
+            { tag: "rebuilt", signal: "channelOfChannelListChanged", typing: true, shown: "52" },
+            { tag: "rebuilt, another window in front", signal: "channelOfChannelListChanged", typing: true, away: true,
+              shown: "52" },
+            { tag: "rebuilt, not typing", signal: "channelOfChannelListChanged", typing: false, shown: "500.000" },
+            { tag: "sorted", signal: "channelOfChannelListChanged", moved: true, typing: true, shown: "52" },
+            { tag: "plan applied in another window", signal: "channelOfChannelListChanged", moved: true, planned: 530,
+              typing: true, away: true, shown: "52" },
+            { tag: "plan applied, not typing", signal: "channelOfChannelListChanged", planned: 530, typing: false,
+              shown: "530.000" },
+            { tag: "channels changed", signal: "infoChannelOfChanged", moved: true, typing: true, shown: "52" },
+            { tag: "inclusions changed", signal: "inclusionItemChanged", moved: true, typing: true, shown: "52" },
+            { tag: "found units changed", signal: "deviceOfUnmatchedDeviceDetectedChanged", moved: true, typing: true,
+              away: true, shown: "52" },
+            { tag: "units changed", signal: "unitChanged", moved: true, typing: true, shown: "52" }
         ]
     }
 
     function test_refreshWhileTyping(data) {
         var field = makeCell()
+        appController.returns.getIndexChannelFromChannelID = function (id) {
+            return appController.returns.channelList.map(function (c) { return c.id }).indexOf(id)
+        }
+        var edited = channels[0]
         mouseClick(field, 5, field.height / 2)
         field.selectAll()
         keyClick("5")
@@ -195,10 +218,89 @@ FcListTestCase {
         field.text = data.typing ? field.text : "7"
         if (data.away)
             setWindowActive(field, false)
-        appController.unitChanged()
+        if (data.moved)
+            appController.returns.channelList = makeChannels(2, { frequency: 600 }).concat([edited])
+        if (data.planned)
+            edited.frequency = data.planned
+        appController[data.signal || "unitChanged"]()
+        var at = data.moved ? 2 : 0
+        waitForRendering(list)
+        field = find(row(at), "txtInFrequencyChannel")
         compare(field.text, data.shown)
         if (data.away)
             setWindowActive(field, true)
+        if (!data.typing)
+            return
+        // The edit goes on: the row in edit is the selected one, its field has
+        // the keys, and the finished value is the one asked about and taken.
+        compare([host.settingQML.channelArrayId, list.idFirstShift, list.indexFirstShift], ["5:", 5, at])
+        verify(field.activeFocus, "the field has the keys")
+        compare([list.flagEdittingFreq, field.startEdit], [true, true])
+        compare(field.cursorPosition, 2)
+        keyClick("1")
+        keyClick(Qt.Key_Return)
+        compare(field.text, "521.000")
+        verify(list.frequencyQuestion !== null, "the typed value is confirmed")
+        list.frequencyQuestion.accepted()
+        compare(edited.frequency, 521)
+        compare(list.flagEdittingFreq, false)
+    }
+
+    // A refresh whose list no longer holds the channel in edit ends the edit
+    // without a change: nothing is asked, the panel is no longer editing.
+    function test_refreshDropsEditOfRemovedChannel() {
+        var field = makeCell()
+        mouseClick(field, 5, field.height / 2)
+        field.selectAll()
+        keyClick("5")
+        keyClick("2")
+        appController.returns.channelList = makeChannels(1, { frequency: 600 })
+        appController.channelOfChannelListChanged()
+        waitForRendering(list)
+        compare([list.flagEdittingFreq, list.editFrequency], [false, false])
+        compare(list.frequencyQuestion, null)
+        compare(find(row(0), "txtInFrequencyChannel").text, "600.000")
+        compare(channels[0].frequency, 500)
+    }
+
+    // Leaving a frequency field without typing (a row picked with Shift,
+    // Ctrl or a plain click, or Shift+Down from the field) starts no edit: an
+    // edit then typed into another row and ended on another tab shows that
+    // row's own frequency again, and every row shows its own record.
+    function test_rowsShowOwnFrequencyAfterSelection_data() {
+        return [
+            { tag: "Shift+click", modifiers: Qt.ShiftModifier },
+            { tag: "Ctrl+click", modifiers: Qt.ControlModifier },
+            { tag: "click", modifiers: Qt.NoModifier },
+            { tag: "Shift+Down", keys: true }
+        ]
+    }
+
+    function test_rowsShowOwnFrequencyAfterSelection(data) {
+        makeHost(5)
+        for (var i = 0; i < channels.length; ++i)
+            channels[i].frequency = 500 + i
+        var first = find(row(1), "txtInFrequencyChannel")
+        mouseClick(first, 5, first.height / 2)
+        if (data.keys) {
+            keyPress(Qt.Key_Shift)
+            keyClick(Qt.Key_Down, Qt.ShiftModifier)
+            keyRelease(Qt.Key_Shift)
+        } else {
+            clickRow(3, data.modifiers)
+        }
+        var field = find(row(2), "txtInFrequencyChannel")
+        mouseClick(field, 5, field.height / 2)
+        keyClick("7")
+        host.settingQML.currentTabSelect = 0
+        field.focus = false
+        compare(field.text, "502.000", "the edited row shows its own frequency")
+        var rows = findAll(find(list, "lvChannelList"), "recChannelListItem")
+        verify(rows.length >= 5)
+        for (i = 0; i < rows.length; ++i)
+            compare(find(rows[i], "txtInFrequencyChannel").text,
+                    host.settingQML.formatStrFrequency(rows[i].channelRecord.frequency), "row " + rows[i].itemIndex)
+        compare(channels.map(function (c) { return c.frequency }), [500, 501, 502, 503, 504])
     }
 
     // Another window taking the activation (a box of the program, another

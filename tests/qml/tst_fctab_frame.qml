@@ -99,7 +99,7 @@ SpectrallTestCase {
     }
 
     function test_isCheckChanelListFollowsUnitChange() {
-        makeHost()
+        makeHost({ isCheckChanelList: false })
         compare(tab.isCheckChanelList, false)
         // Changed in place: the controller's answer notifies nobody.
         appController.returns.isCheckChanelList = true
@@ -176,7 +176,7 @@ SpectrallTestCase {
     // ---- Tool bar ----
 
     function test_emptyListButtons() {
-        makeHost()
+        makeHost({ isCheckChanelList: false })
         var footer = find(host, "txtFooterHintText1");
         ["freqCheck", "freqPlan", "send"].forEach(function (name) {
             var button = find(tab, name)
@@ -285,13 +285,14 @@ SpectrallTestCase {
         compare(find(tab, "freqCheck_waitingImage").visible, false)
     }
 
-    // A refused request: the controller reports the end within the call.
+    // A refused request: the calculation thread reports the end at once,
+    // which reaches the tab after the call has returned.
     function test_freqCheckRefused() {
         makeHost({ isCheckChanelList: true,
                    requestCalcCheckFrequencies: function () { appController.finishedExecuteStopCalcForQuickcheck() } })
         mouseClick(find(tab, "freqCheck"))
         compare(appController._callsTo("requestCalcCheckFrequencies").length, 1)
-        compare(find(tab, "freqCheck_waitingImage").visible, false)
+        tryCompare(find(tab, "freqCheck_waitingImage"), "visible", false)
         compare(host.isShowModalWindow, 0)
     }
 

@@ -208,7 +208,8 @@ Item {
             compare(plan.idFPChoosen, data.chosen)
             compare(find("lvConcernedChannelList").currentIndex, data.chosen)
             compare(find("applyFrequencyPlan").enabled, data.chosen > -1)
-            compare(plan.needSave, true)
+            // Only a new result gives closing something to keep.
+            compare(plan.needSave, data.withResult)
             compare(plan.needApply, true)
             compare(find("history").enabled, true)
             compare(find("waitingImage").visible, false)
@@ -216,15 +217,16 @@ Item {
         }
 
         // Stop locks the five controls until the stop is confirmed, which the
-        // controller does inside executeStopCalc; a later confirmation while idle
-        // changes nothing.
+        // controller does after executeStopCalc has returned, once the
+        // calculation thread has ended its round; a later confirmation while
+        // idle changes nothing.
         function test_stop() {
             open(1, [], 3)
             clickNamed("maCalculate")
-            var during = null
-            appController.returns = { executeStopCalc: function () { during = lockState() } }
             clickNamed("maCalculate")
-            compare(during, [false, false, false, false, false])
+            compare(appController._callsTo("executeStopCalc").length, 1)
+            compare(lockState(), [false, false, false, false, false], "locked until the stop is confirmed")
+            tryVerify(function () { return lockState()[1] }, 5000, "the stop is confirmed")
             compare(lockState(), [false, true, true, true, true], "Apply stays locked without a chosen result")
             compare(caption(), "Calculate")
             compare(plan.isCalculating, false)
@@ -249,6 +251,7 @@ Item {
             clickNamed("maCalculate")
             if (data.late) {
                 clickNamed("maCalculate")
+                tryVerify(function () { return lockState()[1] }, 5000, "the stop is confirmed")
                 clickNamed("maCalculate")
                 compare(runs().length, 2)
                 appController.finishedExecuteStopCalc()
@@ -284,6 +287,7 @@ Item {
             clickNamed("maClose")
             compare(appController._calls()[0], "executeStopCalc")
             compare(host.visible, false)
+            settle()
             reopen(1)
             compare(plan.isCalculating, false)
             compare(caption(), "Calculate")

@@ -334,7 +334,7 @@ DialogsMain {
     function test_exitQuestionReturnKeepsRunning() {
         main.close()
         var confirm = obj("windowConfirmSaveWhenNewProject")
-        verify(confirm.visible)
+        tryVerify(function () { return confirm.visible }, 2000)
         showHost(confirm)
         tryVerify(function () { return obj("btnCancel", confirm).activeFocus }, 2000)
         keyClick(Qt.Key_Return)
@@ -373,6 +373,8 @@ DialogsMain {
         appController.deviceError(4)
         verify(fail.visible)
         compare(fail.message, "Input parameters are invalid")
+        appController.deviceError(-1)
+        compare(fail.message, "This device is offline")
         appController.deviceError(0)
         verify(fail.visible)
         compare(fail.message, "Update failed")

@@ -92,6 +92,41 @@ Item {
             compare(cell(1, "txtSharp").text, "3")
         }
 
+        // The rows built anew while a frequency or a name is typed (a sort,
+        // a change from another window) keep the edit in the cell of the
+        // same record, also after the record moved; the finished value is
+        // taken.
+        function test_editKeptThroughRebuild_data() {
+            return [
+                { tag: "start", cell: "tfInclusionStartFreq", typed: "47", more: "5", value: ["freqStart", 470, 475] },
+                { tag: "name, another window in front", cell: "tfInclusionName", typed: "St", more: "x", away: true,
+                  value: ["name", "Stage", "Stx"] }
+            ]
+        }
+
+        function test_editKeptThroughRebuild(data) {
+            var record = records()[0]
+            var field = cell(0, data.cell)
+            field.forceActiveFocus()
+            field.selectAll()
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed.charAt(i))
+            if (data.away)
+                setWindowActive(field, false)
+            appController.inWorking = records().slice().reverse()
+            appController.inclusionRunningItemChanged()
+            tryVerify(function () { return cell(2, data.cell).text === data.typed }, 5000, "the typed text stays")
+            var kept = cell(2, data.cell)
+            verify(kept !== field, "the row was built anew")
+            compare(record[data.value[0]], data.value[1])
+            if (data.away)
+                setWindowActive(kept, true)
+            verify(kept.activeFocus, "the cell has the keys")
+            keyClick(data.more)
+            keyClick(Qt.Key_Return)
+            compare(record[data.value[0]], data.value[2])
+        }
+
         function test_openingKeepsWorkingList() {
             records()[0].note = "unapplied"
             host.visible = false

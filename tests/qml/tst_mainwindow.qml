@@ -104,7 +104,7 @@ SpectrallTestCase {
         appController._clearCalls()
         main.close()
         verify(main.visible, "the first close request is refused")
-        verify(confirm.visible)
+        tryVerify(function () { return confirm.visible }, 2000, "asked once the controller has answered")
         verify(main.isClose)
         compare(confirm.functionCall, 0)
         compare(appController._calls().indexOf("saveTagList") >= 0, true)
@@ -121,7 +121,7 @@ SpectrallTestCase {
         show()
         mouseClick(findObject(main, "btnCloseMainWindow"))
         verify(main.visible)
-        verify(findObject(main, "windowConfirmSaveWhenNewProject").visible)
+        tryVerify(function () { return findObject(main, "windowConfirmSaveWhenNewProject").visible }, 2000)
     }
 
     function test_closeModalWindow_data() {

@@ -326,6 +326,27 @@ DialogsMain {
         }
     }
 
+    // The run ends while the question whether to interrupt it is open: the
+    // question goes and the window stays with the run's count.
+    function test_run_ends_while_asking() {
+        choose(0, 0, 0)
+        mouseClick(field("calculate"))
+        mouseClick(field("closeBtn"))
+        var box = obj("interruptBox", tool)
+        verify(box.visible)
+        appController.maxChannelResultSignal(20)
+        verify(!box.visible, "the question is gone")
+        verify(!obj("lockOverlay", tool).visible)
+        verify(host.visible)
+        compare(field("txtInputMaximumChannels").text, "20")
+        compare(field("txtCalculate").text, "Calculate")
+        compare(appController._callsTo("requestStopCalc").length, 0)
+        tryVerify(function () { return findChild(tool, "interruptBox") === null })
+        // Closing now asks nothing.
+        mouseClick(field("closeBtn"))
+        verify(!host.visible)
+    }
+
     // A close asked for by the window system goes through the window's own
     // closing: idle it hides the host, during a run it asks first.
     function test_host_close_data() {

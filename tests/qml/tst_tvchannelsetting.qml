@@ -185,11 +185,18 @@ Item {
             compare([win.isChanged, win.isFreqChanged], [false, true])
         }
 
+        // The project is written in the background: the flags follow the
+        // answer for the project's file, and only the edits made before the
+        // save count as saved.
         function test_save_data() {
             return [
-                { tag: "project file", path: "/tmp/p.splproj", error: false, cleared: true, saves: 1 },
-                { tag: "write error", path: "/tmp/p.splproj", error: true, cleared: false, saves: 1 },
-                { tag: "no project file", path: "", error: false, cleared: false, saves: 0 }
+                { tag: "project file", path: "/tmp/p.splproj", answer: "saved", cleared: true, saves: 1 },
+                { tag: "write error", path: "/tmp/p.splproj", answer: "notSaved", cleared: false, saves: 1 },
+                { tag: "another file written", path: "/tmp/p.splproj", answer: "saved", answerFile: "/tmp/other.splproj",
+                  cleared: false, saves: 1 },
+                { tag: "edited while saving", path: "/tmp/p.splproj", answer: "saved", editDuring: true, cleared: false,
+                  saves: 1 },
+                { tag: "no project file", path: "", cleared: false, saves: 0 }
             ]
         }
 
@@ -198,21 +205,95 @@ Item {
             compare(find("saveTVChannelSetting").enabled, false)
             win.isCheckBoxChanged = true
             compare(find("saveTVChannelSetting").enabled, true)
+            var answered = false
+            var file = data.answerFile || data.path
             appController.returns = {
                 getPathOfProjectFile: data.path,
-                saveProject: function () { if (data.error) appController.errorFromFileManager(10, 1) }
+                saveProject: function () {
+                    Qt.callLater(function () {
+                        if (data.answer === "saved")
+                            appController.projectFileSaved(file)
+                        else
+                            appController.projectFileNotSaved(file, 1, "")
+                        answered = true
+                    })
+                }
             }
             click(find("saveTVChannelSetting"))
             compare(appController._callsTo("updateDataForListTVCH").length, 1)
             compare(appController._callsTo("saveProject").length, data.saves)
+            if (data.saves > 0) {
+                compare(win.isCheckBoxChanged, true, "nothing is taken as saved before the answer")
+                if (data.editDuring)
+                    win.channelFieldChanged(3)
+                tryVerify(function () { return answered })
+            }
             compare(win.isCheckBoxChanged, !data.cleared)
+            compare(find("saveTVChannelSetting").enabled, !data.cleared)
             if (data.path === "") {
                 var dialog = find("fctvSaveProject")
                 tryVerify(function () { return dialog.visible })
                 dialog.close()
             }
-            if (data.error)
-                win.pendingBox === null || win.pendingBox.destroy()
+        }
+
+        // A project never saved: Save asks for a file; the flags wait for
+        // the answer for that file.
+        function test_saveAs_data() {
+            return [
+                { tag: "written", answer: "saved", cleared: true },
+                { tag: "not written", answer: "notSaved", cleared: false }
+            ]
+        }
+
+        function test_saveAs(data) {
+            open("Europe", "Germany", "", "")
+            win.isFreqChanged = true
+            appController.returns = { getPathOfProjectFile: "" }
+            click(find("saveTVChannelSetting"))
+            var dialog = find("fctvSaveProject")
+            tryVerify(function () { return dialog.visible })
+            dialog.file = "file:///tmp/new.splproj"
+            dialog.accepted()
+            dialog.close()
+            compare(appController._callsTo("exportProject"), [["file:///tmp/new.splproj", true]])
+            compare(win.isFreqChanged, true, "nothing is taken as saved before the answer")
+            if (data.answer === "saved")
+                appController.projectFileSaved("/tmp/new.splproj")
+            else
+                appController.projectFileNotSaved("/tmp/new.splproj", 1, "")
+            compare(win.isFreqChanged, !data.cleared)
+        }
+
+        // Two saves of the file, answered in order: the flags follow the
+        // answer of the save that holds every edit.
+        function test_twoSaves_data() {
+            return [
+                { tag: "failed, then written", answers: ["notSaved", "saved"], cleared: [false, true] },
+                { tag: "written, then failed after an edit", answers: ["saved", "notSaved"], editBetween: true,
+                  cleared: [false, false] },
+                { tag: "written twice after an edit", answers: ["saved", "saved"], editBetween: true,
+                  cleared: [false, true] }
+            ]
+        }
+
+        function test_twoSaves(data) {
+            open("Europe", "Germany", "", "")
+            win.isCheckBoxChanged = true
+            appController.returns = { getPathOfProjectFile: "/tmp/p.splproj" }
+            click(find("saveTVChannelSetting"))
+            if (data.editBetween)
+                win.channelFieldChanged(3)
+            click(find("saveTVChannelSetting"))
+            compare(appController._callsTo("saveProject").length, 2)
+            for (var i = 0; i < data.answers.length; ++i) {
+                if (data.answers[i] === "saved")
+                    appController.projectFileSaved("/tmp/p.splproj")
+                else
+                    appController.projectFileNotSaved("/tmp/p.splproj", 1, "")
+                compare(win.isCheckBoxChanged, !data.cleared[i], "after answer " + (i + 1))
+            }
+            compare(win.pendingSaveFile, "")
         }
 
         function test_files() {

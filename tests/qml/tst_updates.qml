@@ -279,7 +279,9 @@ SpectrallTestCase {
         compareView(ready)
         appController._clearCalls()
         mouseClick(child("handleBtn"))
-        // The Close Project question comes first.
+        // The Close Project question comes first, once the controller has
+        // answered whether the project changed.
+        tryVerify(function () { return upd.confirmDlObj !== null })
         compare(upd.confirmDlObj.title, "Close Project")
         compare([upd.confirmDlObj.width, upd.confirmDlObj.height], [400, 250], "the one size of the close question")
         compare(appController._callsTo("runUpdateApplication").length, 0)

@@ -99,14 +99,16 @@ SpectrallTestCase {
         compare(waitBoxes(), 0)
     }
 
-    // The report chart follows the live thumb for a recording shorter than
-    // the axis; a longer one is shown whole.
+    // The report chart shows the whole recording from its first second,
+    // wherever the live thumb stands (a window following the thumb printed a
+    // short run without its trace); the live chart keeps its own window
+    // start (min).
     function test_reportWindow_data() {
         return [
-            { tag: "61 samples, thumb right", n: 61, right: true, min: 540, end: 600, axisMin: 540 },
+            { tag: "61 samples, thumb right", n: 61, right: true, min: 540, end: 60, axisMin: 0 },
             { tag: "61 samples, thumb left", n: 61, right: false, min: 0, end: 60, axisMin: 0 },
-            { tag: "601 samples, thumb right", n: 601, right: true, min: 0, end: 600, axisMin: 0, axisMax: 700 },
-            { tag: "701 samples", n: 701, right: true, min: 0, end: 700, axisMin: 0 }
+            { tag: "601 samples, thumb right", n: 601, right: true, min: 540, end: 600, axisMin: 0, axisMax: 700 },
+            { tag: "701 samples", n: 701, right: true, min: 540, end: 700, axisMin: 0 }
         ]
     }
     function test_reportWindow(data) {

@@ -23,6 +23,7 @@ SpectrallTestCase {
         appController._reset()
         appController._resetWalkTest()
         appController._resetScanWalk()
+        appController.returns = { getRemoteNotification: true }
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.walkTestWindow.visible = true
@@ -185,11 +186,11 @@ SpectrallTestCase {
         var host = find(win, "windowWalkTest_selectRxWindow")
         verify(host.visible)
         compare(host.fatherType, 1)
-        appController.returns = { isSelectedRx: false }
+        appController.returns = { isSelectedRx: false, getRemoteNotification: true }
         find(win, "walkTestSelectRx").close()
         verify(!host.visible)
         verify(!scene.walkTestWindow.checkAddSelRx)
-        appController.returns = {}
+        appController.returns = { getRemoteNotification: true }
         scene.walkTestWindow.checkAddSelRx = true
         start()
         verify(!find(win, "selectRx").enabled)

@@ -500,7 +500,9 @@ EmulatorState::Result EmulatorState::handle(const QString &word, const QString &
         }
         // A group and channel without a frequency tune to that slot of the table.
         if (values.at(1).isEmpty() && !values.at(2).isEmpty() && !values.at(3).isEmpty()) {
-            const QStringList table = m_answers.value(key(QStringLiteral("gprgr"), values.at(2)));
+            // The group is a number: "01" names group 1.
+            const QString group = QString::number(values.at(2).toInt());
+            const QStringList table = m_answers.value(key(QStringLiteral("gprgr"), group));
             const QString slot = table.value(3 + values.at(3).toInt());
             if (values.at(3).toInt() >= 1 && slot.toLongLong() > 0)
                 stored[1] = slot;

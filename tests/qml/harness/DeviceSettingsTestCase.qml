@@ -23,6 +23,10 @@ SpectrallTestCase {
         DeviceSettingsMainWindow {}
     }
 
+    // Names of the fake's answers a test of this screen scripts unlike the
+    // real controller's (see FakeAppControllerCore._checkShape).
+    property var allowedUnlikeController: []
+
     // Records of the previous test go before each test (a test making its
     // records before its scene keeps them).
     function init() {
@@ -45,6 +49,7 @@ SpectrallTestCase {
     // answers of the fake controller. Does not open the dialog.
     function makeScene(devices, ids, returns) {
         appController._reset()
+        allowedUnlikeController.forEach(function (name) { appController._allowAnswerUnlikeController(name) })
         records = devices
         var scripted = {
             getDeviceSetting: function () { return base.records },

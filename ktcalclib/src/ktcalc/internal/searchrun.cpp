@@ -291,6 +291,24 @@ std::vector<int> SearchRun::run()
     std::unique_ptr<Problem> coarseProblem;
     std::unique_ptr<ExactSearch> coarse;
     std::thread coarseThread;
+    // Should anything below throw (an allocation) before the joins at the end, the searches
+    // started here are stopped and joined on the way out: a joinable thread that is destroyed
+    // ends the process.
+    struct StopAndJoin
+    {
+        std::atomic<bool> &stop;
+        std::thread &first;
+        std::thread &second;
+        ~StopAndJoin()
+        {
+            if (first.joinable() || second.joinable())
+                stop = true;
+            if (first.joinable())
+                first.join();
+            if (second.joinable())
+                second.join();
+        }
+    } stopAndJoin{solved, exactThread, coarseThread};
     const int coarseThreads = std::max(1, nWorkers / 2);
     const int freeCls = singleClass(m_problem, workers[0]->freeUnits());
     if (!workers[0]->isComplete() && !m_halt.load() && freeCls >= 0 && m_problem.externals.empty() &&

@@ -1,0 +1,475 @@
+// Records what the real controller answers to the getters the documents
+// call, for the Quick Tests' fake controller (controller_answers.json): the
+// real AppController, in this process, against emulated units on loopback
+// (a Lark, a Wren and a charger, linked as units of the Device List, their
+// channels in the channel list, an exclusion and a frequency plan).
+//
+//   controllerrecorder --write tests/qml/controller_answers.json
+//   controllerrecorder --check tests/qml/controller_answers.json
+//
+// Each entry is "name(arguments)" with the answer's shape and, when it holds
+// only plain values, the value itself. Texts that differ between runs
+// (addresses, MAC addresses, times and dates) are normalised; getters whose
+// answer is a live reading, a path of this run or a time are left out by name.
+
+#include "answershape.h"
+#include "app/appcontroller.h"
+#include "common/runtimeenvironment.h"
+#include "communication/connectioncontroller.h"
+#include "communication/discoverycontroller.h"
+#include "coordination/coordinationglobals.h"
+#include "datamanager/datamanager.h"
+#include "model/channel.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "tests/journeys/journeyemulator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Getters the documents call that are no answer of the site: live readings,
+// this run's paths and times, the state of the screens and the machine.
+const QSet<QString> kLeftOut = {
+    QStringLiteral("getPathOfFileOpenOrSave"),
+    QStringLiteral("getPathOfProjectFile"),
+    QStringLiteral("getCurrentScreenIndex"),
+    QStringLiteral("getPosXOfSelectedScreen"),
+    QStringLiteral("getPosYOfSelectedScreen"),
+    QStringLiteral("getWidthOfSelectedScreen"),
+    QStringLiteral("getHeightOfSelectedScreen"),
+    QStringLiteral("getMaxWidthOfAllScreens"),
+    QStringLiteral("getCurrentScreenAvailableHeigth"),
+    QStringLiteral("getCurrentScreenAvailableWidth"),
+    QStringLiteral("getAppVer"),
+    QStringLiteral("getAppCopyrights"),
+    QStringLiteral("getCurrentDateTime"),
+    QStringLiteral("getCurrentTime"),
+    QStringLiteral("getCurrentDate"),
+};
+
+// Only getters: a name that reads; never one that changes what it reads.
+bool isGetterName(const QString &name)
+{
+    static const QRegularExpression getter(
+        QStringLiteral("^(get|is|check|num|max|min|has|can|list)[A-Z]|List$|^(channelList|exclusionList|"
+                       "modelBandList|userScanList|inclusionList)$"));
+    static const QRegularExpression changes(QStringLiteral(
+        "^(checkAnd|checkFreqBefore|getAndSet)|Request$|Apply|Update|Delete|Save|Export|Import|Reset"));
+    return getter.match(name).hasMatch() && !changes.match(name).hasMatch();
+}
+
+// Names of the controller's methods that the documents call.
+QSet<QString> documentCalls(const QString &sourceDir)
+{
+    static const QRegularExpression call(QStringLiteral("\\bappController\\s*\\.\\s*([A-Za-z_]\\w*)\\s*\\("));
+    QSet<QString> names;
+    QDirIterator it(sourceDir + QStringLiteral("/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        auto m = call.globalMatch(text);
+        while (m.hasNext())
+            names.insert(m.next().captured(1));
+    }
+    return names;
+}
+
+QString normalise(QString text)
+{
+    static const QRegularExpression address(QStringLiteral("\\b127\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b"));
+    static const QRegularExpression mac(QStringLiteral("\\b([0-9A-Fa-f]{2}[-:]){5}[0-9A-Fa-f]{2}\\b"));
+    static const QRegularExpression date(
+        QStringLiteral("\\b(\\d{4}[-/.]\\d{1,2}[-/.]\\d{1,2}|\\d{1,2}/\\d{1,2}/\\d{4})\\b"));
+    static const QRegularExpression time(QStringLiteral("\\b\\d{1,2}:\\d{2}(:\\d{2})?\\b"));
+    text.replace(address, QStringLiteral("<address>"));
+    text.replace(mac, QStringLiteral("<mac>"));
+    text.replace(date, QStringLiteral("<date>"));
+    text.replace(time, QStringLiteral("<time>"));
+    return text;
+}
+
+QJsonValue normalised(const QJsonValue &value, bool *changed)
+{
+    if (value.isString()) {
+        const QString n = normalise(value.toString());
+        *changed = *changed || n != value.toString();
+        return n;
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &v : value.toArray())
+            out.append(normalised(v, changed));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out;
+        const QJsonObject in = value.toObject();
+        for (auto it = in.constBegin(); it != in.constEnd(); ++it)
+            out.insert(it.key(), normalised(it.value(), changed));
+        return out;
+    }
+    return value;
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+class Recorder
+{
+public:
+    explicit Recorder(AppController *controller)
+        : m_controller(controller)
+    {}
+
+    // Calls the controller's method of that name and argument count.
+    bool record(const QString &phase, const QString &name, const QVariantList &arguments)
+    {
+        const QMetaObject *meta = m_controller->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (QString::fromLatin1(method.name()) != name || method.parameterCount() != arguments.size() ||
+                method.methodType() == QMetaMethod::Signal)
+                continue;
+            QVariant values[10];
+            QGenericArgument args[10];
+            for (int a = 0; a < arguments.size(); ++a) {
+                values[a] = arguments.at(a);
+                if (!values[a].convert(method.parameterType(a)))
+                    return false;
+                args[a] = QGenericArgument(method.parameterTypes().at(a).constData(), values[a].constData());
+            }
+            const int returnType = method.returnType();
+            QVariant result(returnType == QMetaType::QVariant ? QMetaType::UnknownType : returnType, nullptr);
+            QGenericReturnArgument ret;
+            if (returnType == QMetaType::QVariant)
+                ret = Q_RETURN_ARG(QVariant, result);
+            else
+                ret = QGenericReturnArgument(method.typeName(), result.data());
+            if (!method.invoke(m_controller, Qt::DirectConnection, ret, args[0], args[1], args[2], args[3],
+                               args[4], args[5], args[6], args[7], args[8], args[9]))
+                return false;
+            store(phase, name, arguments, result);
+            return true;
+        }
+        return false;
+    }
+
+    QJsonObject answers() const { return m_answers; }
+
+private:
+    void store(const QString &phase, const QString &name, const QVariantList &arguments,
+               const QVariant &result)
+    {
+        QJsonObject entry;
+        entry.insert(QStringLiteral("phase"), phase);
+        entry.insert(QStringLiteral("shape"), AnswerShape::of(result));
+        bool plain = true;
+        const QJsonValue value = AnswerShape::plainValue(result, &plain);
+        if (plain) {
+            bool changed = false;
+            entry.insert(QStringLiteral("value"), normalised(value, &changed));
+            // A normalised value is no default for the fake.
+            if (changed)
+                entry.insert(QStringLiteral("normalised"), true);
+        }
+        const QString key =
+            name + QLatin1Char('(') +
+            QString::fromUtf8(
+                QJsonDocument(QJsonArray::fromVariantList(arguments)).toJson(QJsonDocument::Compact))
+                .mid(1)
+                .chopped(1) +
+            QLatin1Char(')');
+        // The first answer of a phase is the entry of its name and
+        // arguments, unless it is empty and a later phase's is not; other
+        // answers of later phases are kept beside it, named by phase.
+        if (!m_answers.contains(key)) {
+            m_answers.insert(key, entry);
+            return;
+        }
+        QJsonObject first = m_answers.value(key).toObject();
+        auto withoutPhase = [](QJsonObject e) {
+            e.remove(QStringLiteral("phase"));
+            return e;
+        };
+        if (withoutPhase(first) == withoutPhase(entry))
+            return;
+        auto isEmpty = [](const QJsonObject &e) {
+            const QJsonValue v = e.value(QStringLiteral("value"));
+            return e.contains(QStringLiteral("value")) &&
+                   (v.isNull() || v.toString(QStringLiteral("x")).isEmpty());
+        };
+        if (isEmpty(first) && !isEmpty(entry)) {
+            m_answers.insert(key + QLatin1Char('@') + first.value(QStringLiteral("phase")).toString(), first);
+            m_answers.insert(key, entry);
+        } else {
+            m_answers.insert(key + QLatin1Char('@') + phase, entry);
+        }
+    }
+
+    AppController *m_controller;
+    QJsonObject m_answers;
+};
+
+struct Site
+{
+    int lark = -1;
+    int wren = -1;
+    int charger = -1;
+};
+
+// The emulator's default site: a Lark, a Wren and a charger found on the
+// network and dragged into the Device List; their channels imported into the
+// channel list; an exclusion; the running frequency plan. A calculated plan
+// is left out: its result arrives from the calculation thread at a time of
+// its own, and the recording must be the same on every run.
+bool buildSite(AppController *controller, JourneyEmulator *emulator, Site *site, QString *error)
+{
+    DataManager *dm = controller->getDataManager();
+    ktlib::KtDeviceFinderSettings settings = DiscoveryController::defaultFinderSettings();
+    settings.searchPort = emulator->ssdpPort();
+    settings.announcePort = emulator->announcePort();
+    settings.searchTarget = ktlib::KtDeviceFinderSettings().searchTarget;
+    DiscoveryController *discovery = controller->getConnectionController()->discoveryController();
+    discovery->stop();
+    discovery->setFinderSettings(settings);
+    discovery->start();
+
+    const QString lark =
+        emulator->start(QStringLiteral("KLV-QD6630"), {{QStringLiteral("band"), QStringLiteral("VE1")}});
+    const QString wren =
+        emulator->start(QStringLiteral("KLV-Q7740"), {{QStringLiteral("band"), QStringLiteral("ZA1")}});
+    const QString charger = emulator->start(QStringLiteral("KLV-PWR6N"));
+    if (lark.isEmpty() || wren.isEmpty() || charger.isEmpty()) {
+        *error = QStringLiteral("the emulated units do not start: ") + emulator->lastError();
+        return false;
+    }
+    const QStringList addresses{lark, wren, charger};
+    auto found = [dm](const QString &address) {
+        return dm->detectedDeviceList()->findDeviceByIpAddress(address);
+    };
+    if (!waitFor(
+            [&] {
+                for (const QString &a : addresses) {
+                    if (!found(a) || dm->pendingDeviceReplies(a) != 0)
+                        return false;
+                }
+                return true;
+            },
+            60000)) {
+        *error = QStringLiteral("the emulated units are not found");
+        return false;
+    }
+    controller->setCurrentTab(0);
+    int *ids[] = {&site->lark, &site->wren, &site->charger};
+    for (int i = 0; i < addresses.size(); ++i) {
+        Device *device = found(addresses.at(i));
+        if (!device) {
+            *error = QStringLiteral("a found unit went away: ") + addresses.at(i);
+            return false;
+        }
+        controller->dragAddNewDeviceToDeviceList(device->id(), -1);
+        if (!waitFor([&] { return dm->deviceList()->findDeviceByIpAddress(addresses.at(i)) != nullptr; },
+                     30000)) {
+            *error = QStringLiteral("the found unit is not listed: ") + addresses.at(i);
+            return false;
+        }
+        *ids[i] = dm->deviceList()->findDeviceByIpAddress(addresses.at(i))->id();
+    }
+    waitFor([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
+
+    // Every receiver channel into the channel list, as the Import Channel window does.
+    for (Device *unit : dm->deviceList()->getDevices()) {
+        for (Channel *channel : unit->getChannels())
+            channel->setSelected(!controller->isChargerType(unit->modelName()));
+    }
+    controller->setCurrentTab(1);
+    controller->importChannelToChannelList();
+    controller->addExclusionRunning();
+    controller->saveToExclusion(true);
+
+    // The Frequency Plan window opened on the running plan (its first history).
+    controller->frequencyPlanRunningListInitial();
+    controller->setCurrentTab(0);
+    return true;
+}
+
+// Getters with arguments, called as the documents call them, for the site's units.
+void recordWithArguments(AppController *controller, Recorder *recorder, const Site &site)
+{
+    const QString larkIds = QString::number(site.lark) + QLatin1Char(':');
+    const QString wrenIds = QString::number(site.wren) + QLatin1Char(':');
+    for (int id : {site.lark, site.wren, site.charger}) {
+        for (const char *name : {"getModelNameOfDevice", "getBandNameOfDevice", "getTypeOfDeviceFromID"})
+            recorder->record(QStringLiteral("site"), QString::fromLatin1(name), {id});
+    }
+    for (const QString &model :
+         {QStringLiteral("KLV-QD6630"), QStringLiteral("KLV-Q7740"), QStringLiteral("KLV-PWR6N")}) {
+        recorder->record(QStringLiteral("site"), QStringLiteral("getDeviceSeries"), {model});
+        recorder->record(QStringLiteral("site"), QStringLiteral("isChargerType"), {model});
+    }
+    for (const QString &ids : {larkIds, wrenIds}) {
+        recorder->record(QStringLiteral("site"), QStringLiteral("isSimilarModelBand"), {ids});
+        recorder->record(QStringLiteral("site"), QStringLiteral("isDevicesEnable"), {ids});
+        recorder->record(QStringLiteral("site"), QStringLiteral("getIDOfLastDevice"), {ids});
+    }
+    // The Device Settings window of each receiver: its group and channel menus.
+    const struct
+    {
+        const char *phase;
+        QString ids;
+    } settings[] = {{"device settings of the Lark", larkIds}, {"device settings of the Wren", wrenIds}};
+    for (const auto &s : settings) {
+        const QString phase = QString::fromLatin1(s.phase);
+        controller->collectionInfoDeviceSetting(s.ids);
+        recorder->record(phase, QStringLiteral("getListGroupOfDeviceSetting"), {});
+        for (int group = 0; group < 2; ++group) {
+            recorder->record(phase, QStringLiteral("getListChannelOfGroup"), {group});
+            recorder->record(phase, QStringLiteral("getMinChannelOfGroup"), {group});
+            recorder->record(phase, QStringLiteral("getEnableValueChannel"), {group});
+            for (int channel = 0; channel < 2; ++channel) {
+                recorder->record(phase, QStringLiteral("getValueFrequencyOfGroupChannel"), {group, channel});
+                recorder->record(phase, QStringLiteral("getValueGroupChannelCell"), {group, channel});
+            }
+        }
+    }
+}
+
+int run(const QString &mode, const QString &path)
+{
+    QTemporaryDir data;
+    RuntimeEnvironment::setDataDirectory(data.path());
+    RuntimeEnvironment::setLoopbackOnly(true);
+    qputenv("SPL_SSDP_ST", QByteArrayLiteral("urn:spectrall-recorder:device:") +
+                               QByteArray::number(QCoreApplication::applicationPid()) +
+                               QByteArrayLiteral(":1"));
+    CoordinationGlobals::resetToDefaults();
+    JourneyEmulator emulator;
+    AppController *controller = AppController::getInstance();
+    controller->initAppcontroller();
+    Site site;
+    QString error;
+    if (!buildSite(controller, &emulator, &site, &error)) {
+        std::fprintf(stderr, "controllerrecorder: %s\n", qPrintable(error));
+        return 2;
+    }
+
+    Recorder recorder(controller);
+    const QSet<QString> called = documentCalls(QStringLiteral(SPECTRALL_SOURCE_DIR));
+    QStringList names(called.cbegin(), called.cend());
+    names.sort();
+    const QMetaObject *meta = controller->metaObject();
+    // Many getters answer for the current tab: each on every tab.
+    const char *tabs[] = {"Device List tab", "Frequency Coordination tab", "Monitor tab"};
+    for (int tab = 0; tab < 3; ++tab) {
+        controller->setCurrentTab(tab);
+        for (const QString &name : qAsConst(names)) {
+            if (kLeftOut.contains(name) || !isGetterName(name))
+                continue;
+            for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (QString::fromLatin1(method.name()) == name && method.parameterCount() == 0 &&
+                    method.returnType() != QMetaType::Void && method.methodType() != QMetaMethod::Signal) {
+                    recorder.record(QString::fromLatin1(tabs[tab]), name, {});
+                    break;
+                }
+            }
+        }
+    }
+    controller->setCurrentTab(0);
+    recordWithArguments(controller, &recorder, site);
+
+    const QJsonObject answers = recorder.answers();
+    emulator.stopAll();
+    if (mode == QLatin1String("--write")) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "controllerrecorder: cannot write %s\n", qPrintable(path));
+            return 2;
+        }
+        file.write(QJsonDocument(answers).toJson(QJsonDocument::Indented));
+        std::printf("%d answers written to %s\n", answers.size(), qPrintable(path));
+        return 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "controllerrecorder: cannot read %s\n", qPrintable(path));
+        return 2;
+    }
+    const QJsonObject recorded = QJsonDocument::fromJson(file.readAll()).object();
+    QStringList differ;
+    QStringList keys = recorded.keys() + answers.keys();
+    keys.removeDuplicates();
+    keys.sort();
+    for (const QString &key : qAsConst(keys)) {
+        if (!recorded.contains(key))
+            differ << QStringLiteral("%1: answered now, not in the recording").arg(key);
+        else if (!answers.contains(key))
+            differ << QStringLiteral("%1: in the recording, not answered now").arg(key);
+        else if (recorded.value(key) != answers.value(key))
+            differ
+                << QStringLiteral("%1: recorded %2, answered now %3")
+                       .arg(key,
+                            QString::fromUtf8(
+                                QJsonDocument(recorded.value(key).toObject()).toJson(QJsonDocument::Compact)),
+                            QString::fromUtf8(
+                                QJsonDocument(answers.value(key).toObject()).toJson(QJsonDocument::Compact)));
+    }
+    for (const QString &d : qAsConst(differ))
+        std::fprintf(stderr, "%s\n", qPrintable(d));
+    if (!differ.isEmpty()) {
+        std::fprintf(stderr,
+                     "The recording no longer matches the controller; regenerate it with\n"
+                     "  build/tests/qml/controllerrecorder --write tests/qml/controller_answers.json\n");
+        return 1;
+    }
+    std::printf("%d recorded answers match the controller\n", answers.size());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 ||
+        (args.at(1) != QLatin1String("--write") && args.at(1) != QLatin1String("--check"))) {
+        std::fprintf(stderr, "usage: controllerrecorder --write|--check FILE\n");
+        return 2;
+    }
+    const int result = run(args.at(1), args.at(2));
+    // The controller and the objects of its start-up are never destroyed
+    // (the end of the process reclaims them).
+    std::fflush(stdout);
+    std::_Exit(result);
+}

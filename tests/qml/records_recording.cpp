@@ -1,0 +1,110 @@
+// The real controller's recorded answers (controller_answers.json, written by
+// controllerrecorder) for the fake controller, registered in "Spectrall.Test"
+// 1.0 as the singleton ControllerRecording: the fake's defaults for the
+// recorded getters, and the check that an answer a test scripts has the
+// shape of the real one.
+
+#include "answershape.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QQmlEngine>
+#include <QStringList>
+
+namespace {
+
+class ControllerRecording : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool loaded READ loaded CONSTANT)
+
+public:
+    ControllerRecording()
+    {
+        QFile file(QStringLiteral(SPECTRALL_CONTROLLER_ANSWERS));
+        if (file.open(QIODevice::ReadOnly))
+            m_answers = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto it = m_answers.constBegin(); it != m_answers.constEnd(); ++it)
+            m_byName[it.key().section(QLatin1Char('('), 0, 0)] << it.key();
+    }
+
+    bool loaded() const { return !m_answers.isEmpty(); }
+
+    // Whether the controller's answer to these arguments is recorded as a
+    // plain value that the fake can hand out.
+    Q_INVOKABLE bool hasValue(const QString &name, const QVariant &arguments) const
+    {
+        const QJsonObject entry = m_answers.value(key(name, arguments)).toObject();
+        return entry.contains(QStringLiteral("value")) && !entry.value(QStringLiteral("normalised")).toBool();
+    }
+
+    Q_INVOKABLE QVariant value(const QString &name, const QVariant &arguments) const
+    {
+        return m_answers.value(key(name, arguments)).toObject().value(QStringLiteral("value")).toVariant();
+    }
+
+    Q_INVOKABLE bool isRecorded(const QString &name) const { return m_byName.contains(name); }
+
+    // Empty when the value has the shape of one of the controller's recorded
+    // answers of that name (or none is recorded), else why not.
+    Q_INVOKABLE QString mismatch(const QString &name, const QVariant &value) const
+    {
+        const QStringList keys = m_byName.value(name);
+        if (keys.isEmpty())
+            return QString();
+        // An empty answer ("", [], null) tells nothing of the shape of a full one.
+        bool anyFull = false;
+        for (const QString &k : keys) {
+            const QJsonObject entry = m_answers.value(k).toObject();
+            const QJsonValue v = entry.value(QStringLiteral("value"));
+            const bool empty = entry.contains(QStringLiteral("value")) &&
+                               (v.isNull() || (v.isString() && v.toString().isEmpty()) ||
+                                (v.isArray() && v.toArray().isEmpty()));
+            anyFull = anyFull || !empty;
+        }
+        if (!anyFull)
+            return QString();
+        const QJsonObject scripted = AnswerShape::of(value, true);
+        QString first;
+        for (const QString &k : keys) {
+            const QString why = AnswerShape::mismatch(
+                m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject(), scripted);
+            if (why.isEmpty())
+                return QString();
+            if (first.isEmpty())
+                first = k + QStringLiteral(" answers ") +
+                        QString::fromUtf8(
+                            QJsonDocument(m_answers.value(k).toObject()).toJson(QJsonDocument::Compact)) +
+                        QStringLiteral("; the scripted answer is ") + why;
+        }
+        return first;
+    }
+
+private:
+    static QString key(const QString &name, const QVariant &arguments)
+    {
+        const QString list = QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromVariantList(arguments.toList())).toJson(QJsonDocument::Compact));
+        return name + QLatin1Char('(') + list.mid(1).chopped(1) + QLatin1Char(')');
+    }
+
+    QJsonObject m_answers;
+    QHash<QString, QStringList> m_byName;
+};
+
+void registerRecording()
+{
+    qmlRegisterSingletonType<ControllerRecording>(
+        "Spectrall.Test", 1, 0, "ControllerRecording",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new ControllerRecording(); });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerRecording)
+
+#include "records_recording.moc"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds Spectrall with AddressSanitizer + UndefinedBehaviorSanitizer (build-asan)
+# and with ThreadSanitizer (build-tsan), each in a folder of its own, and runs the
+# whole suite under each. The first report stops the process that made it, so a
+# report fails the test it came from.
+#
+#   bash tools/sanitize.sh            # both
+#   bash tools/sanitize.sh asan       # ASan+UBSan only (what CI runs)
+#   bash tools/sanitize.sh tsan -R tst_projectopening   # extra arguments go to ctest
+#
+# SANITIZE_JOBS (default 5) bounds the compile jobs and the tests run at once.
+# The suppression files in tools/sanitize/ name only faults of Qt and the system
+# libraries below it; README.md says why each entry is there.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+kinds=(asan tsan)
+if [ $# -gt 0 ] && { [ "$1" = asan ] || [ "$1" = tsan ]; }; then
+  kinds=("$1")
+  shift
+fi
+jobs="${SANITIZE_JOBS:-5}"
+supp="$root/tools/sanitize"
+
+bash tools/install-deps.sh
+
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+
+status=0
+for kind in "${kinds[@]}"; do
+  build="$root/build-$kind"
+  case "$kind" in
+    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1" ;;
+    tsan) flags="-fsanitize=thread -fno-omit-frame-pointer -g1" ;;
+  esac
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS="$flags" \
+      -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+  fi
+  cmake --build "$build" -j "$jobs"
+
+  common="print_stacktrace=1:halt_on_error=1"
+  case "$kind" in
+    asan)
+      export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0:$common"
+      export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0:report_objects=0"
+      export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:$common"
+      unset TSAN_OPTIONS
+      ;;
+    tsan)
+      export TSAN_OPTIONS="suppressions=$supp/tsan.supp:second_deadlock_stack=1:report_signal_unsafe=0:$common"
+      unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+      ;;
+  esac
+  echo "== $kind suite ($build)"
+  # Sanitized code runs several times slower: the tests get more time.
+  if ! (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 1500 "$@"); then
+    status=1
+  fi
+done
+exit $status
