@@ -369,3 +369,37 @@ bool JourneyEmulator::switchOn(const QString &unit)
     u->device->sendSsdpAlive();
     return true;
 }
+
+void JourneyEmulator::reboot(const QString &unit)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->reboot();
+}
+
+QString JourneyEmulator::moveTo(const QString &unit)
+{
+    Unit *u = find(unit);
+    if (!u)
+        return QString();
+    const QString address = nextAddress();
+    if (!u->device->moveTo(address)) {
+        m_lastError = u->device->errorString();
+        return QString();
+    }
+    // Restarts later bring it back here, as the same unit.
+    u->config = u->device->config();
+    u->config.macAddress = u->device->answer(QStringLiteral("gnetw")).value(4);
+    u->running = true;
+    emit unitsChanged();
+    return address;
+}
+
+QString JourneyEmulator::identity(const QString &unit) const
+{
+    DeviceEmulator *d = device(unit);
+    if (!d)
+        return QString();
+    const EmulatorConfig config = d->config();
+    const QString mac = d->answer(QStringLiteral("gnetw")).value(4);
+    return QStringList{mac, mac, d->udn(), config.friendlyName}.join(QLatin1Char(' '));
+}

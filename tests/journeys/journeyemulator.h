@@ -105,6 +105,15 @@ public:
     // forgets only the level-notification interval) and announces it.
     Q_INVOKABLE void switchOff(const QString &unit);
     Q_INVOKABLE bool switchOn(const QString &unit);
+    // The unit restarts on its own: its connections close, it is away for a
+    // moment, then back with its settings and identity (MAC, serial, UDN,
+    // name), without the level-notification interval, and announces itself.
+    Q_INVOKABLE void reboot(const QString &unit);
+    // The unit reboots onto a new address of its own, the same unit; returns
+    // the new address, by which it is named from then on ("" on failure).
+    Q_INVOKABLE QString moveTo(const QString &unit);
+    // Its identity as a unit reports it: "MAC serial UDN friendly-name".
+    Q_INVOKABLE QString identity(const QString &unit) const;
 
 signals:
     void unitsChanged();

@@ -101,6 +101,51 @@ void stopVirtualDisplay(pid_t pid)
 
 } // namespace
 
+// The wandering journey's settings, from the environment (see
+// takeWanderArguments): the seed (-1: CI's seeds), the number of steps, the
+// step numbers to run again (empty: every step) and the time spent looking
+// for the shortest failing list of steps.
+static QVariantMap wanderSettings()
+{
+    const auto number = [](const char *name, int fallback) {
+        bool ok = false;
+        const int value = qEnvironmentVariable(name).toInt(&ok);
+        return ok ? value : fallback;
+    };
+    QVariantMap settings;
+    settings.insert(QStringLiteral("seed"), number("SPECTRALL_WANDER_SEED", -1));
+    settings.insert(QStringLiteral("steps"), qMax(1, number("SPECTRALL_WANDER_STEPS", 15)));
+    settings.insert(QStringLiteral("replay"), qEnvironmentVariable("SPECTRALL_WANDER_REPLAY"));
+    settings.insert(QStringLiteral("shrinkSeconds"), qMax(0, number("SPECTRALL_WANDER_SHRINK_SECONDS", 300)));
+    settings.insert(QStringLiteral("allSteps"), number("SPECTRALL_WANDER_ALL_STEPS", 0) == 1);
+    settings.insert(QStringLiteral("seeds"), QVariantList{23, 37, 41});
+    return settings;
+}
+
+// "--seed N", "--steps M" and "--replay LIST" are the wandering journey's:
+// taken out of the arguments Qt Quick Test reads and passed on as the
+// environment variables wanderSettings reads.
+static void takeWanderArguments(int &argc, char **argv)
+{
+    static const QList<QPair<QByteArray, const char *>> names{{"--seed", "SPECTRALL_WANDER_SEED"},
+                                                              {"--steps", "SPECTRALL_WANDER_STEPS"},
+                                                              {"--replay", "SPECTRALL_WANDER_REPLAY"}};
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        bool taken = false;
+        for (const auto &name : names) {
+            if (name.first == argv[i] && i + 1 < argc) {
+                qputenv(name.second, argv[++i]);
+                taken = true;
+            }
+        }
+        if (!taken)
+            argv[kept++] = argv[i];
+    }
+    argv[kept] = nullptr;
+    argc = kept;
+}
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -126,6 +171,7 @@ public slots:
         m_program->setEngine(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("program"), m_program);
         engine->rootContext()->setContextProperty(QStringLiteral("emulator"), m_emulator);
+        engine->rootContext()->setContextProperty(QStringLiteral("wander"), wanderSettings());
     }
 
     void cleanupTestCase() { m_program->stop(); }
@@ -178,6 +224,7 @@ int main(int argc, char **argv)
     if (display < 0)
         std::fprintf(stderr, "no virtual X server (Xvfb): drags do not work on %s\n",
                      qgetenv("QT_QPA_PLATFORM").constData());
+    takeWanderArguments(argc, argv);
     const int result = runJourneys(argc, argv);
     stopVirtualDisplay(display);
     return result;

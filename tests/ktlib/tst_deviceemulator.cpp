@@ -68,6 +68,8 @@ private slots:
     void silentUnitKeepsItsConnection();
     void delayedAnswersKeepTheirOrder();
     void powerCycleKeepsSettings();
+    void rebootAndMoveKeepTheUnit_data();
+    void rebootAndMoveKeepTheUnit();
     void tablesAndTuningInsideTheBand_data();
     void tablesAndTuningInsideTheBand();
     void frequencyWritesOutsideTheBandAreRefused_data();
@@ -533,6 +535,61 @@ void TestDeviceEmulator::powerCycleKeepsSettings()
     QCOMPARE(after.ask(QStringLiteral("gprrx 2")), QStringLiteral("0000 00 gprrx 2,530250000,00,00"));
 }
 
+void TestDeviceEmulator::rebootAndMoveKeepTheUnit_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::newRow("reboot") << false;
+    QTest::newRow("move to another address") << true;
+}
+
+// A unit that reboots, or comes back on another address, is the same unit
+// with the same settings; only the level interval is gone, and it says it
+// is back.
+void TestDeviceEmulator::rebootAndMoveKeepTheUnit()
+{
+    QFETCH(bool, move);
+    auto emulator = start(QStringLiteral("KLV-Q7740"), TestNetwork::unitAddress(19));
+    const QString mac = emulator->answer(QStringLiteral("gnetw")).value(4);
+    const QString udn = emulator->udn();
+    const QString name = emulator->config().friendlyName;
+    QVERIFY(!mac.isEmpty());
+    Client client(*emulator);
+    QCOMPARE(client.ask(QStringLiteral("sprrx 2,530250000,,")), QStringLiteral("0000 00 sprrx ACK"));
+    QCOMPARE(client.ask(QStringLiteral("sitlv 5")), QStringLiteral("0000 00 sitlv ACK"));
+    QCOMPARE(emulator->levelIntervalTenths(), 5);
+    while (m_notificationSink.hasPendingDatagrams())
+        m_notificationSink.receiveDatagram();
+
+    if (move)
+        QVERIFY2(emulator->moveTo(TestNetwork::unitAddress(20)), qPrintable(emulator->errorString()));
+    else
+        emulator->reboot();
+    QVERIFY(client.socket().state() == QAbstractSocket::UnconnectedState ||
+            client.socket().waitForDisconnected(2000));
+    QCOMPARE(emulator->address(), TestNetwork::unitAddress(move ? 20 : 19));
+    QTRY_VERIFY_WITH_TIMEOUT(Client(*emulator).isConnected(), 3000);
+    QVERIFY(emulator->isRunning());
+    Client after(*emulator);
+    QCOMPARE(after.ask(QStringLiteral("gprrx 2")), QStringLiteral("0000 00 gprrx 2,530250000,00,00"));
+    QCOMPARE(emulator->levelIntervalTenths(), 0);
+    const QStringList network = answerValues(after.ask(QStringLiteral("gnetw")), QStringLiteral("gnetw"));
+    QCOMPARE(network.value(1), TestNetwork::unitAddress(move ? 20 : 19));
+    QCOMPARE(network.value(4), mac);
+    QCOMPARE(emulator->udn(), udn);
+    QCOMPARE(emulator->config().friendlyName, name);
+    if (!move) {
+        // A reboot is told with its notification.
+        bool told = false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!told && timer.elapsed() < 5000) {
+            if (m_notificationSink.hasPendingDatagrams() || m_notificationSink.waitForReadyRead(200))
+                told = m_notificationSink.receiveDatagram().data().contains("nrbot");
+        }
+        QVERIFY(told);
+    }
+}
+
 void TestDeviceEmulator::tablesAndTuningInsideTheBand_data()
 {
     // The tuning ranges of the program's built-in profiles.
@@ -768,6 +825,18 @@ void TestDeviceEmulator::controlCommands_data()
                                 << "ok"
                                 << "running"
                                 << "1";
+    QTest::newRow("reboot") << lark + "reboot"
+                            << "ok"
+                            << "running"
+                            << "1";
+    QTest::newRow("reboot while off") << lark + "off\n" + lark + "reboot"
+                                      << "error:"
+                                      << "running"
+                                      << "0";
+    QTest::newRow("move outside loopback") << lark + "move 192.0.2.1"
+                                           << "error:"
+                                           << "running"
+                                           << "1";
     QTest::newRow("refuse") << lark + "refuse gilog 92"
                             << "ok"
                             << "gilog"

@@ -54,6 +54,18 @@ void DeviceEmulator::powerOff()
     run([&] { m_device->powerOff(); });
 }
 
+void DeviceEmulator::reboot()
+{
+    run([&] { m_device->rebootNow(); });
+}
+
+bool DeviceEmulator::moveTo(const QString &address)
+{
+    bool ok = false;
+    run([&] { ok = m_device->moveTo(address, nullptr); });
+    return ok;
+}
+
 QString DeviceEmulator::errorString() const
 {
     QString error;

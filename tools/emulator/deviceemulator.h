@@ -73,6 +73,14 @@ public:
     // over a power cycle (the level-notification interval); start() switches
     // it on again.
     void powerOff();
+    // Restarts on its own (a reboot): connections closed, away for
+    // rebootSilenceMs, back with its settings and identity (MAC, serial, UDN,
+    // name) but without the level-notification interval, then announced.
+    void reboot();
+    // Comes back on another loopback address as the same unit (its identity
+    // is kept, the level-notification interval forgotten). False (and
+    // errorString()) when the address is not loopback or cannot be bound.
+    bool moveTo(const QString &address);
     QString errorString() const;
 
     EmulatorConfig config() const;

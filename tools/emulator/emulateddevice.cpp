@@ -38,18 +38,12 @@ QString headerValue(const QList<QByteArray> &lines, const QByteArray &name)
 
 EmulatedDevice::EmulatedDevice(const EmulatorConfig &config, QObject *parent)
     : QObject(parent)
-    , m_config(config)
-    , m_state(config)
+    , m_config(config.withIdentity())
+    , m_state(m_config)
 {
     if (m_config.searchTarget.isEmpty())
         m_config.searchTarget = QString::fromLatin1(kDefaultSearchTarget);
     m_udn = m_config.udn;
-    if (m_udn.isEmpty()) {
-        const quint32 ip = QHostAddress(m_config.address).toIPv4Address();
-        m_udn = QStringLiteral("uuid:5e1d0000-0000-4000-8000-%1").arg(ip, 12, 16, QLatin1Char('0'));
-    }
-    if (m_config.friendlyName.isEmpty())
-        m_config.friendlyName = m_config.modelName + QLatin1Char(' ') + m_config.address;
 }
 
 EmulatedDevice::~EmulatedDevice()
@@ -96,6 +90,27 @@ void EmulatedDevice::powerOff()
 {
     stop();
     m_state.forgetVolatileState();
+}
+
+void EmulatedDevice::rebootNow()
+{
+    if (!m_started || m_rebooting)
+        return;
+    m_state.forgetVolatileState();
+    reboot();
+}
+
+bool EmulatedDevice::moveTo(const QString &newAddress, QString *error)
+{
+    QString reason;
+    m_state.forgetVolatileState();
+    const bool moved = changeAddress(newAddress, &reason);
+    m_lastError = reason;
+    if (error)
+        *error = reason;
+    if (moved)
+        m_started = true;
+    return moved;
 }
 
 bool EmulatedDevice::bindAll(QString *error)

@@ -28,6 +28,13 @@ public:
     bool start(QString *error);
     void stop();
     void powerOff();
+    // The unit restarts on its own: its connections close, it is away for
+    // rebootSilenceMs, then it comes back with its settings and identity,
+    // without the level-notification interval, and announces itself.
+    void rebootNow();
+    // The unit is given another address (as by its network's DHCP): it
+    // reboots and comes back there, the same unit (MAC, serial, UDN, name).
+    bool moveTo(const QString &newAddress, QString *error);
 
     EmulatorConfig config() const { return m_config; }
     QString address() const { return m_config.address; }

@@ -110,4 +110,8 @@ struct EmulatorConfig
 
     bool isCharger() const;
     bool isWren() const;
+    // The settings with the unit's identity made from its first address
+    // where it is not given: MAC (also its serial number), UDN and friendly
+    // name. A unit keeps them when it reboots or moves to another address.
+    EmulatorConfig withIdentity() const;
 };

@@ -38,6 +38,9 @@ QString EmulatorControl::help()
         "number or \"all\"; \"free\" lets a pinned value move again:\n"
         "  list                         the units, whether on, silent or slow\n"
         "  UNIT off | on                the power switch (on: the settings it held, announced again)\n"
+        "  UNIT reboot                  restarts: connections closed, back after a moment with its\n"
+        "                               settings and identity (level interval forgotten), announced\n"
+        "  UNIT move ADDRESS            reboots onto another loopback address, the same unit\n"
         "  UNIT silent [on|off]         keeps its connections but answers and notifies nothing\n"
         "  UNIT delay MS                answers every command MS ms late (0: at once)\n"
         "  UNIT refuse WORD [CODE]      answers every WORD command \"NAK CODE\" (4: invalid parameter)\n"
@@ -135,6 +138,21 @@ QString EmulatorControl::carryOut(DeviceEmulator *unit, const QString &command, 
                 return error(unit->errorString());
             unit->sendSsdpAlive();
         }
+        return kOk;
+    }
+    if (command == QLatin1String("reboot") && args.isEmpty()) {
+        if (!unit->isRunning())
+            return error(config.address + QStringLiteral(" is off"));
+        unit->reboot();
+        return kOk;
+    }
+    if (command == QLatin1String("move") && args.size() == 1) {
+        for (DeviceEmulator *other : qAsConst(m_units)) {
+            if (other != unit && other->config().address == args.first())
+                return error(args.first() + QStringLiteral(" is taken by another unit"));
+        }
+        if (!unit->moveTo(args.first()))
+            return error(unit->errorString());
         return kOk;
     }
     if (command == QLatin1String("silent") && args.size() <= 1) {

@@ -123,17 +123,27 @@ bool EmulatorConfig::isWren() const
     return modelName.compare(QLatin1String("KLV-Q7740"), Qt::CaseInsensitive) == 0;
 }
 
-EmulatorState::EmulatorState(const EmulatorConfig &config)
-    : m_config(config)
+EmulatorConfig EmulatorConfig::withIdentity() const
 {
-    if (m_config.macAddress.isEmpty()) {
-        const quint32 ip = QHostAddress(m_config.address).toIPv4Address();
-        m_config.macAddress = QStringLiteral("00-1B-66-%1-%2-%3")
-                                  .arg((ip >> 16) & 0xff, 2, 16, QLatin1Char('0'))
-                                  .arg((ip >> 8) & 0xff, 2, 16, QLatin1Char('0'))
-                                  .arg(ip & 0xff, 2, 16, QLatin1Char('0'))
-                                  .toUpper();
+    EmulatorConfig result = *this;
+    const quint32 ip = QHostAddress(address).toIPv4Address();
+    if (result.macAddress.isEmpty()) {
+        result.macAddress = QStringLiteral("00-1B-66-%1-%2-%3")
+                                .arg((ip >> 16) & 0xff, 2, 16, QLatin1Char('0'))
+                                .arg((ip >> 8) & 0xff, 2, 16, QLatin1Char('0'))
+                                .arg(ip & 0xff, 2, 16, QLatin1Char('0'))
+                                .toUpper();
     }
+    if (result.udn.isEmpty())
+        result.udn = QStringLiteral("uuid:5e1d0000-0000-4000-8000-%1").arg(ip, 12, 16, QLatin1Char('0'));
+    if (result.friendlyName.isEmpty())
+        result.friendlyName = modelName + QLatin1Char(' ') + address;
+    return result;
+}
+
+EmulatorState::EmulatorState(const EmulatorConfig &config)
+    : m_config(config.withIdentity())
+{
     if (m_config.isCharger())
         buildCharger();
     else
