@@ -169,7 +169,7 @@ void DataManager::noteUnitAnswered(const QString &address)
 {
     UnitPresence &presence = presenceOf(address);
     presence.lastAnswerMs = presenceNow();
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), address, AddressMatch::TrimmedAnyCase);
+    Device *unit = linkedUnitAt(*m_deviceList, address, AddressMatch::TrimmedAnyCase);
     if (!unit)
         return;
     if (!unit->devicePowerStatus()) {

@@ -58,7 +58,7 @@ bool isOne(const QString &text)
 void DataManager::applyChargerChanged(const QString &strIpAddress, const QList<QString> &lstParam)
 {
     SPL_TRACE << "applyChargerChanged " << strIpAddress;
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Exact);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
     const QList<ChargerStatusEntry> records = ConnectionController::parseNschg(lstParam);
@@ -108,7 +108,7 @@ void DataManager::applyChargerChanged(const QString &strIpAddress, const QList<Q
 
 void DataManager::ApplyCHStatusChanged(const QString &strIpAddress, const QList<QString> &v)
 {
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Exact);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
     int antennas = 0;
@@ -171,7 +171,7 @@ void DataManager::ApplyCHStatusChanged(const QString &strIpAddress, const QList<
 void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QString &strPowerStatus)
 {
     const bool on = strPowerStatus.trimmed() == QLatin1String("1");
-    if (Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed)) {
+    if (Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed)) {
         const bool was = unit->devicePowerStatus();
         if (on != was)
             setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber,
@@ -204,7 +204,7 @@ void DataManager::ApplyRestartUpTriggered(const QString &strIpAddress, const QSt
 {
     Q_UNUSED(strOperation)
     Q_UNUSED(strReason)
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
@@ -225,7 +225,7 @@ void DataManager::applyAudioParameterSettingsChanged(const QString &strIpAddress
                                                      const QString &strMixOut, const QString &strAudioLine,
                                                      const QString &strAudioVolume)
 {
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     const bool smaller = unit->modelName() == MODEL_NAME_LARK_RX;
@@ -252,7 +252,7 @@ void DataManager::applyAudioParameterSettingsChanged(const QString &strIpAddress
 
 void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, const QList<QString> &values)
 {
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     if (!unit || values.size() < 11)
         return;
     Channel *channel = channelOf(unit, values.at(0));
@@ -299,7 +299,7 @@ void DataManager::applyCommonParameterSettingsChanged(const QString &strIpAddres
 {
     Q_UNUSED(strAudioMix)
     Q_UNUSED(strMonitorOnlyMode)
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     const bool withAccess = unit->modelName() != MODEL_NAME_LARK_RX;
@@ -324,7 +324,7 @@ void DataManager::applyFrequencyBackupModeChanged(const QString &strIpAddress, c
                                                   const QString &strRXCH, const QString &strBKFrequency,
                                                   const QString &BKGroup, const QString &BKCH)
 {
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     Channel *channel = channelOf(unit, strCH);
@@ -358,7 +358,7 @@ void DataManager::applyGroupParameterSettingsChanged(const QString &strIpAddress
                                                      const QStringList &lstGroupData)
 {
     SPL_TRACE << "applyGroupParameterSettingsChanged " << strIpAddress << " group " << strGroupNo;
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     const bool smaller = unit->modelName() == MODEL_NAME_LARK_RX;
@@ -394,7 +394,7 @@ void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAdd
                                                          const QString &strReceivingGroupCH)
 {
     SPL_TRACE << "applyReceivingParameterSettingsChanged " << strIpAddress << " ch " << strCH;
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Trimmed);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     Channel *channel = channelOf(unit, strCH);
@@ -438,7 +438,7 @@ void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAdd
 
 void DataManager::applyTemperatureWarningChanged(const QString &strIpAddress, const QList<QString> &lstParam)
 {
-    Device *unit = linkedUnitAt(m_deviceList->getDevices(), strIpAddress, AddressMatch::Exact);
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
     const QList<QString> values = ConnectionController::parseNaltm(lstParam);

@@ -1,6 +1,7 @@
 #include "linkedunit.h"
 
 #include "model/device.h"
+#include "model/devicelist.h"
 
 namespace {
 QString comparable(const QString &address, AddressMatch match)
@@ -25,4 +26,11 @@ Device *linkedUnitAt(const QList<Device *> &units, const QString &address, Addre
             return unit;
     }
     return nullptr;
+}
+
+Device *linkedUnitAt(const DeviceList &list, const QString &address, AddressMatch match)
+{
+    // The index holds every unit whose address equals this one but for blanks
+    // and case, the loosest match; the match asked for picks among them.
+    return linkedUnitAt(list.unitsAtAddress(address), address, match);
 }

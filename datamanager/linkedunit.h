@@ -4,6 +4,7 @@
 #include <QString>
 
 class Device;
+class DeviceList;
 
 // How the address a notification or reply came from is held against the
 // addresses the project's units hold.
@@ -18,3 +19,7 @@ enum class AddressMatch
 // not linked may still hold the address (it was linked to the same device
 // before); it never takes what that address sends.
 Device *linkedUnitAt(const QList<Device *> &units, const QString &address, AddressMatch match);
+
+// The same, from the list's address index: as fast with a thousand units as
+// with one.
+Device *linkedUnitAt(const DeviceList &list, const QString &address, AddressMatch match);

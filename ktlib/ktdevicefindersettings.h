@@ -32,6 +32,13 @@ struct KtDeviceFinderSettings
     int searchIntervalMs = 120000;
     int searchCopies = 3;
     int searchCopyGapMs = 100;
+    // A search that brought at least busySearchAnswers answers, new devices
+    // among them, may have lost some of its answers in the socket: it is
+    // repeated after repeatSearchDelayMs, at most maxSearchRepeats times,
+    // while a repeat still brings new devices.
+    int busySearchAnswers = 64;
+    int repeatSearchDelayMs = 1500;
+    int maxSearchRepeats = 4;
     int descriptionTimeoutMs = 5000;
     qint64 maxDescriptionBytes = 64 * 1024;
     // Element nesting deeper than this refuses a description.

@@ -8,6 +8,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPair>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTimer>
@@ -19,6 +20,10 @@ namespace ktlib {
 namespace {
 
 constexpr int kMaxDatagramBytes = 8192;
+// What one answer takes in a socket's receive buffer (the datagram and the
+// system's bookkeeping), and the most asked for that buffer.
+constexpr int kBufferedAnswerBytes = 2048;
+constexpr int kMaxSearchBufferBytes = 8 * 1024 * 1024;
 
 QHostAddress plainIPv4(const QHostAddress &address)
 {
@@ -63,6 +68,16 @@ void KtDeviceFinderWorker::startWork()
         connect(m_searchSocket, &QUdpSocket::readyRead, this, [this] { readDatagrams(m_searchSocket); });
         if (!m_searchSocket->bind(m_settings.bindAddress, 0))
             throw KtException(QStringLiteral("search socket: ") + m_searchSocket->errorString());
+        // Room for every copy of the answer of as many devices as are kept:
+        // they all answer at about the same moment.
+        const qint64 wanted = qint64(qMax(1, m_settings.maxKnownDevices)) * qMax(1, m_settings.searchCopies) *
+                              kBufferedAnswerBytes;
+        m_searchSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                        int(qMin<qint64>(wanted, kMaxSearchBufferBytes)));
+        qCDebug(lcKtFinder).noquote()
+            << "KtDeviceFinder: search receive buffer"
+            << m_searchSocket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt()
+            << "bytes";
         if (m_settings.searchAddress.isMulticast()) {
             if (iface.isValid())
                 m_searchSocket->setMulticastInterface(iface);
@@ -77,6 +92,10 @@ void KtDeviceFinderWorker::startWork()
         m_searchTimer = new QTimer(this);
         connect(m_searchTimer, &QTimer::timeout, this, &KtDeviceFinderWorker::search);
         m_searchTimer->start(qMax(100, m_settings.searchIntervalMs));
+
+        m_repeatTimer = new QTimer(this);
+        m_repeatTimer->setSingleShot(true);
+        connect(m_repeatTimer, &QTimer::timeout, this, &KtDeviceFinderWorker::repeatIfBusy);
 
         m_absenceTimer = new QTimer(this);
         connect(m_absenceTimer, &QTimer::timeout, this, &KtDeviceFinderWorker::checkAbsence);
@@ -123,6 +142,8 @@ void KtDeviceFinderWorker::shutdown()
     m_searchTimer = nullptr;
     delete m_absenceTimer;
     m_absenceTimer = nullptr;
+    delete m_repeatTimer;
+    m_repeatTimer = nullptr;
     delete m_searchSocket;
     m_searchSocket = nullptr;
     delete m_announceSocket;
@@ -133,11 +154,36 @@ void KtDeviceFinderWorker::shutdown()
 
 void KtDeviceFinderWorker::search()
 {
+    startSearch(false);
+}
+
+void KtDeviceFinderWorker::startSearch(bool repeat)
+{
     if (!m_running || !m_searchSocket)
         return;
-    m_doneThisCycle.clear();
-    m_knownCapTraced = false;
+    if (!repeat) {
+        // What was refused is tried again from a regular search on, not
+        // from its repeats.
+        m_doneThisCycle.clear();
+        m_knownCapTraced = false;
+        m_repeatsLeft = qMax(0, m_settings.maxSearchRepeats);
+    }
+    m_searchAnswers = 0;
+    m_searchNewDevices = 0;
+    if (m_repeatTimer && m_repeatsLeft > 0)
+        m_repeatTimer->start(qMax(100, m_settings.repeatSearchDelayMs));
     sendSearchCopy(qMax(1, m_settings.searchCopies));
+}
+
+void KtDeviceFinderWorker::repeatIfBusy()
+{
+    if (m_searchAnswers < qMax(1, m_settings.busySearchAnswers) || m_searchNewDevices == 0 ||
+        m_repeatsLeft <= 0)
+        return;
+    qCDebug(lcKtFinder).noquote() << "KtDeviceFinder:" << m_searchAnswers << "answers," << m_searchNewDevices
+                                  << "new devices: searching again";
+    --m_repeatsLeft;
+    startSearch(true);
 }
 
 void KtDeviceFinderWorker::sendSearchCopy(int remaining)
@@ -165,15 +211,22 @@ void KtDeviceFinderWorker::sendSearchCopy(int remaining)
 
 void KtDeviceFinderWorker::readDatagrams(QUdpSocket *socket)
 {
+    // Everything waiting is taken from the socket before any of it is
+    // handled, so that the room in its buffer is free for what still comes.
+    QList<QPair<QByteArray, QHostAddress>> received;
     while (socket && socket->hasPendingDatagrams()) {
         const qint64 size = socket->pendingDatagramSize();
         QByteArray datagram(int(qBound<qint64>(0, size, 65536)), Qt::Uninitialized);
         QHostAddress sender;
         socket->readDatagram(datagram.data(), datagram.size(), &sender);
-        if (size > kMaxDatagramBytes)
-            continue;
+        if (size <= kMaxDatagramBytes)
+            received.append({datagram, sender});
+    }
+    for (const auto &datagram : qAsConst(received)) {
+        if (!m_running)
+            return;
         try {
-            handleDatagram(datagram, plainIPv4(sender));
+            handleDatagram(datagram.first, plainIPv4(datagram.second));
         } catch (const KtException &error) {
             fail(error);
         }
@@ -221,6 +274,7 @@ void KtDeviceFinderWorker::handleDatagram(const QByteArray &datagram, const QHos
         const QString st = headers.value("st");
         if (st.compare(m_settings.searchTarget, Qt::CaseInsensitive) != 0)
             return;
+        ++m_searchAnswers;
         handlePresence(headers, sender, st);
     } else if (first.startsWith("NOTIFY ")) {
         const QString nt = headers.value("nt");
@@ -263,6 +317,7 @@ void KtDeviceFinderWorker::handlePresence(const Headers &headers, const QHostAdd
     }
     if (m_doneThisCycle.contains(locationText) || m_fetchLocations.contains(locationText))
         return;
+    ++m_searchNewDevices;
     if (key.isEmpty() && m_known.size() >= m_settings.maxKnownDevices) {
         m_doneThisCycle.insert(locationText);
         if (!m_knownCapTraced)

@@ -62,6 +62,8 @@ private:
         QString target;
     };
 
+    void startSearch(bool repeat);
+    void repeatIfBusy();
     void sendSearchCopy(int remaining);
     void readDatagrams(QUdpSocket *socket);
     void handleDatagram(const QByteArray &datagram, const QHostAddress &sender);
@@ -92,6 +94,10 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     QTimer *m_searchTimer = nullptr;
     QTimer *m_absenceTimer = nullptr;
+    QTimer *m_repeatTimer = nullptr;
+    int m_searchAnswers = 0;    // answers to the search last sent
+    int m_searchNewDevices = 0; // presences among them not known yet
+    int m_repeatsLeft = 0;
     QElapsedTimer m_clock;
     QHash<QString, Known> m_known;
     QHash<QString, QString> m_knownByLocation; // location -> key of m_known

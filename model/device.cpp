@@ -5,6 +5,8 @@
 #include "masterrx.h"
 #include "tag.h"
 
+#include <atomic>
+
 namespace {
 
 // Stores value when it differs from field; true when it did.
@@ -26,7 +28,16 @@ QVariant toVariantList(const QList<T *> &objects)
     return list;
 }
 
+// Raised whenever any unit's address changes; lists that index their units by
+// address rebuild the index when it moved.
+std::atomic<quint64> g_addressGeneration{0};
+
 } // namespace
+
+quint64 Device::addressGeneration()
+{
+    return g_addressGeneration.load(std::memory_order_acquire);
+}
 
 Device::Device(QObject *parent)
     : QObject(parent)
@@ -55,7 +66,15 @@ SPL_DEVICE_SETTER(const QString &, setManufactureName, m_manufactureName)
 SPL_DEVICE_SETTER(const QString &, setModelName, m_modelName)
 SPL_DEVICE_SETTER(const QString &, setBandName, m_bandName)
 SPL_DEVICE_SETTER(const QString &, setMode, m_mode)
-SPL_DEVICE_SETTER(const QString &, setIpAddress, m_ipAddress)
+
+void Device::setIpAddress(const QString &value)
+{
+    if (!changed(m_ipAddress, value))
+        return;
+    g_addressGeneration.fetch_add(1, std::memory_order_release);
+    emit deviceChanged();
+}
+
 SPL_DEVICE_SETTER(bool, setUnmatchedInit, m_unmatchedInit)
 SPL_DEVICE_SETTER(bool, setSelected, m_selected)
 SPL_DEVICE_SETTER(bool, setSelectedRx, m_selectedRx)

@@ -126,6 +126,8 @@ public:
     void setMode(const QString &value);
     QString ipAddress() const { return m_ipAddress; }
     void setIpAddress(const QString &value);
+    // A count raised by every change of any unit's address (from any thread).
+    static quint64 addressGeneration();
     QVariant tags() const;
     QVariant channelsList() const;
     bool unmatchedInit() const { return m_unmatchedInit; }

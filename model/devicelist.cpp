@@ -105,13 +105,28 @@ bool DeviceList::atLimit()
 
 void DeviceList::adopt(Device *device)
 {
+    membersChanged();
     device->setParent(this);
 }
 
 void DeviceList::release(Device *device)
 {
+    membersChanged();
     if (device && device->parent() == this)
         device->setParent(nullptr);
+}
+
+QList<Device *> DeviceList::unitsAtAddress(const QString &address) const
+{
+    const quint64 generation = Device::addressGeneration();
+    if (!m_addressIndexValid || m_addressIndexGeneration != generation) {
+        m_byAddress.clear();
+        for (Device *device : m_devices)
+            m_byAddress[device->ipAddress().trimmed().toLower()].append(device);
+        m_addressIndexGeneration = generation;
+        m_addressIndexValid = true;
+    }
+    return m_byAddress.value(address.trimmed().toLower());
 }
 
 void DeviceList::addDevice(Device *device)
@@ -181,6 +196,7 @@ void DeviceList::removeDeviceByIpAddress(const QString &ip)
 
 void DeviceList::setDeviceList(const QList<Device *> &devices)
 {
+    membersChanged();
     m_devices.clear();
     for (Device *device : devices) {
         if (!device)
@@ -193,6 +209,7 @@ void DeviceList::setDeviceList(const QList<Device *> &devices)
 
 void DeviceList::clearDeviceList()
 {
+    membersChanged();
     m_devices.clear();
 }
 

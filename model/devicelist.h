@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -59,6 +60,10 @@ public:
     // Empties the list; the records stay the list's children.
     void clearDeviceList();
     QList<Device *> getDevices() const { return m_devices; }
+    // The units holding the address, blanks around it and the case of letters
+    // aside, in list order; from an index kept in step with the list and the
+    // units' addresses.
+    QList<Device *> unitsAtAddress(const QString &address) const;
     int count() const { return m_devices.size(); }
 
     // --- ids and id strings (id strings end with ":", e.g. "3:5:9:") ----------------------
@@ -186,6 +191,7 @@ private:
     bool atLimit();
     void adopt(Device *device);
     void release(Device *device);
+    void membersChanged() { m_addressIndexValid = false; }
     QList<Device *> devicesOfIds(const QList<int> &ids) const;
     Device *templateDevice() const { return m_deviceSettingList.value(0, nullptr); }
     DeviceSettingsSummary &summary();
@@ -193,6 +199,11 @@ private:
     bool m_andFilterTags = true;
     bool m_poweredOnlyCategories = false;
     QList<Device *> m_devices;
+    // Units by trimmed, lower-cased address; rebuilt on the first lookup after
+    // the list or any unit's address changed.
+    mutable QHash<QString, QList<Device *>> m_byAddress;
+    mutable quint64 m_addressIndexGeneration = 0;
+    mutable bool m_addressIndexValid = false;
     QList<CategoryDevice *> m_categoryList;
     QList<Device *> m_deviceSettingList;
     DeviceSettingApplier *m_applier = nullptr;

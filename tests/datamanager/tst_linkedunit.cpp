@@ -4,6 +4,7 @@
 
 #include "datamanager/linkedunit.h"
 #include "model/device.h"
+#include "model/devicelist.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -29,6 +30,8 @@ class TestLinkedUnit : public QObject
 private slots:
     void lookup_data();
     void lookup();
+    void indexFollowsTheList_data();
+    void indexFollowsTheList();
 };
 
 void TestLinkedUnit::lookup_data()
@@ -86,6 +89,7 @@ void TestLinkedUnit::lookup()
     QFETCH(AddressMatch, match);
     QFETCH(int, expected);
 
+    DeviceList deviceList; // before the units: they leave it when they go
     std::vector<std::unique_ptr<Device>> owned;
     QList<Device *> list;
     for (const UnitSpec &spec : units) {
@@ -94,8 +98,74 @@ void TestLinkedUnit::lookup()
         owned.back()->setMatchedStatus(spec.linked);
         list << owned.back().get();
     }
-    Device *found = linkedUnitAt(list, address, match);
-    QCOMPARE(found, expected < 0 ? nullptr : list.at(expected));
+    QCOMPARE(linkedUnitAt(list, address, match), expected < 0 ? nullptr : list.at(expected));
+
+    // The same answer from the list's address index.
+    for (Device *unit : qAsConst(list))
+        deviceList.addDevice(unit);
+    QCOMPARE(linkedUnitAt(deviceList, address, match), expected < 0 ? nullptr : list.at(expected));
+}
+
+void TestLinkedUnit::indexFollowsTheList_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("foundAfter");    // the first unit's old address still finds a unit
+    QTest::addColumn<int>("newAddressUnit"); // which unit the new address finds, -1: none
+    QTest::newRow("the unit's address changed") << "readdress" << false << 0;
+    QTest::newRow("the unit removed") << "remove" << false << -1;
+    QTest::newRow("a second unit added at the address") << "add" << true << 1;
+    QTest::newRow("a second unit inserted first at the address") << "insert" << true << 1;
+    QTest::newRow("the list replaced") << "replace" << false << 1;
+    QTest::newRow("the list cleared") << "clear" << false << -1;
+    QTest::newRow("the unit unlinked") << "unlink" << false << -1;
+}
+
+void TestLinkedUnit::indexFollowsTheList()
+{
+    // Lookups before and after each change: the index answers for the list
+    // as it is now, never for the one it was built from.
+    QFETCH(QString, change);
+    QFETCH(bool, foundAfter);
+    QFETCH(int, newAddressUnit);
+    const QString oldAddress = TestNetwork::unitAddress(31);
+    const QString newAddress = TestNetwork::unitAddress(32);
+    DeviceList list; // before the units: they leave it when they go
+    Device first;
+    first.setIpAddress(oldAddress);
+    first.setMatchedStatus(true);
+    Device second;
+    second.setIpAddress(newAddress);
+    second.setMatchedStatus(true);
+    list.addDevice(&first);
+    QCOMPARE(linkedUnitAt(list, oldAddress, AddressMatch::Exact), &first);
+    QVERIFY(!linkedUnitAt(list, newAddress, AddressMatch::Exact));
+
+    if (change == QLatin1String("readdress")) {
+        first.setIpAddress(newAddress);
+    } else if (change == QLatin1String("remove")) {
+        list.removeDeviceAt(0);
+    } else if (change == QLatin1String("add")) {
+        second.setIpAddress(oldAddress);
+        list.addDevice(&second);
+        QCOMPARE(linkedUnitAt(list, oldAddress, AddressMatch::Exact), &first);
+        second.setIpAddress(newAddress);
+    } else if (change == QLatin1String("insert")) {
+        list.insertDevice(0, &second);
+        second.setIpAddress(oldAddress);
+        QCOMPARE(linkedUnitAt(list, oldAddress, AddressMatch::Exact), &second);
+        second.setIpAddress(newAddress);
+    } else if (change == QLatin1String("replace")) {
+        list.setDeviceList({&second});
+    } else if (change == QLatin1String("clear")) {
+        list.clearDeviceList();
+    } else if (change == QLatin1String("unlink")) {
+        first.setMatchedStatus(false);
+    }
+
+    QCOMPARE(linkedUnitAt(list, oldAddress, AddressMatch::Exact) != nullptr, foundAfter);
+    Device *const units[] = {&first, &second};
+    QCOMPARE(linkedUnitAt(list, newAddress, AddressMatch::Exact),
+             newAddressUnit < 0 ? nullptr : units[newAddressUnit]);
 }
 
 QTEST_GUILESS_MAIN(TestLinkedUnit)

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using ktlib::KtDeviceFinder;
 using ktlib::KtDeviceFinderSettings;
@@ -64,6 +65,7 @@ private slots:
     void silenceRemoves();
     void addressChangeIsRemoveThenAdd();
     void multicastSearchOnLoopback();
+    void everyAnswerOfABusySearchIsKept();
     void stopIsSafeTwice();
     void announcementFloodIsBounded();
     void burstBeyondTheFetchSlotsIsFetchedInTurn_data();
@@ -324,6 +326,50 @@ void TestKtDeviceFinder::multicastSearchOnLoopback()
     finder.start();
     QVERIFY(added.wait(kWaitMs));
     QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, TestNetwork::unitAddress(13));
+}
+
+void TestKtDeviceFinder::everyAnswerOfABusySearchIsKept()
+{
+    // Three hundred units on the multicast group answer every copy of the
+    // search at the same moment: each one is listed within seconds, not
+    // only after the next regular search.
+    constexpr int kUnits = 300;
+    const quint16 ssdpPort = TestPorts::freeUdpPort();
+    const QStringList own = TestNetwork::unitAddress(1).split(QLatin1Char('.'));
+    std::vector<std::unique_ptr<DeviceEmulator>> units;
+    for (int i = 0; i < kUnits; ++i) {
+        EmulatorConfig config;
+        config.modelName = QStringLiteral("KLV-Q7740");
+        // Beyond this process's 254 addresses: a third byte no test process uses
+        // (the ports are the system's choice, so nothing can collide).
+        config.address = i < 254 ? TestNetwork::unitAddress(i + 1)
+                                 : QStringLiteral("127.%1.251.%2").arg(own.at(1)).arg(i - 253);
+        config.commandPort = 0;
+        config.ssdpMode = EmulatorSsdpMode::Multicast;
+        config.ssdpPort = ssdpPort;
+        config.announceAddress = QStringLiteral("127.0.0.1");
+        config.announcePort = m_announcePort;
+        units.push_back(std::make_unique<DeviceEmulator>(config));
+        QVERIFY2(units.back()->start(), qPrintable(units.back()->errorString()));
+    }
+
+    KtDeviceFinderSettings settings = unicastSettings(*units.front());
+    settings.searchAddress = QHostAddress(QString::fromLatin1(ktlib::KT_SSDP_GROUP));
+    settings.searchPort = ssdpPort;
+    settings.multicastTtl = 1;
+    settings.searchIntervalMs = 120000;
+    settings.listenAnnouncements = false; // only the answers to the search count
+    KtDeviceFinder finder(settings);
+    QSet<QString> found;
+    connect(&finder, &KtDeviceFinder::deviceAdded, this,
+            [&found](const KtDiscoveredDevice &device) { found.insert(device.ipAddress); });
+    QElapsedTimer clock;
+    clock.start();
+    finder.start();
+    QTRY_VERIFY2_WITH_TIMEOUT(found.size() == kUnits,
+                              qPrintable(QStringLiteral("%1 of %2 listed").arg(found.size()).arg(kUnits)),
+                              5000);
+    qInfo("%d units listed in %lld ms", kUnits, clock.elapsed());
 }
 
 void TestKtDeviceFinder::announcementFloodIsBounded()
