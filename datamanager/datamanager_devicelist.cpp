@@ -129,7 +129,7 @@ void DataManager::addUnit(int manufactureID, int modelID, int bandID, const QStr
         unit->setDeviceType(type);
         unit->setAppEnable(entry.band->appEnable());
         for (int i = 0; i < count; ++i) {
-            auto *channel = new Channel();
+            auto *channel = new Channel(unit);
             channel->setId(i);
             channel->setDeviceID(i);
             channel->setRx(QString::number(i + 1));
@@ -248,7 +248,7 @@ void DataManager::dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice)
     const QList<Channel *> sources = found->getChannels();
     for (int i = 0; i < sources.size(); ++i) {
         const Channel *source = sources.at(i);
-        auto *channel = new Channel();
+        auto *channel = new Channel(unit);
         channel->setId(i);
         channel->setRx(source->rx());
         channel->setChannelName(source->channelName());

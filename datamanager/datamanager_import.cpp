@@ -60,10 +60,10 @@ void DataManager::addChannelFromProject(const QList<Channel *> &channels)
             if (const Channel *own = device->findChannelByRx(channel->rx()))
                 channel->setTags(own->getTags());
         }
-        const int before = m_channelList->channels().size();
-        m_channelList->addChannel(channel);
-        // Beyond the list's limit the channel is not taken.
-        if (m_channelList->channels().size() == before)
+        // The list owns what it takes; beyond its limit the channel is not taken.
+        if (m_channelList->addChannel(channel))
+            channel->setParent(m_channelList);
+        else
             delete channel;
     }
 }

@@ -106,13 +106,6 @@ BayStates bayStatesOf(const Device *unit)
     return states;
 }
 
-QList<CellElement *> copyCells(const QList<CellElement *> &cells)
-{
-    QList<CellElement *> copies;
-    for (const CellElement *cell : cells)
-        copies.append(new CellElement(cell->indexGroup(), cell->indexChannel(), cell->freqValue()));
-    return copies;
-}
 } // namespace
 
 void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus)
@@ -176,8 +169,8 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
             unit->setMixOut(device->mixOut());
             const GroupChannel *table = device->groupChannel();
             if (table)
-                unit->updateGroupChannel(table->getEnableList(), copyCells(table->getFirstList()),
-                                         copyCells(table->getSecondList()));
+                unit->updateGroupChannel(table->getEnableList(), table->getFirstList(),
+                                         table->getSecondList());
             if (charger) {
                 rebuildChargerChannels(unit, device, false);
             } else {

@@ -176,7 +176,7 @@ void Band::setIsPresetData(bool value)
 
 void Band::addSpecificFrequency(int typeSpec, double freqStart, double freqEnd, int usage)
 {
-    SpecificFrequency *row = new SpecificFrequency(nullptr);
+    SpecificFrequency *row = new SpecificFrequency(this);
     row->setId(getMaxIDInSpecificFrequencyList() + 1);
     row->setType(typeSpec);
     row->setFreqStart(freqStart);
@@ -234,7 +234,7 @@ void Band::addTxPower(double value, bool intermod)
         if (row->txPower() == value)
             return;
     }
-    TXPowerList *row = new TXPowerList(nullptr);
+    TXPowerList *row = new TXPowerList(this);
     row->setId(getMaxIDInTXPowerList() + 1);
     row->setTxPower(value);
     row->setIntermodCheck(intermod);

@@ -171,7 +171,7 @@ bool DeviceLibrary::saveByNames(Manufacture *w, const QString &nameManufacture, 
                     band->setDeviceType(wb->deviceType());
             }
         }
-        Manufacture *copy = cloneManufacture(w, nullptr);
+        Manufacture *copy = cloneManufacture(w, this);
         m_library.append(copy);
         m_working.clear();
         rebuildWorkingCopy(copy, firstModel(copy), firstBand(firstModel(copy)));
@@ -193,7 +193,7 @@ bool DeviceLibrary::saveByNames(Manufacture *w, const QString &nameManufacture, 
         wm->setModelID(std::max(library->getMaxModelID(), wm->modelID()) + 1);
         if (wb)
             prepareNewBand(wb, wm->modelID());
-        Model *copy = cloneModel(wm, nullptr);
+        Model *copy = cloneModel(wm, this);
         library->addModel(copy);
         m_working.clear();
         rebuildWorkingCopy(library, copy, firstBand(copy));
@@ -213,7 +213,7 @@ bool DeviceLibrary::saveByNames(Manufacture *w, const QString &nameManufacture, 
         SPL_TRACE << "save by names: new band of " << libraryModel->modelName();
         wb->setBandID(libraryModel->getMaxBandID() + 1);
         prepareNewBand(wb, libraryModel->modelID());
-        Band *copy = cloneBand(wb, nullptr);
+        Band *copy = cloneBand(wb, this);
         libraryModel->addBand(copy);
         m_working.clear();
         rebuildWorkingCopy(library, libraryModel, copy);
@@ -258,7 +258,7 @@ bool DeviceLibrary::saveByIdentifiers(QList<QObject *> &list, Manufacture *w, bo
         if (forExport) {
             list.prepend(w);
         } else {
-            Manufacture *copy = cloneManufacture(w, nullptr);
+            Manufacture *copy = cloneManufacture(w, this);
             list.append(copy);
             m_working.clear();
             rebuildWorkingCopy(copy, firstModel(copy), firstBand(firstModel(copy)));
@@ -291,7 +291,7 @@ bool DeviceLibrary::saveByIdentifiers(QList<QObject *> &list, Manufacture *w, bo
             wb->setIsPresetData(false);
             wb->setAppEnable(false);
         }
-        Model *added = forExport ? wm : cloneModel(wm, nullptr);
+        Model *added = forExport ? wm : cloneModel(wm, this);
         library->addModel(added);
         if (!forExport) {
             m_working.clear();
@@ -320,7 +320,7 @@ bool DeviceLibrary::saveByIdentifiers(QList<QObject *> &list, Manufacture *w, bo
         wb->setModelID(libraryModel->modelID());
         wb->setIsPresetData(false);
         wb->setAppEnable(false);
-        Band *added = forExport ? wb : cloneBand(wb, nullptr);
+        Band *added = forExport ? wb : cloneBand(wb, this);
         libraryModel->addBand(added);
         if (!forExport) {
             m_working.clear();

@@ -45,7 +45,7 @@ void Manufacture::addModel(Model *model)
 
 void Manufacture::newModel(const QString &modelName, const QString &bandName)
 {
-    Model *model = new Model(nullptr);
+    Model *model = new Model(this);
     model->setModelID(1);
     model->setModelName(modelName);
     model->newBand(bandName);

@@ -70,7 +70,7 @@ void Model::addBand(Band *band)
 
 void Model::newBand(const QString &bandName)
 {
-    Band *band = new Band(nullptr);
+    Band *band = new Band(this);
     band->setBandID(1);
     band->setBandName(bandName);
     m_bandList.append(band);

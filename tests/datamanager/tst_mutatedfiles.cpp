@@ -87,7 +87,7 @@ void TestMutatedFiles::populate()
     }
     QCOMPARE(m_manager->deviceList()->getDevices().size(), 3);
     Device *receiver = m_manager->deviceList()->getDevices().first();
-    auto *channel = new Channel;
+    auto *channel = new Channel(m_manager->channelList()); // the list owns what it holds
     channel->setId(m_manager->channelList()->allocateChannelId());
     channel->setManufactureName(receiver->manufactureName());
     channel->setModelName(receiver->modelName());

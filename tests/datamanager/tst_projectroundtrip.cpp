@@ -105,7 +105,7 @@ void TestProjectRoundTrip::populate()
         if (device->deviceType() == CATEGORY_BATTERY_CHARGER)
             continue;
         for (Channel *source : device->getChannels()) {
-            auto *channel = new Channel;
+            auto *channel = new Channel(list); // the list owns what it holds
             channel->setId(list->allocateChannelId());
             channel->setManufactureName(device->manufactureName());
             channel->setModelName(device->modelName());
