@@ -250,10 +250,13 @@ CoordinationJourney {
         click(find("channelCheckBox", row))
         var label = find("txtFrquencyRangeStart", row)
         // The editor takes the keys only in the active window.
-        if (!program.hasKeyFocus(label)) {
-            program.activate(label)
-            waitFor(function () { return program.hasKeyFocus(label) }, "the TV Channel Setting window is active")
-        }
+        // A box that closes meanwhile can give the activation back to the
+        // main window: ask again, as a user clicks the window again.
+        waitFor(function () {
+            if (!program.hasKeyFocus(label))
+                program.activate(label)
+            return program.hasKeyFocus(label)
+        }, "the TV Channel Setting window is active")
         doubleClick(label)
         var editor = find("txtInputFrquencyRangeStart", row)
         waitFor(function () { return editor.visible && editor.activeFocus }, "the start editor is open")
