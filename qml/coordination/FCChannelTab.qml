@@ -1569,7 +1569,8 @@ Rectangle {
                                             property int indexStability: modelData.stability
                                             // A choice written into indexStability goes into the record.
                                             property int tmpIndexStability: indexStability
-                                            width: 100 * widthScale
+                                            minimumWidth: 100 * widthScale
+                                            choices: settingQML.arrStability
                                             text: recContent.stabilityText(modelData.stability)
                                             enabled: isDlgMsgShowing === false
                                             fontSize: fontSizeHeaderChannelTab
@@ -1789,7 +1790,8 @@ Rectangle {
                                             property string priorityName: recContent.priorityNameOf(modelData.priority)
                                             // A choice written into priorityName goes into the record.
                                             property string tmpPriorityName: priorityName
-                                            width: 80 * widthScale
+                                            minimumWidth: 80 * widthScale
+                                            choices: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
                                             text: recContent.priorityNameOf(modelData.priority)
                                             enabled: isDlgMsgShowing === false
                                             fontSize: fontSizeHeaderChannelTab
