@@ -3,8 +3,8 @@ import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
 
-// Texts of the coordination channel list that must show whole in their
-// boxes. CTest runs this file in English and again in Japanese, whose
+// Texts of the coordination channel list and legend that must show whole in
+// their boxes. CTest runs this file in English and again in Japanese, whose
 // names are longer.
 FcListTestCase {
     name: "FcListTextFit"
@@ -50,5 +50,22 @@ FcListTestCase {
             verify(text.parent.x + text.parent.width <= choice.width, text.text + ": the pill ends inside the menu")
         })
         menu.close()
+    }
+
+    function test_legendTitlesWhole_data() {
+        return ["SpectrumAnalyzer", "TVChSetting", "Exclusions", "Inclusion", "Threshold", "FrequencyPlan", "ModelBand"]
+            .map(function (key) { return { tag: key, key: key } })
+    }
+
+    // The name and the fold arrow of each legend title show inside the
+    // panel, the arrow clear of the name.
+    function test_legendTitlesWhole(data) {
+        makeHost(1)
+        var panel = find(host.tab, "lvFreqDeispSetting")
+        var name = find(host.tab, "txt" + data.key + "Title")
+        var arrow = find(host.tab, "img" + data.key + "Title")
+        verify(name.x + name.width <= arrow.x, name.text + ": the arrow after the name")
+        var end = arrow.mapToItem(panel, arrow.width, 0).x
+        verify(end <= panel.width, name.text + ": the arrow ends at " + end + " in " + panel.width)
     }
 }
