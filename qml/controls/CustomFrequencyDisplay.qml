@@ -161,6 +161,27 @@ Rectangle {
         return (b - a) * recSubItems.width / valueRangeX
     }
 
+    // The line of each plan mark's name, by the mark's place in the plan:
+    // from the lowest frequency up, a name takes the first line on which it
+    // starts after the names before it end, so that no two names overlap.
+    function planNameLines(marks, nameWidth, gap) {
+        var order = []
+        for (var i = 0; i < (marks ? marks.length : 0); ++i)
+            order.push(i)
+        order.sort(function (a, b) { return marks[a].frequency - marks[b].frequency })
+        var lineEnds = []
+        var lines = []
+        order.forEach(function (i) {
+            var x = stripX(marks[i].frequency)
+            var line = 0
+            while (line < lineEnds.length && lineEnds[line] + gap > x)
+                ++line
+            lineEnds[line] = x + nameWidth
+            lines[i] = line
+        })
+        return lines
+    }
+
     // Range text of a model/band pill: empty unless both edges are set.
     function pillText(start, end) {
         var s = settingQML.formatStrFrequency(start), e = settingQML.formatStrFrequency(end)
@@ -377,9 +398,17 @@ Rectangle {
                     color: modelData.colorName
                     visible: isFrequencyRangeVisible == true && enableModelBand == true
                              && modelData.checkedfrequency === true
+                    // Centred on the pill where it fits; beside the pill (right
+                    // of it, or left of it at the chart's right end) where
+                    // the pill is narrower than the text.
                     Text {
                         objectName: "txtRangeOfDevice"
-                        anchors.centerIn: parent
+                        readonly property bool fitsInside: implicitWidth + 8 * widthScale <= parent.width
+                        readonly property bool roomRight: parent.x + parent.width + 4 * widthScale + implicitWidth
+                                                          <= recSubItems.width
+                        x: fitsInside ? (parent.width - implicitWidth) / 2
+                                      : roomRight ? parent.width + 4 * widthScale : -implicitWidth - 4 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
                         color: modelData.colorFrequency
                         font.pixelSize: normalFontSize
                         text: rootFrequencyDispaly.pillText(modelData.freqStart, modelData.freqEnd)
@@ -463,6 +492,7 @@ Rectangle {
             Repeater {
                 id: repeaterFrequencyPlan
                 objectName: "repeaterFrequencyPlan"
+                readonly property var nameLines: rootFrequencyDispaly.planNameLines(model, 50 * widthScale, 2 * widthScale)
                 delegate: Rectangle {
                     id: lineFrequencyPlan
                     objectName: "lineFrequencyPlan"
@@ -488,7 +518,7 @@ Rectangle {
                         id: channelName01
                         objectName: "channelName01"
                         x: 0
-                        y: 4 * heightScale
+                        y: (4 + (repeaterFrequencyPlan.nameLines[index] || 0) * 14) * heightScale
                         width: 50 * widthScale
                         height: 12 * heightScale
                         radius: 1 * widthScale

@@ -28,6 +28,7 @@ Rectangle {
 
         Text {
             id: channelChoiceRowText
+            objectName: "txtChannelChoice"
             z: 1
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter

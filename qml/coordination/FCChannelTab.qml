@@ -77,6 +77,10 @@ Rectangle {
     readonly property real roundButtonScale: Math.max(0.5, Math.min(heightScale, widthScale))
     // The height the delete, add and import buttons take at the list's bottom.
     readonly property real floatingButtonsRoom: Math.max(deleteChannel.height, importChannel.height) + 15 * heightScale
+    // The width the three buttons and their margins take at the panel's
+    // right: the list stops short of them, so they cover no row.
+    readonly property real floatingButtonsWidth: importChannel.width + addChannel.width + deleteChannel.width
+                                                 + deleteChannel.anchors.rightMargin + 10 * widthScale
 
     signal keyPressed(var event)
     signal keyRelease(var event)
@@ -991,7 +995,7 @@ Rectangle {
         objectName: "recChannelList"
         x: 0
         y: tagList.y + tagList.height
-        width: parent.width
+        width: parent.width - recContent.floatingButtonsWidth
         height: parent.height - tagList.height
         color: "transparent"
         clip: true
@@ -1176,10 +1180,12 @@ Rectangle {
             width: parent.width
             height: parent.height - flkchannelListHeader.height - channelListHeader.height
             contentWidth: flkchannelListHeader.contentWidth
-            // Room below the last row for the round buttons that float over
-            // the list's bottom, so the last row scrolls clear of them.
+            // Room below the last row, level with the round buttons beside
+            // the list, but never so much that the list scrolled to its end
+            // shows no row.
             contentHeight: Math.max(height, lvChannelList.height + scrollBarChannelList.height
-                                            + recContent.floatingButtonsRoom)
+                                            + Math.min(recContent.floatingButtonsRoom,
+                                                       height - scrollBarChannelList.height - heightChannel))
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -1569,7 +1575,8 @@ Rectangle {
                                             property int indexStability: modelData.stability
                                             // A choice written into indexStability goes into the record.
                                             property int tmpIndexStability: indexStability
-                                            width: 100 * widthScale
+                                            minimumWidth: 100 * widthScale
+                                            choices: settingQML.arrStability
                                             text: recContent.stabilityText(modelData.stability)
                                             enabled: isDlgMsgShowing === false
                                             fontSize: fontSizeHeaderChannelTab
@@ -1789,7 +1796,8 @@ Rectangle {
                                             property string priorityName: recContent.priorityNameOf(modelData.priority)
                                             // A choice written into priorityName goes into the record.
                                             property string tmpPriorityName: priorityName
-                                            width: 80 * widthScale
+                                            minimumWidth: 80 * widthScale
+                                            choices: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
                                             text: recContent.priorityNameOf(modelData.priority)
                                             enabled: isDlgMsgShowing === false
                                             fontSize: fontSizeHeaderChannelTab

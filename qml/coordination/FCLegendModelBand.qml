@@ -23,6 +23,7 @@ Column {
         text: recModelBand.tab.legendTitles.modelBand
         checked: recModelBand.tab.enableModelBand
         open: recModelBandContent.visible
+        shownWidth: recModelBand.layout ? Math.min(width, recModelBand.layout.width) : width
         onCheckClicked: recModelBand.tab.enableModelBand = !recModelBand.tab.enableModelBand
         onArrowClicked: recModelBandContent.visible = !recModelBandContent.visible
     }

@@ -59,6 +59,7 @@ Rectangle {
         id: sectionTitle
         key: section.key
         open: section.open
+        shownWidth: section.layout ? Math.min(width, section.layout.width) : width
         onCheckClicked: section.checkClicked()
         onArrowClicked: section.toggle()
     }

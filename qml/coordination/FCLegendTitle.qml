@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // The title bar of a legend section: the layer's check box, its name and the
 // arrow that opens and closes the section. The object names of the parts are
-// made from the section's key.
+// made from the section's key. The arrow keeps inside shownWidth (the part of
+// the bar the panel shows) as long as it can stand clear of the name.
 Rectangle {
     id: legendTitle
 
@@ -13,6 +14,7 @@ Rectangle {
     property bool checked: true
     property bool open: false
     property alias text: txtTitle.text
+    property real shownWidth: width
 
     signal checkClicked()
     signal arrowClicked()
@@ -51,7 +53,9 @@ Rectangle {
         accessibleName: qsTranslate("KitControls", "Show or hide")
         height: parent.height * 2 / 3
         width: height
-        x: txtTitle.x + txtTitle.width + 10 * widthScale
+        x: Math.max(txtTitle.x + txtTitle.width + 2 * widthScale,
+                    Math.min(txtTitle.x + txtTitle.width + 10 * widthScale,
+                             legendTitle.shownWidth - width - 2 * widthScale))
         y: parent.height / 2 - height / 2
         mipmap: true
         fillMode: Image.PreserveAspectFit

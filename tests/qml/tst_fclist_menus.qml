@@ -11,7 +11,7 @@ FcListTestCase {
     function openMenu(kind, rowIndex) {
         // The last columns lie beyond the window: scroll the list sideways.
         var flk = find(list, "flkchannelList")
-        flk.contentX = kind === "Priority" ? flk.contentWidth - flk.width : 0
+        flk.contentX = kind === "Stability" ? 0 : flk.contentWidth - flk.width
         waitForRendering(list)
         mouseClick(find(row(rowIndex), "ma" + kind + "Display"))
         var menu = find(row(rowIndex), "menuItemColumn" + kind)

@@ -126,6 +126,48 @@ FcListTestCase {
                "last row ends at " + lastBottom + ", the buttons start at " + buttonsTop)
     }
 
+    // Wherever the list is scrolled, and however low the panel, the round
+    // buttons cover no part of a row that the list shows.
+    function test_buttonsCoverNoRow_data() {
+        return [
+            { tag: "tall list, top", count: 30, height: 600, at: 0 },
+            { tag: "tall list, middle", count: 30, height: 600, at: 0.5 },
+            { tag: "tall list, end", count: 30, height: 600, at: 1 },
+            { tag: "low list, top", count: 30, height: 185, at: 0 },
+            { tag: "low list, end", count: 30, height: 185, at: 1 },
+            { tag: "low list, one row", count: 1, height: 185, at: 0 }
+        ]
+    }
+
+    function test_buttonsCoverNoRow(data) {
+        makeHost(data.count)
+        host.tab.channelListGrowth += data.height - list.height
+        compare(list.height, data.height)
+        var flk = find(list, "flkchannelList")
+        flk.contentY = Math.round((flk.contentHeight - flk.height) * data.at)
+        waitForRendering(list)
+        var view = flk.mapToItem(list, 0, 0, flk.width, flk.height)
+        var buttons = ["deleteChannel", "addChannel", "importChannel"].map(function (n) {
+            var b = find(list, n)
+            return b.mapToItem(list, 0, 0, b.width, b.height)
+        })
+        var shown = 0
+        findAll(find(list, "lvChannelList"), "recChannelListItem").forEach(function (r) {
+            var box = r.mapToItem(list, 0, 0, r.width, r.height)
+            var left = Math.max(box.x, view.x), right = Math.min(box.x + box.width, view.x + view.width)
+            var top = Math.max(box.y, view.y), bottom = Math.min(box.y + box.height, view.y + view.height)
+            if (right <= left || bottom <= top)
+                return
+            ++shown
+            buttons.forEach(function (b, i) {
+                var apart = right <= b.x || b.x + b.width <= left || bottom <= b.y || b.y + b.height <= top
+                verify(apart, "row " + r.itemIndex + " (" + [left, top, right, bottom] + ") under button " + i
+                              + " (" + [b.x, b.y, b.x + b.width, b.y + b.height] + ")")
+            })
+        })
+        verify(shown > 0, "the list shows a row")
+    }
+
     // A model and band name longer than its column ends in "…" before the
     // lock icon of the frequency column; a short one shows whole.
     function test_modelNameClearOfLock_data() {

@@ -435,6 +435,61 @@ SpectrallTestCase {
         compare(value.visible, false)
     }
 
+    // A band's range text stands on its pill where it fits and beside the
+    // pill otherwise (left of it at the chart's right end), never over
+    // another band's pill or text; plan marks close together keep their
+    // names apart.
+    function test_bandTextsAndMarkNames_data() {
+        return [
+            { tag: "whole range", span: 1850, start: 150 },
+            { tag: "zoomed on the bands", span: 300, start: 450 },
+            { tag: "band at the right end", span: 1850, start: 150, rightEnd: true }
+        ]
+    }
+
+    function test_bandTextsAndMarkNames(data) {
+        var R = CoordinationRecords
+        var bands = data.rightEnd
+                ? [R.channel({ modelName: "M", bandName: "B", freqStart: 1950, freqEnd: 2000 })]
+                : [R.channel({ modelName: "M", bandName: "B", freqStart: 470, freqEnd: 608 }),
+                   R.channel({ modelName: "N", bandName: "C", freqStart: 606, freqEnd: 668 })]
+        makeHost({
+            modelBandList: bands,
+            getListFreqItemChoosenOfFreqPlan: [R.frequencyItem({ frequency: 585.5, channelName: "Vocal 2" }),
+                                               R.frequencyItem({ frequency: 512.0625, channelName: "Vocal 1" }),
+                                               R.frequencyItem({ frequency: 514, channelName: "Vocal 3" })]
+        })
+        tab.refreshProject()
+        placeWindow(data.span, data.start)
+        waitForRendering(tab)
+        var strip = find(chart, "recSubItems")
+        function box(item) { var r = item.mapToItem(strip, 0, 0, item.width, item.height); return r }
+        function apart(a, b) {
+            return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y
+        }
+        var pills = findAll(strip, "recDisplayFrequencyRangeOfDevice")
+        var texts = pills.map(function (p) { return find(p, "txtRangeOfDevice") })
+        texts.forEach(function (t, i) {
+            var tb = box(t), pb = box(pills[i])
+            var inside = tb.x >= pb.x && tb.x + tb.width <= pb.x + pb.width
+            var beside = tb.x >= pb.x + pb.width || tb.x + tb.width <= pb.x
+            verify(inside || beside, t.text + " (" + [tb.x, tb.x + tb.width] + ") half on its pill ("
+                                     + [pb.x, pb.x + pb.width] + ")")
+            verify(tb.x >= 0 && tb.x + tb.width <= strip.width, t.text + " inside the chart")
+            pills.forEach(function (other, j) {
+                if (j === i)
+                    return
+                verify(apart(tb, box(other)), t.text + " over the pill of " + texts[j].text)
+                verify(apart(tb, box(texts[j])), t.text + " over " + texts[j].text)
+            })
+        })
+        var names = findAll(strip, "channelName01").map(box)
+        compare(names.length, 3)
+        for (var i = 0; i < names.length; ++i)
+            for (var j = i + 1; j < names.length; ++j)
+                verify(apart(names[i], names[j]), "mark names " + i + " and " + j + " overlap")
+    }
+
     // ---- Overview trace ----
 
     function recorder() {
