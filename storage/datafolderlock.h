@@ -16,8 +16,8 @@ public:
     // folder ends with a separator, as the data directory does.
     explicit DataFolderLock(const QString &folder);
 
-    // Whether this process now holds the folder; false when another running
-    // process does (or the lock file cannot be written).
+    // false when another running process holds the folder; true when this
+    // one now does, or when no lock file can be written there at all.
     bool acquire();
     // For the user: which folder is in use and what the program does.
     QString refusalText() const;

@@ -34,10 +34,6 @@
         <source>The data folder %1 is in use by another Spectrall. Spectrall does not start a second time on the same folder: close the other Spectrall and start again.</source>
         <translation>データフォルダー %1 は別の Spectrall が使用中です。同じフォルダーで Spectrall を二重に起動することはできません。もう一方の Spectrall を閉じてから起動し直してください。</translation>
     </message>
-    <message>
-        <source>The data folder %1 cannot be used: no file can be written there. Spectrall does not start.</source>
-        <translation>データフォルダー %1 は使用できません: ファイルを書き込めません。Spectrall は起動しません。</translation>
-    </message>
 </context>
 <context>
     <name>CustomHorizontalBatteryCharger</name>

@@ -12,6 +12,7 @@ class TestDataFolderLock : public QObject
 private slots:
     void secondHolderOfTheFolderIsRefused();
     void lockOfAnEndedProcessIsTakenOver();
+    void folderWithoutWritableFileIsNotRefused();
 };
 
 void TestDataFolderLock::secondHolderOfTheFolderIsRefused()
@@ -44,6 +45,14 @@ void TestDataFolderLock::lockOfAnEndedProcessIsTakenOver()
     file.write("2147483000\nspectrall\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     file.close();
     DataFolderLock lock(dir.path() + "/");
+    QVERIFY(lock.acquire());
+}
+
+void TestDataFolderLock::folderWithoutWritableFileIsNotRefused()
+{
+    // No file can be created below /proc, not even by root: start-up goes on
+    // and the database notice tells the user.
+    DataFolderLock lock("/proc/spectrall-test/");
     QVERIFY(lock.acquire());
 }
 
