@@ -155,6 +155,10 @@ public slots:
     void initAppcontroller();
     bool getFinishedInitialization() const { return m_finishedInitialization; }
     void startDisplayMainwindow();
+    // What the main window tells the user once it shows: data.db could not be
+    // used as it is (which file, why, what the program does instead); empty
+    // when nothing is wrong.
+    QString startupNotice() const;
     bool checkOnlyMonitor() const;
     bool checkLimitMode() const;
 

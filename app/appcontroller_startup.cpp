@@ -97,6 +97,13 @@ void AppController::startDisplayMainwindow()
         QMetaObject::invokeMethod(this, &AppController::importStartupProject, Qt::QueuedConnection);
 }
 
+QString AppController::startupNotice() const
+{
+    if (!m_dataManager)
+        return QString();
+    return m_dataManager->getDataBaseManager()->startupProblemText();
+}
+
 bool AppController::checkOnlyMonitor() const
 {
     return g_Monitor == 1 && g_EditFunction == 0 && g_DeviceList == 0;

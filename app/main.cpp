@@ -6,7 +6,9 @@
 #include "scenegraphbackend.h"
 #include "startupoptions.h"
 #include "storage/databasemanager.h"
+#include "storage/datafolderlock.h"
 
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -40,6 +42,15 @@ int main(int argc, char *argv[])
     Trace::applyDefaultRules(options.traceCategories);
     if (!options.dataDirectory.isEmpty())
         RuntimeEnvironment::setDataDirectory(options.dataDirectory);
+    // A second Spectrall on the same data folder would overwrite this one's
+    // preferences: it is refused before it reads anything.
+    DataFolderLock folderLock(RuntimeEnvironment::dataDirectory());
+    if (!folderLock.acquire()) {
+        const QString text = folderLock.refusalText();
+        std::fprintf(stderr, "spectrall: %s\n", qPrintable(text));
+        QMessageBox::critical(nullptr, QStringLiteral("Spectrall"), text);
+        return 1;
+    }
     if (options.loopbackOnly)
         RuntimeEnvironment::setLoopbackOnly(true);
     if (options.quitAfterMs >= 0)

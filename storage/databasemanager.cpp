@@ -33,12 +33,19 @@ DataBaseManager::DataBaseManager(QObject *parent)
     releaseConnection();
     fillOptionLists();
 
+    const QFileInfo file(getDatabase()->databaseName());
     if (!openDatabase()) {
         SPL_TRACE << "data.db cannot be opened; the preferences run on their defaults";
+        m_startupProblem = StartupProblem::CannotOpen;
+        m_givenUp = true;
     } else {
+        if (file.exists() && !file.isWritable())
+            m_startupProblem = StartupProblem::ReadOnly;
         m_ready = runStartupChecks();
-        if (!m_ready)
+        if (!m_ready) {
             SPL_TRACE << "data.db start-up checks failed; the tables are left as they were";
+            classifyStartupFailure();
+        }
     }
     initalizeGlobal();
 }
@@ -72,13 +79,70 @@ QSqlDatabase *DataBaseManager::getDatabase()
     return g_database;
 }
 
+void DataBaseManager::classifyStartupFailure()
+{
+    if (m_startupProblem == StartupProblem::ReadOnly)
+        return;
+    // SQLite's primary result codes.
+    const int code = m_lastError.nativeErrorCode().toInt() & 0xff;
+    switch (code) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        m_startupProblem = StartupProblem::Locked;
+        break;
+    case 8: // SQLITE_READONLY
+        m_startupProblem = StartupProblem::ReadOnly;
+        return;
+    case 26: // SQLITE_NOTADB
+        m_startupProblem = StartupProblem::NotADatabase;
+        break;
+    default: // SQLITE_CORRUPT and anything else the file answers
+        m_startupProblem = StartupProblem::Damaged;
+        break;
+    }
+    // Every later statement would wait on the lock or read the bad file
+    // again: the file is not opened again this session.
+    m_givenUp = true;
+    releaseConnection();
+}
+
+QString DataBaseManager::startupProblemText() const
+{
+    const QString path = QDir::toNativeSeparators(RuntimeEnvironment::dataDirectory() + DATABASE_FILE_NAME);
+    const QString defaults = tr("Spectrall starts with its default settings, leaves the file as it is, and "
+                                "changes made in this session are not saved.");
+    switch (m_startupProblem) {
+    case StartupProblem::None:
+        return QString();
+    case StartupProblem::Locked:
+        return tr("The settings file %1 is locked by another program.").arg(path) + QLatin1Char(' ') +
+               defaults;
+    case StartupProblem::Damaged:
+        return tr("The settings file %1 is damaged: %2.").arg(path, m_lastError.databaseText()) +
+               QLatin1Char(' ') + defaults;
+    case StartupProblem::NotADatabase:
+        return tr("The settings file %1 is not a database.").arg(path) + QLatin1Char(' ') + defaults;
+    case StartupProblem::CannotOpen:
+        return tr("The settings file %1 cannot be opened: %2.").arg(path, m_lastError.databaseText()) +
+               QLatin1Char(' ') + defaults;
+    case StartupProblem::ReadOnly:
+        return tr("The settings file %1 is read-only. Spectrall starts with what it holds, and changes made "
+                  "in this session are not saved.")
+            .arg(path);
+    }
+    return QString();
+}
+
 bool DataBaseManager::openDatabase()
 {
+    if (m_givenUp)
+        return false;
     QSqlDatabase *db = getDatabase();
     if (db->isOpen())
         return true;
     if (db->open())
         return true;
+    m_lastError = db->lastError();
     SPL_TRACE << "cannot open " << db->databaseName() << ": " << db->lastError().text();
     return false;
 }
@@ -89,6 +153,7 @@ bool DataBaseManager::beginTransaction()
         return false;
     if (getDatabase()->transaction())
         return true;
+    m_lastError = getDatabase()->lastError();
     SPL_TRACE << "begin refused: " << getDatabase()->lastError().text();
     return false;
 }
@@ -113,6 +178,7 @@ bool DataBaseManager::execLogged(QSqlQuery &query, const char *what)
 {
     if (query.exec())
         return true;
+    m_lastError = query.lastError();
     SPL_TRACE << what << " failed: " << query.lastError().text();
     return false;
 }
@@ -158,7 +224,12 @@ DataBaseManager::TableState DataBaseManager::tableState(const QString &table)
 {
     // A failing statement is an error, never a missing table.
     QSqlQuery query(*getDatabase());
-    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = :name"));
+    if (!query.prepare(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = :name"))) {
+        m_lastError = query.lastError();
+        SPL_TRACE << "table check not prepared: " << m_lastError.text();
+        return TableState::Error;
+    }
     query.bindValue(QStringLiteral(":name"), table);
     if (!execLogged(query, "table check"))
         return TableState::Error;
@@ -175,6 +246,7 @@ bool DataBaseManager::createTable(const QString &table)
     const QString sql = QStringLiteral("CREATE TABLE if not exists ") + quotedTable(table) +
                         QLatin1Char(' ') + DatabaseSchema::columnDefinitions(table);
     if (!query.prepare(sql) || !query.exec()) {
+        m_lastError = query.lastError();
         SPL_TRACE << "create table " << table << " failed: " << query.lastError().text();
         return false;
     }

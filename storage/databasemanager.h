@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariant>
 
@@ -38,6 +39,24 @@ public:
     // Whether the start-up could open the database and check or create every
     // table; false means every later operation fails and reports it.
     bool isReady() const { return m_ready; }
+
+    // Why the start-up could not use data.db as it is. Locked, Damaged,
+    // NotADatabase and CannotOpen: the file is left untouched and no longer
+    // opened this session, the preferences run on their defaults and nothing
+    // is written. ReadOnly: what the file holds is read, nothing is written.
+    enum class StartupProblem
+    {
+        None,
+        Locked,
+        Damaged,
+        NotADatabase,
+        ReadOnly,
+        CannotOpen,
+    };
+    StartupProblem startupProblem() const { return m_startupProblem; }
+    // For the user: which file, why, and what the program does instead; empty
+    // when there is no problem.
+    QString startupProblemText() const;
 
     // ---- Connection and transactions ----
     // The process-wide connection, created (not opened) on first use.
@@ -198,6 +217,7 @@ private:
                           double standard, double moreFrequency, bool checked, const int *rfMode);
     bool writeBand(int modelId, const Band *band);
     bool execLogged(QSqlQuery &query, const char *what);
+    void classifyStartupFailure();
     static void releaseConnection();
 
     PreferenceInfor *m_runningPreference = nullptr;
@@ -206,5 +226,9 @@ private:
     QList<QObject *> m_tagList;
     QList<QObject *> m_masterDeviceList;
     bool m_ready = false;
+    // Set once the file is given up: openDatabase() no longer tries it.
+    bool m_givenUp = false;
+    StartupProblem m_startupProblem = StartupProblem::None;
+    QSqlError m_lastError;
     bool m_tvSettingKeyed = false;
 };

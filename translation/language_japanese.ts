@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DataBaseManager</name>
+    <message>
+        <source>Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
+        <translation>Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is locked by another program.</source>
+        <translation>設定ファイル %1 は別のプログラムにロックされています。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: %2.</source>
+        <translation>設定ファイル %1 は破損しています: %2。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a database.</source>
+        <translation>設定ファイル %1 はデータベースではありません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be opened: %2.</source>
+        <translation>設定ファイル %1 を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is read-only. Spectrall starts with what it holds, and changes made in this session are not saved.</source>
+        <translation>設定ファイル %1 は読み取り専用です。Spectrall はその内容で起動し、このセッションでの変更は保存されません。</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by another Spectrall. Spectrall does not start a second time on the same folder: close the other Spectrall and start again.</source>
+        <translation>データフォルダー %1 は別の Spectrall が使用中です。同じフォルダーで Spectrall を二重に起動することはできません。もう一方の Spectrall を閉じてから起動し直してください。</translation>
+    </message>
+</context>
+<context>
     <name>CustomHorizontalBatteryCharger</name>
     <message>
         <source>No. </source>

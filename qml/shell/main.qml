@@ -23,6 +23,8 @@ Window {
     property real heightScale: 1
     property bool isMacOS: Qt.platform.os === "osx"
     property int currentScreenIndex: 0
+    // Whether the notice about an unusable data.db has had its one showing.
+    property bool startupNoticeShown: false
     // Follows the window's real state, so maximising or restoring through
     // the window manager keeps the title bar's button in step.
     readonly property bool isMaximized: mfBaseScreen.visibility === Window.Maximized
@@ -240,6 +242,18 @@ Window {
     // Places the window, at most 1280 x 1000, in the middle of the available
     // area of the screen that holds its centre.
     onVisibleChanged: {
+        if (visible && !startupNoticeShown) {
+            // data.db could not be used as it is: told once, when the window first shows.
+            startupNoticeShown = true
+            var notice = appController.startupNotice()
+            if (notice !== "") {
+                var box = messageDialogBS.createObject(mfBaseScreen, { objectName: "startupNoticeBox" })
+                box.title = settingQML.ttWarning
+                box.dialogWidth = 520 * widthScale
+                box.message = notice
+                box.accepted.connect(function () { recBaseScreen.closeBox(box) })
+            }
+        }
         var screenIndex = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
         appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
         var screenLeft = appController.getPosXOfSelectedScreen(screenIndex)

@@ -371,6 +371,7 @@ FakeAppControllerBase {
     // the controller log their call first and then emit it, so the log shows
     // what ran inside them.
     function checkLimitMode() { return _call("checkLimitMode", arguments, modeState.limit || modeState.onlyMonitor) }
+    function startupNotice() { return _call("startupNotice", arguments, "") }
     function checkOnlyMonitor() { return _call("checkOnlyMonitor", arguments, modeState.onlyMonitor) }
     function updateOnlyMonitorMode() { _call("updateOnlyMonitorMode", arguments, undefined); preferenceChanged() }
     function setCurrentTab(tab) { _call("setCurrentTab", arguments, undefined); tabChanged(tab) }

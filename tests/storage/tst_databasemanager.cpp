@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <unistd.h>
 
 #include <memory>
 
@@ -145,6 +147,8 @@ private slots:
     void optionListsAreFilledOnce();
     void unopenableDatabaseFailsCleanly();
     void unreadableFileIsNotTakenForMissingTables();
+    void unusableFileIsNamedWithItsCause_data();
+    void unusableFileIsNamedWithItsCause();
     void tableNamesAreWhitelisted();
     void deleteAllDataOfTable();
     void transactionsAreNotNested();
@@ -356,6 +360,89 @@ void TestDataBaseManager::unreadableFileIsNotTakenForMissingTables()
     QVERIFY(!manager.isReady());
     QVERIFY(manager.runningPreferenceInfor());
     QCOMPARE(db.fileHash(), before); // no table created, no default row written over it
+}
+
+void TestDataBaseManager::unusableFileIsNamedWithItsCause_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("locked") << "locked" << int(DataBaseManager::StartupProblem::Locked) << false << "locked";
+    QTest::newRow("corrupt") << "corrupt" << int(DataBaseManager::StartupProblem::Damaged) << false
+                             << "damaged";
+    QTest::newRow("not a database") << "garbage" << int(DataBaseManager::StartupProblem::NotADatabase)
+                                    << false << "not a database";
+    QTest::newRow("read-only") << "readonly" << int(DataBaseManager::StartupProblem::ReadOnly) << true
+                               << "read-only";
+}
+
+void TestDataBaseManager::unusableFileIsNamedWithItsCause()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, problem);
+    QFETCH(bool, ready);
+    QFETCH(QString, cause);
+
+    DatabaseFixture db;
+    {
+        DataBaseManager first; // a sound file with every table
+        QVERIFY(first.isReady());
+        QCOMPARE(int(first.startupProblem()), int(DataBaseManager::StartupProblem::None));
+        QVERIFY(first.startupProblemText().isEmpty());
+    }
+    QFile file(db.databasePath());
+    if (kind == "corrupt") {
+        // The schema page overwritten behind an intact header.
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(100));
+        file.write(QByteArray(int(file.size()) - 100, '\xA5'));
+        file.close();
+    } else if (kind == "garbage") {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+    } else if (kind == "readonly") {
+        if (::geteuid() == 0)
+            QSKIP("root writes to a read-only file");
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+    const QByteArray before = db.fileHash();
+
+    // Another program holds an exclusive transaction for the whole start-up.
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    if (kind == "locked") {
+        holder.setDatabaseName(db.databasePath());
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+
+    std::unique_ptr<DataBaseManager> manager = std::make_unique<DataBaseManager>();
+    QCOMPARE(int(manager->startupProblem()), problem);
+    QCOMPARE(manager->isReady(), ready);
+    const QString text = manager->startupProblemText();
+    QVERIFY2(text.contains(db.databasePath()), qPrintable(text));
+    QVERIFY2(text.contains(cause), qPrintable(text));
+    QVERIFY2(text.contains("not saved"), qPrintable(text)); // what the program does instead
+    QVERIFY(manager->runningPreferenceInfor());
+    QVERIFY(!manager->savePreferenceInfo());
+
+    if (kind == "locked") {
+        // Given up once: later operations do not wait on the lock again.
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!manager->insertTableProjectInfo("/tmp"));
+        manager->getTagList();
+        QVERIFY(timer.elapsed() < 1000);
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+    }
+    manager.reset();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(db.fileHash(), before); // the file is left as it was
 }
 
 void TestDataBaseManager::tableNamesAreWhitelisted()

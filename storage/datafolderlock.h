@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QString>
+
+// Keeps a second running Spectrall off the same data folder: both would
+// write the same data.db and overwrite each other's preferences. The lock
+// file "spectrall.lock" in the folder names the holding process; a lock left
+// by a process that no longer runs is taken over.
+class DataFolderLock
+{
+    Q_DECLARE_TR_FUNCTIONS(DataFolderLock)
+
+public:
+    // folder ends with a separator, as the data directory does.
+    explicit DataFolderLock(const QString &folder);
+
+    // false when another running process holds the folder; true when this
+    // one now does, or when no lock file can be written there at all.
+    bool acquire();
+    // For the user: which folder is in use and what the program does.
+    QString refusalText() const;
+
+private:
+    QString m_folder;
+    QLockFile m_lock;
+};
