@@ -250,12 +250,43 @@ struct Site
     int charger = -1;
 };
 
+// A calculated plan of the channel list's history, as the Frequency Plan
+// window asks for one; its frequencies differ between runs, so only the
+// shapes of the plan's answers are kept.
+bool recordCalculatedPlan(AppController *controller, Recorder *recorder, QString *error)
+{
+    controller->setCurrentTab(1);
+    // The Frequency Plan window opens on the running plan.
+    controller->frequencyPlanRunningListInitial();
+    const int history = 0;
+    controller->setIndexHistoryCalculateOfRunning(history);
+    controller->executeCalcExecCoordinationHistory(false, history);
+    if (!waitFor([&] { return controller->numHistoryItemOfHistory(history) > 0; }, 60000)) {
+        *error = QStringLiteral("no calculated plan within 60 s");
+        controller->executeStopCalc();
+        controller->setCurrentTab(0);
+        return false;
+    }
+    const QString phase = QStringLiteral("calculated plan");
+    recorder->record(phase, QStringLiteral("numHistoryItemOfHistory"), {history});
+    recorder->record(phase, QStringLiteral("numberOfChannelInHistory"), {history});
+    recorder->record(phase, QStringLiteral("getlistItemOfHistory"), {history}, true);
+    recorder->record(phase, QStringLiteral("getFrequencyList"), {history, 0}, true);
+    recorder->record(phase, QStringLiteral("getSpacingList"), {history, 0}, true);
+    recorder->record(phase, QStringLiteral("getTXIMCheck"), {history, 0});
+    // Applied, as the window's Apply does: the chart then marks its channels.
+    controller->updateChannelListFromFrequencyPlan(history, 0);
+    controller->updateCalculateConditions(history);
+    recorder->record(phase, QStringLiteral("getListFreqItemChoosenOfFreqPlan"), {}, true);
+    controller->setCurrentTab(0);
+    return true;
+}
+
 // The emulator's default site: a Lark, a Wren and a charger found on the
 // network and dragged into the Device List; their channels imported into the
-// channel list; an exclusion; the running frequency plan. A calculated plan
-// is left out: its result arrives from the calculation thread at a time of
-// its own, and the recording must be the same on every run.
-bool buildSite(AppController *controller, JourneyEmulator *emulator, Site *site, QString *error)
+// channel list; a calculated plan; an exclusion; the running frequency plan.
+bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *recorder, Site *site,
+               QString *error)
 {
     DataManager *dm = controller->getDataManager();
     ktlib::KtDeviceFinderSettings settings = DiscoveryController::defaultFinderSettings();
@@ -317,6 +348,12 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Site *site,
     }
     controller->setCurrentTab(1);
     controller->importChannelToChannelList();
+    // A plan of the channels, calculated before the exclusion is added: the
+    // exclusion as added here (its first range) leaves the channels no
+    // frequency, and the calculation then places none.
+    if (!recordCalculatedPlan(controller, recorder, error))
+        return false;
+    controller->setCurrentTab(1);
     controller->addExclusionRunning();
     controller->saveToExclusion(true);
 
@@ -432,33 +469,6 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
     }
 }
 
-// A calculated plan of the channel list's history, as the Frequency Plan
-// window asks for one; its frequencies differ between runs, so only the
-// shapes of the plan's answers are kept.
-bool recordCalculatedPlan(AppController *controller, Recorder *recorder, QString *error)
-{
-    controller->setCurrentTab(1);
-    const int history = 0;
-    controller->setIndexHistoryCalculateOfRunning(history);
-    controller->executeCalcExecCoordinationHistory(false, history);
-    if (!waitFor([&] { return controller->numHistoryItemOfHistory(history) > 0; }, 90000)) {
-        *error = QStringLiteral("no calculated plan within 90 s");
-        controller->executeStopCalc();
-        controller->setCurrentTab(0);
-        return false;
-    }
-    const QString phase = QStringLiteral("calculated plan");
-    recorder->record(phase, QStringLiteral("numHistoryItemOfHistory"), {history});
-    recorder->record(phase, QStringLiteral("numberOfChannelInHistory"), {history});
-    recorder->record(phase, QStringLiteral("getlistItemOfHistory"), {history}, true);
-    recorder->record(phase, QStringLiteral("getFrequencyList"), {history, 0}, true);
-    recorder->record(phase, QStringLiteral("getSpacingList"), {history, 0}, true);
-    recorder->record(phase, QStringLiteral("getTXIMCheck"), {history, 0});
-    recorder->record(phase, QStringLiteral("getListFreqItemChoosenOfFreqPlan"), {}, true);
-    controller->setCurrentTab(0);
-    return true;
-}
-
 int run(const QString &mode, const QString &path)
 {
     QTemporaryDir data;
@@ -471,14 +481,14 @@ int run(const QString &mode, const QString &path)
     JourneyEmulator emulator;
     AppController *controller = AppController::getInstance();
     controller->initAppcontroller();
+    Recorder recorder(controller);
     Site site;
     QString error;
-    if (!buildSite(controller, &emulator, &site, &error)) {
+    if (!buildSite(controller, &emulator, &recorder, &site, &error)) {
         std::fprintf(stderr, "controllerrecorder: %s\n", qPrintable(error));
         return 2;
     }
 
-    Recorder recorder(controller);
     const QSet<QString> called = documentCalls(QStringLiteral(SPECTRALL_SOURCE_DIR));
     QStringList names(called.cbegin(), called.cend());
     names.sort();
@@ -502,8 +512,6 @@ int run(const QString &mode, const QString &path)
     }
     controller->setCurrentTab(0);
     recordWithArguments(controller, &recorder, site);
-    if (qEnvironmentVariableIsSet("SPL_RECORD_PLAN") && !recordCalculatedPlan(controller, &recorder, &error))
-        std::fprintf(stderr, "controllerrecorder: %s\n", qPrintable(error));
 
     const QJsonObject answers = recorder.answers();
     emulator.stopAll();
