@@ -388,8 +388,13 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
     for (int code : {0, 1})
         recorder->record(QStringLiteral("site"), QStringLiteral("getMpInfoOfMultiPointLstByCode"), {code});
     recorder->record(QStringLiteral("site"), QStringLiteral("getIndexChannelFromChannelID"), {1});
-    recorder->record(QStringLiteral("site"), QStringLiteral("getIndexExclusionFromExclusionID"), {1});
-    recorder->record(QStringLiteral("site"), QStringLiteral("getIdFromIndexOfExclusion"), {0});
+    // The exclusion list answers on the Frequency Coordination tab.
+    controller->setCurrentTab(1);
+    recorder->record(QStringLiteral("Frequency Coordination tab"),
+                     QStringLiteral("getIndexExclusionFromExclusionID"), {1});
+    recorder->record(QStringLiteral("Frequency Coordination tab"),
+                     QStringLiteral("getIdFromIndexOfExclusion"), {0});
+    controller->setCurrentTab(0);
     // The Monitor tab's page and its tiles.
     controller->setCurrentTab(2);
     const int page = controller->getCurrentPageIdOfMonitor();
