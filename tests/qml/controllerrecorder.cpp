@@ -33,6 +33,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -152,7 +153,9 @@ public:
     {}
 
     // Calls the controller's method of that name and argument count.
-    bool record(const QString &phase, const QString &name, const QVariantList &arguments)
+    // With shapeOnly the answer's value is left out (it differs between runs).
+    bool record(const QString &phase, const QString &name, const QVariantList &arguments,
+                bool shapeOnly = false)
     {
         const QMetaObject *meta = m_controller->metaObject();
         for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
@@ -178,7 +181,7 @@ public:
             if (!method.invoke(m_controller, Qt::DirectConnection, ret, args[0], args[1], args[2], args[3],
                                args[4], args[5], args[6], args[7], args[8], args[9]))
                 return false;
-            store(phase, name, arguments, result);
+            store(phase, name, arguments, result, shapeOnly);
             return true;
         }
         return false;
@@ -188,12 +191,12 @@ public:
 
 private:
     void store(const QString &phase, const QString &name, const QVariantList &arguments,
-               const QVariant &result)
+               const QVariant &result, bool shapeOnly)
     {
         QJsonObject entry;
         entry.insert(QStringLiteral("phase"), phase);
         entry.insert(QStringLiteral("shape"), AnswerShape::of(result));
-        bool plain = true;
+        bool plain = !shapeOnly;
         const QJsonValue value = AnswerShape::plainValue(result, &plain);
         if (plain) {
             bool changed = false;
@@ -247,12 +250,43 @@ struct Site
     int charger = -1;
 };
 
+// A calculated plan of the channel list's history, as the Frequency Plan
+// window asks for one; its frequencies differ between runs, so only the
+// shapes of the plan's answers are kept.
+bool recordCalculatedPlan(AppController *controller, Recorder *recorder, QString *error)
+{
+    controller->setCurrentTab(1);
+    // The Frequency Plan window opens on the running plan.
+    controller->frequencyPlanRunningListInitial();
+    const int history = 0;
+    controller->setIndexHistoryCalculateOfRunning(history);
+    controller->executeCalcExecCoordinationHistory(false, history);
+    if (!waitFor([&] { return controller->numHistoryItemOfHistory(history) > 0; }, 60000)) {
+        *error = QStringLiteral("no calculated plan within 60 s");
+        controller->executeStopCalc();
+        controller->setCurrentTab(0);
+        return false;
+    }
+    const QString phase = QStringLiteral("calculated plan");
+    recorder->record(phase, QStringLiteral("numHistoryItemOfHistory"), {history});
+    recorder->record(phase, QStringLiteral("numberOfChannelInHistory"), {history});
+    recorder->record(phase, QStringLiteral("getlistItemOfHistory"), {history}, true);
+    recorder->record(phase, QStringLiteral("getFrequencyList"), {history, 0}, true);
+    recorder->record(phase, QStringLiteral("getSpacingList"), {history, 0}, true);
+    recorder->record(phase, QStringLiteral("getTXIMCheck"), {history, 0});
+    // Applied, as the window's Apply does: the chart then marks its channels.
+    controller->updateChannelListFromFrequencyPlan(history, 0);
+    controller->updateCalculateConditions(history);
+    recorder->record(phase, QStringLiteral("getListFreqItemChoosenOfFreqPlan"), {}, true);
+    controller->setCurrentTab(0);
+    return true;
+}
+
 // The emulator's default site: a Lark, a Wren and a charger found on the
 // network and dragged into the Device List; their channels imported into the
-// channel list; an exclusion; the running frequency plan. A calculated plan
-// is left out: its result arrives from the calculation thread at a time of
-// its own, and the recording must be the same on every run.
-bool buildSite(AppController *controller, JourneyEmulator *emulator, Site *site, QString *error)
+// channel list; a calculated plan; an exclusion; the running frequency plan.
+bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *recorder, Site *site,
+               QString *error)
 {
     DataManager *dm = controller->getDataManager();
     ktlib::KtDeviceFinderSettings settings = DiscoveryController::defaultFinderSettings();
@@ -314,6 +348,12 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Site *site,
     }
     controller->setCurrentTab(1);
     controller->importChannelToChannelList();
+    // A plan of the channels, calculated before the exclusion is added: the
+    // exclusion as added here (its first range) leaves the channels no
+    // frequency, and the calculation then places none.
+    if (!recordCalculatedPlan(controller, recorder, error))
+        return false;
+    controller->setCurrentTab(1);
     controller->addExclusionRunning();
     controller->saveToExclusion(true);
 
@@ -341,6 +381,76 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
         recorder->record(QStringLiteral("site"), QStringLiteral("isSimilarModelBand"), {ids});
         recorder->record(QStringLiteral("site"), QStringLiteral("isDevicesEnable"), {ids});
         recorder->record(QStringLiteral("site"), QStringLiteral("getIDOfLastDevice"), {ids});
+    }
+    recorder->record(QStringLiteral("site"), QStringLiteral("checkExistsMatchingItemInDeviceSetting"),
+                     {larkIds + wrenIds});
+    // The channel list: a channel's multi-point entry and its place by id.
+    for (int code : {0, 1})
+        recorder->record(QStringLiteral("site"), QStringLiteral("getMpInfoOfMultiPointLstByCode"), {code});
+    recorder->record(QStringLiteral("site"), QStringLiteral("getIndexChannelFromChannelID"), {1});
+    // The exclusion list answers on the Frequency Coordination tab.
+    controller->setCurrentTab(1);
+    recorder->record(QStringLiteral("Frequency Coordination tab"),
+                     QStringLiteral("getIndexExclusionFromExclusionID"), {1});
+    recorder->record(QStringLiteral("Frequency Coordination tab"),
+                     QStringLiteral("getIdFromIndexOfExclusion"), {0});
+    controller->setCurrentTab(0);
+    // The Monitor tab's page and its tiles.
+    controller->setCurrentTab(2);
+    const int page = controller->getCurrentPageIdOfMonitor();
+    for (const char *name : {"getGroup", "getCurrentPageNameOfMonitor", "getRevertStatus",
+                             "getAllIDOfMonitorListOffline", "getPageAreaRealW", "getPageAreaRealH"})
+        recorder->record(QStringLiteral("Monitor tab"), QString::fromLatin1(name), {page});
+    recorder->record(QStringLiteral("Monitor tab"), QStringLiteral("getGroup"), {page, true});
+    controller->setCurrentTab(0);
+    // The model library as the profile and import windows walk it: the first
+    // maker's models and the bands of each, with their valid ranges.
+    // The library's lists hold records (objects) or maps.
+    auto itemsOf = [](const QVariant &list) {
+        QVariantList items;
+        if (list.canConvert<QList<QObject *>>() && list.userType() == qMetaTypeId<QList<QObject *>>()) {
+            for (QObject *object : list.value<QList<QObject *>>())
+                items.append(QVariant::fromValue(object));
+            return items;
+        }
+        return list.toList();
+    };
+    auto idOf = [](const QVariant &item, const QString &what) {
+        const QString key = what + QStringLiteral("ID");
+        if (QObject *object = item.value<QObject *>()) {
+            const QMetaObject *m = object->metaObject();
+            for (int p = 0; p < m->propertyCount(); ++p) {
+                if (key.compare(QString::fromLatin1(m->property(p).name()), Qt::CaseInsensitive) == 0)
+                    return m->property(p).read(object).toInt();
+            }
+            return -1;
+        }
+        const QVariantMap map = item.toMap();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            if (it.key().compare(key, Qt::CaseInsensitive) == 0)
+                return it.value().toInt();
+        }
+        return -1;
+    };
+    const QVariantList makers = itemsOf(controller->getManufacture());
+    if (!makers.isEmpty()) {
+        const int manu = idOf(makers.first(), QStringLiteral("manufacture"));
+        recorder->record(QStringLiteral("library"), QStringLiteral("getModel"), {manu});
+        recorder->record(QStringLiteral("library"), QStringLiteral("getBand"), {manu});
+        recorder->record(QStringLiteral("library"), QStringLiteral("getModelQuickcheck"), {-1});
+        recorder->record(QStringLiteral("library"), QStringLiteral("getBandQuickcheck"), {-1, -1});
+        const QVariantList models = itemsOf(controller->getModel(manu));
+        for (int m = 0; m < qMin(2, models.size()); ++m) {
+            const int model = idOf(models.at(m), QStringLiteral("model"));
+            recorder->record(QStringLiteral("library"), QStringLiteral("getBand"), {manu, model});
+            const QVariantList bands = itemsOf(controller->getBand(manu, model));
+            if (bands.isEmpty())
+                continue;
+            const int band = idOf(bands.first(), QStringLiteral("band"));
+            for (const char *name : {"getStartFreqValidFromModelProfile", "getEndFreqValidFromModelProfile",
+                                     "getFreqStartValid", "getFreqEndValid"})
+                recorder->record(QStringLiteral("library"), QString::fromLatin1(name), {manu, model, band});
+        }
     }
     // The Device Settings window of each receiver: its group and channel menus.
     const struct
@@ -376,14 +486,14 @@ int run(const QString &mode, const QString &path)
     JourneyEmulator emulator;
     AppController *controller = AppController::getInstance();
     controller->initAppcontroller();
+    Recorder recorder(controller);
     Site site;
     QString error;
-    if (!buildSite(controller, &emulator, &site, &error)) {
+    if (!buildSite(controller, &emulator, &recorder, &site, &error)) {
         std::fprintf(stderr, "controllerrecorder: %s\n", qPrintable(error));
         return 2;
     }
 
-    Recorder recorder(controller);
     const QSet<QString> called = documentCalls(QStringLiteral(SPECTRALL_SOURCE_DIR));
     QStringList names(called.cbegin(), called.cend());
     names.sort();
