@@ -1220,7 +1220,7 @@ ScanWindowBase {
                 ScanTextButton {
                     id: rfExplorertUserScan
                     objectName: "rfExplorertUserScan"
-                    width: Math.max(85 * widthScale, widthForText)
+                    width: 85 * widthScale
                     height: 20 * heightScale
                     hoverEnabled: false
                     pressedColor: "transparent"
