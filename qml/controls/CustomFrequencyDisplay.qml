@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtCharts 2.3
+import "KitLevelLabels.js" as LevelLabels
 
 // The spectrum chart of the Frequency Coordination tab: a window of the
 // frequency range (chosen by the tab's scroll handle and zoom) against the
@@ -318,6 +319,20 @@ Rectangle {
         // Every other tick is labelled where the plot is high enough, every
         // fifth or only the ends where it is lower (the list enlarged).
         readonly property int labelStep: levelLabelStep(height, verticalTickCounts, levelLabelFont.height)
+        // As wide as the margin left of the plot; when the widest shown
+        // number is wider, all are drawn smaller alike rather than cut at
+        // the chart's edge.
+        readonly property real labelWidth: Math.max(0, x - 4 * widthScale)
+        readonly property int labelPixelSize: {
+            var texts = []
+            for (var i = 0; i <= verticalTickCounts; i += labelStep)
+                texts.push(levelText(i))
+            return LevelLabels.pixelSize(levelLabelFont, texts, labelWidth, normalFontSize, 6)
+        }
+
+        function levelText(index) {
+            return (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
+        }
 
         // The smallest step of at least 2 that divides the tick count and
         // leaves each label a fifth of its height free above it; the tick
@@ -342,18 +357,14 @@ Rectangle {
             model: verticalTickCounts + 1
             delegate: Text {
                 y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
-                // As wide as the margin left of the plot; a wider number is
-                // drawn smaller rather than cut at the chart's edge.
-                width: Math.max(0, recVerticalAxis.x - 4 * widthScale)
+                width: recVerticalAxis.labelWidth
                 x: -(width + 2 * widthScale)
                 horizontalAlignment: Text.AlignRight
                 visible: index % recVerticalAxis.labelStep === 0
-                text: (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
+                text: recVerticalAxis.levelText(index)
                 color: "white"
                 font.family: "Arial"
-                font.pixelSize: normalFontSize
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 6
+                font.pixelSize: recVerticalAxis.labelPixelSize
             }
         }
     }

@@ -446,6 +446,7 @@ Rectangle {
                     id: imgItemLedToogleTempInside
                     objectName: "imgItemLedToogleTempInside"
                     height: parent.height * 2 / 3
+                    width: height
                     anchors.left: parent.left
                     anchors.leftMargin: 10 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
@@ -508,12 +509,14 @@ Rectangle {
                 width: widthColumnId
                 height: parent.height
                 leftPadding: 10 * widthScale
+                font.pixelSize: normalFontSize * 1.2
             }
             KitLabel {
                 objectName: "textPreviewIPAddress"
                 width: widthColumnIPAddress
                 height: parent.height
                 leftPadding: 10 * widthScale
+                font.pixelSize: normalFontSize * 1.2
                 text: devicePreview.draggingDevice && devicePreview.draggingDevice.ipAddress !== undefined
                       ? devicePreview.draggingDevice.ipAddress : ""
             }

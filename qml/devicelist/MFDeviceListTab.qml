@@ -1793,7 +1793,9 @@ Rectangle {
                                 width: widthColumnToggle
                                 height: parent.height
                                 Image {
-                                    x: widthScale
+                                    objectName: "imgBlankPreviewToggle"
+                                    // Where the device lines have their fold picture.
+                                    x: 10 * widthScale
                                     height: parent.height * 2 / 3
                                     width: height
                                     anchors.verticalCenter: parent.verticalCenter
@@ -1833,6 +1835,7 @@ Rectangle {
                                 width: widthColumnModelName
                                 height: parent.height
                                 leftPadding: 10 * widthScale
+                                font.pixelSize: normalFontSize * 1.2
                                 text: !devicePreviewInFillBlank.draggingDevice ? ""
                                       : appController.isChargerType(devicePreviewInFillBlank.draggingDevice.modelName)
                                         ? devicePreviewInFillBlank.draggingDevice.modelName
@@ -1844,12 +1847,14 @@ Rectangle {
                                 width: widthColumnId
                                 height: parent.height
                                 leftPadding: 10 * widthScale
+                                font.pixelSize: normalFontSize * 1.2
                             }
                             KitLabel {
                                 objectName: "textBlankPreviewIPAddress"
                                 width: widthColumnIPAddress
                                 height: parent.height
                                 leftPadding: 10 * widthScale
+                                font.pixelSize: normalFontSize * 1.2
                                 text: devicePreviewInFillBlank.draggingDevice && devicePreviewInFillBlank.draggingDevice.ipAddress !== undefined
                                       ? devicePreviewInFillBlank.draggingDevice.ipAddress : ""
                             }

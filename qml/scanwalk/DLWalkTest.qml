@@ -140,10 +140,22 @@ ScanWindowBase {
         subbtnDeleteItem = qsTr(mtbtnDeleteItem)
     }
 
-    // The printable chart's time span for n samples: the recording's length,
-    // or the full 600 s while there is not a second of it.
+    // The printable chart's time span for n samples: the recording's length
+    // up to the next labelled second (the axis then ends on a label, whole,
+    // rather than on one half cut at the page's edge), or the full 600 s
+    // while there is not a second of it.
     function shaderRangeFor(n) {
-        return n >= 2 ? n - 1 : 600
+        if (n < 2)
+            return 600
+        // A span rounded up may call for a longer step; round again to it.
+        var range = n - 1
+        for (;;) {
+            var step = frequencyDisplayMainShader.tickFor(range).step
+            var rounded = Math.ceil(range / step - 1e-9) * step
+            if (frequencyDisplayMainShader.tickFor(rounded).step === step)
+                return rounded
+            range = rounded
+        }
     }
 
     // Both charts and the overall map from the sample arrays; the report's

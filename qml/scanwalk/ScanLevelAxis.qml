@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import "KitLevelLabels.js" as LevelLabels
 
 // The level axis of a scan chart: a white frame over the plot area and the
 // dBm labels of every other tick at its left, right-aligned on the frame in
-// the margin left of it (a label wider than the margin is drawn smaller;
-// with keepsInside, never past the display's left edge). A plot too low for
+// the margin left of it (when the widest shown label is wider than the
+// margin, all are drawn smaller, at one size; with keepsInside, never past
+// the display's left edge). A plot too low for
 // every other label labels every fifth or only the two ends. Like a
 // ScanChartLayer it covers the plot area of the display that holds it, and
 // it shows the level window of the scan window by bare name
@@ -29,6 +31,18 @@ Rectangle {
         return Math.max(1, ticks)
     }
 
+    readonly property real labelWidth: Math.max(0, x - 4 * widthScale)
+    readonly property int labelPixelSize: {
+        var texts = []
+        for (var i = 0; i <= tickCount; i += labelStep)
+            texts.push(levelText(i))
+        return LevelLabels.pixelSize(levelAxisFont, texts, labelWidth, normalFontSize, 6)
+    }
+
+    function levelText(index) {
+        return (centre + (index - 5) * range / tickCount).toFixed(1)
+    }
+
     FontMetrics {
         id: levelAxisFont
         font.family: "Arial"
@@ -51,16 +65,14 @@ Rectangle {
             objectName: "levelLabel"
             y: (levelAxis.tickCount - index) * levelAxis.height / levelAxis.tickCount - height
             // As wide as the margin left of the frame allows.
-            width: Math.max(0, levelAxis.x - 4 * widthScale)
+            width: levelAxis.labelWidth
             x: levelAxis.keepsInside ? Math.max(-levelAxis.x, -(width + 2 * widthScale)) : -(width + 2 * widthScale)
             visible: index % levelAxis.labelStep === 0
             color: "white"
             font.family: "Arial"
-            font.pixelSize: normalFontSize
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 6
+            font.pixelSize: levelAxis.labelPixelSize
             horizontalAlignment: Text.AlignRight
-            text: (levelAxis.centre + (index - 5) * levelAxis.range / levelAxis.tickCount).toFixed(1)
+            text: levelAxis.levelText(index)
         }
     }
 }

@@ -216,6 +216,43 @@ DeviceListTestCase {
         tab.blankDragExit()
     }
 
+    // Both previews show the unit as the line it becomes: each text in the
+    // size of the line's text below it, the fold picture where the line's is.
+    function test_previewsLikeTheLines_data() {
+        return [
+            { tag: "over a row", preview: "devicePreview", toggle: "imgItemLedToogleTempInside",
+              texts: ["textPreviewModelBand", "textItemColumnIDTemp", "textPreviewIPAddress"] },
+            { tag: "blank area", preview: "devicePreviewInFillBlank", toggle: "imgBlankPreviewToggle",
+              texts: ["textBlankPreviewModelBand", "textItemColumnIDTempOutsideFB", "textBlankPreviewIPAddress"] }
+        ]
+    }
+
+    function test_previewsLikeTheLines(data) {
+        makeLinkTab()
+        var preview
+        if (data.preview === "devicePreview") {
+            tab.rowDragMove(rowOf(8), matching)
+            preview = findIn(rowOf(8), "devicePreview")
+        } else {
+            tab.blankDragEnter(matching)
+            preview = findIn(tab, "devicePreviewInFillBlank")
+        }
+        compare(preview.visible, true)
+        var lineTexts = ["textItemColumnModelBand", "textItemColumnID", "textItemColumnIPAddress"]
+        for (var i = 0; i < data.texts.length; ++i) {
+            compare(findIn(preview, data.texts[i]).font.pixelSize, findIn(rowOf(8), lineTexts[i]).font.pixelSize,
+                    data.texts[i] + " beside " + lineTexts[i])
+        }
+        var toggle = findIn(preview, data.toggle)
+        var lineToggle = findIn(rowOf(8), "imgItemToggleControl")
+        compare(toggle.mapToItem(tab, 0, 0).x, lineToggle.mapToItem(tab, 0, 0).x)
+        compare([toggle.paintedWidth, toggle.paintedHeight], [lineToggle.width, lineToggle.height])
+        if (data.preview === "devicePreview")
+            tab.rowDragExit(rowOf(8))
+        else
+            tab.blankDragExit()
+    }
+
     function test_blankStrip_data() {
         return [
             { tag: "new", text: matching, preview: true },

@@ -177,6 +177,9 @@ SpectrallTestCase {
             verify(painted >= 1, label.text + " starts at " + painted)
             verify(label.mapToItem(axis, label.width, 0).x <= 0, label.text + " runs into the plot")
             compare(label.truncated, false)
+            verify(label.contentWidth <= label.width, label.text + " " + label.contentWidth + " wide in " + label.width)
+            // One size for all: "-100.0" not smaller than "-80.0".
+            compare(label.fontInfo.pixelSize, shown[0].fontInfo.pixelSize, label.text + " beside " + shown[0].text)
             if (k > 0)
                 verify(shown[k - 1].y - label.y >= label.contentHeight,
                        label.text + " at " + label.y + " runs into " + shown[k - 1].text + " at " + shown[k - 1].y)

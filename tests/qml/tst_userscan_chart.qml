@@ -268,6 +268,7 @@ SpectrallTestCase {
     function test_levelLabels() {
         var axis = find(win, "recVerticalAxis")
         var labels = []
+        var sizes = []
         for (var i = 0; i < axis.children.length; ++i) {
             var t = axis.children[i]
             if (t.objectName === "levelLabel" && t.visible) {
@@ -276,9 +277,13 @@ SpectrallTestCase {
                 var painted = t.mapToItem(axis.parent, t.width - t.contentWidth, 0).x
                 verify(painted >= 1, t.text + " starts at " + painted)
                 verify(t.mapToItem(axis, t.width, 0).x <= 0, t.text + " runs into the plot")
+                verify(t.contentWidth <= t.width, t.text + " " + t.contentWidth + " wide in " + t.width)
+                sizes.push(t.fontInfo.pixelSize)
             }
         }
         compare(labels, ["-120.0", "-100.0", "-80.0", "-60.0", "-40.0", "-20.0"])
+        // One size for all: "-100.0" not smaller than "-80.0".
+        compare(sizes, sizes.map(function () { return sizes[0] }), "label sizes")
     }
 
     function test_horizontalZoom_data() {

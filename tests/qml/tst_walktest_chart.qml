@@ -97,6 +97,9 @@ SpectrallTestCase {
             var painted = t.mapToItem(axis.parent, t.width - t.contentWidth, 0).x
             verify(painted >= 1, t.text + " starts at " + painted)
             verify(t.mapToItem(axis, t.width, 0).x <= 0, t.text + " runs into the plot")
+            verify(t.contentWidth <= t.width, t.text + " " + t.contentWidth + " wide in " + t.width)
+            // One size for all: "-100.0" not smaller than "-80.0".
+            compare(t.fontInfo.pixelSize, shown[0].fontInfo.pixelSize, t.text + " beside " + shown[0].text)
         })
     }
 

@@ -97,7 +97,7 @@ SpectrallTestCase {
             { tag: "no sample", samples: [], range: 600 },
             { tag: "one sample", samples: [-70], range: 600 },
             { tag: "two samples", samples: [-70, -71], range: 1 },
-            { tag: "95 seconds", samples: new Array(96).fill(-70), range: 95 }
+            { tag: "95 seconds, up to the label of 100", samples: new Array(96).fill(-70), range: 100 }
         ]
     }
     function test_shaderRange(data) {

@@ -127,6 +127,30 @@ SpectrallTestCase {
         fuzzyCompare(win.currentChartXRatioShader, chart.displayRange / (data.n - 1), 1e-9)
     }
 
+    // The report chart's time axis ends on a labelled second at the end of
+    // its window: no label stands half past the page's edge ("100" cut to
+    // "1(" after a recording of 95 s).
+    function test_reportAxisEndsOnALabel_data() {
+        return [
+            { tag: "95 s", n: 96, range: 100 },
+            { tag: "31 s, whose rounding asks for a longer step", n: 32, range: 40 },
+            { tag: "60 s", n: 61, range: 60 },
+            { tag: "2 s", n: 3, range: 2 },
+            { tag: "600 s", n: 601, range: 600 },
+            { tag: "745 s", n: 746, range: 800 }
+        ]
+    }
+    function test_reportAxisEndsOnALabel(data) {
+        showRecording(data.n)
+        compare(win.currentChartXRangeShader, data.range)
+        compare(win.currentChartMaxXShader, data.range)
+        var axis = printChart().chartValueAxisX
+        var step = (axis.max - axis.min) / (axis.tickCount - 1)
+        var ticks = (win.currentChartMaxXShader - axis.min) / step
+        fuzzyCompare(ticks, Math.round(ticks), 1e-9, "window end " + win.currentChartMaxXShader + " on the axis " + axis.min + "-" + axis.max)
+        compare(printChart().lineSeriesChart.count, data.n)
+    }
+
     function test_reportChartFollowsSwitches() {
         showRecording(20)
         var chart = printChart()
