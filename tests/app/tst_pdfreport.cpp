@@ -48,7 +48,6 @@ void TestPdfReport::cleanupTestCase()
     delete m_fixture;
 }
 
-
 int TestPdfReport::pageCount(const QString &path)
 {
     QFile file(path);
