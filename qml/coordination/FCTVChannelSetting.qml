@@ -15,6 +15,8 @@ Rectangle {
     property bool isCheckBoxChanged: false
     property bool isMinimized: false
     property var currentTVChannel: null
+    // The rows show the current setting's channels (else none).
+    property bool channelsShown: false
     // The project file of the saves this window asked for, until their
     // answers come ("" when none), and the count of list edits at each of
     // those saves, oldest first (the saves are answered in order). The list
@@ -87,7 +89,13 @@ Rectangle {
     Connections {
         target: currentTVChannel
         ignoreUnknownSignals: true
-        function onTvChannelSettingChanged() { isChanged = true }
+        // The setting deletes the channels it replaces once the event loop
+        // runs: the rows take the new ones before that.
+        function onTvChannelSettingChanged() {
+            isChanged = true
+            if (channelsShown)
+                showChannels(true)
+        }
     }
 
     Connections {
@@ -105,6 +113,7 @@ Rectangle {
 
     function showChannels(show) {
         var record = show ? appController.getCurrentTVChannelSetting() : null
+        channelsShown = !!record
         lvTVChannelSettingList.model = record ? record.frequencyListTVChannel : ""
     }
 

@@ -502,14 +502,18 @@ bool JourneyProgram::typeIntoFileDialog(const QString &path)
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (!edit)
         return false;
+    // The name's completer lists the folder in a thread of its own: under
+    // load its popup can open after the dialog has closed, and it keeps the
+    // keyboard from every window. Typed as a whole, the name needs none.
+    if (QCompleter *completer = edit->completer()) {
+        if (completer->popup())
+            completer->popup()->hide();
+        edit->setCompleter(nullptr);
+    }
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, path);
-    if (QCompleter *completer = edit->completer()) {
-        if (completer->popup())
-            completer->popup()->hide();
-    }
     // On some platforms the dialog takes typed text into its selection only
     // later (and Enter then opens the folder typed so far): the selection is
     // set to what was typed before the dialog's Open/Save.

@@ -17,12 +17,32 @@
 #include <QtQuickTest>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern "C" char *qt_v4StackTraceForEngine(void *executionEngine);
+
 namespace {
+
+// A crash inside the program's documents names the script lines it was in.
+QQmlEngine *crashEngine = nullptr;
+struct sigaction crashBefore = {};
+
+void printScriptStackAndDie(int signal)
+{
+    if (crashEngine) {
+        static const char heading[] = "\nscript stack at the crash:\n";
+        (void)!write(STDERR_FILENO, heading, sizeof heading - 1);
+        if (const char *stack = qt_v4StackTraceForEngine(crashEngine->handle()))
+            (void)!write(STDERR_FILENO, stack, strlen(stack));
+    }
+    // Then whatever handled the signal before (a sanitizer's report).
+    sigaction(signal, &crashBefore, nullptr);
+    std::raise(signal);
+}
 
 // The program drags with platform drags, which the offscreen platform ends at
 // once: journeys run on a virtual X server of their own (no network
@@ -169,6 +189,10 @@ public slots:
                 m_program->addWarning(w.toString());
         });
         m_program->setEngine(engine);
+        crashEngine = engine;
+        struct sigaction crash = {};
+        crash.sa_handler = printScriptStackAndDie;
+        sigaction(SIGSEGV, &crash, &crashBefore);
         engine->rootContext()->setContextProperty(QStringLiteral("program"), m_program);
         engine->rootContext()->setContextProperty(QStringLiteral("emulator"), m_emulator);
         engine->rootContext()->setContextProperty(QStringLiteral("wander"), wanderSettings());
