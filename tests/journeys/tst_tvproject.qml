@@ -281,7 +281,8 @@ CoordinationJourney {
         clickName("closeTVChannelSetting")
         waitForText("Are you sure to close this window without saving?")
         clickName("btnCancel")
-        wait(200)
+        waitForNoText("Are you sure to close this window without saving?")
+        waitForRendering(list)
         verify(isShown(list), "Cancel keeps the window")
     }
 
