@@ -31,6 +31,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -233,16 +234,33 @@ void JourneyProgram::dropOn(QObject *target, qreal x, qreal y, int timeoutMs)
     m_dropTimer->start();
 }
 
+bool JourneyProgram::programDragRuns() const
+{
+    return m_controller && !m_controller->findChildren<QDrag *>().isEmpty();
+}
+
+void JourneyProgram::giveUpDrag(bool dragging)
+{
+    // The drag runs its own event loop until the button is released: with
+    // nowhere left to drop, it is given up as Escape gives it up, so that the
+    // journey fails on what it waits for instead of staying in that loop.
+    if (!dragging)
+        return;
+    std::fprintf(stderr, "journey: the drag had nowhere to drop; given up\n");
+    QDrag::cancel();
+}
+
 void JourneyProgram::onDropTick()
 {
     auto *item = qobject_cast<QQuickItem *>(m_dropTarget.data());
-    if (!item || !item->window() || --m_dropTicksLeft < 0) {
+    // A drag of the program is a QDrag of the controller while it runs.
+    const bool dragging = programDragRuns();
+    if (--m_dropTicksLeft < 0 || ((!item || !item->window()) && dragging)) {
         m_dropTimer->stop();
+        giveUpDrag(dragging);
         return;
     }
-    // A drag of the program is a QDrag of the controller while it runs.
-    const QList<QDrag *> drags = m_controller ? m_controller->findChildren<QDrag *>() : QList<QDrag *>();
-    if (drags.isEmpty())
+    if (!dragging || !item || !item->window())
         return;
     m_dropTimer->stop();
     QQuickWindow *window = item->window();
@@ -258,9 +276,11 @@ void JourneyProgram::dropAlong(const QVariantList &points, int timeoutMs)
     m_walk.clear();
     for (const QVariant &entry : points) {
         const QVariantMap map = entry.toMap();
-        m_walk.append(
-            {qobject_cast<QQuickItem *>(map.value(QStringLiteral("target")).value<QObject *>()),
-             QPointF(map.value(QStringLiteral("x")).toReal(), map.value(QStringLiteral("y")).toReal())});
+        WalkPoint point;
+        point.target = qobject_cast<QQuickItem *>(map.value(QStringLiteral("target")).value<QObject *>());
+        point.point =
+            QPointF(map.value(QStringLiteral("x")).toReal(), map.value(QStringLiteral("y")).toReal());
+        m_walk.append(point);
     }
     m_dropDone = false;
     m_walkNext = -1;
@@ -281,17 +301,18 @@ void JourneyProgram::onWalkTick()
     constexpr int Step = 6;
     if (--m_dropTicksLeft < 0) {
         m_walkTimer->stop();
+        giveUpDrag(programDragRuns());
         return;
     }
     if (m_walkNext < 0) {
-        const QList<QDrag *> drags = m_controller ? m_controller->findChildren<QDrag *>() : QList<QDrag *>();
-        if (drags.isEmpty())
+        if (!programDragRuns())
             return;
         // The hand goes where it sees the points when the drag starts,
         // whatever moves on the screen meanwhile.
         for (WalkPoint &point : m_walk) {
             if (!point.target || !point.target->window()) {
                 m_walkTimer->stop();
+                giveUpDrag(true);
                 return;
             }
             point.window = point.target->window();
@@ -303,6 +324,7 @@ void JourneyProgram::onWalkTick()
     QQuickWindow *window = next.window;
     if (!window) {
         m_walkTimer->stop();
+        giveUpDrag(true);
         return;
     }
     const QPoint goal = next.scene;

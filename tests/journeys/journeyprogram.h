@@ -141,6 +141,8 @@ signals:
 private:
     void onInitialized();
     void onDropTick();
+    bool programDragRuns() const;
+    void giveUpDrag(bool dragging);
     QString resolve(const QString &path) const;
 
     ApplicationStartup *m_application = nullptr;
