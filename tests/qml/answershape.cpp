@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kMaxDepth = 4;
+constexpr int kMaxDepth = 6;
 
 bool isIntegerType(int type)
 {

@@ -496,8 +496,10 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
         recorder->record(monitor, QString::fromLatin1(name), {page});
     // No page of that id: the window's "no page" (0) and the boot-up page
     // of a project that has none (-1).
-    for (int none : {0, -1})
-        recorder->record(monitor, QStringLiteral("getGroup"), {none});
+    for (int none : {0, -1}) {
+        for (const char *name : {"getGroup", "getCurrentPageNameOfMonitor", "getAllIDOfMonitorListOffline"})
+            recorder->record(monitor, QString::fromLatin1(name), {none});
+    }
     controller->calTemporaryPos(1200, 722, 0, true, true);
     for (const char *name : {"getGroup", "getPageAreaRealW", "getPageAreaRealH"})
         recorder->record(monitor, QString::fromLatin1(name), {0, true});

@@ -94,6 +94,19 @@ SpectrallTestCase {
         verify(data.check(value), data.name + " answers " + JSON.stringify(value))
     }
 
+    // The fake's snap of a fraction to the normal step (its answer for
+    // fractions not recorded) gives what the controller gave for the
+    // recorded ones.
+    function test_snapAgreesWithController_data() {
+        return [0, 0.0125, 0.1, 0.123, 0.5, 0.9876, 0.99].map(function (f) { return { tag: String(f), fraction: f } })
+    }
+
+    function test_snapAgreesWithController(data) {
+        verify(ControllerRecording.hasValue("getCorrectFreqByNormalStep", [data.fraction]), "recorded")
+        fuzzyCompare(appController._snap25kHz(data.fraction),
+                     ControllerRecording.value("getCorrectFreqByNormalStep", [data.fraction]), 1e-12)
+    }
+
     // A scripted answer of a shape the controller never gives fails the
     // call with the reason; one of its shape passes.
     function test_scriptedShape_data() {
