@@ -381,7 +381,9 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
     }
     controller->importChannelToMonitorList(controller->getCurrentPageIdOfMonitor());
 
-    // The Frequency Plan window opened on the running plan (its first history).
+    // The Frequency Plan window opened on the running plan (its first
+    // history), from the Frequency Coordination tab.
+    controller->setCurrentTab(1);
     controller->frequencyPlanRunningListInitial();
     controller->setCurrentTab(0);
     return true;
