@@ -244,9 +244,12 @@ FakeAppControllerBase {
                 return undefined
             }
             var answer = typeof scripted === "function" ? scripted.apply(null, argList) : scripted
-            _checkShape(name, answer)
+            _checkShape(name, answer, "scripted answer")
             return answer
         }
+        // The fake's own answer, made from what the test set up (its lists,
+        // pages, records), is held to the same shapes.
+        _checkShape(name, defaultValue, "fake's answer")
         return defaultValue
     }
 
@@ -288,12 +291,12 @@ FakeAppControllerBase {
     function _allowAnswerUnlikeController(name) {
         _unchecked[name] = true
     }
-    function _checkShape(name, answer) {
+    function _checkShape(name, answer, what) {
         if (answer === undefined || _unchecked.hasOwnProperty(name))
             return
         var why = ControllerRecording.mismatch(name, answer)
         if (why !== "")
-            throw new TypeError("the scripted answer of " + name + " is not one the controller gives: " + why)
+            throw new TypeError("the " + what + " of " + name + " is not one the controller gives: " + why)
     }
 
     function _calls() {
@@ -346,7 +349,7 @@ FakeAppControllerBase {
     function getValidFreqRangeMsg() { return _call("getValidFreqRangeMsg", arguments, _recorded("getValidFreqRangeMsg", arguments, "Frequency have to from 150 to 2000")) }
     function getMultiPointChecked() { return _call("getMultiPointChecked", arguments, multiPointChecked) }
     function resetAllMultiPointOfChannels() { return _call("resetAllMultiPointOfChannels", arguments, undefined) }
-    function getCorrectFreqByNormalStep(inFreq) { return _call("getCorrectFreqByNormalStep", arguments, _snap25kHz(inFreq)) }
+    function getCorrectFreqByNormalStep(inFreq) { return _call("getCorrectFreqByNormalStep", arguments, _recorded("getCorrectFreqByNormalStep", arguments, _snap25kHz(inFreq))) }
     function correctFreqByStep(inFreq) { return _call("correctFreqByStep", arguments, inFreq) }
 
     // Screen geometry and the open-window list.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kMaxDepth = 4;
+constexpr int kMaxDepth = 6;
 
 bool isIntegerType(int type)
 {
@@ -64,6 +64,125 @@ bool listOf(const QVariant &value, QVariantList *elements)
 
 QJsonObject shapeOf(const QVariant &raw, int depth, bool scripted);
 
+const QString kKind = QStringLiteral("kind");
+
+// One shape for two answers of the same place (elements of one list, the
+// answers of one getter): kinds that differ stay side by side ("mixed");
+// of one kind, what both hold is kept (whole only when both are, a text
+// format only when both have it, the keys of both, the element shapes
+// merged); an empty list or a missing record takes the other's shape.
+QJsonObject merged(const QJsonObject &a, const QJsonObject &b);
+
+// The variants of two shapes side by side, each kind once (a variant of the
+// same kind takes the other in).
+QJsonObject mixed(const QJsonObject &a, const QJsonObject &b)
+{
+    QJsonArray variants;
+    auto add = [&variants](const QJsonObject &shape) {
+        const QString kind = shape.value(kKind).toString();
+        for (int i = 0; i < variants.size(); ++i) {
+            const QJsonObject v = variants.at(i).toObject();
+            if (v.value(kKind).toString() == kind && kind != QLatin1String("array")) {
+                variants[i] = merged(v, shape);
+                return;
+            }
+            if (v == shape)
+                return;
+        }
+        variants.append(shape);
+    };
+    for (const QJsonObject &shape : {a, b}) {
+        if (shape.value(kKind).toString() == QLatin1String("mixed")) {
+            for (const QJsonValue &v : shape.value(QStringLiteral("variants")).toArray())
+                add(v.toObject());
+        } else {
+            add(shape);
+        }
+    }
+    return QJsonObject{{kKind, QStringLiteral("mixed")}, {QStringLiteral("variants"), variants}};
+}
+
+QJsonObject merged(const QJsonObject &a, const QJsonObject &b)
+{
+    if (a == b)
+        return a;
+    const QString ka = a.value(kKind).toString();
+    const QString kb = b.value(kKind).toString();
+    if (ka == QLatin1String("null") && kb == QLatin1String("object"))
+        return b;
+    if (kb == QLatin1String("null") && ka == QLatin1String("object"))
+        return a;
+    if (ka != kb || ka == QLatin1String("mixed"))
+        return mixed(a, b);
+    QJsonObject out{{kKind, ka}};
+    if (ka == QLatin1String("number")) {
+        if (a.value(QStringLiteral("integer")).toBool() && b.value(QStringLiteral("integer")).toBool())
+            out.insert(QStringLiteral("integer"), true);
+    } else if (ka == QLatin1String("string")) {
+        if (a.value(QStringLiteral("format")) == b.value(QStringLiteral("format")))
+            out.insert(QStringLiteral("format"), a.value(QStringLiteral("format")));
+    } else if (ka == QLatin1String("array")) {
+        const bool emptyA = !a.contains(QStringLiteral("element")) && !a.contains(QStringLiteral("sentinel"));
+        const bool emptyB = !b.contains(QStringLiteral("element")) && !b.contains(QStringLiteral("sentinel"));
+        if (emptyA)
+            return b;
+        if (emptyB)
+            return a;
+        if (a.value(QStringLiteral("sentinel")) != b.value(QStringLiteral("sentinel")))
+            return mixed(a, b);
+        if (a.contains(QStringLiteral("sentinel")))
+            out.insert(QStringLiteral("sentinel"), a.value(QStringLiteral("sentinel")));
+        const QJsonObject ea = a.value(QStringLiteral("element")).toObject();
+        const QJsonObject eb = b.value(QStringLiteral("element")).toObject();
+        if (ea.isEmpty() || eb.isEmpty())
+            out.insert(QStringLiteral("element"), ea.isEmpty() ? eb : ea);
+        else
+            out.insert(QStringLiteral("element"), merged(ea, eb));
+    } else if (ka == QLatin1String("object")) {
+        if (!a.contains(QStringLiteral("keys")) || !b.contains(QStringLiteral("keys")))
+            return a.contains(QStringLiteral("keys")) ? b : a;
+        QJsonObject keys = a.value(QStringLiteral("keys")).toObject();
+        const QJsonObject kb2 = b.value(QStringLiteral("keys")).toObject();
+        for (auto it = kb2.constBegin(); it != kb2.constEnd(); ++it) {
+            const QJsonObject mine = keys.value(it.key()).toObject();
+            if (!keys.contains(it.key()) || mine.isEmpty())
+                keys.insert(it.key(), it.value());
+            else if (!it.value().toObject().isEmpty())
+                keys.insert(it.key(), merged(mine, it.value().toObject()));
+        }
+        out.insert(QStringLiteral("keys"), keys);
+    }
+    return out;
+}
+
+// The shape of a record's property: by its declared type for plain values
+// (the value of the moment says nothing more); by its value for lists,
+// maps, records and values declared as any; nothing for other types
+// (colours, addresses, dates), which a document may give as texts.
+QJsonObject propertyShape(const QMetaProperty &property, const QObject *object, int depth, bool scripted)
+{
+    const int type = property.userType();
+    if (property.isEnumType() || isIntegerType(type))
+        return QJsonObject{{kKind, QStringLiteral("number")}, {QStringLiteral("integer"), true}};
+    if (type == QMetaType::Double || type == QMetaType::Float)
+        return QJsonObject{{kKind, QStringLiteral("number")}};
+    if (type == QMetaType::Bool)
+        return QJsonObject{{kKind, QStringLiteral("boolean")}};
+    if (type == QMetaType::QString)
+        return QJsonObject{{kKind, QStringLiteral("string")}};
+    const bool byValue = type == QMetaType::QVariant || type == QMetaType::QVariantList ||
+                         type == QMetaType::QVariantMap || type == QMetaType::QStringList ||
+                         type == qMetaTypeId<QList<QObject *>>() ||
+                         (QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
+    if (!byValue || depth >= kMaxDepth)
+        return QJsonObject();
+    QJsonObject shape = shapeOf(property.read(object), depth + 1, scripted);
+    // A text of the moment has no format of its own.
+    if (shape.value(kKind).toString() == QLatin1String("string"))
+        shape.remove(QStringLiteral("format"));
+    return shape;
+}
+
 QJsonObject objectShape(const QVariantMap &members, int depth, bool scripted)
 {
     QJsonObject keys;
@@ -101,20 +220,15 @@ QJsonObject shapeOf(const QVariant &raw, int depth, bool scripted)
             shape.insert(QStringLiteral("sentinel"), elements.first().toString());
             first = 1;
         }
-        // One shape for the elements after a leading sentinel when they all
-        // have it; "mixed" when they differ.
-        QJsonArray variants;
+        // One shape for the elements after a leading sentinel (merged:
+        // "mixed" only where their kinds differ).
+        QJsonObject element;
         for (int i = first; i < elements.size() && depth < kMaxDepth; ++i) {
             const QJsonObject next = shapeOf(elements.at(i), depth + 1, scripted);
-            if (!variants.contains(next))
-                variants.append(next);
+            element = element.isEmpty() ? next : merged(element, next);
         }
-        if (variants.size() > 1)
-            shape.insert(QStringLiteral("element"),
-                         QJsonObject{{QStringLiteral("kind"), QStringLiteral("mixed")},
-                                     {QStringLiteral("variants"), variants}});
-        else if (!variants.isEmpty())
-            shape.insert(QStringLiteral("element"), variants.first());
+        if (!element.isEmpty())
+            shape.insert(QStringLiteral("element"), element);
         return shape;
     }
     if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash)
@@ -123,12 +237,12 @@ QJsonObject shapeOf(const QVariant &raw, int depth, bool scripted)
         const QObject *object = value.value<QObject *>();
         if (!object)
             return QJsonObject{{QStringLiteral("kind"), QStringLiteral("null")}};
-        // A record: its properties are its keys (their kinds are the
-        // property types, not checked further).
+        // A record: its properties are its keys.
         QJsonObject keys;
         const QMetaObject *meta = object->metaObject();
         for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
-            keys.insert(QString::fromLatin1(meta->property(i).name()), QJsonObject());
+            keys.insert(QString::fromLatin1(meta->property(i).name()),
+                        propertyShape(meta->property(i), object, depth, scripted));
         return QJsonObject{{QStringLiteral("kind"), QStringLiteral("object")},
                            {QStringLiteral("keys"), keys}};
     }
@@ -150,8 +264,20 @@ QString compare(const QJsonObject &recorded, const QJsonObject &scripted, const 
     const QString want = recorded.value(QStringLiteral("kind")).toString();
     const QString have = scripted.value(QStringLiteral("kind")).toString();
     const QString at = where.isEmpty() ? QString() : where + QStringLiteral(": ");
-    if (want.isEmpty() || want == QLatin1String("mixed") || want == QLatin1String("undefined"))
+    if (want.isEmpty() || want == QLatin1String("undefined"))
         return QString();
+    if (want == QLatin1String("mixed")) {
+        // Fits when it fits one of the variants.
+        QString first;
+        for (const QJsonValue &variant : recorded.value(QStringLiteral("variants")).toArray()) {
+            const QString why = compare(variant.toObject(), scripted, where);
+            if (why.isEmpty())
+                return QString();
+            if (first.isEmpty())
+                first = why;
+        }
+        return first;
+    }
     if (want != have) {
         // A record may be missing (null); a list may come as an object with
         // a length only from JavaScript, which the conversion already made a list.

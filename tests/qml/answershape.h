@@ -8,8 +8,9 @@
 // The shape of an answer of the controller, as a document sees it: its kind
 // (boolean, number, string, array, object, null, undefined), whole numbers,
 // the format of number texts ("806.125": three decimals), the keys of maps
-// and the properties of records, the element shape of lists and a leading
-// sentinel entry such as "--" or "----". The recording of the real
+// and the properties of records with their shapes, the element shape of
+// lists (one for all elements) and a leading sentinel entry such as "--" or
+// "----". The recording of the real
 // controller's answers keeps a shape of each; a scripted answer of the fake
 // is checked against it.
 class AnswerShape

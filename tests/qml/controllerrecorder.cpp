@@ -341,6 +341,15 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
     }
     waitFor([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
 
+    // A tag, made in the Add Tag window and put on the Lark's first channel
+    // from its add-tag menu.
+    controller->addTagToTagList(QStringLiteral("Vocals"), QStringLiteral("#fab44b"));
+    const int tag = controller->getMaxIDOfTagList();
+    if (Device *unit = dm->deviceList()->findDeviceById(site->lark)) {
+        if (!unit->getChannels().isEmpty())
+            controller->addTagForChannel(site->lark, unit->getChannels().first()->id(), tag);
+    }
+
     // Every receiver channel into the channel list, as the Import Channel window does.
     for (Device *unit : dm->deviceList()->getDevices()) {
         for (Channel *channel : unit->getChannels())
@@ -351,15 +360,70 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
     // A plan of the channels, calculated before the exclusion is added: the
     // exclusion as added here (its first range) leaves the channels no
     // frequency, and the calculation then places none.
+    // The Frequency Coordination tab's chart before any plan is applied.
+    recorder->record(QStringLiteral("before a plan"), QStringLiteral("getListFreqItemChoosenOfFreqPlan"), {});
     if (!recordCalculatedPlan(controller, recorder, error))
         return false;
     controller->setCurrentTab(1);
     controller->addExclusionRunning();
     controller->saveToExclusion(true);
+    // An inclusion, added in the Inclusion window and applied.
+    controller->inclusionListRunningInitial();
+    controller->addInclusionRunning();
+    controller->saveToInclusion(false);
 
-    // The Frequency Plan window opened on the running plan (its first history).
+    // Every channel of every unit (the charger's bays too) onto the Monitor
+    // tab's page, as the Import Channel window opened there does.
+    controller->setCurrentTab(2);
+    for (Device *unit : dm->deviceList()->getDevices()) {
+        for (Channel *channel : unit->getChannels())
+            channel->setSelected(true);
+    }
+    controller->importChannelToMonitorList(controller->getCurrentPageIdOfMonitor());
+
+    // The Frequency Plan window opened on the running plan (its first
+    // history), from the Frequency Coordination tab.
+    controller->setCurrentTab(1);
     controller->frequencyPlanRunningListInitial();
     controller->setCurrentTab(0);
+    return true;
+}
+
+// A timed walk test of the Lark's first channel, as the Walk Test window
+// runs one: the receiver chosen in its Sel RX window, Start, a sample each
+// second (three here), Stop. The levels differ between runs: shapes only,
+// of the run in progress (-1) and of the stored result (0).
+bool recordWalkTest(AppController *controller, Recorder *recorder, const Site &site, QString *error)
+{
+    DataManager *dm = controller->getDataManager();
+    Device *unit = dm->deviceList()->findDeviceById(site.lark);
+    if (!unit || unit->getChannels().isEmpty()) {
+        *error = QStringLiteral("no Lark channel for the walk test");
+        return false;
+    }
+    controller->selectRxDevice();
+    controller->storeTempRxDeviceForWalkTest();
+    unit->getChannels().first()->setSelectRx(true);
+    controller->addWalkTestReceiver();
+    controller->startBodyWalkTesk();
+    waitFor([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
+    for (int second = 0; second < 3; ++second)
+        controller->addDataWalkTest();
+    const QString phase = QStringLiteral("walk test");
+    auto recordSeries = [&](int walkTest) {
+        for (const char *name :
+             {"getListAntennaAOfWalkTest", "getListAntennaBOfWalkTest", "getListDiversityOfWalkTest"})
+            recorder->record(phase, QString::fromLatin1(name), {walkTest}, true);
+    };
+    if (controller->getListAntennaAOfWalkTest(-1).size() != 3) {
+        *error = QStringLiteral("the walk test took no samples");
+        return false;
+    }
+    recordSeries(-1);
+    controller->addWalkTestReceiverToList(3);
+    controller->stopBodyWalkTesk();
+    waitFor([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
+    recordSeries(0);
     return true;
 }
 
@@ -394,14 +458,70 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
                      QStringLiteral("getIndexExclusionFromExclusionID"), {1});
     recorder->record(QStringLiteral("Frequency Coordination tab"),
                      QStringLiteral("getIdFromIndexOfExclusion"), {0});
+    // The Inclusion window on its working list (the site's one inclusion, id 1).
+    {
+        const QString phase = QStringLiteral("Inclusion window");
+        controller->inclusionListRunningInitial();
+        recorder->record(phase, QStringLiteral("getIndexInclusionFromInclusionID"), {1});
+        recorder->record(phase, QStringLiteral("getIdFromIndexOfInclusion"), {0});
+        recorder->record(phase, QStringLiteral("getArrayIdInclusionHighlight"), {QStringLiteral("1:")});
+        recorder->record(phase, QStringLiteral("getFirstShiftInclusion"), {QStringLiteral("1:"), 0});
+        recorder->record(phase, QStringLiteral("getListShiftInclusionId"), {0, 0});
+    }
+    // The TV Channel Setting window's choosers: the countries of every area,
+    // the states of the one country with states and the cities of two of them.
+    {
+        const QString phase = QStringLiteral("TV channel setting");
+        for (const QString &area : controller->getAreas())
+            recorder->record(phase, QStringLiteral("getCountries"), {area});
+        const QString withStates = QStringLiteral("U.S.");
+        recorder->record(phase, QStringLiteral("getStates"), {withStates});
+        const QStringList states = controller->getStates(withStates);
+        for (int i = 0; i < qMin(2, states.size()); ++i)
+            recorder->record(phase, QStringLiteral("getCities"), {withStates, states.at(i)});
+    }
     controller->setCurrentTab(0);
-    // The Monitor tab's page and its tiles.
+    // A typed frequency's fraction put on the normal step, as the frequency
+    // fields do on leaving.
+    for (double fraction : {0.0, 0.0125, 0.1, 0.123, 0.5, 0.9876, 0.99})
+        recorder->record(QStringLiteral("site"), QStringLiteral("getCorrectFreqByNormalStep"), {fraction});
+    // The Monitor tab's page with the imported tiles and the online view's
+    // page (0) with a tile for every channel found on the network, each laid
+    // out for the page area first, as the page views do.
     controller->setCurrentTab(2);
     const int page = controller->getCurrentPageIdOfMonitor();
+    const QString monitor = QStringLiteral("Monitor tab");
+    recorder->record(monitor, QStringLiteral("needCalPosMonitorChannels"), {0, page, false});
+    controller->calTemporaryPos(1200, 722, page, true);
     for (const char *name : {"getGroup", "getCurrentPageNameOfMonitor", "getRevertStatus",
                              "getAllIDOfMonitorListOffline", "getPageAreaRealW", "getPageAreaRealH"})
-        recorder->record(QStringLiteral("Monitor tab"), QString::fromLatin1(name), {page});
-    recorder->record(QStringLiteral("Monitor tab"), QStringLiteral("getGroup"), {page, true});
+        recorder->record(monitor, QString::fromLatin1(name), {page});
+    // No page of that id: the window's "no page" (0) and the boot-up page
+    // of a project that has none (-1).
+    for (int none : {0, -1}) {
+        for (const char *name : {"getGroup", "getCurrentPageNameOfMonitor", "getAllIDOfMonitorListOffline"})
+            recorder->record(monitor, QString::fromLatin1(name), {none});
+    }
+    controller->calTemporaryPos(1200, 722, 0, true, true);
+    for (const char *name : {"getGroup", "getPageAreaRealW", "getPageAreaRealH"})
+        recorder->record(monitor, QString::fromLatin1(name), {0, true});
+    // The tag chosen in the Monitor window's tag filter.
+    QList<QObject *> tags;
+    const QVariant tagList = controller->getTagList();
+    if (tagList.userType() == qMetaTypeId<QList<QObject *>>())
+        tags = tagList.value<QList<QObject *>>();
+    else
+        for (const QVariant &t : tagList.toList())
+            tags.append(t.value<QObject *>());
+    recorder->record(monitor, QStringLiteral("getFirstTagSelected"), {0});
+    if (!tags.isEmpty() && tags.first()) {
+        tags.first()->setProperty("tagSelectedMonitorWindow", true);
+        controller->chgFilterTagsMonitorWindow(page);
+        recorder->record(QStringLiteral("Monitor tab, a tag chosen"), QStringLiteral("getFirstTagSelected"),
+                         {0});
+        tags.first()->setProperty("tagSelectedMonitorWindow", false);
+        controller->chgFilterTagsMonitorWindow(page);
+    }
     controller->setCurrentTab(0);
     // The model library as the profile and import windows walk it: the first
     // maker's models and the bands of each, with their valid ranges.
@@ -450,6 +570,10 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
             for (const char *name : {"getStartFreqValidFromModelProfile", "getEndFreqValidFromModelProfile",
                                      "getFreqStartValid", "getFreqEndValid"})
                 recorder->record(QStringLiteral("library"), QString::fromLatin1(name), {manu, model, band});
+            // The channel spacings of each RF mode the profile's menu offers.
+            for (int mode = 0; mode < controller->getRfModeLst().size(); ++mode)
+                recorder->record(QStringLiteral("library"), QStringLiteral("getRfModeInfo"),
+                                 {manu, model, band, mode});
         }
     }
     // The Device Settings window of each receiver: its group and channel menus.
@@ -517,6 +641,10 @@ int run(const QString &mode, const QString &path)
     }
     controller->setCurrentTab(0);
     recordWithArguments(controller, &recorder, site);
+    if (!recordWalkTest(controller, &recorder, site, &error)) {
+        std::fprintf(stderr, "controllerrecorder: %s\n", qPrintable(error));
+        return 2;
+    }
 
     const QJsonObject answers = recorder.answers();
     emulator.stopAll();

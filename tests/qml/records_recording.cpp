@@ -70,16 +70,28 @@ public:
             return QString();
         const QJsonObject scripted = AnswerShape::of(value, true);
         QString first;
+        bool firstOfSameKind = false;
         for (const QString &k : keys) {
-            const QString why = AnswerShape::mismatch(
-                m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject(), scripted);
+            const QJsonObject shape = m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject();
+            const QString why = AnswerShape::mismatch(shape, scripted);
             if (why.isEmpty())
                 return QString();
-            if (first.isEmpty())
-                first = k + QStringLiteral(" answers ") +
-                        QString::fromUtf8(
-                            QJsonDocument(m_answers.value(k).toObject()).toJson(QJsonDocument::Compact)) +
-                        QStringLiteral("; the scripted answer is ") + why;
+            // The reason given is that of an answer of the same kind, when
+            // there is one: what differs inside it says more.
+            const bool sameKind =
+                shape.value(QStringLiteral("kind")) == scripted.value(QStringLiteral("kind"));
+            if (first.isEmpty() || (sameKind && !firstOfSameKind)) {
+                firstOfSameKind = sameKind;
+                first.clear();
+            }
+            if (first.isEmpty()) {
+                QString recorded = QString::fromUtf8(
+                    QJsonDocument(m_answers.value(k).toObject()).toJson(QJsonDocument::Compact));
+                if (recorded.size() > 300)
+                    recorded = recorded.left(300) + QStringLiteral("...");
+                first = k + QStringLiteral(" answers ") + recorded +
+                        QStringLiteral("; the answer given is ") + why;
+            }
         }
         return first;
     }

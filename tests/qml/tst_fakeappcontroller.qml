@@ -94,6 +94,19 @@ SpectrallTestCase {
         verify(data.check(value), data.name + " answers " + JSON.stringify(value))
     }
 
+    // The fake's snap of a fraction to the normal step (its answer for
+    // fractions not recorded) gives what the controller gave for the
+    // recorded ones.
+    function test_snapAgreesWithController_data() {
+        return [0, 0.0125, 0.1, 0.123, 0.5, 0.9876, 0.99].map(function (f) { return { tag: String(f), fraction: f } })
+    }
+
+    function test_snapAgreesWithController(data) {
+        verify(ControllerRecording.hasValue("getCorrectFreqByNormalStep", [data.fraction]), "recorded")
+        fuzzyCompare(appController._snap25kHz(data.fraction),
+                     ControllerRecording.value("getCorrectFreqByNormalStep", [data.fraction]), 1e-12)
+    }
+
     // A scripted answer of a shape the controller never gives fails the
     // call with the reason; one of its shape passes.
     function test_scriptedShape_data() {
@@ -104,6 +117,22 @@ SpectrallTestCase {
             { tag: "fraction for a whole number", name: "getDeviceSeries", value: 0.5, why: "whole number" },
             { tag: "decimals of a frequency text", name: "getMinChannelOfGroup", value: "1.5", why: "format" },
             { tag: "keys the records lack", name: "getPreferenceInfor", value: { noSuchKey: 1 }, why: "noSuchKey" },
+            { tag: "a record's whole number as a text", name: "getTagList", value: [{ tagID: "1", tagName: "Vocals" }],
+              why: "[].tagID: a string where the controller answers a number" },
+            { tag: "a tile's frequency as a text", name: "getGroup",
+              value: [{ id: 1, groupName: "Stage", channelList: [{ rx: "1", frequency: "806.125" }] }],
+              why: "[].channelList[].frequency: a string" },
+            { tag: "a tile's whole numbers as fractions", name: "getGroup",
+              value: [{ id: 1, channelList: [{ audioValue: -20.5 }] }], why: "audioValue: a fraction" },
+            { tag: "walk-test samples are whole", name: "getListAntennaAOfWalkTest", value: [-60, -60.5],
+              why: "a fraction" },
+            { tag: "spacings of an RF mode: a map", name: "getRfModeInfo", value: [0.125], why: "a array where" },
+            { tag: "cities: a list", name: "getCities", value: "ANCHORAGE", why: "a string where" },
+            { tag: "a tag list of the controller's shape", name: "getTagList",
+              value: [{ tagID: 1, tagName: "Vocals", tagColor: "#fab44b" }], why: "" },
+            { tag: "a page's tiles of the controller's shape", name: "getGroup",
+              value: [{ id: 1, channelList: [{ rx: "1", frequency: 806.125, audioValue: -20 }] }], why: "" },
+            { tag: "the area without countries", name: "getCountries", value: ["--"], why: "" },
             { tag: "same shape", name: "getListGroupOfDeviceSetting", value: ["--", "01", "03"], why: "" },
             { tag: "a whole number", name: "getDeviceSeries", value: 0, why: "" },
             { tag: "nothing recorded", name: "correctFreqByStep", value: "anything", why: "" }
@@ -128,6 +157,32 @@ SpectrallTestCase {
         appController._allowAnswerUnlikeController(data.name)
         appController.returns = returns
         compare(appController[data.name](0), data.value, "allowed by name")
+    }
+
+    // The fake's own answers, made from what a test set up, are held to the
+    // controller's shapes too.
+    function test_ownAnswerShape_data() {
+        return [
+            { tag: "a page's tiles", name: "getGroup", args: [1], why: "frequency: a string",
+              setUp: function () {
+                  appController.monitorPages = { 1: { name: "Stage", groups: [{ id: 1, channelList: [{ frequency: "806.125" }] }] } }
+              } },
+            { tag: "the tag list", name: "getTagList", args: [], why: "tagID: a string",
+              setUp: function () { appController.tagRecords = [{ tagID: "t1", tagName: "Vocals" }] } }
+        ]
+    }
+
+    function test_ownAnswerShape(data) {
+        data.setUp()
+        var caught = ""
+        try {
+            appController[data.name].apply(null, data.args)
+        } catch (e) {
+            caught = String(e)
+        }
+        verify(caught.indexOf("fake's answer of " + data.name) >= 0 && caught.indexOf(data.why) >= 0, caught)
+        appController._allowAnswerUnlikeController(data.name)
+        appController[data.name].apply(null, data.args)
     }
 
     // Saves, plans and the changed-project question answer after the call.

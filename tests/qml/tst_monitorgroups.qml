@@ -510,7 +510,7 @@ SpectrallTestCase {
     }
 
     function test_alertsAtCreation() {
-        appController.returns = { getAlertList: [{ alertName: "Low Battery", content: "CH1" }] }
+        appController.returns = { getAlertList: [{ alertName: "Low Battery", content: [{ modelName: "KLV-QD6630" }] }] }
         makeView([])
         verify(view.isDisplayIconWarning)
     }
