@@ -232,6 +232,9 @@ public:
     // Longest a turn of the event loop spends reading an opened project's
     // records (openProjectInBackground): the window keeps answering meanwhile.
     static constexpr int ProjectOpenSliceMs = 30;
+    // The same for taking the opened project as the unchanged one: a turn
+    // of it follows the screens' own turns of the open.
+    static constexpr int UnchangedSnapshotSliceMs = 15;
     // Whether the project differs from what it was when it was last made new,
     // opened or saved (its file contents, the saving date and time aside).
     // Waits for a save still being written.
@@ -1264,6 +1267,20 @@ private:
     void stepProjectOpening();
     void endProjectOpening(bool opened);
     void finishProjectOpening();
+    // markProjectUnchanged for the end of an opening: the units are taken a
+    // slice per turn of the event loop (at most UnchangedSnapshotSliceMs each),
+    // the rest of the project and the digest job in the last one; then
+    // done. The project in place meanwhile is the opened one (the busy box
+    // holds the window); should it be replaced meanwhile (generation),
+    // nothing is taken and done follows at once.
+    struct UnchangedSnapshot;
+    // The snapshot whose next slice is due, and the timer that runs it.
+    std::shared_ptr<UnchangedSnapshot> m_unchangedSnapshot;
+    QTimer *m_unchangedSnapshotTimer = nullptr;
+    void takeUnchangedProjectInSlices(const std::function<void()> &done);
+    void stepUnchangedSnapshot(const std::shared_ptr<UnchangedSnapshot> &snapshot);
+    // convertProjectToJson with the units already converted (in list order).
+    QJsonObject convertProjectToJson(const QJsonArray *units) const;
     // Replaces the project by the records read (the part of an opening
     // after the file was read whole); markUnchanged: also takes the result
     // as the unchanged project.

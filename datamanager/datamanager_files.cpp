@@ -3,6 +3,7 @@
 #include "datamanager.h"
 
 #include "common/constants.h"
+#include "common/parallelslices.h"
 #include "common/trace.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
@@ -24,6 +25,7 @@
 #include <QJsonDocument>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 
 #include <future>
 #include <memory>
@@ -152,7 +154,13 @@ QJsonArray DataManager::convertTagListToJson() const
 
 QJsonObject DataManager::convertProjectToJson() const
 {
+    return convertProjectToJson(nullptr);
+}
+
+QJsonObject DataManager::convertProjectToJson(const QJsonArray *units) const
+{
     ProjectSources sources;
+    sources.deviceObjects = units;
     sources.tagSearchDeviceList = m_deviceList->andFilterTags();
     sources.tagSearchFrequencyCoordination = m_channelList->getAndFilterTagsChannelList();
     sources.tagSearchMonitor = m_andFilterTagsMonitor;
@@ -323,15 +331,89 @@ void DataManager::endProjectOpening(bool opened)
     opening.reset();
     emit projectFileOpened(opened);
     if (opened) {
-        // The screens have re-read the project; the next turn takes it as the
+        // The screens have re-read the project; the next turns take it as the
         // unchanged one, and only then the open is over.
-        QTimer::singleShot(0, this, [this] {
-            markProjectUnchanged();
-            finishProjectOpening();
-        });
+        QTimer::singleShot(0, this,
+                           [this] { takeUnchangedProjectInSlices([this] { finishProjectOpening(); }); });
         return;
     }
     finishProjectOpening();
+}
+
+struct DataManager::UnchangedSnapshot
+{
+    quint64 generation = 0;
+    // The units as they stood when the snapshot began, and those converted.
+    QList<Device *> devices;
+    QJsonArray units;
+    std::function<void()> done;
+};
+
+void DataManager::takeUnchangedProjectInSlices(const std::function<void()> &done)
+{
+    auto snapshot = std::make_shared<UnchangedSnapshot>();
+    snapshot->generation = m_projectGeneration;
+    snapshot->devices = m_deviceList->getDevices();
+    snapshot->done = done;
+    if (!m_unchangedSnapshotTimer) {
+        // The next slice once the event loop has nothing else to do: input,
+        // painting and timers come first (a posted call would run the slices
+        // back to back).
+        m_unchangedSnapshotTimer = new QTimer(this);
+        m_unchangedSnapshotTimer->setSingleShot(true);
+        m_unchangedSnapshotTimer->setInterval(0);
+        connect(m_unchangedSnapshotTimer, &QTimer::timeout, this, [this] {
+            if (const std::shared_ptr<UnchangedSnapshot> held = std::exchange(m_unchangedSnapshot, {}))
+                stepUnchangedSnapshot(held);
+        });
+    }
+    stepUnchangedSnapshot(snapshot);
+}
+
+void DataManager::stepUnchangedSnapshot(const std::shared_ptr<UnchangedSnapshot> &snapshot)
+{
+    if (snapshot->generation != m_projectGeneration) {
+        // Replaced meanwhile: the new project took its own unchanged state.
+        snapshot->done();
+        return;
+    }
+    if (m_deviceList->getDevices() != snapshot->devices) {
+        // Units added or removed meanwhile: taken again from the start.
+        snapshot->devices = m_deviceList->getDevices();
+        snapshot->units = QJsonArray();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const int count = snapshot->devices.size();
+    int index = snapshot->units.size();
+    // A few units at a time, side by side as a whole conversion does; at
+    // least one batch a turn, so that the snapshot always moves on.
+    constexpr int batch = 32;
+    QVector<QJsonObject> converted(batch);
+    const QList<Device *> &devices = snapshot->devices;
+    do {
+        const int end = std::min(count, index + batch);
+        QJsonObject *out = converted.data();
+        runInParallelSlices(end - index, 16, [out, &devices, index](int begin, int stop) {
+            for (int i = begin; i < stop; ++i)
+                out[i] = devices.at(index + i)->convertDeviceToJsonObject(true);
+        });
+        for (int i = 0; i < end - index; ++i)
+            snapshot->units.append(converted.at(i));
+        index = end;
+    } while (index < count && clock.elapsed() < UnchangedSnapshotSliceMs);
+    if (index < count) {
+        m_unchangedSnapshot = snapshot;
+        m_unchangedSnapshotTimer->start();
+        return;
+    }
+    // The rest of the project is small: taken here with the units converted.
+    const QJsonObject project = convertProjectToJson(&snapshot->units);
+    auto promise = std::make_shared<std::promise<QByteArray>>();
+    m_unchangedProjectDigest = promise->get_future().share();
+    m_projectFileWorker->start(
+        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); });
+    snapshot->done();
 }
 
 void DataManager::finishProjectOpening()

@@ -55,7 +55,10 @@ QJsonObject buildProjectObject(const ProjectSources &sources)
     // Sections without a source are written by their own writer on an empty
     // record, so they have exactly the form a new project saves.
     const QJsonArray tags = convertTagListToJson(sources.tagList);
-    if (sources.deviceList) {
+    if (sources.deviceObjects) {
+        project.insert(QStringLiteral("device_list_info"),
+                       DeviceList::deviceListJson(*sources.deviceObjects, tags));
+    } else if (sources.deviceList) {
         project.insert(QStringLiteral("device_list_info"),
                        sources.deviceList->convertDeviceListToJson(true, tags));
     } else {

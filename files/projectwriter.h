@@ -25,6 +25,9 @@ struct ProjectSources
 
     const TagList *tagList = nullptr;       // tags of "device_list_info"
     const DeviceList *deviceList = nullptr; // "device_list_info", written with the device settings
+    // The units of deviceList already converted (with their settings, in
+    // list order): taken instead of converting them again.
+    const QJsonArray *deviceObjects = nullptr;
     const ChannelList *channelList = nullptr;
     // "tv_channel_setting", "exclusions", "inclusions", "user_scan", "frequency_plan".
     const UserSettingFrequency *coordination = nullptr;

@@ -640,6 +640,11 @@ QJsonObject DeviceList::convertDeviceListToJson(bool withSettings, const QJsonAr
     QJsonArray devices;
     for (const QJsonObject &device : qAsConst(objects))
         devices.append(device);
+    return deviceListJson(devices, tags);
+}
+
+QJsonObject DeviceList::deviceListJson(const QJsonArray &devices, const QJsonArray &tags)
+{
     QJsonObject object;
     object.insert(QStringLiteral("tag_list"), tags);
     object.insert(QStringLiteral("device_list"), devices);

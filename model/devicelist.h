@@ -173,6 +173,8 @@ public:
 
     // --- JSON ---------------------------------------------------------------------------
     QJsonObject convertDeviceListToJson(bool withSettings, const QJsonArray &tags) const;
+    // The list's section from its units already converted (in list order).
+    static QJsonObject deviceListJson(const QJsonArray &devices, const QJsonArray &tags);
     QByteArray convertDeviceListToJsonDocument(bool withSettings, const QJsonArray &tags) const;
 
 signals:

@@ -15,15 +15,19 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +48,7 @@ private slots:
     void readingInStepsEqualsTheWholeRead();
     void backgroundOpenEqualsTheWholeOpen();
     void noTurnHoldsTheWholeRead();
+    void noTurnHoldsTheWholeUnchangedProject();
     void opensApplyInTheOrderAsked();
     void newOrSaveDuringTheOpen_data();
     void newOrSaveDuringTheOpen();
@@ -256,6 +261,85 @@ void TestProjectOpening::noTurnHoldsTheWholeRead()
     QCOMPARE(m_manager->deviceList()->count(), 1000);
     qInfo("longest turn %lld ms, the open in one piece %lld ms", longest, onePiece);
     QVERIFY2(longest < onePiece * 4 / 5,
+             qPrintable(QStringLiteral("longest turn %1 ms, in one piece %2 ms").arg(longest).arg(onePiece)));
+}
+
+// The same project: once it is in place (projectFileOpened), the rest of the
+// open, which takes the opened project as the unchanged one, stands still no
+// turn for as long as taking that project in one piece does; the project
+// taken is the one in place.
+void TestProjectOpening::noTurnHoldsTheWholeUnchangedProject()
+{
+    const QString path = writeProject("large.splproj", 1000, "Large");
+    QVERIFY(!path.isEmpty());
+    // Units converted one after another (no worker threads), as on the
+    // smallest machine: the figures do not depend on the cores free.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(0);
+    const auto restore = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
+    qint64 onePiece = 0;
+    QByteArray expected;
+    {
+        DataManager whole;
+        whole.getDeviceLibraryDB();
+        QVERIFY(whole.applyProjectRoot(path, FileManager::fileReadSuccess, objectOf(path)));
+        QCOMPARE(whole.deviceList()->count(), 1000);
+        // The quickest of a few: the later ones run on a warm heap, as the
+        // open's own does.
+        onePiece = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            const QJsonObject project = whole.convertProjectToJson();
+            onePiece = qMin(onePiece, clock.elapsed());
+            expected = ProjectWriter::projectDigest(project);
+        }
+    }
+    g_CurrentProjectFile.clear();
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    bool inPlace = false;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (inPlace)
+            longest = qMax(longest, now - last);
+        last = now;
+    });
+    // From the moment the project is in place (the turn that puts it there
+    // is noTurnHoldsTheWholeRead's).
+    connect(m_manager.get(), &DataManager::projectFileOpened, this, [&] {
+        inPlace = true;
+        last = clock.elapsed();
+    });
+    // A plain event loop until the open is over (QTRY's waits sleep between turns).
+    QEventLoop loop;
+    connect(m_manager.get(), &DataManager::projectOpeningChanged, &loop, [&] {
+        if (m_manager->isProjectOpening())
+            return;
+        // The turn that ends the open counts too.
+        if (inPlace)
+            longest = qMax(longest, clock.elapsed() - last);
+        loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    clock.start();
+    probe.start(2);
+    m_manager->openProjectInBackground(path);
+    loop.exec();
+    probe.stop();
+    QVERIFY(inPlace);
+    QVERIFY(!m_manager->isProjectOpening());
+    QCOMPARE(m_manager->deviceList()->count(), 1000);
+    QCOMPARE(ProjectWriter::projectDigest(m_manager->convertProjectToJson()), expected);
+    QVERIFY(!m_manager->isProjectChanged());
+    qInfo("longest turn after the project was in place %lld ms, taken in one piece %lld ms", longest,
+          onePiece);
+    QVERIFY2(longest < onePiece * 3 / 4,
              qPrintable(QStringLiteral("longest turn %1 ms, in one piece %2 ms").arg(longest).arg(onePiece)));
 }
 
