@@ -78,7 +78,7 @@ Rectangle {
     // The width at which the whole text shows at fontSize (with labelFills,
     // its margins and inset included): a button that may widen for a long
     // text sets width: Math.max(its own width, widthForText).
-    readonly property real widthForText: Math.ceil(kitTextButtonMetrics.advanceWidth)
+    readonly property real widthForText: Math.ceil(kitTextButtonMetrics ? kitTextButtonMetrics.advanceWidth : 0)
                                          + (labelFills ? 2 * labelSideMargin + labelLeftInset : 0) + 2 * widthScale
     readonly property bool hovered: kitTextButtonArea.containsMouse
     readonly property bool pressed: kitTextButtonArea.pressed

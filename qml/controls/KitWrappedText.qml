@@ -46,8 +46,9 @@ KitLabel {
         return Math.min(widest, Math.ceil(result))
     }
 
-    // The metrics' height is read so that the width follows a change of font.
-    width: (kitWrappedTextMetrics.height, balancedWidth(text, maximumWidth))
+    // The metrics' height is read so that the width follows a change of font
+    // (the metrics are gone while the label is torn down).
+    width: kitWrappedTextMetrics ? (kitWrappedTextMetrics.height, balancedWidth(text, maximumWidth)) : 0
     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
 
     FontMetrics {

@@ -43,9 +43,11 @@ Rectangle {
     // The Group/Channel column is at least as wide as its title at the
     // header's text size (its grip included): the Japanese title is longer
     // than the column's 110.
-    readonly property real groupChannelTitleWidth: Math.ceil((groupChannelTitleMetrics.height,
-                                                              groupChannelTitleMetrics.advanceWidth(subGroupChannel)))
-                                                   + 6 * widthScale
+    readonly property real groupChannelTitleWidth: groupChannelTitleMetrics
+                                                   ? Math.ceil((groupChannelTitleMetrics.height,
+                                                                groupChannelTitleMetrics.advanceWidth(subGroupChannel)))
+                                                     + 6 * widthScale
+                                                   : 0
     property real minWidthColumnGroupChannel: Math.max(110 * widthScale, groupChannelTitleWidth)
     property real widthColumnGroupChannel: minWidthColumnGroupChannel
     property real minWidthColumnGroup: 135 * widthScale
