@@ -38,6 +38,8 @@ QString AppController::settingFilePath()
 
 void AppController::checkLangure()
 {
+    // English keeps the system's formats; Japanese sets its own below.
+    QLocale::setDefault(QLocale::system());
     const QString path = settingFilePath();
     const QFileInfo info(path);
     if (info.exists() && info.isFile()) {
@@ -80,6 +82,10 @@ void AppController::changeTransLator(QString trans)
     // Qt's own dialogs and buttons speak the same language, from the
     // translations installed with Qt.
     const QLocale locale(trans == QLatin1String("japanese") ? QLocale::Japanese : QLocale::English);
+    // Month and weekday names (the calendar) and the file dialogs' dates
+    // follow the interface language rather than the system's.
+    if (trans == QLatin1String("japanese"))
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     if (m_qtTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
                             QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslator);

@@ -1,5 +1,7 @@
 #include "filedialoghygiene.h"
 
+#include "filedialogdatemodel.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QEvent>
@@ -19,6 +21,10 @@ bool FileDialogHygiene::eventFilter(QObject *watched, QEvent *event)
     if (!dialog)
         return false;
     if (type == QEvent::Show) {
+        // Once per dialog (the QML dialogs keep theirs): dates in the
+        // program's language. Only a widget dialog has views to set it on.
+        if (!dialog->proxyModel() && dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView")))
+            dialog->setProxyModel(new FileDialogDateModel(dialog));
         if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             name->clear();
         return false;

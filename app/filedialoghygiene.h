@@ -7,7 +7,8 @@
 // each showing starts with an empty file-name field (typing would otherwise
 // add to the name chosen last time), and hiding a dialog also closes the
 // file-name completer's pop-up, which would otherwise stay over the next
-// window and take its clicks. Installed as an event filter on the
+// window and take its clicks. Its dates are written in the program's
+// locale (FileDialogDateModel). Installed as an event filter on the
 // application object.
 class FileDialogHygiene : public QObject
 {

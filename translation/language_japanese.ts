@@ -569,6 +569,10 @@
         <source>Add Comment</source>
         <translation>コメントを追加</translation>
     </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
 </context>
 <context>
     <name>DLAbout</name>
@@ -3487,6 +3491,10 @@ is it okay if we restart the application?</source>
     <message>
         <source>OFF</source>
         <translation>オフ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
     </message>
     <message>
         <source>High</source>

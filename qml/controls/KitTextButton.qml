@@ -75,6 +75,11 @@ Rectangle {
     // picture at the button's left).
     property real labelLeftInset: 0
 
+    // The width at which the whole text shows at fontSize (with labelFills,
+    // its margins and inset included): a button that may widen for a long
+    // text sets width: Math.max(its own width, widthForText).
+    readonly property real widthForText: Math.ceil(kitTextButtonMetrics ? kitTextButtonMetrics.advanceWidth : 0)
+                                         + (labelFills ? 2 * labelSideMargin + labelLeftInset : 0) + 2 * widthScale
     readonly property bool hovered: kitTextButtonArea.containsMouse
     readonly property bool pressed: kitTextButtonArea.pressed
     readonly property alias label: kitTextButtonLabel
@@ -152,6 +157,12 @@ Rectangle {
         font.pixelSize: kitTextButton.fontSize
         fontSizeMode: kitTextButton.fitText ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Math.max(1, Math.round(kitTextButton.fontSize * 0.6))
+    }
+
+    TextMetrics {
+        id: kitTextButtonMetrics
+        font: kitTextButtonLabel.font
+        text: kitTextButtonLabel.text
     }
 
     Rectangle {

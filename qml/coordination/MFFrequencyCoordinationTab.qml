@@ -1145,7 +1145,7 @@ Rectangle {
                 KitTextButton {
                     id: btnTVChannelSetting
                     objectName: "btnTVChannelSetting"
-                    width: 100 * widthScale
+                    width: Math.max(100 * widthScale, widthForText)
                     height: 20 * heightScale
                     y: parent.height / 2 - height / 2
                     fontSize: normalSmallFontSize * 1.1
@@ -1166,7 +1166,7 @@ Rectangle {
                 KitTextButton {
                     id: exclusion
                     objectName: "exclusion"
-                    width: 70 * widthScale
+                    width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
                     y: parent.height / 2 - height / 2
                     fontSize: normalSmallFontSize * 1.1
@@ -1187,7 +1187,7 @@ Rectangle {
                 KitTextButton {
                     id: inclusion
                     objectName: "inclusion"
-                    width: 70 * widthScale
+                    width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
                     y: parent.height / 2 - height / 2
                     fontSize: normalSmallFontSize * 1.1
@@ -1208,7 +1208,7 @@ Rectangle {
                 KitTextButton {
                     id: userScan
                     objectName: "userScan"
-                    width: 70 * widthScale
+                    width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
                     y: parent.height / 2 - height / 2
                     fontSize: normalSmallFontSize * 1.1
@@ -1230,7 +1230,7 @@ Rectangle {
                 KitTextButton {
                     id: maxChannel
                     objectName: "maxChannel"
-                    width: 75 * widthScale
+                    width: Math.max(75 * widthScale, widthForText)
                     height: 20 * heightScale
                     y: parent.height / 2 - height / 2
                     fontSize: normalSmallFontSize * 1.1
@@ -1251,7 +1251,7 @@ Rectangle {
                 KitTextButton {
                     id: freqCheck
                     objectName: "freqCheck"
-                    width: 70 * widthScale
+                    width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
                     y: parent.height / 2 - height / 2
                     fontSize: normalSmallFontSize * 1.1
@@ -1296,7 +1296,7 @@ Rectangle {
                 KitTextButton {
                     id: freqPlan
                     objectName: "freqPlan"
-                    width: 80 * widthScale
+                    width: Math.max(80 * widthScale, widthForText)
                     height: 20 * heightScale
                     y: parent.height / 2 - height / 2
                     fontSize: normalSmallFontSize * 1.1
@@ -1323,7 +1323,7 @@ Rectangle {
                 KitTextButton {
                     id: send
                     objectName: "send"
-                    width: 70 * widthScale
+                    width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
                     y: parent.height / 2 - height / 2
                     fontSize: normalSmallFontSize * 1.1

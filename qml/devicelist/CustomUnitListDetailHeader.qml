@@ -23,9 +23,10 @@ Text {
     color: "#adbec4"
     font.pixelSize: fontSizeHeader
     // A title longer than its column (a longer language) is set smaller
-    // rather than running into the next column; "…" only past the smallest.
+    // rather than running into the next column, down to the small text size
+    // (smaller would not read); "…" only past that.
     fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: Math.max(1, Math.round(fontSizeHeader * 0.6))
+    minimumPixelSize: Math.min(fontSizeHeader, normalSmallFontSize)
     elide: Text.ElideRight
     horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignVCenter

@@ -40,8 +40,16 @@ Rectangle {
     property real widthColumnFrequency: 100 * widthScale
     property real minWidthColumnInclusionGroup: 255 * widthScale
     property real widthColumnInclusionGroup: 275 * widthScale
-    property real minWidthColumnGroupChannel: 110 * widthScale
-    property real widthColumnGroupChannel: 110 * widthScale
+    // The Group/Channel column is at least as wide as its title at the
+    // header's text size (its grip included): the Japanese title is longer
+    // than the column's 110.
+    readonly property real groupChannelTitleWidth: groupChannelTitleMetrics
+                                                   ? Math.ceil((groupChannelTitleMetrics.height,
+                                                                groupChannelTitleMetrics.advanceWidth(subGroupChannel)))
+                                                     + 6 * widthScale
+                                                   : 0
+    property real minWidthColumnGroupChannel: Math.max(110 * widthScale, groupChannelTitleWidth)
+    property real widthColumnGroupChannel: minWidthColumnGroupChannel
     property real minWidthColumnGroup: 135 * widthScale
     property real widthColumnGroup: 135 * widthScale
     property real minWidthColumnMultipoint: 140 * widthScale
@@ -197,6 +205,11 @@ Rectangle {
             console.debug("#####clearAutoMatchList####")
             appController.clearAutoMatchList()
         }
+    }
+
+    FontMetrics {
+        id: groupChannelTitleMetrics
+        font.pixelSize: normalFontSize * 1.2
     }
 
     // ---- Content widths ----

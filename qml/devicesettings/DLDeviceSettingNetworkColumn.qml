@@ -773,7 +773,7 @@ Rectangle {
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: chargerMode ? recComboboxChargeRateNotificationN.combo : recComboboxAudioLevelNotificationN.combo
-        model: ["ON", "OFF"]
+        model: [settingQML.srcStringOn, settingQML.srcStringOff]
         currentIndex: modelData.remoteNotification === true ? 0 : 1
         faceFollows: false
         onPicked: recNetworkContent.notificationChanged()
@@ -796,7 +796,7 @@ Rectangle {
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: txtInMulticastIP0N
-        model: ["ON", "OFF"]
+        model: [settingQML.srcStringOn, settingQML.srcStringOff]
         currentIndex: modelData.remoteAudioLevel === true ? 0 : 1
         faceFollows: false
         onPicked: {
@@ -834,7 +834,7 @@ Rectangle {
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: recComboboxChargeTimeNotificationN.combo
-        model: ["ON", "OFF"]
+        model: [settingQML.srcStringOn, settingQML.srcStringOff]
         currentIndex: modelData.remoteChargeRateNotification === true ? 0 : 1
         faceFollows: false
         onPicked: {
@@ -863,7 +863,7 @@ Rectangle {
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: txtInMulticastIP0N
-        model: ["ON", "OFF"]
+        model: [settingQML.srcStringOn, settingQML.srcStringOff]
         currentIndex: modelData.remoteChargeTimeNotification === true ? 0 : 1
         faceFollows: false
         onPicked: {
@@ -988,7 +988,7 @@ Rectangle {
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: recComboboxAllowDiscoveryEnableN.combo
-        model: ["ON", "OFF"]
+        model: [settingQML.srcStringOn, settingQML.srcStringOff]
         currentIndex: modelData.syslogEnable === true ? 0 : 1
         onPicked: {
             recNetworkContent.choiceChanged()
@@ -1012,7 +1012,7 @@ Rectangle {
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: recComboboxNTPEnableN.combo
-        model: ["ON", "OFF"]
+        model: [settingQML.srcStringOn, settingQML.srcStringOff]
         currentIndex: modelData.allowDiscoveryEnable === true ? 0 : 1
         onPicked: {
             recNetworkContent.choiceChanged()
@@ -1034,7 +1034,7 @@ Rectangle {
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: txtInServerAddress0N
-        model: ["ON", "OFF"]
+        model: [settingQML.srcStringOn, settingQML.srcStringOff]
         currentIndex: modelData.ntpEnable === true ? 0 : 1
         onPicked: {
             recNetworkContent.choiceChanged()
@@ -1167,7 +1167,7 @@ Rectangle {
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: maCalendarStarDateN
-        model: ["ON", "OFF"]
+        model: [settingQML.srcStringOn, settingQML.srcStringOff]
         currentIndex: modelData.ntpDaylightSavingTime === true ? 0 : 1
         onPicked: {
             recNetworkContent.choiceChanged()

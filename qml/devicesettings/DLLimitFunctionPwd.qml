@@ -24,6 +24,9 @@ Rectangle {
     // other counted window stands above the prompt.
     property bool isLockScreen: mfBaseScreen.isShowModalWindow >= 2
 
+    // Room the request keeps at either side of the prompt.
+    readonly property real promptMargin: 15 * widthScale
+
     color: "transparent"
     radius: 3 * widthScale
 
@@ -72,7 +75,9 @@ Rectangle {
     Rectangle {
         id: recInputPassword
         objectName: "recInputPassword"
-        width: 200 * widthScale
+        // Wider than its 200 for a request that would otherwise run to its
+        // edges (Japanese), keeping a margin on both sides.
+        width: Math.max(200 * widthScale, lblInputPWDLabel.implicitWidth + 2 * promptMargin)
         height: 140 * heightScale
         anchors.centerIn: parent
         color: "#2A373E"

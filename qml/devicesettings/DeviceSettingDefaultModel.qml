@@ -42,7 +42,7 @@ Rectangle {
     }
 
     function getDefaultInfoAntenaOutput() {
-        return ["OFF", "ON"]
+        return [settingQML.srcStringOff, settingQML.srcStringOn]
     }
 
     function getDefaultBrightness() {
@@ -92,8 +92,8 @@ Rectangle {
 
     function getDefaultHPFTX(modelName) {
         if (isWrenModel(modelName))
-            return [settingQML.noChangeData, "OFF", "ON"]
-        return [settingQML.noChangeData, "OFF", "80Hz", "120Hz", "160Hz"]
+            return [settingQML.noChangeData, settingQML.srcStringOff, settingQML.srcStringOn]
+        return [settingQML.noChangeData, settingQML.srcStringOff, "80Hz", "120Hz", "160Hz"]
     }
 
     function getDefaultLockTX(modelName) {
@@ -105,7 +105,7 @@ Rectangle {
     }
 
     function getDefaultInfoMixOut(modelName) {
-        return ["OFF", "ON"]
+        return [settingQML.srcStringOff, settingQML.srcStringOn]
     }
 
     function getDefaultInfoRFmode(modelName) {
@@ -117,7 +117,7 @@ Rectangle {
     }
 
     function getDefaultInfoAES256(modelName) {
-        return ["OFF", "ON"]
+        return [settingQML.srcStringOff, settingQML.srcStringOn]
     }
 
     function getDefaultInfoOfUserPIN(modelName) {

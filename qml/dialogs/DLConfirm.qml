@@ -53,16 +53,15 @@ DLMessageBoxFrame {
             fillMode: Image.PreserveAspectFit
         }
 
-        Text {
+        // A long message wraps into lines of about one length.
+        KitWrappedText {
             id: txtMessage
             objectName: "txtMessage"
             text: recConfirmDialog.message
             color: "black"
             x: imgIcon.width + 5 * widthScale
-            width: Math.min(implicitWidth, dialogWidth - 2 * textSideMargin - x)
+            maximumWidth: dialogWidth - 2 * textSideMargin - x
             height: parent.height
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: largeFontSize
         }
     }

@@ -15,19 +15,18 @@ DLMessageBoxFrame {
         objectName: "rowMessage"
         anchors.centerIn: parent
         height: Math.max(24 * heightScale, txtMessage.implicitHeight)
-        width: Math.min(30 * widthScale + txtMessage.implicitWidth, dialogWidth - 2 * textSideMargin)
+        width: Math.min(30 * widthScale + txtMessage.width, dialogWidth - 2 * textSideMargin)
 
-        Text {
+        // A long message wraps into lines of about one length.
+        KitWrappedText {
             id: txtMessage
             objectName: "txtMessage"
             text: recMessageDialog.message
             color: "black"
             x: 3 * widthScale
-            width: Math.min(implicitWidth, parent.width - x)
+            maximumWidth: dialogWidth - 2 * textSideMargin - x
             height: parent.height
-            verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             font.pixelSize: largeFontSize
         }
     }

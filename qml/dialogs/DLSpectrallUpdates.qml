@@ -357,13 +357,12 @@ Rectangle {
                 height: Math.max(handleBtn.height, txtshowVersion.height)
                 color: "transparent"
 
-                KitLabel {
+                KitWrappedText {
                     id: txtshowVersion
                     objectName: "txtshowVersion"
                     anchors.centerIn: parent
-                    // A long folder name wraps inside the window.
-                    width: Math.min(implicitWidth, recSpectrallContentContent.width - waitingImage.width - 80)
-                    wrapMode: Text.WrapAnywhere
+                    // A long line (a folder name) wraps inside the window.
+                    maximumWidth: recSpectrallContentContent.width - waitingImage.width - 80
                     font.pixelSize: ultraFontSize
                     horizontalAlignment: Text.AlignHCenter
                     enabled: false

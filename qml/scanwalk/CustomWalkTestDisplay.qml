@@ -74,6 +74,7 @@ Rectangle {
 
     function changeTranslator() {
         txtMenuComment.text = qsTr("Add Comment")
+        txtXMarkerUnit.text = qsTr("sec")
     }
 
     function fillSeries(series, samples) {
@@ -463,11 +464,12 @@ Rectangle {
                     }
                 }
                 Text {
+                    id: txtXMarkerUnit
+                    objectName: "txtXMarkerUnit"
                     x: tfinputXMarker.x + tfinputXMarker.width + 1 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     color: "#29b6f6"
                     font.pixelSize: normalFontSize
-                    text: "sec"
                 }
             }
         }

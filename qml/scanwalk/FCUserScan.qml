@@ -1220,7 +1220,7 @@ ScanWindowBase {
                 ScanTextButton {
                     id: rfExplorertUserScan
                     objectName: "rfExplorertUserScan"
-                    width: 85 * widthScale
+                    width: Math.max(85 * widthScale, widthForText)
                     height: 20 * heightScale
                     hoverEnabled: false
                     pressedColor: "transparent"

@@ -173,6 +173,7 @@ Item {
     property string noChangeData: qsTr("NoChange")
     property string valueTxBlank: "        "
     readonly property string srcStringOff: qsTr("OFF")
+    readonly property string srcStringOn: qsTr("ON")
     readonly property string hiPriorityTag: qsTr("High")
     readonly property string midPriorityTag: qsTr("Middle")
     readonly property string lowPriorityTag: qsTr("Low")

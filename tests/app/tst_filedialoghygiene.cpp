@@ -4,7 +4,9 @@
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +21,8 @@ private slots:
     void fileNameStartsEmpty();
     void completerClosesWithDialog_data();
     void completerClosesWithDialog();
+    void datesInProgramLocale_data();
+    void datesInProgramLocale();
 
 private:
     static QLineEdit *nameField(QFileDialog &dialog);
@@ -102,6 +106,49 @@ void TestFileDialogHygiene::completerClosesWithDialog()
         dialog.hide();
     QVERIFY(!dialog.isVisible());
     QVERIFY(!popup->isVisible());
+}
+
+void TestFileDialogHygiene::datesInProgramLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The list's dates are those of the program's locale, whatever the
+// system's; the other columns stay as the dialog has them.
+void TestFileDialogHygiene::datesInProgramLocale()
+{
+    QFETCH(QLocale, locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    QFileDialog dialog(nullptr, QStringLiteral("Choose"), m_folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    QVERIFY(view && view->model());
+    QAbstractItemModel *model = view->model();
+    const QString path = m_folder.filePath(QStringLiteral("foyer.splproj"));
+    const QString expected = locale.toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
+    // The folder is read in the background.
+    QString name, shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                name = model->index(row, 0, root).data().toString();
+                shown = model->index(row, 3, root).data().toString();
+                if (name == QLatin1String("foyer.splproj"))
+                    return true;
+            }
+            return false;
+        }(),
+        10000);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, expected);
+    QCOMPARE(name, QStringLiteral("foyer.splproj"));
 }
 
 QTEST_MAIN(TestFileDialogHygiene)

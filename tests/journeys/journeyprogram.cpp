@@ -516,6 +516,21 @@ QStringList JourneyProgram::fileDialogButtons() const
     return texts;
 }
 
+QStringList JourneyProgram::fileDialogDates() const
+{
+    QStringList rows;
+    QFileDialog *dialog = visibleFileDialog();
+    auto *view = dialog ? dialog->findChild<QAbstractItemView *>(QStringLiteral("treeView")) : nullptr;
+    if (!view || !view->model())
+        return rows;
+    const QAbstractItemModel *model = view->model();
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row)
+        rows << model->index(row, 0, root).data().toString() + QLatin1Char('\t') +
+                    model->index(row, 3, root).data().toString();
+    return rows;
+}
+
 bool JourneyProgram::typeIntoFileDialog(const QString &path)
 {
     QFileDialog *dialog = visibleFileDialog();

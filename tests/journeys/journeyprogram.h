@@ -111,6 +111,9 @@ public:
     Q_INVOKABLE QString fileDialogFolder() const;
     // The texts of the open file dialog's visible push buttons (Open/Save, Cancel).
     Q_INVOKABLE QStringList fileDialogButtons() const;
+    // Name and date of each entry the open file dialog lists, as its detail
+    // view shows them ("name\tdate").
+    Q_INVOKABLE QStringList fileDialogDates() const;
     // Types the path into the open file dialog's name field and accepts it (Open/Save).
     Q_INVOKABLE bool typeIntoFileDialog(const QString &path);
     Q_INVOKABLE bool cancelFileDialog();

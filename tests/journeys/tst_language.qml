@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "../qml/harness/TextLines.js" as TextLines
 
 // The interface language chosen in "setting.ini": a start in Japanese shows
 // the menus, the tabs, the windows and a message box in Japanese, every text
-// inside its place, and Qt's own dialogs in Japanese too.
+// inside its place at a size that reads, wrapped texts in lines that read,
+// no English word left, and Qt's own dialogs (their dates too) in Japanese.
 LinkingJourney {
     name: "Language"
 
@@ -64,6 +66,21 @@ LinkingJourney {
             verify(!item.truncated, what + ": \"" + item.text + "\" is cut")
     }
 
+    // A text drawn at no less than the small text size (a text set smaller
+    // to fit its box is no longer read).
+    function legible(item, what) {
+        verify(item.fontInfo.pixelSize >= mainWindow.normalSmallFontSize,
+               what + ": \"" + item.text + "\" drawn at " + item.fontInfo.pixelSize + " px, under "
+               + mainWindow.normalSmallFontSize)
+    }
+
+    // A wrapped text in lines that read: none of about one character (a lone
+    // full stop).
+    function readsAsLines(item, what) {
+        var fault = TextLines.lineFault(item)
+        verify(fault === "", what + ": " + fault)
+    }
+
     function test_d_japanese_menu_titles_apart() {
         var right = 0
         for (var i = 0; i < menuHeaders.length; ++i) {
@@ -102,10 +119,14 @@ LinkingJourney {
                     channelHeaders[h] + " shown")
             verify(header.text.trim() !== "", channelHeaders[h] + " has a title")
             fitsWhole(header, channelHeaders[h])
+            legible(header, channelHeaders[h])
         }
     }
 
     function test_f_japanese_file_dialog() {
+        var folder = program.tempPath("language-files")
+        verify(program.makeFolder(folder))
+        verify(program.writeFile(folder + "/stage.splproj", "{}"))
         chooseMenu("ファイル", "プロジェクトを開く")
         waitFor(function () { return program.fileDialogShown() }, "the file dialog")
         var buttons = program.fileDialogButtons()
@@ -113,6 +134,15 @@ LinkingJourney {
         verify(buttons.indexOf("開く(&O)") >= 0, "Qt's Open in Japanese: " + buttons.join(", "))
         for (var i = 0; i < buttons.length; ++i)
             verify(!/^(&?Open|Cancel|&?Save)$/.test(buttons[i]), "an English button: " + buttons[i])
+        // A folder typed into the name field opens in the dialog.
+        verify(program.typeIntoFileDialog(folder))
+        var entry = ""
+        waitFor(function () {
+            entry = program.fileDialogDates().filter(function (row) { return row.indexOf("stage.splproj\t") === 0 })[0] || ""
+            return entry !== ""
+        }, "the folder's project listed")
+        var date = entry.split("\t")[1]
+        verify(date !== "" && !/[A-Za-z]/.test(date), "the file's date in Japanese: " + date)
         verify(program.cancelFileDialog())
     }
 
@@ -123,6 +153,109 @@ LinkingJourney {
             var button = waitForName(name, mainWindow)
             verify(button.contentItem.text !== "", name + " has a label")
             fitsWhole(button.contentItem, name)
+            // At the bar's own size: the button widens for a long label.
+            compare(button.contentItem.fontInfo.pixelSize, button.contentItem.font.pixelSize,
+                    name + " \"" + button.contentItem.text + "\" drawn smaller than the bar's text")
         }
+    }
+
+    // The legend's fold arrows inside the legend panel, after their names,
+    // and the stability names whole in their chip and menu.
+    function test_h_japanese_coordination_texts_whole() {
+        var panel = waitForName("lvFreqDeispSetting", mainWindow)
+        waitForStill(panel, "the legend")
+        for (var key of ["SpectrumAnalyzer", "TVChSetting", "Exclusions", "Inclusion", "Threshold", "FrequencyPlan",
+                         "ModelBand"]) {
+            var name = find("txt" + key + "Title", mainWindow, true)
+            var arrow = find("img" + key + "Title", mainWindow, true)
+            verify(name !== null && arrow !== null, key + ": the legend title shown")
+            verify(name.mapToItem(panel, name.width, 0).x <= arrow.mapToItem(panel, 0, 0).x,
+                   name.text + ": the arrow after the name")
+            var end = arrow.mapToItem(panel, arrow.width, 0).x
+            verify(end <= panel.width, name.text + ": the arrow ends at " + end + " in " + panel.width)
+        }
+        // The linked unit's channels, imported into the channel list.
+        clickName("maImportChannel")
+        var units = waitForName("deviceList")
+        waitForRendering(program.windowOf(units).contentItem)
+        clickName("btnSelectAllDevice")
+        clickName("addBtn")
+        waitFor(function () { return (find("lvChannelList", mainWindow).model || []).length >= 2 }, "the unit's channels listed")
+        if (isShown(units))
+            clickName("closeBtn", program.windowOf(units))
+        var chip = waitForName("recItemColumnStabilityDisplay", mainWindow)
+        fitsWhole(find("txtStabilityDisplay", chip), "the stability chip")
+        click(waitForName("maStabilityDisplay", mainWindow))
+        var menu = null
+        waitFor(function () {
+            menu = findAll("menuItemColumnStability", mainWindow).filter(function (m) { return m.opened })[0] || null
+            return menu !== null
+        }, "the stability menu open")
+        var choices = []
+        waitFor(function () {
+            choices = findAll("txtChannelChoice", mainWindow).filter(function (t) { return t.visible })
+            return choices.length >= 2
+        }, "the stability choices")
+        var names = []
+        for (var c = 0; c < choices.length; ++c) {
+            names.push(choices[c].text)
+            verify(choices[c].paintedWidth <= choices[c].parent.width,
+                   choices[c].text + ": " + choices[c].paintedWidth + " wide in its pill of " + choices[c].parent.width)
+        }
+        verify(names.indexOf("チャンネル数重視") >= 0, "the stability names: " + names.join(", "))
+        // A click beside the menu closes it.
+        click(find("txtMenuHeader", mainWindow), 5, 5)
+        waitFor(function () { return !menu.opened }, "the menu closed")
+    }
+
+    // The walk test's time marker counts in Japanese seconds.
+    function test_i_japanese_walk_test_marker() {
+        chooseMenu("ツール", "タイマー付きウォークテスト")
+        var start = waitForName("startWalkTest")
+        waitForStill(start, "the walk-test window")
+        var unit = find("txtXMarkerUnit", program.windowOf(start))
+        verify(unit !== null, "the time marker's unit")
+        compare(unit.text, "秒")
+        program.windowOf(start).close()
+        waitFor(function () { return !isShown(start) }, "the walk-test window closed")
+    }
+
+    // The Updates window's message (the check fails at once) wraps into lines
+    // that read, inside the window.
+    function test_j_japanese_updates_message() {
+        chooseMenu("ヘルプ", "Spectrall のアップデート")
+        var message = waitForName("txtshowVersion")
+        waitFor(function () { return message.text !== "" && message.text !== "新しいバージョンを確認しています..." },
+                "the check's end")
+        waitForStill(message, "the message")
+        fitsWhole(message, "the Updates message")
+        readsAsLines(message, "the Updates message")
+        var window = program.windowOf(message)
+        var right = message.mapToItem(null, message.width, 0).x
+        verify(right <= window.width - 10, "the message ends at " + right + " in " + window.width)
+        clickName("cancelBtn", window)
+        waitFor(function () { return !isShown(message) }, "the Updates window closed")
+    }
+
+    // Device Settings: the drop-downs beside the オン/オフ radios say オン and
+    // オフ too.
+    function test_k_japanese_device_settings() {
+        clickText("デバイスリスト")
+        var unit = emulator.units[0]
+        click(waitForName("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
+        chooseMenu("システム", "デバイス設定")
+        var field = waitForName("txtInChannelNameS", null, 60000)
+        var window = program.windowOf(field)
+        waitForStill(field, "Device Settings")
+        clickText("ネットワーク", window)
+        waitForName("txtComboboxNotificationN", window)
+        for (var name of ["txtComboboxNotificationN", "txtComboboxAudioLevelNotificationN",
+                          "txtComboboxDayLightSavingTimeN"]) {
+            var shown = find(name, window, true)
+            verify(shown !== null, name + " shown")
+            verify(["オン", "オフ"].indexOf(shown.text) >= 0, name + ": " + shown.text)
+        }
+        clickName("closeBtn", window)
+        waitFor(function () { return !isShown(field) }, "Device Settings closed")
     }
 }

@@ -76,6 +76,7 @@ int main(int argc, char **argv)
             return 1;
         }
         QCoreApplication::installTranslator(&translator);
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
         if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qt"), QStringLiteral("_"),
                               QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qtTranslator);

@@ -75,6 +75,31 @@ Item {
             compare(calendar.dateSel, "")
         }
 
+        // The month's and the days' names are those of the interface
+        // language (the Japanese run of this file shows them in Japanese),
+        // each whole in its place.
+        function test_namesInTheInterfaceLanguage() {
+            var japanese = qsTranslate("MFDeviceListTab", "    Frequency") !== "    Frequency"
+            var calendar = create()
+            calendar.baseCalendar.visibleMonth = 2
+            calendar.baseCalendar.visibleYear = 2019
+            waitForRendering(calendar)
+            var title = findWhere(calendar, function (o) { return o.objectName === "txtCalendarTitle" && o.visible })
+            // In English the system's formats stay.
+            var locale = Qt.locale()
+            compare(title.text, (japanese ? "3月" : locale.standaloneMonthName(2)) + " 2019")
+            verify(title.paintedWidth <= title.width, title.text + ": " + title.paintedWidth + " in " + title.width)
+            var days = findAllWhere(calendar, function (o) { return o.objectName === "txtCalendarWeekday" && o.visible })
+                .sort(function (a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
+                .map(function (o) { return o.text })
+            compare(days.length, 7)
+            var expected = japanese ? ["日", "月", "火", "水", "木", "金", "土"]
+                                    : [0, 1, 2, 3, 4, 5, 6].map(function (d) { return locale.dayName(d, Locale.ShortFormat) })
+            var rotation = expected.indexOf(days[0])
+            verify(rotation >= 0, "a weekday in the language: " + days.join(" "))
+            compare(days, expected.slice(rotation).concat(expected.slice(0, rotation)))
+        }
+
         function test_dateLimits_data() {
             return [
                 { tag: "before 2000", date: new Date(1999, 5, 1), expected: new Date(2000, 0, 1) },

@@ -74,6 +74,41 @@ DeviceListTestCase {
         compare(delegateOf(4).height, 30)
     }
 
+    // Each column title shows whole, in either language, at the header's
+    // text size in its column's own width (the Group/Channel column widens
+    // for a long title); narrowed by the user, a title is set smaller down
+    // to the small text size, never to a size too small to read.
+    function test_headerTitlesLegible_data() {
+        return [
+            { tag: "Channel Name", header: "headerUnitChannelColumn", prop: "subChannelName", text: "    Channel Name" },
+            { tag: "チャンネル名", header: "headerUnitChannelColumn", prop: "subChannelName", text: "    チャンネル名" },
+            { tag: "Frequency", header: "headerUnitFrequencyColumn", prop: "subFrequency", text: "    Frequency" },
+            { tag: "周波数", header: "headerUnitFrequencyColumn", prop: "subFrequency", text: "    周波数" },
+            { tag: "Group/Channel", header: "headerUnitGroupChannelColumn", prop: "subGroupChannel", text: "    Group/Channel" },
+            { tag: "グループ/チャンネル", header: "headerUnitGroupChannelColumn", prop: "subGroupChannel",
+              text: "    グループ/チャンネル" },
+            { tag: "インクルージョングループ", header: "headerUnitInclusionGroupColumn", prop: "subInclusionGroup",
+              text: "    インクルージョングループ" }
+        ]
+    }
+
+    function test_headerTitlesLegible(data) {
+        makeTab(units())
+        tab[data.prop] = data.text
+        var h = findIn(rowOf(2), data.header)
+        compare(h.text, data.text)
+        waitForRendering(h)
+        verify(!h.truncated, data.text + " is cut")
+        verify(h.paintedWidth <= h.width, data.text + ": " + h.paintedWidth + " wide in " + h.width)
+        compare(h.fontInfo.pixelSize, h.font.pixelSize, data.text + " drawn smaller than the header's size")
+        verify(h.width >= h.minimumWidth, data.text + ": the column under its minimum")
+        // As narrow as the user may make it: not smaller than the small size.
+        h.width = h.minimumWidth
+        waitForRendering(h)
+        verify(h.fontInfo.pixelSize >= harness.normalSmallFontSize,
+               data.text + " drawn at " + h.fontInfo.pixelSize + " px, under " + harness.normalSmallFontSize)
+    }
+
     function test_sortClicks_data() {
         return [
             { tag: "rx", header: "headerUnitRxColumn", column: 0 },
@@ -159,16 +194,24 @@ DeviceListTestCase {
             { tag: "name narrower", header: "headerUnitChannelColumn", prop: "widthColumnChannel", move: -50, width: 142 },
             { tag: "name to its minimum", header: "headerUnitChannelColumn", prop: "widthColumnChannel", move: -150, width: 96 },
             { tag: "frequency wider", header: "headerUnitFrequencyColumn", prop: "widthColumnFrequency", move: 20, width: 120 },
-            { tag: "group/channel wider", header: "headerUnitGroupChannelColumn", prop: "widthColumnGroupChannel", move: 5, width: 115 },
+            // Its start is its title's width (more than 110), which the font decides.
+            { tag: "group/channel wider", header: "headerUnitGroupChannelColumn", prop: "widthColumnGroupChannel", move: 5,
+              width: "start + 5" },
             { tag: "inclusion at its minimum", header: "headerUnitInclusionGroupColumn", prop: "widthColumnInclusionGroup", move: -5, width: 275 }
         ]
     }
 
     function test_resize(data) {
         makeTab(units())
+        var start = tab[data.prop]
+        var width = data.width
+        if (width === "start + 5") {
+            verify(start >= 110, "the column starts at " + start)
+            width = start + 5
+        }
         findIn(rowOf(2), data.header).seperatorMoved(data.move)
-        compare(tab[data.prop], data.width)
-        compare(findIn(rowOf(3), data.header).width, data.width)
+        compare(tab[data.prop], width)
+        compare(findIn(rowOf(3), data.header).width, width)
         compare(tab.widthContentChannle, contentSum(rowOf(2)))
     }
 

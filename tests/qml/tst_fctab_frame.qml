@@ -261,6 +261,31 @@ SpectrallTestCase {
         compare(find(tab, "send").buttonText, "Senden")
     }
 
+    // A tool-bar label shows whole at the bar's text size, in either
+    // language: the button widens for a long translation instead of
+    // shrinking its text, and keeps its own width for a short one.
+    function test_labelWhole_data() {
+        return [
+            { tag: "Inclusions", button: "inclusion", text: "Inclusions", width: 70 },
+            { tag: "インクルージョン", button: "inclusion", text: "インクルージョン" },
+            { tag: "Freq Check", button: "freqCheck", text: "Freq Check", width: 70 },
+            { tag: "周波数チェック", button: "freqCheck", text: "周波数チェック" },
+            { tag: "TV Ch Setting", button: "btnTVChannelSetting", text: "TV Ch Setting", width: 100 }
+        ]
+    }
+
+    function test_labelWhole(data) {
+        makeHost({ isCheckChanelList: true })
+        var button = find(tab, data.button)
+        button.buttonText = data.text
+        waitForRendering(button)
+        var label = button.label
+        compare(label.fontInfo.pixelSize, label.font.pixelSize, data.text + " drawn smaller")
+        verify(label.contentWidth <= label.width, data.text + " " + label.contentWidth + " wide in " + label.width)
+        if (data.width !== undefined)
+            compare(button.width, data.width)
+    }
+
     // ---- Frequency check ----
 
     function test_freqCheck() {

@@ -34,6 +34,30 @@ DialogsMain {
         compare(obj("lblInputPWDLabel", host).text, "Please input password")
     }
 
+    // The request keeps a margin to the prompt's edges in either language:
+    // the prompt widens for a long one and keeps its own width otherwise.
+    function test_requestKeepsItsMargins_data() {
+        return [
+            { tag: "English", text: "Please input password", width: 200 },
+            { tag: "Japanese", text: "パスワードを入力してください" }
+        ]
+    }
+
+    function test_requestKeepsItsMargins(data) {
+        var prompt = obj("dlLimitFunctionPwd", host)
+        prompt.subInputPWDLabel = data.text
+        var label = obj("lblInputPWDLabel", host)
+        var box = obj("recInputPassword", host)
+        waitForRendering(label)
+        var left = label.mapToItem(box, (label.width - label.paintedWidth) / 2, 0).x
+        var right = left + label.paintedWidth
+        verify(left >= 10 && right <= box.width - 10,
+               data.text + " from " + left + " to " + right + " in a prompt " + box.width + " wide")
+        verify(box.width <= host.width, "the prompt inside its window")
+        if (data.width !== undefined)
+            compare(box.width, data.width)
+    }
+
     function test_rightPassword() {
         appController.returns = { verifyEditLockPassword: true }
         typePassword("Ab12")

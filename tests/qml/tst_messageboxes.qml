@@ -192,7 +192,21 @@ SpectrallTestCase {
             { tag: "exclusions: nothing to export", component: confirmComponent, width: 300,
               message: s.msDontExistExclusion },
             { tag: "a path without blanks", component: messageComponent, width: 380,
-              message: "/home/sound/projects/" + "festival-main-stage-".repeat(6) + "rf.splproj" }
+              message: "/home/sound/projects/" + "festival-main-stage-".repeat(6) + "rf.splproj" },
+            // Japanese breaks between any two characters: a message a little
+            // longer than a line wraps into two lines of about one length.
+            { tag: "ja: busy device", component: messageComponent, width: 380,
+              message: "デバイスはビジー状態です。しばらくしてからやり直してください。" },
+            { tag: "ja: cannot install", component: messageComponent, width: 380,
+              message: "このプログラムはアップデートをインストールできません。" },
+            { tag: "ja: close without saving", component: confirmComponent, width: 300,
+              message: "保存せずに現在のプロジェクトを閉じてもよろしいですか?" },
+            { tag: "ja: sync the transmitter", component: confirmComponent, width: 300,
+              message: "変更を適用するには、Rx の TX SYNC メニューで Tx を同期してください。" },
+            { tag: "ja: exclusions left out", component: messageComponent, width: 380,
+              message: "ファイルには 120 件の除外がありますが、リストに入りきりません。最初の 100 件をインポートしました。" },
+            { tag: "ja: two paragraphs", component: confirmComponent, width: 400,
+              message: "言語を変更するとアプリケーションが再起動します。\nよろしいですか?" }
         ]
     }
 
@@ -218,6 +232,7 @@ SpectrallTestCase {
         verify(textBox.x + text.paintedWidth <= frame.width,
                "text ends at " + (textBox.x + text.paintedWidth) + " of " + frame.width)
         compare(text.truncated, false)
+        verifyLinesRead(text, data.tag + " at " + largeFontSize + " px")
         var top = textBox.y + (text.height - text.paintedHeight) / 2
         verify(top >= row.parent.y, "text starts at " + top)
         verify(top + text.paintedHeight <= ok.mapToItem(frame, 0, 0).y,

@@ -74,6 +74,22 @@ SpectrallTestCase {
         compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/in"]])
     }
 
+    // The RF Explorer label shows whole at the button's text size in
+    // either language, right of its picture.
+    function test_rfExplorerLabelWhole_data() {
+        return [ { tag: "English", text: "RF Explorer", width: 85 }, { tag: "Japanese", text: "RF エクスプローラー" } ]
+    }
+    function test_rfExplorerLabelWhole(data) {
+        var button = find(win, "rfExplorertUserScan")
+        button.text = data.text
+        waitForRendering(button)
+        var label = button.label
+        compare(label.fontInfo.pixelSize, label.font.pixelSize, data.text + " drawn smaller")
+        verify(label.contentWidth <= label.width, data.text + " " + label.contentWidth + " wide in " + label.width)
+        if (data.width !== undefined)
+            compare(button.width, data.width)
+    }
+
     function test_guardWhileRunning() {
         appController.userScanStarted()
         var names = ["selectRx", "rfExplorertUserScan", "importUserScan", "exportUserScan", "recRepeatScan"]

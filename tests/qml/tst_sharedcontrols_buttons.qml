@@ -13,6 +13,7 @@ Item {
     property real widthScale: 1
     property real heightScale: 1
     property int normalFontSize: 12
+    property int normalSmallFontSize: 10
     property color baseTextColor: "#ffffff"
     // Names the channel header cell takes from the device list around it.
     property bool isDropMatchUnit: true

@@ -264,6 +264,38 @@ SpectrallTestCase {
             verify(upd.confirmDlObj !== null && upd.confirmDlObj.visible)
     }
 
+    // A message longer than the window's line wraps into lines of about one
+    // length inside the window, clear of the buttons, in either language.
+    function test_messageLines_data() {
+        return [
+            { tag: "saved here", steps: ["latest", "download", "fd|/d/a.zip|1", "unzip|/home/u/Downloads"] },
+            { tag: "ja: saved here", steps: ["latest", "download", "fd|/d/a.zip|1", "unzip|/home/u/Downloads"],
+              text: "このプログラムはアップデートをインストールできません。\n更新の保存先:\n/home/u/Downloads" },
+            { tag: "ja: up to date", steps: ["notLatest"],
+              text: " 現在のバージョン(1.0.0)は最新のバージョンです。アップデートの必要はありません。 " }
+        ]
+    }
+
+    function test_messageLines(data) {
+        upd.anchors.fill = undefined
+        upd.width = 640
+        upd.height = 322
+        open()
+        run(data.steps)
+        var message = child("txtshowVersion")
+        if (data.text !== undefined)
+            message.text = data.text
+        waitForRendering(upd)
+        verifyLinesRead(message, data.tag)
+        var left = message.mapToItem(upd, 0, 0)
+        var right = left.x + (message.width + message.paintedWidth) / 2
+        verify(right <= upd.width - 10, data.tag + ": the text ends at " + right + " in " + upd.width)
+        var bottom = left.y + (message.height + message.paintedHeight) / 2
+        var cancel = child("cancelBtn").mapToItem(upd, 0, 0).y
+        verify(bottom <= cancel, data.tag + ": the text ends at " + bottom + ", the button starts at " + cancel)
+        verify(!message.truncated, data.tag + " is cut")
+    }
+
     function test_updaterRun_data() {
         return [
             { tag: "question cancelled", answer: "no", started: 1, runs: 0, view: "ready", status: 3, closed: 0 },

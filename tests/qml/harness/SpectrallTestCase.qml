@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.2
+import "TextLines.js" as TextLines
 
 // The base of every Quick Test: finding objects below a root (by objectName
 // or by a predicate, through items, windows, pop-ups and other objects, each
@@ -251,5 +252,15 @@ TestCase {
         }
         tryVerify(painted, waitTimeout, "the arrow is painted apart from its button")
         return share
+    }
+
+    // ---- Wrapped texts ----
+
+    // A wrapped text reads as lines (TextLines.lineFault); returns the
+    // widths of its lines, paragraph by paragraph.
+    function verifyLinesRead(text, what) {
+        var fault = TextLines.lineFault(text)
+        verify(fault === "", what + ": " + fault)
+        return TextLines.paragraphLines(text)
     }
 }
