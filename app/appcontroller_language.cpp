@@ -36,30 +36,40 @@ QString AppController::settingFilePath()
     return RuntimeEnvironment::dataFilePath(QStringLiteral("setting.ini"));
 }
 
-void AppController::checkLangure()
+bool AppController::readLanguageSetting(QString &language)
 {
     const QString path = settingFilePath();
     const QFileInfo info(path);
-    if (info.exists() && info.isFile()) {
-        // Read only: a file that may not be written still chooses the language.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            SPL_TRACE << "Open File Error";
-            return;
-        }
-        const QString firstLine = QString::fromUtf8(file.readLine());
-        const QStringList parts = firstLine.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-        if (parts.size() >= 2) {
-            if (parts.at(1).trimmed().toLower() == QLatin1String("jp")) {
-                m_languageIndex = 1;
-                changeTransLator(QStringLiteral("japanese"));
-            } else {
-                m_languageIndex = 0;
-            }
+    if (!info.exists() || !info.isFile())
+        return false;
+    language = QStringLiteral("english");
+    // Read only: a file that may not be written still chooses the language.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        SPL_TRACE << "Open File Error";
+        return true;
+    }
+    const QString firstLine = QString::fromUtf8(file.readLine());
+    const QStringList parts = firstLine.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    if (parts.size() >= 2 && parts.at(1).trimmed().toLower() == QLatin1String("jp"))
+        language = QStringLiteral("japanese");
+    return true;
+}
+
+void AppController::checkLangure()
+{
+    QString language;
+    if (readLanguageSetting(language)) {
+        if (language == QLatin1String("japanese")) {
+            m_languageIndex = 1;
+            changeTransLator(language);
+        } else {
+            m_languageIndex = 0;
         }
         return;
     }
 
+    const QString path = settingFilePath();
     SPL_TRACE << "settingFile: " << path;
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Text)) {
@@ -70,21 +80,24 @@ void AppController::checkLangure()
     out << "language:EN\n";
 }
 
-void AppController::changeTransLator(QString trans)
+void AppController::installTranslation(const QString &language, QTranslator &program, QTranslator &qt)
 {
-    const bool loaded =
-        m_translator.load(QStringLiteral("translation/language_") + trans, QStringLiteral(":/"));
-    if (!loaded)
-        SPL_TRACE << "translation not found: " << trans;
-    QCoreApplication::installTranslator(&m_translator);
+    if (!program.load(QStringLiteral("translation/language_") + language, QStringLiteral(":/")))
+        SPL_TRACE << "translation not found: " << language;
+    QCoreApplication::installTranslator(&program);
     // Qt's own dialogs and buttons speak the same language, from the
     // translations installed with Qt.
-    const QLocale locale(trans == QLatin1String("japanese") ? QLocale::Japanese : QLocale::English);
-    if (m_qtTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&m_qtTranslator);
+    const QLocale locale(language == QLatin1String("japanese") ? QLocale::Japanese : QLocale::English);
+    if (qt.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
     else
-        SPL_TRACE << "Qt translations not found for " << trans;
+        SPL_TRACE << "Qt translations not found for " << language;
+}
+
+void AppController::changeTransLator(QString trans)
+{
+    installTranslation(trans, m_translator, m_qtTranslator);
     emit languageChanged();
 }
 

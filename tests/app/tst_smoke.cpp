@@ -1,3 +1,4 @@
+#include <QLockFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,6 +16,8 @@ private slots:
     void startUpTraceAndFiles();
     void startsWithProjectArgument_data();
     void startsWithProjectArgument();
+    void folderInUseIsToldInTheSetLanguage_data();
+    void folderInUseIsToldInTheSetLanguage();
 
 private:
     static QProcessEnvironment environment(const QString &dataDir);
@@ -200,6 +203,56 @@ void TestSmoke::startsWithProjectArgument()
     for (const char *pattern :
          {"ReferenceError", "TypeError", "is not a type", "Cannot assign", "is not installed"})
         QVERIFY2(!output.contains(QLatin1String(pattern)), pattern);
+}
+
+void TestSmoke::folderInUseIsToldInTheSetLanguage_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no language file") << QByteArray() << "is in use by another Spectrall";
+    QTest::newRow("English") << QByteArray("language:EN\n") << "is in use by another Spectrall";
+    QTest::newRow("Japanese") << QByteArray("language:JP\n")
+                              << QString::fromUtf8("は別の Spectrall が使用中です");
+}
+
+void TestSmoke::folderInUseIsToldInTheSetLanguage()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(QString, expected);
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    const QString settingPath = dataDir.filePath(QStringLiteral("setting.ini"));
+    if (!setting.isEmpty()) {
+        QFile file(settingPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(setting);
+    }
+    // This process holds the folder, as a running Spectrall does.
+    QLockFile holder(dataDir.filePath(QStringLiteral("spectrall.lock")));
+    QVERIFY(holder.tryLock(0));
+
+    QProcess program;
+    QProcessEnvironment env = environment(dataDir.path());
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    program.setProcessEnvironment(env);
+    // The refusal box stays until the quit time ends it.
+    program.start(QStringLiteral(SPECTRALL_EXECUTABLE),
+                  {QStringLiteral("--quit-after"), QStringLiteral("1000"), QStringLiteral("--data-dir"),
+                   dataDir.path(), QStringLiteral("--loopback-only")});
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+    QVERIFY2(program.waitForFinished(60000), "the refused program did not end");
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(errors.contains(expected), qPrintable(errors));
+    QVERIFY2(errors.contains(QDir::toNativeSeparators(dataDir.path())), qPrintable(errors));
+    // Nothing of the folder was written by the refused copy.
+    QCOMPARE(QDir(dataDir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
+             setting.isEmpty() ? 1 : 2);
+    if (!setting.isEmpty()) {
+        QFile file(settingPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), setting);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSmoke)
