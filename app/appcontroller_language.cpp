@@ -15,6 +15,7 @@
 
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "storage/datafolderlock.h"
 
 namespace {
 AppController::InstanceStarter &instanceStarter()
@@ -129,7 +130,11 @@ void AppController::restartApp()
     QStringList arguments{QStringLiteral("--data-dir"), RuntimeEnvironment::dataDirectory()};
     if (RuntimeEnvironment::loopbackOnly())
         arguments << QStringLiteral("--loopback-only");
-    if (!instanceStarter()(QCoreApplication::applicationFilePath(), arguments)) {
+    // The new instance waits until this one has let go of the data folder.
+    qputenv(DataFolderLock::restartedByVariable(), QByteArray::number(QCoreApplication::applicationPid()));
+    const bool started = instanceStarter()(QCoreApplication::applicationFilePath(), arguments);
+    qunsetenv(DataFolderLock::restartedByVariable());
+    if (!started) {
         SPL_TRACE << "restartApp: the new instance did not start";
         return;
     }

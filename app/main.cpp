@@ -48,8 +48,12 @@ int main(int argc, char *argv[])
         QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
     // A second Spectrall on the same data folder would overwrite this one's
     // preferences: it is refused before it reads anything but the language.
+    // Started by a Spectrall that restarts (a change of language): it may
+    // still be ending.
+    const qint64 restartedBy = qEnvironmentVariableIntValue(DataFolderLock::restartedByVariable());
+    qunsetenv(DataFolderLock::restartedByVariable());
     DataFolderLock folderLock(RuntimeEnvironment::dataDirectory());
-    if (!folderLock.acquire()) {
+    if (!folderLock.acquire(restartedBy)) {
         QTranslator translator;
         QTranslator qtTranslator;
         QString language;
@@ -87,5 +91,8 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/MFSplash.qml")));
     if (engine.rootObjects().isEmpty())
         return -1;
-    return app.exec();
+    const int exitCode = app.exec();
+    // A start-up read still running would outlive the database connections.
+    DataBaseManager::endTVCHSettingsPrefetch();
+    return exitCode;
 }

@@ -18,6 +18,7 @@ private slots:
     void startsWithProjectArgument();
     void folderInUseIsToldInTheSetLanguage_data();
     void folderInUseIsToldInTheSetLanguage();
+    void restartedCopyWaitsForTheOneEnding();
 
 private:
     static QProcessEnvironment environment(const QString &dataDir);
@@ -253,6 +254,36 @@ void TestSmoke::folderInUseIsToldInTheSetLanguage()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), setting);
     }
+}
+
+void TestSmoke::restartedCopyWaitsForTheOneEnding()
+{
+    // A change of language starts the new Spectrall before the old one has
+    // ended; the new one names the old one's process.
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    QProcess ending;
+    ending.setProcessEnvironment(environment(dataDir.path()));
+    ending.start(QStringLiteral(SPECTRALL_EXECUTABLE),
+                 {QStringLiteral("--quit-after"), QStringLiteral("3000"), QStringLiteral("--data-dir"),
+                  dataDir.path(), QStringLiteral("--loopback-only")});
+    QVERIFY2(ending.waitForStarted(10000), qPrintable(ending.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataDir.filePath(QStringLiteral("spectrall.lock"))), 30000);
+
+    QProcess successor;
+    QProcessEnvironment env = environment(dataDir.path());
+    env.insert(QStringLiteral("SPECTRALL_RESTARTED_BY"), QString::number(ending.processId()));
+    successor.setProcessEnvironment(env);
+    successor.start(QStringLiteral(SPECTRALL_EXECUTABLE),
+                    {QStringLiteral("--quit-after"), QStringLiteral("500"), QStringLiteral("--data-dir"),
+                     dataDir.path(), QStringLiteral("--loopback-only")});
+    QVERIFY2(successor.waitForStarted(10000), qPrintable(successor.errorString()));
+    QVERIFY2(successor.waitForFinished(60000), "the new copy did not end");
+    QVERIFY2(ending.waitForFinished(60000), "the old copy did not end");
+    const QString errors = QString::fromLocal8Bit(successor.readAllStandardError());
+    QVERIFY2(!errors.contains(QLatin1String("in use")), qPrintable(errors));
+    QCOMPARE(successor.exitCode(), 0);
+    QCOMPARE(ending.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSmoke)
