@@ -106,6 +106,12 @@ public:
     static void setInstanceStarter(InstanceStarter starter);
     // Path of the one-line language file.
     static QString settingFilePath();
+    // The language the file names ("japanese" or "english"), read without
+    // writing anything; false when there is no such file.
+    static bool readLanguageSetting(QString &language);
+    // Loads the program's and Qt's own translations of language into the
+    // two translators and installs them in the application.
+    static void installTranslation(const QString &language, QTranslator &program, QTranslator &qt);
 
     // ---- RF-scan chart (appcontroller_walktest.cpp) -----------------------------------
     // The scan curve of parallel lists of frequencies (Hz) and levels (dBm):

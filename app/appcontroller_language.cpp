@@ -15,6 +15,7 @@
 
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "storage/datafolderlock.h"
 
 namespace {
 AppController::InstanceStarter &instanceStarter()
@@ -36,32 +37,43 @@ QString AppController::settingFilePath()
     return RuntimeEnvironment::dataFilePath(QStringLiteral("setting.ini"));
 }
 
-void AppController::checkLangure()
+bool AppController::readLanguageSetting(QString &language)
 {
-    // English keeps the system's formats; Japanese sets its own below.
-    QLocale::setDefault(QLocale::system());
     const QString path = settingFilePath();
     const QFileInfo info(path);
-    if (info.exists() && info.isFile()) {
-        // Read only: a file that may not be written still chooses the language.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            SPL_TRACE << "Open File Error";
-            return;
-        }
-        const QString firstLine = QString::fromUtf8(file.readLine());
-        const QStringList parts = firstLine.split(QLatin1Char(':'), Qt::KeepEmptyParts);
-        if (parts.size() >= 2) {
-            if (parts.at(1).trimmed().toLower() == QLatin1String("jp")) {
-                m_languageIndex = 1;
-                changeTransLator(QStringLiteral("japanese"));
-            } else {
-                m_languageIndex = 0;
-            }
+    if (!info.exists() || !info.isFile())
+        return false;
+    language = QStringLiteral("english");
+    // Read only: a file that may not be written still chooses the language.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        SPL_TRACE << "Open File Error";
+        return true;
+    }
+    const QString firstLine = QString::fromUtf8(file.readLine());
+    const QStringList parts = firstLine.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    if (parts.size() >= 2 && parts.at(1).trimmed().toLower() == QLatin1String("jp"))
+        language = QStringLiteral("japanese");
+    return true;
+}
+
+void AppController::checkLangure()
+{
+    // English keeps the system's formats; Japanese sets its own when its
+    // translation is installed.
+    QLocale::setDefault(QLocale::system());
+    QString language;
+    if (readLanguageSetting(language)) {
+        if (language == QLatin1String("japanese")) {
+            m_languageIndex = 1;
+            changeTransLator(language);
+        } else {
+            m_languageIndex = 0;
         }
         return;
     }
 
+    const QString path = settingFilePath();
     SPL_TRACE << "settingFile: " << path;
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Text)) {
@@ -72,25 +84,28 @@ void AppController::checkLangure()
     out << "language:EN\n";
 }
 
-void AppController::changeTransLator(QString trans)
+void AppController::installTranslation(const QString &language, QTranslator &program, QTranslator &qt)
 {
-    const bool loaded =
-        m_translator.load(QStringLiteral("translation/language_") + trans, QStringLiteral(":/"));
-    if (!loaded)
-        SPL_TRACE << "translation not found: " << trans;
-    QCoreApplication::installTranslator(&m_translator);
+    if (!program.load(QStringLiteral("translation/language_") + language, QStringLiteral(":/")))
+        SPL_TRACE << "translation not found: " << language;
+    QCoreApplication::installTranslator(&program);
     // Qt's own dialogs and buttons speak the same language, from the
     // translations installed with Qt.
-    const QLocale locale(trans == QLatin1String("japanese") ? QLocale::Japanese : QLocale::English);
+    const QLocale locale(language == QLatin1String("japanese") ? QLocale::Japanese : QLocale::English);
     // Month and weekday names (the calendar) and the file dialogs' dates
     // follow the interface language rather than the system's.
-    if (trans == QLatin1String("japanese"))
+    if (language == QLatin1String("japanese"))
         QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    if (m_qtTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&m_qtTranslator);
+    if (qt.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
     else
-        SPL_TRACE << "Qt translations not found for " << trans;
+        SPL_TRACE << "Qt translations not found for " << language;
+}
+
+void AppController::changeTransLator(QString trans)
+{
+    installTranslation(trans, m_translator, m_qtTranslator);
     emit languageChanged();
 }
 
@@ -122,7 +137,11 @@ void AppController::restartApp()
     QStringList arguments{QStringLiteral("--data-dir"), RuntimeEnvironment::dataDirectory()};
     if (RuntimeEnvironment::loopbackOnly())
         arguments << QStringLiteral("--loopback-only");
-    if (!instanceStarter()(QCoreApplication::applicationFilePath(), arguments)) {
+    // The new instance waits until this one has let go of the data folder.
+    qputenv(DataFolderLock::restartedByVariable(), QByteArray::number(QCoreApplication::applicationPid()));
+    const bool started = instanceStarter()(QCoreApplication::applicationFilePath(), arguments);
+    qunsetenv(DataFolderLock::restartedByVariable());
+    if (!started) {
         SPL_TRACE << "restartApp: the new instance did not start";
         return;
     }

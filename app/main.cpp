@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -42,10 +43,22 @@ int main(int argc, char *argv[])
     Trace::applyDefaultRules(options.traceCategories);
     if (!options.dataDirectory.isEmpty())
         RuntimeEnvironment::setDataDirectory(options.dataDirectory);
+    // Also ends a refusal box below (every event loop is left).
+    if (options.quitAfterMs >= 0)
+        QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
     // A second Spectrall on the same data folder would overwrite this one's
-    // preferences: it is refused before it reads anything.
+    // preferences: it is refused before it reads anything but the language.
+    // Started by a Spectrall that restarts (a change of language): it may
+    // still be ending.
+    const qint64 restartedBy = qEnvironmentVariableIntValue(DataFolderLock::restartedByVariable());
+    qunsetenv(DataFolderLock::restartedByVariable());
     DataFolderLock folderLock(RuntimeEnvironment::dataDirectory());
-    if (!folderLock.acquire()) {
+    if (!folderLock.acquire(restartedBy)) {
+        QTranslator translator;
+        QTranslator qtTranslator;
+        QString language;
+        if (AppController::readLanguageSetting(language) && language != QLatin1String("english"))
+            AppController::installTranslation(language, translator, qtTranslator);
         const QString text = folderLock.refusalText();
         std::fprintf(stderr, "spectrall: %s\n", qPrintable(text));
         QMessageBox::critical(nullptr, QStringLiteral("Spectrall"), text);
@@ -53,8 +66,6 @@ int main(int argc, char *argv[])
     }
     if (options.loopbackOnly)
         RuntimeEnvironment::setLoopbackOnly(true);
-    if (options.quitAfterMs >= 0)
-        QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
 
     // Before the first window: an OpenGL that draws on the CPU selects the
     // software backend.
@@ -80,5 +91,8 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/MFSplash.qml")));
     if (engine.rootObjects().isEmpty())
         return -1;
-    return app.exec();
+    const int exitCode = app.exec();
+    // A start-up read still running would outlive the database connections.
+    DataBaseManager::endTVCHSettingsPrefetch();
+    return exitCode;
 }

@@ -18,6 +18,7 @@
 #include <QTextStream>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -393,6 +394,36 @@ QMutex s_writeHoldLock;
 QWaitCondition s_writeHoldEnded;
 QDeadlineTimer s_writeHoldEnd; // past: no hold
 
+std::atomic<bool> s_writesOnFullDisk{false};
+const char FullDevice[] = "/dev/full";
+
+} // namespace
+
+bool FileManager::setWritesOnFullDisk(bool on)
+{
+    if (on) {
+        const int fd = ::open(FullDevice, O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+    }
+    s_writesOnFullDisk = on;
+    return true;
+}
+
+namespace {
+
+// The open file fd from now on writes to the always-full device: every write
+// fails with ENOSPC, as on a full disk.
+void putOnFullDisk(int fd)
+{
+    const int full = ::open(FullDevice, O_WRONLY | O_CLOEXEC);
+    if (full < 0 || fd < 0)
+        return;
+    ::dup3(full, fd, O_CLOEXEC);
+    ::close(full);
+}
+
 } // namespace
 
 void FileManager::holdProjectWrites(int timeoutMs)
@@ -481,6 +512,8 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
         SPL_TRACE << "cannot open for writing: " << fileName << " " << file.errorString();
         return writeFailed(file.errorString(), systemError, failure, systemText);
     }
+    if (s_writesOnFullDisk)
+        putOnFullDisk(file.handle());
     errno = 0;
     if (file.write(content) != content.size()) {
         const int systemError = errno;

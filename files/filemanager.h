@@ -252,6 +252,11 @@ public:
     static void holdProjectWrites(int timeoutMs);
     static void releaseProjectWrites();
     static void waitWhileProjectWritesHeld();
+    // Tests only, a full disk: while on, the temporary file of each
+    // writeWholeFile is swapped for the system's always-full device, whose
+    // writes fail with "no space left" as those of a full disk do; false
+    // when that device cannot be opened (nothing is switched on then).
+    static bool setWritesOnFullDisk(bool on);
     bool importExclusion(const QString &fileName, QList<Exclusion *> &exclusions);
     bool importInclusion(const QString &fileName, QList<Inclusion *> &inclusions);
     bool importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings);

@@ -29,9 +29,20 @@ GroupChannel::GroupChannel(QObject *parent)
 
 GroupChannel::~GroupChannel()
 {
-    deleteFirstList();
-    deleteSecondList();
-    // Cells dropped from the lists earlier are still children and go with QObject.
+    // The cells of this table are its children and go with QObject, in one
+    // pass. Deleted one by one here, each would first be looked up among all
+    // the children: a large project's tables took most of the program's end.
+    // Only cells of the lists that are not children are deleted here.
+    QList<CellElement *> others;
+    for (const QList<CellElement *> *list : {&m_firstList, &m_secondList}) {
+        for (CellElement *cell : *list) {
+            if (cell && cell->parent() != this)
+                others.append(cell);
+        }
+    }
+    m_firstList.clear();
+    m_secondList.clear();
+    deleteCells(others);
 }
 
 QStringList GroupChannel::groupList() const

@@ -192,6 +192,10 @@ public:
     // that failed) it answers an empty document and the caller reads itself.
     static void prefetchTVCHSettings();
     static QJsonDocument takePrefetchedTVCHSettings();
+    // Waits for a prefetch still running (its read of a locked file waits
+    // for the lock a few seconds at most): before the program ends, which
+    // removes the database connections the read still uses.
+    static void endTVCHSettingsPrefetch();
 
 private:
     // The rows of area (all when empty) from db; an empty document on failure.

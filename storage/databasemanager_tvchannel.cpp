@@ -151,6 +151,13 @@ QJsonDocument DataBaseManager::takePrefetchedTVCHSettings()
     return settings;
 }
 
+void DataBaseManager::endTVCHSettingsPrefetch()
+{
+    TvPrefetch &prefetch = tvPrefetch();
+    if (prefetch.result.valid())
+        prefetch.result.wait();
+}
+
 QJsonDocument DataBaseManager::readTVCHSetting(QSqlDatabase &db, const QString &area)
 {
     QString sql =

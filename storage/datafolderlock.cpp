@@ -12,7 +12,7 @@ DataFolderLock::DataFolderLock(const QString &folder)
     m_lock.setStaleLockTime(0);
 }
 
-bool DataFolderLock::acquire()
+bool DataFolderLock::acquire(qint64 endingProcess)
 {
     QDir().mkpath(m_folder);
     if (m_lock.tryLock(0))
@@ -27,6 +27,13 @@ bool DataFolderLock::acquire()
     QString host;
     QString application;
     m_lock.getLockInfo(&pid, &host, &application);
+    if (endingProcess > 0 && pid == endingProcess) {
+        // The Spectrall that started this one (a change of language) is
+        // still closing its files.
+        SPL_TRACE << "data folder " << m_folder << " is still held by the ending process " << pid;
+        if (m_lock.tryLock(EndingProcessWaitMs))
+            return true;
+    }
     SPL_TRACE << "data folder " << m_folder << " is held by process " << pid;
     return false;
 }

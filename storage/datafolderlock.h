@@ -18,7 +18,14 @@ public:
 
     // false when another running process holds the folder; true when this
     // one now does, or when no lock file can be written there at all.
-    bool acquire();
+    // endingProcess: the id of a process known to be ending (the Spectrall
+    // that started this one in its place): its hold is waited out, at most
+    // EndingProcessWaitMs.
+    bool acquire(qint64 endingProcess = 0);
+    static constexpr int EndingProcessWaitMs = 15000;
+    // The environment variable by which a restarting Spectrall names itself
+    // to the one it starts.
+    static const char *restartedByVariable() { return "SPECTRALL_RESTARTED_BY"; }
     // For the user: which folder is in use and what the program does.
     QString refusalText() const;
 

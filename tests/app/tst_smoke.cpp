@@ -1,3 +1,4 @@
+#include <QLockFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,6 +16,9 @@ private slots:
     void startUpTraceAndFiles();
     void startsWithProjectArgument_data();
     void startsWithProjectArgument();
+    void folderInUseIsToldInTheSetLanguage_data();
+    void folderInUseIsToldInTheSetLanguage();
+    void restartedCopyWaitsForTheOneEnding();
 
 private:
     static QProcessEnvironment environment(const QString &dataDir);
@@ -200,6 +204,86 @@ void TestSmoke::startsWithProjectArgument()
     for (const char *pattern :
          {"ReferenceError", "TypeError", "is not a type", "Cannot assign", "is not installed"})
         QVERIFY2(!output.contains(QLatin1String(pattern)), pattern);
+}
+
+void TestSmoke::folderInUseIsToldInTheSetLanguage_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no language file") << QByteArray() << "is in use by another Spectrall";
+    QTest::newRow("English") << QByteArray("language:EN\n") << "is in use by another Spectrall";
+    QTest::newRow("Japanese") << QByteArray("language:JP\n")
+                              << QString::fromUtf8("は別の Spectrall が使用中です");
+}
+
+void TestSmoke::folderInUseIsToldInTheSetLanguage()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(QString, expected);
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    const QString settingPath = dataDir.filePath(QStringLiteral("setting.ini"));
+    if (!setting.isEmpty()) {
+        QFile file(settingPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(setting);
+    }
+    // This process holds the folder, as a running Spectrall does.
+    QLockFile holder(dataDir.filePath(QStringLiteral("spectrall.lock")));
+    QVERIFY(holder.tryLock(0));
+
+    QProcess program;
+    QProcessEnvironment env = environment(dataDir.path());
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    program.setProcessEnvironment(env);
+    // The refusal box stays until the quit time ends it.
+    program.start(QStringLiteral(SPECTRALL_EXECUTABLE),
+                  {QStringLiteral("--quit-after"), QStringLiteral("1000"), QStringLiteral("--data-dir"),
+                   dataDir.path(), QStringLiteral("--loopback-only")});
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+    QVERIFY2(program.waitForFinished(60000), "the refused program did not end");
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(errors.contains(expected), qPrintable(errors));
+    QVERIFY2(errors.contains(QDir::toNativeSeparators(dataDir.path())), qPrintable(errors));
+    // Nothing of the folder was written by the refused copy.
+    QCOMPARE(QDir(dataDir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
+             setting.isEmpty() ? 1 : 2);
+    if (!setting.isEmpty()) {
+        QFile file(settingPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), setting);
+    }
+}
+
+void TestSmoke::restartedCopyWaitsForTheOneEnding()
+{
+    // A change of language starts the new Spectrall before the old one has
+    // ended; the new one names the old one's process.
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    QProcess ending;
+    ending.setProcessEnvironment(environment(dataDir.path()));
+    ending.start(QStringLiteral(SPECTRALL_EXECUTABLE),
+                 {QStringLiteral("--quit-after"), QStringLiteral("3000"), QStringLiteral("--data-dir"),
+                  dataDir.path(), QStringLiteral("--loopback-only")});
+    QVERIFY2(ending.waitForStarted(10000), qPrintable(ending.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataDir.filePath(QStringLiteral("spectrall.lock"))), 30000);
+
+    QProcess successor;
+    QProcessEnvironment env = environment(dataDir.path());
+    env.insert(QStringLiteral("SPECTRALL_RESTARTED_BY"), QString::number(ending.processId()));
+    successor.setProcessEnvironment(env);
+    successor.start(QStringLiteral(SPECTRALL_EXECUTABLE),
+                    {QStringLiteral("--quit-after"), QStringLiteral("500"), QStringLiteral("--data-dir"),
+                     dataDir.path(), QStringLiteral("--loopback-only")});
+    QVERIFY2(successor.waitForStarted(10000), qPrintable(successor.errorString()));
+    QVERIFY2(successor.waitForFinished(60000), "the new copy did not end");
+    QVERIFY2(ending.waitForFinished(60000), "the old copy did not end");
+    const QString errors = QString::fromLocal8Bit(successor.readAllStandardError());
+    QVERIFY2(!errors.contains(QLatin1String("in use")), qPrintable(errors));
+    QCOMPARE(successor.exitCode(), 0);
+    QCOMPARE(ending.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSmoke)

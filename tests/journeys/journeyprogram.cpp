@@ -32,6 +32,10 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -206,6 +210,7 @@ void JourneyProgram::onInitialized()
 void JourneyProgram::stop()
 {
     FileManager::releaseProjectWrites();
+    FileManager::setWritesOnFullDisk(false);
     if (!m_splash && !m_controller)
         return;
     delete m_splash;
@@ -486,6 +491,21 @@ bool JourneyProgram::makeFolder(const QString &path) const
     return QDir().mkpath(resolve(path));
 }
 
+bool JourneyProgram::makeFifo(const QString &path) const
+{
+    return ::mkfifo(QFile::encodeName(resolve(path)).constData(), 0600) == 0;
+}
+
+bool JourneyProgram::releaseFifoReader(const QString &path) const
+{
+    // Without a reader a writer's open fails at once (ENXIO) instead of waiting.
+    const int fd = ::open(QFile::encodeName(resolve(path)).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 QStringList JourneyProgram::listFolder(const QString &path) const
 {
     return QDir(resolve(path)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -584,6 +604,57 @@ void JourneyProgram::holdProjectWrites(int timeoutMs)
 void JourneyProgram::releaseProjectWrites()
 {
     FileManager::releaseProjectWrites();
+}
+
+bool JourneyProgram::setDiskFull(bool full)
+{
+    return FileManager::setWritesOnFullDisk(full);
+}
+
+namespace {
+qint64 nanosecondsOf(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+} // namespace
+
+void JourneyProgram::watchStalls()
+{
+    if (!m_stallTimer) {
+        m_stallTimer = new QTimer(this);
+        m_stallTimer->setTimerType(Qt::PreciseTimer);
+        m_stallTimer->setInterval(2);
+        connect(m_stallTimer, &QTimer::timeout, this, &JourneyProgram::onStallTick);
+    }
+    m_stallWallNs = nanosecondsOf(CLOCK_MONOTONIC);
+    m_stallCpuNs = nanosecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    m_longestWallNs = 0;
+    m_longestCpuNs = 0;
+    m_stallTimer->start();
+}
+
+void JourneyProgram::onStallTick()
+{
+    const qint64 wall = nanosecondsOf(CLOCK_MONOTONIC);
+    const qint64 cpu = nanosecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    m_longestWallNs = qMax(m_longestWallNs, wall - m_stallWallNs);
+    m_longestCpuNs = qMax(m_longestCpuNs, cpu - m_stallCpuNs);
+    m_stallWallNs = wall;
+    m_stallCpuNs = cpu;
+}
+
+QVariantMap JourneyProgram::longestStall()
+{
+    if (m_stallTimer && m_stallTimer->isActive()) {
+        onStallTick();
+        m_stallTimer->stop();
+    }
+    std::fprintf(stderr, "main thread: longest turn %.0f ms of its time, %.0f ms on the clock\n",
+                 double(m_longestCpuNs) / 1e6, double(m_longestWallNs) / 1e6);
+    return {{QStringLiteral("wallMs"), double(m_longestWallNs) / 1e6},
+            {QStringLiteral("cpuMs"), double(m_longestCpuNs) / 1e6}};
 }
 
 int JourneyProgram::pendingReplies(const QString &address) const

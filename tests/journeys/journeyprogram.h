@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QVariantMap>
 
 class AppController;
 class ApplicationStartup;
@@ -105,6 +106,11 @@ public:
     // Makes the folder and the folders it lies in.
     Q_INVOKABLE bool makeFolder(const QString &path) const;
     Q_INVOKABLE QStringList listFolder(const QString &path) const;
+    // Makes a named pipe (FIFO): opening it for reading waits for a writer.
+    Q_INVOKABLE bool makeFifo(const QString &path) const;
+    // Whether something has the FIFO open for reading (or waits in the open
+    // for a writer); such a reader is let go, with nothing to read.
+    Q_INVOKABLE bool releaseFifoReader(const QString &path) const;
 
     // ---- The file dialog (a widget dialog under this application) ----
     Q_INVOKABLE bool fileDialogShown() const;
@@ -135,8 +141,21 @@ public:
     // writing until released (at most timeoutMs); also released by stop().
     Q_INVOKABLE void holdProjectWrites(int timeoutMs);
     Q_INVOKABLE void releaseProjectWrites();
+    // A full disk: while on, every file the program writes whole (projects,
+    // exports) fails as on a full disk; false when the system cannot make
+    // one. Also switched off by stop().
+    Q_INVOKABLE bool setDiskFull(bool full);
     // The warnings since the last call (allowed ones left out).
     Q_INVOKABLE QStringList takeWarnings();
+
+    // ---- Freezes of the main thread ----
+    // Starts (again) to watch the main thread's event loop: a timer of a few
+    // milliseconds notes the longest time between two of its turns.
+    Q_INVOKABLE void watchStalls();
+    // Since watchStalls(): the longest time without a turn, { wallMs, cpuMs }:
+    // on the clock and in the main thread's own processor time (which a busy
+    // machine does not stretch). Ends the watch.
+    Q_INVOKABLE QVariantMap longestStall();
 
 signals:
     void runningChanged();
@@ -179,4 +198,10 @@ private:
     QPointer<QQuickWindow> m_walkWindow;
     QTimer *m_walkTimer = nullptr;
     void onWalkTick();
+    void onStallTick();
+    QTimer *m_stallTimer = nullptr;
+    qint64 m_stallWallNs = 0;
+    qint64 m_stallCpuNs = 0;
+    qint64 m_longestWallNs = 0;
+    qint64 m_longestCpuNs = 0;
 };

@@ -60,6 +60,7 @@ private slots:
     void totalListOrder();
     void removeFirstCellBounds();
     void resetDeletesCells();
+    void destructionDeletesEveryCell();
     void listSettersSignal();
 };
 
@@ -287,6 +288,35 @@ void TestGroupChannel::resetDeletesCells()
     QVERIFY(table.getSecondList().isEmpty());
     QCOMPARE(table.enableList(), allFalse());
     QCOMPARE(spy.count(), 0);
+}
+
+void TestGroupChannel::destructionDeletesEveryCell()
+{
+    QObject elsewhere;
+    QList<QPointer<CellElement>> cells;
+    {
+        GroupChannel table;
+        table.changeValueOfGroup(1, {"0", "1"});
+        table.changeValueOfGroup(2, {"0"});
+        for (CellElement *cell : table.getFirstList() + table.getSecondList())
+            cells << cell;
+        auto *twice = new CellElement(0, 5, 5.0);
+        table.addFirstCell(twice);
+        table.addFirstCell(twice);
+        cells << twice;
+        // Dropped from the list, still the table's.
+        cells << table.getFirstList().at(0);
+        table.removeFirstCell(0);
+        // Listed, but given to another owner since.
+        auto *moved = new CellElement(0, 6, 6.0);
+        table.addFirstCell(moved);
+        moved->setParent(&elsewhere);
+        cells << moved;
+        QVERIFY(cells.size() >= 5);
+    }
+    for (const QPointer<CellElement> &cell : cells)
+        QVERIFY(cell.isNull());
+    QVERIFY(elsewhere.children().isEmpty());
 }
 
 void TestGroupChannel::listSettersSignal()

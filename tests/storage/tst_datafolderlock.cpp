@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <thread>
 
 class TestDataFolderLock : public QObject
 {
@@ -12,6 +14,7 @@ class TestDataFolderLock : public QObject
 private slots:
     void secondHolderOfTheFolderIsRefused();
     void lockOfAnEndedProcessIsTakenOver();
+    void holdOfTheEndingProcessIsWaitedOut();
     void folderWithoutWritableFileIsNotRefused();
 };
 
@@ -46,6 +49,31 @@ void TestDataFolderLock::lockOfAnEndedProcessIsTakenOver()
     file.close();
     DataFolderLock lock(dir.path() + "/");
     QVERIFY(lock.acquire());
+}
+
+void TestDataFolderLock::holdOfTheEndingProcessIsWaitedOut()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    auto *ending = new DataFolderLock(folder);
+    QVERIFY(ending->acquire());
+    // Another process's hold is refused at once, even when one is ending.
+    QElapsedTimer clock;
+    clock.start();
+    DataFolderLock stranger(folder);
+    QVERIFY(!stranger.acquire(QCoreApplication::applicationPid() + 1));
+    QVERIFY2(clock.elapsed() < DataFolderLock::EndingProcessWaitMs / 2,
+             qPrintable(QString::number(clock.elapsed())));
+
+    // The ending one lets go while the new one waits for it.
+    std::thread release([ending] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        delete ending;
+    });
+    DataFolderLock successor(folder);
+    const bool acquired = successor.acquire(QCoreApplication::applicationPid());
+    release.join();
+    QVERIFY(acquired);
 }
 
 void TestDataFolderLock::folderWithoutWritableFileIsNotRefused()

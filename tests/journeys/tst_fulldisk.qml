@@ -1,0 +1,116 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// A save onto a full disk says so by name and leaves the project unsaved:
+// its name and file stay, the file on disk is the one saved before, and
+// New Project still asks about the changes. Once there is room again, Save
+// writes the project to its own file.
+LinkingJourney {
+    name: "FullDisk"
+
+    readonly property string closeQuestion: "Are you sure to close current project without saving?"
+    readonly property string keptPath: program.tempPath("Kept.splproj")
+    property string keptUnit: ""
+    property string savedText: ""
+
+    function title() {
+        return String(mainWindow.title)
+    }
+
+    function fileErrorShown() {
+        var boxes = findAll("fileErrorBox").filter(function (b) { return b.visible })
+        return boxes.length > 0 ? String(boxes[0].message) : ""
+    }
+
+    function closeFileError() {
+        var boxes = findAll("fileErrorBox").filter(function (b) { return b.visible })
+        verify(boxes.length > 0, "a File Error box is shown")
+        clickText("OK", boxes[0])
+        waitFor(function () { return fileErrorShown() === "" }, "File Error box closed")
+    }
+
+    function initTestCase() {
+        startProgram()
+        chooseMenu("File", "Save As")
+        typeIntoFileDialog(keptPath)
+        waitFor(function () { return title() === "Spectrall - Kept" }, "saved: " + title(), 20000)
+        savedText = program.readFile(keptPath)
+    }
+
+    // A change the user makes after the save: a tag keeps the project's text
+    // small, a unit makes it large.
+    function makeTag(name) {
+        clickText("Device List", mainWindow)
+        clickName("maSelectTag")
+        var tags = find("tagsControl")
+        var input = waitForName("textInput", tags)
+        focusOn(input)
+        waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
+        typeInto(input, name)
+        clickName("addTag", tags)
+        waitFor(function () { return findText(name, find("tagList", tags)) !== null }, "the tag is made")
+        clickName("maClose", tags)
+        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
+    }
+
+    function cleanup() {
+        program.setDiskFull(false)
+        journeyCleanup()
+    }
+
+    function test_a_save_onto_a_full_disk_data() {
+        return [
+            { tag: "a small project, Save", change: "tag", menu: "Save", file: "" },
+            { tag: "a large project, Save As", change: "unit", menu: "Save As", file: "Elsewhere.splproj" },
+        ]
+    }
+
+    function test_a_save_onto_a_full_disk(data) {
+        if (data.change === "tag")
+            makeTag("Stage")
+        else
+            keptUnit = addLinkedUnit("KLV-Q7740")
+        verify(program.setDiskFull(true), "the system can make a full disk")
+        var target = data.file === "" ? keptPath : program.tempPath(data.file)
+        chooseMenu("File", data.menu)
+        if (data.file !== "")
+            typeIntoFileDialog(target)
+        waitFor(function () { return fileErrorShown() !== "" }, "the save is refused")
+        var text = fileErrorShown()
+        verify(text.indexOf("The project could not be saved to " + target) >= 0,
+               "the message names the file that was not written: " + text)
+        verify(text.indexOf("The disk is full.") >= 0, "and why: " + text)
+        verify(text.indexOf("Unknown error") < 0, text)
+        closeFileError()
+
+        compare(title(), "Spectrall - Kept", "the project keeps its name")
+        compare(program.readFile(keptPath), savedText, "the file saved before is left as it was")
+        if (data.file !== "")
+            verify(!program.fileExists(target), "no new file")
+        verify(program.listFolder(program.tempFolder).every(function (f) { return f.indexOf("Kept.splproj.") !== 0 }),
+               "no temporary file left: " + program.listFolder(program.tempFolder))
+
+        // The changes are still unsaved: New Project asks, and Cancel keeps them.
+        chooseMenu("File", "New Project")
+        answerMessage("Cancel", closeQuestion)
+        waitForNoText(closeQuestion)
+        if (keptUnit !== "")
+            verify(unitRow(keptUnit) !== null, "the unit is still listed")
+        compare(title(), "Spectrall - Kept")
+    }
+
+    function test_b_with_room_again_save_writes_its_own_file() {
+        program.setDiskFull(false)
+        chooseMenu("File", "Save")
+        waitFor(function () {
+            var text = program.readFile(keptPath)
+            return text.indexOf(keptUnit) >= 0 && text.indexOf("Stage") >= 0
+        },
+                "the project is saved to its own file")
+        verify(!program.fileDialogShown(), "no file dialog for a project with a file")
+        verify(fileErrorShown() === "", fileErrorShown())
+        chooseMenu("File", "New Project")
+        waitFor(function () { return title() === "Spectrall - New Project" }, "a new project without a question: " + title())
+        verify(findText(closeQuestion) === null, "nothing asked")
+    }
+}
