@@ -112,4 +112,39 @@ LinkingJourney {
         compare(pages.width, pagesWidth, "the page area keeps its width")
         verify(isShown(find("idCusHoScroll")), "the long line scrolls")
     }
+
+    // Unsynced Devices stands over the menu bar's drop-down area on this
+    // screen: the Help menu is drawn above it, where the two meet.
+    function test_e_menus_above_unsynced_devices() {
+        if (!program.running)
+            startProgram()
+        clickText("Device List", mainWindow)
+        if (!cameTrue(function () { return find("idDLUnmatchedDetectedDevice", null, true) !== null }, 2000))
+            chooseMenu("Window", "Unsynced Devices")
+        var unsynced = program.windowOf(waitForName("idDLUnmatchedDetectedDevice"))
+        waitForStill(unsynced.contentItem, "Unsynced Devices")
+        clickText("Help", mainWindow)
+        var about = waitForText("About")
+        var menu = about.parent.menu
+        waitFor(function () { return menu.opened }, "the Help menu open")
+        waitForStill(about, "the Help menu")
+        var looked = 0
+        for (var i = 0; i < menu.count; ++i) {
+            var entry = menu.itemAt(i)
+            var p = entry.mapToGlobal(entry.width - 4, entry.height / 2)
+            if (p.x < unsynced.x || p.x >= unsynced.x + unsynced.width || p.y < unsynced.y
+                    || p.y >= unsynced.y + unsynced.height)
+                continue
+            var shown = find("recBackground", entry).color
+            var wanted = Qt.rgba(shown.r, shown.g, shown.b, 1).toString()
+            waitFor(function () { return program.screenColorAt(p.x, p.y) === wanted },
+                    "'" + entry.textNew + "' drawn over Unsynced Devices at " + p.x + "," + p.y + " (" + wanted
+                    + ", the screen shows " + program.screenColorAt(p.x, p.y) + ")", 5000)
+            ++looked
+        }
+        verify(looked > 0, "Unsynced Devices (" + unsynced.x + "," + unsynced.y + " " + unsynced.width + "x"
+               + unsynced.height + ") meets the Help menu")
+        clickText("Device List", mainWindow)
+        waitFor(function () { return !menu.visible }, "a press beside the menu closes it")
+    }
 }

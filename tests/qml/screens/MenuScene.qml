@@ -16,6 +16,9 @@ MainWindowScene {
     property bool limit: false
     property bool onlyMonitor: false
     property var windows: []
+    // The menus are windows of their own over the main window: the picture
+    // is taken from the screen.
+    property bool shotLayers: true
 
     function show() {
         appController._setModes(limit, onlyMonitor)
