@@ -31,15 +31,27 @@ Menu {
     x: 0
     y: 0
 
+    // Puts the menu's window at the drop point on the screen.
+    function place() {
+        if (!anchorItem)
+            return
+        var p = anchorItem.mapToGlobal(dropX, dropY)
+        menuWindow.x = Math.round(p.x)
+        menuWindow.y = Math.round(p.y)
+    }
+
     onAboutToShow: {
         currentIndexPlus = -1
-        if (anchorItem) {
-            var p = anchorItem.mapToGlobal(dropX, dropY)
-            menuWindow.x = Math.round(p.x)
-            menuWindow.y = Math.round(p.y)
-        }
+        place()
         menuWindow.visible = true
         menuWindow.raise()
+    }
+    // A header that moves while its menu is open (the bar laid out again
+    // for a new language) takes the menu along.
+    Connections {
+        target: customMenu.visible ? customMenu.anchorItem : null
+        function onXChanged() { customMenu.place() }
+        function onYChanged() { customMenu.place() }
     }
     onOpened: currentIndexPlus = -1
     onClosed: menuWindow.visible = false
