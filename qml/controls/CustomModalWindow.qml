@@ -31,19 +31,26 @@ Window {
         appController.removeWindows(windowsName)
     }
 
-    onVisibleChanged: {
-        console.debug("CustomModalWindow visible changed: " + windowsName + " " + visible)
+    // Centres the window on the screen that holds the main window; answers
+    // that screen's area.
+    function centreOnMainScreen() {
         var screenIndex = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
         appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var screenLeft = appController.getPosXOfSelectedScreen(screenIndex)
-        var screenTop = appController.getPosYOfSelectedScreen(screenIndex)
-        var screenWidth = appController.getWidthOfSelectedScreen(screenIndex)
-        var screenHeight = appController.getHeightOfSelectedScreen(screenIndex)
-        x = screenLeft + screenWidth / 2 - width / 2
-        y = screenTop + screenHeight / 2 - height / 2
+        var area = { x: appController.getPosXOfSelectedScreen(screenIndex),
+                     y: appController.getPosYOfSelectedScreen(screenIndex),
+                     width: appController.getWidthOfSelectedScreen(screenIndex),
+                     height: appController.getHeightOfSelectedScreen(screenIndex) }
+        x = area.x + area.width / 2 - width / 2
+        y = area.y + area.height / 2 - height / 2
+        return area
+    }
+
+    onVisibleChanged: {
+        console.debug("CustomModalWindow visible changed: " + windowsName + " " + visible)
+        var area = centreOnMainScreen()
         if (visible) {
-            console.debug("CustomModalWindow shown at " + x + "," + y + " on screen " + screenLeft + ","
-                          + screenTop + " " + screenWidth + "x" + screenHeight)
+            console.debug("CustomModalWindow shown at " + x + "," + y + " on screen " + area.x + ","
+                          + area.y + " " + area.width + "x" + area.height)
             mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
             holdsModalPlace = true
             appController.openNewWindows(windowsName)

@@ -10,6 +10,11 @@ Rectangle {
     id: recMainCableLoss
 
     property real marginLeft: 50 * widthScale
+    // The fields' column: two fifths across, or further right when a label
+    // (in a longer language) needs it, a gap kept between label and field.
+    readonly property real fieldsX: Math.max(width * 2 / 5, marginLeft + 10 * widthScale
+                                             + Math.max(txtTypeLabel.implicitWidth, txtLengthLabel.implicitWidth,
+                                                        txtFrequencyLabel.implicitWidth, calculateBtn.width))
     // Name and loss coefficient (dB per 1000 m at 10 MHz) of each type.
     readonly property var cableTypes: [
         { name: "1.5D-2V", k: 85 },
@@ -174,6 +179,7 @@ Rectangle {
 
         KitLabel {
             id: txtTypeLabel
+            objectName: "txtTypeLabel"
             x: recMainCableLoss.marginLeft
             height: parent.height
         }
@@ -181,7 +187,7 @@ Rectangle {
         Rectangle {
             id: recTypeCombobox
             objectName: "recTypeCombobox"
-            x: parent.width * 2 / 5
+            x: recMainCableLoss.fieldsX
             width: 220 * widthScale
             height: baseSmallButtonHeight
             color: "#3D474C"
@@ -283,6 +289,7 @@ Rectangle {
 
         KitLabel {
             id: txtLengthLabel
+            objectName: "txtLengthLabel"
             x: recMainCableLoss.marginLeft
             height: parent.height
         }
@@ -290,6 +297,7 @@ Rectangle {
         DLCableLossBox {
             id: recTxtInLength
             objectName: "recTxtInLength"
+            x: recMainCableLoss.fieldsX
             property real dMaxValidValue: 999.9
             property string preText: ""
 
@@ -318,6 +326,7 @@ Rectangle {
 
         KitLabel {
             id: lenghUnit
+            objectName: "lenghUnit"
             x: recTxtInLength.x + recTxtInLength.width + 5 * widthScale
             width: 10 * widthScale
             height: parent.height
@@ -334,12 +343,15 @@ Rectangle {
 
         KitLabel {
             id: txtFrequencyLabel
+            objectName: "txtFrequencyLabel"
             x: recMainCableLoss.marginLeft
             height: parent.height
         }
 
         DLCableLossBox {
             id: recTxtInFrequency
+            objectName: "recTxtInFrequency"
+            x: recMainCableLoss.fieldsX
 
             DLCableLossInput {
                 id: txtInFrequencyDetail
@@ -354,6 +366,7 @@ Rectangle {
 
         KitLabel {
             id: frequencyUnit
+            objectName: "frequencyUnit"
             x: recTxtInFrequency.x + recTxtInFrequency.width + 5 * widthScale
             width: 20 * widthScale
             height: parent.height
@@ -390,6 +403,8 @@ Rectangle {
 
         DLCableLossBox {
             id: recTxtInCalculate
+            objectName: "recTxtInCalculate"
+            x: recMainCableLoss.fieldsX
 
             DLCableLossInput {
                 id: txtInCalculateDetail
@@ -400,6 +415,7 @@ Rectangle {
 
         KitLabel {
             id: calculateUnit
+            objectName: "calculateUnit"
             x: recTxtInCalculate.x + recTxtInCalculate.width + 5 * widthScale
             width: 20 * widthScale
             height: parent.height

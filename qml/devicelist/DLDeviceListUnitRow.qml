@@ -208,9 +208,14 @@ Rectangle {
             readonly property int receiveId: lvDeviceList.idDeviceDragReceive
             readonly property int dragId: lvDeviceList.idDeviceDrag
             readonly property bool charger: categoryItem.categoryName === settingQML.category_battery_charger
+            // Wider than its place when a choice's text needs it (a longer
+            // language): the text keeps the margin the ring has at the left.
+            readonly property real choicesWidth: Math.max(control.implicitWidth, control01.implicitWidth,
+                                                          control02.visible ? control02.implicitWidth : 0)
+            readonly property real sideMargin: control.leftPadding
             x: 120
             y: 0
-            width: userActualSetting.width
+            width: Math.max(userActualSetting.width, choicesWidth + sideMargin)
             height: userActualSetting.height
             padding: 0
             modal: true

@@ -123,12 +123,16 @@ Rectangle {
         anchors.bottomMargin: btnOkHeight + heightScale * 5
         color: "transparent"
 
+        // The lines wrap inside the list, a margin kept at the left and
+        // clear of the scroll bar at the right: every line is read whole
+        // without scrolling sideways.
         Flickable {
             id: fick
             objectName: "fick"
+            readonly property real sideMargin: widthScale * 20
             width: parent.width
-            height: parent.height - horiScroll.height + heightScale * 5
-            contentWidth: flickAlertContent.contentWidth + widthScale * 20
+            height: parent.height - heightScale * 5
+            contentWidth: width
             contentHeight: flickAlertContent.contentHeight + heightScale * 20
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
@@ -136,9 +140,9 @@ Rectangle {
 
             Rectangle {
                 id: recList
-                width: fick.contentWidth - 2 * widthScale * 20
+                x: fick.sideMargin
+                width: fick.width - 2 * fick.sideMargin
                 height: fick.contentHeight
-                x: widthScale * 20
                 color: "transparent"
                 clip: true
 
@@ -151,26 +155,18 @@ Rectangle {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     delegate: Rectangle {
-                        width: txtLogMessage.implicitWidth
-                        height: heightScale * 18
+                        width: flickAlertContent.width
+                        height: Math.max(heightScale * 18, txtLogMessage.contentHeight)
                         color: "transparent"
-                        clip: true
 
                         Text {
                             id: txtLogMessage
                             objectName: "txtLogMessage"
+                            width: parent.width
                             color: baseTextColor
                             font.pixelSize: normalFontSize * 1.3
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             text: message
-                            // The list is as wide as its widest line so far, also
-                            // when a line is laid out again later (fonts, language).
-                            function widenList() {
-                                var wanted = implicitWidth + widthScale * 20
-                                if (flickAlertContent.contentWidth < wanted)
-                                    flickAlertContent.contentWidth = wanted
-                            }
-                            onImplicitWidthChanged: widenList()
-                            Component.onCompleted: widenList()
                         }
                     }
                 }
@@ -179,6 +175,7 @@ Rectangle {
 
         CustomScrollbar {
             id: verScrollBar
+            objectName: "verScrollBar"
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.right: parent.right
@@ -186,18 +183,6 @@ Rectangle {
             width: widthScale * 10
             flickable: fick
             handleSize: widthScale * 10
-        }
-
-        CustomHorizontalScrollbar {
-            id: horiScroll
-            objectName: "horiScroll"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: heightScale * 10
-            flickable: fick
-            handleSize: heightScale * 10
-            visible: fick.contentWidth > fick.width
         }
     }
 

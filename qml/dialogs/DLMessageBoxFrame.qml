@@ -38,10 +38,17 @@ CustomModalWindow {
     // Blocks the rest of the program while the box is open.
     modality: Qt.ApplicationModal
 
+    // The box is shown as it is made, before its owner gives it its width
+    // and message: it stays centred on the screen as it takes its size,
+    // until the user moves it by its title.
+    property bool movedByUser: false
+
     Component.onCompleted: {
         if (message === "")
             message = settingQML.confirmSure
     }
+    onWidthChanged: if (visible && !movedByUser) centreOnMainScreen()
+    onHeightChanged: if (visible && !movedByUser) centreOnMainScreen()
 
     MouseArea {
         anchors.fill: parent
@@ -76,6 +83,7 @@ CustomModalWindow {
                 onPositionChanged: {
                     if (!pressed)
                         return
+                    recMessageBoxFrame.movedByUser = true
                     recMessageBoxFrame.x = recMessageBoxFrame.x + (mouse.x - pressPoint.x)
                     recMessageBoxFrame.y = recMessageBoxFrame.y + (mouse.y - pressPoint.y)
                     recMessageBoxFrame.requestUpdate()

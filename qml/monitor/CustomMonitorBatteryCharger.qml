@@ -383,8 +383,11 @@ MonitorChargerPanelBase {
         x: recMonitorItem.width
         y: baseButtonHeight
         z: 10
-        width: 120 * widthScale
-        height: 4.25 * baseButtonHeight
+        // The texts keep a margin on every side; the box grows past its
+        // size when they need more room.
+        readonly property real textMargin: 5 * widthScale
+        width: Math.max(120 * widthScale, popupColumn.width + 2 * textMargin + 5 * widthScale)
+        height: Math.max(4.25 * baseButtonHeight, popupColumn.height + 2 * textMargin + 5 * heightScale)
         color: recMonitorBatteryCharger.borderPopupColor
         visible: recMonitorBatteryCharger.popupStatus
 
@@ -397,8 +400,10 @@ MonitorChargerPanelBase {
             color: recMonitorBatteryCharger.popupColor
 
             Column {
-                x: 2 * widthScale
-                y: 2 * heightScale
+                id: popupColumn
+                objectName: "popupColumn"
+                x: popupScreen.textMargin
+                y: popupScreen.textMargin
                 spacing: 2 * heightScale
 
                 Text {

@@ -156,10 +156,10 @@ Rectangle {
         id: logPanel
         objectName: "logPanel"
 
-        // The expanded width: logAreaWidth until the first collapse or
-        // expand, then the width taken at that moment. Never more than half
-        // the tab: longer lines scroll.
-        property real expandedWidth: logAreaWidth
+        // The expanded width: always the panel's own (never more than half
+        // the tab), so that the pages keep their room; a line longer than
+        // that widens only the list's content, which scrolls sideways.
+        readonly property real expandedWidth: 360 * widthScale
 
         color: "#212C33"
         anchors.right: parent.right
@@ -169,14 +169,6 @@ Rectangle {
         width: logExpandFlag ? Math.min(expandedWidth, rootMFMonitorTabid.width / 2) : 16 * widthScale
 
         onWidthChanged: console.debug("MFMonitorTab: log panel width " + width)
-
-        Connections {
-            target: rootMFMonitorTabid
-            function onLogExpandFlagChanged() {
-                if (logExpandFlag)
-                    logPanel.expandedWidth = logAreaWidth
-            }
-        }
 
         Rectangle {
             id: recLogPanelHeader

@@ -801,7 +801,13 @@ ScanWindowBase {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: width
-        contentHeight: isMinimized ? 0 : 820 * heightScale - titleBar.height
+        // Laid out for 820 px; on a lower screen the result list gives up
+        // what the window lacks (down to a few rows), so that the list and
+        // every command stay in view without scrolling.
+        readonly property real laidOutHeight: 820 * heightScale - titleBar.height
+        readonly property real listGivesUp: Math.max(0, Math.min(laidOutHeight - height,
+                                                                  freqDataList.laidOutHeight - freqDataList.shortestHeight))
+        contentHeight: isMinimized ? 0 : laidOutHeight - listGivesUp
 
         Rectangle {
             id: mapArea
@@ -1220,8 +1226,11 @@ ScanWindowBase {
         Rectangle {
             id: freqDataList
             objectName: "freqDataList"
+            readonly property real laidOutHeight: 220 * heightScale
+            // The header and three rows.
+            readonly property real shortestHeight: baseSmallRowHeight + 3 * baseRowHeight
             width: parent.width
-            height: 220 * heightScale
+            height: laidOutHeight - flkWalkTestContent.listGivesUp
             y: mapArea.y + mapArea.height + 50 * heightScale
             // The window's own colour while printed: a software-rendered
             // copy would show the transparent parts black.
@@ -1450,7 +1459,8 @@ ScanWindowBase {
                 sourceItem: freqDataList
                 y: shaderMapArea.y + shaderMapArea.height
                 width: parent.width
-                height: 220 * heightScale
+                // As high as the list is shown, never stretched.
+                height: freqDataList.height
             }
         }
 

@@ -676,7 +676,13 @@ ScanWindowBase {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             contentWidth: width
-            contentHeight: isMinimized ? 0 : userScanWindow.defaultHeight - titleBar.height
+            // Laid out for the default height; on a lower screen the result
+            // list gives up what the window lacks (down to a few rows), so
+            // that every command stays in view without scrolling.
+            readonly property real laidOutHeight: userScanWindow.defaultHeight - titleBar.height
+            readonly property real listGivesUp: Math.max(0, Math.min(laidOutHeight - height,
+                                                                      freqDataList.laidOutHeight - freqDataList.shortestHeight))
+            contentHeight: isMinimized ? 0 : laidOutHeight - listGivesUp
 
             Rectangle {
                 id: mapArea
@@ -898,9 +904,12 @@ ScanWindowBase {
             Rectangle {
                 id: freqDataList
                 objectName: "freqDataList"
+                readonly property real laidOutHeight: 210 * heightScale
+                // The header and three rows.
+                readonly property real shortestHeight: baseSmallRowHeight + 3 * baseRowHeight
                 y: mapArea.y + mapArea.height + 50 * heightScale
                 width: parent.width
-                height: 210 * heightScale
+                height: laidOutHeight - flkUserScanDetail.listGivesUp
                 color: "transparent"
                 clip: true
 

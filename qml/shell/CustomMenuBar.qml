@@ -341,7 +341,8 @@ Rectangle {
             menu: CustomMenu {
                 id: menuFileItem
                 objectName: "menuFileItem"
-                y: fileMenu.height
+                anchorItem: fileMenu
+                dropY: fileMenu.height
 
                 CustomMenuItem {
                     id: fileNewZone
@@ -486,7 +487,8 @@ Rectangle {
                     ownSubMenu: CustomMenu {
                         id: menuImportSub
                         objectName: "menuImportSub"
-                        x: cusImport.width
+                        anchorItem: cusImport
+                        dropX: cusImport.width
 
                         CustomMenuItem {
                             id: fileImportDLTL
@@ -561,7 +563,8 @@ Rectangle {
                     ownSubMenu: CustomMenu {
                         id: menuExportSub
                         objectName: "menuExportSub"
-                        x: cusExport.width
+                        anchorItem: cusExport
+                        dropX: cusExport.width
 
                         CustomMenuItem {
                             id: fileExportDLTL
@@ -706,7 +709,8 @@ Rectangle {
             menu: CustomMenu {
                 id: menuEditItem
                 objectName: "menuEditItem"
-                y: editMenu.height
+                anchorItem: editMenu
+                dropY: editMenu.height
 
                 CustomMenuItem {
                     id: cusDevice
@@ -717,7 +721,8 @@ Rectangle {
                     ownSubMenu: CustomMenu {
                         id: menuDeviceSub
                         objectName: "menuDeviceSub"
-                        x: cusDevice.width
+                        anchorItem: cusDevice
+                        dropX: cusDevice.width
 
                         CustomMenuItem {
                             id: editDeviceAdd
@@ -795,7 +800,8 @@ Rectangle {
                     ownSubMenu: CustomMenu {
                         id: menuChannelSub
                         objectName: "menuChannelSub"
-                        x: cusChannel.width
+                        anchorItem: cusChannel
+                        dropX: cusChannel.width
 
                         CustomMenuItem {
                             id: editChannelIFDL
@@ -889,7 +895,8 @@ Rectangle {
             menu: CustomMenu {
                 id: menuToolsItem
                 objectName: "menuToolsItem"
-                y: toolsMenu.height
+                anchorItem: toolsMenu
+                dropY: toolsMenu.height
 
                 CustomMenuItem {
                     id: toolsWalkTest
@@ -939,7 +946,8 @@ Rectangle {
             menu: CustomMenu {
                 id: menuSystemItem
                 objectName: "menuSystemItem"
-                y: systemMenu.height
+                anchorItem: systemMenu
+                dropY: systemMenu.height
 
                 CustomMenuItem {
                     id: systemDeviceSettings
@@ -976,7 +984,8 @@ Rectangle {
                     ownSubMenu: CustomMenu {
                         id: menuLanguageSub
                         objectName: "menuLanguageSub"
-                        x: systemLanguage.width
+                        anchorItem: systemLanguage
+                        dropX: systemLanguage.width
 
                         CustomMenuItem {
                             id: englishLanguage
@@ -1040,7 +1049,8 @@ Rectangle {
             menu: CustomMenu {
                 id: windowMenuItem
                 objectName: "windowMenuItem"
-                y: windowMenu.height
+                anchorItem: windowMenu
+                dropY: windowMenu.height
 
                 // One entry per open window, in the controller's order.
                 Instantiator {
@@ -1070,7 +1080,8 @@ Rectangle {
             menu: CustomMenu {
                 id: menuHelpItem
                 objectName: "menuHelpItem"
-                y: helpMenu.height
+                anchorItem: helpMenu
+                dropY: helpMenu.height
 
                 CustomMenuItem {
                     id: helpHelp

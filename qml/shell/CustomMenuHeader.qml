@@ -32,6 +32,26 @@ Rectangle {
         opacity: menuHeaderRoot.offInLimitMode && menuHeaderRoot.isLimitMode ? 0.3 : 1
     }
 
+    // The menu stands in a window of its own: a press anywhere in the main
+    // window while it is open closes it, as a press outside a menu does.
+    Popup {
+        id: pressCatcher
+        objectName: "menuPressCatcher"
+        parent: Overlay.overlay
+        width: 0
+        height: 0
+        modal: false
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        background: null
+        onClosed: if (menuHeaderRoot.menu) menuHeaderRoot.menu.close()
+    }
+
+    Connections {
+        target: menuHeaderRoot.menu
+        function onOpened() { pressCatcher.open() }
+        function onClosed() { pressCatcher.close() }
+    }
+
     MouseArea {
         id: headerArea
         objectName: "headerArea"

@@ -42,6 +42,12 @@ MenuItem {
         }
     }
 
+    // A submenu stands in a window of its own: it closes with its menu.
+    Connections {
+        target: customMenuItemRoot.ownSubMenu !== null ? customMenuItemRoot.menu : null
+        function onClosed() { customMenuItemRoot.ownSubMenu.close() }
+    }
+
     Text {
         id: txtLabel
         objectName: "txtLabel"
@@ -82,7 +88,9 @@ MenuItem {
         objectName: "entryArea"
         z: 2
         anchors.fill: parent
-        hoverEnabled: true
+        // Only while the menu is open: a menu's window shown again where the
+        // pointer last left it highlights nothing until the pointer moves.
+        hoverEnabled: customMenuItemRoot.menu !== null && customMenuItemRoot.menu.opened
         onEntered: {
             if (customMenuItemRoot.menu)
                 customMenuItemRoot.menu.currentIndexPlus = customMenuItemRoot.indexMenuItem

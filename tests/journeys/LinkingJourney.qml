@@ -76,4 +76,21 @@ JourneyCase {
         waitForUnitAnswers(unit)
         return unit
     }
+
+    // Starts a unit, adds it linked, then unlinks it and links it again on
+    // its own row keeping the program's settings: the way a unit is told to
+    // send its levels (what the Monitor shows and alerts come from).
+    function addUnitSendingLevels(model, options) {
+        var unit = addLinkedUnit(model, options)
+        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
+        clickName("maRefresh")
+        platformDragTo(waitForFoundRow(unit), unitRow(unit))
+        clickName("control01", waitForName("linkMenuContent"))
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked again: " + unit, 60000)
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 60000)
+        return unit
+    }
 }

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
 #include <QCompleter>
 #include <QDir>
 #include <QDrag>
@@ -21,13 +22,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -430,6 +434,17 @@ bool JourneyProgram::hasKeyFocus(QObject *item) const
 {
     QObject *window = windowOf(item);
     return window && QGuiApplication::focusWindow() == window;
+}
+
+QString JourneyProgram::screenColorAt(int x, int y) const
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QString();
+    const QImage pixel = screen->grabWindow(0, x, y, 1, 1).toImage();
+    if (pixel.isNull())
+        return QString();
+    return QColor(pixel.pixel(0, 0)).name();
 }
 
 bool JourneyProgram::isShown(QObject *object) const

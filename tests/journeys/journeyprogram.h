@@ -80,6 +80,9 @@ public:
     Q_INVOKABLE bool hasKeyFocus(QObject *item) const;
     // Whether an item and all its ancestors are visible, in a visible window.
     Q_INVOKABLE bool isShown(QObject *object) const;
+    // The colour the screen shows at (x, y), whatever window is on top there
+    // ("#rrggbb"; "" when the screen cannot be read).
+    Q_INVOKABLE QString screenColorAt(int x, int y) const;
 
     // ---- Drag and drop ----
     // The program drags with a platform drag, which runs until the mouse is

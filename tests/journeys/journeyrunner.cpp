@@ -44,6 +44,20 @@ void printScriptStackAndDie(int signal)
     std::raise(signal);
 }
 
+// The virtual screen's size: SPECTRALL_JOURNEY_SCREEN (WIDTHxHEIGHT, e.g.
+// 1366x768 for a laptop's screen), 1920x1080 when unset or malformed.
+QByteArray screenSize()
+{
+    const QByteArray wanted = qgetenv("SPECTRALL_JOURNEY_SCREEN");
+    const QList<QByteArray> parts = wanted.split('x');
+    bool wideOk = false;
+    bool highOk = false;
+    if (parts.size() == 2 && parts[0].toInt(&wideOk) >= 640 && parts[1].toInt(&highOk) >= 480 && wideOk &&
+        highOk)
+        return wanted;
+    return QByteArrayLiteral("1920x1080");
+}
+
 // The program drags with platform drags, which the offscreen platform ends at
 // once: journeys run on a virtual X server of their own (no network
 // connections). The display number is chosen here: a server left to pick one
@@ -53,6 +67,7 @@ void printScriptStackAndDie(int signal)
 // runner is killed.
 pid_t startServerOn(int number, QByteArray &display)
 {
+    const QByteArray screen = screenSize() + "x24";
     int fds[2];
     if (pipe(fds) != 0)
         return -1;
@@ -72,8 +87,8 @@ pid_t startServerOn(int number, QByteArray &display)
             dup2(null, STDERR_FILENO);
         }
         const QByteArray fd = QByteArray::number(fds[1]);
-        execlp("Xvfb", "Xvfb", name.constData(), "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24",
-               "-nolisten", "tcp", static_cast<char *>(nullptr));
+        execlp("Xvfb", "Xvfb", name.constData(), "-displayfd", fd.constData(), "-screen", "0",
+               screen.constData(), "-nolisten", "tcp", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);

@@ -52,6 +52,27 @@ DialogsMain {
         compare(field("txtTypeCombobox").text, name)
     }
 
+    // Each label ends clear of its field, each unit inside the window,
+    // whatever the language's lengths.
+    function test_labelsClearOfTheirFields() {
+        var rows = [["txtTypeLabel", "recTypeCombobox"], ["txtLengthLabel", "recTxtInLength"],
+                    ["txtFrequencyLabel", "recTxtInFrequency"], ["calculateBtn", "recTxtInCalculate"]]
+        rows.forEach(function (row) {
+            var label = field(row[0])
+            var box = field(row[1])
+            var end = label.mapToItem(host.contentItem, 0, 0).x + (label.contentWidth !== undefined ? label.contentWidth
+                                                                                                     : label.width)
+            var start = box.mapToItem(host.contentItem, 0, 0).x
+            verify(end + 8 <= start, row[0] + " '" + (label.text || "") + "' ends at " + end + ", its field at " + start)
+        })
+        var units = ["lenghUnit", "frequencyUnit", "calculateUnit"]
+        units.forEach(function (name) {
+            var unit = field(name)
+            var end = unit.mapToItem(host.contentItem, 0, 0).x + unit.contentWidth
+            verify(end <= host.width - 10, name + " '" + unit.text + "' ends at " + end + " in " + host.width)
+        })
+    }
+
     function test_loss_data() {
         return [
             { tag: "5D-2V, 100 m, 500 MHz", type: "5D-2V", length: "100.0", freq: "500", freqAfter: "500.000", result: "19.1" },

@@ -196,6 +196,24 @@ SpectrallTestCase {
         compare(child(panel, "txtIpAddress").text, "IP Address")
     }
 
+    // Every caption and value of the pop-up is painted inside its face with
+    // a margin on each side, the longest address as well.
+    function test_popupTextsKeepTheirMargin() {
+        var panel = makePanel(docs[0], { deviceId: 12, ipAddressValue: "127.0.0.4", subnetMaskValue: "255.255.255.0",
+                                         macAddressValue: "02:00:00:00:00:04", popupStatus: true })
+        var face = child(panel, "popupScreen").children[0]
+        var names = ["txtID", "id", "txtIpAddress", "ipAddress", "txtSubnetMask", "subnetMask", "txtMacAddress",
+                     "macAddress"]
+        names.forEach(function (name) {
+            var text = child(panel, name)
+            var p = text.mapToItem(face, 0, 0)
+            var where = name + " '" + text.text + "' at " + p.x + ".." + (p.x + text.contentWidth) + ", "
+                        + p.y + ".." + (p.y + text.contentHeight) + " in " + face.width + "x" + face.height
+            verify(p.x >= 3 && p.x + text.contentWidth <= face.width - 3, where)
+            verify(p.y >= 2 && p.y + text.contentHeight <= face.height - 2, where)
+        })
+    }
+
     // ---- Actions ----
 
     function test_led_data() {

@@ -311,6 +311,27 @@ DeviceListTestCase {
         compare(menu.visible, true)
     }
 
+    // Each choice's text is painted inside the menu with the margin the
+    // ring has at the left, whatever its language.
+    function test_linkMenuTextsKeepTheMargin() {
+        makeLinkTab()
+        var menu = prepareLink()
+        var names = ["control", "control01", "control02"]
+        names.forEach(function (name) {
+            var choice = findIn(menu.contentItem, name)
+            var text = choice.contentItem
+            var room = text.width - text.leftPadding - text.rightPadding
+            var start = text.mapToItem(menu.contentItem, 0, 0).x + text.leftPadding + (room - text.contentWidth) / 2
+            var margin = choice.indicator.mapToItem(menu.contentItem, 0, 0).x
+            verify(start >= margin + choice.indicator.width,
+                   name + ": '" + text.text + "' starts at " + start + " over its ring")
+            verify(start + text.contentWidth <= menu.width - margin,
+                   name + ": '" + text.text + "' ends at " + (start + text.contentWidth) + " in " + menu.width
+                   + " less the margin " + margin)
+        })
+        menu.close()
+    }
+
     function test_chargerLinkMenu() {
         makeTab([{ categoryName: "Battery Charger", devices: [
                        { id: 3, modelName: "KLV-PWR6N", bandName: "", deviceID: 5, ipAddress: "192.168.0.5", macAddress: "mac5", isSimple: true } ] }])

@@ -116,50 +116,54 @@ SpectrallTestCase {
         compare(lines[999], "line 6")
     }
 
-    function test_listWidthOnlyGrows() {
-        var fick = find(alert, "fick")
-        verify(!find(alert, "horiScroll").visible)
-        appController.alertWarningChanged(new Array(60).join("a long alert line "))
-        tryVerify(function () { return fick.contentWidth > fick.width })
-        var wide = fick.contentWidth
-        verify(find(alert, "horiScroll").visible)
-        alert.onClosing()
-        compare(shown(), [])
-        compare(fick.contentWidth, wide)
+    function lines() {
+        var found = []
+        var collect = function (item) {
+            if (item.objectName === "txtLogMessage")
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(find(alert, "fick"))
+        return found
     }
 
-    // Scrolled to its right end the list shows the end of every line, also
-    // of a line whose text was laid out again after it was listed.
-    function test_linesEndInView_data() {
+    // Unscrolled, every line is painted whole inside the list: a margin at
+    // the left, clear of the scroll bar at the right; a long line wraps onto
+    // more rows and pushes the next lines down, none scrolls sideways. Also
+    // a line whose text was laid out again after it was listed.
+    function test_linesWholeInView_data() {
         return [
             { tag: "as listed", relaid: false },
             { tag: "a line laid out again, wider", relaid: true }
         ]
     }
 
-    function test_linesEndInView(data) {
+    function test_linesWholeInView(data) {
         appController.alertWarningChanged("2026/12/17 17:02:11 Vocal 1 (KLV-Q7740) Remaining battery is 1 bar or less")
-        appController.alertWarningChanged("2026/12/17 17:05:17 Rack A (KLV-PWR6N) Port 03: charging error")
+        appController.alertWarningChanged("2026/12/17 17:05:17 Rack A (KLV-PWR6N) Port 03: charging error, "
+                                          + "please take the transmitter out and put it back")
         var model = find(alert, "templogModel")
         if (data.relaid)
             model.setProperty(1, "message", new Array(8).join("Remaining battery is 1 bar or less "))
         var fick = find(alert, "fick")
-        tryVerify(function () { return fick.contentWidth > fick.width })
-        fick.contentX = fick.contentWidth - fick.width
+        // The vertical scroll bar's width (at scale 1).
+        var barWidth = 10
         waitForRendering(fick)
-        var lines = []
-        var collect = function (item) {
-            if (item.objectName === "txtLogMessage")
-                lines.push(item)
-            for (var i = 0; i < item.children.length; ++i)
-                collect(item.children[i])
-        }
-        collect(fick)
-        compare(lines.length, 2)
-        lines.forEach(function (line) {
-            var right = line.mapToItem(fick, line.implicitWidth, 0).x
-            verify(right <= fick.width, line.text.length + " characters end at " + right + " of " + fick.width)
+        compare(fick.contentWidth, fick.width, "no sideways scrolling")
+        var shown = lines()
+        compare(shown.length, 2)
+        var bottom = 0
+        shown.sort(function (a, b) { return a.mapToItem(fick, 0, 0).y - b.mapToItem(fick, 0, 0).y })
+        shown.forEach(function (line) {
+            var p = line.mapToItem(fick, 0, 0)
+            verify(p.x >= 10, "left margin: " + p.x)
+            verify(p.x + line.contentWidth <= fick.width - barWidth - 5,
+                   line.text.length + " characters end at " + (p.x + line.contentWidth) + " of " + fick.width)
+            verify(p.y >= bottom, "a line starts below the one above")
+            bottom = p.y + line.contentHeight
         })
+        verify(shown[shown.length - 1].lineCount > 1, "the long line wraps")
     }
 
     function test_texts() {

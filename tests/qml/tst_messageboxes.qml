@@ -27,7 +27,13 @@ SpectrallTestCase {
     Component { id: confirmComponent; DLConfirm {} }
     Component { id: messageComponent; DLMessage {} }
 
+    // The centre of the box a test watches.
+    property var measuredBox: null
+    readonly property var boxCentre: measuredBox ? [measuredBox.x + measuredBox.width / 2,
+                                                    measuredBox.y + measuredBox.height / 2] : []
+
     SignalSpy { id: acceptedSpy; signalName: "accepted" }
+    SignalSpy { id: sizeSpy }
     SignalSpy { id: rejectedSpy; signalName: "rejected" }
 
     function init() {
@@ -127,6 +133,49 @@ SpectrallTestCase {
         mouseClick(box.contentItem, 2, 2)
         mouseClick(box.contentItem, 150, 100)
         compare(acceptedSpy.count + rejectedSpy.count, 0)
+    }
+
+    // The owner gives a box its width and message after it is shown: the box
+    // stays centred on the main window's screen as it takes its size, until
+    // the user drags it by its title.
+    function test_staysCentred_data() {
+        return [
+            { tag: "confirmation widened", component: confirmComponent, width: 450, message: "", drag: false },
+            { tag: "message of eight lines", component: messageComponent, width: 0,
+              message: "1\n2\n3\n4\n5\n6\n7\nEight lines", drag: false },
+            { tag: "moved by the user", component: confirmComponent, width: 450, message: "", drag: true }
+        ]
+    }
+
+    function test_staysCentred(data) {
+        appController.selectedScreen = { x: 0, y: 0, width: 1366, height: 768 }
+        var box = openBox(data.component, { title: "Change Language" })
+        var centre = function () { return [box.x + box.width / 2, box.y + box.height / 2] }
+        measuredBox = box
+        compare(centre(), [683, 384], "shown centred")
+        if (data.drag) {
+            var bar = box.contentItem
+            mousePress(bar, 100, 10)
+            mouseMove(bar, 140, 30, -1, Qt.LeftButton)
+            mouseRelease(bar, 140, 30)
+        }
+        sizeSpy.target = box
+        sizeSpy.signalName = data.width > 0 ? "widthChanged" : "heightChanged"
+        sizeSpy.clear()
+        var placed = [box.x, box.y]
+        if (data.drag)
+            verify(placed[0] !== 683 - box.width / 2, "the drag moved the box")
+        if (data.width > 0)
+            box.dialogWidth = data.width
+        if (data.message !== "")
+            box.message = data.message
+        verify(box.width > 380 || box.height > 200, "the box took a new size")
+        // The window system reports the new size a moment later.
+        tryVerify(function () { return sizeSpy.count > 0 }, 2000, "the new size reported")
+        if (data.drag)
+            compare([box.x, box.y], placed, "where the user put it")
+        else
+            tryCompare(testCase, "boxCentre", [683, 384], 2000, "still centred")
     }
 
     // OK alone stands 6 from the right edge; with Cancel it stands 20 plus its

@@ -28,7 +28,8 @@ SpectrallTestCase {
     function makeTab(onlyMonitor, props) {
         appController._setModes(onlyMonitor, onlyMonitor)
         var p = props || {}
-        p.width = scope.width
+        if (p.width === undefined)
+            p.width = scope.width
         p.height = scope.height
         tab = scope.make("MFMonitorTab.qml", p)
         verify(tab !== null)
@@ -255,7 +256,9 @@ SpectrallTestCase {
         waitForRendering(tab)
         var wide = tab.logAreaWidth
         verify(wide > 360)
-        compare(tab.logPanel.width, wide, "before the first click the panel follows")
+        compare(tab.logPanel.width, 360, "the panel keeps its width, the content widens")
+        verify(o("idCusHoScroll").visible)
+        compare(o("logFlick").contentWidth, wide)
         appController.refreshProjectChanged()
         compare(tab.logModel.count, 0)
         compare(tab.logAreaWidth, wide, "emptying keeps the width")
@@ -266,21 +269,32 @@ SpectrallTestCase {
         verify(!o("idCusHoScroll").visible)
         compare(container.width, tab.width - 16 - 30)
         mouseClick(o("logExpandArea"))
-        compare(tab.logPanel.width, wide)
+        compare(tab.logPanel.width, 360)
         appController.logInfoChanged(0, "y".repeat(120))
         waitForRendering(tab)
         verify(tab.logAreaWidth > wide)
-        compare(tab.logPanel.width, wide, "after a click a longer line only widens the content")
+        compare(tab.logPanel.width, 360, "after a click a longer line only widens the content")
         verify(o("idCusHoScroll").visible)
     }
 
-    function test_logWidthCap() {
-        makeTab(false)
+    // However long a line, the pages keep the room the panel leaves them;
+    // on a narrow tab the panel takes at most half of it.
+    function test_logWidthCap_data() {
+        return [
+            { tag: "wide tab", width: 1280, panel: 360 },
+            { tag: "narrow tab", width: 600, panel: 300 }
+        ]
+    }
+
+    function test_logWidthCap(data) {
+        makeTab(false, { width: data.width })
+        var container = o("pageContainer")
+        var pages = container.width
         appController.logInfoChanged(0, "z".repeat(400))
         waitForRendering(tab)
         verify(tab.logAreaWidth > tab.width / 2)
-        compare(tab.logPanel.width, tab.width / 2)
-        verify(o("pageContainer").width > 0)
+        compare(tab.logPanel.width, data.panel)
+        compare(container.width, pages, "the page area keeps its width")
         verify(o("idCusHoScroll").visible)
     }
 

@@ -38,7 +38,8 @@ Item {
 
             CustomMenu {
                 id: menu
-                y: 25
+                anchorItem: header
+                dropY: 25
                 CustomMenuItem { id: first; objectName: "first"; textNew: "New"; indexMenuItem: 1; currentIndexOfMenu: menu.currentIndexPlus; onClickedEntry: menu.close() }
                 CustomMenuSeparator { id: separator; objectName: "separator" }
                 CustomMenuItem { id: second; objectName: "second"; textNew: "Import"; indexMenuItem: 2; currentIndexOfMenu: menu.currentIndexPlus; ownSubMenu: subMenu; imgSubVisible: true }
@@ -46,8 +47,8 @@ Item {
 
             CustomMenu {
                 id: subMenu
-                x: 200
-                y: 60
+                anchorItem: second
+                dropX: second.width
                 CustomMenuItem { textNew: "Device list"; indexMenuItem: 1; currentIndexOfMenu: subMenu.currentIndexPlus }
             }
         }

@@ -266,8 +266,10 @@ SpectrallTestCase {
 
     function test_sizing_data() {
         return [
-            { tag: "tall screen", screen: 1040, height: 830, y: (1040 - 830) / 2 },
-            { tag: "short screen", screen: 700, height: 700, y: 0 }
+            { tag: "tall screen", screen: 1040, height: 830, y: (1040 - 830) / 2, scroll: false },
+            { tag: "laptop screen", screen: 768, height: 768, y: 0, scroll: false },
+            // Lower than the list's few rows allow: the content scrolls.
+            { tag: "short screen", screen: 680, height: 680, y: 0, scroll: true }
         ]
     }
     function test_sizing(data) {
@@ -276,6 +278,19 @@ SpectrallTestCase {
         compare(scene.userScanWindow.height, data.height)
         compare(scene.userScanWindow.y, data.y)
         compare(scene.userScanWindow.x, 100 + 1920 / 2 - 890 / 2)
+        var flk = find(win, "flkUserScanDetail")
+        compare(flk.contentHeight > flk.height, data.scroll)
+        if (!data.scroll) {
+            // Unscrolled, every command and the whole result list are in view.
+            ["selectRx", "startUserScan", "recRepeatScan", "rfExplorertUserScan", "importUserScan",
+             "exportUserScan", "freqDataList", "applyUserScan", "closeUserScan"].forEach(function (name) {
+                var item = find(win, name)
+                var top = item.mapToItem(flk, 0, 0).y
+                verify(top >= 0 && top + item.height <= flk.height,
+                       name + " (" + top + ".." + (top + item.height) + ") in the view of " + flk.height)
+            })
+            verify(find(win, "freqDataList").height >= 25 + 3 * 30, "three rows of the list show")
+        }
         // Collapsed: the title bar's height, never moved.
         scene.userScanWindow.x = 5
         click("imgToogleUserScanTitle")

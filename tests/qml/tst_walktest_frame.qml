@@ -36,10 +36,13 @@ SpectrallTestCase {
         return [
             { tag: "tall screen", screen: { x: 0, y: 0, width: 1920, height: 1040 }, mac: false,
               height: 820, x: 515, y: 110, scroll: false },
+            { tag: "laptop screen", screen: { x: 0, y: 0, width: 1366, height: 768 }, mac: false,
+              height: 768, x: 238, y: 0, scroll: false },
+            // Lower than the list's few rows allow: the content scrolls.
             { tag: "short screen", screen: { x: 0, y: 0, width: 1920, height: 700 }, mac: false,
               height: 700, x: 515, y: 0, scroll: true },
             { tag: "macOS", screen: { x: 0, y: 0, width: 1920, height: 1040 }, mac: true,
-              height: 798, x: 515, y: 121, scroll: true }
+              height: 798, x: 515, y: 121, scroll: false }
         ]
     }
     function test_fit(data) {
@@ -50,6 +53,17 @@ SpectrallTestCase {
         compare([scene.walkTestWindow.x, scene.walkTestWindow.y], [data.x, data.y])
         var flk = find(win, "flkWalkTestContent")
         compare(flk.contentHeight > flk.height, data.scroll)
+        if (data.scroll)
+            return
+        // Unscrolled, the commands and the whole result list are in view.
+        ["selectRx", "startWalkTest", "pauseWalkTest", "clearWalkTest", "printWalkTest", "importWalkTest",
+         "exportWalkTest", "freqDataList"].forEach(function (name) {
+            var item = find(win, name)
+            var top = item.mapToItem(flk, 0, 0).y
+            verify(top >= 0 && top + item.height <= flk.height,
+                   name + " (" + top + ".." + (top + item.height) + ") in the view of " + flk.height)
+        })
+        verify(find(win, "walkTestChannelContentLV").height >= 3 * 30, "three rows of the list show")
     }
 
     function test_collapseAndDrag() {

@@ -4,8 +4,9 @@ import "../harness"
 // A screenshot scene of the menu bar in the real main window with the fake
 // controller. show() puts the named state up: menu is the header to click
 // (empty for none), submenuEntry the entry hovered to open its submenu, tab
-// the tab shown, limit/onlyMonitor the modes, windows extra names of the
-// Window menu.
+// the tab shown, limit/onlyMonitor the modes, windows the windows open
+// besides (names of the program's shared window-name texts, such as
+// "windowName_Tags"), listed in the Window menu as the program names them.
 MainWindowScene {
     id: scene
 
@@ -15,13 +16,17 @@ MainWindowScene {
     property bool limit: false
     property bool onlyMonitor: false
     property var windows: []
+    // The menus are windows of their own over the main window: the picture
+    // is taken from the screen.
+    property bool shotLayers: true
 
     function show() {
         appController._setModes(limit, onlyMonitor)
         showMain()
         find(main, "tab").currentIndex = tab
+        var texts = find(main, "settingQML")
         for (var i = 0; i < windows.length; ++i)
-            appController.openNewWindows(windows[i])
+            appController.openNewWindows(texts[windows[i]])
         if (menu === "")
             return
         var header = find(main, menu)

@@ -69,7 +69,7 @@ Item {
                                       xTmpPos: lying ? 10 : 360, yTmpPos: lying ? 400 : 10 },
                                     [receiver("Kick", 520.000)]),
             MonitorTabRecords.group({ id: 3, groupName: "Chargers", groupColor: "#6d4c41", numCol: lying ? 1 : 2,
-                                      numRow: lying ? 2 : 1, xTmpPos: lying ? 300 : 500, yTmpPos: 10 },
+                                      numRow: lying ? 2 : 1, xTmpPos: lying ? 560 : 500, yTmpPos: 10 },
                                     [charger(1, "Bay A"), charger(2, "Bay B")])
         ]
         appController.monitorPages = { 1: { name: "Stage", groups: groups, realW: 0, realH: 0 },
@@ -85,9 +85,13 @@ Item {
             getFirstTagSelected: "Vocals;#e53935"
         }
         tab = scope.make("MFMonitorTab.qml", { width: scene.width, height: scene.height })
-        appController.logInfoChanged(0, "Dec 17 10:02:11, KLV-Q7740, CH1, Vox 1, Power on")
-        appController.logInfoChanged(1, "Dec 17 10:05:40, KLV-Q7740, CH2, Vox 2, Low battery")
-        appController.logInfoChanged(2, "Dec 17 10:07:03, KLV-Q7740, CH3, Vox 3, Power off")
+        // Lines as the controller words them: date, model, ID, receiver
+        // number, the alert's own text in the interface language, level.
+        var alertText = function (text) { return qsTranslate("MonitorLog", text) }
+        appController.logInfoChanged(0, "Dec 17 10:02:11, KLV-Q7740, 1" + alertText(", Power on") + ", [INFO]")
+        appController.logInfoChanged(1, "Dec 17 10:05:40, KLV-Q7740, 1, 2" + alertText(", %1 AF overload").arg("Vox 2")
+                                     + ", [NOTICE]")
+        appController.logInfoChanged(0, "Dec 17 10:07:03, KLV-Q7740, 1" + alertText(", Power off") + ", [INFO]")
         if (logCollapsed)
             tab.logExpandFlag = false
         if (alert)

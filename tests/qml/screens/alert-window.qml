@@ -2,7 +2,7 @@ import QtQuick 2.15
 import ".."
 
 // Screenshot state "alert-window": the Alert window with a few alert lines,
-// newest first, one of them wider than the window (horizontal scroll bar).
+// newest first, the longer ones wrapped inside the list.
 MonitorTestScope {
     id: scene
 
@@ -12,12 +12,17 @@ MonitorTestScope {
 
     Component.onCompleted: {
         alert = create("DLWarningIndicator")
+        // Lines as the controller words them: model, ID, receiver (or
+        // charger and port) numbers, the alert's own text in the interface
+        // language, level; the longest wraps.
+        var alertText = function (text) { return qsTranslate("MonitorLog", text) }
         var lines = [
-            "2026/12/17 17:02:11 Vocal 1 (KLV-Q7740) Remaining battery is 1 bar or less",
-            "2026/12/17 17:03:40 Guitar (KLV-QD6630) RF signal is low",
-            "2026/12/17 17:04:02 Host (KLV-QD6630) Tx muted",
-            "2026/12/17 17:05:17 Rack A (KLV-PWR6N) Port 03: charging error, please take the transmitter out and put it back",
-            "2026/12/17 17:06:29 Vocal 2 (KLV-Q7740) Audio overload"
+            "KLV-Q7740, 1, 1" + alertText(", %1 Remaining battery is %2 bar or less").arg("Vocal 1").arg("1") + ", [INFO]",
+            "KLV-QD6630, 3, 2" + alertText(", %1 RSSI is %2 dBm or less").arg("Guitar").arg("-80") + ", [INFO]",
+            "KLV-QD6630, 4, 1" + alertText(", %1 Tx mute on").arg("Host") + ", [INFO]",
+            "KLV-PWR6N, 5, 0, 3" + alertText(", Charge error") + ", [INFO]",
+            "KLV-Q7740, 2, 2" + alertText(", %1 Receiver mute because monitor mode is in use").arg("Vocal 2") + ", [INFO]",
+            "KLV-Q7740, 2, 1" + alertText(", %1 AF overload").arg("Vocal 2") + ", [NOTICE]"
         ]
         for (var i = 0; i < lines.length; ++i)
             appController.alertWarningChanged(lines[i])
