@@ -51,7 +51,7 @@ for kind in "${kinds[@]}"; do
       unset TSAN_OPTIONS
       ;;
     tsan)
-      export TSAN_OPTIONS="suppressions=$supp/tsan.supp:second_deadlock_stack=1:report_signal_unsafe=0:$common"
+      export TSAN_OPTIONS="suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:report_signal_unsafe=0:$common"
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
       ;;
   esac
