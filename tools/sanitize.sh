@@ -57,7 +57,18 @@ for kind in "${kinds[@]}"; do
   esac
   echo "== $kind suite ($build)"
   # Sanitized code runs several times slower: the tests get more time.
-  if ! (cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 1500 "$@"); then
+  run=(ctest --output-on-failure -j "$jobs" --timeout 1500)
+  if [ "$kind" = asan ] && [ $# -eq 0 ]; then
+    # Qt is built without frame pointers, so the stack of an allocation made
+    # inside Qt Quick or the offscreen platform ends in Qt, before the frames
+    # the suppressions name (tools/sanitize/README.md); unwinding them fully
+    # makes these tests six times slower. The Quick Tests, the journeys and the
+    # smoke test (the whole program) therefore run with the address and
+    # undefined-behaviour checks but without the leak check at exit.
+    quick='^(qml_|journey_|tst_smoke$)'
+    (cd "$build" && "${run[@]}" -E "$quick") || status=1
+    (cd "$build" && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" "${run[@]}" -R "$quick") || status=1
+  elif ! (cd "$build" && "${run[@]}" "$@"); then
     status=1
   fi
 done
