@@ -194,7 +194,14 @@ Device *TestAppControllerDevices::addUnit(Device *unit)
 
 Device *TestAppControllerDevices::addFound(Device *found)
 {
-    m_dm->detectedDeviceList()->replaceOrAppendDevice(found);
+    // As the program lists a found device: the entry it replaces is freed.
+    DeviceList *list = m_dm->detectedDeviceList();
+    const QList<Device *> before = list->getDevices();
+    list->replaceOrAppendDevice(found);
+    for (Device *old : before) {
+        if (!list->getDevices().contains(old) && !old->parent())
+            old->deleteLater();
+    }
     return found;
 }
 
