@@ -45,7 +45,8 @@ for kind in "${kinds[@]}"; do
   common="print_stacktrace=1:halt_on_error=1"
   case "$kind" in
     asan)
-      export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0:$common"
+      # Options given by the caller come last and win (e.g. fast_unwind_on_malloc=0).
+      export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:strict_string_checks=0:$common${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
       export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0:report_objects=0"
       export UBSAN_OPTIONS="suppressions=$supp/ubsan.supp:$common"
       unset TSAN_OPTIONS
