@@ -1236,7 +1236,8 @@ private:
     ChannelList *m_channelList = nullptr;
     QList<PageList *> m_pageList;
     int m_currentMonitorPageId = 1;
-    // (unit id, found device) for every unit linked to a found device.
+    // (unit id, found device) for every unit linked to a found device. The
+    // found devices are children of the data manager while they are here.
     QList<QPair<int, Device *>> m_matchedDevices;
     Device *m_draggingUnit = nullptr;
     int m_draggingFoundDeviceId = -1;
@@ -1365,6 +1366,9 @@ private:
     // Puts a found device into the found devices in place of the entry of its
     // address or MAC address; the entry it replaces is freed.
     void listFoundDevice(Device *device);
+    // Frees (later, from the event loop) a found device whose link is gone,
+    // unless another owner took it meanwhile.
+    void releaseLinkedFoundDevice(Device *found);
     void raiseDeviceDetectionAlert(Device *device);
     // The profile library's band of those names (trimmed, any case), or null.
     Band *libraryBand(const QString &manufactureName, const QString &modelName,

@@ -334,7 +334,7 @@ void DataManager::removeUnitAt(int index)
     // The link to its found device and the walk-test and scan choices.
     for (int i = m_matchedDevices.size() - 1; i >= 0; --i) {
         if (m_matchedDevices.at(i).first == unit->id())
-            m_matchedDevices.removeAt(i);
+            releaseLinkedFoundDevice(m_matchedDevices.takeAt(i).second);
     }
     m_selectedWalkTestDevices.removeAll(unit);
     m_savedWalkTestDevices.removeAll(unit);

@@ -196,14 +196,17 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
 
         device->setUnmatchedInit(false);
         m_detectedDeviceList->removeDeviceAt(foundIndex);
+        // The linked unit's found device is ours until it goes back to the
+        // found list (unlinking) or is freed with its link.
+        device->setParent(this);
         // One found device per unit: a unit merged again (its device read
         // again on a refresh) keeps the newest, and the one it had is freed.
         for (int i = m_matchedDevices.size() - 1; i >= 0; --i) {
             if (m_matchedDevices.at(i).first != idReceive)
                 continue;
             Device *previous = m_matchedDevices.takeAt(i).second;
-            if (previous && previous != device && !previous->parent())
-                previous->deleteLater();
+            if (previous && previous != device)
+                releaseLinkedFoundDevice(previous);
         }
         m_matchedDevices.append(qMakePair(idReceive, device));
         emit deviceOfUnmatchedDeviceDetectedChanged();

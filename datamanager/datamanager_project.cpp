@@ -26,6 +26,8 @@ void DataManager::releaseProjectUnits()
     const QList<Channel *> channels = m_channelList->channels();
     for (Device *unit : units)
         delDeviceOfDevlist(unit); // its tiles on the online page
+    for (const QPair<int, Device *> &link : qAsConst(m_matchedDevices))
+        releaseLinkedFoundDevice(link.second);
     m_matchedDevices.clear();
     m_selectedWalkTestDevices.clear();
     m_savedWalkTestDevices.clear();

@@ -828,6 +828,12 @@ void DataManager::listFoundDevice(Device *device)
     }
 }
 
+void DataManager::releaseLinkedFoundDevice(Device *found)
+{
+    if (found && found->parent() == this)
+        found->deleteLater();
+}
+
 // ---- Replies for matched units ----------------------------------------------------------
 
 void DataManager::requestNetworkSettingOfMatchedDevice(Device *unit)

@@ -469,7 +469,7 @@ void DataBaseManager::queryMasterDevice()
         return;
     }
     while (query.next()) {
-        auto *device = new MasterDevice();
+        auto *device = new MasterDevice(this); // the list's records live as long as the manager
         device->setId(query.value(0).toInt());
         device->setDeviceName(query.value(1).toString());
         device->setRobustStart(query.value(2).toDouble());

@@ -2,20 +2,23 @@
 # Builds Spectrall if needed and runs every test through CTest.
 # Extra arguments go to ctest (e.g. -R tst_channel).
 #
-# SPECTRALL_SANITIZE=1 (on a machine of at least 8 cores) runs the ASan+UBSan
-# suite (tools/sanitize.sh asan) after the normal one; a line at the start says
-# when it is left out. The last line printed is the closing summary of the last
-# suite run.
+# On a machine of at least 8 cores the ASan+UBSan suite (tools/sanitize.sh asan)
+# runs after the normal one; on fewer cores, or with SPECTRALL_SANITIZE=0, the
+# first line printed says that it is left out and why. The last line printed is
+# the closing summary of the last suite run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 cores="$(nproc)"
-sanitize="${SPECTRALL_SANITIZE:-0}"
-if [ "$sanitize" = 1 ] && [ "$cores" -lt 8 ]; then
-  echo "The ASan+UBSan suite is left out: this machine has $cores cores, it runs on 8 or more."
+sanitize=1
+if [ "${SPECTRALL_SANITIZE:-1}" = 0 ]; then
+  echo "The ASan+UBSan suite is left out: SPECTRALL_SANITIZE=0 was given."
   sanitize=0
-elif [ "$sanitize" != 1 ]; then
-  echo "The ASan+UBSan suite is left out (SPECTRALL_SANITIZE=1 adds it on 8 cores or more; tools/sanitize.sh)."
+elif [ "$cores" -lt 8 ]; then
+  echo "The ASan+UBSan suite is left out: this machine has $cores cores; the sanitized build and suite run on 8 or more (tools/sanitize.sh asan runs it by hand)."
+  sanitize=0
+else
+  echo "The ASan+UBSan suite runs after the normal one ($cores cores; SPECTRALL_SANITIZE=0 leaves it out)."
 fi
 
 bash "$root/tools/build.sh"

@@ -108,7 +108,7 @@ void fillProject(DataManager &manager, int units, int channels)
     for (int i = 0; i < channels && !receivers.isEmpty(); ++i) {
         Device *device = receivers.at(i % receivers.size()).first;
         const Channel *source = receivers.at(i % receivers.size()).second;
-        auto *channel = new Channel;
+        auto *channel = new Channel(list); // as the program adds a channel to the list
         channel->setId(list->allocateChannelId());
         channel->setManufactureName(device->manufactureName());
         channel->setModelName(device->modelName());

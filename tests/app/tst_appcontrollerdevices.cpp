@@ -41,6 +41,13 @@ Channel *receiverChannel(int id, const QString &rx, double mhz, const QString &n
     return channel;
 }
 
+// A unit's channels are its children, as the program makes them.
+void addOwnedChannel(Device *unit, Channel *channel)
+{
+    channel->setParent(unit);
+    unit->addChannel(channel);
+}
+
 Device *receiver(const QString &model, const QString &ip, const QString &mac)
 {
     auto *device = new Device();
@@ -93,6 +100,8 @@ private slots:
     void chargerMergeKeepsTilesFollowingTheBays();
     void chargerMergedAgainTellsOnlyChangedBays();
     void mergedAgainKeepsOneFoundDevice();
+    void linkedFoundDeviceGoesWithTheLink_data();
+    void linkedFoundDeviceGoesWithTheLink();
     void leaveAndReturn();
     void silentUnitIsPoweredOff();
     void removalReportedByDiscovery();
@@ -185,7 +194,14 @@ Device *TestAppControllerDevices::addUnit(Device *unit)
 
 Device *TestAppControllerDevices::addFound(Device *found)
 {
-    m_dm->detectedDeviceList()->replaceOrAppendDevice(found);
+    // As the program lists a found device: the entry it replaces is freed.
+    DeviceList *list = m_dm->detectedDeviceList();
+    const QList<Device *> before = list->getDevices();
+    list->replaceOrAppendDevice(found);
+    for (Device *old : before) {
+        if (!list->getDevices().contains(old) && !old->parent())
+            old->deleteLater();
+    }
     return found;
 }
 
@@ -222,10 +238,10 @@ void TestAppControllerDevices::autoMatchQueue()
     QList<Device *> units;
     for (int i = 0; i < 3; ++i) {
         Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, QString("127.0.92.%1").arg(40 + i), QString()));
-        unit->addChannel(receiverChannel(1, "1", 500.0, "U"));
+        addOwnedChannel(unit, receiverChannel(1, "1", 500.0, "U"));
         Device *found = addFound(receiver(MODEL_NAME_WREN_RX, QString("127.0.92.%1").arg(40 + i),
                                           QString("00-1B-66-00-00-0%1").arg(i)));
-        found->addChannel(receiverChannel(1, "1", 510.0, "F"));
+        addOwnedChannel(found, receiverChannel(1, "1", 510.0, "F"));
         emit m_dm->autoMatchAddDevice(found->id(), unit->id(), QString());
         units << unit;
     }
@@ -315,15 +331,15 @@ void TestAppControllerDevices::mergeByMode()
 
     Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.50", QString()));
     unit->setDeviceFWVer("1.1");
-    unit->addChannel(receiverChannel(1, "1", 500.0, "UNIT1"));
-    unit->addChannel(receiverChannel(2, "2", 501.0, "UNIT2"));
-    unit->addChannel(receiverChannel(3, "3", 502.0, "UNIT3"));
+    addOwnedChannel(unit, receiverChannel(1, "1", 500.0, "UNIT1"));
+    addOwnedChannel(unit, receiverChannel(2, "2", 501.0, "UNIT2"));
+    addOwnedChannel(unit, receiverChannel(3, "3", 502.0, "UNIT3"));
     Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kSilentIp, "00-1B-66-AA-BB-CC"));
     found->setDeviceFWVer("9.9");
     found->setNtpServerAddress("127.0.0.9");
     // The found device lists its channels in another order: pairing is by rx.
-    found->addChannel(receiverChannel(1, "2", 520.0, "FOUND2"));
-    found->addChannel(receiverChannel(2, "1", 521.0, "FOUND1"));
+    addOwnedChannel(found, receiverChannel(1, "2", 520.0, "FOUND2"));
+    addOwnedChannel(found, receiverChannel(2, "1", 521.0, "FOUND1"));
     const int foundId = found->id();
 
     m_dm->updateMatchedDevice(unit->id(), foundId, true, mode);
@@ -360,7 +376,7 @@ void TestAppControllerDevices::chargerMerge()
     primary->setId(1);
     primary->setChargerNo(1);
     primary->setChargerName("MYBAY");
-    unit->addChannel(primary);
+    addOwnedChannel(unit, primary);
     addUnit(unit);
 
     auto *found = new Device();
@@ -377,7 +393,7 @@ void TestAppControllerDevices::chargerMerge()
         port->setPortNumber(1);
         port->setPortStatus(1);
         bay->setChargerPortList({port});
-        found->addChannel(bay);
+        addOwnedChannel(found, bay);
     }
     addFound(found);
 
@@ -419,7 +435,7 @@ void TestAppControllerDevices::chargerMergeKeepsTilesFollowingTheBays()
             bay->setId(n);
             bay->setChargerNo(n);
             bay->setChargerName(label);
-            device->addChannel(bay);
+            addOwnedChannel(device, bay);
         }
         return device;
     };
@@ -468,7 +484,7 @@ void TestAppControllerDevices::chargerMergedAgainTellsOnlyChangedBays()
                 ports.append(port);
             }
             bay->setChargerPortList(ports);
-            device->addChannel(bay);
+            addOwnedChannel(device, bay);
         }
         return device;
     };
@@ -511,7 +527,7 @@ void TestAppControllerDevices::chargerMergedAgainTellsOnlyChangedBays()
 void TestAppControllerDevices::mergedAgainKeepsOneFoundDevice()
 {
     Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.51", QString()));
-    unit->addChannel(receiverChannel(1, "1", 500.0, "U1"));
+    addOwnedChannel(unit, receiverChannel(1, "1", 500.0, "U1"));
     QPointer<Device> first = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.51", "00-1B-66-00-00-51"));
     m_dm->updateMatchedDevice(unit->id(), first->id(), true, 0);
     QPointer<Device> second = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.51", "00-1B-66-00-00-51"));
@@ -537,6 +553,41 @@ void TestAppControllerDevices::mergedAgainKeepsOneFoundDevice()
     QVERIFY2(!listed, "the found device replaced on unlinking is freed");
 }
 
+// The found device a linked unit took from the found list is freed once the
+// link is gone without unlinking: the unit deleted, a new project, the end of
+// the program.
+void TestAppControllerDevices::linkedFoundDeviceGoesWithTheLink_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("the unit is deleted") << "delete unit";
+    QTest::newRow("a new project") << "new project";
+    QTest::newRow("the program ends") << "end";
+}
+
+void TestAppControllerDevices::linkedFoundDeviceGoesWithTheLink()
+{
+    QFETCH(QString, end);
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.52", QString()));
+    QPointer<Device> found = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.52", "00-1B-66-00-00-52"));
+    m_dm->updateMatchedDevice(unit->id(), found->id(), true, 0);
+    QCOMPARE(m_dm->matchedDevices().size(), 1);
+    QVERIFY(!m_dm->detectedDeviceList()->getDevices().contains(found.data()));
+
+    if (end == QLatin1String("delete unit")) {
+        m_dm->deleteUnit(unit->id());
+        QVERIFY(m_dm->matchedDevices().isEmpty());
+    } else if (end == QLatin1String("new project")) {
+        m_dm->newProject();
+        QVERIFY(m_dm->matchedDevices().isEmpty());
+    } else {
+        m_fixture.reset();
+        m_dm = nullptr;
+        m_controller = nullptr;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!found, "the found device of a link that is gone is freed");
+}
+
 void TestAppControllerDevices::leaveAndReturn()
 {
     QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
@@ -548,7 +599,7 @@ void TestAppControllerDevices::leaveAndReturn()
     QVERIFY(!mac.isEmpty());
 
     Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, QString()));
-    unit->addChannel(receiverChannel(1, "1", 500.0, "U1"));
+    addOwnedChannel(unit, receiverChannel(1, "1", 500.0, "U1"));
     m_controller->updateMatchedDevice(unit->id(), found->id(), true, 0, false);
     QVERIFY(unit->matchedStatus());
     QCOMPARE(unit->macAddress(), mac);
@@ -633,8 +684,8 @@ void TestAppControllerDevices::matchWritesUnitSettings()
     // A name read from a file with a quote and a line end cannot start a second command.
     Channel *second = receiverChannel(2, "2", -1.0, "x\"\rrrbot");
     second->setReceiverLevel(-61);
-    unit->addChannel(first);
-    unit->addChannel(second);
+    addOwnedChannel(unit, first);
+    addOwnedChannel(unit, second);
     Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-70"));
     found->setRemoteMulticastIPAddress("225.0.0.100");
     found->setRemoteMulticastPortNumber(17000);
@@ -732,7 +783,7 @@ void TestAppControllerDevices::matchWriteSendsNoDisplayMarker()
     first->setFrequencyBackup(backup);
     first->setGroupBackup(backupGroup);
     first->setChannelBackup(backupChannel);
-    unit->addChannel(first);
+    addOwnedChannel(unit, first);
     Device *found = addFound(receiver(model, ip, "00-1B-66-00-00-73"));
 
     m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
@@ -771,10 +822,10 @@ void TestAppControllerDevices::failedWritesAreReported()
     QVERIFY(startEmulator(kLarkIp, model));
     Device *unit = addUnit(receiver(model, "127.0.92.71", QString()));
     unit->setFrequencyValueForGroupChannel(0, 0, 470.125);
-    unit->addChannel(receiverChannel(1, "1", 512.0, "one"));
+    addOwnedChannel(unit, receiverChannel(1, "1", 512.0, "one"));
     Channel *second = receiverChannel(2, "2", 513.0, secondName);
     second->setReceiverLevel(secondLevel);
-    unit->addChannel(second);
+    addOwnedChannel(unit, second);
     Device *found = addFound(receiver(model, kLarkIp, "00-1B-66-00-00-71"));
 
     QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
@@ -822,7 +873,7 @@ void TestAppControllerDevices::groupTablesWrittenOnlyWhenTheUnitHasThem()
             enables.append(g == 2);
         unit->setGroupEnableList(enables);
     }
-    unit->addChannel(receiverChannel(1, "1", 512.1, "one"));
+    addOwnedChannel(unit, receiverChannel(1, "1", 512.1, "one"));
     Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-74"));
 
     m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
@@ -877,7 +928,7 @@ void TestAppControllerDevices::frequencyChanges()
     Channel *channel = receiverChannel(1, "1", 500.0, "one");
     channel->setGroup("3");
     channel->setChannel("4");
-    unit->addChannel(channel);
+    addOwnedChannel(unit, channel);
 
     // Nothing happens on the Monitor tab.
     m_controller->setCurrentTab(2);
@@ -914,11 +965,11 @@ void TestAppControllerDevices::matchModeTwoWritesEveryChannel()
 {
     QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
     Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.72", QString()));
-    unit->addChannel(receiverChannel(1, "1", 512.1, "one"));
-    unit->addChannel(receiverChannel(2, "2", 530.25, "two"));
+    addOwnedChannel(unit, receiverChannel(1, "1", 512.1, "one"));
+    addOwnedChannel(unit, receiverChannel(2, "2", 530.25, "two"));
     Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-72"));
-    found->addChannel(receiverChannel(1, "1", 600.0, "F1"));
-    found->addChannel(receiverChannel(2, "2", 601.0, "F2"));
+    addOwnedChannel(found, receiverChannel(1, "1", 600.0, "F1"));
+    addOwnedChannel(found, receiverChannel(2, "2", 601.0, "F2"));
     Channel *second = unit->findChannelById(2);
     second->setGroup("3");
 
@@ -954,7 +1005,7 @@ void TestAppControllerDevices::multipointCarriesTheFrequency()
     Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-90"));
     Channel *channel = receiverChannel(1, "1", 500.0, "one");
     channel->setMp(mp);
-    unit->addChannel(channel);
+    addOwnedChannel(unit, channel);
     MultiPointData *record = m_dm->getMultiPointDataByCode(2);
     QVERIFY(record);
     const double before = record->MPfrequence();
@@ -997,7 +1048,7 @@ void TestAppControllerDevices::chargerMatchWrites()
     primary->setId(1);
     primary->setChargerNo(1);
     primary->setChargerName("STAGE");
-    unit->addChannel(primary);
+    addOwnedChannel(unit, primary);
     addUnit(unit);
     auto *found = new Device();
     found->setManufactureName("Brennick");
@@ -1007,7 +1058,7 @@ void TestAppControllerDevices::chargerMatchWrites()
     auto *bay = new Channel();
     bay->setChargerNo(1);
     bay->setChargerName("DEVICE");
-    found->addChannel(bay);
+    addOwnedChannel(found, bay);
     addFound(found);
 
     QSignalSpy levelRequests(m_controller, &AppController::requestChangeLevelNotifySignal);

@@ -139,6 +139,7 @@ void TestDeviceListSlots::pickedFoundDevice()
     m_controller->selectDeviceOnUnmatchedDeviceDetected(on->id());
     m_data->detectedDeviceList()->removeDeviceByIpAddress(QStringLiteral("127.0.0.3"));
     QVERIFY(!m_controller->isDraggingDevicePowerON());
+    on->deleteLater(); // the list gave it up: it is ours
 }
 
 void TestDeviceListSlots::removeTagForDevice()
@@ -184,7 +185,7 @@ QList<Device *> TestDeviceListSlots::addSortable(DeviceList *list, const QString
         device->setIpAddress(QStringLiteral("127.0.0.%1").arg(deviceID));
         int rx = 1;
         for (double frequency : {500.0, 700.0, 600.0}) {
-            auto *channel = new Channel();
+            auto *channel = new Channel(device); // as the program makes a unit's channels
             channel->setId(device->id() * 10 + rx);
             channel->setRx(QString::number(rx++));
             channel->setFrequency(frequency);

@@ -164,7 +164,7 @@ Device *TestUnitPresence::linkUnit(int mode)
     unit->setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
     unit->setIpAddress(QStringLiteral("127.0.93.99"));
     for (int rx = 1; rx <= 2; ++rx) {
-        auto *channel = new Channel();
+        auto *channel = new Channel(unit);
         channel->setId(rx);
         channel->setRx(QString::number(rx));
         channel->setFrequency(500.0 + rx);

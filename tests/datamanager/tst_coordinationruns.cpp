@@ -385,7 +385,7 @@ void TestCoordinationRuns::sendPlanToReceivers()
     unit->setIpAddress(kReceiverIp);
     unit->setModelName(MODEL_NAME_WREN_RX);
     for (int i = 0; i < 2; ++i) {
-        auto *own = new Channel();
+        auto *own = new Channel(unit);
         own->setRx(QString::number(i + 1));
         unit->addChannel(own);
     }
@@ -443,7 +443,7 @@ void TestCoordinationRuns::sendPlanTimeout()
     auto *unit = new Device();
     unit->setId(3);
     unit->setIpAddress(kReceiverIp);
-    auto *own = new Channel();
+    auto *own = new Channel(unit);
     own->setRx(QStringLiteral("1"));
     unit->addChannel(own);
     m_manager->deviceList()->addDevice(unit);

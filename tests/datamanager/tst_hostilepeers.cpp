@@ -26,6 +26,11 @@
 
 #include <memory>
 
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer runtime (GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 const QString kHealthyIp = TestNetwork::unitAddress(2);
 const QString kHostileIp = TestNetwork::unitAddress(3);
@@ -43,9 +48,14 @@ enum Attack
     ChargerBays,      // a charger reporting 450 bays
 };
 
-// Resident set size in MB (Linux); 0 when unknown.
+// Resident set size in MB (Linux); 0 when unknown. Under AddressSanitizer
+// the heap the program holds: the resident size there is mostly freed blocks
+// the sanitizer keeps in quarantine to catch late uses.
 double residentMb()
 {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes() / (1024.0 * 1024.0);
+#endif
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;

@@ -93,8 +93,11 @@ void TestSelectionsQueries::stopAndResetRunOnCallerThread()
     QCOMPARE(calc->thread(), m_manager->workerThread());
 
     QThread *endThread = nullptr;
+    // The connection ends with this function: the data manager's end stops
+    // the calculation again, and endThread is gone by then.
+    QObject listener;
     connect(
-        calc, &CalculationManager::finishedExecuteStopCalc, this,
+        calc, &CalculationManager::finishedExecuteStopCalc, &listener,
         [&endThread] { endThread = QThread::currentThread(); }, Qt::DirectConnection);
     emit m_manager->executeStopCalcSignal();
     // Ran inside the emitting call, on this thread.

@@ -60,7 +60,7 @@ Device *TestTagsOps::unit(int id)
     auto *device = new Device();
     device->setId(id);
     for (int i = 0; i < 2; ++i) {
-        auto *channel = new Channel();
+        auto *channel = new Channel(device);
         channel->setId(i);
         channel->setRx(QString::number(i + 1));
         device->addChannel(channel);

@@ -72,7 +72,7 @@ Device *TestWalkTestRecording::receiver(const QString &model, const QString &ip,
     device->setBandName(QStringLiteral("G1"));
     device->setIpAddress(ip);
     for (int i = 0; i < 2; ++i) {
-        auto *channel = new Channel();
+        auto *channel = new Channel(device);
         channel->setRx(QString::number(i + 1));
         channel->setChannelName(QStringLiteral("Vox%1").arg(i + 1));
         channel->setFrequency(500.0 + i);

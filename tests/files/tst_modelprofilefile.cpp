@@ -77,10 +77,11 @@ void TestModelProfileFile::roundTrip()
     filter.setMoreRobust(-0.0125);
     filter.setStandard(0.25);
     band->setFilterStart(&filter);
-    auto *model = new Model;
+    Manufacture manufacture; // owns the model, the model the band
+    auto *model = new Model(&manufacture);
     model->setModelName("KLV-Q7740");
+    band->setParent(model);
     model->addBand(band);
-    Manufacture manufacture;
     manufacture.setManufactureName("Brennick");
     manufacture.addModel(model);
 
