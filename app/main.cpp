@@ -1,3 +1,4 @@
+#include "allocatorarenas.h"
 #include "appcontroller.h"
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
@@ -18,6 +19,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before any thread: the per-unit threads share the allocator's arenas.
+    AllocatorArenas::limit();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     // The same control styles on every desktop, whatever its environment sets:
     // menus and the busy indicator are laid out for these.

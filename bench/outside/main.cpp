@@ -792,8 +792,9 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
         record(tag + QStringLiteral("units found"), found, "");
         record(tag + QStringLiteral("all found, first to last"), first < 0 ? -1 : double(last - first), "ms");
         // The units are found and proposed for linking: the user keeps the
-        // project's settings and confirms; again for every proposal,
-        // until Unsynced Devices has stayed empty for 5 s.
+        // project's settings and confirms; again for every proposal, until
+        // Unsynced Devices has stayed empty for 5 s and every receiver sends
+        // levels.
         QElapsedTimer linking;
         linking.start();
         int confirmations = 0;
@@ -817,7 +818,10 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
             } else if (confirmations > 0 && unsyncedEmpty(screen, program)) {
                 if (emptySince < 0)
                     emptySince = linking.elapsed();
-                if (linking.elapsed() - emptySince > 5000)
+                // Every receiver asked for levels (a later proposal may
+                // still come while some are not), or nothing new for 30 s.
+                const qint64 empty = linking.elapsed() - emptySince;
+                if ((empty > 5000 && player.ask("notifying") >= units - chargers) || empty > 30000)
                     break;
             } else {
                 emptySince = -1;

@@ -23,6 +23,7 @@
 // units answer a search target of this run only, so other programs running
 // at the same time neither find them nor are found.
 
+#include "allocatorarenas.h"
 #include "appcontroller.h"
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
@@ -896,6 +897,8 @@ void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &mes
 int main(int argc, char *argv[])
 {
     g_sinceStart.start();
+    // As the program's entry does, before any thread.
+    AllocatorArenas::limit();
     const QStringList arguments = [argc, argv] {
         QStringList list;
         for (int i = 0; i < argc; ++i)
