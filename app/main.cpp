@@ -3,6 +3,7 @@
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "freedmemoryreturn.h"
 #include "resourceurlcache.h"
 #include "scenegraphbackend.h"
 #include "startupoptions.h"
@@ -58,6 +59,8 @@ int main(int argc, char *argv[])
         RuntimeEnvironment::setLoopbackOnly(true);
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
+    FreedMemoryReturn freedMemory;
+    freedMemory.start();
 
     // Before the first window: an OpenGL that draws on the CPU selects the
     // software backend.
