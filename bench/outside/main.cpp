@@ -171,17 +171,18 @@ void applyGoals()
         if (at < 0)
             continue;
         const int units = name.section(QLatin1Char(' '), 0, 0).toInt();
-        const QString view = name.mid(at);
+        const QString view = name.mid(name.indexOf(QLatin1String(": ")) + 2); // "<view>: CPU per unit"
         if (!smallestCount.contains(view) || units < smallestCount.value(view)) {
             smallestCount[view] = units;
             smallestPerUnit[view] = median(g_figures.value(name).values);
         }
     }
     for (const QString &name : qAsConst(g_order)) {
-        const int at = name.indexOf(QLatin1String("CPU per unit"));
-        if (at >= 0)
-            setGoal(name, smallestPerUnit.value(name.mid(at)),
-                    QStringLiteral("%1 units'").arg(smallestCount.value(name.mid(at))));
+        if (!name.contains(QLatin1String("CPU per unit")))
+            continue;
+        const QString view = name.mid(name.indexOf(QLatin1String(": ")) + 2);
+        setGoal(name, smallestPerUnit.value(view),
+                QStringLiteral("%1 units'").arg(smallestCount.value(view)));
     }
 }
 
