@@ -6,10 +6,13 @@
 // little, now and then: at a few hundred units every arena the allocator
 // allows is made, and each keeps the memory freed in it (some 50 MB at 300
 // units). Limiting the arenas keeps the threads and their work as they are.
+// Four: with two, the main thread waited on the per-unit threads for its
+// arena (some 0.02 core more at 300 units) for no less memory once the
+// freed memory is given back (FreedMemoryReturn).
 namespace AllocatorArenas {
 
 // The most arenas the program's allocator makes.
-constexpr int MaxArenas = 2;
+constexpr int MaxArenas = 4;
 
 // Before the first thread: limits the allocator's arenas to MaxArenas,
 // unless MALLOC_ARENA_MAX already decides. True when it set the limit.
