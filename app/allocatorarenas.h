@@ -6,9 +6,9 @@
 // little, now and then: at a few hundred units every arena the allocator
 // allows is made, and each keeps the memory freed in it (some 50 MB at 300
 // units). Limiting the arenas keeps the threads and their work as they are.
-// Four: with two, the main thread waited on the per-unit threads for its
-// arena (some 0.02 core more at 300 units) for no less memory once the
-// freed memory is given back (FreedMemoryReturn).
+// Four rather than two: the main thread shares its arena with fewer of the
+// per-unit threads, for no more memory once the freed memory is given back
+// (FreedMemoryReturn).
 namespace AllocatorArenas {
 
 // The most arenas the program's allocator makes.
