@@ -1196,6 +1196,9 @@ signals:
     // A save of the open project was written to fileName (the end of a save
     // that failed is projectFileNotSaved).
     void projectFileSaved(QString fileName);
+    // A project was not opened: its file names `units` units, more than a
+    // project holds (maxNUMBEROFDEVICE).
+    void projectHoldsTooManyUnits(int units);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -174,6 +174,7 @@ void AppController::connectDataManagerSignalsFirst()
     // B1 to B4
     connect(dm, &DataManager::errorFromFileManager, this, &AppController::errorFromFileManager);
     connect(dm, &DataManager::processSuccess, this, &AppController::processSuccess);
+    connect(dm, &DataManager::projectHoldsTooManyUnits, this, &AppController::projectHoldsTooManyUnits);
     connect(dm, &DataManager::dataOfUnmatchedDeviceDetectedChanged, this,
             &AppController::dataOfUnmatchedDeviceDetectedChanged);
     connect(dm, &DataManager::deviceOfUnmatchedDeviceDetectedChanged, this,

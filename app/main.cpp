@@ -1,7 +1,9 @@
+#include "allocatorarenas.h"
 #include "appcontroller.h"
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "freedmemoryreturn.h"
 #include "resourceurlcache.h"
 #include "scenegraphbackend.h"
 #include "startupoptions.h"
@@ -19,6 +21,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before any thread: the per-unit threads share the allocator's arenas.
+    AllocatorArenas::limit();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     // The same control styles on every desktop, whatever its environment sets:
     // menus and the busy indicator are laid out for these.
@@ -66,6 +70,8 @@ int main(int argc, char *argv[])
     }
     if (options.loopbackOnly)
         RuntimeEnvironment::setLoopbackOnly(true);
+    FreedMemoryReturn freedMemory;
+    freedMemory.start();
 
     // Before the first window: an OpenGL that draws on the CPU selects the
     // software backend.

@@ -3,6 +3,7 @@
 #include "commandmodel.h"
 #include "common/trace.h"
 #include "tcpchannel.h"
+#include "unitthread.h"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>
@@ -69,8 +70,7 @@ CommunicationManager::Entry &CommunicationManager::entryFor(const QString &ip)
     Entry entry;
     entry.id = m_nextId++;
     entry.channel = new TcpChannel(entry.id, ip);
-    entry.thread = new QThread();
-    entry.thread->setObjectName(QStringLiteral("tcp ") + ip);
+    entry.thread = UnitThread::create(QStringLiteral("tcp ") + ip);
     entry.channel->moveToThread(entry.thread);
 
     connect(entry.thread, &QThread::started, entry.channel, &TcpChannel::start);

@@ -2,6 +2,7 @@
 
 #include "common/trace.h"
 #include "notificationlistener.h"
+#include "unitthread.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -51,8 +52,7 @@ void NotificationManager::attach(const QString &ip, const QString &group, quint1
         Receiver receiver;
         receiver.id = m_nextId++;
         receiver.listener = new NotificationListener(receiver.id, group, port);
-        receiver.thread = new QThread();
-        receiver.thread->setObjectName(QStringLiteral("udp ") + key);
+        receiver.thread = UnitThread::create(QStringLiteral("udp ") + key);
         receiver.listener->moveToThread(receiver.thread);
         connect(receiver.thread, &QThread::started, receiver.listener, &NotificationListener::start);
         connect(receiver.thread, &QThread::finished, receiver.listener, &QObject::deleteLater);

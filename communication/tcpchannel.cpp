@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -185,8 +186,10 @@ void TcpChannel::onReadyRead()
     // One slice per turn of the event loop: a peer that floods the connection
     // cannot keep the reply timer or a shutdown from running. The socket's
     // bounded read buffer holds the rest (the peer waits on TCP flow control).
+    // Only what is there: a read of the whole slice would leave a buffer of
+    // the slice's size with the framer for every connection.
     if (m_framer.pendingBytes() < ReadSliceBytes)
-        m_framer.append(socket->read(ReadSliceBytes));
+        m_framer.append(socket->read(std::min<qint64>(socket->bytesAvailable(), ReadSliceBytes)));
     const int discardedBefore = m_framer.discardedCount();
     QByteArray line;
     int lines = 0;

@@ -81,6 +81,8 @@ DataManager::DataManager(QObject *parent)
 
     connect(m_fileManager, &FileManager::errorFromFileManager, this, &DataManager::errorFromFileManager);
     connect(m_fileManager, &FileManager::processSuccess, this, &DataManager::processSuccess);
+    connect(m_fileManager, &FileManager::projectHoldsTooManyUnits, this,
+            &DataManager::projectHoldsTooManyUnits);
 
     initMonitorOnlinePage(OnlineMonitorPageName);
 

@@ -1120,6 +1120,9 @@ signals:
     void addFailedBecauseOfMaxDeviceReached();
     // A file named more units than the device list holds: count were left out.
     void devicesLeftOut(int count);
+    // A project was not opened: its file is too large to read and names
+    // `units` units, more than a project holds.
+    void projectHoldsTooManyUnits(int units);
     // A file named tags that the full tag list could not take (names joined by ", ").
     void tagsNotAdded(const QString &tagNames);
     // The end of openProjectInBackground: ok when the file replaced the project.

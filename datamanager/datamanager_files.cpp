@@ -292,7 +292,7 @@ void DataManager::stepProjectOpening()
         return;
     }
     if (opening->readResult != FileManager::fileReadSuccess) {
-        m_fileManager->reportReadFailure(FileManager::idProject, opening->readResult);
+        m_fileManager->reportReadFailure(FileManager::idProject, opening->readResult, opening->root);
         endProjectOpening(false);
         return;
     }
@@ -439,7 +439,7 @@ bool DataManager::importProject(const QString &fileName)
 bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJsonObject root)
 {
     if (readResult != FileManager::fileReadSuccess) {
-        m_fileManager->reportReadFailure(FileManager::idProject, readResult);
+        m_fileManager->reportReadFailure(FileManager::idProject, readResult, root);
         return false;
     }
     m_fileManager->setDeviceLibrary(m_deviceLibrary);

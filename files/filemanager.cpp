@@ -6,11 +6,13 @@
 #include "constants.h"
 #include "devicelist.h"
 #include "grouptablefrequency.h"
+#include "projectunitcount.h"
 #include "trace.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QSaveFile>
@@ -200,6 +202,16 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
     QByteArray bytes;
     const int result = readWholeBytes(fileName, project ? QStringLiteral("splproj") : QStringLiteral("json"),
                                       project ? MaxProjectFileSize : MaxOtherFileSize, bytes);
+    if (result == fileErrorData && project && QFileInfo(fileName).size() > MaxProjectFileSize) {
+        // Too large to read: a project of more units than the program takes
+        // is told as such, with their number.
+        const qint64 units = ProjectUnitCount::inFile(fileName);
+        SPL_TRACE << "the project too large to read names " << units << " units";
+        if (units > MaxProjectDevices) {
+            root = QJsonObject{{QLatin1String(UnitCountKey), double(units)}};
+            return fileTooManyUnits;
+        }
+    }
     if (result != fileReadSuccess)
         return result;
     if (!hasFewContainers(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {

@@ -79,6 +79,7 @@ public:
         fileErrorData = 5,      // not the expected JSON, a section rejected, or too large
         fileReadSuccess = 6,    // internal: the file was read
         fileExportSuccess = 7,  // the only code carried by processSuccess
+        fileTooManyUnits = 8,   // a project too large to read that names more units than a project holds
     };
     Q_ENUM(ResultCode)
 
@@ -102,6 +103,8 @@ public:
     // 70 KB). Parsed, that many take about 1 GB for a project.
     static constexpr qint64 MaxProjectContainers = MaxProjectFileSize / 64;
     static constexpr qint64 MaxOtherContainers = MaxOtherFileSize / 64;
+    // The key of the unit count in the root of a fileTooManyUnits result.
+    static constexpr const char *UnitCountKey = "unit_count";
 
     // Alert-log defaults.
     static constexpr int DefaultLogMaxDays = 30;
@@ -225,10 +228,14 @@ public:
     // What readCheckedImportFile checks, as a result code (fileReadSuccess
     // when root may be read) and without a signal: safe on any thread.
     static int readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root);
-    // Reports a failure that readCheckedRoot found (errorFromFileManager).
-    void reportReadFailure(int fileId, int result);
+    // Reports a failure that readCheckedRoot found (errorFromFileManager;
+    // projectHoldsTooManyUnits for fileTooManyUnits, with the root it gave).
+    void reportReadFailure(int fileId, int result, const QJsonObject &root = QJsonObject());
     // Reads and parses a JSON file of fileId (a project for idProject, else
     // a "json" file) without checking its keys; a result code. Safe on any thread.
+    // A project file too large to read whose device list names more than
+    // MaxProjectDevices units gives fileTooManyUnits, and a root that holds
+    // only their number (UnitCountKey).
     static int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root);
     // Replaces fileName with content once the whole text is on disk (a
     // temporary file in the same folder, then renamed). Safe on any thread.
@@ -389,6 +396,9 @@ public:
 
 signals:
     void errorFromFileManager(int idScreenCapt, int codeError);
+    // A project was not opened: its file names `units` units, more than a
+    // project holds (MaxProjectDevices).
+    void projectHoldsTooManyUnits(int units);
     void processSuccess(int idScreenCapt, int codeSuccess);
 
 private:

@@ -5,11 +5,15 @@
 
 #include "trace.h"
 
+#include <algorithm>
+#include <limits>
+
 bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root)
 {
     const int result = readCheckedRoot(fileName, fileId, root);
     if (result != fileReadSuccess) {
-        emit errorFromFileManager(fileId, result);
+        reportReadFailure(fileId, result, root);
+        root = QJsonObject();
         return false;
     }
     return true;
@@ -23,7 +27,7 @@ int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObjec
         return fileWrongCase;
     const int result = readJsonRoot(fileName, fileId, root);
     if (result != fileReadSuccess)
-        return result;
+        return result; // root: the unit count of fileTooManyUnits, else empty
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_TRACE << "missing key " << key;
@@ -38,8 +42,13 @@ int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObjec
     return fileReadSuccess;
 }
 
-void FileManager::reportReadFailure(int fileId, int result)
+void FileManager::reportReadFailure(int fileId, int result, const QJsonObject &root)
 {
+    if (result == fileTooManyUnits) {
+        const double units = root.value(QLatin1String(UnitCountKey)).toDouble();
+        emit projectHoldsTooManyUnits(int(std::min<double>(units, std::numeric_limits<int>::max())));
+        return;
+    }
     emit errorFromFileManager(fileId, result);
 }
 

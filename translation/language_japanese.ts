@@ -3841,6 +3841,10 @@ is it okay if we restart the application?</source>
         <translation>%1 台のユニットを読み込みませんでした。プロジェクトに入るユニットは最大 %2 台です。</translation>
     </message>
     <message>
+        <source>The project holds %1 units, more than the program takes: a project holds at most %2 units. It was not opened.</source>
+        <translation>このプロジェクトには %1 台のユニットがあり、本プログラムで扱える台数を超えています。プロジェクトに入るユニットは最大 %2 台です。プロジェクトは開かれませんでした。</translation>
+    </message>
+    <message>
         <source>The tag list is full (at most 100 tags). These tags were not added: %1</source>
         <translation>タグリストがいっぱいです (最大 100 タグ)。次のタグは追加されませんでした: %1</translation>
     </message>

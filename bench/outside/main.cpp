@@ -8,14 +8,20 @@
 //   start      exec to the first painted frame of a usable main window (the
 //              splash gone, the tab headers drawn), a warm start (a later
 //              start on the same data folder and caches); RSS of the whole
-//              process 3 s later
-//   monitor    N emulated units on loopback, opened as a project whose first
-//              monitor page holds their channels (up to the page's 100
-//              tiles), linked by the user's own confirmation; that page on
-//              the Monitor tab: CPU of the whole process (from /proc), RSS,
-//              the units sending levels and how often the window changed;
-//              then clicks on the tab headers and on the sub-tab headers,
-//              timed to the frame that shows the new tab selected
+//              process 3 s later. Beside it, in each run, the floor: an empty
+//              Qt Quick window with 20 buttons (outside_floor) started the
+//              same way, exec to its painted buttons
+//   monitor    for each count of --units, that many emulated units on
+//              loopback (a tenth of them chargers), opened as a project whose
+//              first monitor page holds their channels (up to the page's 100
+//              tiles); discovery: from the first unit whose description the
+//              program fetched to the last; then linked by the user's own
+//              confirmation. CPU of the whole process (from /proc) on the
+//              User Defined page (only at --tiles-at units), on Online
+//              Device(s) and on the Device List tab, the units sending levels,
+//              how often the window changed, RSS and threads; then clicks on
+//              the tab headers and on the sub-tab headers, timed to the frame
+//              that shows the new tab selected
 //   files      File > Open of generated projects (four-channel units: two
 //              chargers' slots and receivers' channels), timed from the Return
 //              in the file dialog to the first frame with rows; File > Save
@@ -23,10 +29,19 @@
 //              pointer moved over and off the File menu header again and
 //              again, the longest time until the screen answered
 //
-//   outside_bench [--repeat 5] [--units 100] [--projects 100,500,1000]
-//                 [--monitor-seconds 20] [--only start,monitor,files]
+// The program and the floor run pinned to two cores (taskset; by default the
+// last two this process may use, --cores LIST picks others, --cores all none):
+// the smallest machine the program is made for. The table gives each figure
+// that has a goal as a ratio to it: the start at most twice the floor of the
+// same run, every unit found within 5 s, monitoring at most 0.2 core on any
+// view, RSS at most 300 MB, and the CPU per unit of each count of units at
+// most that of the smallest count.
+//
+//   outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100]
+//                 [--projects 100,500,1000] [--monitor-seconds 20]
+//                 [--only start,monitor,files] [--cores LIST|all]
 //                 [--exe PATH] [--env NAME=VALUE]... [--no-inside]
-//   outside_bench --smoke     one warm start, one figure (CTest)
+//   outside_bench --smoke     one floor and one warm start (CTest)
 //
 // With --no-inside left out, scale_bench's in-process figures of the same
 // steps are printed beside (its --start, --devices and --files runs).
@@ -51,6 +66,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,7 +76,12 @@ namespace {
 
 QString g_exe = QStringLiteral(SPECTRALL_EXECUTABLE);
 QString g_scaleBench = QStringLiteral(SCALE_BENCH_EXECUTABLE);
+QString g_floor = QStringLiteral(FLOOR_EXECUTABLE);
 QStringList g_extraEnvironment;
+// The cores the program (and the floor) run on, as taskset's list; empty:
+// not pinned. The units, Xvfb and the bench itself are not pinned: they
+// stand for the network and the screen, not for the machine measured.
+QString g_cores;
 int g_subnet = 0;
 
 // Where things are in the main window (1280x1000 on the 1920x1080 screen),
@@ -93,7 +114,9 @@ struct Figure
     QList<double> values;
     QStringList loads;
     QString unit;
-    QString inside; // scale_bench's figure of the same step, when there is one
+    QString inside;  // scale_bench's figure of the same step, when there is one
+    double goal = 0; // the figure's goal (at most), 0 for none
+    QString goalText;
 };
 QMap<QString, Figure> g_figures;
 QStringList g_order;
@@ -106,7 +129,7 @@ void record(const QString &name, double value, const char *unit)
     figure.values << value;
     figure.loads << loadAverage();
     figure.unit = QString::fromLatin1(unit);
-    std::printf("  %-44s %9.2f %-6s load %s\n", qPrintable(name), value, unit,
+    std::printf("  %-50s %9.2f %-6s load %s\n", qPrintable(name), value, unit,
                 qPrintable(figure.loads.last()));
     std::fflush(stdout);
 }
@@ -117,18 +140,72 @@ double median(QList<double> values)
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
+void setGoal(const QString &name, double goal, const QString &text)
+{
+    if (g_figures.contains(name) && goal > 0) {
+        g_figures[name].goal = goal;
+        g_figures[name].goalText = text;
+    }
+}
+
+// The goals of the figures that have one: the start at most twice the floor
+// of the same run, every unit found within 5 s, monitoring at most 0.2 core
+// on any view, at most 300 MB, and a cost per unit that does not grow with
+// the units (each count's against the smallest count's).
+void applyGoals()
+{
+    const QString start = QStringLiteral("warm start -> main window painted");
+    const QString floor = QStringLiteral("floor: 20 buttons -> painted");
+    if (g_figures.contains(floor))
+        setGoal(start, 2 * median(g_figures.value(floor).values), QStringLiteral("2x floor"));
+    QMap<QString, double> smallestPerUnit; // view -> cost per unit of the smallest count
+    QMap<QString, int> smallestCount;
+    for (const QString &name : qAsConst(g_order)) {
+        if (name.endsWith(QLatin1String("all found, first to last")))
+            setGoal(name, 5000, QStringLiteral("5 s"));
+        else if (name.contains(QLatin1String("monitoring CPU")))
+            setGoal(name, 0.2, QStringLiteral("0.2 core"));
+        else if (name.endsWith(QLatin1String("RSS")) && name.contains(QLatin1String("units:")))
+            setGoal(name, 300, QStringLiteral("300 MB"));
+        const int at = name.indexOf(QLatin1String("CPU per unit"));
+        if (at < 0)
+            continue;
+        const int units = name.section(QLatin1Char(' '), 0, 0).toInt();
+        const QString view = name.mid(name.indexOf(QLatin1String(": ")) + 2); // "<view>: CPU per unit"
+        if (!smallestCount.contains(view) || units < smallestCount.value(view)) {
+            smallestCount[view] = units;
+            smallestPerUnit[view] = median(g_figures.value(name).values);
+        }
+    }
+    for (const QString &name : qAsConst(g_order)) {
+        if (!name.contains(QLatin1String("CPU per unit")))
+            continue;
+        const QString view = name.mid(name.indexOf(QLatin1String(": ")) + 2);
+        setGoal(name, smallestPerUnit.value(view),
+                QStringLiteral("%1 units'").arg(smallestCount.value(view)));
+    }
+}
+
 void printTable()
 {
-    std::printf("\n%-44s %9s %9s %9s %-6s %-16s %s\n", "figure (outside)", "median", "min", "max", "unit",
-                "in-process", "load averages (1, 5, 15 min) at each run");
+    applyGoals();
+    std::printf("\n%-50s %9s %9s %9s %-6s %-12s %-8s %-12s %s\n", "figure (outside)", "median", "min", "max",
+                "unit", "goal", "ratio", "in-process", "load averages (1, 5, 15 min) at each run");
     for (const QString &name : qAsConst(g_order)) {
         const Figure &f = g_figures.value(name);
-        std::printf("%-44s %9.2f %9.2f %9.2f %-6s %-16s %s\n", qPrintable(name), median(f.values),
+        const QString ratio =
+            f.goal > 0 ? QString::number(median(f.values) / f.goal, 'f', 2) : QStringLiteral("-");
+        const QString goal = f.goal > 0 ? QString::number(f.goal, 'g', 4) + QLatin1Char(' ') + f.goalText
+                                        : QStringLiteral("-");
+        std::printf("%-50s %9.2f %9.2f %9.2f %-6s %-12s %-8s %-12s %s\n", qPrintable(name), median(f.values),
                     *std::min_element(f.values.begin(), f.values.end()),
-                    *std::max_element(f.values.begin(), f.values.end()), qPrintable(f.unit),
-                    qPrintable(f.inside.isEmpty() ? QStringLiteral("-") : f.inside),
+                    *std::max_element(f.values.begin(), f.values.end()), qPrintable(f.unit), qPrintable(goal),
+                    qPrintable(ratio), qPrintable(f.inside.isEmpty() ? QStringLiteral("-") : f.inside),
                     qPrintable(f.loads.join(QStringLiteral(" | "))));
     }
+    std::printf("ratio: the median over its goal (1.00 or less holds the goal)%s\n",
+                g_cores.isEmpty() ? "; not pinned"
+                                  : qPrintable(QStringLiteral("; program and floor on cores ") + g_cores));
     std::fflush(stdout);
 }
 
@@ -171,6 +248,50 @@ ProcessFigures processFigures(qint64 pid)
 void sleepMs(int ms)
 {
     QThread::msleep(ulong(ms));
+}
+
+// Starts `program` on the bench's cores (through taskset, which becomes the
+// program: the process id is the program's).
+void startPinned(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    if (g_cores.isEmpty())
+        process.start(program, arguments);
+    else
+        process.start(QStringLiteral("taskset"),
+                      QStringList{QStringLiteral("-c"), g_cores, program} + arguments);
+}
+
+// The last two cores this process may run on (a machine's first cores are
+// where the system puts most of its own work).
+QString defaultCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return QString();
+    QList<int> cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (CPU_ISSET(c, &set))
+            cores << c;
+    }
+    if (cores.size() <= 2)
+        return QString();
+    return QStringLiteral("%1,%2").arg(cores.at(cores.size() - 2)).arg(cores.last());
+}
+
+// The environment the program and the floor start with.
+QProcessEnvironment startEnvironment(const QString &display, const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QUICK_BACKEND", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QSG_RENDER_LOOP"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    for (const QString &pair : qAsConst(g_extraEnvironment))
+        environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    return environment;
 }
 
 // Polls `done` until it holds; the time it took, or -1 after timeoutMs.
@@ -287,23 +408,16 @@ public:
     Program(XScreen &screen, const QString &display, const QString &home, const QStringList &arguments)
         : m_screen(screen)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_QUICK_BACKEND", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QSG_RENDER_LOOP"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        QProcessEnvironment environment = startEnvironment(display, home);
         environment.insert(QStringLiteral("SPL_SSDP_ST"), Units::searchTarget());
-        for (const QString &pair : qAsConst(g_extraEnvironment))
-            environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(home + QStringLiteral("/program.log"), QIODevice::Append);
         m_clock.start();
-        m_process.start(g_exe, QStringList{QStringLiteral("--loopback-only"), QStringLiteral("--data-dir"),
-                                           home + QStringLiteral("/data")} +
-                                   arguments);
+        startPinned(m_process, g_exe,
+                    QStringList{QStringLiteral("--loopback-only"), QStringLiteral("--data-dir"),
+                                home + QStringLiteral("/data")} +
+                        arguments);
         m_process.waitForStarted(30000);
     }
     ~Program()
@@ -533,6 +647,42 @@ qint64 longestUnanswered(XScreen &screen, Program &program, const std::function<
 
 // ---- Runs ---------------------------------------------------------------------------
 
+// One start of the floor: exec to the first frame that shows its window's
+// background and its last button; -1 when it did not show.
+qint64 floorStart(XScreen &screen, const QString &display, const QString &home)
+{
+    QProcess floor;
+    floor.setProcessEnvironment(startEnvironment(display, home));
+    floor.setProcessChannelMode(QProcess::MergedChannels);
+    floor.setStandardOutputFile(home + QStringLiteral("/floor.log"), QIODevice::Append);
+    QElapsedTimer clock;
+    clock.start();
+    startPinned(floor, g_floor, {});
+    floor.waitForStarted(30000);
+    const qint64 shown = until(
+        [&] {
+            if (floor.state() != QProcess::Running)
+                return true;
+            QRect window;
+            for (const XScreen::TopWindow &top : screen.topWindows()) {
+                if (top.name == QLatin1String("outside bench floor") && top.rect.width() >= 800)
+                    window = top.rect;
+            }
+            if (window.isEmpty() || !screen.grab())
+                return false;
+            // The background, and the face of the 20th button (fifth column, fourth row).
+            return screen.pixel(window.x() + 5, window.y() + 5) == 0x123456 &&
+                   screen.pixel(window.x() + 20 + 4 * 212 + 100, window.y() + 20 + 3 * 72 + 50) == 0xe0e0e0;
+        },
+        60000);
+    const qint64 took = shown < 0 || floor.state() != QProcess::Running ? -1 : clock.elapsed();
+    floor.terminate();
+    if (!floor.waitForFinished(10000))
+        floor.kill();
+    floor.waitForFinished(5000);
+    return took;
+}
+
 int startRuns(XScreen &screen, const QString &display, int repeat)
 {
     QTemporaryDir home;
@@ -550,7 +700,20 @@ int startRuns(XScreen &screen, const QString &display, int repeat)
         record(QStringLiteral("first start -> main window painted"), usable, "ms");
         sleepMs(3000);
     }
+    // The floor's first start too fills the system's caches (its libraries).
+    if (floorStart(screen, display, home.path()) < 0) {
+        std::fprintf(stderr, "the floor did not show its window; see %s/floor.log\n",
+                     qPrintable(home.path()));
+        return 1;
+    }
+    sleepMs(1000);
     for (int r = 0; r < repeat; ++r) {
+        // The floor and the program one after the other, each run: the same load.
+        const qint64 floor = floorStart(screen, display, home.path());
+        if (floor < 0)
+            return 1;
+        record(QStringLiteral("floor: 20 buttons -> painted"), floor, "ms");
+        sleepMs(1000);
         Program program(screen, display, home.path(), {});
         const qint64 usable = program.waitUsable();
         if (usable < 0)
@@ -562,7 +725,36 @@ int startRuns(XScreen &screen, const QString &display, int repeat)
     return 0;
 }
 
-int monitorRuns(XScreen &screen, const QString &display, int units, int monitorSeconds, int repeat)
+// CPU of the whole process while the window shows what it shows now, and
+// how often the window changed (sampled ten times a second).
+void monitorFigures(XScreen &screen, Program &program, Units &player, const QString &tag, int units,
+                    int monitorSeconds)
+{
+    const ProcessFigures before = processFigures(program.pid());
+    QElapsedTimer clock;
+    clock.start();
+    int changes = 0;
+    int samples = 0;
+    uint64_t last = 0;
+    while (clock.elapsed() < monitorSeconds * 1000) {
+        screen.grab();
+        const uint64_t now = screen.hash(program.window());
+        changes += samples > 0 && now != last ? 1 : 0;
+        last = now;
+        ++samples;
+        sleepMs(100);
+    }
+    const ProcessFigures after = processFigures(program.pid());
+    const double cores = (after.cpuSeconds - before.cpuSeconds) / (clock.elapsed() / 1000.0);
+    record(tag + QStringLiteral("units sending levels"), player.ask("notifying"), "");
+    record(tag + QStringLiteral("window changed, of 10 samples/s"),
+           100.0 * changes / std::max(1, samples - 1), "%");
+    record(tag + QStringLiteral("monitoring CPU"), cores, "cores");
+    record(tag + QStringLiteral("CPU per unit"), 1000.0 * cores / std::max(1, units), "mcore");
+}
+
+int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt, int monitorSeconds,
+                int repeat)
 {
     const int chargers = std::max(1, units / 10);
     QTemporaryDir folder;
@@ -581,12 +773,29 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
         QDir().mkpath(home.filePath(QStringLiteral("data")));
         if (!home.autoRemove())
             std::printf("  program folder %s\n", qPrintable(home.path()));
+        player.ask("mark");
         Program program(screen, display, home.path(), {project});
+        // Discovery: from the first unit whose description the program
+        // fetched to the last (all of them, or 60 s).
+        qint64 first = -1;
+        int found = 0;
+        until(
+            [&] {
+                found = player.ask("described");
+                if (found > 0 && first < 0)
+                    first = program.sinceExec();
+                return found >= units || !program.running();
+            },
+            60000, 20);
+        const qint64 last = program.sinceExec();
         if (program.waitUsable() < 0)
             return 1;
+        record(tag + QStringLiteral("units found"), found, "");
+        record(tag + QStringLiteral("all found, first to last"), first < 0 ? -1 : double(last - first), "ms");
         // The units are found and proposed for linking: the user keeps the
-        // project's settings and confirms; again for every proposal,
-        // until Unsynced Devices has stayed empty for 5 s.
+        // project's settings and confirms; again for every proposal, until
+        // Unsynced Devices has stayed empty for 5 s and every receiver sends
+        // levels.
         QElapsedTimer linking;
         linking.start();
         int confirmations = 0;
@@ -610,7 +819,10 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
             } else if (confirmations > 0 && unsyncedEmpty(screen, program)) {
                 if (emptySince < 0)
                     emptySince = linking.elapsed();
-                if (linking.elapsed() - emptySince > 5000)
+                // Every receiver asked for levels (a later proposal may
+                // still come while some are not), or nothing new for 30 s.
+                const qint64 empty = linking.elapsed() - emptySince;
+                if ((empty > 5000 && player.ask("notifying") >= units - chargers) || empty > 30000)
                     break;
             } else {
                 emptySince = -1;
@@ -621,44 +833,38 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
         screen.click(program.onScreen(QPoint(893, 821)).x(), program.onScreen(QPoint(893, 821)).y());
         std::printf("  linking took %lld ms, %d confirmation(s)\n", static_cast<long long>(linking.elapsed()),
                     confirmations);
-        // Monitor tab, User Defined: the page of the project's tiles.
+        // Monitor tab, User Defined: the page of the project's tiles (at
+        // one count of units); then Online Device(s); then the Device List.
         program.setWindow(program.mainWindow());
         clickUntil(screen, program.onScreen(QPoint(2 * kTabWidth + 200, kTabHeaderY)),
                    [&] { return program.selectedTab() == 2; });
-        clickUntil(screen, program.onScreen(QPoint(kSubTabX[0] + 40, kSubTabY)),
-                   [&] { return program.selectedSubTab() == 0; });
-        sleepMs(5000);
-        if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
-            QProcess shot;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("DISPLAY"), display);
-            shot.setProcessEnvironment(environment);
-            shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                  QStringLiteral("/tmp/outside_bench_monitor.png")});
-            shot.waitForFinished(30000);
+        if (units == tilesAt) {
+            clickUntil(screen, program.onScreen(QPoint(kSubTabX[0] + 40, kSubTabY)),
+                       [&] { return program.selectedSubTab() == 0; });
+            sleepMs(5000);
+            if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
+                QProcess shot;
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(QStringLiteral("DISPLAY"), display);
+                shot.setProcessEnvironment(environment);
+                shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                      QStringLiteral("/tmp/outside_bench_monitor.png")});
+                shot.waitForFinished(30000);
+            }
+            monitorFigures(screen, program, player, tag + QStringLiteral("User Defined page: "), units,
+                           monitorSeconds);
         }
-        const ProcessFigures before = processFigures(program.pid());
-        QElapsedTimer clock;
-        clock.start();
-        // The frames that changed the window, sampled ten times a second.
-        int changes = 0;
-        int samples = 0;
-        uint64_t last = 0;
-        while (clock.elapsed() < monitorSeconds * 1000) {
-            screen.grab();
-            const uint64_t now = screen.hash(program.window());
-            changes += samples > 0 && now != last ? 1 : 0;
-            last = now;
-            ++samples;
-            sleepMs(100);
-        }
+        clickUntil(screen, program.onScreen(QPoint(kSubTabX[1] + 40, kSubTabY)),
+                   [&] { return program.selectedSubTab() == 1; });
+        sleepMs(3000);
+        monitorFigures(screen, program, player, tag + QStringLiteral("Online Device(s): "), units,
+                       monitorSeconds);
+        clickUntil(screen, program.onScreen(QPoint(200, kTabHeaderY)),
+                   [&] { return program.selectedTab() == 0; });
+        sleepMs(3000);
+        monitorFigures(screen, program, player, tag + QStringLiteral("Device List: "), units, monitorSeconds);
         const ProcessFigures after = processFigures(program.pid());
-        record(tag + QStringLiteral("units sending levels"), player.ask("notifying"), "");
-        record(tag + QStringLiteral("window changed, of 10 samples/s"),
-               100.0 * changes / std::max(1, samples - 1), "%");
-        record(tag + QStringLiteral("monitoring CPU, whole process"),
-               (after.cpuSeconds - before.cpuSeconds) / (clock.elapsed() / 1000.0), "cores");
-        record(tag + QStringLiteral("monitoring RSS"), after.rssMb, "MB");
+        record(tag + QStringLiteral("linked, RSS"), after.rssMb, "MB");
         record(tag + QStringLiteral("threads"), after.threads, "");
 
         // Tab and sub-tab switches, each to the frame that shows it.
@@ -811,9 +1017,9 @@ void insideFigures(const QList<int> &sizes, int units, int monitorSeconds, bool 
         const auto figures = run({QStringLiteral("--devices"), QString::number(units),
                                   QStringLiteral("--monitor-seconds"), QString::number(monitorSeconds)});
         const QString tag = QStringLiteral("%1 units: ").arg(units);
-        put(tag + QStringLiteral("monitoring CPU, whole process"), figures,
+        put(tag + QStringLiteral("User Defined page: monitoring CPU"), figures,
             QStringLiteral("monitor CPU process"));
-        put(tag + QStringLiteral("monitoring RSS"), figures, QStringLiteral("RSS monitoring"));
+        put(tag + QStringLiteral("linked, RSS"), figures, QStringLiteral("RSS monitoring"));
         put(tag + QStringLiteral("sub-tab switch median"), figures, QStringLiteral("sub-tab switch median"));
         put(tag + QStringLiteral("sub-tab switch worst"), figures, QStringLiteral("sub-tab switch worst"));
     }
@@ -871,12 +1077,16 @@ int main(int argc, char *argv[])
     };
     if (has("--help")) {
         std::printf(
-            "outside_bench [--repeat 5] [--units 100] [--projects 100,500,1000] [--monitor-seconds 20]\n"
-            "              [--only start,monitor,files] [--exe PATH] [--env NAME=VALUE]... [--no-inside]\n"
+            "outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100] [--projects 100,500,1000]\n"
+            "              [--monitor-seconds 20] [--only start,monitor,files] [--cores 13,14|all]\n"
+            "              [--exe PATH] [--env NAME=VALUE]... [--no-inside]\n"
             "outside_bench --smoke\n");
         return 0;
     }
     g_exe = value("--exe", g_exe);
+    g_cores = value("--cores", defaultCores());
+    if (g_cores == QLatin1String("all"))
+        g_cores.clear();
     for (int i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments.at(i) == QLatin1String("--env"))
             g_extraEnvironment << arguments.at(i + 1);
@@ -894,17 +1104,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot read the screen of %s (MIT-SHM, XTest)\n", qPrintable(xvfb.display()));
         return 1;
     }
-    std::printf("program %s on Xvfb %s, load %s\n", qPrintable(g_exe), qPrintable(xvfb.display()),
+    std::printf("program %s on Xvfb %s, %s, load %s\n", qPrintable(g_exe), qPrintable(xvfb.display()),
+                qPrintable(g_cores.isEmpty() ? QStringLiteral("not pinned")
+                                             : QStringLiteral("pinned to cores ") + g_cores),
                 qPrintable(loadAverage()));
 
     if (has("--smoke")) {
-        // One warm start: a figure that shows the bench still reads the window.
+        // One floor and one warm start: figures that show the bench still reads the windows.
         const int result = startRuns(screen, xvfb.display(), 1);
         printTable();
         return result;
     }
     const int repeat = std::max(1, value("--repeat", QStringLiteral("5")).toInt());
-    const int units = value("--units", QStringLiteral("100")).toInt();
+    const QList<int> unitCounts = numbers(value("--units", QStringLiteral("20,100,300")));
+    const int tilesAt = value("--tiles-at", QStringLiteral("100")).toInt();
     const int monitorSeconds = value("--monitor-seconds", QStringLiteral("20")).toInt();
     const QList<int> sizes = numbers(value("--projects", QStringLiteral("100,500,1000")));
     const QStringList only =
@@ -913,11 +1126,12 @@ int main(int argc, char *argv[])
     if (only.contains(QLatin1String("start")))
         result |= startRuns(screen, xvfb.display(), repeat);
     if (only.contains(QLatin1String("monitor")))
-        result |= monitorRuns(screen, xvfb.display(), units, monitorSeconds, repeat);
+        for (int units : unitCounts)
+            result |= monitorRuns(screen, xvfb.display(), units, tilesAt, monitorSeconds, repeat);
     if (only.contains(QLatin1String("files")))
         result |= fileRuns(screen, xvfb.display(), sizes, repeat);
     if (!has("--no-inside"))
-        insideFigures(sizes, units, monitorSeconds, only.contains(QLatin1String("start")),
+        insideFigures(sizes, tilesAt, monitorSeconds, only.contains(QLatin1String("start")),
                       only.contains(QLatin1String("monitor")), only.contains(QLatin1String("files")));
     printTable();
     return result;

@@ -23,6 +23,7 @@
 // units answer a search target of this run only, so other programs running
 // at the same time neither find them nor are found.
 
+#include "allocatorarenas.h"
 #include "appcontroller.h"
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
@@ -67,8 +68,28 @@
 namespace {
 
 QElapsedTimer g_sinceStart;
-// The units' addresses: kBase + 1, 2, ... (--subnet picks the third octet).
+// The units' addresses: kBase + 1, 2, ... 250 (--subnet picks the third
+// octet), the 251st and later on the next third octet.
 QString kBase = QStringLiteral("127.0.77.");
+constexpr int kUnitsPerSubnet = 250;
+
+QString unitAddress(int index)
+{
+    if (index < kUnitsPerSubnet)
+        return kBase + QString::number(index + 1);
+    const QStringList octets = kBase.split(QLatin1Char('.'));
+    return QStringLiteral("127.0.%1.%2")
+        .arg(octets.value(2).toInt() + index / kUnitsPerSubnet)
+        .arg(index % kUnitsPerSubnet + 1);
+}
+
+bool isUnitAddress(const QString &address)
+{
+    const QStringList octets = kBase.split(QLatin1Char('.'));
+    const QStringList own = address.split(QLatin1Char('.'));
+    return own.size() == 4 && own.at(0) == QLatin1String("127") && own.at(1) == QLatin1String("0") &&
+           own.at(2).toInt() >= octets.value(2).toInt() && own.at(2).toInt() <= octets.value(2).toInt() + 4;
+}
 
 QStringList subnetArguments()
 {
@@ -192,7 +213,7 @@ QList<UnitPlan> unitPlan(int receivers, int chargers)
             unit.model = QStringLiteral("KLV-Q7740");
             unit.band = QStringLiteral("ZA1");
         }
-        unit.address = kBase + QString::number(i + 1);
+        unit.address = unitAddress(i);
         unit.mac = QStringLiteral("02-5B-77-00-%1-%2")
                        .arg((i + 1) / 256, 2, 16, QLatin1Char('0'))
                        .arg((i + 1) % 256, 2, 16, QLatin1Char('0'))
@@ -208,7 +229,10 @@ QString searchTarget()
 }
 
 // Child mode: plays the units until its input closes. Prints "ready" once
-// all listen; answers "lines" with the number of command lines received.
+// all listen; answers "lines" with the number of command lines received,
+// "mark" with 0 after noting each unit's description requests so far,
+// "described" with the number of units whose description was fetched since
+// the mark, anything else with the number of units sending levels.
 int playUnits(int receivers, int chargers, const QString &target, quint16 notifyPort)
 {
     std::vector<std::unique_ptr<DeviceEmulator>> units;
@@ -233,6 +257,7 @@ int playUnits(int receivers, int chargers, const QString &target, quint16 notify
     std::fflush(stdout);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
+    std::vector<int> marks(units.size(), 0);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         char buffer[256];
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
@@ -248,11 +273,20 @@ int playUnits(int receivers, int chargers, const QString &target, quint16 notify
             pending.remove(0, end + 1);
             int lines = 0;
             int notifying = 0; // units asked for level notifications
-            for (const auto &unit : units) {
-                lines += unit->receivedLines().size();
-                notifying += unit->levelIntervalTenths() > 0 ? 1 : 0;
+            int described = 0;
+            for (size_t i = 0; i < units.size(); ++i) {
+                const DeviceEmulator &unit = *units.at(i);
+                lines += unit.receivedLines().size();
+                notifying += unit.levelIntervalTenths() > 0 ? 1 : 0;
+                if (line == "mark")
+                    marks[i] = unit.descriptionRequests();
+                described += unit.descriptionRequests() > marks.at(i) ? 1 : 0;
             }
-            std::printf("%d\n", line == "lines" ? lines : notifying);
+            const int answer = line == "lines"       ? lines
+                               : line == "described" ? described
+                               : line == "mark"      ? 0
+                                                     : notifying;
+            std::printf("%d\n", answer);
             std::fflush(stdout);
         }
     });
@@ -446,7 +480,7 @@ int foundUnits(DataManager *data)
 {
     int found = 0;
     for (const Device *device : data->detectedDeviceList()->getDevices())
-        found += device->ipAddress().startsWith(kBase) ? 1 : 0;
+        found += isUnitAddress(device->ipAddress()) ? 1 : 0;
     return found;
 }
 
@@ -863,6 +897,8 @@ void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &mes
 int main(int argc, char *argv[])
 {
     g_sinceStart.start();
+    // As the program's entry does, before any thread.
+    AllocatorArenas::limit();
     const QStringList arguments = [argc, argv] {
         QStringList list;
         for (int i = 0; i < argc; ++i)

@@ -146,6 +146,7 @@ Item {
     property string strOverLimitAddedDevice: qsTr("It passed over the max number of devices.")
     // %1: units left out, %2: the most a project holds.
     property string msDevicesLeftOut: qsTr("%1 units were left out: a project holds at most %2 units.")
+    property string msProjectTooManyUnits: qsTr("The project holds %1 units, more than the program takes: a project holds at most %2 units. It was not opened.")
     // %1: the tag names.
     property string msTagsNotAdded: qsTr("The tag list is full (at most 100 tags). These tags were not added: %1")
     property string ttNoticeNotificationOff: qsTr("Warning status of Notification")

@@ -407,6 +407,11 @@ Window {
                 // A project that could not be read leaves the open one, and its name, as they were.
                 recBaseScreen.showFileError(text)
             }
+            // A project of more units than the program takes: not opened, the open one stays.
+            function onProjectHoldsTooManyUnits(units) {
+                recBaseScreen.showFileError(settingQML.msProjectTooManyUnits.arg(units)
+                                                .arg(appController.maxNUMBEROFDEVICE()))
+            }
             function onProjectFileNotSaved(fileName, failure, systemText) {
                 var why = failure === settingQML.writeFailedDiskFull ? settingQML.msWriteDiskFull
                         : failure === settingQML.writeFailedNoPermission ? settingQML.msWriteNoPermission

@@ -63,6 +63,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {182, "exclusionImportLeftOut(int,int,int)"},
         {183, "inclusionImportLeftOut(int,int)"},
         {184, "projectFileSaved(QString)"},
+        {185, "projectHoldsTooManyUnits(int)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -83,7 +84,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 185);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 186);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

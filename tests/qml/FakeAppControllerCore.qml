@@ -227,6 +227,7 @@ FakeAppControllerBase {
     signal tagsNotAdded(string tagNames)
     signal projectFileNotSaved(string fileName, int failure, string systemText)
     signal projectFileSaved(string fileName)
+    signal projectHoldsTooManyUnits(int units)
     signal projectValuesDropped(string details)
     signal waitGetDataOnUDDScreenChanged(bool reqStatus)
     signal writeStrToLogFileExecuted(string content)
