@@ -70,9 +70,7 @@ LinkingJourney {
         { kind: "deleteTag", weight: 2 },
         { kind: "probeUnanswered", weight: 1 },
         { kind: "saveThenNew", weight: 1 },
-        // Left out for now: after the reopen the File menu does not open
-        // for the second Save As (not settled, see the branch's notes).
-        { kind: "saveThenReopen", weight: wander.allSteps ? 1 : 0 }
+        { kind: "saveThenReopen", weight: 1 }
     ]
 
     // Each step carries its own random numbers, so a list with steps left
@@ -154,6 +152,20 @@ LinkingJourney {
 
     // ---- The steps ----
 
+    // "Retain Settings Of": the software's, the device's, the device's but
+    // not its frequencies.
+    readonly property var choices: ["control01", "control", "control02"]
+
+    // Answers the question a link asks: whose settings the unit keeps.
+    function chooseLinkMode(choice) {
+        var menu = waitForName("linkMenuContent", null, backWithin)
+        waitForText("Retain Settings Of :", menu)
+        clickName(choice, menu)
+        answerMessage("OK", "Are you Sure?")
+        if (choice === "control02")
+            answerMessage("OK", "Update successful")
+    }
+
     // Saves the project under the temporary folder's name.splproj (File >
     // Save As) and returns the path once the title names it.
     function saveAs(name) {
@@ -166,9 +178,11 @@ LinkingJourney {
         return path
     }
 
-    // A saved project as a plain value, without what a save stamps on it
-    // (its date and time) and what the units report live.
-    readonly property var liveKeys: ["date", "time"]
+    // What two saves of one project may differ in: what a save stamps on it
+    // (its date and time, the name after the file) and what a unit reports
+    // when it is read at a link (its mode: a unit linked by a drop on the
+    // list's blank area is saved without it, one linked at an open with it).
+    readonly property var liveKeys: ["date", "time", "project_name", "mod"]
     function projectContent(path) {
         var text = program.readFile(path)
         verify(text !== "", "the project file can be read: " + path)
@@ -275,7 +289,6 @@ LinkingJourney {
             // the software, the device, or the device but not its frequencies.
             if (!unit)
                 return "skipped"
-            var choices = ["control01", "control", "control02"]
             var choice = choices[step.pick % choices.length]
             showDeviceList()
             waitForUnitAnswers(unit)
@@ -296,12 +309,7 @@ LinkingJourney {
             clickName("maRefresh")
             // On the unit's model text: Unsynced Devices stands over the row's right part.
             platformDragTo(waitForFoundRow(unit), unitRow(unit), 200, 12)
-            var menu = waitForName("linkMenuContent")
-            waitForText("Retain Settings Of :", menu)
-            clickName(choice, menu)
-            answerMessage("OK", "Are you Sure?")
-            if (choice === "control02")
-                answerMessage("OK", "Update successful")
+            chooseLinkMode(choice)
             waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked again: " + unit, backWithin)
             waitForUnitAnswers(unit)
             // Keeping the software's settings writes them and turns the
@@ -384,7 +392,12 @@ LinkingJourney {
             waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number + "a" },
                     "the saved project open again: " + mainWindow.title)
             showDeviceList()
+            // Each unit of the project is found again and linked: the user
+            // says whose settings it keeps.
+            for (var n = 0; n < model.units.length; ++n)
+                chooseLinkMode(choices[(step.pick + n) % choices.length])
             model.units.forEach(function (u) {
+                model.expectWrites[u] = true
                 waitFor(function () { return isOnline(u) }, "online and linked again after the reopen: " + u, backWithin)
                 waitForUnitAnswers(u)
             })
@@ -473,6 +486,10 @@ LinkingJourney {
                     step.did = what
                 checkInvariants(step, before)
             } catch (e) {
+                // What was on the screen, for the one who reads the failure.
+                if (program.running)
+                    warn("windows shown at the failure: " + program.windows().filter(function (w) { return w.visible })
+                         .map(function (w) { return w.objectName + " \"" + w.title + "\"" }).join(", "))
                 return { failedAt: i, message: String(e.message || e) }
             }
         }
@@ -534,6 +551,8 @@ LinkingJourney {
             { tag: "a unit found again does not answer", steps: ["addUnit", "probeUnanswered", "relink"] },
             { tag: "two reboots, then a relink", steps: ["addUnit", "switchTab", "reboot", "reboot", "relink"] },
             { tag: "Device Settings seen, then a new project", steps: ["addUnit:1", "deviceSettings", "saveThenNew"] },
+            // Two units found again at the open, each linked as the user says.
+            { tag: "saved, opened again and saved", steps: ["addUnit:1", "addUnit:2", "addTag", "saveThenReopen:1"] },
         ]
     }
 
