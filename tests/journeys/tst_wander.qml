@@ -5,9 +5,10 @@ import QtTest 1.15
 // action through the window or an event of a unit (power, silence, slow
 // answers, a reboot), and after every step the checks of what must always
 // hold: linked units that answer are online and asked for their levels, no
-// unit gets a settings write nobody asked for, the tags listed are the tags
-// made and not deleted, a saved project asks nothing and a new one holds
-// nothing of the last, no QML warning. On a failure it prints the seed, the
+// unit gets a settings write nobody asked for, no failure box is up, the tags
+// listed are the tags made and not deleted, a saved project asks nothing, a
+// new one holds nothing of the last and one opened again saves as it was, no
+// QML warning. On a failure it prints the seed, the
 // steps, and the shortest failing list of steps it finds by dropping steps,
 // with the command that runs it again.
 //
