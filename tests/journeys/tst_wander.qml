@@ -74,8 +74,8 @@ LinkingJourney {
         { kind: "probeUnanswered", weight: 1 },
         { kind: "saveThenNew", weight: 1 },
         // Left out of the random steps for now (SPECTRALL_WANDER_ALL_STEPS=1
-        // takes it in): with two units in the project the second unit's link
-        // question does not always come at the open (not settled).
+        // takes it in): with two units in the project one answer may link
+        // both, or a second question come later (not settled).
         { kind: "saveThenReopen", weight: wander.allSteps ? 1 : 0 }
     ]
 
