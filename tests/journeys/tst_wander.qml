@@ -277,8 +277,11 @@ LinkingJourney {
             if (find("maRefresh", null, true) === null)
                 chooseMenu("Window", "Unsynced Devices")
             clickName("maRefresh")
-            waitFor(function () { return emulator.count(unit, "gprmi") > probes }, "read after the refresh: " + unit,
-                    backWithin)
+            // A unit whose reading is under way already is not read again.
+            if (!cameTrue(function () { return emulator.count(unit, "gprmi") > probes }, offlineWithin)) {
+                emulator.clearFaults(unit)
+                return unit + " (not read)"
+            }
             // Until the program has given up waiting.
             waitForUnitAnswers(unit)
             return unit
