@@ -270,8 +270,12 @@ void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &c
     if (!unit)
         return;
     UnitPresence &presence = presenceOf(strAddress);
-    // Only the presence query went unanswered: nothing the user asked for failed.
-    const bool presenceOnly = presence.probeSentMs >= 0 && cmdRequest == QLatin1String("gnetw");
+    // Only the presence query, or the reading of what a found unit at the
+    // same address is (discovery's own, after a refresh or a restart), went
+    // unanswered: nothing the user asked for failed.
+    const bool presenceOnly =
+        (presence.probeSentMs >= 0 && cmdRequest == QLatin1String("gnetw")) ||
+        (cmdRequest == QLatin1String("gprmi") && m_probingAddresses.contains(strAddress.trimmed()));
     presence.probeSentMs = -1;
     if (presenceOnly && !unit->devicePowerStatus())
         return;

@@ -5,9 +5,10 @@ import QtTest 1.15
 // action through the window or an event of a unit (power, silence, slow
 // answers, a reboot), and after every step the checks of what must always
 // hold: linked units that answer are online and asked for their levels, no
-// unit gets a settings write nobody asked for, the tags listed are the tags
-// made and not deleted, a saved project asks nothing and a new one holds
-// nothing of the last, no QML warning. On a failure it prints the seed, the
+// unit gets a settings write nobody asked for, no failure box is up, the tags
+// listed are the tags made and not deleted, a saved project asks nothing, a
+// new one holds nothing of the last and one opened again saves as it was, no
+// QML warning. On a failure it prints the seed, the
 // steps, and the shortest failing list of steps it finds by dropping steps,
 // with the command that runs it again.
 //
@@ -23,7 +24,9 @@ LinkingJourney {
     // Bounds for a loaded machine; every wait ends once its condition holds.
     readonly property int backWithin: 60000
     readonly property string closeQuestion: "Are you sure to close current project without saving?"
-    readonly property var writeWords: ["sprcm", "sprrx", "sprch", "sprad", "sprtx", "sprgr", "snetw", "snmlb"]
+    // Settings writes, and the restart and factory reset a unit is told.
+    readonly property var writeWords: ["sprcm", "sprrx", "sprch", "sprad", "sprtx", "sprgr", "snetw", "snmlb", "silog",
+                                       "rrbot", "rdflp"]
     readonly property var models: [
         { model: "KLV-QD6630", band: "VE1" },
         { model: "KLV-Q7740", band: "ZA1" },
@@ -67,11 +70,13 @@ LinkingJourney {
         { kind: "relink", weight: 4 },
         { kind: "deviceSettings", weight: 1 },
         { kind: "addTag", weight: 2 },
-        // Left out of the random steps for now: in the harness the chosen
-        // tag is not deleted (see the notes of the branch); run it with
-        // SPECTRALL_WANDER_ALL_STEPS=1.
-        { kind: "deleteTag", weight: wander.allSteps ? 2 : 0 },
-        { kind: "saveThenNew", weight: 1 }
+        { kind: "deleteTag", weight: 2 },
+        { kind: "probeUnanswered", weight: 1 },
+        { kind: "saveThenNew", weight: 1 },
+        // Left out of the random steps for now (SPECTRALL_WANDER_ALL_STEPS=1
+        // takes it in): with two units in the project one answer may link
+        // both, or a second question come later (not settled).
+        { kind: "saveThenReopen", weight: wander.allSteps ? 1 : 0 }
     ]
 
     // Each step carries its own random numbers, so a list with steps left
@@ -125,7 +130,9 @@ LinkingJourney {
     function openTags() {
         showDeviceList()
         clickName("maSelectTag")
-        var tags = find("tagsControl")
+        // The Tags window's content (named so by the window that holds it).
+        var tags = find("idSWAddTag")
+        verify(tags !== null, "the Tags window's content")
         waitForName("textInput", tags)
         waitForStill(find("tagList", tags), "Tags window")
         return tags
@@ -150,6 +157,65 @@ LinkingJourney {
     }
 
     // ---- The steps ----
+
+    // "Retain Settings Of": the software's, the device's, the device's but
+    // not its frequencies.
+    readonly property var choices: ["control01", "control", "control02"]
+
+    // Answers the question a link asks: whose settings the unit keeps.
+    function chooseLinkMode(choice) {
+        var menu = waitForName("linkMenuContent", null, backWithin)
+        waitForText("Retain Settings Of :", menu)
+        clickName(choice, menu)
+        answerMessage("OK", "Are you Sure?")
+        if (choice === "control02")
+            answerMessage("OK", "Update successful")
+        waitFor(function () { return find("linkMenuContent", null, true) === null }, "the link question answered")
+    }
+
+    // Saves the project under the temporary folder's name.splproj (File >
+    // Save As) and returns the path once the title names it.
+    function saveAs(name) {
+        var path = program.tempPath(name + ".splproj")
+        showDeviceList()
+        chooseMenu("File", "Save As")
+        typeIntoFileDialog(path)
+        waitFor(function () { return program.fileExists(path) }, "saved: " + path)
+        waitFor(function () { return mainWindow.title === "Spectrall - " + name }, "named after the file: " + mainWindow.title)
+        return path
+    }
+
+    // What two saves of one project may differ in: what a save stamps on it
+    // (its date and time, the name after the file) and what a unit reports
+    // when it is read at a link (its mode: a unit linked by a drop on the
+    // list's blank area is saved without it, one linked at an open with it).
+    readonly property var liveKeys: ["date", "time", "project_name", "mod"]
+    function projectContent(path) {
+        var text = program.readFile(path)
+        verify(text !== "", "the project file can be read: " + path)
+        return JSON.parse(text)
+    }
+
+    // The paths at which two plain values differ (keys in liveKeys aside).
+    function differencesOf(a, b, at) {
+        if (a === null || b === null || typeof a !== "object" || typeof b !== "object")
+            return a === b ? [] : [at + ": " + JSON.stringify(a) + " / " + JSON.stringify(b)]
+        if (Array.isArray(a) !== Array.isArray(b))
+            return [at + ": " + JSON.stringify(a).slice(0, 80) + " / " + JSON.stringify(b).slice(0, 80)]
+        var found = []
+        var keys = {}
+        Object.keys(a).concat(Object.keys(b)).forEach(function (k) { keys[k] = true })
+        Object.keys(keys).forEach(function (k) {
+            if (liveKeys.indexOf(k) >= 0)
+                return
+            if (!(k in a) || !(k in b)) {
+                found.push(at + "/" + k + ": only in the " + (k in a ? "first" : "second"))
+                return
+            }
+            found = found.concat(differencesOf(a[k], b[k], at + "/" + k))
+        })
+        return found
+    }
 
     function pickUnit(step) {
         return model.units.length === 0 ? null : model.units[step.pick % model.units.length]
@@ -199,6 +265,26 @@ LinkingJourney {
             }
             emulator.delayAnswers(unit, 0)
             return unit
+        case "probeUnanswered":
+            // Unsynced Devices refreshed (the program does so itself after a
+            // reboot) while the unit does not answer the reading of what it
+            // is (as when it restarts again just then).
+            if (!unit)
+                return "skipped"
+            var probes = emulator.count(unit, "gprmi")
+            emulator.silenceWord(unit, "gprmi", 2) // the program sends it once more
+            showDeviceList()
+            if (find("maRefresh", null, true) === null)
+                chooseMenu("Window", "Unsynced Devices")
+            clickName("maRefresh")
+            // A unit whose reading is under way already is not read again.
+            if (!cameTrue(function () { return emulator.count(unit, "gprmi") > probes }, offlineWithin)) {
+                emulator.clearFaults(unit)
+                return unit + " (not read)"
+            }
+            // Until the program has given up waiting.
+            waitForUnitAnswers(unit)
+            return unit
         case "reboot":
             if (!unit)
                 return "skipped"
@@ -213,7 +299,6 @@ LinkingJourney {
             // the software, the device, or the device but not its frequencies.
             if (!unit)
                 return "skipped"
-            var choices = ["control01", "control", "control02"]
             var choice = choices[step.pick % choices.length]
             showDeviceList()
             waitForUnitAnswers(unit)
@@ -234,12 +319,7 @@ LinkingJourney {
             clickName("maRefresh")
             // On the unit's model text: Unsynced Devices stands over the row's right part.
             platformDragTo(waitForFoundRow(unit), unitRow(unit), 200, 12)
-            var menu = waitForName("linkMenuContent")
-            waitForText("Retain Settings Of :", menu)
-            clickName(choice, menu)
-            answerMessage("OK", "Are you Sure?")
-            if (choice === "control02")
-                answerMessage("OK", "Update successful")
+            chooseLinkMode(choice)
             waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked again: " + unit, backWithin)
             waitForUnitAnswers(unit)
             // Keeping the software's settings writes them and turns the
@@ -292,22 +372,55 @@ LinkingJourney {
             var holder = chip
             while (holder && String(holder.objectName).indexOf("tag_") !== 0)
                 holder = holder.parent
-            click(find("maTag", holder))
+            // The chips are laid out after the window opens: the click goes
+            // where the user sees the chip.
+            var area = null
+            for (var c = 0; c < holder.children.length; ++c) {
+                if (holder.children[c].objectName === "maTag")
+                    area = holder.children[c]
+            }
+            waitForStill(area, "the tag's chip")
+            click(area)
             waitFor(function () { return find("deleteTag", window).enabled }, "a tag chosen")
+            compare(String(find("textInput", window).text), gone, "the chosen tag's name in the field")
             clickName("deleteTag", window)
             waitFor(function () { return tagsListed(window).indexOf(gone) < 0 }, "the tag leaves the Tags window: " + gone)
             closeTags(window)
             model.tags.splice(model.tags.indexOf(gone), 1)
             return gone
         }
-        case "saveThenNew": {
-            var path = program.tempPath("wander" + run + "_" + step.number + ".splproj")
+        case "saveThenReopen": {
+            // Saved, opened again and saved under another name: the two
+            // files hold the same project.
+            var saved = saveAs("wander" + run + "_" + step.number + "a")
+            chooseMenu("File", "Open Project")
+            // Saved just now: the file dialog comes without a question.
+            waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
+                    "the file dialog or a question")
+            verify(findText(closeQuestion) === null, "no question right after Save")
+            typeIntoFileDialog(saved)
+            waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number + "a" },
+                    "the saved project open again: " + mainWindow.title)
             showDeviceList()
-            chooseMenu("File", "Save As")
-            typeIntoFileDialog(path)
-            waitFor(function () { return program.fileExists(path) }, "saved: " + path)
-            waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number },
-                    "named after the file: " + mainWindow.title)
+            // Each unit of the project is found again and linked: the user
+            // says whose settings it keeps.
+            for (var n = 0; n < model.units.length; ++n)
+                chooseLinkMode(choices[(step.pick + n) % choices.length])
+            model.units.forEach(function (u) {
+                model.expectWrites[u] = true
+                waitFor(function () { return isOnline(u) }, "online and linked again after the reopen: " + u, backWithin)
+                waitForUnitAnswers(u)
+            })
+            var again = saveAs("wander" + run + "_" + step.number + "b")
+            var before = projectContent(saved)
+            var after = projectContent(again)
+            var differences = differencesOf(before, after, "")
+            verify(differences.length === 0, "the reopened project is the saved one; differs in:\n"
+                   + differences.slice(0, 20).join("\n"))
+            return saved
+        }
+        case "saveThenNew": {
+            var path = saveAs("wander" + run + "_" + step.number)
             chooseMenu("File", "New Project")
             // Saved just now: nothing would be lost, so nothing is asked.
             waitFor(function () { return mainWindow.title === "Spectrall - New Project" || findText(closeQuestion) !== null },
@@ -321,6 +434,14 @@ LinkingJourney {
             left.forEach(function (u) { emulator.stop(u) })
             model.units = []
             model.levelsOn = {}
+            // The tags were the last project's too.
+            if (model.tags.length > 0) {
+                var tagsWindow = openTags()
+                var kept = tagsListed(tagsWindow).filter(function (t) { return model.tags.indexOf(t) >= 0 })
+                verify(kept.length === 0, "the new project lists none of the last project's tags: " + kept.join(" "))
+                closeTags(tagsWindow)
+                model.tags = []
+            }
             return path
         }
         }
@@ -334,6 +455,9 @@ LinkingJourney {
         var warnings = program.takeWarnings()
         if (warnings.length > 0)
             fail("QML warnings:\n" + warnings.join("\n"))
+        // No step asks for anything that can fail: no failure box.
+        var failure = find("windowDLMessageUpdateFail")
+        verify(!failure || !failure.visible, "no failure box: " + (failure ? failure.message : ""))
         // The units are looked at in the Device List; the tab the steps
         // left is shown again afterwards.
         if (model.units.length > 0)
@@ -380,6 +504,10 @@ LinkingJourney {
                     step.did = what
                 checkInvariants(step, before)
             } catch (e) {
+                // What was on the screen, for the one who reads the failure.
+                if (program.running)
+                    warn("windows shown at the failure: " + program.windows().filter(function (w) { return w.visible })
+                         .map(function (w) { return w.objectName + " \"" + w.title + "\"" }).join(", "))
                 return { failedAt: i, message: String(e.message || e) }
             }
         }
@@ -429,6 +557,35 @@ LinkingJourney {
             text += "; shortest failing steps: " + stepsText(shortest) + "; again: " + again
         }
         fail("WANDER " + text)
+    }
+
+    // Step lists the wandering found faults with, run as they were found
+    // (the steps' picks choose the unit, model, link mode and tab).
+    function test_found_data() {
+        return [
+            // The second of two tags made, chosen in the Tags window.
+            { tag: "a tag chosen among two is deleted", steps: ["addTag", "relink", "addTag", "deleteTag:1"] },
+            // The reading after its announcement goes unanswered.
+            { tag: "a unit found again does not answer", steps: ["addUnit", "probeUnanswered", "relink"] },
+            { tag: "two reboots, then a relink", steps: ["addUnit", "switchTab", "reboot", "reboot", "relink"] },
+            { tag: "Device Settings seen, then a new project", steps: ["addUnit:1", "deviceSettings", "saveThenNew"] },
+            { tag: "saved, opened again and saved", steps: ["addUnit:1", "addTag", "saveThenReopen:1"] },
+        ]
+    }
+
+    function test_found(data) {
+        if (wander.seed >= 0)
+            skip("a run by hand wanders over its seed only")
+        var steps = data.steps.map(function (kind, i) {
+            var parts = kind.split(":")
+            return { number: i, kind: parts[0], pick: parts.length > 1 ? parseInt(parts[1], 10) : 0 }
+        })
+        var failure = runSteps(steps, true)
+        if (failure !== null)
+            fail("failed at step " + describe(steps[failure.failedAt]) + " of " + stepsText(steps) + ": "
+                 + failure.message)
+        stopProgram()
+        emulator.stopAll()
     }
 
     function test_wander_data() {
