@@ -5,6 +5,7 @@
 #include "framebase.h"
 
 #include "common/constants.h"
+#include "common/frequencyunits.h"
 #include "common/trace.h"
 #include "datamanager/datamanager.h"
 #include "storage/databasemanager.h"
@@ -163,20 +164,7 @@ QString AppController::getValidFreqRangeMsg(QString strModelBand)
 
 double AppController::getCorrectFreqByNormalStep(double inFreq) const
 {
-    // Grid point k is k x 0.025 MHz, k = 0 ... 39; computed from k so that
-    // the points are exact to the last bit of the literal values.
-    const auto point = [](int k) {
-        return k * 25 / 1000.0;
-    };
-    for (int i = 0; i < 39; ++i) {
-        const double low = point(i);
-        const double high = point(i + 1);
-        if (inFreq == low)
-            return low;
-        if (low < inFreq && inFreq < high)
-            return (inFreq - low) < (high - inFreq) ? low : high;
-    }
-    return inFreq >= point(39) ? point(39) : 0.0;
+    return FrequencyUnits::snapFractionTo25kHz(inFreq);
 }
 
 // ---- Utilities ---------------------------------------------------------------------------

@@ -74,6 +74,11 @@ const std::array<ModelBandRange, 5> MODEL_BAND_RANGE_LIST = {{
     {QStringLiteral("KLV-QD6630_VE1"), {{806.125, 809.750}}, 0.125},
 }};
 
+QString modelBandKey(const QString &modelName, const QString &bandName)
+{
+    return modelName.trimmed() + QLatin1Char('_') + bandName.trimmed();
+}
+
 const ModelBandRange *findModelBandRange(const QString &modelBandKey)
 {
     const QString key = modelBandKey.trimmed().toUpper();

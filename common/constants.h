@@ -90,6 +90,9 @@ constexpr double MODEL_BAND_FALLBACK_LOWEST = 150.0;
 constexpr double MODEL_BAND_FALLBACK_HIGHEST = 2000.0;
 constexpr double MODEL_BAND_FALLBACK_STEP = 0.001;
 
+// The key of a model-band in MODEL_BAND_RANGE_LIST and the views: the trimmed
+// model name, "_" and the trimmed band name.
+QString modelBandKey(const QString &modelName, const QString &bandName);
 // The row whose modelBand equals the trimmed, upper-cased key; null when none does.
 const ModelBandRange *findModelBandRange(const QString &modelBandKey);
 // The lowest and highest valid frequency and the step of a model-band, or

@@ -26,6 +26,10 @@ qint64 mhzToHz(double mhz);
 // Hz -> MHz.
 double hzToMhz(qint64 hz);
 
+// A fraction of a MHz (0 to 1) onto the 25 kHz grid .000 ... .975: the
+// nearer point (a tie goes up), .975 for every fraction from .975 on, 0 below 0.
+double snapFractionTo25kHz(double fraction);
+
 // |a - b| < ToleranceMHz.
 bool sameFrequency(double a, double b);
 

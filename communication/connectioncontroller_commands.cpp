@@ -207,8 +207,7 @@ bool ConnectionController::isOutsideBand(const QString &modelName, const QString
     const qint64 hz = hzText.trimmed().toLongLong(&ok);
     if (!ok || hz <= 0)
         return false;
-    const ModelBandRange *band =
-        findModelBandRange(modelName.trimmed() + QLatin1Char('_') + bandName.trimmed());
+    const ModelBandRange *band = findModelBandRange(modelBandKey(modelName, bandName));
     if (!band)
         return false;
     for (const auto &range : band->validRanges) {

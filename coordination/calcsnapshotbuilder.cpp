@@ -201,8 +201,7 @@ ktcalc::BandProfile CalcSnapshotBuilder::bandProfile(const QString &manufactureN
     }
 
     // The application's table of valid ranges wins over the band's own rows.
-    if (const ModelBandRange *table =
-            findModelBandRange(modelName.trimmed() + QLatin1Char('_') + band->bandName().trimmed())) {
+    if (const ModelBandRange *table = findModelBandRange(modelBandKey(modelName, band->bandName()))) {
         for (const QPair<double, double> &range : table->validRanges)
             profile.tableRanges.push_back({khz(range.first), khz(range.second)});
         profile.tableStepKhz = std::max(0, khz(table->step));

@@ -2,6 +2,7 @@
 // Add Unit, deletes, multiple selections and the lists the views read.
 
 #include "datamanager.h"
+#include "libraryband.h"
 
 #include "common/constants.h"
 #include "common/trace.h"
@@ -28,42 +29,6 @@ bool isKnownDeviceType(const QString &type)
            type == CATEGORY_IN_EAR_MONITOR;
 }
 
-struct LibraryBand
-{
-    Manufacture *manufacture = nullptr;
-    Model *model = nullptr;
-    Band *band = nullptr;
-    bool isValid() const { return manufacture && model && band; }
-};
-
-LibraryBand findLibraryBand(const DeviceLibrary *library, int manufactureID, int modelID, int bandID)
-{
-    LibraryBand found;
-    for (QObject *object : library->getListModelProfile()) {
-        auto *manufacture = qobject_cast<Manufacture *>(object);
-        if (!manufacture || manufacture->manufactureID() != manufactureID)
-            continue;
-        for (Model *model : manufacture->models()) {
-            if (model->modelID() != modelID)
-                continue;
-            for (Band *band : model->bands()) {
-                if (band->bandID() == bandID)
-                    return {manufacture, model, band};
-            }
-            return found;
-        }
-        return found;
-    }
-    return found;
-}
-
-int channelCountOfBand(const Band *band)
-{
-    bool ok = false;
-    const int count = band->rx().trimmed().toInt(&ok);
-    return ok && count > 0 ? count : 0;
-}
-
 } // namespace
 
 QList<int> DataManager::getListIdFromString(const QString &ids)
@@ -86,25 +51,22 @@ void DataManager::addChannelsOfUnit(int manufactureID, int modelID, int bandID, 
     Q_UNUSED(manuName)
     Q_UNUSED(modelName)
     Q_UNUSED(bandName)
-    const LibraryBand found = findLibraryBand(m_deviceLibrary, manufactureID, modelID, bandID);
+    const LibraryBand found = LibraryBand::find(m_deviceLibrary, manufactureID, modelID, bandID);
     if (!found.isValid() || !isKnownDeviceType(found.band->deviceType()))
         return;
 
     const QString manufacture = found.manufacture->manufactureName();
     const QString model = found.model->modelName();
     const QString band = found.band->bandName();
-    const QString key = model.trimmed() + QLatin1Char('_') + band.trimmed();
+    const QString key = modelBandKey(model, band);
     const double defaultStart = getFreqStartOfDevice(manufactureID, modelID, bandID, key);
-    double defaultEnd = getMaxValidFreq(key);
-    if (defaultEnd == 2000.0)
-        defaultEnd = m_deviceLibrary->getFreqEndOfDevice(manufactureID, modelID, bandID);
+    const double defaultEnd = getFreqEndOfDevice(manufactureID, modelID, bandID, key);
     const double validStart = getStartFreqValid(manufacture, model, band);
     const double validEnd = getEndFreqValid(manufacture, model, band);
-    const QString range = QString::number(found.band->freqStart(), 'g', 6) + QLatin1Char('-') +
-                          QString::number(found.band->freqEnd(), 'g', 6);
+    const QString range = found.rangeText();
 
     for (int unit = 0; unit < numberActive; ++unit) {
-        const int count = channelCountOfBand(found.band);
+        const int count = found.channelCount();
         for (int i = 0; i < count; ++i) {
             auto *channel = new Channel();
             channel->setId(m_channelList->allocateChannelId());

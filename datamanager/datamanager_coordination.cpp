@@ -385,10 +385,8 @@ void DataManager::filterDataBaseExclusion(double beginFreq, double endFreq, bool
                 const QString key = model->modelName() + QLatin1Char('_') + band->bandName();
                 const double bandStart =
                     getFreqStartOfDevice(manufacture->manufactureID(), model->modelID(), band->bandID(), key);
-                double bandEnd = getMaxValidFreq(key);
-                if (bandEnd == 2000.0)
-                    bandEnd = m_deviceLibrary->getFreqEndOfDevice(manufacture->manufactureID(),
-                                                                  model->modelID(), band->bandID());
+                const double bandEnd =
+                    getFreqEndOfDevice(manufacture->manufactureID(), model->modelID(), band->bandID(), key);
                 bool inRange = singleFrequency ? (bandStart <= single && single <= bandEnd)
                                                : (bandStart <= endFreq && beginFreq <= bandEnd);
                 if (inRange && isExclusion && !checkFreqInListRange(freeRanges, bandStart, bandEnd))

@@ -3,6 +3,7 @@
 
 #include "datamanager.h"
 #include "devicesettingscopy.h"
+#include "libraryband.h"
 
 #include "common/constants.h"
 #include "common/trace.h"
@@ -28,42 +29,6 @@ namespace {
 const QString LarkGroupChannelResource = QStringLiteral(":/data/Group Channel List Seri Lark.csv");
 // Groups of a unit without a built-in table.
 constexpr int DefaultGroupCount = 10;
-
-struct LibraryEntry
-{
-    Manufacture *manufacture = nullptr;
-    Model *model = nullptr;
-    Band *band = nullptr;
-};
-
-bool findEntry(const DeviceLibrary *library, int manufactureID, int modelID, int bandID, LibraryEntry &entry)
-{
-    for (QObject *object : library->getListModelProfile()) {
-        auto *manufacture = qobject_cast<Manufacture *>(object);
-        if (!manufacture || manufacture->manufactureID() != manufactureID)
-            continue;
-        for (Model *model : manufacture->models()) {
-            if (model->modelID() != modelID)
-                continue;
-            for (Band *band : model->bands()) {
-                if (band->bandID() == bandID) {
-                    entry = {manufacture, model, band};
-                    return true;
-                }
-            }
-            return false;
-        }
-        return false;
-    }
-    return false;
-}
-
-int channelCount(const QString &rx)
-{
-    bool ok = false;
-    const int count = rx.trimmed().toInt(&ok);
-    return ok && count > 0 ? count : 0;
-}
 
 // A MAC address that can identify a device: twelve hex digits, not all zero.
 bool isUsableMac(const QString &mac)
@@ -95,8 +60,8 @@ void DataManager::addUnit(int manufactureID, int modelID, int bandID, const QStr
     Q_UNUSED(modelName)
     Q_UNUSED(bandName)
     SPL_TRACE << "addUnit " << manufactureID << "/" << modelID << "/" << bandID << " x " << numberActive;
-    LibraryEntry entry;
-    if (!findEntry(m_deviceLibrary, manufactureID, modelID, bandID, entry))
+    const LibraryBand entry = LibraryBand::find(m_deviceLibrary, manufactureID, modelID, bandID);
+    if (!entry.isValid())
         return;
     const QString type = entry.band->deviceType();
     if (type != CATEGORY_WIRELESS_MICROPHONE && type != CATEGORY_BATTERY_CHARGER &&
@@ -106,16 +71,13 @@ void DataManager::addUnit(int manufactureID, int modelID, int bandID, const QStr
     const QString manufacture = entry.manufacture->manufactureName();
     const QString model = entry.model->modelName();
     const QString band = entry.band->bandName();
-    const QString key = model.trimmed() + QLatin1Char('_') + band.trimmed();
+    const QString key = modelBandKey(model, band);
     const double defaultStart = getFreqStartOfDevice(manufactureID, modelID, bandID, key);
-    double defaultEnd = getMaxValidFreq(key);
-    if (defaultEnd == 2000.0)
-        defaultEnd = m_deviceLibrary->getFreqEndOfDevice(manufactureID, modelID, bandID);
+    const double defaultEnd = getFreqEndOfDevice(manufactureID, modelID, bandID, key);
     const double profileStart = getFreqStartOfModelProfile(manufacture, model, band);
     const double profileEnd = getFreqEndOfModelProfile(manufacture, model, band);
-    const QString range = QString::number(entry.band->freqStart(), 'g', 6) + QLatin1Char('-') +
-                          QString::number(entry.band->freqEnd(), 'g', 6);
-    const int count = channelCount(entry.band->rx());
+    const QString range = entry.rangeText();
+    const int count = entry.channelCount();
 
     for (int n = 0; n < numberActive; ++n) {
         auto *unit = new Device();

@@ -11,11 +11,6 @@
 #include "model/devicelibrary.h"
 
 namespace {
-QString modelBandKey(const QString &modelName, const QString &bandName)
-{
-    return modelName.trimmed() + QLatin1Char('_') + bandName.trimmed();
-}
-
 // The key's ranges; the single fallback range for a key not in the table.
 QVector<QPair<double, double>> rangesOf(const QString &strModelBand, double &step)
 {

@@ -729,7 +729,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
     // A table frequency outside the unit's band is never offered nor stored:
     // the slot is left empty (a built-in model-band's ranges; others unchecked).
     const ModelBandRange *bandRange =
-        findModelBandRange(device->modelName().trimmed() + QLatin1Char('_') + device->bandName().trimmed());
+        findModelBandRange(modelBandKey(device->modelName(), device->bandName()));
     for (int g = 1; g <= groups; ++g) {
         const QString group = QString::number(g);
         router->expect(ip, QStringLiteral("gprgr"), group, device,

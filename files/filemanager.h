@@ -335,6 +335,12 @@ public:
     // receiver channel, carrying the transmitter codes.
     bool importTXInfoDevice(const QJsonObject &tx, QList<Channel *> &channels, int channelCount,
                             const QString &modelName, const QString &bandName);
+    // A unit's frequency key in "device_list_info" and "device_settings":
+    // -1 ("not set") or kHz within 150 to 2000 MHz, rounded to whole kHz;
+    // mhz receives FrequencyUnits::NotSet for -1.
+    static constexpr double MinUnitFrequencyMHz = 150.0;
+    static constexpr double MaxUnitFrequencyMHz = 2000.0;
+    static bool readUnitFrequencyKhz(const QJsonObject &object, const QString &key, double &mhz);
     // Space, digits and ASCII letters.
     static bool isBandText(const QString &text);
     // isBandText plus "#", "&", "+", "-", ".", "_".

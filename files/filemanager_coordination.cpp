@@ -21,6 +21,7 @@
 #include <QJsonArray>
 
 #include <climits>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,11 +75,40 @@ bool readTvChannelNumber(const QJsonObject &object, int &number)
     return false;
 }
 
-// "freq_range" of a band: start always, end unless the type is a single
-// frequency; a set end below the start is exchanged with it.
-bool readBandRange(const QJsonObject &element, int type, double &start, double &end, bool &hasEnd,
+// A band list section ("exclusions"."ex_band_list", "inclusions"."in_band_list"):
+// the section must be there, the list may be missing (no elements) and must
+// otherwise be an array of objects; each element, in order, must hold every
+// required key before readElement reads it. Stops at the first failure.
+bool readBandList(const QJsonObject &source, const QString &sectionKey, const QString &listKey,
+                  const QStringList &required, const char *reader,
+                  const std::function<bool(const QJsonObject &)> &readElement)
+{
+    if (!source.contains(sectionKey))
+        return failKey(reader, sectionKey);
+    const QJsonObject section = JsonReader::objectOf(source, sectionKey);
+    if (!section.contains(listKey))
+        return true;
+    QJsonArray array;
+    if (!JsonReader::readObjectArray(section, listKey, array))
+        return failKey(reader, listKey);
+    for (const QJsonValue &value : qAsConst(array)) {
+        const QJsonObject element = value.toObject();
+        QString missing;
+        if (!JsonReader::containsAll(element, required, &missing))
+            return failKey(reader, missing);
+        if (!readElement(element))
+            return false;
+    }
+    return true;
+}
+
+// "turning_type" and "freq_range" of a band: start always, end unless the
+// type is a single frequency; a set end below the start is exchanged with it.
+bool readBandRange(const QJsonObject &element, int &type, double &start, double &end, bool &hasEnd,
                    const char *reader)
 {
+    if (!readTurningType(element, type))
+        return failKey(reader, QStringLiteral("turning_type"));
     const QJsonObject range = JsonReader::objectOf(element, QStringLiteral("freq_range"));
     if (!range.contains(QStringLiteral("start")))
         return failKey(reader, QStringLiteral("start"));
@@ -96,65 +126,109 @@ bool readBandRange(const QJsonObject &element, int type, double &start, double &
     return true;
 }
 
+// One element of "ex_band_list"; appended to exclusions once read in full.
+bool readExclusionElement(const QJsonObject &element, QList<Exclusion *> &exclusions)
+{
+    const char *reader = "importExclusionInfo";
+    auto exclusion = std::make_unique<Exclusion>();
+    int number = 0;
+    if (!JsonReader::readFlag(element, QStringLiteral("enabled"), number))
+        return failKey(reader, QStringLiteral("enabled"));
+    exclusion->setChecked(number == 1);
+    QString text;
+    if (element.contains(QStringLiteral("name"))) {
+        if (!JsonReader::readText(element, QStringLiteral("name"), 30, text))
+            return failKey(reader, QStringLiteral("name"));
+        exclusion->setExclusionName(text);
+    }
+    int type = 0;
+    double start = -1.0;
+    double end = -1.0;
+    bool hasEnd = false;
+    if (!readBandRange(element, type, start, end, hasEnd, reader))
+        return false;
+    exclusion->setFrequencyType(type);
+    exclusion->setFreqStart(start);
+    if (hasEnd)
+        exclusion->setFreqEnd(end);
+    if (!JsonReader::readFlag(element, QStringLiteral("imd_source"), number))
+        return failKey(reader, QStringLiteral("imd_source"));
+    exclusion->setIm(number == 1);
+    // Where the row came from; anything unknown is a row of the user.
+    const QString symbol = element.value(QStringLiteral("symbol_type")).toString();
+    if (symbol == Exclusion::SymbolTV || symbol == Exclusion::SymbolUserScan)
+        exclusion->setSymbolType(symbol);
+    else
+        exclusion->setSymbolType(Exclusion::SymbolUser);
+    if (element.contains(QStringLiteral("note"))) {
+        if (!JsonReader::readText(element, QStringLiteral("note"), 30, text))
+            return failKey(reader, QStringLiteral("note"));
+        exclusion->setNote(text);
+    }
+    exclusions.append(exclusion.release());
+    return true;
+}
+
+// One element of "in_band_list"; appended to inclusions once read in full.
+bool readInclusionElement(const QJsonObject &element, QList<Inclusion *> &inclusions)
+{
+    const char *reader = "importInclusionInfo";
+    auto inclusion = std::make_unique<Inclusion>();
+    int number = 0;
+    if (!JsonReader::readIntInRange(element, QStringLiteral("id"), 0, JsonReader::InvalidInt - 1, number))
+        return failKey(reader, QStringLiteral("id"));
+    inclusion->setId(number);
+    QString text;
+    if (element.contains(QStringLiteral("name"))) {
+        if (!JsonReader::readText(element, QStringLiteral("name"), 20, text))
+            return failKey(reader, QStringLiteral("name"));
+        inclusion->setName(text);
+    }
+    if (!readTvChannelNumber(element, number)) {
+        SPL_TRACE << "importInclusionInfo - Something wrong in ---> tvch_no key!!!! = "
+                  << element.value(QStringLiteral("tvch_no")).toVariant().toString();
+        return false;
+    }
+    inclusion->setTvCh(number);
+    int type = 0;
+    double start = -1.0;
+    double end = -1.0;
+    bool hasEnd = false;
+    if (!readBandRange(element, type, start, end, hasEnd, reader))
+        return false;
+    inclusion->setFreqType(type);
+    inclusion->setFreqStart(start);
+    if (hasEnd)
+        inclusion->setFreqEnd(end);
+    if (element.contains(QStringLiteral("note"))) {
+        if (!JsonReader::readText(element, QStringLiteral("note"), 30, text))
+            return failKey(reader, QStringLiteral("note"));
+        inclusion->setNote(text);
+    }
+    // The tick is kept as written; files without it tick the inclusion.
+    bool checked = true;
+    if (element.contains(QStringLiteral("enabled"))) {
+        if (!JsonReader::readFlag(element, QStringLiteral("enabled"), number))
+            return failKey(reader, QStringLiteral("enabled"));
+        checked = number == 1;
+    }
+    inclusion->setChecked(checked);
+    inclusions.append(inclusion.release());
+    return true;
+}
+
 } // namespace
 
 bool FileManager::importExclusionInfo(const QJsonObject &source, QList<Exclusion *> &exclusions)
 {
     const char *reader = "importExclusionInfo";
-    if (!source.contains(QStringLiteral("exclusions")))
-        return failKey(reader, QStringLiteral("exclusions"));
-    const QJsonObject section = JsonReader::objectOf(source, QStringLiteral("exclusions"));
-    if (!section.contains(QStringLiteral("ex_band_list")))
-        return true;
     static const QStringList required = {QStringLiteral("enabled"), QStringLiteral("turning_type"),
                                          QStringLiteral("freq_range"), QStringLiteral("imd_source")};
-    QJsonArray exBandListArray;
-    if (!JsonReader::readObjectArray(section, QStringLiteral("ex_band_list"), exBandListArray))
-        return failKey(reader, QStringLiteral("ex_band_list"));
-    for (const QJsonValue &value : qAsConst(exBandListArray)) {
-        const QJsonObject element = value.toObject();
-        QString missing;
-        if (!JsonReader::containsAll(element, required, &missing))
-            return failKey(reader, missing);
-        auto exclusion = std::make_unique<Exclusion>();
-        int number = 0;
-        if (!JsonReader::readFlag(element, QStringLiteral("enabled"), number))
-            return failKey(reader, QStringLiteral("enabled"));
-        exclusion->setChecked(number == 1);
-        QString text;
-        if (element.contains(QStringLiteral("name"))) {
-            if (!JsonReader::readText(element, QStringLiteral("name"), 30, text))
-                return failKey(reader, QStringLiteral("name"));
-            exclusion->setExclusionName(text);
-        }
-        int type = 0;
-        if (!readTurningType(element, type))
-            return failKey(reader, QStringLiteral("turning_type"));
-        exclusion->setFrequencyType(type);
-        double start = -1.0;
-        double end = -1.0;
-        bool hasEnd = false;
-        if (!readBandRange(element, type, start, end, hasEnd, reader))
-            return false;
-        exclusion->setFreqStart(start);
-        if (hasEnd)
-            exclusion->setFreqEnd(end);
-        if (!JsonReader::readFlag(element, QStringLiteral("imd_source"), number))
-            return failKey(reader, QStringLiteral("imd_source"));
-        exclusion->setIm(number == 1);
-        // Where the row came from; anything unknown is a row of the user.
-        const QString symbol = element.value(QStringLiteral("symbol_type")).toString();
-        if (symbol == Exclusion::SymbolTV || symbol == Exclusion::SymbolUserScan)
-            exclusion->setSymbolType(symbol);
-        else
-            exclusion->setSymbolType(Exclusion::SymbolUser);
-        if (element.contains(QStringLiteral("note"))) {
-            if (!JsonReader::readText(element, QStringLiteral("note"), 30, text))
-                return failKey(reader, QStringLiteral("note"));
-            exclusion->setNote(text);
-        }
-        exclusions.append(exclusion.release());
-    }
+    const bool read =
+        readBandList(source, QStringLiteral("exclusions"), QStringLiteral("ex_band_list"), required, reader,
+                     [&](const QJsonObject &element) { return readExclusionElement(element, exclusions); });
+    if (!read)
+        return false;
     SPL_TRACE << "importExclusionInfo is success";
     return true;
 }
@@ -162,65 +236,13 @@ bool FileManager::importExclusionInfo(const QJsonObject &source, QList<Exclusion
 bool FileManager::importInclusionInfo(const QJsonObject &source, QList<Inclusion *> &inclusions)
 {
     const char *reader = "importInclusionInfo";
-    if (!source.contains(QStringLiteral("inclusions")))
-        return failKey(reader, QStringLiteral("inclusions"));
-    const QJsonObject section = JsonReader::objectOf(source, QStringLiteral("inclusions"));
-    if (!section.contains(QStringLiteral("in_band_list")))
-        return true;
     static const QStringList required = {QStringLiteral("id"), QStringLiteral("tvch_no"),
                                          QStringLiteral("turning_type"), QStringLiteral("freq_range")};
-    QJsonArray inBandListArray;
-    if (!JsonReader::readObjectArray(section, QStringLiteral("in_band_list"), inBandListArray))
-        return failKey(reader, QStringLiteral("in_band_list"));
-    for (const QJsonValue &value : qAsConst(inBandListArray)) {
-        const QJsonObject element = value.toObject();
-        QString missing;
-        if (!JsonReader::containsAll(element, required, &missing))
-            return failKey(reader, missing);
-        auto inclusion = std::make_unique<Inclusion>();
-        int number = 0;
-        if (!JsonReader::readIntInRange(element, QStringLiteral("id"), 0, JsonReader::InvalidInt - 1, number))
-            return failKey(reader, QStringLiteral("id"));
-        inclusion->setId(number);
-        QString text;
-        if (element.contains(QStringLiteral("name"))) {
-            if (!JsonReader::readText(element, QStringLiteral("name"), 20, text))
-                return failKey(reader, QStringLiteral("name"));
-            inclusion->setName(text);
-        }
-        if (!readTvChannelNumber(element, number)) {
-            SPL_TRACE << "importInclusionInfo - Something wrong in ---> tvch_no key!!!! = "
-                      << element.value(QStringLiteral("tvch_no")).toVariant().toString();
-            return false;
-        }
-        inclusion->setTvCh(number);
-        int type = 0;
-        if (!readTurningType(element, type))
-            return failKey(reader, QStringLiteral("turning_type"));
-        inclusion->setFreqType(type);
-        double start = -1.0;
-        double end = -1.0;
-        bool hasEnd = false;
-        if (!readBandRange(element, type, start, end, hasEnd, reader))
-            return false;
-        inclusion->setFreqStart(start);
-        if (hasEnd)
-            inclusion->setFreqEnd(end);
-        if (element.contains(QStringLiteral("note"))) {
-            if (!JsonReader::readText(element, QStringLiteral("note"), 30, text))
-                return failKey(reader, QStringLiteral("note"));
-            inclusion->setNote(text);
-        }
-        // The tick is kept as written; files without it tick the inclusion.
-        bool checked = true;
-        if (element.contains(QStringLiteral("enabled"))) {
-            if (!JsonReader::readFlag(element, QStringLiteral("enabled"), number))
-                return failKey(reader, QStringLiteral("enabled"));
-            checked = number == 1;
-        }
-        inclusion->setChecked(checked);
-        inclusions.append(inclusion.release());
-    }
+    const bool read =
+        readBandList(source, QStringLiteral("inclusions"), QStringLiteral("in_band_list"), required, reader,
+                     [&](const QJsonObject &element) { return readInclusionElement(element, inclusions); });
+    if (!read)
+        return false;
     SPL_TRACE << "importInclusionInfo is success";
     return true;
 }

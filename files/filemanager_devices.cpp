@@ -36,8 +36,6 @@ constexpr int TagNameMaxLength = 30;
 constexpr int ChannelNameMaxLength = 8;
 constexpr int ChargerNameMaxLength = 16;
 constexpr int MultiPointNameMaxLength = 12;
-constexpr double MinFrequencyMHz = 150.0;
-constexpr double MaxFrequencyMHz = 2000.0;
 
 bool fail(const QString &what)
 {
@@ -52,24 +50,6 @@ bool failAt(const QString &key, int device, int channel = -1)
         where += QStringLiteral(", channel %1").arg(channel);
     where += QLatin1Char(')');
     return fail(QStringLiteral("wrong or missing key ") + key + where);
-}
-
-// A frequency key: -1 means not set; any other value (kHz) must lie within
-// 150 to 2000 MHz.
-bool readFrequency(const QJsonObject &object, const QString &key, double &mhz)
-{
-    const double khz = JsonReader::readReal(object, key);
-    if (khz == JsonReader::InvalidReal)
-        return false;
-    if (khz == -1.0) {
-        mhz = FrequencyUnits::NotSet;
-        return true;
-    }
-    const double value = khz / 1000.0;
-    if (value < MinFrequencyMHz || value > MaxFrequencyMHz)
-        return false;
-    mhz = FrequencyUnits::khzToMhz(qRound64(khz));
-    return true;
 }
 
 // One element of a "dev_tag_list" / "ch_tag_list": a new Tag whose id comes
@@ -104,6 +84,22 @@ bool allObjects(const QJsonArray &array)
 }
 
 } // namespace
+
+bool FileManager::readUnitFrequencyKhz(const QJsonObject &object, const QString &key, double &mhz)
+{
+    const double khz = JsonReader::readReal(object, key);
+    if (khz == JsonReader::InvalidReal)
+        return false;
+    if (khz == -1.0) {
+        mhz = FrequencyUnits::NotSet;
+        return true;
+    }
+    const double value = khz / 1000.0;
+    if (value < MinUnitFrequencyMHz || value > MaxUnitFrequencyMHz)
+        return false;
+    mhz = FrequencyUnits::khzToMhz(qRound64(khz));
+    return true;
+}
 
 bool FileManager::isBandText(const QString &text)
 {
@@ -302,17 +298,17 @@ bool DeviceSectionReader::readReceiverChannel(const QJsonObject &object, Channel
     }
 
     double mhz = 0.0;
-    if (!readFrequency(object, frequencyKeys[0], mhz))
+    if (!FileManager::readUnitFrequencyKhz(object, frequencyKeys[0], mhz))
         return failAt(frequencyKeys[0], device, index);
     channel->setFrequency(mhz);
     // A default of -1 stays "not set".
-    if (!readFrequency(object, frequencyKeys[1], mhz))
+    if (!FileManager::readUnitFrequencyKhz(object, frequencyKeys[1], mhz))
         return failAt(frequencyKeys[1], device, index);
     channel->setDefaultFreq(mhz);
-    if (!readFrequency(object, frequencyKeys[2], mhz))
+    if (!FileManager::readUnitFrequencyKhz(object, frequencyKeys[2], mhz))
         return failAt(frequencyKeys[2], device, index);
     channel->setDefaultFreqStart(mhz);
-    if (!readFrequency(object, frequencyKeys[3], mhz))
+    if (!FileManager::readUnitFrequencyKhz(object, frequencyKeys[3], mhz))
         return failAt(frequencyKeys[3], device, index);
     channel->setDefaultFreqEnd(mhz);
 

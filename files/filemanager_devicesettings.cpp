@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr double MinFrequencyMHz = 150.0;
-constexpr double MaxFrequencyMHz = 2000.0;
-
 // Series limits of the receivers.
 struct SeriesLimits
 {
@@ -45,23 +42,6 @@ bool fail(const char *reader, const QString &key, int position = -1)
     else
         SPL_TRACE << reader << " ---------> wrong or missing key " << key;
     return false;
-}
-
-// -1 is "not set"; another value (kHz) must lie within 150 to 2000 MHz.
-bool readFrequency(const QJsonObject &object, const QString &key, double &mhz)
-{
-    const double khz = JsonReader::readReal(object, key);
-    if (khz == JsonReader::InvalidReal)
-        return false;
-    if (khz == -1.0) {
-        mhz = FrequencyUnits::NotSet;
-        return true;
-    }
-    const double value = khz / 1000.0;
-    if (value < MinFrequencyMHz || value > MaxFrequencyMHz)
-        return false;
-    mhz = FrequencyUnits::khzToMhz(qRound64(khz));
-    return true;
 }
 
 // A JSON string (untrimmed).
@@ -168,7 +148,7 @@ bool FileManager::importSystemInfoDevice(const QJsonObject &system, Device *devi
             return fail(reader, QStringLiteral("freq_info.") + missing, j);
 
         double mhz = 0.0;
-        if (!readFrequency(freqInfo, QStringLiteral("frequency"), mhz))
+        if (!FileManager::readUnitFrequencyKhz(freqInfo, QStringLiteral("frequency"), mhz))
             return fail(reader, QStringLiteral("freq_info.frequency"), j);
         channel->setFrequency(mhz);
         if (!readGroupText(freqInfo, QStringLiteral("group"), limits.groups, text))
@@ -254,7 +234,7 @@ bool FileManager::importSystemInfoDevice(const QJsonObject &system, Device *devi
         if (!JsonReader::readFlag(backup, QStringLiteral("onoff"), value))
             return fail(reader, QStringLiteral("backup_freq.onoff"), j);
         channel->setBackupFrequency(value == 1);
-        if (!readFrequency(backup, QStringLiteral("frequency"), mhz))
+        if (!FileManager::readUnitFrequencyKhz(backup, QStringLiteral("frequency"), mhz))
             return fail(reader, QStringLiteral("backup_freq.frequency"), j);
         channel->setFrequencyBackup(mhz);
         if (!readGroupText(backup, QStringLiteral("group"), limits.groups, text))

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// A frequency the user types, brought onto the grids the program tunes to.
+// These are the one place for that arithmetic; the documents' helpers call it.
+namespace FrequencyEntry {
+
+// The whole MHz of mhz (as three decimals) kept and the fraction snapped to
+// the 25 kHz grid (.000 to .975; a fraction above .975 stays .975), then
+// moved into 150 - 2000 MHz as the lower edge of a range (a value above 2000
+// MHz, or one that is no number, gives 150) and rounded to 1 kHz.
+double snapTo25kHzGrid(double mhz);
+
+// The entry of a frequency field: onto the model-band's valid ranges and step
+// grid, the 25 kHz snap, and onto the model-band again (a band edge off the
+// 25 kHz grid must not let the snap leave the band). isRangeType: the value
+// is a range edge; isFreqStart: its lower edge.
+double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand);
+
+} // namespace FrequencyEntry

@@ -1,0 +1,299 @@
+// A typed frequency onto the program's grids. The expected values are what
+// the field helpers of the documents gave before the arithmetic moved here
+// (step correction, the 25 kHz snap of the three-decimal text, step
+// correction again): the two must agree to the last bit.
+
+#include "frequencyentry.h"
+
+#include <QtTest>
+
+namespace {
+
+// Exact equality (QCOMPARE on doubles is fuzzy), both values in full.
+void compareExactly(double actual, double expected)
+{
+    QVERIFY2(actual == expected,
+             qPrintable(QStringLiteral("%1 instead of %2")
+                            .arg(QString::number(actual, 'g', 17), QString::number(expected, 'g', 17))));
+}
+
+} // namespace
+
+class TestFrequencyEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void snapTo25kHzGrid_data();
+    void snapTo25kHzGrid();
+    void normalized_data();
+    void normalized();
+};
+
+void TestFrequencyEntry::snapTo25kHzGrid_data()
+{
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("470.125") << 470.125 << 470.125;
+    QTest::newRow("470.1374") << 470.1374 << 470.125;
+    QTest::newRow("470.1375") << 470.1375 << 470.125;
+    QTest::newRow("470.0625") << 470.0625 << 470.075;
+    QTest::newRow("470.1875") << 470.1875 << 470.2;
+    QTest::newRow("470.3125") << 470.3125 << 470.325;
+    QTest::newRow("470.99") << 470.99 << 470.975;
+    QTest::newRow("470.9876") << 470.9876 << 470.975;
+    QTest::newRow("471") << 471.0 << 471.0;
+    QTest::newRow("469.99") << 469.99 << 469.975;
+    QTest::newRow("150") << 150.0 << 150.0;
+    QTest::newRow("149.9") << 149.9 << 150.0;
+    QTest::newRow("2000") << 2000.0 << 2000.0;
+    QTest::newRow("2000.4") << 2000.4 << 150.0;
+    QTest::newRow("2500") << 2500.0 << 150.0;
+    QTest::newRow("0") << 0.0 << 150.0;
+    QTest::newRow("-5.5") << -5.5 << 150.0;
+    QTest::newRow("699.9") << 699.9 << 699.9;
+    QTest::newRow("700.0124") << 700.0124 << 700.0;
+    QTest::newRow("512.05") << 512.05 << 512.05;
+    QTest::newRow("608.2") << 608.2 << 608.2;
+    QTest::newRow("632.5") << 632.5 << 632.5;
+    QTest::newRow("657") << 657.0 << 657.0;
+    QTest::newRow("806.2") << 806.2 << 806.2;
+    QTest::newRow("809.9") << 809.9 << 809.9;
+    QTest::newRow("808.0625") << 808.0625 << 808.075;
+    QTest::newRow("1e+21") << 1e+21 << 150.0;
+    QTest::newRow("NaN") << qQNaN() << 150.0;
+    QTest::newRow("Infinity") << qInf() << 150.0;
+}
+
+void TestFrequencyEntry::snapTo25kHzGrid()
+{
+    QFETCH(double, typed);
+    QFETCH(double, expected);
+    compareExactly(FrequencyEntry::snapTo25kHzGrid(typed), expected);
+}
+
+void TestFrequencyEntry::normalized_data()
+{
+    QTest::addColumn<QString>("modelBand");
+    QTest::addColumn<bool>("isRangeType");
+    QTest::addColumn<bool>("isFreqStart");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("no model-band single 470.1374")
+        << QStringLiteral("") << false << true << 470.1374 << 470.125;
+    QTest::newRow("no model-band single 470.0625")
+        << QStringLiteral("") << false << true << 470.0625 << 470.075;
+    QTest::newRow("no model-band single 470.99") << QStringLiteral("") << false << true << 470.99 << 470.975;
+    QTest::newRow("no model-band single 149.9") << QStringLiteral("") << false << true << 149.9 << 150.0;
+    QTest::newRow("no model-band single 2500") << QStringLiteral("") << false << true << 2500.0 << 150.0;
+    QTest::newRow("no model-band single 699.9") << QStringLiteral("") << false << true << 699.9 << 699.9;
+    QTest::newRow("no model-band single 700.0124")
+        << QStringLiteral("") << false << true << 700.0124 << 700.0;
+    QTest::newRow("no model-band single 608.2") << QStringLiteral("") << false << true << 608.2 << 608.2;
+    QTest::newRow("no model-band single 632.5") << QStringLiteral("") << false << true << 632.5 << 632.5;
+    QTest::newRow("no model-band single 657") << QStringLiteral("") << false << true << 657.0 << 657.0;
+    QTest::newRow("no model-band single 806.2") << QStringLiteral("") << false << true << 806.2 << 806.2;
+    QTest::newRow("no model-band single 809.9") << QStringLiteral("") << false << true << 809.9 << 809.9;
+    QTest::newRow("no model-band single 808.0625")
+        << QStringLiteral("") << false << true << 808.0625 << 808.075;
+    QTest::newRow("no model-band single NaN") << QStringLiteral("") << false << true << qQNaN() << 150.0;
+    QTest::newRow("no model-band range end 470.1374")
+        << QStringLiteral("") << true << false << 470.1374 << 470.125;
+    QTest::newRow("no model-band range end 470.0625")
+        << QStringLiteral("") << true << false << 470.0625 << 470.075;
+    QTest::newRow("no model-band range end 470.99")
+        << QStringLiteral("") << true << false << 470.99 << 470.975;
+    QTest::newRow("no model-band range end 149.9") << QStringLiteral("") << true << false << 149.9 << 2000.0;
+    QTest::newRow("no model-band range end 2500") << QStringLiteral("") << true << false << 2500.0 << 2000.0;
+    QTest::newRow("no model-band range end 699.9") << QStringLiteral("") << true << false << 699.9 << 699.9;
+    QTest::newRow("no model-band range end 700.0124")
+        << QStringLiteral("") << true << false << 700.0124 << 700.0;
+    QTest::newRow("no model-band range end 608.2") << QStringLiteral("") << true << false << 608.2 << 608.2;
+    QTest::newRow("no model-band range end 632.5") << QStringLiteral("") << true << false << 632.5 << 632.5;
+    QTest::newRow("no model-band range end 657") << QStringLiteral("") << true << false << 657.0 << 657.0;
+    QTest::newRow("no model-band range end 806.2") << QStringLiteral("") << true << false << 806.2 << 806.2;
+    QTest::newRow("no model-band range end 809.9") << QStringLiteral("") << true << false << 809.9 << 809.9;
+    QTest::newRow("no model-band range end 808.0625")
+        << QStringLiteral("") << true << false << 808.0625 << 808.075;
+    QTest::newRow("no model-band range end NaN") << QStringLiteral("") << true << false << qQNaN() << 150.0;
+    QTest::newRow("KLV-Q7740_ZA1 single 470.1374")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.1374 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single 470.0625")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.0625 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single 470.99")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.99 << 471.0;
+    QTest::newRow("KLV-Q7740_ZA1 single 149.9")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 149.9 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single 2500")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 2500.0 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single 699.9")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 699.9 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single 700.0124")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 700.0124 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single 608.2")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 608.2 << 608.2;
+    QTest::newRow("KLV-Q7740_ZA1 single 632.5")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 632.5 << 632.5;
+    QTest::newRow("KLV-Q7740_ZA1 single 657")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 657.0 << 657.0;
+    QTest::newRow("KLV-Q7740_ZA1 single 806.2")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 806.2 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single 809.9")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 809.9 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single 808.0625")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 808.0625 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 single NaN")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << qQNaN() << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 range end 470.1374")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.1374 << 470.125;
+    QTest::newRow("KLV-Q7740_ZA1 range end 470.0625")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.0625 << 699.875;
+    QTest::newRow("KLV-Q7740_ZA1 range end 470.99")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.99 << 471.0;
+    QTest::newRow("KLV-Q7740_ZA1 range end 149.9")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 149.9 << 699.875;
+    QTest::newRow("KLV-Q7740_ZA1 range end 2500")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 2500.0 << 699.875;
+    QTest::newRow("KLV-Q7740_ZA1 range end 699.9")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 699.9 << 699.875;
+    QTest::newRow("KLV-Q7740_ZA1 range end 700.0124")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 700.0124 << 699.875;
+    QTest::newRow("KLV-Q7740_ZA1 range end 608.2")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 608.2 << 608.2;
+    QTest::newRow("KLV-Q7740_ZA1 range end 632.5")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 632.5 << 632.5;
+    QTest::newRow("KLV-Q7740_ZA1 range end 657")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 657.0 << 657.0;
+    QTest::newRow("KLV-Q7740_ZA1 range end 806.2")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 806.2 << 699.875;
+    QTest::newRow("KLV-Q7740_ZA1 range end 809.9")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 809.9 << 699.875;
+    QTest::newRow("KLV-Q7740_ZA1 range end 808.0625")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 808.0625 << 699.875;
+    QTest::newRow("KLV-Q7740_ZA1 range end NaN")
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << qQNaN() << 699.875;
+    QTest::newRow("KLV-Q7740_RA1 single 470.1374")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.1374 << 470.125;
+    QTest::newRow("KLV-Q7740_RA1 single 470.0625")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.0625 << 470.125;
+    QTest::newRow("KLV-Q7740_RA1 single 470.99")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.99 << 471.0;
+    QTest::newRow("KLV-Q7740_RA1 single 149.9")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 149.9 << 470.125;
+    QTest::newRow("KLV-Q7740_RA1 single 2500")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 2500.0 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single 699.9")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 699.9 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single 700.0124")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 700.0124 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single 608.2")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 608.2 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single 632.5")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 632.5 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single 657")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 657.0 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single 806.2")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 806.2 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single 809.9")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 809.9 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single 808.0625")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 808.0625 << 657.1;
+    QTest::newRow("KLV-Q7740_RA1 single NaN")
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << qQNaN() << 470.125;
+    QTest::newRow("KLV-Q7740_RA1 range end 470.1374")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.1374 << 470.125;
+    QTest::newRow("KLV-Q7740_RA1 range end 470.0625")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.0625 << 607.875;
+    QTest::newRow("KLV-Q7740_RA1 range end 470.99")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.99 << 471.0;
+    QTest::newRow("KLV-Q7740_RA1 range end 149.9")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 149.9 << 607.875;
+    QTest::newRow("KLV-Q7740_RA1 range end 2500")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 2500.0 << 662.9000000000001;
+    QTest::newRow("KLV-Q7740_RA1 range end 699.9")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 699.9 << 662.9000000000001;
+    QTest::newRow("KLV-Q7740_RA1 range end 700.0124")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 700.0124 << 662.9000000000001;
+    QTest::newRow("KLV-Q7740_RA1 range end 608.2")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 608.2 << 607.875;
+    QTest::newRow("KLV-Q7740_RA1 range end 632.5")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 632.5 << 607.875;
+    QTest::newRow("KLV-Q7740_RA1 range end 657")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 657.0 << 607.875;
+    QTest::newRow("KLV-Q7740_RA1 range end 806.2")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 806.2 << 662.9000000000001;
+    QTest::newRow("KLV-Q7740_RA1 range end 809.9")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 809.9 << 662.9000000000001;
+    QTest::newRow("KLV-Q7740_RA1 range end 808.0625")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 808.0625 << 662.9000000000001;
+    QTest::newRow("KLV-Q7740_RA1 range end NaN")
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << qQNaN() << 607.875;
+    QTest::newRow("KLV-QD6630_VE1 single 470.1374")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.1374 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 470.0625")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.0625 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 470.99")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.99 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 149.9")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 149.9 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 2500")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 2500.0 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 699.9")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 699.9 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 700.0124")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 700.0124 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 608.2")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 608.2 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 632.5")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 632.5 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 657")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 657.0 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 806.2")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 806.2 << 806.25;
+    QTest::newRow("KLV-QD6630_VE1 single 809.9")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 809.9 << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 single 808.0625")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 808.0625 << 808.125;
+    QTest::newRow("KLV-QD6630_VE1 single NaN")
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << qQNaN() << 806.125;
+    QTest::newRow("KLV-QD6630_VE1 range end 470.1374")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.1374 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 470.0625")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.0625 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 470.99")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.99 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 149.9")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 149.9 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 2500")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 2500.0 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 699.9")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 699.9 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 700.0124")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 700.0124 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 608.2")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 608.2 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 632.5")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 632.5 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 657")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 657.0 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 806.2")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 806.2 << 806.25;
+    QTest::newRow("KLV-QD6630_VE1 range end 809.9")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 809.9 << 809.75;
+    QTest::newRow("KLV-QD6630_VE1 range end 808.0625")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 808.0625 << 808.125;
+    QTest::newRow("KLV-QD6630_VE1 range end NaN")
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << qQNaN() << 809.75;
+}
+
+void TestFrequencyEntry::normalized()
+{
+    QFETCH(QString, modelBand);
+    QFETCH(bool, isRangeType);
+    QFETCH(bool, isFreqStart);
+    QFETCH(double, typed);
+    QFETCH(double, expected);
+    compareExactly(FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand), expected);
+}
+
+QTEST_APPLESS_MAIN(TestFrequencyEntry)
+#include "tst_frequencyentry.moc"
