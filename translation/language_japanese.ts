@@ -1980,6 +1980,17 @@
     </message>
 </context>
 <context>
+    <name>FCChannelListRow</name>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>mW</source>
+        <translation>mW</translation>
+    </message>
+</context>
+<context>
     <name>FCChannelListTab</name>
     <message>
         <source> MHz</source>
@@ -2079,14 +2090,6 @@
     <message>
         <source>Please calculate Frequency Coordination</source>
         <translation>周波数コーディネーションを計算してください</translation>
-    </message>
-    <message>
-        <source>MHz</source>
-        <translation>MHz</translation>
-    </message>
-    <message>
-        <source>mW</source>
-        <translation>mW</translation>
     </message>
 </context>
 <context>
