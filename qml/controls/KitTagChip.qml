@@ -15,8 +15,9 @@ import QtQuick 2.15
 // is over the chip (when hoverAllowed) and emits removeClicked(); neither
 // works while removeEnabled is false. textObjectName, areaObjectName,
 // removeImageObjectName and removeAreaObjectName name the inner parts for
-// findChild. chip is the coloured rectangle, label the name. Its accessible
-// name is the tag's name.
+// findChild, chipObjectName and colourObjectName the coloured rectangle and
+// its colour block. chip is the coloured rectangle, colour its colour block,
+// label the name. Its accessible name is the tag's name.
 //
 // colourRounded draws the colour block as a rounded rectangle of its own,
 // standing the corner radius in from the left on a clear frame (the monitor
@@ -46,6 +47,8 @@ Item {
     property string areaObjectName: ""
     property string removeImageObjectName: ""
     property string removeAreaObjectName: ""
+    property string chipObjectName: ""
+    property string colourObjectName: ""
     property bool colourRounded: false
     property bool flat: false
     property string labelCentredOn: ""
@@ -54,6 +57,7 @@ Item {
 
     readonly property alias chip: kitTagChipFrame
     readonly property alias label: kitTagChipLabel
+    readonly property alias colour: kitTagChipColour
 
     // The cross was clicked.
     signal removeClicked()
@@ -71,6 +75,7 @@ Item {
 
     Rectangle {
         id: kitTagChipFrame
+        objectName: kitTagChip.chipObjectName
         height: kitTagChip.chipHeight
         y: (kitTagChip.height - height) / 2
         anchors.verticalCenter: kitTagChip.pixelCentred ? parent.verticalCenter : undefined
@@ -80,6 +85,7 @@ Item {
 
         Rectangle {
             id: kitTagChipColour
+            objectName: kitTagChip.colourObjectName
             z: 1
             x: kitTagChip.flat ? 0 : kitTagChipFrame.radius
             width: kitTagChip.flat ? 18 * widthScale : kitTagChipFrame.height - kitTagChipFrame.radius

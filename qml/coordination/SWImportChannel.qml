@@ -10,6 +10,8 @@ Rectangle {
     id: rootSWImportChannel
 
     property int currentTab_index: 0
+    // The Close button's frame.
+    readonly property Item bgCloseBtn: closeBtn.background
     property int pageIDFather: 0
     property bool isMinimized: false
     property string multipointIDArray: ""
@@ -304,6 +306,8 @@ Rectangle {
                             naturalTextWidth: true
                             centredLabel: true
                             labelPadding: 2 * widthScale
+                            chipObjectName: "recTagItemContent"
+                            colourObjectName: "colorItem01"
 
                             Rectangle {
                                 id: recTagItemBackground

@@ -1178,6 +1178,8 @@ Row {
                     tagName: modelData.tagName
                     tagColor: modelData.tagColor
                     textObjectName: "txtTagText01"
+                    chipObjectName: "btnChannelTagItem"
+                    colourObjectName: "colorItem01"
                     areaObjectName: "maChannelTag"
                     removeImageObjectName: "imgDeleteChannelTags"
                     removeAreaObjectName: "maRemoveChannelTag"

@@ -12,6 +12,8 @@ Rectangle {
     property alias rbTagsAnd: rbTagsAnd
     property alias rbTagsOr: rbTagsOr
     property alias rpListTag: rpListTag
+    // The select-tag button's frame.
+    readonly property Item bgSelectTag: selectTag.background
 
     anchors.top: parent.top
     width: parent.width

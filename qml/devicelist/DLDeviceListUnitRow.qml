@@ -783,6 +783,8 @@ Rectangle {
                             tagName: modelData.tagName
                             tagColor: modelData.tagColor
                             textObjectName: "txtTagTextUnit"
+                            chipObjectName: "btnUnitTagItem"
+                            colourObjectName: "colorItemUnit"
                             areaObjectName: "maUnitTag"
                             removeImageObjectName: "imgDeleteDeviceTags"
                             removeAreaObjectName: "maRemoveUnitTag"

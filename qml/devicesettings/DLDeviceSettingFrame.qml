@@ -19,6 +19,8 @@ Rectangle {
 
     // ---- What the dialog decides ----
     property alias tabs: bar.contentData
+    // The Close button's frame.
+    readonly property Item bgCloseBtn: closeBtn.background
     property alias pages: stackDeviceSetting.data
     // The tab area takes no input (a further modal window is up).
     property bool tabsLocked: false

@@ -9,6 +9,9 @@ Rectangle {
 
     property bool up: true
     property Item focusOnClick: null
+    // objectName of the timer that repeats the step while the button is held.
+    property alias timerName: repeatTimer.objectName
+    readonly property alias timer: repeatTimer
 
     signal step()
 

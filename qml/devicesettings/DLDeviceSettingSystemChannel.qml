@@ -67,6 +67,8 @@ Rectangle {
     property Item txtInUserPinProperty: txtInUserPin
     property Item cbbAES256Property: recComboboxAES256.combo
     property Item resetButtonProperty: rxResetBtn
+    // The reset button's frame.
+    readonly property Item bgRXResetBtn: rxResetBtn.background
 
     // The parts of the group and channel selectors.
     readonly property Item txtGroupSChoosen: btnGroupS.face
@@ -1001,8 +1003,13 @@ Rectangle {
         enabled: !rbAutoThreshold.checked
         color: enabled ? "transparent" : "#606569"
 
+        // The up button's repeat timer, by the name code and tests use.
+        readonly property QtObject tmIncrThreshold: btnThresholdUp.timer
+
         DLDeviceSettingStepButton {
+            id: btnThresholdUp
             objectName: "btnThresholdUp"
+            timerName: "tmIncrThreshold"
             // Over the dark field, as the output level's buttons: the light
             // arrows show.
             color: "transparent"
@@ -1011,6 +1018,7 @@ Rectangle {
 
         DLDeviceSettingStepButton {
             objectName: "btnThresholdDown"
+            timerName: "tmDecrThreshold"
             color: "transparent"
             up: false
             onStep: recManualThresholdS.decrThreshold()

@@ -26,6 +26,11 @@ Rectangle {
 
     // Room the request keeps at either side of the prompt.
     readonly property real promptMargin: 15 * widthScale
+    // The OK and Cancel buttons' frames and captions.
+    readonly property Item bgOkInputPWDBtn: okInputPWDBtn.background
+    readonly property Item txtInputPWDOk: okInputPWDBtn.label
+    readonly property Item bgCancelInputPWDBtn: cancelInputPWDBtn.background
+    readonly property Item txtInputPWDCancel: cancelInputPWDBtn.label
 
     color: "transparent"
     radius: 3 * widthScale
@@ -180,6 +185,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 14 * heightScale
             text: subInputPWDOk
+            textObjectName: "txtInputPWDOk"
             onClicked: recLimitFunctionPwd.submit()
         }
 
@@ -189,6 +195,7 @@ Rectangle {
             x: okInputPWDBtn.x + okInputPWDBtn.width + 20 * widthScale
             y: okInputPWDBtn.y
             text: subInputPWDCancel
+            textObjectName: "txtInputPWDCancel"
             onClicked: windowLimitFunctionPassword.visible = false
         }
     }

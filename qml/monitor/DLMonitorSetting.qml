@@ -38,6 +38,9 @@ Rectangle {
     property color cl_exited_Orientation: "#646B6F"
     // The Open button's frame.
     readonly property Item bgOpen: btnOpen.background
+    // The Save button's frame and label.
+    readonly property Item bgSave: btnSave.background
+    readonly property Item txtBtnSave: btnSave.label
 
     // The message box open at the moment (created on demand).
     property var confirmDlObj: null
@@ -541,7 +544,7 @@ Rectangle {
             color: cl
         }
 
-        KitTextButton {
+        CustomButtonWhiteBorder {
             id: btnSave
             objectName: "btnSave"
             x: marginLeft_1 + 2
@@ -553,7 +556,9 @@ Rectangle {
             borderColor: cl
             textColor: cl
             hoverColor: cl_entered
+            textSize: normalFontSize
             labelFills: true
+            textObjectName: "txtBtnSave"
             onClicked: monitorSettingControl.saveClicked()
         }
 

@@ -9,6 +9,7 @@ Rectangle {
     property alias lvMonitorPopup: lvMonitorPopup
     // The page's name shown on the button.
     readonly property Item txtMonitorChoosen: btnMonitor.label
+    readonly property Item img_openMonitorPageList: btnMonitor.arrow
     // The name the window gives the page shown; undefined: the current page's.
     property var chosenName: undefined
     property alias txtPages: txtPages
@@ -42,6 +43,7 @@ Rectangle {
             anchors.fill: parent
             takesFocus: true
             textObjectName: "txtMonitorChoosen"
+            arrowObjectName: "img_openMonitorPageList"
             areaObjectName: "btnMonitorArea"
             // Follows the current page until the window names the page itself.
             text: pages.chosenName !== undefined ? pages.chosenName
@@ -107,6 +109,7 @@ Rectangle {
                         textPadding: 2 * widthScale
                         textElide: Text.ElideRight
                         textClip: true
+                        textObjectName: "txtMonitorItem"
                         onClicked: choosePage(modelData.id, pageEntry.text)
                     }
 

@@ -134,6 +134,7 @@ Rectangle {
                         textPixelSize: normalFontSize * 1.2
                         textPadding: 2 * widthScale
                         textClip: true
+                        textObjectName: "txtSortItem"
                         onClicked: chooseSortKey(modelData.id, sortRow.text)
                     }
                 }

@@ -10,6 +10,7 @@ Rectangle {
     property alias rpListTag: rpListTag
     // The add button's label, and its text.
     readonly property Item txtSelectTag: selectTag.label
+    readonly property Item bgSelectTag: selectTag.background
     property alias selectTagText: selectTag.text
     property alias txttag: txttag
     objectName: "tagList"

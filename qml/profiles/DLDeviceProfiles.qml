@@ -12,6 +12,8 @@ Rectangle {
 
     // ---- Selection and editing state ----
     // Set from the remembered selection on creation and on each opening.
+    // The Close button's frame.
+    readonly property Item bgCloseBtn: closeBtn.background
     property int selectingIndexManufacture: -1
     property int selectingIndexModel: -1
     property int selectingIndexBand: -1
@@ -1797,6 +1799,7 @@ Rectangle {
                 y: parent.height - height - 10 * heightScale
                 radius: 2 * widthScale
                 text: subBtnOKAddTXPower
+                textObjectName: "txtBtnOKAddTXPower"
                 hoverEnabled: false
                 pressedColor: "transparent"
                 disabledTextColor: baseTextColor

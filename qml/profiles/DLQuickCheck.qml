@@ -10,6 +10,8 @@ Rectangle {
     id: recMainQuickCheck
     property alias txtHeaderTitle: titleBar.txtHeaderTitle
 
+    // The Close button's frame.
+    readonly property Item bgCloseBtn: closeBtn.background
     property int selectingIndexManufacture: -1
     property int selectingIndexModel: -1
     property int selectingIndexBand: -1

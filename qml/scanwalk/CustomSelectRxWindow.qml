@@ -752,6 +752,8 @@ Rectangle {
                                     flat: true
                                     labelCentredOn: "holder"
                                     textObjectName: "txtTagTextUnit"
+                                    chipObjectName: "btnUnitTagItem"
+                                    colourObjectName: "colorItemUnit"
                                 }
                             }
                         }
@@ -903,6 +905,8 @@ Rectangle {
                                     fontSize: normalFontSize
                                     labelCentredOn: "chip"
                                     textObjectName: "txtTagText01"
+                                    chipObjectName: "btnChannelTagItem"
+                                    colourObjectName: "colorItem01"
                                 }
                             }
                         }

@@ -100,6 +100,17 @@ DialogsMain {
         verify(host.visible)
     }
 
+    // The buttons' frames and captions under the names the prompt keeps.
+    function test_buttonPartsKeepTheirNames() {
+        var prompt = obj("dlLimitFunctionPwd", host)
+        verify(prompt.bgOkInputPWDBtn === obj("okInputPWDBtn", host).background)
+        verify(prompt.bgCancelInputPWDBtn === obj("cancelInputPWDBtn", host).background)
+        verify(prompt.txtInputPWDOk === obj("txtInputPWDOk", host))
+        verify(prompt.txtInputPWDCancel === obj("txtInputPWDCancel", host))
+        compare(prompt.txtInputPWDOk.text, "OK")
+        compare(prompt.txtInputPWDCancel.text, "Cancel")
+    }
+
     function test_cancelAndCloseHide_data() {
         return [ { tag: "Cancel", button: "cancelInputPWDBtn" }, { tag: "close icon", button: "imgInputPWDCloseButton" } ]
     }

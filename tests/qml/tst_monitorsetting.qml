@@ -144,6 +144,17 @@ SpectrallTestCase {
         verify(!dlg.isLockScreen)
     }
 
+    // Save keeps its frame and label under their names, the label at the
+    // window's text size rather than the small size of a tool bar button.
+    function test_saveKeepsItsParts() {
+        open()
+        var save = child("btnSave")
+        verify(dlg.bgSave === save.background)
+        verify(dlg.txtBtnSave === child("txtBtnSave"))
+        compare(dlg.txtBtnSave.text, "Save")
+        compare(dlg.txtBtnSave.font.pixelSize, scope.normalFontSize)
+    }
+
     function test_saveAndRevert() {
         var revertStatus = false
         appController.returns = { getRevertStatus: function () { return revertStatus } }
