@@ -53,6 +53,7 @@ KEPT = {
     },
     "MonitorSortMenu": {"ids": ["btnSort"], "objects": ["txtSortItem"], "properties": ["txtSortChoosen"]},
     "DLDeviceListChannelRow": {"objects": ["btnChannelTagItem", "colorItem01"]},
+    "FCChannelListRow": {"objects": ["btnChannelTagItem", "colorItem01"]},
     "DLDeviceListUnitRow": {"objects": ["btnUnitTagItem", "colorItemUnit"]},
     "CustomSelectRxWindow": {
         "ids": ["recUnitTagItem", "btnTagItem01"],

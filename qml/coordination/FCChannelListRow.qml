@@ -686,6 +686,8 @@ Rectangle {
                     delegate: KitTagChip {
                         id: recChannelTagItem
                         objectName: "recChannelTagItem"
+                        chipObjectName: "btnChannelTagItem"
+                        colourObjectName: "colorItem01"
                         height: flowItemChannelTags.height
                         tagName: modelData.tagName
                         tagColor: modelData.tagColor
