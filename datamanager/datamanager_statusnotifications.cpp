@@ -385,8 +385,8 @@ void DataManager::applyGroupParameterSettingsChanged(const QString &strIpAddress
     }
     // The table takes exactly the announced channels.
     if (lstGroupData.size() != count) {
-        SPL_TRACE << "group " << group << " announces " << count << " channels and carries "
-                  << lstGroupData.size();
+        SPL_WARN << "group settings ignored, group " << group << " announces " << count
+                 << " channels and carries " << lstGroupData.size() << " from " << strIpAddress;
         return;
     }
     unit->editValueEnable(group - 1, enable);
