@@ -1,7 +1,7 @@
 #include "connectioncontroller.h"
 
 #include "commandmodel.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communicationmanager.h"
 #include "devicereplyrouter.h"
 #include "discoverycontroller.h"
@@ -197,7 +197,7 @@ void ConnectionController::handleReply(const QString &ip, const QString &word, c
             emit deviceBusy();
             return;
         }
-        SPL_TRACE << ip << " refused " << word << " with code \"" << reply.nakCode << "\"";
+        SPL_WARN << ip << " refused " << word << " with code \"" << reply.nakCode << "\"";
         if (isQuery)
             emit commandUnanswered(ip, word, reply.nakCode);
         else

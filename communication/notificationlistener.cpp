@@ -2,7 +2,7 @@
 
 #include "commandmodel.h"
 #include "common/runtimeenvironment.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
@@ -102,7 +102,7 @@ void NotificationListener::open()
     connect(m_socket, &QUdpSocket::readyRead, this, &NotificationListener::onReadyRead);
     if (!m_socket->bind(QHostAddress::AnyIPv4, m_port,
                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
-        SPL_TRACE << "notification port " << m_port << " could not be bound: " << m_socket->errorString();
+        SPL_WARN << "notification port " << m_port << " could not be bound: " << m_socket->errorString();
         return;
     }
     const QHostAddress group(m_group);
@@ -113,7 +113,7 @@ void NotificationListener::open()
         m_joined = m_socket->joinMulticastGroup(group);
     }
     if (!m_joined)
-        SPL_TRACE << "multicast group " << m_group << " not joined: " << m_socket->errorString();
+        SPL_WARN << "multicast group " << m_group << " not joined: " << m_socket->errorString();
 }
 
 void NotificationListener::close()

@@ -4,7 +4,7 @@
 #include "datamanager.h"
 
 #include "common/constants.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "model/channel.h"
@@ -84,7 +84,8 @@ void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetecte
             }
             device->setDeviceMCUVer(info.mcuVersion);
             if (info.chargers.isEmpty() || info.chargers.first().chargerNo != 1) {
-                SPL_TRACE << "gveri Error not charger num 1";
+                SPL_WARN << "version reply of " << device->ipAddress()
+                         << " refused: it does not start with charger 1";
                 Device::releaseIfUnowned(device);
                 return;
             }

@@ -13,7 +13,7 @@
 
 #include "common/constants.h"
 #include "common/frequencyunits.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "model/channel.h"
@@ -142,7 +142,8 @@ void DataManager::ApplyCHStatusChanged(const QString &strIpAddress, const QList<
         return;
     const QList<Channel *> channels = unit->getChannels();
     if (channels.size() < blocks) {
-        SPL_TRACE << "Error at parse in ApplyCHStatusChanged";
+        SPL_WARN << "channel status of " << blocks << " channels ignored: the unit has " << channels.size()
+                 << " from " << unit->ipAddress();
         return;
     }
     for (int j = 0; j < channels.size(); ++j) {
@@ -267,7 +268,8 @@ void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, c
     } else {
         int level = 0;
         if (!DeviceValues::squelch(values.at(3), &level)) {
-            SPL_TRACE << "Error squelch get from UDP";
+            SPL_WARN << "channel status ignored, squelch is no level: " << values.at(3) << " from "
+                     << unit->ipAddress();
             return;
         }
         if (level == 0) {
@@ -280,7 +282,8 @@ void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, c
         channel->setBackupFrequency(values.at(6).trimmed() != QLatin1String("0"));
         double mhz = 0;
         if (!hzTextToMhz(values.at(7), &mhz)) {
-            SPL_TRACE << "Error frequency backup get from UDP";
+            SPL_WARN << "channel status ignored, backup frequency is no number: " << values.at(7) << " from "
+                     << unit->ipAddress();
             return;
         }
         channel->setFrequencyBackup(mhz);
@@ -332,7 +335,7 @@ void DataManager::applyFrequencyBackupModeChanged(const QString &strIpAddress, c
         return;
     double mhz = 0;
     if (!hzTextToMhz(strRXFrequency, &mhz)) {
-        SPL_TRACE << "receiving frequency is not a number: " << strRXFrequency;
+        SPL_WARN << "receiving frequency is not a number: " << strRXFrequency << " from " << strIpAddress;
         return;
     }
     channel->setFrequency(mhz);
@@ -367,22 +370,23 @@ void DataManager::applyGroupParameterSettingsChanged(const QString &strIpAddress
     const bool enable = isOne(strGroupEnable);
     int group = 0;
     if (!readInt(strGroupNo, &group) || group < 1 || group > groupLimit) {
-        SPL_TRACE << "Error Group No get from UDP";
+        SPL_WARN << "group settings ignored, no group number: " << strGroupNo << " from " << strIpAddress;
         return;
     }
     int count = 0;
     if (!readInt(strGroupCHNum, &count) || count < 0) {
-        SPL_TRACE << "Error number of group channel get from UDP";
+        SPL_WARN << "group settings ignored, no channel count: " << strGroupCHNum << " from " << strIpAddress;
         return;
     }
     if (count > channelLimit) {
-        SPL_TRACE << "Error number of group channel(>60) get from UDP";
+        SPL_WARN << "group settings ignored, " << count << " channels is more than " << channelLimit
+                 << " from " << strIpAddress;
         return;
     }
     // The table takes exactly the announced channels.
     if (lstGroupData.size() != count) {
-        SPL_TRACE << "group " << group << " announces " << count << " channels and carries "
-                  << lstGroupData.size();
+        SPL_WARN << "group settings ignored, group " << group << " announces " << count
+                 << " channels and carries " << lstGroupData.size() << " from " << strIpAddress;
         return;
     }
     unit->editValueEnable(group - 1, enable);
@@ -404,7 +408,8 @@ void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAdd
     }
     double mhz = 0;
     if (!hzTextToMhz(strFrequency, &mhz)) {
-        SPL_TRACE << "Error frequency get from UDP";
+        SPL_WARN << "receiving settings ignored, frequency is no number: " << strFrequency << " from "
+                 << strIpAddress;
         return;
     }
     const bool changed = !FrequencyUnits::sameFrequency(mhz, channel->frequency());

@@ -7,7 +7,7 @@
 #include "devicelist.h"
 #include "grouptablefrequency.h"
 #include "projectunitcount.h"
-#include "trace.h"
+#include "tracewarning.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -87,19 +87,19 @@ bool FileManager::openRegularFile(QFile &file, const QString &fileName)
         file.setFileName(fileName);
         if (file.open(QIODevice::ReadOnly))
             return true;
-        SPL_TRACE << "cannot open: " << fileName << " " << file.errorString();
+        SPL_WARN << "cannot open: " << fileName << " " << file.errorString();
         return false;
     }
     const QByteArray name = QFile::encodeName(fileName);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        SPL_TRACE << "cannot open: " << fileName << " " << qt_error_string(errno);
+        SPL_WARN << "cannot open: " << fileName << " " << qt_error_string(errno);
         return false;
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        SPL_TRACE << "not a plain file: " << fileName;
+        SPL_WARN << "not a plain file: " << fileName;
         return false;
     }
     const int flags = ::fcntl(fd, F_GETFL);
@@ -107,7 +107,7 @@ bool FileManager::openRegularFile(QFile &file, const QString &fileName)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        SPL_TRACE << "cannot open: " << fileName << " " << file.errorString();
+        SPL_WARN << "cannot open: " << fileName << " " << file.errorString();
         return false;
     }
     return true;
@@ -127,18 +127,18 @@ int FileManager::readWholeBytes(const QString &fileName, const QString &extensio
                                 QByteArray &bytes)
 {
     if (extensionOf(fileName) != extension) {
-        SPL_TRACE << "wrong extension: " << fileName;
+        SPL_WARN << "wrong extension: " << fileName;
         return fileWrongExtension;
     }
     if (fileName.contains(QChar(0))) {
-        SPL_TRACE << "file name holds a NUL character";
+        SPL_WARN << "file name holds a NUL character";
         return fileErrorOpen;
     }
     QFile file;
     if (!openRegularFile(file, fileName))
         return fileErrorOpen;
     if (file.size() > maxSize) {
-        SPL_TRACE << "file too large: " << fileName << " " << file.size();
+        SPL_WARN << "file too large: " << fileName << " " << file.size();
         return fileErrorData;
     }
     // Read one byte beyond the limit so that a file growing meanwhile (or a
@@ -146,18 +146,18 @@ int FileManager::readWholeBytes(const QString &fileName, const QString &extensio
     bytes = readBounded(file, maxSize);
     file.close();
     if (bytes.size() > maxSize) {
-        SPL_TRACE << "file too large: " << fileName;
+        SPL_WARN << "file too large: " << fileName;
         bytes.clear();
         return fileErrorData;
     }
     if (bytes.isEmpty()) {
-        SPL_TRACE << "file is empty: " << fileName;
+        SPL_WARN << "file is empty: " << fileName;
         return fileErrorEmpty;
     }
     // Text after a NUL byte would be lost without a word by every text
     // conversion; no file this program reads holds one.
     if (bytes.contains('\0')) {
-        SPL_TRACE << "file holds a NUL byte: " << fileName;
+        SPL_WARN << "file holds a NUL byte: " << fileName;
         bytes.clear();
         return fileErrorData;
     }
@@ -215,13 +215,13 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
     if (result != fileReadSuccess)
         return result;
     if (!hasFewContainers(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
-        SPL_TRACE << "too many JSON objects and arrays for the size of " << fileName;
+        SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         return fileErrorData;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!document.isObject()) {
-        SPL_TRACE << "not a JSON object: " << fileName << " " << error.errorString();
+        SPL_WARN << "not a JSON object: " << fileName << " " << error.errorString();
         return fileErrorData;
     }
     root = document.object();
@@ -236,24 +236,24 @@ int FileManager::readFileSplp(const QString &fileName, QString &text)
 int FileManager::checkReadFileCsv(const QString &fileName)
 {
     if (extensionOf(fileName) != QLatin1String("csv")) {
-        SPL_TRACE << "wrong extension: " << fileName;
+        SPL_WARN << "wrong extension: " << fileName;
         return fileWrongExtension;
     }
     QFile file;
     if (!openRegularFile(file, fileName))
         return fileErrorOpen;
     if (file.size() > MaxOtherFileSize) {
-        SPL_TRACE << "file too large: " << fileName << " " << file.size();
+        SPL_WARN << "file too large: " << fileName << " " << file.size();
         return fileErrorData;
     }
     const QByteArray bytes = readBounded(file, MaxOtherFileSize);
     file.close();
     if (bytes.isEmpty()) {
-        SPL_TRACE << "file is empty: " << fileName;
+        SPL_WARN << "file is empty: " << fileName;
         return fileErrorEmpty;
     }
     if (bytes.size() > MaxOtherFileSize || bytes.contains('\0')) {
-        SPL_TRACE << "file too large or holds a NUL byte: " << fileName;
+        SPL_WARN << "file too large or holds a NUL byte: " << fileName;
         return fileErrorData;
     }
     return fileReadSuccess;
@@ -510,7 +510,7 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
     // A NUL character would end the name the system sees: the file would be
     // written under another name than the one reported.
     if (fileName.isEmpty() || fileName.contains(QChar(0))) {
-        SPL_TRACE << "refused file name: it is empty or holds a NUL character";
+        SPL_WARN << "refused file name: it is empty or holds a NUL character";
         return writeFailed(QString(), 0, failure, systemText);
     }
     // The previous file stays in place until the new text is complete on disk.
@@ -521,7 +521,7 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int systemError = errno;
-        SPL_TRACE << "cannot open for writing: " << fileName << " " << file.errorString();
+        SPL_WARN << "cannot open for writing: " << fileName << " " << file.errorString();
         return writeFailed(file.errorString(), systemError, failure, systemText);
     }
     if (s_writesOnFullDisk)
@@ -530,8 +530,7 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
     if (file.write(content) != content.size()) {
         const int systemError = errno;
         const QString why = file.errorString();
-        SPL_TRACE << "write failed: " << fileName << " " << why << " (" << qt_error_string(systemError)
-                  << ")";
+        SPL_WARN << "write failed: " << fileName << " " << why << " (" << qt_error_string(systemError) << ")";
         file.cancelWriting();
         file.commit();
         return writeFailed(why, systemError, failure, systemText);
@@ -539,7 +538,7 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
     errno = 0;
     if (!file.commit()) {
         const int systemError = errno;
-        SPL_TRACE << "commit failed: " << fileName << " " << file.errorString();
+        SPL_WARN << "commit failed: " << fileName << " " << file.errorString();
         return writeFailed(file.errorString(), systemError, failure, systemText);
     }
     return true;

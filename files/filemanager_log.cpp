@@ -4,7 +4,7 @@
 #include "filemanager.h"
 
 #include "runtimeenvironment.h"
-#include "trace.h"
+#include "tracewarning.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +93,7 @@ bool FileManager::findLogFiles(const QString &folder, QDateTime &newest, qint64 
     QDir dir(folder);
     if (!dir.exists()) {
         if (!QDir().mkpath(folder)) {
-            SPL_TRACE << "Cannot create dir " << folder;
+            SPL_WARN << "Cannot create dir " << folder;
             return false;
         }
         folderCreated = true;
@@ -249,8 +249,8 @@ bool FileManager::writeToLogFile(const QString &line)
         const QString path = getLogFilePath();
         if (path.isNull() || !startLog(path)) {
             if (!m_logOpenWarned) {
-                SPL_TRACE << (path.isNull() ? "writeToLogFile:file is null"
-                                            : "writeToLogFile:can not startLog");
+                SPL_WARN << (path.isNull() ? "writeToLogFile:file is null"
+                                           : "writeToLogFile:can not startLog");
                 m_logOpenWarned = true;
             }
             return false;
@@ -260,7 +260,7 @@ bool FileManager::writeToLogFile(const QString &line)
     bytes.append('\n');
     if (m_logFile->write(bytes) != bytes.size() || !m_logFile->flush()) {
         if (!m_logOpenWarned) {
-            SPL_TRACE << "writeToLogFile: write failed " << m_logFile->errorString();
+            SPL_WARN << "writeToLogFile: write failed " << m_logFile->errorString();
             m_logOpenWarned = true;
         }
         closeLog();

@@ -2,7 +2,7 @@
 
 #include "common/frequencyunits.h"
 #include "filemanager.h"
-#include "trace.h"
+#include "tracewarning.h"
 
 #include <QFile>
 #include <QStringList>
@@ -45,17 +45,17 @@ bool FileManager::importGraphOnUserScan(const QString &fileName, QList<int> &fre
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        SPL_TRACE << "importGraphOnUserScan cannot open: " << fileName;
+        SPL_WARN << "importGraphOnUserScan cannot open: " << fileName;
         return false;
     }
     if (file.size() > MaxOtherFileSize) {
-        SPL_TRACE << "importGraphOnUserScan file too large: " << fileName << " " << file.size();
+        SPL_WARN << "importGraphOnUserScan file too large: " << fileName << " " << file.size();
         return false;
     }
     const QByteArray bytes = readBounded(file, MaxOtherFileSize);
     file.close();
     if (bytes.size() > MaxOtherFileSize || bytes.contains('\0')) {
-        SPL_TRACE << "importGraphOnUserScan file too large or holds a NUL byte: " << fileName;
+        SPL_WARN << "importGraphOnUserScan file too large or holds a NUL byte: " << fileName;
         return false;
     }
     QString text = QString::fromUtf8(bytes);

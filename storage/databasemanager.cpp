@@ -2,7 +2,7 @@
 
 #include "common/constants.h"
 #include "common/runtimeenvironment.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "databaseschema.h"
 #include "preferenceinfor.h"
 
@@ -143,7 +143,7 @@ bool DataBaseManager::openDatabase()
     if (db->open())
         return true;
     m_lastError = db->lastError();
-    SPL_TRACE << "cannot open " << db->databaseName() << ": " << db->lastError().text();
+    SPL_WARN << "cannot open " << db->databaseName() << ": " << db->lastError().text();
     return false;
 }
 
@@ -154,7 +154,7 @@ bool DataBaseManager::beginTransaction()
     if (getDatabase()->transaction())
         return true;
     m_lastError = getDatabase()->lastError();
-    SPL_TRACE << "begin refused: " << getDatabase()->lastError().text();
+    SPL_WARN << "begin refused: " << getDatabase()->lastError().text();
     return false;
 }
 
@@ -162,7 +162,7 @@ bool DataBaseManager::commit()
 {
     if (getDatabase()->commit())
         return true;
-    SPL_TRACE << "commit failed: " << getDatabase()->lastError().text();
+    SPL_WARN << "commit failed: " << getDatabase()->lastError().text();
     return false;
 }
 
@@ -170,7 +170,7 @@ bool DataBaseManager::rollback()
 {
     if (getDatabase()->rollback())
         return true;
-    SPL_TRACE << "rollback failed: " << getDatabase()->lastError().text();
+    SPL_WARN << "rollback failed: " << getDatabase()->lastError().text();
     return false;
 }
 
@@ -179,7 +179,7 @@ bool DataBaseManager::execLogged(QSqlQuery &query, const char *what)
     if (query.exec())
         return true;
     m_lastError = query.lastError();
-    SPL_TRACE << what << " failed: " << query.lastError().text();
+    SPL_WARN << what << " failed: " << query.lastError().text();
     return false;
 }
 
@@ -227,7 +227,7 @@ DataBaseManager::TableState DataBaseManager::tableState(const QString &table)
     if (!query.prepare(
             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = :name"))) {
         m_lastError = query.lastError();
-        SPL_TRACE << "table check not prepared: " << m_lastError.text();
+        SPL_WARN << "table check not prepared: " << m_lastError.text();
         return TableState::Error;
     }
     query.bindValue(QStringLiteral(":name"), table);
@@ -247,7 +247,7 @@ bool DataBaseManager::createTable(const QString &table)
                         QLatin1Char(' ') + DatabaseSchema::columnDefinitions(table);
     if (!query.prepare(sql) || !query.exec()) {
         m_lastError = query.lastError();
-        SPL_TRACE << "create table " << table << " failed: " << query.lastError().text();
+        SPL_WARN << "create table " << table << " failed: " << query.lastError().text();
         return false;
     }
     return true;
@@ -296,12 +296,12 @@ bool DataBaseManager::ensureTvSettingKey()
                      QStringLiteral(" WHERE rowid NOT IN (SELECT MAX(rowid) FROM ") +
                      quotedTable(TABLE_TV_CH_SETTING) +
                      QStringLiteral(" GROUP BY area, region, state, city)"))) {
-        SPL_TRACE << "duplicate removal failed: " << dedupe.lastError().text();
+        SPL_WARN << "duplicate removal failed: " << dedupe.lastError().text();
         return false;
     }
     QSqlQuery retry(*getDatabase());
     if (!retry.exec(create)) {
-        SPL_TRACE << "TV-channel setting key not created: " << retry.lastError().text();
+        SPL_WARN << "TV-channel setting key not created: " << retry.lastError().text();
         return false;
     }
     m_tvSettingKeyed = true;
@@ -342,7 +342,7 @@ bool DataBaseManager::tableHasRows(const QString &table)
         return false;
     QSqlQuery query(*getDatabase());
     if (!query.exec(QStringLiteral("SELECT 1 FROM ") + quotedTable(table) + QStringLiteral(" LIMIT 1"))) {
-        SPL_TRACE << "select from " << table << " failed: " << query.lastError().text();
+        SPL_WARN << "select from " << table << " failed: " << query.lastError().text();
         return false;
     }
     return query.next();
@@ -386,13 +386,13 @@ bool DataBaseManager::insertRow(const QString &table, const QList<QPair<QString,
                         columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                         placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
     if (!query.prepare(sql)) {
-        SPL_TRACE << "insert into " << table << " not prepared: " << query.lastError().text();
+        SPL_WARN << "insert into " << table << " not prepared: " << query.lastError().text();
         return false;
     }
     for (const auto &value : values)
         query.bindValue(QLatin1Char(':') + value.first, value.second);
     if (!query.exec()) {
-        SPL_TRACE << "insert into " << table << " failed: " << query.lastError().text();
+        SPL_WARN << "insert into " << table << " failed: " << query.lastError().text();
         return false;
     }
     if (insertedId)

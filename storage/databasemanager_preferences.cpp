@@ -2,7 +2,7 @@
 #include "databasemanager.h"
 
 #include "common/constants.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "databaseschema.h"
 #include "model/tag.h"
 #include "passwordhash.h"
@@ -232,7 +232,7 @@ void DataBaseManager::queryPreferencesInfo(PreferenceInfor *target)
         return;
     QSqlQuery query(*getDatabase());
     if (!query.exec(QStringLiteral("SELECT * FROM ") + TABLE_PREFERENCES + QStringLiteral(" ORDER BY id"))) {
-        SPL_TRACE << "preference row not read: " << query.lastError().text();
+        SPL_WARN << "preference row not read: " << query.lastError().text();
         return;
     }
     bool plainPasswordFound = false;
@@ -283,7 +283,7 @@ bool DataBaseManager::updateTablePreferencesInfo(const PreferenceInfor *values)
     QSqlQuery query(*getDatabase());
     if (!query.prepare(QStringLiteral("UPDATE ") + TABLE_PREFERENCES + QStringLiteral(" SET ") +
                        assignments.join(QStringLiteral(", ")))) {
-        SPL_TRACE << "preference update not prepared: " << query.lastError().text();
+        SPL_WARN << "preference update not prepared: " << query.lastError().text();
         return false;
     }
     for (int i = 0; i < PreferenceInfor::ValueCount; ++i)
@@ -310,7 +310,7 @@ void DataBaseManager::queryTag()
         return;
     QSqlQuery query(*getDatabase());
     if (!query.exec(QStringLiteral("SELECT * FROM ") + TABLE_TAG + QStringLiteral(" ORDER BY id"))) {
-        SPL_TRACE << "tags not read: " << query.lastError().text();
+        SPL_WARN << "tags not read: " << query.lastError().text();
         return;
     }
     while (query.next()) {
@@ -331,7 +331,7 @@ void DataBaseManager::queryProjectInfo()
         return;
     QSqlQuery query(*getDatabase());
     if (!query.exec(QStringLiteral("SELECT * FROM ") + TABLE_PROJECT_INFO + QStringLiteral(" ORDER BY id"))) {
-        SPL_TRACE << "project folder not read: " << query.lastError().text();
+        SPL_WARN << "project folder not read: " << query.lastError().text();
         return;
     }
     if (query.next())

@@ -3,7 +3,7 @@
 #include "databasemanager.h"
 
 #include "common/constants.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "model/band.h"
 #include "model/manufacture.h"
 #include "model/masterdevice.h"
@@ -27,7 +27,7 @@ bool selectChildren(QSqlQuery &query, const QString &table, const QString &colum
     query.bindValue(QStringLiteral(":id"), id);
     if (query.exec())
         return true;
-    SPL_TRACE << "select from " << table << " failed: " << query.lastError().text();
+    SPL_WARN << "select from " << table << " failed: " << query.lastError().text();
     return false;
 }
 
@@ -277,7 +277,7 @@ void DataBaseManager::queryManufacture()
 {
     QSqlQuery query(*getDatabase());
     if (!query.exec(QStringLiteral("SELECT * FROM ") + TABLE_MANUFACTURE + QStringLiteral(" ORDER BY id"))) {
-        SPL_TRACE << "manufacturers not read: " << query.lastError().text();
+        SPL_WARN << "manufacturers not read: " << query.lastError().text();
         return;
     }
     while (query.next()) {
@@ -465,7 +465,7 @@ void DataBaseManager::queryMasterDevice()
     QSqlQuery query(*getDatabase());
     if (!query.exec(QStringLiteral("SELECT * FROM ") + TABLE_MASTER_DEVICE +
                     QStringLiteral(" ORDER BY id"))) {
-        SPL_TRACE << "master devices not read: " << query.lastError().text();
+        SPL_WARN << "master devices not read: " << query.lastError().text();
         return;
     }
     while (query.next()) {

@@ -3,7 +3,7 @@
 
 #include "common/constants.h"
 #include "common/runtimeenvironment.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -53,7 +53,7 @@ bool DataBaseManager::insertTVCHSetting(const TvChannelSettingRow &setting)
                               "tv_ch_list = excluded.tv_ch_list");
     QSqlQuery query(*getDatabase());
     if (!query.prepare(sql)) {
-        SPL_TRACE << "TV-channel setting insert not prepared: " << query.lastError().text();
+        SPL_WARN << "TV-channel setting insert not prepared: " << query.lastError().text();
         return false;
     }
     bindSetting(query, setting);
@@ -67,7 +67,7 @@ bool DataBaseManager::updateTVCHSetting(const TvChannelSettingRow &setting)
                        QStringLiteral(" SET name = :name, comment = :comment, guard_band = :guard_band, "
                                       "tv_ch_list = :tv_ch_list") +
                        KeyPredicate)) {
-        SPL_TRACE << "TV-channel setting update not prepared: " << query.lastError().text();
+        SPL_WARN << "TV-channel setting update not prepared: " << query.lastError().text();
         return false;
     }
     bindSetting(query, setting);
@@ -86,7 +86,7 @@ bool DataBaseManager::checkTVCHSetting(const QString &area, const QString &regio
     // followed by an update that finds the row.
     QSqlQuery query(*getDatabase());
     if (!query.prepare(QStringLiteral("SELECT 1 FROM ") + TABLE_TV_CH_SETTING + KeyPredicate)) {
-        SPL_TRACE << "TV-channel setting check not prepared: " << query.lastError().text();
+        SPL_WARN << "TV-channel setting check not prepared: " << query.lastError().text();
         return false;
     }
     query.bindValue(QStringLiteral(":area"), text(area));
@@ -169,13 +169,13 @@ QJsonDocument DataBaseManager::readTVCHSetting(QSqlDatabase &db, const QString &
 
     QSqlQuery query(db);
     if (!query.prepare(sql)) {
-        SPL_TRACE << "TV-channel settings not read: " << query.lastError().text();
+        SPL_WARN << "TV-channel settings not read: " << query.lastError().text();
         return QJsonDocument();
     }
     if (!area.isEmpty())
         query.bindValue(QStringLiteral(":area"), area);
     if (!query.exec()) {
-        SPL_TRACE << "TV-channel settings read failed: " << query.lastError().text();
+        SPL_WARN << "TV-channel settings read failed: " << query.lastError().text();
         return QJsonDocument();
     }
 

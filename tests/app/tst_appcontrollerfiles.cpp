@@ -18,6 +18,7 @@
 #include "files/filemanager.h"
 #include "fixture_appcontroller.h"
 #include "storage/projectproperties.h"
+#include "tests/support/expectedwarning.h"
 
 class TestAppControllerFiles : public QObject
 {
@@ -65,6 +66,7 @@ void TestAppControllerFiles::init()
 
 void TestAppControllerFiles::urlBecomesPathAndFolderIsRemembered()
 {
+    expectFailureTrace(QStringLiteral("cannot open for writing: D:/plans/ex.json"));
     AppControllerFixture fixture;
     AppController *controller = fixture.start();
     QDir(fixture.dataDirectory()).mkdir("plans");
@@ -95,6 +97,7 @@ void TestAppControllerFiles::urlBecomesPathAndFolderIsRemembered()
 
 void TestAppControllerFiles::channelListReport()
 {
+    expectFailureTrace(QStringLiteral("cannot open for writing: "));
     AppControllerFixture fixture;
     AppController *controller = fixture.start();
     QSignalSpy finished(controller, &AppController::printPDFReportFinished);

@@ -14,6 +14,7 @@
 #include "communication/connectioncontroller.h"
 #include "datamanager/datamanager.h"
 #include "fixture_appcontroller.h"
+#include "tests/support/expectedwarning.h"
 
 using Emitter = std::function<void(AppController *)>;
 Q_DECLARE_METATYPE(Emitter)
@@ -352,6 +353,8 @@ void TestAppControllerStartup::startupProject()
     QFETCH(QString, fileOpenBefore);
     QFETCH(QString, fileOpenAfter);
     QFETCH(QString, opened);
+    if (QByteArray(QTest::currentDataTag()) == "file-open with further suffix")
+        expectFailureTrace(QStringLiteral("wrong extension: "));
     AppControllerFixture fixture;
     // Two valid project files, written by a first start.
     fixture.start();

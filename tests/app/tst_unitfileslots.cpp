@@ -10,6 +10,7 @@
 #include "model/devicelist.h"
 #include "model/manufacture.h"
 #include "model/model.h"
+#include "tests/support/expectedwarning.h"
 
 // Adding units from the Add Unit dialog on each tab, the device-list and
 // group/channel exports, and the range of the profile being edited.
@@ -127,6 +128,7 @@ void TestUnitFileSlots::addUnitUnknownProfile()
 
 void TestUnitFileSlots::exportDeviceList()
 {
+    expectFailureTrace(QStringLiteral("cannot open for writing: "));
     m_controller->setCurrentTab(0);
     const Profile profile = firstReceiverProfile();
     m_controller->addUnitRequest(profile.manu, profile.model, profile.band, "m", "x", "b", -1, QString(),

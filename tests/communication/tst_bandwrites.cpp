@@ -6,6 +6,7 @@
 #include "connectioncontroller.h"
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QtTest>
 
@@ -234,6 +235,8 @@ void TestBandWrites::writes()
 // reply first, one queued after it goes out and is answered after it.
 void TestBandWrites::refusalKeepsTheOrderOfReplies()
 {
+    expectFailureTrace(QStringLiteral("refused sprrx with code \"4\""));
+    expectFailureTrace(QStringLiteral("refused sprrx with code \"7\""));
     QSignalSpy rxSpy(m_controller.get(), &ConnectionController::responseChangeReceivingParametersSetting);
     m_lark->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::nak(7), 1);
     m_controller->changeReceivingParametersSetting(m_larkIp, "1", "807000000", "", "");

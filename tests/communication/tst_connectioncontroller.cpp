@@ -5,6 +5,7 @@
 #include "connectioncontroller.h"
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -381,6 +382,7 @@ void TestConnectionController::replyCodes()
 
 void TestConnectionController::injectionNeverMakesASecondLine()
 {
+    expectFailureTrace(QStringLiteral("refused sprch with code \"4\""));
     QSignalSpy label(m_controller.get(), &ConnectionController::responseChangeChargerLabelName);
     m_controller->changeChargerLabelName(kChargerIp, "Name\r0000 00 rrbot");
     QVERIFY(label.wait(30000));
@@ -401,6 +403,7 @@ void TestConnectionController::injectionNeverMakesASecondLine()
 
 void TestConnectionController::quoteCannotShiftParameters()
 {
+    expectFailureTrace(QStringLiteral("refused sprrx with code \"4\""));
     QSignalSpy spy(m_controller.get(), &ConnectionController::responseChangeReceivingParametersSetting);
     m_controller->changeReceivingParametersSetting(kReceiverIp, "1", "1\",2", "", "");
     QVERIFY(spy.wait(30000));
@@ -471,6 +474,7 @@ void TestConnectionController::walkTestStream()
 
 void TestConnectionController::signalsComeOnTheMainThread()
 {
+    expectFailureTrace(QStringLiteral("refused rdflp with code \"4\""));
     QThread *main = QThread::currentThread();
     QList<QThread *> threads;
     auto note = [&threads] {

@@ -12,6 +12,7 @@
 #include "model/devicesettingapplier.h"
 #include "model/devicesettingssummary.h"
 #include "model/groupchannel.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QElapsedTimer>
@@ -455,6 +456,8 @@ void TestDeviceApply::refusalOnOneChannel_data()
 void TestDeviceApply::refusalOnOneChannel()
 {
     QFETCH(int, code);
+    if (code != 90) // a busy unit is no failure
+        expectFailureTrace(QStringLiteral("refused sprch with code \"%1\"").arg(code));
     Device *u = unit(1, MODEL_NAME_LARK_RX, kLarkIp);
     Device *t = summarize(QStringLiteral("1"));
     ch(t, 0)->setChannelName(QStringLiteral("One"));

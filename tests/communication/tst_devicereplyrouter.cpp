@@ -9,6 +9,7 @@
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
 #include "tcpchannel.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
@@ -295,6 +296,7 @@ void TestDeviceReplyRouter::silentDeviceTimesOut()
 
 void TestDeviceReplyRouter::twoSendersEachTakeTheirOwnReply()
 {
+    expectFailureTrace(QStringLiteral("refused sprrx with code \"4\""));
     // Two parts of the program write to the same unit; the unit refuses the
     // first write and acknowledges the second. Each sender sees its own outcome.
     QString error;

@@ -26,6 +26,7 @@
 #include "model/model.h"
 #include "model/multipointdata.h"
 #include "model/multipointlst.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
@@ -374,6 +375,7 @@ void TestCoordinationRuns::profileFilter()
 
 void TestCoordinationRuns::sendPlanToReceivers()
 {
+    expectFailureTrace(QStringLiteral("refused sprrx with code \"2\""));
     EmulatedUnit emulated(kReceiverIp, MODEL_NAME_WREN_RX);
     QVERIFY2(emulated.start(), qPrintable(emulated.errorString()));
     DeviceEmulator &emulator = emulated.emulator();

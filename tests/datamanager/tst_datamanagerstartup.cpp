@@ -8,6 +8,7 @@
 #include "model/multipointlst.h"
 #include "model/pagelist.h"
 #include "storage/databasemanager.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -253,6 +254,7 @@ void TestDataManagerStartup::blockedCalculationDoesNotHangDestruction()
 
 void TestDataManagerStartup::unusableDatabaseIsReportedNotFatal()
 {
+    expectFailureTrace(QStringLiteral("cannot open "));
     DataManagerFixture fixture;
     // A folder where data.db should be: the database cannot be opened.
     QVERIFY(QDir(fixture.dataDirectory()).mkdir("data.db"));

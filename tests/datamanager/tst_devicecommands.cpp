@@ -13,6 +13,7 @@
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -239,6 +240,7 @@ void TestDeviceCommands::refusedNamesAreNotSent()
 
 void TestDeviceCommands::eachAnswerBelongsToItsRename()
 {
+    expectFailureTrace(QStringLiteral("refused sprch with code \"4\""));
     QVERIFY(startEmulator(kReceiverIp, MODEL_NAME_LARK_RX));
     m_emulator->setFault(QStringLiteral("sprch"), DeviceEmulator::Fault::nak(4), 1);
     Device *unit = addReceiver(m_dm->deviceList());
@@ -344,6 +346,7 @@ void TestDeviceCommands::identifyLedTimer()
 
 void TestDeviceCommands::refusedIdentifyChangesNothing()
 {
+    expectFailureTrace(QStringLiteral("refused rdflp with code \"4\""));
     QVERIFY(startEmulator(kReceiverIp, MODEL_NAME_LARK_RX));
     m_emulator->setFault(QStringLiteral("rdflp"), DeviceEmulator::Fault::nak(4));
     Device *unit = addReceiver(m_dm->deviceList());
@@ -358,6 +361,7 @@ void TestDeviceCommands::refusedIdentifyChangesNothing()
 
 void TestDeviceCommands::refusedLevelIntervalKeepsTheMac()
 {
+    expectFailureTrace(QStringLiteral("refused sitlv with code \"4\""));
     QVERIFY(startEmulator(kReceiverIp, MODEL_NAME_LARK_RX));
     Device *unit = addReceiver(m_dm->deviceList());
     m_dm->executeChangeLevelNotifyOfDeviceList(1, 5);

@@ -17,6 +17,7 @@
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
 #include "storage/databasemanager.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -361,6 +362,8 @@ void TestDeviceReplies::refusedQueryReleasesItsReply_data()
 void TestDeviceReplies::refusedQueryReleasesItsReply()
 {
     QFETCH(int, code);
+    if (code != 90) // a busy unit is no failure
+        expectFailureTrace(QStringLiteral("refused gprmi with code \"%1\"").arg(code));
     EmulatorConfig config;
     config.address = kLarkIp;
     m_emulator = start(config);
@@ -492,6 +495,8 @@ void TestDeviceReplies::chargerUnitRules()
     QFETCH(QList<int>, numbers);
     QFETCH(QList<int>, channelIds);
     QFETCH(int, statusQueries);
+    if (numbers.value(0) != 1)
+        expectFailureTrace(QStringLiteral("refused: it does not start with charger 1"));
     EmulatorConfig config;
     config.address = kChargerIp;
     config.modelName = MODEL_NAME_CHARGER;

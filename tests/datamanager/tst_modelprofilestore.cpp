@@ -8,6 +8,7 @@
 #include "model/manufacture.h"
 #include "model/model.h"
 #include "storage/databasemanager.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -223,6 +224,8 @@ void TestModelProfileStore::rewriteNumbersByPosition()
 
 void TestModelProfileStore::failedInsertRollsBack()
 {
+    expectFailureTrace(QStringLiteral("insert into Model failed: "));
+    expectFailureTrace(QStringLiteral("insert into Model failed: "));
     setLibrary(Layout{{"A", "m1/b1"}}, {1});
     QVERIFY(m_manager->updateAllTableRelateToModelProfile());
     QSqlQuery trigger(*DataBaseManager::getDatabase());

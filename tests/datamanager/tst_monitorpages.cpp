@@ -14,6 +14,7 @@
 #include "model/pagelist.h"
 #include "model/tag.h"
 #include "model/taglist.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
@@ -279,6 +280,7 @@ void TestMonitorPages::projectRoundTrip()
 
 void TestMonitorPages::tileCommands()
 {
+    expectFailureTrace(QStringLiteral("refused sprrx with code \"2\""));
     EmulatedUnit emulated(kReceiverIp, MODEL_NAME_LARK_RX);
     QVERIFY2(emulated.start(), qPrintable(emulated.errorString()));
     DeviceEmulator &emulator = emulated.emulator();

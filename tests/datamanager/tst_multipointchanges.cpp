@@ -15,6 +15,7 @@
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointlst.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
@@ -255,6 +256,9 @@ void TestMultipointChanges::groupFrequencySentToLinkedUnits()
     QFETCH(double, first);
     QFETCH(double, second);
     QFETCH(int, refreshes);
+    // Each refused answer is one failure trace; "all" are the two units' answers.
+    for (int i = 0; i < (refused < 0 ? 2 : refused); ++i)
+        expectFailureTrace(QStringLiteral("refused sprrx with code \"4\""));
     QVERIFY(startEmulator(4));
     if (refused != 0)
         m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::nak(4), refused);

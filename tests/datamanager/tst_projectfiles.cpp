@@ -6,6 +6,7 @@
 #include "model/devicelist.h"
 #include "model/pagelist.h"
 #include "storage/projectproperties.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -117,6 +118,8 @@ void TestProjectFiles::savedNewProject()
 
 void TestProjectFiles::saveFailureIsReported()
 {
+    expectFailureTrace(QStringLiteral("refused file name: it is empty or holds a NUL character"));
+    expectFailureTrace(QStringLiteral("cannot open for writing: "));
     g_CurrentProjectFile = QStringLiteral("/previous.splproj");
     const QString blocker = writeVariant("plain-file", "x");
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);

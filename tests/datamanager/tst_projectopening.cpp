@@ -12,6 +12,7 @@
 #include "model/manufacture.h"
 #include "model/model.h"
 #include "storage/projectproperties.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -426,6 +427,7 @@ void TestProjectOpening::onlyAPlainFileOpens_data()
 void TestProjectOpening::onlyAPlainFileOpens()
 {
     QFETCH(QString, kind);
+    expectFailureTrace(QStringLiteral("not a plain file: "));
     const QString kept = writeProject("kept.splproj", 3, "Kept");
     QVERIFY(m_manager->importProject(kept));
     QString path = m_fixture->filePath("odd.splproj");

@@ -23,6 +23,7 @@
 #include "model/model.h"
 #include "model/specificfrequency.h"
 #include "storage/projectproperties.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -405,6 +406,8 @@ void TestProjectRoundTrip::acceptedShapes()
     QFETCH(QString, path);
     QFETCH(QJsonValue, value);
     QFETCH(bool, opens);
+    if (path == QLatin1String("NULBYTE"))
+        expectFailureTrace(QStringLiteral("file holds a NUL byte: "));
 
     populate();
     const QByteArray saved = saveText("base.splproj");

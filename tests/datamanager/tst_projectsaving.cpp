@@ -11,6 +11,7 @@
 #include "model/manufacture.h"
 #include "model/model.h"
 #include "storage/projectproperties.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -166,6 +167,7 @@ void TestProjectSaving::fileNotWrittenKeepsTheProject()
 {
     QFETCH(QString, target);
     QFETCH(int, failure);
+    expectFailureTrace(QStringLiteral("cannot open for writing: "));
     QFile plain(m_fixture->filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -255,6 +257,7 @@ void TestProjectSaving::cutOffWriteIsNamedAndKeepsTheFile_data()
 void TestProjectSaving::cutOffWriteIsNamedAndKeepsTheFile()
 {
     QFETCH(int, size);
+    expectFailureTrace(QStringLiteral("write failed: "));
     const QString path = m_fixture->filePath("Show.splproj");
     const QByteArray before("{\"before\": true}");
     QVERIFY(FileManager::writeWholeFile(path, before));
@@ -376,6 +379,8 @@ void TestProjectSaving::changeCheckDuringASave()
 {
     QFETCH(QString, meanwhile);
     QFETCH(bool, changed);
+    if (meanwhile == QLatin1String("fail"))
+        expectFailureTrace(QStringLiteral("cannot open for writing: "));
     for (int i = 0; i < 300; ++i) {
         Device *unit = addUnit("KLV-Q7740", "VA1");
         QVERIFY(unit);

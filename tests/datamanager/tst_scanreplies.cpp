@@ -17,6 +17,7 @@
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/walktestresult.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -325,6 +326,9 @@ void TestScanReplies::refusedStartStopsTheScan()
     QFETCH(QString, refusedWord);
     QFETCH(QStringList, words);
     QFETCH(int, released);
+    // The unit refuses every copy of the word it is sent.
+    for (int i = 0; i < words.count(refusedWord); ++i)
+        expectFailureTrace(QStringLiteral("refused ") + refusedWord + QStringLiteral(" with code"));
     DeviceEmulator *emulator = startEmulator(kFirstIp, 10);
     QVERIFY(emulator);
     emulator->setFault(refusedWord, DeviceEmulator::Fault::nak(4));

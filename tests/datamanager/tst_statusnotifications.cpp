@@ -15,6 +15,7 @@
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
 #include "model/multipointlst.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -147,28 +148,30 @@ void TestStatusNotifications::groupReport_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("carried");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("trace"); // the failure trace of a refused report
     const QString lark = MODEL_NAME_LARK_RX;
     const QString wren = MODEL_NAME_WREN_RX;
     QTest::newRow("Lark group 17 of 40") << lark << "17"
-                                         << "40" << 40 << true;
+                                         << "40" << 40 << true << QString();
     QTest::newRow("Lark group 18") << lark << "18"
-                                   << "40" << 40 << false;
+                                   << "40" << 40 << false << QStringLiteral("no group number: 18");
     QTest::newRow("Lark group 0") << lark << "0"
-                                  << "1" << 1 << false;
+                                  << "1" << 1 << false << QStringLiteral("no group number: 0");
     QTest::newRow("Lark group not a number") << lark << "x"
-                                             << "1" << 1 << false;
+                                             << "1" << 1 << false << QStringLiteral("no group number: x");
     QTest::newRow("Lark 41 channels") << lark << "1"
-                                      << "41" << 41 << false;
-    QTest::newRow("Lark announces 40, carries 39") << lark << "1"
-                                                   << "40" << 39 << false;
+                                      << "41" << 41 << false << QStringLiteral("41 channels is more than 40");
+    QTest::newRow("Lark announces 40, carries 39")
+        << lark << "1"
+        << "40" << 39 << false << QStringLiteral("group 1 announces 40 channels and carries 39");
     QTest::newRow("Lark negative count") << lark << "1"
-                                         << "-1" << 0 << false;
+                                         << "-1" << 0 << false << QStringLiteral("no channel count: -1");
     QTest::newRow("Wren group 10 of 60") << wren << " 10 "
-                                         << "60" << 60 << true;
+                                         << "60" << 60 << true << QString();
     QTest::newRow("Wren group 11") << wren << "11"
-                                   << "60" << 60 << false;
+                                   << "60" << 60 << false << QStringLiteral("no group number: 11");
     QTest::newRow("Wren 61 channels") << wren << "2"
-                                      << "61" << 61 << false;
+                                      << "61" << 61 << false << QStringLiteral("61 channels is more than 60");
 }
 
 void TestStatusNotifications::groupReport()
@@ -178,6 +181,10 @@ void TestStatusNotifications::groupReport()
     QFETCH(QString, count);
     QFETCH(int, carried);
     QFETCH(bool, accepted);
+    QFETCH(QString, trace);
+    if (!trace.isEmpty())
+        expectFailureTrace(QStringLiteral("group settings ignored, ") + trace + QStringLiteral(" from ") +
+                           kIp);
     Device *unit = addUnit(model, kIp);
     m_dm->applyGroupParameterSettingsChanged(kIp, group, QStringLiteral("1"), count, groupValues(carried));
 
@@ -338,6 +345,8 @@ void TestStatusNotifications::channelStatus()
     QFETCH(QList<int>, antennas);
     Device *unit = addUnit(MODEL_NAME_WREN_RX, kIp, 2);
     QSignalSpy alerts(m_dm.get(), &DataManager::writeToAlertInfo);
+    if (QByteArray(QTest::currentDataTag()) == "more blocks than channels")
+        expectFailureTrace(QStringLiteral("channel status of 3 channels ignored: the unit has 2"));
     for (const QStringList &report : reports)
         m_dm->ApplyCHStatusChanged(kIp, report);
     QCOMPARE(textIndexes(alerts), texts);

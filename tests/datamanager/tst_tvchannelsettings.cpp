@@ -9,6 +9,7 @@
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "storage/databasemanager.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -429,6 +430,7 @@ void TestTvChannelSettings::unreadableCityTable()
 
 void TestTvChannelSettings::failedDatabaseWriteKeepsBothUnchanged()
 {
+    expectFailureTrace(QStringLiteral("TV-channel setting insert failed: "));
     UserSettingFrequency *settings = m_manager->userSettingFrequency();
     const int before = settings->getListTVChannelSetting().size();
     const int rowsBefore = storedRowCount();

@@ -2,6 +2,7 @@
 #include "channellistreport.h"
 #include "filemanager.h"
 #include "fixture_files.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,6 +97,7 @@ void TestChannelListReport::file()
 
 void TestChannelListReport::unwritableFile()
 {
+    expectFailureTrace(QStringLiteral("cannot open for writing: "));
     QTemporaryDir dir;
     FileManager manager;
     QVERIFY(!manager.exportChannelListReport(FilesFixture::unwritablePath(dir, "r.csv"), {}));

@@ -12,6 +12,7 @@
 #include "inclusion.h"
 #include "scandata.h"
 #include "specificfrequency.h"
+#include "tests/support/expectedwarning.h"
 #include "tvchannelsetting.h"
 #include "userscan.h"
 #include "usersettingfrequency.h"
@@ -698,6 +699,7 @@ void TestCoordinationReaders::writersAgreeWithReaders()
 
 void TestCoordinationReaders::singleFileWrappersNeedTheirList()
 {
+    expectFailureTrace(QStringLiteral("file holds a NUL byte: "));
     // A file without the list it exists for is refused, never read as empty.
     QTemporaryDir dir;
     const QString path = dir.filePath("f.json");

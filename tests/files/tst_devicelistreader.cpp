@@ -8,6 +8,7 @@
 #include "groupchannel.h"
 #include "tag.h"
 #include "taglist.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -467,6 +468,7 @@ void TestDeviceListReader::projectRoundTrip()
 
 void TestDeviceListReader::deviceListFileReadsWithoutSettings()
 {
+    expectFailureTrace(QStringLiteral("not a JSON object: "));
     QTemporaryDir dir;
     QJsonObject device = receiver();
     device.insert("device_settings", QJsonObject{});

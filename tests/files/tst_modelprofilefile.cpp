@@ -6,6 +6,7 @@
 #include "model.h"
 #include "spacing.h"
 #include "specificfrequency.h"
+#include "tests/support/expectedwarning.h"
 #include "txpowerlist.h"
 
 #include <QJsonArray>
@@ -188,6 +189,7 @@ void TestModelProfileFile::rejectedElements()
 
 void TestModelProfileFile::unreadableFileIsAFailure()
 {
+    expectFailureTrace(QStringLiteral("cannot open: /nonexistent/profiles.json"));
     // A file gone between the check and the reading imports nothing and
     // says so instead of reporting success.
     FileManager manager;

@@ -2,6 +2,7 @@
 // sections into staging records.
 
 #include "fixture_files.h"
+#include "tests/support/expectedwarning.h"
 
 #include "constants.h"
 #include "filemanager.h"
@@ -226,6 +227,9 @@ void TestProjectFile::failingSectionEndsReading()
 
 void TestProjectFile::unreadableFileIsNotParsed()
 {
+    expectFailureTrace(QStringLiteral("cannot open: "));
+    expectFailureTrace(QStringLiteral("not a JSON object: "));
+    expectFailureTrace(QStringLiteral("wrong extension: "));
     QTemporaryDir dir;
     FileManager manager;
     ProjectContents contents;

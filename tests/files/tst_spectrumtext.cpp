@@ -1,6 +1,7 @@
 #include "filemanager.h"
 #include "fixture_files.h"
 #include "spectrumtextreader.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +60,9 @@ void TestSpectrumText::lines()
 
 void TestSpectrumText::files()
 {
+    expectFailureTrace(QStringLiteral("importGraphOnUserScan cannot open: "));
+    expectFailureTrace(QStringLiteral("importGraphOnUserScan file too large: "));
+    expectFailureTrace(QStringLiteral("importGraphOnUserScan file too large or holds a NUL byte: "));
     QTemporaryDir dir;
     FileManager manager;
     QList<int> frequencies;
