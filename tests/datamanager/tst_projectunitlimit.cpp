@@ -3,6 +3,7 @@
 #include "files/filemanager.h"
 #include "fixture_datamanager.h"
 #include "model/devicelist.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -114,6 +115,7 @@ void TestProjectUnitLimit::tooLargeProjectNamesItsUnits()
         const QString way = background ? QStringLiteral("background open") : QStringLiteral("whole open");
         tooMany.clear();
         errors.clear();
+        expectFailureTrace(QStringLiteral("file too large"));
         if (background) {
             opened.clear();
             m_manager->openProjectInBackground(path);
