@@ -22,14 +22,11 @@
 #include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
+#include "tests/support/residentmemory.h"
+
 #include <QtTest>
 
 #include <memory>
-
-#ifdef __SANITIZE_ADDRESS__
-// From the sanitizer runtime (GCC ships no header for it).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 const QString kHealthyIp = TestNetwork::unitAddress(2);
@@ -47,24 +44,6 @@ enum Attack
     CloseAfterReply,  // the connection closed after every reply
     ChargerBays,      // a charger reporting 450 bays
 };
-
-// Resident set size in MB (Linux); 0 when unknown. Under AddressSanitizer
-// the heap the program holds: the resident size there is mostly freed blocks
-// the sanitizer keeps in quarantine to catch late uses.
-double residentMb()
-{
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes() / (1024.0 * 1024.0);
-#endif
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 // How late a 10 ms timer of the main thread runs.
 class LatenessProbe

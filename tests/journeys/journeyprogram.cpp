@@ -447,6 +447,15 @@ QString JourneyProgram::screenColorAt(int x, int y) const
     return QColor(pixel.pixel(0, 0)).name();
 }
 
+bool JourneyProgram::sanitized() const
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool JourneyProgram::isShown(QObject *object) const
 {
     if (auto *window = qobject_cast<QWindow *>(object))

@@ -78,6 +78,9 @@ public:
     // Whether the item's window is the one keys go to (a window counts as
     // active while a hidden transient child of it still holds the focus).
     Q_INVOKABLE bool hasKeyFocus(QObject *item) const;
+    // Built with a sanitizer: the program runs several times slower, so a
+    // bound on how long the main thread may be busy tells nothing there.
+    Q_INVOKABLE bool sanitized() const;
     // Whether an item and all its ancestors are visible, in a visible window.
     Q_INVOKABLE bool isShown(QObject *object) const;
     // The colour the screen shows at (x, y), whatever window is on top there

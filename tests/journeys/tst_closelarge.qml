@@ -74,8 +74,10 @@ LinkingJourney {
         program.releaseProjectWrites()
         waitFor(function () { return !mainWindow.visible }, "the saved project's window closes", 120000)
         var stall = program.longestStall()
-        verify(stall.cpuMs < longestTurnMs, "the main thread went " + stall.cpuMs.toFixed(0)
-               + " ms of its time (" + stall.wallMs.toFixed(0) + " ms on the clock) without a turn")
+        // A sanitized build runs the same path, several times slower.
+        if (!program.sanitized())
+            verify(stall.cpuMs < longestTurnMs, "the main thread went " + stall.cpuMs.toFixed(0)
+                   + " ms of its time (" + stall.wallMs.toFixed(0) + " ms on the clock) without a turn")
         compare(JSON.parse(program.readFile(saved)).device_list_info.device_list.length, unitCount)
     }
 }

@@ -7,8 +7,10 @@
 #include "testports.h"
 #include "tests/support/testnetwork.h"
 
+#include "tests/support/residentmemory.h"
 #include <QSignalSpy>
 #include <QUdpSocket>
+
 #include <QtTest>
 
 #include <memory>
@@ -19,19 +21,6 @@ using ktlib::KtDeviceFinderSettings;
 using ktlib::KtDiscoveredDevice;
 
 namespace {
-
-// Resident set size in MB (Linux); 0 when unknown.
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 // Bounds the waits for what must come (they end as soon as it does).
 constexpr int kWaitMs = 20000;
