@@ -27,8 +27,8 @@ function(spectrall_automoc_follows_sources target)
 endfunction()
 
 # spectrall_add_library(name dir [RECURSE] [EXCLUDE files...] LIBS libs...)
-# One static library per backend folder, its sources found by glob so that new
-# classes need no CMake edit. A folder without sources yet gives an INTERFACE
+# One static library per backend folder (shared with SPECTRALL_SHARED_LIBS), its
+# sources found by glob so that new classes need no CMake edit. A folder without sources yet gives an INTERFACE
 # library that carries the link list, so the layering holds from the start.
 # Headers are included with the folder as prefix root: #include "model/channel.h"
 # as well as plain "channel.h" inside the folder.
@@ -51,7 +51,11 @@ function(spectrall_add_library name dir)
     set(cpp_sources ${sources})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
     if(cpp_sources)
-        add_library(${name} STATIC ${sources})
+        if(SPECTRALL_SHARED_LIBS)
+            add_library(${name} SHARED ${sources})
+        else()
+            add_library(${name} STATIC ${sources})
+        endif()
         spectrall_automoc_follows_sources(${name} ${sources})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${abs})
         target_link_libraries(${name} PUBLIC ${ARG_LIBS})

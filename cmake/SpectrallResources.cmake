@@ -66,7 +66,13 @@ if(SPECTRALL_QML_AHEAD_OF_TIME AND Qt5QuickCompiler_FOUND)
 else()
     qt5_add_resources(spectrall_rcc_sources ${qrc_file})
 endif()
-add_library(spectrall_resources OBJECT ${spectrall_rcc_sources})
+if(SPECTRALL_SHARED_LIBS)
+    # Registered when the library is loaded; tools/sanitize.sh links with
+    # --no-as-needed so that every executable naming it loads it.
+    add_library(spectrall_resources SHARED ${spectrall_rcc_sources})
+else()
+    add_library(spectrall_resources OBJECT ${spectrall_rcc_sources})
+endif()
 target_link_libraries(spectrall_resources PUBLIC Qt5::Core Qt5::Qml)
 set_target_properties(spectrall_resources PROPERTIES AUTOMOC OFF)
 

@@ -32,14 +32,18 @@ status=0
 for kind in "${kinds[@]}"; do
   build="$root/build-$kind"
   case "$kind" in
-    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1" ;;
-    tsan) flags="-fsanitize=thread -fno-omit-frame-pointer -g1" ;;
+    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" ;;
+    tsan) flags="-fsanitize=thread -fno-omit-frame-pointer" ;;
   esac
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS="$flags" \
-      -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
-  fi
+  # Line tables only (-g1: reports name file and line) and our libraries
+  # shared: the build stays a few GB where every test executable carrying the
+  # whole instrumented program with full debug information took 18 GB.
+  # Configured on every run, so that a folder made by an older script takes
+  # these settings too.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DSPECTRALL_SHARED_LIBS=ON \
+    -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags -Wl,--no-as-needed" -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
   cmake --build "$build" -j "$jobs"
 
   common="print_stacktrace=1:halt_on_error=1"
