@@ -1,7 +1,10 @@
 #include "common/tracewarning.h"
 #include "tests/support/expectedwarning.h"
 
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 // The suite's rule on failure traces: one a test declared is swallowed, any
 // other fails the test that provoked it (tests/CMakeLists.txt runs the second
@@ -17,6 +20,7 @@ private slots:
     void repeatedTraceIsSwallowedAtAnyCount();
     void repeatedTraceLetsOtherTracesThrough();
     void repeatedTracesNest();
+    void repeatedTraceOfAnotherThreadCounts();
     void repeatedTraceThatNeverCameFailsTheTest();
 };
 
@@ -88,6 +92,18 @@ void TestFailureTrace::repeatedTracesNest()
     }
     SPL_WARN << "127.0.0.9 refused sprrx with code \"1\"";
     QCOMPARE(outer.count(), 2);
+}
+
+void TestFailureTrace::repeatedTraceOfAnotherThreadCounts()
+{
+    RepeatedFailureTrace declared(QStringLiteral("commit failed"));
+    std::unique_ptr<QThread> worker(QThread::create([] {
+        for (int i = 0; i < 3; ++i)
+            SPL_WARN << "commit failed: /tmp/p.splproj";
+    }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QCOMPARE(declared.count(), 3);
 }
 
 void TestFailureTrace::repeatedTraceThatNeverCameFailsTheTest()

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <atomic>
+#include <mutex>
 
 // A test that provokes a failure on purpose declares the failure trace it
 // expects (SPL_WARN, common/tracewarning.h) before provoking it: Qt Test
@@ -32,20 +32,21 @@ class RepeatedFailureTrace
 public:
     explicit RepeatedFailureTrace(const QString &text)
         : m_pattern(failureTracePattern(text))
-        , m_outer(s_innermost.load())
     {
         // The first trace goes on to Qt Test, which swallows it as declared
         // and so knows that it came; the others stop here.
         QTest::ignoreMessage(QtWarningMsg, m_pattern);
-        const QtMessageHandler previous = qInstallMessageHandler(&RepeatedFailureTrace::handle);
+        std::lock_guard<std::mutex> lock(s_mutex);
+        m_outer = s_innermost;
+        s_innermost = this;
         if (!m_outer)
-            s_qtTestHandler = previous;
-        s_innermost.store(this);
+            s_qtTestHandler = qInstallMessageHandler(&RepeatedFailureTrace::handle);
     }
 
     ~RepeatedFailureTrace()
     {
-        s_innermost.store(m_outer);
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_innermost = m_outer;
         if (!m_outer)
             qInstallMessageHandler(s_qtTestHandler);
     }
@@ -56,22 +57,29 @@ public:
     int count() const { return m_count.loadAcquire(); }
 
 private:
+    // Messages of any thread come here while an object lives.
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        for (RepeatedFailureTrace *declared = s_innermost.load(); declared; declared = declared->m_outer) {
-            if (type == QtWarningMsg && declared->m_pattern.match(message).hasMatch()) {
-                if (declared->m_count.fetchAndAddOrdered(1) > 0)
-                    return;
-                break;
+        QtMessageHandler qtTest = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(s_mutex);
+            for (RepeatedFailureTrace *declared = s_innermost; declared; declared = declared->m_outer) {
+                if (type == QtWarningMsg && declared->m_pattern.match(message).hasMatch()) {
+                    if (declared->m_count.fetchAndAddOrdered(1) > 0)
+                        return;
+                    break;
+                }
             }
+            qtTest = s_qtTestHandler;
         }
-        if (s_qtTestHandler)
-            s_qtTestHandler(type, context, message);
+        if (qtTest)
+            qtTest(type, context, message);
     }
 
     const QRegularExpression m_pattern;
-    RepeatedFailureTrace *const m_outer;
+    RepeatedFailureTrace *m_outer = nullptr;
     QAtomicInt m_count;
-    static inline std::atomic<RepeatedFailureTrace *> s_innermost{nullptr};
+    static inline std::mutex s_mutex;
+    static inline RepeatedFailureTrace *s_innermost = nullptr;
     static inline QtMessageHandler s_qtTestHandler = nullptr;
 };
