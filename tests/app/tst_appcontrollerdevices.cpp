@@ -24,6 +24,7 @@
 #include "model/multipointdata.h"
 #include "model/pagelist.h"
 #include "storage/databasemanager.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 namespace {
@@ -827,6 +828,9 @@ void TestAppControllerDevices::failedWritesAreReported()
     second->setReceiverLevel(secondLevel);
     addOwnedChannel(unit, second);
     Device *found = addFound(receiver(model, kLarkIp, "00-1B-66-00-00-71"));
+    const bool refused = QTest::currentDataTag() == QLatin1String("audio of channel 2 refused");
+    if (refused)
+        expectFailureTrace(kLarkIp + QStringLiteral(" refused sprad with code \"4\""));
 
     QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
     m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
@@ -836,7 +840,6 @@ void TestAppControllerDevices::failedWritesAreReported()
     QCOMPARE(m_emulator->receivedCount("sprgr"), model == MODEL_NAME_LARK_RX ? 0 : 10);
     QCOMPARE(requests(*m_emulator, "sprad").value(1), expectedAudio);
     // A refusal is told to the user; the unit stays linked to its device.
-    const bool refused = QTest::currentDataTag() == QLatin1String("audio of channel 2 refused");
     QCOMPARE(errors.size(), refused ? 1 : 0);
     if (refused)
         QCOMPARE(errors.first(), QList<QVariant>{4});
@@ -921,8 +924,10 @@ void TestAppControllerDevices::frequencyChanges()
     QFETCH(int, failureSignals);
 
     QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
-    if (refuse)
+    if (refuse) {
         m_emulator->setFault("sprrx", DeviceEmulator::Fault::nak(4), 1);
+        expectFailureTrace(kWrenIp + QStringLiteral(" refused sprrx with code \"4\""));
+    }
     Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-80"));
     unit->setMatchedStatus(true);
     Channel *channel = receiverChannel(1, "1", 500.0, "one");

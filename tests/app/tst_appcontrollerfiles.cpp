@@ -188,6 +188,8 @@ void TestAppControllerFiles::saveAsFolderKeptOnceWritten()
     const QString chosen = fixture.filePath(folder);
     QSignalSpy saved(controller->getDataManager(), &DataManager::projectFileSaved);
 
+    if (!written)
+        expectFailureTrace(QStringLiteral("cannot open for writing: ") + chosen + "Show.splproj");
     controller->exportProject(QUrl::fromLocalFile(chosen + "Show.splproj").toString(), true);
     controller->savePathOfFiles(QUrl::fromLocalFile(chosen).toString());
     QCOMPARE(controller->getPathOfFileOpenOrSave(), documentsFolder());
@@ -260,6 +262,8 @@ void TestAppControllerFiles::saveInBackground()
                                       .toString();
     });
     QSignalSpy notSaved(controller, &AppController::projectFileNotSaved);
+    if (!written)
+        expectFailureTrace(QStringLiteral("cannot open for writing: ") + path);
     controller->exportProject(path);
     // The busy box while the file is written: the window's commands wait for it.
     QVERIFY(controller->isProjectFileBusy());
@@ -321,6 +325,8 @@ void TestAppControllerFiles::changeAskedDuringASave()
     // Save As takes the running properties.
     controller->getDataManager()->projectPropertiesRunning()->setNotes("the user's show");
     FileManager::holdProjectWrites(20000);
+    if (QTest::currentDataTag() == QLatin1String("not written"))
+        expectFailureTrace(QStringLiteral("cannot open for writing: ") + fixture.filePath(file));
     controller->exportProject(fixture.filePath(file), true);
     QElapsedTimer timer;
     timer.start();
@@ -338,9 +344,10 @@ void TestAppControllerFiles::openInBackground_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("saved project") << QByteArray() << true;
-    QTest::newRow("not JSON") << QByteArray("{\"system_info\":") << false;
-    QTest::newRow("a section missing") << QByteArray("{}") << false;
+    QTest::addColumn<QString>("trace"); // the reader's refusal, followed by the path; empty: none
+    QTest::newRow("saved project") << QByteArray() << true << "";
+    QTest::newRow("not JSON") << QByteArray("{\"system_info\":") << false << "not a JSON object: ";
+    QTest::newRow("a section missing") << QByteArray("{}") << false << "";
 }
 
 // An open reads the file on the file worker and applies it here; the window
@@ -350,6 +357,7 @@ void TestAppControllerFiles::openInBackground()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, opened);
+    QFETCH(QString, trace);
     AppControllerFixture fixture;
     AppController *controller = fixture.start();
     DataManager *data = controller->getDataManager();
@@ -367,6 +375,8 @@ void TestAppControllerFiles::openInBackground()
     bool busyAtRefresh = false;
     connect(controller, &AppController::refreshOpenProjectChanged, this,
             [&] { busyAtRefresh = controller->isProjectFileBusy(); });
+    if (!trace.isEmpty())
+        expectFailureTrace(trace + fixture.filePath("p.splproj"));
     controller->importProject(fixture.filePath("p.splproj"));
     QVERIFY(controller->isProjectFileBusy());
     QCOMPARE(properties.count(), 0);

@@ -9,6 +9,7 @@
 #include "model/devicelist.h"
 #include "model/manufacture.h"
 #include "model/model.h"
+#include "tests/support/expectedwarning.h"
 
 // The device-list and group/channel table imports of the controller: a file
 // that is refused comes back as one errorFromFileManager with the file id and
@@ -62,25 +63,30 @@ void TestImportRefusals::refusedImport_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("text"); // not written when null
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("trace"); // the reader's refusal, followed by the path; empty: none
 
     const QByteArray none;
     // Device-list files: id 2.
-    QTest::newRow("list: missing file") << true << "gone.json" << none << 1;
-    QTest::newRow("list: empty file") << true << "empty.json" << QByteArray("") << 2;
-    QTest::newRow("list: wrong extension") << true << "units.txt" << QByteArray("{}") << 4;
-    QTest::newRow("list: not JSON") << true << "garbage.json" << QByteArray("device_list_info") << 5;
-    QTest::newRow("list: key missing") << true << "nokey.json" << QByteArray("{\"other\": []}") << 5;
+    QTest::newRow("list: missing file") << true << "gone.json" << none << 1 << "cannot open: ";
+    QTest::newRow("list: empty file") << true << "empty.json" << QByteArray("") << 2 << "file is empty: ";
+    QTest::newRow("list: wrong extension")
+        << true << "units.txt" << QByteArray("{}") << 4 << "wrong extension: ";
+    QTest::newRow("list: not JSON") << true << "garbage.json" << QByteArray("device_list_info") << 5 << "";
+    QTest::newRow("list: key missing") << true << "nokey.json" << QByteArray("{\"other\": []}") << 5 << "";
     QTest::newRow("list: list of the wrong type")
-        << true << "wrongtype.json" << QByteArray("{\"device_list_info\": {\"device_list\": 7}}") << 5;
+        << true << "wrongtype.json" << QByteArray("{\"device_list_info\": {\"device_list\": 7}}") << 5 << "";
     const QByteArray nul(1, '\0');
     QTest::newRow("list: NUL byte") << true << "nul.json"
-                                    << QByteArray("{\"device_list_info\": {}}") + nul + "x" << 5;
+                                    << QByteArray("{\"device_list_info\": {}}") + nul + "x" << 5
+                                    << "file holds a NUL byte: ";
     // Group/channel tables: id 8.
-    QTest::newRow("table: missing file") << false << "gone.csv" << none << 1;
-    QTest::newRow("table: empty file") << false << "empty.csv" << QByteArray("") << 2;
-    QTest::newRow("table: wrong extension") << false << "table.json" << QByteArray("1,2,3\n") << 4;
-    QTest::newRow("table: not a table") << false << "garbage.csv" << QByteArray("not,a,table\n") << 5;
-    QTest::newRow("table: NUL byte") << false << "nul.csv" << QByteArray("Group,1\n") + nul + ",0\n" << 5;
+    QTest::newRow("table: missing file") << false << "gone.csv" << none << 1 << "cannot open: ";
+    QTest::newRow("table: empty file") << false << "empty.csv" << QByteArray("") << 2 << "file is empty: ";
+    QTest::newRow("table: wrong extension")
+        << false << "table.json" << QByteArray("1,2,3\n") << 4 << "wrong extension: ";
+    QTest::newRow("table: not a table") << false << "garbage.csv" << QByteArray("not,a,table\n") << 5 << "";
+    QTest::newRow("table: NUL byte") << false << "nul.csv" << QByteArray("Group,1\n") + nul + ",0\n"
+                                     << 5 << "file too large or holds a NUL byte: ";
 }
 
 void TestImportRefusals::refusedImport()
@@ -89,6 +95,7 @@ void TestImportRefusals::refusedImport()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, text);
     QFETCH(int, code);
+    QFETCH(QString, trace);
 
     if (!text.isNull())
         QVERIFY(m_fixture->writeFile(fileName, text));
@@ -99,12 +106,18 @@ void TestImportRefusals::refusedImport()
     QSignalSpy unitsChanged(m_controller, &AppController::deviceOfDeviceListChanged);
     QSignalSpy tagsChanged(m_controller, &AppController::tagListImportChanged);
     QSignalSpy tableChanged(m_controller, &AppController::groupChannelChanged);
+    const auto expectRefusalTrace = [&] {
+        if (!trace.isEmpty())
+            expectFailureTrace(trace + m_fixture->filePath(fileName));
+    };
     if (deviceList) {
+        expectRefusalTrace();
         m_controller->importDeviceListInfo(url);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.first(), (QVariantList{2, code}));
     } else {
         for (bool lark : {false, true}) {
+            expectRefusalTrace();
             m_controller->importGroupChannelFromCSV(url, lark);
             QCOMPARE(errors.count(), 1);
             QCOMPARE(errors.first(), (QVariantList{8, code}));

@@ -178,6 +178,7 @@ void TestBandWrites::writes_data()
     QTest::addColumn<Write>("write");
     QTest::addColumn<bool>("sent");
     QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("trace"); // the failure traced after the unit's address; empty: none
 
     const auto rx = [](const QString &hz) {
         return Write([hz](ConnectionController &c, const QString &ip) {
@@ -189,19 +190,21 @@ void TestBandWrites::writes_data()
             c.changeGroupParameterSetting(ip, groupTable(hz));
         });
     };
-    QTest::newRow("sprrx inside") << m_larkIp << "sprrx" << rx("807500000") << true << true;
-    QTest::newRow("sprrx at the upper edge") << m_larkIp << "sprrx" << rx("809750000") << true << true;
-    QTest::newRow("sprrx outside") << m_larkIp << "sprrx" << rx("474050000") << false << false;
+    QTest::newRow("sprrx inside") << m_larkIp << "sprrx" << rx("807500000") << true << true << "";
+    QTest::newRow("sprrx at the upper edge") << m_larkIp << "sprrx" << rx("809750000") << true << true << "";
+    // Refused without a word sent, as the unit itself would refuse it.
+    QTest::newRow("sprrx outside") << m_larkIp << "sprrx" << rx("474050000") << false << false
+                                   << "refused sprrx with code \"4\"";
     QTest::newRow("sprrx by group and channel")
         << m_larkIp << "sprrx" << Write([](ConnectionController &c, const QString &ip) {
                c.changeReceivingParametersSetting(ip, "1", "", "1", "1");
            })
-        << true << true;
-    QTest::newRow("sprgr inside") << m_larkIp << "sprgr" << table("808000000") << true << true;
+        << true << true << "";
+    QTest::newRow("sprgr inside") << m_larkIp << "sprgr" << table("808000000") << true << true << "";
     QTest::newRow("sprgr with one slot outside")
-        << m_larkIp << "sprgr" << table("474050000") << false << false;
+        << m_larkIp << "sprgr" << table("474050000") << false << false << "refused sprgr with code \"4\"";
     // Sent as before; the unit itself answers.
-    QTest::newRow("unknown band") << m_unknownBandIp << "sprrx" << rx("474050000") << true << true;
+    QTest::newRow("unknown band") << m_unknownBandIp << "sprrx" << rx("474050000") << true << true << "";
 }
 
 void TestBandWrites::writes()
@@ -211,12 +214,15 @@ void TestBandWrites::writes()
     QFETCH(Write, write);
     QFETCH(bool, sent);
     QFETCH(bool, success);
+    QFETCH(QString, trace);
     DeviceEmulator *unit = ip == m_larkIp ? m_lark.get() : m_unknownBand.get();
 
     QSignalSpy rxSpy(m_controller.get(), &ConnectionController::responseChangeReceivingParametersSetting);
     QSignalSpy groupSpy(m_controller.get(), &ConnectionController::responseChangeGroupParameterSetting);
     QSignalSpy errors(m_controller.get(), &ConnectionController::deviceError);
     QSignalSpy &spy = word == QLatin1String("sprrx") ? rxSpy : groupSpy;
+    if (!trace.isEmpty())
+        expectFailureTrace(ip + QLatin1Char(' ') + trace);
     write(*m_controller, QStringLiteral(" ") + ip);
     QVERIFY(spy.wait(5000));
 

@@ -316,17 +316,18 @@ void TestConnectionController::replyCodes_data()
     QTest::addColumn<bool>("busy");
     QTest::addColumn<bool>("resultSignal");
     QTest::addColumn<int>("deviceError"); // -1: none
+    QTest::addColumn<QString>("trace");   // the failure traced after the unit's address; empty: none
 
-    QTest::newRow("write NAK 4") << false << 4 << false << true << 4;
-    QTest::newRow("write NAK 1") << false << 1 << false << true << 0;
-    QTest::newRow("write NAK 90") << false << 90 << true << false << -1;
-    QTest::newRow("write NAK 92") << false << 92 << true << false << -1;
-    QTest::newRow("write NAK 93") << false << 93 << true << false << -1;
-    QTest::newRow("write answered with values") << false << -2 << false << true << 0;
-    QTest::newRow("query NAK 4") << true << 4 << false << false << 4;
-    QTest::newRow("query NAK 1") << true << 1 << false << false << 0;
-    QTest::newRow("query NAK 90") << true << 90 << true << false << -1;
-    QTest::newRow("query ACK") << true << -1 << false << false << 0;
+    QTest::newRow("write NAK 4") << false << 4 << false << true << 4 << "refused sprrx with code \"4\"";
+    QTest::newRow("write NAK 1") << false << 1 << false << true << 0 << "refused sprrx with code \"1\"";
+    QTest::newRow("write NAK 90") << false << 90 << true << false << -1 << "";
+    QTest::newRow("write NAK 92") << false << 92 << true << false << -1 << "";
+    QTest::newRow("write NAK 93") << false << 93 << true << false << -1 << "";
+    QTest::newRow("write answered with values") << false << -2 << false << true << 0 << "";
+    QTest::newRow("query NAK 4") << true << 4 << false << false << 4 << "refused gprrx with code \"4\"";
+    QTest::newRow("query NAK 1") << true << 1 << false << false << 0 << "refused gprrx with code \"1\"";
+    QTest::newRow("query NAK 90") << true << 90 << true << false << -1 << "";
+    QTest::newRow("query ACK") << true << -1 << false << false << 0 << "";
 }
 
 void TestConnectionController::replyCodes()
@@ -336,6 +337,7 @@ void TestConnectionController::replyCodes()
     QFETCH(bool, busy);
     QFETCH(bool, resultSignal);
     QFETCH(int, deviceError);
+    QFETCH(QString, trace);
     const QString word = query ? "gprrx" : "sprrx";
     DeviceEmulator::Fault injected = DeviceEmulator::Fault::nak(fault);
     if (fault == -1)
@@ -351,6 +353,8 @@ void TestConnectionController::replyCodes()
     QSignalSpy timeoutSpy(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     QSignalSpy unansweredSpy(m_controller.get(), &ConnectionController::commandUnanswered);
 
+    if (!trace.isEmpty())
+        expectFailureTrace(kReceiverIp + QLatin1Char(' ') + trace);
     if (query)
         m_controller->getReceivingParameterSetting(kReceiverArg, "1");
     else

@@ -19,6 +19,7 @@
 #include "model/groupchannel.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
@@ -430,7 +431,16 @@ void TestHostilePeers::runAttack(Attack attack)
         Channel *channel = unit->getChannels().first();
         m_controller->addNewDevice(kHostileIp, kGroup, QString::number(m_port));
         QSignalSpy parameters(m_controller.get(), &ConnectionController::CHParameterSettingsChanged);
-        for (int i = 0; i < 50 && parameters.isEmpty(); ++i) {
+        // Each refused notification is traced with its value, as often as it
+        // is sent until it is heard.
+        const QString from = QStringLiteral(" from ") + kHostileIp;
+        RepeatedFailureTrace lowSquelch(QStringLiteral("squelch is no level: -2147483648") + from);
+        RepeatedFailureTrace highSquelch(QStringLiteral("squelch is no level: 2147483647") + from);
+        RepeatedFailureTrace frequency(QStringLiteral("frequency is no number: -9200000000000000000000") +
+                                       from);
+        for (int i = 0; i < 50 && (parameters.isEmpty() || lowSquelch.count() == 0 ||
+                                   highSquelch.count() == 0 || frequency.count() == 0);
+             ++i) {
             m_hostile->sendDatagram("nprch 1,\"CH1\",0,-2147483648,0,\"\",1,-9200000000000000000000,1,1,0");
             m_hostile->sendDatagram("nprch 1,\"CH1\",0,2147483647,0,\"\",1,470000000,1,1,0");
             m_hostile->sendDatagram("nprad 1,0,0,-2147483648");

@@ -418,6 +418,8 @@ void TestMonitorPages::tileTakesItsOwnReply()
         emulator.setFault("sprrx", DeviceEmulator::Fault::nak(2), 1);
     else
         emulator.setFault("sprrx", DeviceEmulator::Fault::delay(300), 1);
+    // Either way one of the two writes is refused.
+    expectFailureTrace(kSharedIp + QStringLiteral(" refused sprrx with code \"2\""));
     QString other;
     QObject sender;
     controller.replyRouter()->expect(kSharedIp, QStringLiteral("sprrx"), QString(), &sender,

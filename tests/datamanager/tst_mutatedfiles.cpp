@@ -13,8 +13,10 @@
 #include "model/model.h"
 #include "model/pagelist.h"
 #include "storage/projectproperties.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -26,6 +28,24 @@
 // changes nothing; an accepted one is saved and must open again. The sample
 // size per file kind is SPECTRALL_MUTANTS (default 48); the seed of a failing
 // mutant is printed, so that Mutations::mutate rebuilds it.
+namespace {
+
+// The refusal of the file reader, which it traces, for a mutant it refuses
+// before its content is looked at (followed by the path); empty when the
+// mutant is a JSON object.
+QString readerRefusal(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QStringLiteral("file is empty: ");
+    if (bytes.contains('\0'))
+        return QStringLiteral("file holds a NUL byte: ");
+    if (!QJsonDocument::fromJson(bytes).isObject())
+        return QStringLiteral("not a JSON object: ");
+    return QString();
+}
+
+} // namespace
+
 class TestMutatedFiles : public QObject
 {
     Q_OBJECT
@@ -155,7 +175,12 @@ void TestMutatedFiles::project()
         QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
         const QString where =
             QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
-        if (!m_manager->importProject(mutantPath)) {
+        const QString refusal = readerRefusal(mutant);
+        if (!refusal.isEmpty())
+            expectFailureTrace(refusal + mutantPath);
+        const bool imported = m_manager->importProject(mutantPath);
+        QVERIFY2(refusal.isEmpty() || !imported, qPrintable(where + ": taken though the reader refuses it"));
+        if (!imported) {
             QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
             QVERIFY2(projectState("after.splproj") == before,
                      qPrintable(where + ": a refusal changed the project"));
@@ -196,7 +221,8 @@ void TestMutatedFiles::partialFiles()
     QVERIFY(!written.isEmpty());
     const QString mutantPath = m_fixture->filePath("mutant.json");
     for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
-        QVERIFY(writeAll(mutantPath, Mutations::mutate(written, seed)));
+        const QByteArray mutant = Mutations::mutate(written, seed);
+        QVERIFY(writeAll(mutantPath, mutant));
         // Start from the written file's content each time.
         m_manager->userSettingFrequency()->clearExclusionRunning();
         m_manager->userSettingFrequency()->clearInclusionRunning();
@@ -209,9 +235,13 @@ void TestMutatedFiles::partialFiles()
         QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
         const QString where =
             QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        const QString refusal = readerRefusal(mutant);
+        if (!refusal.isEmpty())
+            expectFailureTrace(refusal + mutantPath);
         const bool read = kind == 0   ? m_manager->importExclusion(mutantPath)
                           : kind == 1 ? m_manager->importInclusion(mutantPath)
                                       : m_manager->importUserScanRunning(mutantPath);
+        QVERIFY2(refusal.isEmpty() || !read, qPrintable(where + ": taken though the reader refuses it"));
         if (!read) {
             QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
             QVERIFY2(partialState() == before, qPrintable(where + ": a refusal changed the lists"));

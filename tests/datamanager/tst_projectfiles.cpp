@@ -171,19 +171,20 @@ void TestProjectFiles::failedOpeningKeepsTheOpenProject_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("trace"); // the reader's refusal, followed by the path; empty: none
 
     QTest::newRow("system_info flag as boolean") << "a.splproj"
-                                                 << "boolean" << 5;
+                                                 << "boolean" << 5 << "";
     QTest::newRow("system_info flag 2") << "b.splproj"
-                                        << "two" << 5;
+                                        << "two" << 5 << "";
     QTest::newRow("no project_properties") << "c.splproj"
-                                           << "noProperties" << 5;
+                                           << "noProperties" << 5 << "";
     QTest::newRow("wrong extension") << "d.json"
-                                     << "" << 4;
+                                     << "" << 4 << "wrong extension: ";
     QTest::newRow("empty file") << "e.splproj"
-                                << "empty" << 2;
+                                << "empty" << 2 << "file is empty: ";
     QTest::newRow("missing file") << "missing.splproj"
-                                  << "missing" << 1;
+                                  << "missing" << 1 << "cannot open: ";
 }
 
 void TestProjectFiles::failedOpeningKeepsTheOpenProject()
@@ -191,6 +192,7 @@ void TestProjectFiles::failedOpeningKeepsTheOpenProject()
     QFETCH(QString, fileName);
     QFETCH(QString, change);
     QFETCH(int, code);
+    QFETCH(QString, trace);
 
     // A good project file, then the variant under test.
     const QString good = m_fixture->filePath("good.splproj");
@@ -219,6 +221,8 @@ void TestProjectFiles::failedOpeningKeepsTheOpenProject()
     g_CurrentProjectFile = good;
 
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    if (!trace.isEmpty())
+        expectFailureTrace(trace + path);
     QVERIFY(!m_manager->importProject(path));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first(), QVariantList({10, code}));

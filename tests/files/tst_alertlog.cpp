@@ -4,6 +4,7 @@
 #include "fixture_files.h"
 
 #include "filemanager.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,6 +251,9 @@ void TestAlertLog::unusableFolderIsRetried()
     TemporaryHome home;
     // A regular file where the documents folder should be: nothing can be created.
     QVERIFY(writeBytes(home.path() + QStringLiteral("/Documents"), "in the way"));
+    // Each attempt traces the folder; the failed write is traced once.
+    RepeatedFailureTrace folderRefused(QStringLiteral("Cannot create dir ") + home.logFolder());
+    expectFailureTrace(QStringLiteral("writeToLogFile:file is null"));
     FileManager manager;
     QVERIFY(manager.currentLogFilePath().isEmpty());
     QVERIFY(!manager.writeToLogFile(QStringLiteral("lost")));

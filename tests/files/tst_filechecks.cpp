@@ -4,6 +4,7 @@
 #include "fixture_files.h"
 
 #include "filemanager.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -21,6 +22,25 @@ QByteArray projectWithKeys(const QStringList &keys)
     for (int i = 0; i < keys.size(); ++i)
         text += (i ? ",\"" : "\"") + keys.at(i).toUtf8() + "\": {}";
     return text + "}";
+}
+
+// The trace of a file the reader refuses before its content is looked at,
+// told by the code of the refusal; none for a file read and refused for its
+// content, or for an id without a reader.
+QString readerRefusalTrace(int code, const QString &path, const QByteArray &content)
+{
+    switch (code) {
+    case FileManager::fileWrongExtension:
+        return QStringLiteral("wrong extension: ") + path;
+    case FileManager::fileErrorOpen:
+        return QStringLiteral("cannot open: ") + path;
+    case FileManager::fileErrorEmpty:
+        return QStringLiteral("file is empty: ") + path;
+    case FileManager::fileErrorData:
+        return content.contains('\0') ? QStringLiteral("holds a NUL byte: ") + path : QString();
+    default:
+        return QString();
+    }
 }
 
 const QStringList ProjectKeys = {
@@ -166,6 +186,9 @@ void TestFileChecks::checkCorrectImportFile()
     FileManager manager;
     QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
     QSignalSpy successes(&manager, &FileManager::processSuccess);
+    const QString refusal = readerRefusalTrace(code, path, content);
+    if (!refusal.isEmpty())
+        expectFailureTrace(refusal);
 
     QCOMPARE(manager.checkCorrectImportFile(path, fileId), code == 0);
     QCOMPARE(successes.count(), 0);
@@ -222,6 +245,11 @@ void TestFileChecks::oversizedFilesAreRefused()
 
     FileManager manager;
     QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
+    if (code != 0) {
+        expectFailureTrace(QStringLiteral("file too large: ") + path);
+        if (fileId == FileManager::idExclusions) // read once more below
+            expectFailureTrace(QStringLiteral("file too large: ") + path);
+    }
     QCOMPARE(manager.checkCorrectImportFile(path, fileId), code == 0);
     if (code == 0) {
         QCOMPARE(errors.count(), 0);
@@ -273,7 +301,10 @@ void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed()
     text.insert(text.size() - 1, extra);
     QVERIFY(writeBytes(path, text));
 
-    // The background open's read, and the check before the open.
+    // The background open's read, and the check before the open; the read
+    // traces the refusal.
+    if (!accepted)
+        expectFailureTrace(QStringLiteral("too many JSON objects and arrays for the size of ") + path);
     QJsonObject root;
     const int code = accepted ? FileManager::fileReadSuccess : FileManager::fileErrorData;
     QCOMPARE(FileManager::readCheckedRoot(path, FileManager::idProject, root), code);
@@ -373,8 +404,11 @@ void TestFileChecks::writeToUnwritableFolderFails()
     FileManager manager;
     QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
     const QString path = unwritablePath(dir, QStringLiteral("e.json"));
+    const QString project = unwritablePath(dir, QStringLiteral("p.splproj"));
+    expectFailureTrace(QStringLiteral("cannot open for writing: ") + path);
+    expectFailureTrace(QStringLiteral("cannot open for writing: ") + project);
     QVERIFY(!manager.writeFileJson(path, "{}"));
-    QVERIFY(!manager.writeFileFromQObject(unwritablePath(dir, QStringLiteral("p.splproj")), "{}"));
+    QVERIFY(!manager.writeFileFromQObject(project, "{}"));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(errors.count(), 0); // the caller reports under its own file id
 }
@@ -390,8 +424,10 @@ void TestFileChecks::failedWriteKeepsPreviousFile()
     QVERIFY(writeBytes(path, "previous project"));
 
     FileManager manager;
+    expectFailureTrace(QStringLiteral("commit failed: ") + path);
     QVERIFY(!manager.writeFileFromQObject(path, "new project text"));
     QCOMPARE(readBytes(path), QByteArray("previous project"));
+    expectFailureTrace(QStringLiteral("commit failed: ") + path);
     QVERIFY(!manager.writeFileJson(path, "new"));
     QCOMPARE(readBytes(path), QByteArray("previous project"));
 }
@@ -403,11 +439,14 @@ void TestFileChecks::pathWithNulIsRefused()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("site")) + QChar(0) + QStringLiteral("x.splproj");
     FileManager manager;
+    expectFailureTrace(QStringLiteral("refused file name: it is empty or holds a NUL character"));
     QVERIFY(!manager.writeFileFromQObject(path, "{}"));
+    expectFailureTrace(QStringLiteral("refused file name: it is empty or holds a NUL character"));
     QVERIFY(!manager.writeFileJson(path, "{}"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("site"))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
     QString text;
+    expectFailureTrace(QStringLiteral("file name holds a NUL character"));
     QCOMPARE(manager.readFileSplp(path, text), int(FileManager::fileErrorOpen));
 }
 

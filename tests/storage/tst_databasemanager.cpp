@@ -3,6 +3,7 @@
 #include "fixture_database.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QDir>
 #include <QFile>
@@ -334,13 +335,17 @@ void TestDataBaseManager::unopenableDatabaseFailsCleanly()
     QVERIFY(!manager->checkExistManufactureData());
     QVERIFY(!manager->checkExistTable("Manufacture"));
     QVERIFY(!manager->deleteAllDataOfTable("Manufacture"));
+    expectFailureTrace(QStringLiteral("insert into Manufacture not prepared"));
     QVERIFY(!manager->insertTableManufacture("Maker", false));
     QVERIFY(!manager->rewriteModelProfiles({}));
     QVERIFY(!manager->beginTransaction());
+    expectFailureTrace(QStringLiteral("TV-channel setting insert not prepared"));
     QVERIFY(!manager->insertTVCHSetting(TvChannelSettingRow()));
+    expectFailureTrace(QStringLiteral("TV-channel settings not read"));
     QVERIFY(manager->getTVCHSetting(QString()).isNull());
     manager->getTagList();
     QVERIFY(manager->getListTag().isEmpty());
+    expectFailureTrace(QStringLiteral("manufacturers not read"));
     manager->getDeviceLibrary();
     QVERIFY(manager->getListManufacture().isEmpty());
     manager->queryMasterDevice();
@@ -356,6 +361,7 @@ void TestDataBaseManager::unreadableFileIsNotTakenForMissingTables()
     file.close();
     const QByteArray before = db.fileHash();
 
+    expectFailureTrace(QStringLiteral("table check not prepared: file is not a database"));
     DataBaseManager manager;
     QVERIFY(!manager.isReady());
     QVERIFY(manager.runningPreferenceInfor());
@@ -368,13 +374,18 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause_data()
     QTest::addColumn<int>("problem");
     QTest::addColumn<bool>("ready");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("locked") << "locked" << int(DataBaseManager::StartupProblem::Locked) << false << "locked";
+    QTest::addColumn<QString>("trace"); // empty: none
+    QTest::newRow("locked") << "locked" << int(DataBaseManager::StartupProblem::Locked) << false << "locked"
+                            << "table check not prepared: database is locked";
     QTest::newRow("corrupt") << "corrupt" << int(DataBaseManager::StartupProblem::Damaged) << false
-                             << "damaged";
+                             << "damaged"
+                             << "table check not prepared: database disk image is malformed";
     QTest::newRow("not a database") << "garbage" << int(DataBaseManager::StartupProblem::NotADatabase)
-                                    << false << "not a database";
+                                    << false << "not a database"
+                                    << "table check not prepared: file is not a database";
     QTest::newRow("read-only") << "readonly" << int(DataBaseManager::StartupProblem::ReadOnly) << true
-                               << "read-only";
+                               << "read-only"
+                               << "";
 }
 
 void TestDataBaseManager::unusableFileIsNamedWithItsCause()
@@ -383,6 +394,7 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause()
     QFETCH(int, problem);
     QFETCH(bool, ready);
     QFETCH(QString, cause);
+    QFETCH(QString, trace);
 
     DatabaseFixture db;
     {
@@ -418,6 +430,8 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause()
         QVERIFY(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     }
 
+    if (!trace.isEmpty())
+        expectFailureTrace(trace);
     std::unique_ptr<DataBaseManager> manager = std::make_unique<DataBaseManager>();
     QCOMPARE(int(manager->startupProblem()), problem);
     QCOMPARE(manager->isReady(), ready);
@@ -481,6 +495,7 @@ void TestDataBaseManager::transactionsAreNotNested()
     DatabaseFixture db;
     DataBaseManager manager;
     QVERIFY(manager.beginTransaction());
+    expectFailureTrace(QStringLiteral("begin refused: cannot start a transaction within a transaction"));
     QVERIFY(!manager.beginTransaction());
     QVERIFY(manager.insertTableManufacture("Rolled back", false));
     QVERIFY(manager.rollback());
