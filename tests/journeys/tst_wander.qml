@@ -73,6 +73,7 @@ LinkingJourney {
         { kind: "deleteTag", weight: 2 },
         { kind: "probeUnanswered", weight: 1 },
         { kind: "saveThenNew", weight: 1 },
+        { kind: "levelsUnanswered", weight: 1 },
         // Left out of the random steps for now (SPECTRALL_WANDER_ALL_STEPS=1
         // takes it in): with two units in the project one answer may link
         // both, or a second question come later (not settled).
@@ -285,6 +286,27 @@ LinkingJourney {
             // Until the program has given up waiting.
             waitForUnitAnswers(unit)
             return unit
+        case "levelsUnanswered": {
+            // Switched off and on, and the unit does not answer the level
+            // interval the program sets again on its return (as when it
+            // restarts again just then).
+            if (!unit)
+                return "skipped"
+            emulator.switchOff(unit)
+            showTab("Device List")
+            waitFor(function () { return isOffline(unit) }, "offline after power off: " + unit, offlineWithin * 3)
+            var intervals = emulator.count(unit, "sitlv")
+            emulator.silenceWord(unit, "sitlv", 2) // the program sends it once more
+            verify(emulator.switchOn(unit), "switched on again: " + emulator.lastError)
+            // A unit whose levels were never on is not told an interval.
+            if (!cameTrue(function () { return emulator.count(unit, "sitlv") > intervals }, offlineWithin)) {
+                emulator.clearFaults(unit)
+                return unit + " (no interval set)"
+            }
+            // Until the program has given up waiting.
+            waitForUnitAnswers(unit)
+            return unit
+        }
         case "reboot":
             if (!unit)
                 return "skipped"
@@ -570,6 +592,9 @@ LinkingJourney {
             { tag: "two reboots, then a relink", steps: ["addUnit", "switchTab", "reboot", "reboot", "relink"] },
             { tag: "Device Settings seen, then a new project", steps: ["addUnit:1", "deviceSettings", "saveThenNew"] },
             { tag: "saved, opened again and saved", steps: ["addUnit:1", "addTag", "saveThenReopen:1"] },
+            // Back from a power cycle, it does not answer the level interval
+            // the program sets again on its own (seed 104).
+            { tag: "the level interval set again goes unanswered", steps: ["addUnit", "relink", "levelsUnanswered"] },
         ]
     }
 
