@@ -163,6 +163,35 @@ LinkingJourney {
         verify(isLinked(unitRow(unit)), "still linked after the second link")
     }
 
+    // Device Settings was seen and closed; two links later the unit does not
+    // answer a write of the link: each failure is told, and the closed dialog
+    // is left as it is (no script error).
+    function test_c_unanswered_links_after_device_settings() {
+        var unit = emulator.units[0]
+        openAndCloseDeviceSettings(unit)
+        program.takeWarnings()
+        for (var round = 1; round <= 2; ++round) {
+            unlink(unit)
+            clickName("maRefresh")
+            var row = waitForFoundRow(unit)
+            emulator.silenceWord(unit, "sprcm", 2) // the program sends it once more
+            platformDragTo(row, unitRow(unit))
+            clickName("control01", waitForName("linkMenuContent"))
+            answerMessage("OK", "Are you Sure?")
+            var box = waitForName("windowDLMessageUpdateFail", null, 60000)
+            waitFor(function () { return box.visible }, "Update failed shown, round " + round, 60000)
+            clickText("OK", box)
+            waitFor(function () { return !box.visible }, "Update failed closed, round " + round)
+            waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked, round " + round, 60000)
+            waitFor(function () {
+                var r = unitRow(unit)
+                return r !== null && String(find("textItemColumnModelBand", r).color) !== "#969696"
+            }, "online again, round " + round, 60000)
+            waitForUnitAnswers(unit, 60000)
+            compare(program.takeWarnings().join("\n"), "", "no script error, round " + round)
+        }
+    }
+
     // Unsynced Devices is hidden on the Monitor tab; back on the Device List
     // the user closes it and opens it again from the Window menu.
     function test_d_unsynced_devices_reopened_from_the_window_menu() {
