@@ -171,7 +171,8 @@ LinkingJourney {
         answerMessage("OK", "Are you Sure?")
         if (choice === "control02")
             answerMessage("OK", "Update successful")
-        waitFor(function () { return find("linkMenuContent", null, true) === null }, "the link question answered")
+        // Gone, or the question about another unit (a menu of its own row).
+        waitFor(function () { return find("linkMenuContent", null, true) !== menu }, "the link question answered")
     }
 
     // Saves the project under the temporary folder's name.splproj (File >
@@ -425,9 +426,18 @@ LinkingJourney {
                     "the saved project open again: " + mainWindow.title)
             showDeviceList()
             // Each unit of the project is found again and linked: the user
-            // says whose settings it keeps.
-            for (var n = 0; n < model.units.length; ++n)
-                chooseLinkMode(choices[(step.pick + n) % choices.length])
+            // says whose settings it keeps. One answer may serve every unit
+            // found by then: the questions come until every unit is online.
+            var questions = 0
+            while (model.units.length > 0 && (questions === 0 || find("linkMenuContent", null, true) !== null)) {
+                if (questions >= model.units.length)
+                    fail("more link questions than units: " + (questions + 1))
+                chooseLinkMode(choices[(step.pick + questions) % choices.length])
+                ++questions
+                waitFor(function () {
+                    return find("linkMenuContent", null, true) !== null || model.units.every(isOnline)
+                }, "another link question, or every unit online again", backWithin)
+            }
             model.units.forEach(function (u) {
                 model.expectWrites[u] = true
                 waitFor(function () { return isOnline(u) }, "online and linked again after the reopen: " + u, backWithin)
