@@ -74,10 +74,7 @@ LinkingJourney {
         { kind: "probeUnanswered", weight: 1 },
         { kind: "saveThenNew", weight: 1 },
         { kind: "levelsUnanswered", weight: 1 },
-        // Left out of the random steps for now (SPECTRALL_WANDER_ALL_STEPS=1
-        // takes it in): with two units in the project one answer may link
-        // both, or a second question come later (not settled).
-        { kind: "saveThenReopen", weight: wander.allSteps ? 1 : 0 }
+        { kind: "saveThenReopen", weight: 1 }
     ]
 
     // Each step carries its own random numbers, so a list with steps left
@@ -602,6 +599,8 @@ LinkingJourney {
             { tag: "two reboots, then a relink", steps: ["addUnit", "switchTab", "reboot", "reboot", "relink"] },
             { tag: "Device Settings seen, then a new project", steps: ["addUnit:1", "deviceSettings", "saveThenNew"] },
             { tag: "saved, opened again and saved", steps: ["addUnit:1", "addTag", "saveThenReopen:1"] },
+            // One answer may link both units (seed 11 with the reopen step).
+            { tag: "two units saved, opened again and saved", steps: ["addUnit", "addUnit:1", "saveThenReopen"] },
             // Back from a power cycle, it does not answer the level interval
             // the program sets again on its own (seed 104).
             { tag: "the level interval set again goes unanswered", steps: ["addUnit", "relink", "levelsUnanswered"] },
