@@ -1,6 +1,7 @@
 #include "connectioncontroller.h"
 
 #include "commandmodel.h"
+#include "commandrequests.h"
 #include "common/tracewarning.h"
 #include "communicationmanager.h"
 #include "devicereplyrouter.h"
@@ -86,6 +87,7 @@ ConnectionController::ConnectionController(DetectedDevice *detectedDevice, QObje
     m_discovery = new DiscoveryController(m_detectedDevice, this);
     m_replyRouter = new DeviceReplyRouter(this);
     m_replyRouter->setController(this);
+    m_requests = new CommandRequests(this);
 
     connect(m_communication, &CommunicationManager::lineReceived, this,
             &ConnectionController::onLineReceived);
@@ -132,6 +134,7 @@ void ConnectionController::removeConnectToDevice(const QString &ip)
 {
     // The connection's queue goes silently: nothing will answer what it held.
     m_replyRouter->dropAddress(ip);
+    m_requests->dropAddress(ip.trimmed());
     m_communication->removeDevice(ip);
     m_notifications->removeDevice(ip);
 }
@@ -149,7 +152,8 @@ void ConnectionController::send(const QString &ip, const QString &word, const QL
 {
     if (m_shutDown)
         return;
-    m_communication->sendCommand(ip, word, values);
+    if (m_communication->sendCommand(ip, word, values))
+        m_requests->noteSent(ip.trimmed(), word);
 }
 
 QList<QString> ConnectionController::trimmed(const QList<QString> &values)
@@ -173,6 +177,7 @@ void ConnectionController::onLineReceived(const QString &ip, const QString &word
 
 void ConnectionController::onResponseTimeout(const QString &ip, const QString &word, int reason)
 {
+    m_requests->dropAddress(ip);
     emit tcpResponseTimeout(ip, word, reason);
 }
 
@@ -187,12 +192,20 @@ void ConnectionController::handleReply(const QString &ip, const QString &word, c
     emit commandAnswered(ip);
     const CommandModel::Line reply = CommandModel::parseLine(line);
     const bool isQuery = CommandModel::kindOf(word) == CommandModel::Kind::Get;
+    // A request refused by several of its commands is told once.
+    auto tellError = [this, &ip, &word](int code) {
+        if (m_requests->noteReply(ip, word, true))
+            emit deviceError(code);
+        else
+            SPL_TRACE << "refusal of " << word << " by " << ip << " already told with its request";
+    };
 
     if (reply.type == CommandModel::ReplyType::Nak) {
         bool numeric = false;
         const int code = reply.nakCode.toInt(&numeric);
         if (numeric && isBusyCode(code)) {
             SPL_TRACE << ip << " busy (" << reply.nakCode << ") on " << word;
+            m_requests->noteReply(ip, word, false);
             emit commandUnanswered(ip, word, reply.nakCode);
             emit deviceBusy();
             return;
@@ -202,7 +215,7 @@ void ConnectionController::handleReply(const QString &ip, const QString &word, c
             emit commandUnanswered(ip, word, reply.nakCode);
         else
             emitResult(ip, word, false, reply.nakCode);
-        emit deviceError(numeric && code == 4 ? 4 : 0);
+        tellError(numeric && code == 4 ? 4 : 0);
         return;
     }
 
@@ -210,9 +223,10 @@ void ConnectionController::handleReply(const QString &ip, const QString &word, c
         if (isQuery) {
             SPL_TRACE << ip << " acknowledged the query " << word << " without values";
             emit commandUnanswered(ip, word, QString());
-            emit deviceError(0);
+            tellError(0);
             return;
         }
+        m_requests->noteReply(ip, word, false);
         emitResult(ip, word, true, QString());
         return;
     }
@@ -220,12 +234,13 @@ void ConnectionController::handleReply(const QString &ip, const QString &word, c
     if (isQuery) {
         if (!reply.wellFormed)
             SPL_TRACE << ip << " sent a malformed " << word << " answer (unbalanced quotes)";
+        m_requests->noteReply(ip, word, false);
         emitAnswer(ip, word, reply.values);
         return;
     }
     SPL_TRACE << ip << " answered " << word << " with neither ACK nor NAK";
     emitResult(ip, word, false, QString());
-    emit deviceError(0);
+    tellError(0);
 }
 
 void ConnectionController::emitResult(const QString &ip, const QString &word, bool success,

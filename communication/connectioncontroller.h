@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class CommandRequests;
 class CommunicationManager;
 class NotificationManager;
 class DiscoveryController;
@@ -30,6 +31,10 @@ class DeviceReplyRouter;
 // commandUnanswered(address, word, code), so that whoever waits for that
 // answer can let go of it. Whoever waits for the answer to a command of its
 // own registers it with replyRouter() right before sending.
+//
+// deviceError comes once per request: the commands queued in one turn of the
+// event loop (an Apply, the writes of a link) are one request, and refusals
+// after its first one give only their result signals (CommandRequests).
 //
 // Device notifications arrive on the receiver opened by addNewDevice and are
 // passed on as the notification signals. The channel PIN travels in clear in
@@ -277,5 +282,6 @@ private:
     NotificationManager *m_notifications = nullptr;
     DiscoveryController *m_discovery = nullptr;
     DeviceReplyRouter *m_replyRouter = nullptr;
+    CommandRequests *m_requests = nullptr;
     bool m_shutDown = false;
 };

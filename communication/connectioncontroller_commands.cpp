@@ -3,6 +3,7 @@
 
 #include "connectioncontroller.h"
 
+#include "commandrequests.h"
 #include "common/constants.h"
 #include "common/trace.h"
 #include "communicationmanager.h"
@@ -230,7 +231,8 @@ bool ConnectionController::refuseOutOfBand(const QString &ip, const QString &wor
         if (isOutsideBand(unit.modelName, unit.bandName, hz)) {
             SPL_TRACE << word << " for " << ip.trimmed() << " not sent: " << hz.trimmed()
                       << " Hz lies outside the band " << unit.modelName << "_" << unit.bandName;
-            m_communication->refuseCommand(ip, word, QStringLiteral("4"));
+            if (m_communication->refuseCommand(ip, word, QStringLiteral("4")))
+                m_requests->noteSent(ip.trimmed(), word);
             return true;
         }
     }

@@ -1387,6 +1387,7 @@ private:
         int levelInterval = 0;          // the level-notification interval last set, 0: none
         bool levelsHeard = false;       // the unit sent level notifications while linked
         bool returned = false;          // back online; the next presence answer restores its levels
+        bool levelsRestoring = false;   // the interval set again on the program's own is unanswered yet
         bool notificationsLost = false; // a connection error cleared remoteNotification
         QPointer<Device> errorWatch;    // the unit whose notifications the next socket error clears
     };

@@ -235,7 +235,8 @@ void DataManager::executeChangeLevelNotifyOfDeviceList(int id, int interval)
     const QString ip = unit->ipAddress().trimmed();
     // Set again should the unit restart, or go off before it answers.
     presenceOf(ip).levelInterval = interval;
-    replyRouter()->expect(ip, QStringLiteral("sitlv"), QString(), unit, [unit](const Reply &reply) {
+    replyRouter()->expect(ip, QStringLiteral("sitlv"), QString(), unit, [this, unit](const Reply &reply) {
+        presenceOf(reply.address).levelsRestoring = false;
         if (reply.success)
             return;
         // The unit no longer counts as linked; its MAC address stays, so that

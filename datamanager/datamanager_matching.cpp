@@ -270,13 +270,16 @@ void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &c
     if (!unit)
         return;
     UnitPresence &presence = presenceOf(strAddress);
-    // Only the presence query, or the reading of what a found unit at the
-    // same address is (discovery's own, after a refresh or a restart), went
-    // unanswered: nothing the user asked for failed.
+    // Only the presence query, the reading of what a found unit at the same
+    // address is (discovery's own, after a refresh or a restart), or the
+    // level interval set again on a unit's return went unanswered: nothing
+    // the user asked for failed.
     const bool presenceOnly =
         (presence.probeSentMs >= 0 && cmdRequest == QLatin1String("gnetw")) ||
-        (cmdRequest == QLatin1String("gprmi") && m_probingAddresses.contains(strAddress.trimmed()));
+        (cmdRequest == QLatin1String("gprmi") && m_probingAddresses.contains(strAddress.trimmed())) ||
+        (presence.levelsRestoring && cmdRequest == QLatin1String("sitlv"));
     presence.probeSentMs = -1;
+    presence.levelsRestoring = false;
     if (presenceOnly && !unit->devicePowerStatus())
         return;
     setUnitOffline(unit);

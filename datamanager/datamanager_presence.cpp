@@ -154,6 +154,7 @@ void DataManager::sendPresenceQuery(Device *unit)
             // A unit that restarted has forgotten its level-notification interval.
             if (levels && interval > 0 && !streaming && unit->matchedStatus()) {
                 SPL_TRACE << reply.address << " sends no levels, its interval is set again";
+                presence.levelsRestoring = true;
                 executeChangeLevelNotifyOfDeviceList(unit->id(), interval);
             }
             if (unit->remoteNotification() != notification) {

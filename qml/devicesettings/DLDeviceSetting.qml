@@ -1190,6 +1190,11 @@ DLDeviceSettingFrame {
                 keepFailedApply()
                 return
             }
+            // Closed, the dialog gathers nothing: its columns still hold the
+            // records of its last showing, and a gathering retires them. It
+            // gathers anew when it opens.
+            if (!rootDeviceSetting.visible)
+                return
             appController.collectionInfoDeviceSetting(settingQML.iDDeviceSettingSelectedArray)
             reloadPage()
         }

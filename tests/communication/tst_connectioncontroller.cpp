@@ -207,6 +207,8 @@ private slots:
     void operation();
     void replyCodes_data();
     void replyCodes();
+    void refusalsToldOncePerRequest_data();
+    void refusalsToldOncePerRequest();
     void injectionNeverMakesASecondLine();
     void quoteCannotShiftParameters();
     void restartRequest();
@@ -382,6 +384,53 @@ void TestConnectionController::replyCodes()
         QCOMPARE(errorSpy.first().at(0).toInt(), deviceError);
     // A busy device gets no resend.
     QCOMPARE(m_receiver->receivedCount(word), 1);
+}
+
+// The commands queued in one turn of the event loop are one request: however
+// many of them the device refuses, the user is told once; a request of a
+// later turn is told again.
+void TestConnectionController::refusalsToldOncePerRequest_data()
+{
+    QTest::addColumn<QList<int>>("turns"); // writes queued in each turn
+    QTest::addColumn<int>("refused");      // the first ones refused
+    QTest::addColumn<int>("errors");
+
+    QTest::newRow("three writes of one turn refused") << QList<int>{3} << 3 << 1;
+    QTest::newRow("the first of three refused") << QList<int>{3} << 1 << 1;
+    QTest::newRow("none refused") << QList<int>{3} << 0 << 0;
+    QTest::newRow("every write of two turns refused") << QList<int>{2, 2} << 4 << 2;
+    QTest::newRow("the second turn accepted") << QList<int>{2, 2} << 2 << 1;
+    QTest::newRow("one write of the second turn refused") << QList<int>{2, 2} << 3 << 2;
+}
+
+void TestConnectionController::refusalsToldOncePerRequest()
+{
+    QFETCH(QList<int>, turns);
+    QFETCH(int, refused);
+    QFETCH(int, errors);
+    for (int i = 0; i < refused; ++i)
+        expectFailureTrace(QStringLiteral("refused sprrx with code \"4\""));
+    m_receiver->setFault("sprrx", DeviceEmulator::Fault::nak(4), refused);
+
+    QSignalSpy errorSpy(m_controller.get(), &ConnectionController::deviceError);
+    QSignalSpy writeSpy(m_controller.get(), &ConnectionController::responseChangeReceivingParametersSetting);
+    int sent = 0;
+    for (int writes : qAsConst(turns)) {
+        for (int i = 0; i < writes; ++i, ++sent)
+            m_controller->changeReceivingParametersSetting(kReceiverArg, QString::number(1 + sent % 2),
+                                                           "512100000", "", "");
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(drain(kReceiverIp));
+
+    QCOMPARE(writeSpy.size(), sent);
+    int failed = 0;
+    for (const QList<QVariant> &reply : qAsConst(writeSpy))
+        failed += reply.at(1).toBool() ? 0 : 1;
+    QCOMPARE(failed, refused);
+    QCOMPARE(errorSpy.size(), errors);
+    for (const QList<QVariant> &error : qAsConst(errorSpy))
+        QCOMPARE(error.at(0).toInt(), 4);
 }
 
 void TestConnectionController::injectionNeverMakesASecondLine()

@@ -152,7 +152,6 @@ static QVariantMap wanderSettings()
     settings.insert(QStringLiteral("steps"), qMax(1, number("SPECTRALL_WANDER_STEPS", 15)));
     settings.insert(QStringLiteral("replay"), qEnvironmentVariable("SPECTRALL_WANDER_REPLAY"));
     settings.insert(QStringLiteral("shrinkSeconds"), qMax(0, number("SPECTRALL_WANDER_SHRINK_SECONDS", 300)));
-    settings.insert(QStringLiteral("allSteps"), number("SPECTRALL_WANDER_ALL_STEPS", 0) == 1);
     settings.insert(QStringLiteral("seeds"), QVariantList{23, 37, 41});
     return settings;
 }

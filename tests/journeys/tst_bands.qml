@@ -56,7 +56,7 @@ CoordinationJourney {
     // headers of the list stay on top while it scrolls).
     function tagEveryUnit(tag, units) {
         clickName("maSelectTag")
-        var tags = find("tagsControl")
+        var tags = waitForName("idSWAddTag")
         var input = waitForName("textInput", tags)
         focusOn(input)
         typeInto(input, tag)

@@ -42,7 +42,7 @@ LinkingJourney {
     function makeTag(name) {
         clickText("Device List", mainWindow)
         clickName("maSelectTag")
-        var tags = find("tagsControl")
+        var tags = waitForName("idSWAddTag")
         var input = waitForName("textInput", tags)
         focusOn(input)
         waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")

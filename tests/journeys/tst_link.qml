@@ -97,8 +97,10 @@ LinkingJourney {
         openAndCloseDeviceSettings(unit)
         unlink(unit)
         clickName("maRefresh")
+        var row = waitForFoundRow(unit)
+        emulator.clearReceived(unit)
         emulator.refuseWrites(unit, true, 4)
-        platformDragTo(waitForFoundRow(unit), unitRow(unit))
+        platformDragTo(row, unitRow(unit))
         clickName("control01", waitForName("linkMenuContent"))
         answerMessage("OK", "Are you Sure?")
         var box = waitForName("windowDLMessageUpdateFail", null, 60000)
@@ -112,6 +114,82 @@ LinkingJourney {
         waitForUnitAnswers(unit)
         verify(isLinked(unitRow(unit)), "still linked")
         verify(find("linkMenuContent", null, true) === null, "no new proposal")
+    }
+
+    // Links the unlinked unit again keeping the software's settings, while the
+    // unit refuses every settings write.
+    function linkWithRefusedWrites(unit) {
+        clickName("maRefresh")
+        var row = waitForFoundRow(unit)
+        emulator.clearReceived(unit)
+        emulator.refuseWrites(unit, true, 4)
+        platformDragTo(row, unitRow(unit))
+        clickName("control01", waitForName("linkMenuContent"))
+        answerMessage("OK", "Are you Sure?")
+        var box = waitForName("windowDLMessageUpdateFail", null, 60000)
+        waitFor(function () { return box.visible }, "Update failed shown", 60000)
+        return box
+    }
+
+    // Every write of one link is refused, the refusals coming in one by one
+    // after the user has answered the first: one failed link is told once.
+    // A link that fails later is told again.
+    function test_c_refused_write_is_told_once_per_link() {
+        var unit = emulator.units[0]
+        openAndCloseDeviceSettings(unit)
+        unlink(unit)
+        emulator.delayAnswers(unit, 800)
+        var box = linkWithRefusedWrites(unit)
+        // The last write of the link has not even reached the unit.
+        verify(emulator.count(unit, "sprcm") === 0, "refusals still to come when the user answers")
+        clickText("OK", box)
+        waitFor(function () { return !box.visible }, "Update failed closed")
+        emulator.delayAnswers(unit, 0)
+        waitFor(function () { return emulator.count(unit, "sprcm") > 0 }, "every write tried", 60000)
+        waitForUnitAnswers(unit, 60000)
+        verify(!box.visible, "no second Update failed for the same link")
+        emulator.refuseWrites(unit, false)
+        verify(isLinked(unitRow(unit)), "still linked")
+
+        // Another link, refused again: told again.
+        unlink(unit)
+        box = linkWithRefusedWrites(unit)
+        compare(box.title, "Update failed")
+        clickText("OK", box)
+        waitFor(function () { return !box.visible }, "Update failed closed")
+        waitForUnitAnswers(unit, 60000)
+        emulator.refuseWrites(unit, false)
+        verify(!box.visible, "no second Update failed for the second link")
+        verify(isLinked(unitRow(unit)), "still linked after the second link")
+    }
+
+    // Device Settings was seen and closed; two links later the unit does not
+    // answer a write of the link: each failure is told, and the closed dialog
+    // is left as it is (no script error).
+    function test_c_unanswered_links_after_device_settings() {
+        var unit = emulator.units[0]
+        openAndCloseDeviceSettings(unit)
+        program.takeWarnings()
+        for (var round = 1; round <= 2; ++round) {
+            unlink(unit)
+            clickName("maRefresh")
+            var row = waitForFoundRow(unit)
+            emulator.silenceWord(unit, "sprcm", 2) // the program sends it once more
+            platformDragTo(row, unitRow(unit))
+            clickName("control01", waitForName("linkMenuContent"))
+            answerMessage("OK", "Are you Sure?")
+            var box = waitForName("windowDLMessageUpdateFail", null, 60000)
+            waitFor(function () { return box.visible }, "Update failed shown, round " + round, 60000)
+            clickText("OK", box)
+            waitFor(function () { return !box.visible }, "Update failed closed, round " + round)
+            waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked, round " + round, 60000)
+            waitFor(function () {
+                var r = unitRow(unit)
+                return r !== null && String(find("textItemColumnModelBand", r).color) !== "#969696"
+            }, "online again, round " + round, 60000)
+            waitForUnitAnswers(unit, 60000)
+            compare(program.takeWarnings().join("\n"), "", "no script error, round " + round)
+        }
     }
 
     // Unsynced Devices is hidden on the Monitor tab; back on the Device List

@@ -188,7 +188,7 @@ LinkingJourney {
     // A tag made in the Tags window.
     function test_f0_make_a_tag() {
         clickName("maSelectTag")
-        var tags = find("tagsControl")
+        var tags = waitForName("idSWAddTag")
         var input = waitForName("textInput", tags)
         focusOn(input)
         waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")

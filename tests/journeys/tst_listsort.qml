@@ -66,7 +66,7 @@ LinkingJourney {
         compare(shownOrder(), "0 1 2", "the units in the order they were added")
 
         clickName("maSelectTag")
-        var tags = find("tagsControl")
+        var tags = waitForName("idSWAddTag")
         var input = waitForName("textInput", tags)
         focusOn(input)
         typeInto(input, "Stage")

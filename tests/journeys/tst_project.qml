@@ -87,7 +87,7 @@ LinkingJourney {
     // A tag made in the Tags window.
     function makeTag(name) {
         clickName("maSelectTag")
-        var tags = find("tagsControl")
+        var tags = waitForName("idSWAddTag")
         var input = waitForName("textInput", tags)
         focusOn(input)
         waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")

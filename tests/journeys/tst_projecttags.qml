@@ -36,7 +36,7 @@ CoordinationJourney {
     function tagsWindow() {
         clickText("Device List", mainWindow)
         clickName("maSelectTag")
-        var tags = find("tagsControl")
+        var tags = waitForName("idSWAddTag")
         waitForName("textInput", tags)
         return tags
     }

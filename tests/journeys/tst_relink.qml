@@ -162,7 +162,7 @@ LinkingJourney {
     function test_a0_a_tag() {
         startProgram()
         clickName("maSelectTag")
-        var tags = find("tagsControl")
+        var tags = waitForName("idSWAddTag")
         var input = waitForName("textInput", tags)
         focusOn(input)
         typeInto(input, tagName)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 
 // Device Settings of a linked unit: a channel name applied reaches the unit;
+// an Apply the unit refuses is told once;
 // Close without a change leaves the Device List as it was; Apply to a unit
 // that has gone tells the user and keeps the name typed.
 LinkingJourney {
@@ -62,6 +63,57 @@ LinkingJourney {
         field = openDeviceSettings(unit)
         compare(field.text, "VOCAL1")
         closeDeviceSettings()
+    }
+
+    readonly property var settingWrites: ["sprcm", "sprrx", "sprch", "sprad", "sprtx", "sprgr"]
+
+    function settingWritesTo(unit) {
+        var n = 0
+        for (var i = 0; i < settingWrites.length; ++i)
+            n += emulator.count(unit, settingWrites[i])
+        return n
+    }
+
+    // Types a name, applies it while the unit refuses every write, and
+    // returns the failure box once shown.
+    function applyRefusedName(unit, name) {
+        var field = find("txtInChannelNameS", null, true)
+        typeInto(field, name, true)
+        clickName("recApplyBtn")
+        var box = waitForName("windowDLMessageUpdateFailDV", null, 60000)
+        waitFor(function () { return box.visible }, "Update failed shown", 60000)
+        return box
+    }
+
+    // The unit answers late and refuses every write of one Apply: the user
+    // is told once, however many refusals come after the OK; a second
+    // Apply refused again is told again.
+    function test_b_channel_name_refused_is_told_once_per_apply() {
+        var unit = emulator.units[0]
+        openDeviceSettings(unit)
+        emulator.clearReceived(unit)
+        emulator.refuseWrites(unit, true, 4)
+        emulator.delayAnswers(unit, 800)
+        var box = applyRefusedName(unit, "DRUMS3")
+        var writesAtOk = settingWritesTo(unit)
+        clickText("OK", box)
+        waitFor(function () { return !box.visible }, "Update failed closed")
+        waitForUnitAnswers(unit, 60000)
+        verify(settingWritesTo(unit) > writesAtOk, "refusals came after the user's OK")
+        verify(!box.visible, "no second Update failed for the same Apply")
+
+        emulator.delayAnswers(unit, 0)
+        box = applyRefusedName(unit, "DRUMS4")
+        clickText("OK", box)
+        waitFor(function () { return !box.visible }, "Update failed closed")
+        waitForUnitAnswers(unit, 60000)
+        verify(!box.visible, "no second Update failed for the second Apply")
+        emulator.refuseWrites(unit, false)
+        // The name that did not get through is still to apply: closing asks.
+        clickName("closeBtn")
+        answerMessage("OK", "Do you want to close window without applying?")
+        waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
+        waitForUnitAnswers(unit)
     }
 
     // The unit stops answering; the name typed is applied.

@@ -73,10 +73,8 @@ LinkingJourney {
         { kind: "deleteTag", weight: 2 },
         { kind: "probeUnanswered", weight: 1 },
         { kind: "saveThenNew", weight: 1 },
-        // Left out of the random steps for now (SPECTRALL_WANDER_ALL_STEPS=1
-        // takes it in): with two units in the project one answer may link
-        // both, or a second question come later (not settled).
-        { kind: "saveThenReopen", weight: wander.allSteps ? 1 : 0 }
+        { kind: "levelsUnanswered", weight: 1 },
+        { kind: "saveThenReopen", weight: 1 }
     ]
 
     // Each step carries its own random numbers, so a list with steps left
@@ -170,7 +168,8 @@ LinkingJourney {
         answerMessage("OK", "Are you Sure?")
         if (choice === "control02")
             answerMessage("OK", "Update successful")
-        waitFor(function () { return find("linkMenuContent", null, true) === null }, "the link question answered")
+        // Gone, or the question about another unit (a menu of its own row).
+        waitFor(function () { return find("linkMenuContent", null, true) !== menu }, "the link question answered")
     }
 
     // Saves the project under the temporary folder's name.splproj (File >
@@ -285,6 +284,27 @@ LinkingJourney {
             // Until the program has given up waiting.
             waitForUnitAnswers(unit)
             return unit
+        case "levelsUnanswered": {
+            // Switched off and on, and the unit does not answer the level
+            // interval the program sets again on its return (as when it
+            // restarts again just then).
+            if (!unit)
+                return "skipped"
+            emulator.switchOff(unit)
+            showTab("Device List")
+            waitFor(function () { return isOffline(unit) }, "offline after power off: " + unit, offlineWithin * 3)
+            var intervals = emulator.count(unit, "sitlv")
+            emulator.silenceWord(unit, "sitlv", 2) // the program sends it once more
+            verify(emulator.switchOn(unit), "switched on again: " + emulator.lastError)
+            // A unit whose levels were never on is not told an interval.
+            if (!cameTrue(function () { return emulator.count(unit, "sitlv") > intervals }, offlineWithin)) {
+                emulator.clearFaults(unit)
+                return unit + " (no interval set)"
+            }
+            // Until the program has given up waiting.
+            waitForUnitAnswers(unit)
+            return unit
+        }
         case "reboot":
             if (!unit)
                 return "skipped"
@@ -403,9 +423,18 @@ LinkingJourney {
                     "the saved project open again: " + mainWindow.title)
             showDeviceList()
             // Each unit of the project is found again and linked: the user
-            // says whose settings it keeps.
-            for (var n = 0; n < model.units.length; ++n)
-                chooseLinkMode(choices[(step.pick + n) % choices.length])
+            // says whose settings it keeps. One answer may serve every unit
+            // found by then: the questions come until every unit is online.
+            var questions = 0
+            while (model.units.length > 0 && (questions === 0 || find("linkMenuContent", null, true) !== null)) {
+                if (questions >= model.units.length)
+                    fail("more link questions than units: " + (questions + 1))
+                chooseLinkMode(choices[(step.pick + questions) % choices.length])
+                ++questions
+                waitFor(function () {
+                    return find("linkMenuContent", null, true) !== null || model.units.every(isOnline)
+                }, "another link question, or every unit online again", backWithin)
+            }
             model.units.forEach(function (u) {
                 model.expectWrites[u] = true
                 waitFor(function () { return isOnline(u) }, "online and linked again after the reopen: " + u, backWithin)
@@ -570,6 +599,11 @@ LinkingJourney {
             { tag: "two reboots, then a relink", steps: ["addUnit", "switchTab", "reboot", "reboot", "relink"] },
             { tag: "Device Settings seen, then a new project", steps: ["addUnit:1", "deviceSettings", "saveThenNew"] },
             { tag: "saved, opened again and saved", steps: ["addUnit:1", "addTag", "saveThenReopen:1"] },
+            // One answer may link both units (seed 11 with the reopen step).
+            { tag: "two units saved, opened again and saved", steps: ["addUnit", "addUnit:1", "saveThenReopen"] },
+            // Back from a power cycle, it does not answer the level interval
+            // the program sets again on its own (seed 104).
+            { tag: "the level interval set again goes unanswered", steps: ["addUnit", "relink", "levelsUnanswered"] },
         ]
     }
 

@@ -1,0 +1,87 @@
+#include "commandrequests.h"
+
+#include <QMetaObject>
+
+CommandRequests::CommandRequests(QObject *parent)
+    : QObject(parent)
+{}
+
+CommandRequests::~CommandRequests() = default;
+
+void CommandRequests::noteSent(const QString &address, const QString &word)
+{
+    if (!m_open) {
+        // The first command of this turn opens a request; the next turn of
+        // the event loop closes it.
+        ++m_current;
+        m_open = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                m_open = false;
+                if (!m_outstanding.contains(m_current))
+                    m_failed.remove(m_current);
+            },
+            Qt::QueuedConnection);
+    }
+    QList<Sent> &sent = m_sent[address];
+    if (sent.size() >= MaxPendingPerAddress)
+        release(sent.takeFirst().request);
+    sent.append(Sent{word, m_current});
+    ++m_outstanding[m_current];
+}
+
+bool CommandRequests::noteReply(const QString &address, const QString &word, bool failed)
+{
+    auto it = m_sent.find(address);
+    if (it == m_sent.end())
+        return failed;
+    QList<Sent> &sent = it.value();
+    int index = 0;
+    while (index < sent.size() && sent.at(index).word != word)
+        ++index;
+    if (index == sent.size())
+        return failed;
+    // Those before it were answered by nothing that came back.
+    for (int i = 0; i < index; ++i)
+        release(sent.takeFirst().request);
+    const quint64 request = sent.takeFirst().request;
+    if (sent.isEmpty())
+        m_sent.erase(it);
+    bool first = false;
+    if (failed && !m_failed.contains(request)) {
+        m_failed.insert(request);
+        first = true;
+    }
+    release(request);
+    return first;
+}
+
+void CommandRequests::dropAddress(const QString &address)
+{
+    const QList<Sent> sent = m_sent.take(address);
+    for (const Sent &command : sent)
+        release(command.request);
+}
+
+int CommandRequests::pendingCount() const
+{
+    int count = 0;
+    for (const QList<Sent> &sent : m_sent)
+        count += sent.size();
+    return count;
+}
+
+void CommandRequests::release(quint64 request)
+{
+    auto it = m_outstanding.find(request);
+    if (it == m_outstanding.end())
+        return;
+    if (--it.value() > 0)
+        return;
+    m_outstanding.erase(it);
+    // The current request may still take commands this turn: its failure
+    // stays known until it closes.
+    if (!(m_open && request == m_current))
+        m_failed.remove(request);
+}
