@@ -55,6 +55,26 @@ JourneyCase {
         return null
     }
 
+    // Whether the unit's row shows it offline: its model and band in grey.
+    function isGrey(unit) {
+        return String(find("textItemColumnModelBand", unitRow(unit)).color) === "#969696"
+    }
+
+    function showTab(title) {
+        clickText(title, mainWindow)
+    }
+
+    // The tiles of the Monitor's online view that show the unit, in screen order.
+    function onlineTiles(unit) {
+        var cells = findAll("channelLoader", find("onlineDeviceMonitor"))
+        return cells.filter(function (c) { return c.ipAddressValue === unit && isShown(c) })
+    }
+
+    // How many lines of the Log panel hold the text.
+    function logLines(text) {
+        return findAll("txtLogMessage").filter(function (line) { return String(line.text).indexOf(text) >= 0 }).length
+    }
+
     function waitForUnitRow(unit) {
         var row = null
         waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 60000)

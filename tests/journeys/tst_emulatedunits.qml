@@ -20,29 +20,9 @@ LinkingJourney {
         return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
     }
 
-    function showTab(title) {
-        clickText(title, mainWindow)
-    }
-
-    // The tiles of the online view that show the unit, in screen order.
-    function onlineTiles(unit) {
-        var view = find("onlineDeviceMonitor")
-        var cells = findAll("channelLoader", view)
-        var tiles = []
-        for (var i = 0; i < cells.length; ++i) {
-            if (cells[i].ipAddressValue === unit && isShown(cells[i]))
-                tiles.push(cells[i])
-        }
-        return tiles
-    }
-
     function tile(unit, index) {
         var tiles = onlineTiles(unit)
         return tiles.length > index ? tiles[index] : null
-    }
-
-    function logLines(text) {
-        return findAll("txtLogMessage").filter(function (line) { return String(line.text).indexOf(text) >= 0 }).length
     }
 
     function addByDrop(unit) {

@@ -26,35 +26,6 @@ LinkingJourney {
         return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
     }
 
-    // The unit's model text is grey while it is offline.
-    function isGrey(unit) {
-        return String(find("textItemColumnModelBand", unitRow(unit)).color) === "#969696"
-    }
-
-    function showTab(title) {
-        clickText(title, mainWindow)
-    }
-
-    // The tiles of the online view that show the unit.
-    function onlineTiles(unit) {
-        var view = find("onlineDeviceMonitor")
-        var cells = findAll("channelLoader", view)
-        var tiles = []
-        for (var i = 0; i < cells.length; ++i) {
-            if (cells[i].ipAddressValue === unit && isShown(cells[i]))
-                tiles.push(cells[i])
-        }
-        return tiles
-    }
-
-    function logLines(text) {
-        var lines = findAll("txtLogMessage")
-        var found = 0
-        for (var i = 0; i < lines.length; ++i)
-            found += String(lines[i].text).indexOf(text) >= 0 ? 1 : 0
-        return found
-    }
-
     // ---- Acting ----
 
     function addByDrop(unit) {

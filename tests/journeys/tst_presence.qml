@@ -17,24 +17,6 @@ LinkingJourney {
         program.setUnitTiming(500, 0, 200, 1000)
     }
 
-    function isGrey(address) {
-        return String(find("textItemColumnModelBand", unitRow(address)).color) === "#969696"
-    }
-
-    function logLines(text) {
-        var lines = findAll("txtLogMessage")
-        var found = 0
-        for (var i = 0; i < lines.length; ++i)
-            found += String(lines[i].text).indexOf(text) >= 0 ? 1 : 0
-        return found
-    }
-
-    // The tiles of the online view that show the address.
-    function onlineTiles(unit) {
-        var cells = findAll("channelLoader", find("onlineDeviceMonitor"))
-        return cells.filter(function (c) { return c.ipAddressValue === unit && isShown(c) })
-    }
-
     // The audio level the unit's first tile shows, -1 without a tile.
     function firstTileLevel(unit) {
         var tiles = onlineTiles(unit)

@@ -20,12 +20,6 @@ LinkingJourney {
 
     // ---- What the user sees ----
 
-    // The unit's model text is grey while it is offline.
-    function isGrey(unit) {
-        var row = unitRow(unit)
-        return row !== null && String(find("textItemColumnModelBand", row).color) === "#969696"
-    }
-
     // The receiver column of channel 1 in the System tab.
     function firstColumn() {
         var fields = findAll("txtInFrequencyS")
