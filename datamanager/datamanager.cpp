@@ -231,6 +231,8 @@ void DataManager::addFirstMonitorPage()
     page->setId(largestId + 1);
     page->setPageName(FirstMonitorPageName.trimmed());
     page->setChecked(true);
+    // Laid out as the Monitor lays it out, so that showing it changes nothing.
+    page->setOrientation(m_orientation);
     m_pageList.append(page);
     m_currentMonitorPageId = page->id();
 }

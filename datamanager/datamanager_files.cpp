@@ -78,11 +78,11 @@ void DataManager::newProject()
     for (PageList *page : qAsConst(m_pageList))
         page->deleteLater();
     m_pageList.clear();
-    addFirstMonitorPage();
     m_bgImagePath.clear();
     m_bgStyle = 0;
     m_bgColor = false;
     m_orientation = true;
+    addFirstMonitorPage();
 
     m_channelList->resetMultiPoint();
     m_multiPointLst->resetAllMultiPoint();

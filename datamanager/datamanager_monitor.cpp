@@ -71,6 +71,7 @@ bool DataManager::addPage(const QString &pageName)
     page->setId(getMaxIDOfPageList() + 1);
     page->setPageName(name);
     page->setChecked(true);
+    page->setOrientation(m_orientation);
     m_pageList.append(page);
     SPL_TRACE << "addPage id " << page->id();
     return true;

@@ -47,6 +47,8 @@ private slots:
     void cutOffWriteIsNamedAndKeepsTheFile();
     void groupTableOutsideTheBand();
     void changeCheckDuringASave_data();
+    void laidOutPageIsNoChange_data();
+    void laidOutPageIsNoChange();
     void changeCheckDuringASave();
 
 private:
@@ -413,6 +415,40 @@ void TestProjectSaving::changeCheckDuringASave()
     QCOMPARE(known.first().at(1).toBool(), changed);
     // The waiting question gives the same answer now.
     QCOMPARE(m_manager->isProjectChanged(), changed);
+}
+
+void TestProjectSaving::laidOutPageIsNoChange_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("inRows");
+    QTest::newRow("first page of a new project") << "first" << true;
+    QTest::newRow("first page after a project laid out in columns") << "after columns" << true;
+    QTest::newRow("a page added") << "added" << true;
+    QTest::newRow("a page added, the monitor in columns") << "added" << false;
+}
+
+// The Monitor lays its pages out whenever it shows them or their tiles
+// change: that is no change of the project, so right after a save nothing
+// would be lost.
+void TestProjectSaving::laidOutPageIsNoChange()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, inRows);
+    if (page == QLatin1String("after columns")) {
+        m_manager->setOrientationOfMonitor(false);
+        m_manager->newProject();
+    }
+    m_manager->setOrientationOfMonitor(inRows);
+    if (page == QLatin1String("added"))
+        QVERIFY(m_manager->addPage(QStringLiteral("Stage")));
+    const int id =
+        page == QLatin1String("added") ? m_manager->getMaxIDOfPageList() : m_manager->currentMonitorPageId();
+    m_manager->markProjectUnchanged();
+
+    const bool direction = m_manager->getOrientationOfMonitor();
+    m_manager->calTemporaryPos(1920, 1080, id, direction, false);
+    m_manager->updatePageRealSize(1920, 1080, id, direction, false);
+    QVERIFY(!m_manager->isProjectChanged());
 }
 
 QTEST_GUILESS_MAIN(TestProjectSaving)
