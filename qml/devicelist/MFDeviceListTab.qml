@@ -5,7 +5,8 @@ import "KitEditFocus.js" as EditFocus
 // The Device List tab: the project's units by category, with their column
 // headers, selection by mouse and keys, folding, sorting and the floating
 // add and delete buttons. Every part of the tab reads and writes the state
-// held on this root by bare name.
+// held on this root by bare name. The selection is DLSelection's and the
+// links of found devices DLDeviceListLinking's; the tab keeps their names.
 Rectangle {
     id: recContent
     objectName: "recContent"
