@@ -5,7 +5,8 @@ import "KitEditFocus.js" as EditFocus
 // The Device List tab: the project's units by category, with their column
 // headers, selection by mouse and keys, folding, sorting and the floating
 // add and delete buttons. Every part of the tab reads and writes the state
-// held on this root by bare name.
+// held on this root by bare name. The selection is DLSelection's and the
+// links of found devices DLDeviceListLinking's; the tab keeps their names.
 Rectangle {
     id: recContent
     objectName: "recContent"
@@ -72,17 +73,24 @@ Rectangle {
     property color unitBackgroundColor: "#485459"
     property color unitDetailBackgroundColor: "#5e6d72"
 
-    // ---- Selection anchors and key state ----
-    property int idFirstShift: -1
-    property int indexFirstShift: -1
-    property string typeDeviceFirstShift: ""
-    property int idLastUpOrDown: -1
-    property int indexLastUpOrDown: -1
-    property string typeOfLastDevice: ""
-    property real keyTemp: -1
-    property bool isCtrA: false
-    property bool isOutCtrA: false
-    property bool isCtrMouse: false
+    // ---- Selection ----
+    // The units selected and how clicks and keys change them; the tab keeps
+    // the names of its state.
+    DLSelection {
+        id: unitSelection
+        categories: lvDeviceListCategory.model
+        onDeleteAsked: recContent._requestDelete()
+    }
+    property alias idFirstShift: unitSelection.idFirstShift
+    property alias indexFirstShift: unitSelection.indexFirstShift
+    property alias typeDeviceFirstShift: unitSelection.typeDeviceFirstShift
+    property alias idLastUpOrDown: unitSelection.idLastUpOrDown
+    property alias indexLastUpOrDown: unitSelection.indexLastUpOrDown
+    property alias typeOfLastDevice: unitSelection.typeOfLastDevice
+    property alias keyTemp: unitSelection.keyTemp
+    property alias isCtrA: unitSelection.isCtrA
+    property alias isOutCtrA: unitSelection.isOutCtrA
+    property alias isCtrMouse: unitSelection.isCtrMouse
     property int idSelecting: -1
     property int selectingDeviceIndex: 0
     property int selectingDeviceChannelIndex: 0
@@ -713,199 +721,29 @@ Rectangle {
         return current
     }
 
-    // ---- Identifier lists ----
-    function idListRemove(list, id) {
-        var items = String(list).split(":")
-        var out = ""
-        var removed = false
-        for (var i = 0; i < items.length; ++i) {
-            if (items[i] === "")
-                continue
-            if (items[i] == id) {
-                removed = true
-                continue
-            }
-            out += items[i] + ":"
-        }
-        return removed ? out : list
-    }
-
-    function publishSelection() {
-        settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
-    }
-
-    function setAnchor(id) {
-        idFirstShift = id
-        typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
-        indexFirstShift = getIndexOfDeviceBaseID(idFirstShift, getIndexCategoryBaseName(typeDeviceFirstShift))
-    }
-
-    function movingEndTakesAnchor() {
-        indexLastUpOrDown = indexFirstShift
-        idLastUpOrDown = idFirstShift
-        typeOfLastDevice = typeDeviceFirstShift
-    }
-
-    function makeLastDevice(id, index) {
-        indexLastUpOrDown = index
-        idLastUpOrDown = id
-        typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
-    }
-
-    function selectAlone(id) {
-        settingQML.iDDeviceSettingSelectedArray = id + ":"
-        settingQML.arrayDeviceIDDelete = settingQML.iDDeviceSettingSelectedArray
-        setAnchor(id)
-    }
-
+    // ---- Selection ----
+    function selectAlone(id) { unitSelection.selectAlone(id) }
     function clearSelection() {
         isFocusTextInput = false
-        indexFirstShift = -1
-        idFirstShift = -1
         isAutoMatching = false
-        typeDeviceFirstShift = ""
-        indexLastUpOrDown = -1
-        idLastUpOrDown = -1
-        typeOfLastDevice = ""
-        settingQML.arrayDeviceIDDelete = ""
-        settingQML.iDDeviceSettingSelectedArray = ""
-        settingQML.selectingDeviceIndex = -1
+        unitSelection.clearSelection()
     }
-
-    // ---- Lookups ----
-    function getIndexCategoryBaseName(nameCategory) {
-        var model = lvDeviceListCategory.model
-        for (var i = 0; i < lvDeviceListCategory.count; ++i) {
-            if (model[i].categoryName === nameCategory)
-                return i
-        }
-        return -1
-    }
-
-    function getIndexOfDeviceBaseID(idDeviceIn, indexCategoryIn) {
-        console.debug("run getIndexOfDeviceBaseID with idDeviceIn = " + idDeviceIn + ", indexCategoryIn = " + indexCategoryIn)
-        if (indexCategoryIn < 0 || indexCategoryIn >= lvDeviceListCategory.count)
-            return -1
-        var devices = lvDeviceListCategory.model[indexCategoryIn].subDevice
-        for (var i = 0; i < devices.length; ++i) {
-            if (devices[i].id == idDeviceIn)
-                return i
-        }
-        return -1
-    }
-
-    function getIDOfDeviceBaseIndex(indexDeviceIn, indexCategoryIn) {
-        console.debug("run getIDOfDeviceBaseIndex with indexDeviceIn = " + indexDeviceIn + ", indexCategoryIn = " + indexCategoryIn)
-        if (indexCategoryIn < 0 || indexCategoryIn >= lvDeviceListCategory.count)
-            return -1
-        var devices = lvDeviceListCategory.model[indexCategoryIn].subDevice
-        if (indexDeviceIn < 0 || indexDeviceIn >= devices.length)
-            return -1
-        return devices[indexDeviceIn].id
-    }
-
-    function _devicesOf(indexCategory) {
-        if (indexCategory < 0 || indexCategory >= lvDeviceListCategory.count)
-            return []
-        return lvDeviceListCategory.model[indexCategory].subDevice
-    }
-
-    function _addRange(indexCategory, from, to) {
-        var devices = _devicesOf(indexCategory)
-        var out = ""
-        for (var i = Math.max(0, from); i <= to && i < devices.length; ++i)
-            out += devices[i].id + ":"
-        return out
-    }
-
+    function resetSelection() { unitSelection.resetSelection() }
+    function refreshAnchor() { unitSelection.refreshAnchor() }
+    function getIndexCategoryBaseName(nameCategory) { return unitSelection.getIndexCategoryBaseName(nameCategory) }
+    function getIndexOfDeviceBaseID(idDeviceIn, indexCategoryIn) { return unitSelection.getIndexOfDeviceBaseID(idDeviceIn, indexCategoryIn) }
+    function getIDOfDeviceBaseIndex(indexDeviceIn, indexCategoryIn) { return unitSelection.getIDOfDeviceBaseIndex(indexDeviceIn, indexCategoryIn) }
     function getListShiftDeviceID(firstID, secondID, firstIndexCategory, secondIndexCategory) {
-        console.debug("run getListShiftDeviceID with firstID = " + firstID + ", secondID = " + secondID
-                      + ", firstIndexCategory = " + firstIndexCategory + ", secondIndexCategory = " + secondIndexCategory)
-        var result = ""
-        var i1, i2, k
-        if (firstIndexCategory === secondIndexCategory) {
-            i1 = getIndexOfDeviceBaseID(firstID, firstIndexCategory)
-            i2 = getIndexOfDeviceBaseID(secondID, secondIndexCategory)
-            var lower = Math.min(i1, i2)
-            var upper = Math.max(i1, i2)
-            if (lower >= 0)
-                result = _addRange(firstIndexCategory, lower, upper)
-        } else if (firstIndexCategory < secondIndexCategory) {
-            i1 = getIndexOfDeviceBaseID(firstID, firstIndexCategory)
-            if (i1 >= 0)
-                result += _addRange(firstIndexCategory, i1, _devicesOf(firstIndexCategory).length - 1)
-            for (k = firstIndexCategory + 1; k < secondIndexCategory; ++k)
-                result += _addRange(k, 0, _devicesOf(k).length - 1)
-            i2 = getIndexOfDeviceBaseID(secondID, secondIndexCategory)
-            result += _addRange(secondIndexCategory, 0, i2)
-        } else {
-            i2 = getIndexOfDeviceBaseID(secondID, secondIndexCategory)
-            if (i2 >= 0)
-                result += _addRange(secondIndexCategory, i2, _devicesOf(secondIndexCategory).length - 1)
-            for (k = secondIndexCategory + 1; k < firstIndexCategory; ++k)
-                result += _addRange(k, 0, _devicesOf(k).length - 1)
-            i1 = getIndexOfDeviceBaseID(firstID, firstIndexCategory)
-            if (i1 >= 0 && i1 < _devicesOf(firstIndexCategory).length)
-                result += _addRange(firstIndexCategory, 0, i1)
-        }
-        console.debug("run getListShiftDeviceID with listIDDevice = " + result)
-        return result
+        return unitSelection.getListShiftDeviceID(firstID, secondID, firstIndexCategory, secondIndexCategory)
     }
 
-    // ---- Matching rule ----
     function chkMatchingCondition(a_mac_address, a_modelBand, a_ip_address, a_deviceID,
                                   b_mac_address, b_modelBand, b_ip_address, b_deviceID) {
-        // An address counts only when both sides know one: a found device
-        // reported without a MAC must not match any unit whatever its model.
-        if (a_mac_address !== "" && b_mac_address !== "" && a_mac_address === b_mac_address)
-            return true
-        if (a_modelBand !== b_modelBand)
-            return false
-        if (b_deviceID === "0" && (a_ip_address === b_ip_address || a_ip_address === ""))
-            return true
-        if (a_ip_address === "" || a_deviceID === "0") {
-            if (a_ip_address === "" && a_deviceID === "0")
-                return true
-            return a_ip_address === b_ip_address || a_deviceID === b_deviceID
-        }
-        return a_ip_address === b_ip_address && a_deviceID === b_deviceID
+        return unitLinking.chkMatchingCondition(a_mac_address, a_modelBand, a_ip_address, a_deviceID,
+                                                b_mac_address, b_modelBand, b_ip_address, b_deviceID)
     }
 
     // ---- Keyboard ----
-    function _moveEndOnto(p) {
-        if (settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, p)) {
-            settingQML.arrayDeviceIDDelete = idListRemove(settingQML.arrayDeviceIDDelete, idLastUpOrDown)
-            idLastUpOrDown = p
-        } else {
-            idLastUpOrDown = p
-            settingQML.arrayDeviceIDDelete = settingQML.arrayDeviceIDDelete + p + ":"
-        }
-    }
-
-    // The units shown, in display order (folded sections included).
-    function allShownIds() {
-        var out = ""
-        for (var k = 0; k < lvDeviceListCategory.count; ++k)
-            out += _addRange(k, 0, _devicesOf(k).length - 1)
-        return out
-    }
-
-    function _selectAll() {
-        settingQML.arrayDeviceIDDelete = allShownIds()
-        settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
-        if (settingQML.iDDeviceSettingSelectedArray !== "") {
-            if (idFirstShift === -1) {
-                isOutCtrA = true
-                idFirstShift = Number(settingQML.getFirstIdChoosen(settingQML.arrayDeviceIDDelete))
-                typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
-                indexFirstShift = getIndexOfDeviceBaseID(idFirstShift, getIndexCategoryBaseName(typeDeviceFirstShift))
-            }
-            isCtrA = true
-            isCtrMouse = false
-        }
-        movingEndTakesAnchor()
-    }
-
     function _requestDelete() {
         if (!deleteUnit.enabled)
             return
@@ -915,94 +753,12 @@ Rectangle {
         windowMessage.requestActivate()
     }
 
-    function _shiftUp() {
-        if (isCtrA) {
-            movingEndTakesAnchor()
-            if (idFirstShift !== -1 && String(idFirstShift) !== String(settingQML.getFirstIdChoosen(settingQML.arrayDeviceIDDelete))) {
-                settingQML.arrayDeviceIDDelete = idFirstShift + ":"
-                publishSelection()
-                if (!isOutCtrA)
-                    isCtrA = false
-            }
-        } else if (isCtrMouse) {
-            settingQML.arrayDeviceIDDelete = idFirstShift + ":"
-            publishSelection()
-            isCtrMouse = false
-            movingEndTakesAnchor()
-        }
-        var c = getIndexCategoryBaseName(typeOfLastDevice)
-        if (indexLastUpOrDown > 0) {
-            if (c !== -1 && indexLastUpOrDown - 1 < _devicesOf(c).length) {
-                indexLastUpOrDown = indexLastUpOrDown - 1
-                _moveEndOnto(getIDOfDeviceBaseIndex(indexLastUpOrDown, c))
-            }
-        } else if (c > 0) {
-            var n = _devicesOf(c - 1).length
-            if (n > 0) {
-                indexLastUpOrDown = n - 1
-                _moveEndOnto(getIDOfDeviceBaseIndex(indexLastUpOrDown, c - 1))
-            }
-        }
-        typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
-    }
-
-    function _shiftDown() {
-        if (isCtrA) {
-            isCtrA = false
-            isOutCtrA = false
-            settingQML.arrayDeviceIDDelete = idFirstShift + ":"
-            publishSelection()
-            movingEndTakesAnchor()
-        } else if (isCtrMouse) {
-            settingQML.arrayDeviceIDDelete = idFirstShift + ":"
-            publishSelection()
-            movingEndTakesAnchor()
-            isCtrMouse = false
-        }
-        typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
-        var c = getIndexCategoryBaseName(typeOfLastDevice)
-        if (c === -1)
-            return
-        var n = _devicesOf(c).length
-        var moved = false
-        if (indexLastUpOrDown < n - 1) {
-            indexLastUpOrDown = indexLastUpOrDown + 1
-            _moveEndOnto(getIDOfDeviceBaseIndex(indexLastUpOrDown, c))
-            moved = true
-        } else if (c < lvDeviceListCategory.count - 1 && _devicesOf(c + 1).length > 0) {
-            indexLastUpOrDown = 0
-            _moveEndOnto(getIDOfDeviceBaseIndex(0, c + 1))
-            moved = true
-        }
-        if (moved)
-            typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
-    }
-
     function processKeys(keyValue) {
-        if (isFocusTextInput)
-            return
-        if (keyValue === settingQML.valueOfKeyControl) {
-            keyTemp = settingQML.valueOfKeyControl
-        } else if (keyValue === settingQML.valueOfKeyShift) {
-            keyTemp = settingQML.valueOfKeyShift
-            if (indexLastUpOrDown === -1)
-                movingEndTakesAnchor()
-        } else if (keyValue === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
-            _selectAll()
-        } else if (keyValue === settingQML.valueOfKeyDelete || keyValue === settingQML.valueOfKeyBackSpace) {
-            _requestDelete()
-        } else if (keyValue === settingQML.valueOfKeyUp && keyTemp === settingQML.valueOfKeyShift) {
-            _shiftUp()
-        } else if (keyValue === settingQML.valueOfKeyDown && keyTemp === settingQML.valueOfKeyShift) {
-            _shiftDown()
-        }
-        publishSelection()
+        if (!isFocusTextInput)
+            unitSelection.processKeys(keyValue)
     }
 
-    function keyReleased(keyValue) {
-        if (keyValue === settingQML.valueOfKeyControl || keyValue === settingQML.valueOfKeyShift)
-            keyTemp = -1
-    }
+    function keyReleased(keyValue) { unitSelection.keyReleased(keyValue) }
 
     // ---- Mouse selection on a row ----
     function _beginRowClick() {
@@ -1013,69 +769,13 @@ Rectangle {
 
     function rowLeftClick(id, index, modifiers) {
         _beginRowClick()
-        if (modifiers & Qt.ControlModifier) {
-            isCtrA = false
-            isCtrMouse = true
-            if (settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, id)) {
-                settingQML.arrayDeviceIDDelete = idListRemove(settingQML.arrayDeviceIDDelete, id)
-                if (settingQML.arrayDeviceIDDelete === "") {
-                    settingQML.selectingDeviceIndex = -1
-                    indexFirstShift = -1
-                    idFirstShift = -1
-                    indexLastUpOrDown = -1
-                    idLastUpOrDown = -1
-                    typeDeviceFirstShift = ""
-                    typeOfLastDevice = ""
-                } else {
-                    indexFirstShift = index
-                    idFirstShift = id
-                    typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
-                    movingEndTakesAnchor()
-                }
-            } else {
-                settingQML.arrayDeviceIDDelete = settingQML.arrayDeviceIDDelete + id + ":"
-                setAnchor(id)
-                movingEndTakesAnchor()
-            }
-        } else if (modifiers & Qt.ShiftModifier) {
-            isCtrMouse = false
-            if (indexFirstShift === -1) {
-                idFirstShift = id
-                indexFirstShift = index
-                typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
-                settingQML.arrayDeviceIDDelete = id + ":"
-            } else if (idFirstShift === id) {
-                settingQML.arrayDeviceIDDelete = id + ":"
-            } else {
-                settingQML.arrayDeviceIDDelete = getListShiftDeviceID(idFirstShift, id,
-                        getIndexCategoryBaseName(typeDeviceFirstShift),
-                        getIndexCategoryBaseName(appController.getTypeOfDeviceFromID(id)))
-            }
-            makeLastDevice(id, index)
-        } else {
-            setAnchor(id)
-            settingQML.arrayDeviceIDDelete = id + ":"
-            makeLastDevice(id, index)
-            if (isCtrA)
-                isCtrA = false
-        }
-        publishSelection()
+        unitSelection.rowLeftClick(id, index, modifiers)
     }
 
     // A right click on a row; answers whether the Device Setting menu opens.
     function rowRightClick(id) {
         _beginRowClick()
-        if (settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, id)) {
-            setAnchor(id)
-        } else {
-            settingQML.arrayDeviceIDDelete = id + ":"
-            setAnchor(id)
-            publishSelection()
-        }
-        if (settingQML.arrayDeviceIDDelete.trim().split(":").length > 1
-                && appController.isSimilarModelBand(settingQML.arrayDeviceIDDelete))
-            return appController.isDevicesEnable(settingQML.arrayDeviceIDDelete) === true
-        return false
+        return unitSelection.rowRightClick(id)
     }
 
     function rowHint(notification, linked, powered) {
@@ -1143,23 +843,6 @@ Rectangle {
 
 
     // ---- Reactions to the controller ----
-    function resetSelection() {
-        typeDeviceFirstShift = ""
-        indexFirstShift = -1
-        idFirstShift = -1
-        indexLastUpOrDown = -1
-        idLastUpOrDown = -1
-        typeOfLastDevice = ""
-        settingQML.arrayDeviceIDDelete = ""
-        settingQML.selectingDeviceIndex = -1
-        settingQML.iDDeviceSettingSelectedArray = ""
-    }
-
-    function refreshAnchor() {
-        typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
-        indexFirstShift = getIndexOfDeviceBaseID(idFirstShift, getIndexCategoryBaseName(typeDeviceFirstShift))
-    }
-
     function onUnitsOfListChanged() {
         if (mfBaseScreen.lockUnmatchedDetected === false) {
             reloadPending = true
@@ -1177,16 +860,8 @@ Rectangle {
         }
         if (isAddNewDevice) {
             isAddNewDevice = false
-            var id = appController.getMaxIDOfDeviceList()
             // The counter moves on every call: only a listed unit is taken.
-            if (id !== -1 && appController.getTypeOfDeviceFromID(id) !== "") {
-                idFirstShift = id
-                settingQML.iDDeviceSettingSelectedArray = id + ":"
-                settingQML.arrayDeviceIDDelete = settingQML.iDDeviceSettingSelectedArray
-            } else {
-                settingQML.iDDeviceSettingSelectedArray = ""
-                settingQML.arrayDeviceIDDelete = ""
-            }
+            unitSelection.takeAddedUnit(appController.getMaxIDOfDeviceList())
         }
         refreshAnchor()
         console.debug("selection " + settingQML.iDDeviceSettingSelectedArray + " anchor " + idFirstShift)
@@ -1421,196 +1096,16 @@ Rectangle {
         }
     }
 
-    // ---- Found devices dragged onto the list ----
-    // The drag text of a found device: id, kind, model and band, IP,
-    // category, MAC, device ID. Model and band may hold ":", so the fields
-    // after it are taken from the end. Null for anything else.
-    function parseDragText(text) {
-        if (text === undefined || text === null)
-            return null
-        var parts = String(text).split(":")
-        if (parts.length < 7)
-            return null
-        var n = parts.length
-        var fields = {
-            id: parts[0], kind: parts[1], modelBand: parts.slice(2, n - 4).join(":"), ip: parts[n - 4],
-            category: parts[n - 3], mac: parts[n - 2], deviceId: parts[n - 1]
-        }
-        if (fields.kind !== "new" && fields.kind !== "matched")
-            return null
-        if ([settingQML.category_wireless_microphones, settingQML.category_battery_charger,
-             settingQML.category_in_ear_monitor].indexOf(fields.category) < 0)
-            return null
-        if (!/^\d+$/.test(fields.id) || !/^\d+$/.test(fields.deviceId))
-            return null
-        fields.id = Number(fields.id)
-        return fields
-    }
-
-    function dragAccepted(text) {
-        return mfBaseScreen.isShowModalWindow <= 0 && settingQML.isMovingDeviceToDevTab === true
-                && text !== undefined && text !== null && String(text) !== ""
-    }
-
-    // Whether the found device may be linked to the row's unit.
-    function rowLinkable(row, f) {
-        var facts = row.dropFacts()
-        return facts.unlinked && chkMatchingCondition(facts.mac, facts.modelBand, facts.ip, facts.idText,
-                                                       f.mac, f.modelBand, f.ip, f.deviceId)
-    }
-
-    function rowDragEnter(row, text) {
-        if (!dragAccepted(text))
-            return
-        var f = parseDragText(text)
-        if (!f)
-            return
-        var list = row.dropList()
-        list.modelBandDrag = f.modelBand
-        list.macAddress = f.mac
-        list.deviceID = Number(f.deviceId)
-        if (f.kind !== "new") {
-            row.showDropHighlight(true)
-            list.ipAdressDrag = f.ip
-            row.dropSection().categoryDrag = f.category
-        }
-    }
-
-    function rowDragMove(row, text) {
-        if (!dragAccepted(text))
-            return
-        var f = parseDragText(text)
-        if (!f)
-            return
-        isAutoMatching = false
-        if (row.dropFacts().categoryName !== f.category) {
-            appController.changeDragCursorToHand(false)
-            return
-        }
-        var linkable = rowLinkable(row, f)
-        if (f.kind !== "new") {
-            appController.changeDragCursorToHand(linkable)
-            return
-        }
-        appController.changeDragCursorToHand(linkable)
-        row.showPreview(!linkable)
-        row.showDropHighlight(linkable)
-    }
-
-    function rowDragExit(row) {
-        if (mfBaseScreen.isShowModalWindow > 0 || settingQML.isMovingDeviceToDevTab !== true)
-            return
-        row.showDropHighlight(false)
-        var list = row.dropList()
-        list.modelBandDrag = ""
-        list.ipAdressDrag = ""
-        list.macAddress = ""
-        list.deviceID = 0
-        list.newDeviceDrag = false
-        row.dropSection().categoryDrag = ""
-        row.showPreview(false)
-    }
-
-    // A drop on a row; answers whether the drop is taken.
-    function rowDrop(row, text, action, previewShown) {
-        if (mfBaseScreen.isShowModalWindow > 0 || settingQML.isMovingDeviceToDevTab !== true)
-            return false
-        var list = row.dropList()
-        list.modelBandDrag = ""
-        list.ipAdressDrag = ""
-        list.macAddress = ""
-        list.deviceID = 0
-        list.newDeviceDrag = false
-        row.showPreview(false)
-        if (!dragAccepted(text))
-            return false
-        var f = parseDragText(text)
-        if (!f)
-            return false
-        row.showDropHighlight(false)
-        isAutoMatching = false
-        if (appController.isDraggingDevicePowerON() !== true) {
-            showOfflineWarning()
-            return false
-        }
-        if (action !== Qt.MoveAction && action !== Qt.CopyAction)
-            return false
-        var facts = row.dropFacts()
-        // Before any call that adds a unit: the list is rebuilt then, and the
-        // row with it.
-        row.raiseMainWindow()
-        if (facts.categoryName !== f.category) {
-            isAddNewDevice = true
-            appController.dragAddNewDeviceToDeviceList(f.id, -1)
-        } else if (f.kind === "new" && previewShown) {
-            isAddNewDevice = true
-            appController.dragAddNewDeviceToDeviceList(f.id, facts.unitId)
-        } else if (rowLinkable(row, f)) {
-            if (f.kind === "new")
-                idSelecting = facts.unitId
-            mfBaseScreen.isDropMatchUnit = true
-            row.dropSection().categoryDrag = f.category
-            list.idDeviceDrag = f.id
-            list.idDeviceDragReceive = facts.unitId
-        }
-        return true
-    }
-
-    function showOfflineWarning() {
-        var box = messageDialogBS.createObject(mfBaseScreen)
-        box.title = settingQML.ttWarning
-        box.message = settingQML.msDeviceOffline
-        isShowingDlg = true
-        isDlMsgShowing = true
-        lastBox = box
-        box.accepted.connect(function () {
-            box.visible = false
-            isShowingDlg = false
-            isDlMsgShowing = false
-            box.destroy()
-        })
-    }
-
-    function blankDragEnter(text) {
-        if (!dragAccepted(text))
-            return
-        var f = parseDragText(text)
-        if (!f || f.kind !== "new")
-            return
-        devicePreviewInFillBlank.visible = true
-        appController.changeDragCursorToHand(false)
-    }
-
-    function blankDragExit() {
-        if (mfBaseScreen.isShowModalWindow > 0 || settingQML.isMovingDeviceToDevTab !== true)
-            return
-        devicePreviewInFillBlank.visible = false
-    }
-
-    // A drop below the rows; answers whether the drop is taken.
-    function blankDrop(text, action) {
-        if (mfBaseScreen.isShowModalWindow > 0 || settingQML.isMovingDeviceToDevTab !== true)
-            return false
-        devicePreviewInFillBlank.visible = false
-        if (!dragAccepted(text))
-            return false
-        if (action !== Qt.MoveAction && action !== Qt.CopyAction)
-            return false
-        var f = parseDragText(text)
-        if (!f)
-            return false
-        if (f.kind === "new") {
-            if (appController.isDraggingDevicePowerON() === true) {
-                isAddNewDevice = true
-                appController.dragAddNewDeviceToDeviceList(f.id, -1)
-            } else {
-                showOfflineWarning()
-            }
-        }
-        mfBaseScreen.raise()
-        mfBaseScreen.requestActivate()
-        return true
-    }
+    // ---- Found devices dragged onto the list, links and unlinks ----
+    DLDeviceListLinking { id: unitLinking }
+    function parseDragText(text) { return unitLinking.parseDragText(text) }
+    function rowDragEnter(row, text) { unitLinking.rowDragEnter(row, text) }
+    function rowDragMove(row, text) { unitLinking.rowDragMove(row, text) }
+    function rowDragExit(row) { unitLinking.rowDragExit(row) }
+    function rowDrop(row, text, action, previewShown) { return unitLinking.rowDrop(row, text, action, previewShown) }
+    function blankDragEnter(text) { unitLinking.blankDragEnter(text) }
+    function blankDragExit() { unitLinking.blankDragExit() }
+    function blankDrop(text, action) { return unitLinking.blankDrop(text, action) }
 
     // ---- Multipoint ----
     // A group chosen for a channel. A refusal is reported and the shown
@@ -1664,36 +1159,10 @@ Rectangle {
         appController.requestSummarizeDeviceByMP(category)
     }
 
-    // ---- Link and unlink menus ----
-    // A choice in a unit's "Retain Settings Of :" menu, confirmed first.
     function chooseLinkSetting(choice, menu, unitId, receiveId, dragId) {
-        if (mfBaseScreen.isShowModalWindow > 0)
-            return
-        var box = showConfirm(settingQML.confirmSureMatching_title, settingQML.confirmSure)
-        box.accepted.connect(function () {
-            box.visible = false
-            mfBaseScreen.isDropMatchUnit = false
-            isFocusTextInput = false
-            lvDeviceListCategory.forceActiveFocus()
-            setAnchor(unitId)
-            appController.updateAutoMatchedDevice(receiveId, dragId, true, choice, isAutoMatching, autoMatchingDeviceType)
-            settingQML.arrayDeviceIDDelete = unitId + ":"
-            settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
-            isAutoMatching = false
-            idSelecting = -1
-            menu.close()
-        })
-        box.rejected.connect(function () { box.visible = false })
+        unitLinking.chooseLinkSetting(choice, menu, unitId, receiveId, dragId)
     }
-
-    function unlinkUnit(unitId) {
-        isAutoMatching = false
-        isFocusTextInput = false
-        appController.unmatchDevice(unitId)
-        setAnchor(unitId)
-        settingQML.arrayDeviceIDDelete = unitId + ":"
-        settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
-    }
+    function unlinkUnit(unitId) { unitLinking.unlinkUnit(unitId) }
 
     // ---- Layout ----
     DLDeviceListTagBar {
