@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJSValue>
 #include <QList>
@@ -30,6 +31,7 @@ class ConnectionController;
 class DataManager;
 class Device;
 class QDrag;
+class QTimer;
 class DeviceListTab;
 class FrameBase;
 class FrequencyCoordinationTab;
@@ -72,6 +74,10 @@ class AppController : public QObject
     // True while a project is being opened or saved (the busy box is shown
     // and the window's commands wait for the file).
     Q_PROPERTY(bool projectFileBusy READ isProjectFileBusy NOTIFY projectFileBusyChanged)
+    // While the start-up waits for data.db held by another program: which
+    // file, that it waits and what it does if the file stays in use; empty
+    // otherwise.
+    Q_PROPERTY(QString startupWait READ startupWait NOTIFY startupWaitChanged)
 
 public:
     // ---- Construction and access (appcontroller.cpp) ---------------------------------
@@ -98,6 +104,7 @@ public:
     ProjectProperties *projectPropertiesRunning() const;
     QStringList openingWindows() const { return m_openingWindows; }
     bool isProjectFileBusy() const;
+    QString startupWait() const { return m_startupWait; }
 
     // ---- Restart of the program (appcontroller_language.cpp) -------------------------
     // Starts a new instance of the program; true when it started. Replaced in
@@ -1199,6 +1206,8 @@ signals:
     // A project was not opened: its file names `units` units, more than a
     // project holds (maxNUMBEROFDEVICE).
     void projectHoldsTooManyUnits(int units);
+    // The start-up began or ended its wait for data.db (startupWait).
+    void startupWaitChanged();
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
@@ -1225,6 +1234,13 @@ private:
     static constexpr int ReportJobWaitMs = 10000;
 
     // ---- Start-up steps (appcontroller_startup.cpp) ------------------------------------
+    // data.db held by another program: waits for it, the splash telling so,
+    // polling every DataFileWaitPollMs, at most DataBaseManager::LockWaitMs;
+    // then builds the backend.
+    void waitForDataFile();
+    void endDataFileWait();
+    static constexpr int DataFileWaitPollMs = 100;
+    void buildBackend();
     void connectConnectionControllerSignals(); // table A
     void chooseStartTab();
     void connectDataManagerSignalsFirst(); // rows B1 to B22
@@ -1305,6 +1321,11 @@ private:
     QStringList m_autoMatchTypes;
     QPointer<QDrag> m_currentDrag;
     bool m_finishedInitialization = false;
+    // The start-up's wait for data.db held by another program (running while
+    // the timer exists) and what the splash tells meanwhile.
+    QTimer *m_dataFileWait = nullptr;
+    QElapsedTimer m_dataFileWaitClock;
+    QString m_startupWait;
     QString m_latestVersion;
     QList<FileUpdateApp *> m_updateFiles;
     DownloadManager *m_downloadManager = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QTimer>
 
 #include "applicationstartup.h"
 #include "common/constants.h"
@@ -34,11 +35,54 @@ void AppController::initAppcontroller()
 {
     SPL_TRACE << Q_FUNC_INFO;
     // Runs once: a second backend would be wired to every signal a second time.
-    if (m_dataManager) {
+    if (m_dataManager || m_dataFileWait) {
         SPL_TRACE << "the controller is initialised already";
         return;
     }
+    // Reading a data.db that another program holds would stop the main
+    // thread for the driver's whole wait without a word on the splash.
+    if (DataBaseManager::isFileInUse(DataBaseManager::databasePath())) {
+        waitForDataFile();
+        return;
+    }
+    buildBackend();
+}
 
+void AppController::waitForDataFile()
+{
+    SPL_TRACE << "data.db is in use by another program; the start-up waits for it";
+    m_startupWait = DataBaseManager::lockWaitText();
+    emit startupWaitChanged();
+    m_dataFileWaitClock.start();
+    m_dataFileWait = new QTimer(this);
+    m_dataFileWait->setInterval(DataFileWaitPollMs);
+    connect(m_dataFileWait, &QTimer::timeout, this, [this] {
+        if (DataBaseManager::isFileInUse(DataBaseManager::databasePath())) {
+            if (m_dataFileWaitClock.elapsed() < DataBaseManager::LockWaitMs)
+                return;
+            // The wait is spent: the start-up gives the file up at once
+            // rather than wait on it once more.
+            SPL_TRACE << "data.db is still in use; the start-up goes on without it";
+            DataBaseManager::setStartupLockWait(0);
+        }
+        endDataFileWait();
+        buildBackend();
+    });
+    m_dataFileWait->start();
+}
+
+void AppController::endDataFileWait()
+{
+    // Ended from its own timeout.
+    m_dataFileWait->stop();
+    m_dataFileWait->deleteLater();
+    m_dataFileWait = nullptr;
+    m_startupWait.clear();
+    emit startupWaitChanged();
+}
+
+void AppController::buildBackend()
+{
     m_deviceListTab = new DeviceListTab();
     m_frequencyCoordinationTab = new FrequencyCoordinationTab();
     m_monitorTab = new MonitorTab();

@@ -232,8 +232,9 @@ public:
     // Longest a turn of the event loop spends reading an opened project's
     // records (openProjectInBackground): the window keeps answering meanwhile.
     static constexpr int ProjectOpenSliceMs = 30;
-    // The same for taking the opened project as the unchanged one: a turn
-    // of it follows the screens' own turns of the open.
+    // The same for taking the project whole on this thread (the opened one
+    // as the unchanged one, the project for a change check): a turn of it
+    // follows the screens' own turns.
     static constexpr int UnchangedSnapshotSliceMs = 15;
     // Whether the project differs from what it was when it was last made new,
     // opened or saved (its file contents, the saving date and time aside).
@@ -241,7 +242,8 @@ public:
     bool isProjectChanged() const;
     // The same question without waiting here: once the file jobs asked
     // before have ended (a save still being written included), the project
-    // is taken and its digest compared on the file worker;
+    // is taken a slice of units per turn of the event loop and its digest
+    // compared on the file worker;
     // projectChangeKnown(request, changed) follows. Returns the request's number.
     quint64 checkProjectChanged();
     // Takes the project as it is now as the unchanged one.
@@ -1271,18 +1273,22 @@ private:
     void stepProjectOpening();
     void endProjectOpening(bool opened);
     void finishProjectOpening();
-    // markProjectUnchanged for the end of an opening: the units are taken a
-    // slice per turn of the event loop (at most UnchangedSnapshotSliceMs each),
-    // the rest of the project and the digest job in the last one; then
-    // done. The project in place meanwhile is the opened one (the busy box
-    // holds the window); should it be replaced meanwhile (generation),
-    // nothing is taken and done follows at once.
-    struct UnchangedSnapshot;
-    // The snapshot whose next slice is due, and the timer that runs it.
-    std::shared_ptr<UnchangedSnapshot> m_unchangedSnapshot;
-    QTimer *m_unchangedSnapshotTimer = nullptr;
+    // The project as the file writes it, taken a slice of units per turn of
+    // the event loop (at most UnchangedSnapshotSliceMs each), the rest of the
+    // project in the last one; then done with it. Snapshots asked while one
+    // is taken follow it in order. Should the project be replaced meanwhile
+    // (generation), followsNewProject takes the new one from the start;
+    // otherwise nothing is taken and done gets null at once.
+    struct ProjectSnapshot;
+    std::deque<std::shared_ptr<ProjectSnapshot>> m_projectSnapshots;
+    // Runs the next slice of the first snapshot.
+    QTimer *m_projectSnapshotTimer = nullptr;
+    void takeProjectInSlices(bool followsNewProject, const std::function<void(const QJsonObject *)> &done);
+    void stepProjectSnapshot();
+    // markProjectUnchanged for the end of an opening, in slices; the digest
+    // job is started in the last one, then done. The project in place
+    // meanwhile is the opened one (the busy box holds the window).
     void takeUnchangedProjectInSlices(const std::function<void()> &done);
-    void stepUnchangedSnapshot(const std::shared_ptr<UnchangedSnapshot> &snapshot);
     // convertProjectToJson with the units already converted (in list order).
     QJsonObject convertProjectToJson(const QJsonArray *units) const;
     // Replaces the project by the records read (the part of an opening

@@ -116,15 +116,16 @@ quint64 DataManager::checkProjectChanged()
         QMetaObject::invokeMethod(
             this,
             [this, request] {
-                // Built here, where the records live (its units side by side
-                // while this thread waits); the digest is the worker's.
-                const QJsonObject project = convertProjectToJson();
-                const std::shared_future<QByteArray> unchanged = m_unchangedProjectDigest;
-                m_projectFileWorker->start([this, request, project, unchanged] {
-                    const bool changed = ProjectWriter::projectDigest(project) != unchanged.get();
-                    QMetaObject::invokeMethod(
-                        this, [this, request, changed] { emit projectChangeKnown(request, changed); },
-                        Qt::QueuedConnection);
+                // Taken here, where the records live, a slice of units per
+                // turn; the digest is the worker's.
+                takeProjectInSlices(true, [this, request](const QJsonObject *project) {
+                    const std::shared_future<QByteArray> unchanged = m_unchangedProjectDigest;
+                    m_projectFileWorker->start([this, request, project = *project, unchanged] {
+                        const bool changed = ProjectWriter::projectDigest(project) != unchanged.get();
+                        QMetaObject::invokeMethod(
+                            this, [this, request, changed] { emit projectChangeKnown(request, changed); },
+                            Qt::QueuedConnection);
+                    });
                 });
             },
             Qt::QueuedConnection);
@@ -340,42 +341,60 @@ void DataManager::endProjectOpening(bool opened)
     finishProjectOpening();
 }
 
-struct DataManager::UnchangedSnapshot
+struct DataManager::ProjectSnapshot
 {
     quint64 generation = 0;
+    bool followsNewProject = false;
     // The units as they stood when the snapshot began, and those converted.
     QList<Device *> devices;
     QJsonArray units;
-    std::function<void()> done;
+    std::function<void(const QJsonObject *)> done;
 };
 
-void DataManager::takeUnchangedProjectInSlices(const std::function<void()> &done)
+void DataManager::takeProjectInSlices(bool followsNewProject,
+                                      const std::function<void(const QJsonObject *)> &done)
 {
-    auto snapshot = std::make_shared<UnchangedSnapshot>();
+    auto snapshot = std::make_shared<ProjectSnapshot>();
     snapshot->generation = m_projectGeneration;
+    snapshot->followsNewProject = followsNewProject;
     snapshot->devices = m_deviceList->getDevices();
     snapshot->done = done;
-    if (!m_unchangedSnapshotTimer) {
+    if (!m_projectSnapshotTimer) {
         // The next slice once the event loop has nothing else to do: input,
         // painting and timers come first (a posted call would run the slices
         // back to back).
-        m_unchangedSnapshotTimer = new QTimer(this);
-        m_unchangedSnapshotTimer->setSingleShot(true);
-        m_unchangedSnapshotTimer->setInterval(0);
-        connect(m_unchangedSnapshotTimer, &QTimer::timeout, this, [this] {
-            if (const std::shared_ptr<UnchangedSnapshot> held = std::exchange(m_unchangedSnapshot, {}))
-                stepUnchangedSnapshot(held);
+        m_projectSnapshotTimer = new QTimer(this);
+        m_projectSnapshotTimer->setSingleShot(true);
+        m_projectSnapshotTimer->setInterval(0);
+        connect(m_projectSnapshotTimer, &QTimer::timeout, this, [this] {
+            if (!m_projectSnapshots.empty())
+                stepProjectSnapshot();
         });
     }
-    stepUnchangedSnapshot(snapshot);
+    m_projectSnapshots.push_back(snapshot);
+    // The first slice at once, unless an earlier snapshot is being taken.
+    if (m_projectSnapshots.size() == 1)
+        stepProjectSnapshot();
 }
 
-void DataManager::stepUnchangedSnapshot(const std::shared_ptr<UnchangedSnapshot> &snapshot)
+void DataManager::stepProjectSnapshot()
 {
+    const std::shared_ptr<ProjectSnapshot> snapshot = m_projectSnapshots.front();
+    const auto finish = [this, &snapshot](const QJsonObject *project) {
+        m_projectSnapshots.pop_front();
+        // done may ask for a snapshot of its own: it follows the others.
+        snapshot->done(project);
+        if (!m_projectSnapshots.empty())
+            m_projectSnapshotTimer->start();
+    };
     if (snapshot->generation != m_projectGeneration) {
-        // Replaced meanwhile: the new project took its own unchanged state.
-        snapshot->done();
-        return;
+        if (!snapshot->followsNewProject) {
+            // Replaced meanwhile: the new project took its own unchanged state.
+            finish(nullptr);
+            return;
+        }
+        snapshot->generation = m_projectGeneration;
+        snapshot->devices.clear();
     }
     if (m_deviceList->getDevices() != snapshot->devices) {
         // Units added or removed meanwhile: taken again from the start.
@@ -391,7 +410,7 @@ void DataManager::stepUnchangedSnapshot(const std::shared_ptr<UnchangedSnapshot>
     constexpr int batch = 32;
     QVector<QJsonObject> converted(batch);
     const QList<Device *> &devices = snapshot->devices;
-    do {
+    while (index < count) {
         const int end = std::min(count, index + batch);
         QJsonObject *out = converted.data();
         runInParallelSlices(end - index, 16, [out, &devices, index](int begin, int stop) {
@@ -401,19 +420,29 @@ void DataManager::stepUnchangedSnapshot(const std::shared_ptr<UnchangedSnapshot>
         for (int i = 0; i < end - index; ++i)
             snapshot->units.append(converted.at(i));
         index = end;
-    } while (index < count && clock.elapsed() < UnchangedSnapshotSliceMs);
+        if (clock.elapsed() >= UnchangedSnapshotSliceMs)
+            break;
+    }
     if (index < count) {
-        m_unchangedSnapshot = snapshot;
-        m_unchangedSnapshotTimer->start();
+        m_projectSnapshotTimer->start();
         return;
     }
     // The rest of the project is small: taken here with the units converted.
     const QJsonObject project = convertProjectToJson(&snapshot->units);
-    auto promise = std::make_shared<std::promise<QByteArray>>();
-    m_unchangedProjectDigest = promise->get_future().share();
-    m_projectFileWorker->start(
-        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); });
-    snapshot->done();
+    finish(&project);
+}
+
+void DataManager::takeUnchangedProjectInSlices(const std::function<void()> &done)
+{
+    takeProjectInSlices(false, [this, done](const QJsonObject *project) {
+        if (project) {
+            auto promise = std::make_shared<std::promise<QByteArray>>();
+            m_unchangedProjectDigest = promise->get_future().share();
+            m_projectFileWorker->start(
+                [promise, project = *project] { promise->set_value(ProjectWriter::projectDigest(project)); });
+        }
+        done();
+    });
 }
 
 void DataManager::finishProjectOpening()

@@ -17,6 +17,15 @@
 namespace {
 
 QSqlDatabase *g_database = nullptr;
+// The next construction's wait on a locked file; -1: the driver's own.
+int g_startupLockWaitMs = -1;
+
+// SQLite's primary result codes of a file held by another connection.
+bool isLockedCode(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 /* SQLITE_BUSY */ || code == 6 /* SQLITE_LOCKED */;
+}
 
 QString quotedTable(const QString &table)
 {
@@ -33,6 +42,10 @@ DataBaseManager::DataBaseManager(QObject *parent)
     releaseConnection();
     fillOptionLists();
 
+    const int lockWaitMs = g_startupLockWaitMs;
+    g_startupLockWaitMs = -1;
+    if (lockWaitMs >= 0)
+        getDatabase()->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
     const QFileInfo file(getDatabase()->databaseName());
     if (!openDatabase()) {
         SPL_TRACE << "data.db cannot be opened; the preferences run on their defaults";
@@ -46,8 +59,58 @@ DataBaseManager::DataBaseManager(QObject *parent)
             SPL_TRACE << "data.db start-up checks failed; the tables are left as they were";
             classifyStartupFailure();
         }
+        // The start-up's own wait ends with it.
+        if (lockWaitMs >= 0 && getDatabase()->isOpen()) {
+            QSqlQuery restore(*getDatabase());
+            if (!restore.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(LockWaitMs)))
+                SPL_TRACE << "the wait on a locked file is not restored: " << restore.lastError().text();
+        }
     }
     initalizeGlobal();
+}
+
+QString DataBaseManager::databasePath()
+{
+    return RuntimeEnvironment::dataDirectory() + DATABASE_FILE_NAME;
+}
+
+bool DataBaseManager::isFileInUse(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QString name = QStringLiteral("data-db-in-use-probe");
+    bool inUse = false;
+    {
+        QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        probe.setDatabaseName(path);
+        probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        if (probe.open()) {
+            // Reading the schema takes the shared lock every start-up read needs.
+            QSqlQuery query(probe);
+            inUse = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) &&
+                    isLockedCode(query.lastError());
+            query.finish();
+            probe.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return inUse;
+}
+
+QString DataBaseManager::lockWaitText()
+{
+    const QString path = QDir::toNativeSeparators(databasePath());
+    return tr("The settings file %1 is in use by another program; waiting for it...").arg(path) +
+           QLatin1Char(' ') +
+           tr("If it is still in use after %1 seconds, Spectrall starts with its default settings, leaves "
+              "the "
+              "file as it is, and changes made in this session are not saved.")
+               .arg(LockWaitMs / 1000);
+}
+
+void DataBaseManager::setStartupLockWait(int ms)
+{
+    g_startupLockWaitMs = ms;
 }
 
 DataBaseManager::~DataBaseManager()
@@ -108,7 +171,7 @@ void DataBaseManager::classifyStartupFailure()
 
 QString DataBaseManager::startupProblemText() const
 {
-    const QString path = QDir::toNativeSeparators(RuntimeEnvironment::dataDirectory() + DATABASE_FILE_NAME);
+    const QString path = QDir::toNativeSeparators(databasePath());
     const QString defaults = tr("Spectrall starts with its default settings, leaves the file as it is, and "
                                 "changes made in this session are not saved.");
     switch (m_startupProblem) {

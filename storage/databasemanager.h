@@ -58,6 +58,24 @@ public:
     // when there is no problem.
     QString startupProblemText() const;
 
+    // ---- Another program holding data.db at start ----
+    // How long the start-up waits for data.db held by another program: the
+    // driver's own wait on a locked file.
+    static constexpr int LockWaitMs = 5000;
+    // The path of data.db in the data directory.
+    static QString databasePath();
+    // Whether another connection holds the file so that it cannot even be
+    // read (an exclusive or pending lock). Answers at once, without waiting;
+    // false for a missing file and for every other problem of the file.
+    static bool isFileInUse(const QString &path);
+    // For the user while the start-up waits: which file, that it waits, and
+    // what it does when the file stays in use.
+    static QString lockWaitText();
+    // How long the next construction waits on a locked file before giving it
+    // up (the driver's LockWaitMs when never set); used up by that
+    // construction, later statements wait as long as the driver does.
+    static void setStartupLockWait(int ms);
+
     // ---- Connection and transactions ----
     // The process-wide connection, created (not opened) on first use.
     static QSqlDatabase *getDatabase();

@@ -27,6 +27,14 @@
         <source>The settings file %1 is read-only. Spectrall starts with what it holds, and changes made in this session are not saved.</source>
         <translation>設定ファイル %1 は読み取り専用です。Spectrall はその内容で起動し、このセッションでの変更は保存されません。</translation>
     </message>
+    <message>
+        <source>The settings file %1 is in use by another program; waiting for it...</source>
+        <translation>設定ファイル %1 は別のプログラムが使用中です。解放を待っています...</translation>
+    </message>
+    <message>
+        <source>If it is still in use after %1 seconds, Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
+        <translation>%1 秒後もまだ使用中の場合、Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>DataFolderLock</name>

@@ -163,6 +163,23 @@ Item {
             }
         }
 
+        // data.db held by another program: the start-up waits for it and
+        // tells which file it is and what it does if the file stays in use.
+        Text {
+            id: startupWaitText
+            objectName: "startupWaitText"
+            z: 1
+            visible: text !== ""
+            text: appController.startupWait
+            color: "white"
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            width: splash.width - 80 * splashRoot.bg_scale
+            x: (splash.width - width) / 2
+            y: recLoadingText.y + 56 * splashRoot.bg_scale
+        }
+
         Rectangle {
             id: recProgressDot
             x: recLoadingText.x + 160 * splashRoot.bg_scale

@@ -64,6 +64,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {183, "inclusionImportLeftOut(int,int)"},
         {184, "projectFileSaved(QString)"},
         {185, "projectHoldsTooManyUnits(int)"},
+        {186, "startupWaitChanged()"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -84,7 +85,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 186);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 187);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

@@ -3,6 +3,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "communication/connectioncontroller.h"
 #include "datamanager/datamanager.h"
 #include "fixture_appcontroller.h"
+#include "storage/databasemanager.h"
 #include "tests/support/expectedwarning.h"
 
 using Emitter = std::function<void(AppController *)>;
@@ -37,6 +40,8 @@ private slots:
     void startupProject_data();
     void startupProject();
     void initialisesOnce();
+    void dataFileInUseIsWaitedForAndTold_data();
+    void dataFileInUseIsWaitedForAndTold();
 };
 
 void TestAppControllerStartup::stepsInOrder()
@@ -420,6 +425,89 @@ void TestAppControllerStartup::initialisesOnce()
     emit data->processSuccess(10, 7);
     QCOMPARE(busy.count(), 1);
     QCOMPARE(success.count(), 1);
+}
+
+void TestAppControllerStartup::dataFileInUseIsWaitedForAndTold_data()
+{
+    QTest::addColumn<int>("releaseAfterMs"); // -1: held for the whole start-up
+    QTest::newRow("freed during the wait") << 300;
+    QTest::newRow("held for the whole wait") << -1;
+}
+
+// Another program holds data.db when the program starts: the splash is told
+// at once which file it waits for, the start-up goes on when the file is
+// free and, when it stays held, once the wait is spent, on the defaults.
+void TestAppControllerStartup::dataFileInUseIsWaitedForAndTold()
+{
+    QFETCH(int, releaseAfterMs);
+
+    AppControllerFixture fixture;
+    // Another program's exclusive transaction on data.db, ended by release()
+    // or at the latest when the test function ends.
+    struct Holder
+    {
+        QString name = QStringLiteral("another program");
+        void release()
+        {
+            if (!QSqlDatabase::contains(name))
+                return;
+            {
+                QSqlDatabase db = QSqlDatabase::database(name, false);
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        ~Holder() { release(); }
+    } holder;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder.name);
+        db.setDatabaseName(fixture.filePath(QStringLiteral("data.db")));
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    if (releaseAfterMs < 0) {
+        expectFailureTrace(QStringLiteral("table check not prepared: database is locked"));
+        expectFailureTrace(QStringLiteral("manufacturers not read"));
+    }
+
+    TestAppController *controller = fixture.controller();
+    QSignalSpy waitChanged(controller, &AppController::startupWaitChanged);
+    QSignalSpy finished(controller, &AppController::initializationFinished);
+    QElapsedTimer clock;
+    clock.start();
+    controller->initAppcontroller();
+    // Told before any wait, the splash's event loop running meanwhile.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(waitChanged.count(), 1);
+    const QString text = controller->startupWait();
+    QVERIFY2(text.contains(fixture.filePath(QStringLiteral("data.db"))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("waiting")), qPrintable(text));
+    QVERIFY(!controller->getDataManager());
+    QCOMPARE(finished.count(), 0);
+    controller->initAppcontroller(); // the splash's second call waits too
+    QVERIFY(!controller->getDataManager());
+
+    if (releaseAfterMs >= 0) {
+        QTest::qWait(releaseAfterMs);
+        QCOMPARE(finished.count(), 0);
+        holder.release();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, DataBaseManager::LockWaitMs + 5000);
+    const qint64 waited = clock.elapsed();
+    QVERIFY(controller->getFinishedInitialization());
+    QVERIFY(controller->startupWait().isEmpty());
+    QCOMPARE(waitChanged.count(), 2);
+    const QString notice = controller->startupNotice();
+    if (releaseAfterMs >= 0) {
+        QVERIFY2(waited < DataBaseManager::LockWaitMs, qPrintable(QString::number(waited)));
+        QVERIFY2(notice.isEmpty(), qPrintable(notice));
+    } else {
+        // The wait is spent once: the file is given up without a second one.
+        QVERIFY2(waited >= DataBaseManager::LockWaitMs && waited < DataBaseManager::LockWaitMs + 2500,
+                 qPrintable(QString::number(waited)));
+        QVERIFY2(notice.contains(QStringLiteral("locked by another program")), qPrintable(notice));
+    }
 }
 
 int main(int argc, char *argv[])

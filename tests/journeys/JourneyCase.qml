@@ -25,6 +25,10 @@ TestCase {
     // main window.
     function startProgram(args) {
         verify(program.start(args || []), "the program starts")
+        return waitForMainWindow()
+    }
+
+    function waitForMainWindow() {
         tryVerify(function () {
             var w = program.mainWindow()
             return w !== null && w.visible

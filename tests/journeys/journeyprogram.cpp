@@ -33,6 +33,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -213,6 +215,7 @@ void JourneyProgram::onInitialized()
 
 void JourneyProgram::stop()
 {
+    releaseDataFile();
     FileManager::releaseProjectWrites();
     FileManager::setWritesOnFullDisk(false);
     if (!m_splash && !m_controller)
@@ -528,6 +531,37 @@ bool JourneyProgram::releaseFifoReader(const QString &path) const
         return false;
     ::close(fd);
     return true;
+}
+
+namespace {
+const QString DataFileHolder = QStringLiteral("journey-data-file-holder");
+} // namespace
+
+bool JourneyProgram::holdDataFile()
+{
+    if (QSqlDatabase::contains(DataFileHolder))
+        return true;
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), DataFileHolder);
+    holder.setDatabaseName(dataPath(QStringLiteral("data.db")));
+    const bool held = holder.open() && QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    if (!held) {
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(DataFileHolder);
+    }
+    return held;
+}
+
+void JourneyProgram::releaseDataFile()
+{
+    if (!QSqlDatabase::contains(DataFileHolder))
+        return;
+    {
+        QSqlDatabase holder = QSqlDatabase::database(DataFileHolder, false);
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(DataFileHolder);
 }
 
 QStringList JourneyProgram::listFolder(const QString &path) const

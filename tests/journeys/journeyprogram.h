@@ -118,6 +118,12 @@ public:
     // for a writer); such a reader is let go, with nothing to read.
     Q_INVOKABLE bool releaseFifoReader(const QString &path) const;
 
+    // Another program holding data.db: an exclusive transaction on a
+    // connection of its own (the file is made when missing). Released by
+    // releaseDataFile() and by stop().
+    Q_INVOKABLE bool holdDataFile();
+    Q_INVOKABLE void releaseDataFile();
+
     // ---- The file dialog (a widget dialog under this application) ----
     Q_INVOKABLE bool fileDialogShown() const;
     Q_INVOKABLE QString fileDialogFolder() const;

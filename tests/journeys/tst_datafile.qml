@@ -3,6 +3,7 @@ import QtTest 1.15
 
 // A data.db that cannot be used: the program starts on its defaults and, once
 // the window shows, tells which file it is, why, and that changes are not kept.
+// One that another program holds is waited for, the splash telling so.
 JourneyCase {
     name: "DataFile"
 
@@ -22,5 +23,38 @@ JourneyCase {
         waitFor(function () { return find("startupNoticeBox", null, true) === null }, "the notice closes")
         compare(mainWindow.title, "Spectrall - New Project")
         compare(program.readFile("data.db"), garbage, "the file is left as it was")
+    }
+
+    function test_b_a_file_in_use_is_waited_for_data() {
+        return [
+            { tag: "freed during the wait", release: true },
+            { tag: "held for the whole wait", release: false }
+        ]
+    }
+
+    function test_b_a_file_in_use_is_waited_for(data) {
+        if (program.running)
+            stopProgram()
+        verify(program.removeFile("data.db") || !program.fileExists("data.db"), "data.db removed")
+        verify(program.holdDataFile(), "data.db held")
+        verify(program.start([]), "the program starts")
+        var wait = waitForName("startupWaitText")
+        verify(wait.text.indexOf(program.dataPath("data.db")) >= 0, wait.text)
+        verify(wait.text.indexOf("in use by another program; waiting") >= 0, wait.text)
+        waitForText(wait.text, program.splash())
+        verify(program.mainWindow() === null || !program.mainWindow().visible, "no main window while it waits")
+        if (data.release)
+            program.releaseDataFile()
+        waitForMainWindow()
+        verify(!isShown(wait), "the splash has gone with its text")
+        if (data.release) {
+            compare(appController.startupNotice(), "", "the freed file is used")
+        } else {
+            var box = waitForName("startupNoticeBox")
+            verify(box.message.indexOf("locked by another program") >= 0, box.message)
+            clickText("OK", box)
+            program.releaseDataFile()
+        }
+        compare(mainWindow.title, "Spectrall - New Project")
     }
 }

@@ -36,6 +36,8 @@ FakeAppControllerBase {
     // The controller's busy flag of a project opening or saving
     // (projectFileBusyChanged is its change signal).
     property bool projectFileBusy: false
+    // The controller's text while the start-up waits for a data.db in use.
+    property string startupWait: ""
     property int screenIndex: 0
     property var selectedScreen: ({ x: 0, y: 0, width: 1920, height: 1080 })
     property bool finishedInitialization: false
@@ -318,6 +320,7 @@ FakeAppControllerBase {
         _unchecked = ({})
         _insideCall = ({})
         usingEnglish = true
+        startupWait = ""
         finishedInitialization = false
         multiPointChecked = true
         openingWindows = []

@@ -150,6 +150,10 @@ private slots:
     void unreadableFileIsNotTakenForMissingTables();
     void unusableFileIsNamedWithItsCause_data();
     void unusableFileIsNamedWithItsCause();
+    void fileInUseIsToldWithoutWaiting_data();
+    void fileInUseIsToldWithoutWaiting();
+    void spentWaitGivesALockedFileUpAtOnce_data();
+    void spentWaitGivesALockedFileUpAtOnce();
     void tableNamesAreWhitelisted();
     void deleteAllDataOfTable();
     void transactionsAreNotNested();
@@ -457,6 +461,149 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause()
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(db.fileHash(), before); // the file is left as it was
+}
+
+namespace {
+
+// A second connection on data.db, as another program holds it: "exclusive"
+// (no one else reads), "read" (a read transaction) or "" (nothing held).
+class FileHolder
+{
+public:
+    FileHolder(const QString &path, const QString &hold)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(path);
+        m_held = db.open();
+        QSqlQuery query(db);
+        if (hold == "exclusive")
+            m_held = m_held && query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        else if (hold == "read")
+            m_held = m_held && query.exec(QStringLiteral("BEGIN")) &&
+                     query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+    }
+    ~FileHolder()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name(), false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name());
+    }
+    bool isHeld() const { return m_held; }
+
+private:
+    static QString name() { return QStringLiteral("holder"); }
+    bool m_held = false;
+};
+
+} // namespace
+
+void TestDataBaseManager::fileInUseIsToldWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("file"); // "missing", "sound" or "garbage"
+    QTest::addColumn<QString>("hold");
+    QTest::addColumn<bool>("inUse");
+    QTest::newRow("held exclusively") << "sound"
+                                      << "exclusive" << true;
+    QTest::newRow("read by another program") << "sound"
+                                             << "read" << false;
+    QTest::newRow("free") << "sound"
+                          << "" << false;
+    QTest::newRow("missing") << "missing"
+                             << "" << false;
+    QTest::newRow("not a database") << "garbage"
+                                    << "" << false;
+}
+
+void TestDataBaseManager::fileInUseIsToldWithoutWaiting()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, hold);
+    QFETCH(bool, inUse);
+
+    DatabaseFixture db;
+    if (file == "sound") {
+        DataBaseManager first;
+        QVERIFY(first.isReady());
+    } else if (file == "garbage") {
+        QFile garbage(db.databasePath());
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+    }
+    QCOMPARE(DataBaseManager::databasePath(), db.databasePath());
+    const QByteArray before = db.fileHash();
+    std::unique_ptr<FileHolder> holder;
+    if (!hold.isEmpty()) {
+        holder = std::make_unique<FileHolder>(db.databasePath(), hold);
+        QVERIFY(holder->isHeld());
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(DataBaseManager::isFileInUse(db.databasePath()), inUse);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    holder.reset();
+    QCOMPARE(QFileInfo::exists(db.databasePath()), file != "missing"); // nothing created
+    QCOMPARE(db.fileHash(), before);
+    if (inUse)
+        QVERIFY(!DataBaseManager::isFileInUse(db.databasePath())); // free once released
+
+    const QString text = DataBaseManager::lockWaitText();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(db.databasePath())), qPrintable(text));
+    QVERIFY2(text.contains("in use by another program; waiting"), qPrintable(text));
+    QVERIFY2(text.contains("default settings") && text.contains("not saved"), qPrintable(text));
+}
+
+void TestDataBaseManager::spentWaitGivesALockedFileUpAtOnce_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("still locked") << true;
+    QTest::newRow("free by then") << false;
+}
+
+void TestDataBaseManager::spentWaitGivesALockedFileUpAtOnce()
+{
+    QFETCH(bool, locked);
+
+    DatabaseFixture db;
+    {
+        DataBaseManager first;
+        QVERIFY(first.isReady());
+    }
+    std::unique_ptr<FileHolder> holder;
+    if (locked) {
+        holder = std::make_unique<FileHolder>(db.databasePath(), QStringLiteral("exclusive"));
+        QVERIFY(holder->isHeld());
+        expectFailureTrace(QStringLiteral("table check not prepared: database is locked"));
+    }
+
+    // The start-up has waited for the file already.
+    DataBaseManager::setStartupLockWait(0);
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<DataBaseManager> manager = std::make_unique<DataBaseManager>();
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(manager->isReady(), !locked);
+    QCOMPARE(int(manager->startupProblem()),
+             int(locked ? DataBaseManager::StartupProblem::Locked : DataBaseManager::StartupProblem::None));
+    if (!locked) {
+        // The session's statements wait on a busy file as long as the driver does.
+        QSqlQuery query(*DataBaseManager::getDatabase());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA busy_timeout")) && query.next());
+        QCOMPARE(query.value(0).toInt(), DataBaseManager::LockWaitMs);
+    }
+    manager.reset();
+    if (!locked)
+        return;
+
+    // Used up by that start-up: the next one waits as the driver does.
+    expectFailureTrace(QStringLiteral("table check not prepared: database is locked"));
+    timer.restart();
+    manager = std::make_unique<DataBaseManager>();
+    QVERIFY2(timer.elapsed() >= DataBaseManager::LockWaitMs - 500,
+             qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestDataBaseManager::tableNamesAreWhitelisted()
