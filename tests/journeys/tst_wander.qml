@@ -5,7 +5,8 @@ import QtTest 1.15
 // action through the window or an event of a unit (power, silence, slow
 // answers, a reboot), and after every step the checks of what must always
 // hold: linked units that answer are online and asked for their levels, no
-// unit gets a settings write nobody asked for, no failure box is up, the tags
+// unit gets a settings write nobody asked for, no failure box is up, the main
+// window takes clicks again (no hold of it outlasts its cause), the tags
 // listed are the tags made and not deleted, a saved project asks nothing, a
 // new one holds nothing of the last and one opened again saves as it was, no
 // QML warning. On a failure it prints the seed, the
@@ -487,6 +488,12 @@ LinkingJourney {
         // No step asks for anything that can fail: no failure box.
         var failure = find("windowDLMessageUpdateFail")
         verify(!failure || !failure.visible, "no failure box: " + (failure ? failure.message : ""))
+        // A hold of the main window ends with what raised it: a refresh of
+        // Unsynced Devices holds it for a second, whatever the units answer,
+        // and a click meanwhile does nothing. The next step's clicks come
+        // once it takes clicks again, as a user's do; a hold left up fails here.
+        waitFor(function () { return find("modalLockLayer", mainWindow, true) === null },
+                "the main window takes clicks again (holds up as the step ended: " + mainWindow.isShowModalWindow + ")")
         // The units are looked at in the Device List; the tab the steps
         // left is shown again afterwards.
         if (model.units.length > 0)
@@ -604,6 +611,9 @@ LinkingJourney {
             // Back from a power cycle, it does not answer the level interval
             // the program sets again on its own (seed 104).
             { tag: "the level interval set again goes unanswered", steps: ["addUnit", "relink", "levelsUnanswered"] },
+            // The Tags window asked for right after a refresh of Unsynced
+            // Devices, which holds the main window for a second (seeds 7, 18, 44).
+            { tag: "the Tags window right after a refresh", steps: ["addUnit", "probeUnanswered", "addTag"] },
         ]
     }
 
