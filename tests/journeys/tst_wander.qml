@@ -604,6 +604,9 @@ LinkingJourney {
             // Back from a power cycle, it does not answer the level interval
             // the program sets again on its own (seed 104).
             { tag: "the level interval set again goes unanswered", steps: ["addUnit", "relink", "levelsUnanswered"] },
+            // Read again after its reboot, then switched off and on twice while
+            // the reading may still be under way (seed 47).
+            { tag: "power cycles after a reboot", steps: ["addUnit", "reboot", "powerCycle", "powerCycle"] },
         ]
     }
 
