@@ -8,8 +8,15 @@ CommandRequests::CommandRequests(QObject *parent)
 
 CommandRequests::~CommandRequests() = default;
 
-void CommandRequests::noteSent(const QString &address, const QString &word)
+void CommandRequests::noteSent(const QString &address, const QString &word, bool own)
 {
+    QList<Sent> &sent = m_sent[address];
+    if (sent.size() >= MaxPendingPerAddress)
+        release(sent.takeFirst().request);
+    if (own) {
+        sent.append(Sent{word, 0});
+        return;
+    }
     if (!m_open) {
         // The first command of this turn opens a request; the next turn of
         // the event loop closes it.
@@ -24,9 +31,6 @@ void CommandRequests::noteSent(const QString &address, const QString &word)
             },
             Qt::QueuedConnection);
     }
-    QList<Sent> &sent = m_sent[address];
-    if (sent.size() >= MaxPendingPerAddress)
-        release(sent.takeFirst().request);
     sent.append(Sent{word, m_current});
     ++m_outstanding[m_current];
 }
@@ -49,7 +53,7 @@ bool CommandRequests::noteReply(const QString &address, const QString &word, boo
     if (sent.isEmpty())
         m_sent.erase(it);
     bool first = false;
-    if (failed && !m_failed.contains(request)) {
+    if (failed && request != 0 && !m_failed.contains(request)) {
         m_failed.insert(request);
         first = true;
     }
@@ -57,11 +61,23 @@ bool CommandRequests::noteReply(const QString &address, const QString &word, boo
     return first;
 }
 
-void CommandRequests::dropAddress(const QString &address)
+bool CommandRequests::dropAddress(const QString &address)
 {
-    const QList<Sent> sent = m_sent.take(address);
+    const auto it = m_sent.find(address);
+    if (it == m_sent.end())
+        return true;
+    const QList<Sent> sent = it.value();
+    m_sent.erase(it);
+    bool first = false;
+    for (const Sent &command : sent) {
+        if (command.request != 0 && !m_failed.contains(command.request)) {
+            m_failed.insert(command.request);
+            first = true;
+        }
+    }
     for (const Sent &command : sent)
         release(command.request);
+    return first;
 }
 
 int CommandRequests::pendingCount() const

@@ -21,6 +21,10 @@
 // commands of that address sent before it can no longer be answered and are
 // forgotten. A time-out or a dropped connection forgets every command of the
 // address.
+//
+// A command the program sends on its own (a presence query, the reading of a
+// unit, a setting it restores) belongs to no request: its failure is nobody's
+// failed request, and a time-out that drops only such commands fails none.
 class CommandRequests : public QObject
 {
     Q_OBJECT
@@ -28,14 +32,19 @@ public:
     explicit CommandRequests(QObject *parent = nullptr);
     ~CommandRequests() override;
 
-    // Notes a command queued for the address (trimmed text) now.
-    void noteSent(const QString &address, const QString &word);
+    // Notes a command queued for the address (trimmed text) now; own: one
+    // the program sends on its own, of no request.
+    void noteSent(const QString &address, const QString &word, bool own = false);
     // Notes the reply to the oldest command of that word. For a failed reply:
     // true when it is the first failure of its request (a reply to no noted
-    // command counts as a request of its own); false for a success.
+    // command counts as a request of its own); false for a success and for a
+    // command of the program's own.
     bool noteReply(const QString &address, const QString &word, bool failed);
-    // The address's commands will never be answered.
-    void dropAddress(const QString &address);
+    // The address's commands will never be answered. True when that is the
+    // first failure of a request one of them belongs to, or when none was
+    // noted (a time-out of no noted command counts as a request of its own);
+    // false when they were all the program's own or of requests already told.
+    bool dropAddress(const QString &address);
 
     // Commands noted and not yet answered or dropped (tests).
     int pendingCount() const;
@@ -48,7 +57,7 @@ private:
     struct Sent
     {
         QString word;
-        quint64 request = 0;
+        quint64 request = 0; // 0: the program's own
     };
 
     void release(quint64 request);

@@ -148,12 +148,24 @@ void ConnectionController::changeMulticastSetting(const QString &ip, const QStri
 
 // ---- Sending ----
 
+void ConnectionController::sendOwnCommands(const std::function<void()> &queue)
+{
+    ++m_ownCommandDepth;
+    queue();
+    --m_ownCommandDepth;
+}
+
+bool ConnectionController::timeoutFailsRequest(const QString &ip) const
+{
+    return !m_harmlessTimeouts.contains(ip.trimmed());
+}
+
 void ConnectionController::send(const QString &ip, const QString &word, const QList<QString> &values)
 {
     if (m_shutDown)
         return;
     if (m_communication->sendCommand(ip, word, values))
-        m_requests->noteSent(ip.trimmed(), word);
+        m_requests->noteSent(ip.trimmed(), word, m_ownCommandDepth > 0);
 }
 
 QList<QString> ConnectionController::trimmed(const QList<QString> &values)
@@ -177,8 +189,12 @@ void ConnectionController::onLineReceived(const QString &ip, const QString &word
 
 void ConnectionController::onResponseTimeout(const QString &ip, const QString &word, int reason)
 {
-    m_requests->dropAddress(ip);
+    const QString address = ip.trimmed();
+    const bool failsRequest = m_requests->dropAddress(address);
+    if (!failsRequest)
+        m_harmlessTimeouts.insert(address);
     emit tcpResponseTimeout(ip, word, reason);
+    m_harmlessTimeouts.remove(address);
 }
 
 void ConnectionController::onSocketError(const QString &ip, QAbstractSocket::SocketError error)

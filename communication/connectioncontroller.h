@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class CommandRequests;
 class CommunicationManager;
@@ -35,6 +38,9 @@ class DeviceReplyRouter;
 // deviceError comes once per request: the commands queued in one turn of the
 // event loop (an Apply, the writes of a link) are one request, and refusals
 // after its first one give only their result signals (CommandRequests).
+// Commands the program sends on its own (sendOwnCommands) belong to no
+// request: their refusals give only their result signals, and a time-out
+// that drops nothing else fails no request (timeoutFailsRequest).
 //
 // Device notifications arrive on the receiver opened by addNewDevice and are
 // passed on as the notification signals. The channel PIN travels in clear in
@@ -52,6 +58,15 @@ public:
     DiscoveryController *discoveryController() const { return m_discovery; }
     // Pairs the replies of this controller with the commands that wait for them.
     DeviceReplyRouter *replyRouter() const { return m_replyRouter; }
+
+    // Runs queue, the commands it sends being the program's own: the
+    // reading of a unit, a presence query, a setting restored, which no
+    // user asked for.
+    void sendOwnCommands(const std::function<void()> &queue);
+    // While tcpResponseTimeout of the address is emitted: whether the commands
+    // it drops held one of a request whose failure was not told yet (or
+    // none the controller noted). True at any other time.
+    bool timeoutFailsRequest(const QString &ip) const;
 
     // ---- Queries ----
     void getModelParameterInfo(const QString &ip);
@@ -283,5 +298,7 @@ private:
     DiscoveryController *m_discovery = nullptr;
     DeviceReplyRouter *m_replyRouter = nullptr;
     CommandRequests *m_requests = nullptr;
+    int m_ownCommandDepth = 0;
+    QSet<QString> m_harmlessTimeouts; // addresses whose time-out is being emitted and fails no request
     bool m_shutDown = false;
 };

@@ -269,21 +269,19 @@ void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &c
     Device *unit = m_deviceList->findDeviceByIpAddress(strAddress);
     if (!unit)
         return;
+    Q_UNUSED(cmdRequest)
     UnitPresence &presence = presenceOf(strAddress);
-    // Only the presence query, the reading of what a found unit at the same
-    // address is (discovery's own, after a refresh or a restart), or the
-    // level interval set again on a unit's return went unanswered: nothing
-    // the user asked for failed.
-    const bool presenceOnly =
-        (presence.probeSentMs >= 0 && cmdRequest == QLatin1String("gnetw")) ||
-        (cmdRequest == QLatin1String("gprmi") && m_probingAddresses.contains(strAddress.trimmed())) ||
-        (presence.levelsRestoring && cmdRequest == QLatin1String("sitlv"));
+    // Only what the program sent on its own went unanswered (the presence
+    // query, the reading of a unit or of a found device at the same address,
+    // a setting restored on a unit's return): nothing the user asked for
+    // failed, the unit is only offline.
+    const bool ownOnly = m_connectionController && !m_connectionController->timeoutFailsRequest(strAddress);
     presence.probeSentMs = -1;
     presence.levelsRestoring = false;
-    if (presenceOnly && !unit->devicePowerStatus())
+    if (ownOnly && !unit->devicePowerStatus())
         return;
     setUnitOffline(unit);
-    if (presenceOnly)
+    if (ownOnly)
         return;
     emit updateFail();
     emit deviceError(0);

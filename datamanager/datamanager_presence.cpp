@@ -155,7 +155,8 @@ void DataManager::sendPresenceQuery(Device *unit)
             if (levels && interval > 0 && !streaming && unit->matchedStatus()) {
                 SPL_TRACE << reply.address << " sends no levels, its interval is set again";
                 presence.levelsRestoring = true;
-                executeChangeLevelNotifyOfDeviceList(unit->id(), interval);
+                m_connectionController->sendOwnCommands(
+                    [this, unit, interval] { executeChangeLevelNotifyOfDeviceList(unit->id(), interval); });
             }
             if (unit->remoteNotification() != notification) {
                 SPL_TRACE << "notifications of " << reply.address << " are " << (notification ? "on" : "off");
@@ -163,7 +164,7 @@ void DataManager::sendPresenceQuery(Device *unit)
                 emit walkTestNotificationChanged();
             }
         });
-    m_connectionController->getNetworkSetting(ip);
+    m_connectionController->sendOwnCommands([this, &ip] { m_connectionController->getNetworkSetting(ip); });
 }
 
 void DataManager::noteUnitAnswered(const QString &address)

@@ -192,7 +192,8 @@ void DataManager::probeFoundDevice(const DetectedDevice::DetectedDeviceDetail &d
             probe->deleteLater();
         },
         [probe] { probe->deleteLater(); });
-    m_connectionController->getModelParameterInfo(ip);
+    m_connectionController->sendOwnCommands(
+        [this, &ip] { m_connectionController->getModelParameterInfo(ip); });
 }
 
 void DataManager::probeWaitingDevices()
@@ -322,17 +323,24 @@ void DataManager::requestNetworkThen(Device *device, const NetworkReader &readNe
             }
             const QString next = device->ipAddress().trimmed();
             SPL_TRACE << "network settings of " << next << " asked, next " << nextWord;
+            // The reading is the program's own, each of its steps alike.
             replyRouter()->expect(
-                next, nextWord, QString(), device, [onNext](const Reply &answer) { onNext(answer.values); },
+                next, nextWord, QString(), device,
+                [this, onNext](const Reply &answer) {
+                    if (ConnectionController *const controller = m_connectionController)
+                        controller->sendOwnCommands([&onNext, &answer] { onNext(answer.values); });
+                    else
+                        onNext(answer.values);
+                },
                 [device] { Device::releaseIfUnowned(device); });
             // Through a local: GCC 12 builds the type check of a member
             // pointer call on a member reached through the captured this
             // with a temporary it never sets (-fsanitize=vptr, any -O).
             if (ConnectionController *const controller = m_connectionController)
-                (controller->*askNext)(next);
+                controller->sendOwnCommands([controller, askNext, &next] { (controller->*askNext)(next); });
         },
         [device] { Device::releaseIfUnowned(device); });
-    m_connectionController->getNetworkSetting(ip);
+    m_connectionController->sendOwnCommands([this, &ip] { m_connectionController->getNetworkSetting(ip); });
 }
 
 void DataManager::requestDataFromDevice(Device *device, bool addToDetectedList, bool autoMatch)
@@ -476,10 +484,13 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
                 return;
             }
             updateDeviceInfoForChannel(device);
-            sendReceiverDetailQueries(device, channelCount, addToDetectedList, autoMatch);
+            if (ConnectionController *const controller = m_connectionController)
+                controller->sendOwnCommands(
+                    [&] { sendReceiverDetailQueries(device, channelCount, addToDetectedList, autoMatch); });
         },
         [device] { Device::releaseIfUnowned(device); });
-    m_connectionController->getModelParameterInfo(ip);
+    m_connectionController->sendOwnCommands(
+        [this, &ip] { m_connectionController->getModelParameterInfo(ip); });
 }
 
 void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bool addToDetectedList,
@@ -857,5 +868,5 @@ void DataManager::requestNetworkSettingOfMatchedDevice(Device *unit)
         }
         emit walkTestNotificationChanged();
     });
-    m_connectionController->getNetworkSetting(ip);
+    m_connectionController->sendOwnCommands([this, &ip] { m_connectionController->getNetworkSetting(ip); });
 }

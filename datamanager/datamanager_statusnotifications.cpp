@@ -184,7 +184,8 @@ void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QSt
                 const QString ip = unit->ipAddress().trimmed();
                 replyRouter()->expect(ip, QStringLiteral("gilog"), QString(), unit,
                                       [](const DeviceReplyRouter::Reply &) {});
-                m_connectionController->getLogSetting(ip);
+                m_connectionController->sendOwnCommands(
+                    [this, &ip] { m_connectionController->getLogSetting(ip); });
             }
         } else {
             delDeviceOfDevlist(unit);

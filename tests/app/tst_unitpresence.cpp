@@ -74,6 +74,8 @@ private slots:
     void connectionResetDoesNotLeaveTheUnitGrey_data();
     void connectionResetDoesNotLeaveTheUnitGrey();
     void onlyTheListsAddressesAreRecorded();
+    void unansweredCommandOfALinkedUnit_data();
+    void unansweredCommandOfALinkedUnit();
 
 private:
     // A Wren receiver found on the network and linked to a new unit in that mode.
@@ -149,6 +151,53 @@ void TestUnitPresence::onlyTheListsAddressesAreRecorded()
     m_dm->checkUnitPresence();
     QVERIFY2(m_dm->presenceRecordCount() <= m_dm->deviceList()->count(),
              qPrintable(QString::number(m_dm->presenceRecordCount())));
+}
+
+// A linked unit stops answering in the middle of something: what the
+// program sends on its own (reading it back) leaves the unit offline with no
+// failure box; a write no one marked as the program's own is a request, and
+// its failure is told once.
+void TestUnitPresence::unansweredCommandOfALinkedUnit_data()
+{
+    QTest::addColumn<QString>("silentWord");
+    QTest::addColumn<bool>("byUser");
+    QTest::addColumn<int>("told");
+
+    QTest::newRow("its reading, at the status") << "gstch" << false << 0;
+    QTest::newRow("its reading, at a channel") << "gprch" << false << 0;
+    QTest::newRow("a write") << "sprrx" << true << 1;
+}
+
+void TestUnitPresence::unansweredCommandOfALinkedUnit()
+{
+    QFETCH(QString, silentWord);
+    QFETCH(bool, byUser);
+    QFETCH(int, told);
+    Device *unit = linkUnit(0);
+    QVERIFY(unit);
+    QVERIFY(unit->devicePowerStatus());
+
+    ConnectionController *controller = m_controller->getConnectionController();
+    QSignalSpy timeouts(controller, &ConnectionController::tcpResponseTimeout);
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
+    QSignalSpy fails(m_controller, &AppController::updateFail);
+    bool offlineAtTimeout = false;
+    connect(controller, &ConnectionController::tcpResponseTimeout, this,
+            [&offlineAtTimeout, unit] { offlineAtTimeout = !unit->devicePowerStatus(); });
+    m_emulator->setFault(silentWord, DeviceEmulator::Fault::silent());
+    if (byUser)
+        controller->changeReceivingParametersSetting(kIp, QStringLiteral("1"), QStringLiteral("512100000"),
+                                                     QString(), QString());
+    else
+        m_dm->requestDataFromDevice(unit, false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!timeouts.isEmpty(), kOfflineWithinMs);
+    QCOMPARE(timeouts.first().at(1).toString(), silentWord);
+    QVERIFY(offlineAtTimeout);
+    QCOMPARE(errors.size(), told);
+    QCOMPARE(fails.size(), told);
+    m_emulator->clearFaults();
+    QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
+    QCOMPARE(errors.size(), told);
 }
 
 Device *TestUnitPresence::linkUnit(int mode)

@@ -12,14 +12,45 @@ class TestCommandRequests : public QObject
 private slots:
     void failuresToldOncePerRequest_data();
     void failuresToldOncePerRequest();
+    void ownCommandsFailNoRequest_data();
+    void ownCommandsFailNoRequest();
 };
+
+namespace {
+// Runs a script (see below) on requests; the results of its "nak" steps go
+// to naks, those of its "drop" steps to drops.
+void runScript(CommandRequests &requests, const QStringList &script, QList<bool> *naks, QList<bool> *drops)
+{
+    for (const QString &step : script) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        const QString address = parts.value(1);
+        const QString word = parts.value(2);
+        if (parts.first() == QLatin1String("send"))
+            requests.noteSent(address, word);
+        else if (parts.first() == QLatin1String("own"))
+            requests.noteSent(address, word, true);
+        else if (parts.first() == QLatin1String("turn"))
+            QCoreApplication::processEvents();
+        else if (parts.first() == QLatin1String("ok"))
+            QVERIFY(!requests.noteReply(address, word, false));
+        else if (parts.first() == QLatin1String("nak"))
+            naks->append(requests.noteReply(address, word, true));
+        else if (parts.first() == QLatin1String("drop"))
+            drops->append(requests.dropAddress(address));
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+} // namespace
 
 // A script of events, one a step:
 //   "send ADDRESS WORD"   a command queued now
+//   "own ADDRESS WORD"    a command the program queues on its own now
 //   "turn"                the event loop turns (the request of this turn closes)
 //   "ok ADDRESS WORD"     its reply, accepted
 //   "nak ADDRESS WORD"    its reply, refused: told or not (the expected column)
-//   "drop ADDRESS"        a time-out or a closed connection of the address
+//   "drop ADDRESS"        a time-out or a closed connection of the address: a
+//                         request failed by it or not (ownCommandsFailNoRequest)
 void TestCommandRequests::failuresToldOncePerRequest_data()
 {
     QTest::addColumn<QStringList>("script");
@@ -62,24 +93,65 @@ void TestCommandRequests::failuresToldOncePerRequest()
 
     CommandRequests requests;
     QList<bool> results;
-    for (const QString &step : qAsConst(script)) {
-        const QStringList parts = step.split(QLatin1Char(' '));
-        const QString address = parts.value(1);
-        const QString word = parts.value(2);
-        if (parts.first() == QLatin1String("send"))
-            requests.noteSent(address, word);
-        else if (parts.first() == QLatin1String("turn"))
-            QCoreApplication::processEvents();
-        else if (parts.first() == QLatin1String("ok"))
-            QVERIFY(!requests.noteReply(address, word, false));
-        else if (parts.first() == QLatin1String("nak"))
-            results.append(requests.noteReply(address, word, true));
-        else if (parts.first() == QLatin1String("drop"))
-            requests.dropAddress(address);
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-    }
+    QList<bool> drops;
+    runScript(requests, script, &results, &drops);
     QCOMPARE(results, told);
+    QCOMPARE(requests.pendingCount(), pending);
+}
+
+// Commands the program sends on its own belong to no request: neither their
+// refusal nor a time-out that drops only them is a failed request. A time-out
+// that drops a command of a request not told yet is its failure.
+void TestCommandRequests::ownCommandsFailNoRequest_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QList<bool>>("naks");  // for each "nak", in order
+    QTest::addColumn<QList<bool>>("drops"); // for each "drop", in order
+    QTest::addColumn<int>("pending");
+
+    QTest::newRow("a time-out of own commands") << QStringList{"own a gnetw", "own a gstch", "turn", "drop a"}
+                                                << QList<bool>{} << QList<bool>{false} << 0;
+    QTest::newRow("a time-out of a write")
+        << QStringList{"send a sprrx", "turn", "drop a"} << QList<bool>{} << QList<bool>{true} << 0;
+    QTest::newRow("a write queued behind an own query")
+        << QStringList{"own a gstch", "turn", "send a sprrx", "turn", "drop a"} << QList<bool>{}
+        << QList<bool>{true} << 0;
+    QTest::newRow("a write of the same turn as an own query, answered")
+        << QStringList{"send a sprrx", "own a gprch", "turn", "ok a sprrx", "drop a"} << QList<bool>{}
+        << QList<bool>{false} << 0;
+    QTest::newRow("a time-out of a request already told")
+        << QStringList{"send a sprrx", "send b sprrx", "turn", "nak b sprrx", "drop a"} << QList<bool>{true}
+        << QList<bool>{false} << 0;
+    QTest::newRow("a refusal after the time-out of its request")
+        << QStringList{"send a sprrx", "send b sprrx", "turn", "drop a", "nak b sprrx"} << QList<bool>{false}
+        << QList<bool>{true} << 0;
+    QTest::newRow("a time-out of nothing noted")
+        << QStringList{"drop a"} << QList<bool>{} << QList<bool>{true} << 0;
+    QTest::newRow("own refusals, then a write's")
+        << QStringList{"own a gprch", "own a gprch", "send a sprrx", "turn",
+                       "nak a gprch", "nak a gprch", "nak a sprrx"}
+        << QList<bool>{false, false, true} << QList<bool>{} << 0;
+    QTest::newRow("an own refusal passes over a write")
+        << QStringList{"send a sprrx", "turn", "own a gprch", "nak a gprch", "nak a sprrx"}
+        << QList<bool>{false, true} << QList<bool>{} << 0;
+    QTest::newRow("own commands stay until answered")
+        << QStringList{"own a gnetw", "own a gstch", "turn", "ok a gnetw"} << QList<bool>{} << QList<bool>{}
+        << 1;
+}
+
+void TestCommandRequests::ownCommandsFailNoRequest()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QList<bool>, naks);
+    QFETCH(QList<bool>, drops);
+    QFETCH(int, pending);
+
+    CommandRequests requests;
+    QList<bool> naksTold;
+    QList<bool> dropsTold;
+    runScript(requests, script, &naksTold, &dropsTold);
+    QCOMPARE(naksTold, naks);
+    QCOMPARE(dropsTold, drops);
     QCOMPARE(requests.pendingCount(), pending);
 }
 
