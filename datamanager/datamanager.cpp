@@ -258,9 +258,26 @@ void DataManager::initMonitorOnlinePage(const QString &pageName)
 
 void DataManager::timeoutRefreshMonitorTabScreen()
 {
-    if (PageList *page = getPageListById(m_currentMonitorPageId))
-        page->refreshGroups();
-    if (!m_onlinePageList.isEmpty())
+    if (m_userPageShown) {
+        if (PageList *page = getPageListById(m_currentMonitorPageId))
+            page->refreshGroups();
+    }
+    if (m_onlinePageShown && !m_onlinePageList.isEmpty())
+        m_onlinePageList.first()->refreshGroups();
+}
+
+void DataManager::setMonitorPagesShown(bool userPage, bool onlinePage)
+{
+    const bool userAgain = userPage && !m_userPageShown;
+    const bool onlineAgain = onlinePage && !m_onlinePageShown;
+    m_userPageShown = userPage;
+    m_onlinePageShown = onlinePage;
+    // What changed while the page was out of sight shows with the page.
+    if (userAgain) {
+        if (PageList *page = getPageListById(m_currentMonitorPageId))
+            page->refreshGroups();
+    }
+    if (onlineAgain && !m_onlinePageList.isEmpty())
         m_onlinePageList.first()->refreshGroups();
 }
 
