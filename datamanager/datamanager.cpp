@@ -268,17 +268,11 @@ void DataManager::timeoutRefreshMonitorTabScreen()
 
 void DataManager::setMonitorPagesShown(bool userPage, bool onlinePage)
 {
-    const bool userAgain = userPage && !m_userPageShown;
-    const bool onlineAgain = onlinePage && !m_onlinePageShown;
+    // A page shown again takes what changed meanwhile at the next tick, as
+    // any change does: the tab is drawn first, not after every tile of it
+    // has been told at once.
     m_userPageShown = userPage;
     m_onlinePageShown = onlinePage;
-    // What changed while the page was out of sight shows with the page.
-    if (userAgain) {
-        if (PageList *page = getPageListById(m_currentMonitorPageId))
-            page->refreshGroups();
-    }
-    if (onlineAgain && !m_onlinePageList.isEmpty())
-        m_onlinePageList.first()->refreshGroups();
 }
 
 void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)

@@ -145,8 +145,8 @@ public:
     void initMonitorOnlinePage(const QString &pageName);
     // Which monitor pages a screen shows now: the current user page, the
     // online page. The refresh passes the waiting live values of a page on
-    // only while it is shown; a page shown again gets them at once. Both are
-    // taken as shown until a screen says otherwise.
+    // only while it is shown; a page shown again gets them at the next tick.
+    // Both are taken as shown until a screen says otherwise.
     void setMonitorPagesShown(bool userPage, bool onlinePage);
     bool userPageShown() const { return m_userPageShown; }
     bool onlinePageShown() const { return m_onlinePageShown; }

@@ -25,8 +25,8 @@ private slots:
 
     void refreshTickTouchesShownPagesOnly_data();
     void refreshTickTouchesShownPagesOnly();
-    void pageShownAgainSignalsAtOnce_data();
-    void pageShownAgainSignalsAtOnce();
+    void pageShownAgainTakesWaitingValues_data();
+    void pageShownAgainTakesWaitingValues();
     void groupColourLeavesOnlinePage();
     void needCalPosMonitorChannels_data();
     void needCalPosMonitorChannels();
@@ -144,7 +144,7 @@ void TestMonitorRefresh::refreshTickTouchesShownPagesOnly()
     QCOMPARE(tiles[2]->hasPendingChange(), !onlineRefreshed);
 }
 
-void TestMonitorRefresh::pageShownAgainSignalsAtOnce_data()
+void TestMonitorRefresh::pageShownAgainTakesWaitingValues_data()
 {
     QTest::addColumn<bool>("online");
     QTest::newRow("user page") << false;
@@ -152,9 +152,8 @@ void TestMonitorRefresh::pageShownAgainSignalsAtOnce_data()
 }
 
 // Values that arrived while a page was out of sight wait for it, and reach
-// the screen the moment it is shown, not a tick later; a page already shown
-// is not signalled again.
-void TestMonitorRefresh::pageShownAgainSignalsAtOnce()
+// the screen at the first tick after it is shown, once.
+void TestMonitorRefresh::pageShownAgainTakesWaitingValues()
 {
     QFETCH(bool, online);
     m_manager->setCurrentPageIdOfMonitor(1);
@@ -173,11 +172,13 @@ void TestMonitorRefresh::pageShownAgainSignalsAtOnce()
     QVERIFY(tile->hasPendingChange());
 
     m_manager->setMonitorPagesShown(!online, online);
+    QCOMPARE(levels.count(), 0);
+    m_manager->timeoutRefreshMonitorTabScreen();
     QCOMPARE(levels.count(), 1);
     QVERIFY(!tile->hasPendingChange());
 
-    m_manager->setMonitorPagesShown(!online, online);
     m_manager->setMonitorPagesShown(true, true);
+    m_manager->timeoutRefreshMonitorTabScreen();
     QCOMPARE(levels.count(), 1);
 
     channel->setRxValueA(channel->rxValueA() + 1);
