@@ -101,3 +101,8 @@ QVariant AppController::getGroup(int idPage, bool isMonitorOnline)
 {
     return m_monitorTab->getGroup(idPage, isMonitorOnline);
 }
+
+void AppController::setMonitorPagesShown(bool userPage, bool onlinePage)
+{
+    m_dataManager->setMonitorPagesShown(userPage, onlinePage);
+}

@@ -185,6 +185,9 @@ public slots:
     int getPageAreaRealH(int idPage, bool isMonitorOnline = false);
     QVariant getPageListChecked();
     QVariant getGroup(int idPage, bool isMonitorOnline = false);
+    // Told by the Monitor tab whenever what it shows changes: its user page,
+    // its online page (either may be out of sight).
+    void setMonitorPagesShown(bool userPage, bool onlinePage);
 
     // ---- Relays of backend reports (appcontroller_relays.cpp) -------------------------
     void requestRefreshUnmatchedDevice();

@@ -258,10 +258,21 @@ void DataManager::initMonitorOnlinePage(const QString &pageName)
 
 void DataManager::timeoutRefreshMonitorTabScreen()
 {
-    if (PageList *page = getPageListById(m_currentMonitorPageId))
-        page->refreshGroups();
-    if (!m_onlinePageList.isEmpty())
+    if (m_userPageShown) {
+        if (PageList *page = getPageListById(m_currentMonitorPageId))
+            page->refreshGroups();
+    }
+    if (m_onlinePageShown && !m_onlinePageList.isEmpty())
         m_onlinePageList.first()->refreshGroups();
+}
+
+void DataManager::setMonitorPagesShown(bool userPage, bool onlinePage)
+{
+    // A page shown again takes what changed meanwhile at the next tick, as
+    // any change does: the tab is drawn first, not after every tile of it
+    // has been told at once.
+    m_userPageShown = userPage;
+    m_onlinePageShown = onlinePage;
 }
 
 void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)

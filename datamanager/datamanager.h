@@ -143,6 +143,13 @@ public:
     PageList *getPageListById(int id) const;
     // Empties the online page list and adds one page with id 0 and the trimmed name.
     void initMonitorOnlinePage(const QString &pageName);
+    // Which monitor pages a screen shows now: the current user page, the
+    // online page. The refresh passes the waiting live values of a page on
+    // only while it is shown; a page shown again gets them at the next tick.
+    // Both are taken as shown until a screen says otherwise.
+    void setMonitorPagesShown(bool userPage, bool onlinePage);
+    bool userPageShown() const { return m_userPageShown; }
+    bool onlinePageShown() const { return m_onlinePageShown; }
 
     // ---- Monitor pages, groups and tiles (datamanager_monitor.cpp) -------------------
     // Longest page or group name (UTF-16 code units, after trimming).
@@ -1156,7 +1163,7 @@ public slots:
     // The multipoint mute timer's decision for one receiver channel.
     void timeoutChangeMute(MultiPointData::rssiInfo_str info);
     // The 100 ms monitor refresh: every tile of the current page and of the
-    // online page emits its change signal.
+    // online page, of those shown, emits its change signal.
     void timeoutRefreshMonitorTabScreen();
     // Unlinks a listed unit from its found device (queued from the device list).
     void unmatchDevice(int id, bool unmatchByLib, bool isReboot = false);
@@ -1241,6 +1248,8 @@ private:
     ChannelList *m_channelList = nullptr;
     QList<PageList *> m_pageList;
     int m_currentMonitorPageId = 1;
+    bool m_userPageShown = true;
+    bool m_onlinePageShown = true;
     // (unit id, found device) for every unit linked to a found device. The
     // found devices are children of the data manager while they are here.
     QList<QPair<int, Device *>> m_matchedDevices;

@@ -25,6 +25,13 @@ Rectangle {
     property alias singleMonitorWindow: singleMonitorWindow
     property alias logPanel: logPanel
 
+    // The pages this tab shows now, told to the controller: the live values
+    // of a page out of sight wait there until it is shown again.
+    readonly property bool userPageShown: visible && (isOnlyMonitor || customeMonitorTabViewid.currentIndex === 0)
+    readonly property bool onlinePageShown: visible && !isOnlyMonitor && customeMonitorTabViewid.currentIndex === 1
+    // What the controller was last told, so that it hears each change once.
+    property string pagesShownTold: ""
+
     color: isOnlyMonitor ? settingQML.backGroundColor[bgColor].body : "#31404C"
 
     function changeTranslator() {
@@ -89,7 +96,21 @@ Rectangle {
             Qt.callLater(markMonitorTabCurrent)
     }
 
-    Component.onCompleted: changeTranslator()
+    function reportPagesShown() {
+        var now = userPageShown + "," + onlinePageShown
+        if (now === pagesShownTold)
+            return
+        pagesShownTold = now
+        appController.setMonitorPagesShown(userPageShown, onlinePageShown)
+    }
+
+    onUserPageShownChanged: reportPagesShown()
+    onOnlinePageShownChanged: reportPagesShown()
+
+    Component.onCompleted: {
+        changeTranslator()
+        reportPagesShown()
+    }
 
     ListModel {
         id: logModel

@@ -25,6 +25,8 @@ private slots:
 
     void refreshTickTouchesShownPagesOnly_data();
     void refreshTickTouchesShownPagesOnly();
+    void pageShownAgainTakesWaitingValues_data();
+    void pageShownAgainTakesWaitingValues();
     void groupColourLeavesOnlinePage();
     void needCalPosMonitorChannels_data();
     void needCalPosMonitorChannels();
@@ -86,20 +88,30 @@ MonitorChannel *TestMonitorRefresh::tileOf(PageList *page) const
 void TestMonitorRefresh::refreshTickTouchesShownPagesOnly_data()
 {
     QTest::addColumn<int>("currentPage");
+    QTest::addColumn<bool>("userShown");
+    QTest::addColumn<bool>("onlineShown");
     QTest::addColumn<bool>("page1Refreshed");
     QTest::addColumn<bool>("page2Refreshed");
-    QTest::newRow("first page shown") << 1 << true << false;
-    QTest::newRow("second page shown") << 2 << false << true;
-    QTest::newRow("no such page: online page only") << 99 << false << false;
+    QTest::addColumn<bool>("onlineRefreshed");
+    QTest::newRow("first page shown") << 1 << true << true << true << false << true;
+    QTest::newRow("second page shown") << 2 << true << true << false << true << true;
+    QTest::newRow("no such page: online page only") << 99 << true << true << false << false << true;
+    QTest::newRow("online page on screen") << 1 << false << true << false << false << true;
+    QTest::newRow("user page on screen") << 2 << true << false << false << true << false;
+    QTest::newRow("another tab: no page on screen") << 1 << false << false << false << false << false;
 }
 
 void TestMonitorRefresh::refreshTickTouchesShownPagesOnly()
 {
     QFETCH(int, currentPage);
+    QFETCH(bool, userShown);
+    QFETCH(bool, onlineShown);
     QFETCH(bool, page1Refreshed);
     QFETCH(bool, page2Refreshed);
+    QFETCH(bool, onlineRefreshed);
     m_manager->setCurrentPageIdOfMonitor(currentPage);
     QCOMPARE(m_manager->getCurrentPageIdOfMonitor(), currentPage);
+    m_manager->setMonitorPagesShown(userShown, onlineShown);
 
     MonitorChannel *tiles[3] = {tileOf(m_manager->getPageListById(1)), tileOf(m_manager->getPageListById(2)),
                                 tileOf(m_manager->onlinePageList().first())};
@@ -126,10 +138,52 @@ void TestMonitorRefresh::refreshTickTouchesShownPagesOnly()
     m_manager->timeoutRefreshMonitorTabScreen();
     QCOMPARE(signalled(0) > 0, page1Refreshed);
     QCOMPARE(signalled(1) > 0, page2Refreshed);
-    QVERIFY(signalled(2) > 0);
+    QCOMPARE(signalled(2) > 0, onlineRefreshed);
     QCOMPARE(tiles[0]->hasPendingChange(), !page1Refreshed);
     QCOMPARE(tiles[1]->hasPendingChange(), !page2Refreshed);
-    QVERIFY(!tiles[2]->hasPendingChange());
+    QCOMPARE(tiles[2]->hasPendingChange(), !onlineRefreshed);
+}
+
+void TestMonitorRefresh::pageShownAgainTakesWaitingValues_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::newRow("user page") << false;
+    QTest::newRow("online page") << true;
+}
+
+// Values that arrived while a page was out of sight wait for it, and reach
+// the screen at the first tick after it is shown, once.
+void TestMonitorRefresh::pageShownAgainTakesWaitingValues()
+{
+    QFETCH(bool, online);
+    m_manager->setCurrentPageIdOfMonitor(1);
+    MonitorChannel *tile =
+        tileOf(online ? m_manager->onlinePageList().first() : m_manager->getPageListById(1));
+    Channel *channel = m_unit->getChannels().at(online ? 2 : 0);
+    m_manager->timeoutRefreshMonitorTabScreen(); // the values the tile was made with
+    QVERIFY(!tile->hasPendingChange());
+    QSignalSpy levels(tile, &MonitorChannel::levelChanged);
+
+    m_manager->setMonitorPagesShown(false, false);
+    channel->setRxValueA(channel->rxValueA() + 3);
+    m_manager->timeoutRefreshMonitorTabScreen();
+    QCOMPARE(levels.count(), 0);
+    QCOMPARE(tile->rxValueA(), channel->rxValueA());
+    QVERIFY(tile->hasPendingChange());
+
+    m_manager->setMonitorPagesShown(!online, online);
+    QCOMPARE(levels.count(), 0);
+    m_manager->timeoutRefreshMonitorTabScreen();
+    QCOMPARE(levels.count(), 1);
+    QVERIFY(!tile->hasPendingChange());
+
+    m_manager->setMonitorPagesShown(true, true);
+    m_manager->timeoutRefreshMonitorTabScreen();
+    QCOMPARE(levels.count(), 1);
+
+    channel->setRxValueA(channel->rxValueA() + 1);
+    m_manager->timeoutRefreshMonitorTabScreen();
+    QCOMPARE(levels.count(), 2);
 }
 
 void TestMonitorRefresh::groupColourLeavesOnlinePage()

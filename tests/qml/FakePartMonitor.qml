@@ -36,6 +36,7 @@ FakePartCoordination {
     function getPageAreaRealW(idPage) { return _call("getPageAreaRealW", arguments, _monitorPage(idPage) ? _monitorPage(idPage).realW || 0 : 0) }
     function getPageAreaRealH(idPage) { return _call("getPageAreaRealH", arguments, _monitorPage(idPage) ? _monitorPage(idPage).realH || 0 : 0) }
     function getGroup(idPage) { return _call("getGroup", arguments, _monitorPage(idPage) ? _monitorPage(idPage).groups : "") }
+    function setMonitorPagesShown(userPage, onlinePage) { return _call("setMonitorPagesShown", arguments, undefined) }
     function savePositionGroup(idPage) { return _call("savePositionGroup", arguments, undefined) }
     function revertPositionGroup(idPage) { return _call("revertPositionGroup", arguments, undefined) }
     function getPageListChecked() { return _call("getPageListChecked", arguments, monitorPagesChecked) }

@@ -185,6 +185,35 @@ SpectrallTestCase {
         })
     }
 
+    // ---- Pages on screen ----
+    // The controller is told which pages the tab shows, from the start and
+    // at every change of view, mode or tab; the last word is what is seen.
+    function test_pagesShown_data() {
+        return [
+            { tag: "User Defined", only: false, index: 0, visible: true, shown: [true, false] },
+            { tag: "Online Device(s)", only: false, index: 1, visible: true, shown: [false, true] },
+            { tag: "another tab over User Defined", only: false, index: 0, visible: false, shown: [false, false] },
+            { tag: "another tab over Online Device(s)", only: false, index: 1, visible: false, shown: [false, false] },
+            { tag: "monitor-only", only: true, index: 1, visible: true, shown: [true, false] },
+            { tag: "monitor-only, another tab", only: true, index: 0, visible: false, shown: [false, false] }
+        ]
+    }
+
+    function test_pagesShown(data) {
+        appController._setModes(data.only, data.only)
+        tab = scope.make("MFMonitorTab.qml", { width: scope.width, height: scope.height })
+        verify(tab !== null)
+        compare(appController._callsTo("setMonitorPagesShown"), [[true, false]], "told when made")
+        tab.customeMonitorTabViewid.currentIndex = data.index
+        tab.visible = data.visible
+        var calls = appController._callsTo("setMonitorPagesShown")
+        compare(calls[calls.length - 1], data.shown)
+        tab.visible = true
+        tab.customeMonitorTabViewid.currentIndex = 1 - data.index
+        calls = appController._callsTo("setMonitorPagesShown")
+        compare(calls[calls.length - 1], data.only ? [true, false] : [data.index === 1, data.index === 0])
+    }
+
     // ---- Log panel ----
     function lines() {
         var out = []
