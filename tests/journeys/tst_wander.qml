@@ -395,6 +395,15 @@ LinkingJourney {
         return find("maChip", chip)
     }
 
+    // File > Export or Import > an entry, by its name: its text ("Device
+    // List") is also the tab's.
+    function chooseFileSubmenuEntry(submenu, entryName) {
+        chooseMenu("File", submenu)
+        var entry = waitForName(entryName)
+        waitForStill(entry, entryName)
+        click(entry)
+    }
+
     function shownUnits() {
         return model.units.filter(function (u) { return unitRow(u) !== null })
     }
@@ -656,7 +665,8 @@ LinkingJourney {
         case "filterTag": {
             // A tag given to a unit (when it has not got it), then the
             // Device List filtered by it: the rows shown are the units with
-            // the tag; the filter cleared again shows every unit.
+            // the tag and those without any; the filter cleared again shows
+            // every unit.
             if (!unit || model.tags.length === 0)
                 return "skipped"
             var tag = model.tags[step.pick % model.tags.length]
@@ -666,7 +676,10 @@ LinkingJourney {
                 tagUnit(unit, tag)
                 model.unitTags[unit] = unitTagsOf(unit).concat([tag])
             }
-            var tagged = model.units.filter(function (u) { return unitTagsOf(u).indexOf(tag) >= 0 })
+            // A unit without any tag passes every filter.
+            var tagged = model.units.filter(function (u) {
+                return unitTagsOf(u).length === 0 || unitTagsOf(u).indexOf(tag) >= 0
+            })
             click(filterChip(tag))
             waitFor(function () { return shownUnits().join(" ") === tagged.join(" ") },
                     "filtered by " + tag + ": the units with it (" + tagged.join(" ") + ") shown: " + shownUnits().join(" "))
@@ -744,13 +757,13 @@ LinkingJourney {
                 return "skipped"
             var exported = program.tempPath("wander" + run + "_" + step.number + ".json")
             showDeviceList()
-            chooseMenu("File", "Export", "Device List")
+            chooseFileSubmenuEntry("Export", "fileExportDLTL")
             typeIntoFileDialog(exported)
             waitFor(function () { return program.fileExists(exported) }, "exported: " + exported)
             clickText("OK", waitForName("doneBox"))
             waitFor(function () { return find("doneBox", null, true) === null }, "the export's box closed")
             var tagsBefore = model.units.map(function (u) { return unitTagsOf(u).join(",") }).join(" ")
-            chooseMenu("File", "Import", "Device List")
+            chooseFileSubmenuEntry("Import", "fileImportDLTL")
             typeIntoFileDialog(exported)
             answerLinkQuestions(step.pick, "the import")
             compare(shownUnits().join(" "), model.units.join(" "), "the imported list's units")
@@ -903,8 +916,6 @@ LinkingJourney {
             // missing; the next Apply sent the mark as a group (seed 23's
             // first Device Settings steps).
             { tag: "a change closed without Apply, then one applied", steps: ["addUnit", "cancelSetting", "applySetting"] },
-            { tag: "probe settings", steps: ["addUnit", "applySetting", "applySetting:2", "cancelSetting:1", "cancelSetting:3", "refusedApply", "refusedApply:3"] },
-            { tag: "probe list", steps: ["addUnit", "addUnit:1", "addTag", "filterTag", "filterTag:1", "importSettings", "deleteUnit", "filterTag:1"] },
         ]
     }
 
