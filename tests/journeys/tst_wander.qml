@@ -878,8 +878,10 @@ LinkingJourney {
         }
         warn("wander seed " + seed + ", " + steps.length + " steps: " + stepsText(steps))
         var failure = runSteps(steps, true)
-        if (failure === null)
+        if (failure === null) {
+            warn("wander seed " + seed + " did: " + steps.map(function (s) { return s.number + ":" + s.did }).join(" "))
             return
+        }
         var failedSteps = steps.slice(0, failure.failedAt + 1)
         var text = "seed " + seed + " failed at step " + describe(steps[failure.failedAt])
                 + " (the FAIL line above says what)"
@@ -913,8 +915,8 @@ LinkingJourney {
             // the program sets again on its own (seed 104).
             { tag: "the level interval set again goes unanswered", steps: ["addUnit", "relink", "levelsUnanswered"] },
             // A change closed without Apply marks the channels' groups as
-            // missing; the next Apply sent the mark as a group (seed 23's
-            // first Device Settings steps).
+            // missing; the next Apply sent the mark as a group, which the
+            // unit refused.
             { tag: "a change closed without Apply, then one applied", steps: ["addUnit", "cancelSetting", "applySetting"] },
         ]
     }
