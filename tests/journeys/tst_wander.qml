@@ -5,7 +5,8 @@ import QtTest 1.15
 // action through the window or an event of a unit (power, silence, slow
 // answers, a reboot), and after every step the checks of what must always
 // hold: linked units that answer are online and asked for their levels, no
-// unit gets a settings write nobody asked for, no failure box is up, the tags
+// unit gets a settings write nobody asked for (a Device Settings step asks
+// for the writes of its Apply only), no failure box is up, the tags
 // listed are the tags made and not deleted, a saved project asks nothing, a
 // new one holds nothing of the last and one opened again saves as it was, no
 // QML warning. On a failure it prints the seed, the
