@@ -96,6 +96,14 @@ bool isMarker(const QString &value)
     return value == Blank_String;
 }
 
+// A group or channel text that names a slot of the unit's table: neither the
+// marker nor the mark of a group or channel missing from the table.
+bool namesSlot(const QString &value)
+{
+    const QString text = value.trimmed();
+    return !isMarker(text) && text != NONE_DISPLAY_STRING;
+}
+
 int chosen(int tpl, int own)
 {
     return isMarker(tpl) ? own : tpl;
@@ -515,7 +523,7 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
 
         // Receiving parameters: a group and channel, or else the frequency.
         if (!isMarker(t->frequency())) {
-            const bool byGroup = !isMarker(t->group()) && !isMarker(t->channel());
+            const bool byGroup = namesSlot(t->group()) && namesSlot(t->channel());
             const QString hz = byGroup ? QString() : FrequencyUnits::mhzToHzText(t->frequency());
             const QString group = byGroup ? groupForDevice(unit->modelName(), t->group()) : QString();
             const QString channel = byGroup ? t->channel().trimmed() : QString();
@@ -549,14 +557,14 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
                << QString::number(chosen(t->rfMode(), u->rfMode())) << chosen(t->userPIN(), u->userPIN())
                << flag(t->backupFrequency());
         if (!isMarker(t->frequencyBackup())) {
-            if (!isMarker(t->groupBackup()) && !isMarker(t->channelBackup()))
+            if (namesSlot(t->groupBackup()) && namesSlot(t->channelBackup()))
                 params << QString() << groupForDevice(unit->modelName(), t->groupBackup())
                        << t->channelBackup().trimmed();
             else
                 params << FrequencyUnits::mhzToHzText(t->frequencyBackup()) << QString() << QString();
         } else {
             auto ownText = [](const QString &text) {
-                return isMarker(text.trimmed()) ? QString() : text.trimmed();
+                return namesSlot(text) ? text.trimmed() : QString();
             };
             params << QString() << ownText(groupForDevice(unit->modelName(), u->groupBackup()))
                    << ownText(u->channelBackup());

@@ -48,6 +48,8 @@ private slots:
     void systemTabLines_data();
     void systemTabLines();
     void singleUnitNameMarkerSendsBlanks();
+    void missingGroupOrChannelSendsFrequency_data();
+    void missingGroupOrChannelSendsFrequency();
     void networkLines_data();
     void networkLines();
     void multiUnitNetworkKeepsOwnAddresses();
@@ -287,6 +289,49 @@ void TestDeviceApply::singleUnitNameMarkerSendsBlanks()
     QVERIFY2(sprch.at(0).startsWith(line("sprch 1,\"        \",")), qPrintable(sprch.at(0)));
     QCOMPARE(ch(u, 0)->channelName(), Blank_String);
     QCOMPARE(linesOf(m_lark.get(), "sprad").size(), 2);
+}
+
+// A group or channel that is missing from the unit's table (marked "--" when
+// the dialog closes) is no slot to tune to: the frequency is sent, and the
+// mark is never sent as a backup group or channel.
+void TestDeviceApply::missingGroupOrChannelSendsFrequency_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("channel");
+    QTest::newRow("group and channel missing") << NONE_DISPLAY_STRING << NONE_DISPLAY_STRING;
+    QTest::newRow("channel missing") << QStringLiteral("03") << NONE_DISPLAY_STRING;
+    QTest::newRow("group missing") << NONE_DISPLAY_STRING << QStringLiteral("05");
+}
+
+void TestDeviceApply::missingGroupOrChannelSendsFrequency()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, channel);
+    Device *u = unit(1, MODEL_NAME_WREN_RX, kWrenIp);
+    for (int i = 0; i < 2; ++i) {
+        ch(u, i)->setGroupBackup(group);
+        ch(u, i)->setChannelBackup(channel);
+    }
+    Device *t = summarize(QStringLiteral("1:"));
+    QVERIFY(t);
+    for (int i = 0; i < 2; ++i) {
+        ch(t, i)->setFrequency(512.05 + i);
+        ch(t, i)->setGroup(group);
+        ch(t, i)->setChannel(channel);
+        ch(t, i)->setFrequencyBackup(-1.0);
+    }
+
+    QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
+    apply(QStringLiteral("1:"), DeviceSettingApplier::SystemTab);
+    QVERIFY(settle());
+    QCOMPARE(fails.size(), 0);
+    QCOMPARE(linesOf(m_wren.get(), "sprrx"),
+             (QStringList{line("sprrx 1,512050000,,"), line("sprrx 2,513050000,,")}));
+    const QStringList sprch = linesOf(m_wren.get(), "sprch");
+    QCOMPARE(sprch.size(), 2);
+    for (const QString &sent : sprch)
+        QVERIFY2(!sent.contains(NONE_DISPLAY_STRING), qPrintable(sent));
+    QCOMPARE(ch(u, 0)->frequency(), 512.05);
 }
 
 void TestDeviceApply::networkLines_data()

@@ -85,6 +85,44 @@ JourneyCase {
         return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
     }
 
+    // Chooses the unit's row and opens its Device Settings; returns the
+    // first channel's name field once the dialog stands still.
+    function openDeviceSettings(unit) {
+        click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
+        chooseMenu("System", "Device Settings")
+        var field = waitForName("txtInChannelNameS", null, 60000)
+        waitForStill(field, "Device Settings")
+        return field
+    }
+
+    function closeDeviceSettings() {
+        clickName("closeBtn")
+        waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
+    }
+
+    // The receiver column of channel index + 1 in Device Settings' System tab.
+    function settingsColumn(index) {
+        var fields = findAll("txtInFrequencyS")
+        for (var i = 0; i < fields.length; ++i) {
+            var column = fields[i]
+            while (column && column.columnIndex === undefined)
+                column = column.parent
+            if (column && column.columnIndex === index && isShown(fields[i]))
+                return column
+        }
+        return null
+    }
+
+    // Chooses a row of the Device List and deletes its unit: the delete
+    // button, then OK to the question.
+    function deleteUnitRow(row) {
+        click(row, 240, 12)
+        waitFor(function () { return find("deleteUnit", mainWindow).enabled }, "a unit is chosen")
+        clickName("maDeleteUnit", mainWindow)
+        var box = waitForName("deleteUnitMessage")
+        clickText("OK", box)
+    }
+
     // Starts a unit and adds it, linked, to the Device List by a drop on the
     // list's empty area.
     function addLinkedUnit(model, options) {

@@ -19,12 +19,6 @@ LinkingJourney {
         return fields[0]
     }
 
-    function openDeviceSettings(unit) {
-        click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
-        chooseMenu("System", "Device Settings")
-        return waitForName("txtInChannelNameS", null, 20000)
-    }
-
     function sentFrequencies(unit) {
         return emulator.sent(unit, "sprrx").map(function (line) { return Number(line.split(",")[1]) })
     }

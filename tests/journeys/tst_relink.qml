@@ -143,11 +143,7 @@ LinkingJourney {
 
     // Chooses the row and deletes its unit.
     function deleteRow(name) {
-        click(rowNamed(name), 240, 12)
-        waitFor(function () { return find("deleteUnit", mainWindow).enabled }, "a unit is chosen")
-        clickName("maDeleteUnit", mainWindow)
-        var box = waitForName("deleteUnitMessage")
-        clickText("OK", box)
+        deleteUnitRow(rowNamed(name))
         waitFor(function () { return rowNamed(name) === null }, "deleted: " + name)
     }
 

@@ -19,17 +19,6 @@ LinkingJourney {
         return texts.join(" ")
     }
 
-    function openDeviceSettings(unit) {
-        click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
-        chooseMenu("System", "Device Settings")
-        return waitForName("txtInChannelNameS", null, 60000)
-    }
-
-    function closeDeviceSettings() {
-        clickName("closeBtn")
-        waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
-    }
-
     function test_a_close_without_a_change_leaves_the_list_as_it_was_data() {
         return [
             { tag: "Lark receiver", model: "KLV-QD6630" },

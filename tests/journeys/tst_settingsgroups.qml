@@ -22,15 +22,7 @@ LinkingJourney {
 
     // The receiver column of channel 1 in the System tab.
     function firstColumn() {
-        var fields = findAll("txtInFrequencyS")
-        for (var i = 0; i < fields.length; ++i) {
-            var column = fields[i]
-            while (column && column.columnIndex === undefined)
-                column = column.parent
-            if (column && column.columnIndex === 0 && isShown(fields[i]))
-                return column
-        }
-        return null
+        return settingsColumn(0)
     }
 
     // The texts the Group/Channel table shows in group `group` (1-based)
@@ -54,17 +46,6 @@ LinkingJourney {
     }
 
     // ---- Acting ----
-
-    function openDeviceSettings(unit) {
-        click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
-        chooseMenu("System", "Device Settings")
-        waitForStill(waitForName("txtInChannelNameS", null, 60000), "Device Settings")
-    }
-
-    function closeDeviceSettings() {
-        clickName("closeBtn")
-        waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
-    }
 
     // A step that failed may leave a box, a menu or the dialog open.
     function cleanup() {

@@ -5,7 +5,8 @@ import QtTest 1.15
 // action through the window or an event of a unit (power, silence, slow
 // answers, a reboot), and after every step the checks of what must always
 // hold: linked units that answer are online and asked for their levels, no
-// unit gets a settings write nobody asked for, no failure box is up, the main
+// unit gets a settings write nobody asked for (a Device Settings step asks
+// for the writes of its Apply only), no failure box is up, the main
 // window takes clicks again (no hold of it outlasts its cause), the tags
 // listed are the tags made and not deleted, a saved project asks nothing, a
 // new one holds nothing of the last and one opened again saves as it was, no
@@ -75,7 +76,13 @@ LinkingJourney {
         { kind: "probeUnanswered", weight: 1 },
         { kind: "saveThenNew", weight: 1 },
         { kind: "levelsUnanswered", weight: 1 },
-        { kind: "saveThenReopen", weight: 1 }
+        { kind: "saveThenReopen", weight: 1 },
+        { kind: "deleteUnit", weight: 2 },
+        { kind: "filterTag", weight: 2 },
+        { kind: "applySetting", weight: 3 },
+        { kind: "cancelSetting", weight: 2 },
+        { kind: "refusedApply", weight: 2 },
+        { kind: "importSettings", weight: 1 }
     ]
 
     // Each step carries its own random numbers, so a list with steps left
@@ -148,11 +155,11 @@ LinkingJourney {
                 .map(function (t) { return String(t.text) })
     }
 
-    function writesTo(unit) {
-        var n = 0
-        for (var i = 0; i < writeWords.length; ++i)
-            n += emulator.count(unit, writeWords[i])
-        return n
+    // How many writes of each word the unit got.
+    function writeCounts(unit) {
+        var counts = {}
+        writeWords.forEach(function (w) { counts[w] = emulator.count(unit, w) })
+        return counts
     }
 
     // ---- The steps ----
@@ -171,6 +178,27 @@ LinkingJourney {
             answerMessage("OK", "Update successful")
         // Gone, or the question about another unit (a menu of its own row).
         waitFor(function () { return find("linkMenuContent", null, true) !== menu }, "the link question answered")
+    }
+
+    // Each unit of a project opened or a list imported is found again and
+    // linked: the user says whose settings it keeps. One answer may serve
+    // every unit found by then: the questions come until every unit is online.
+    function answerLinkQuestions(pick, after) {
+        var questions = 0
+        while (model.units.length > 0 && (questions === 0 || find("linkMenuContent", null, true) !== null)) {
+            if (questions >= model.units.length)
+                fail("more link questions than units: " + (questions + 1))
+            chooseLinkMode(choices[(pick + questions) % choices.length])
+            ++questions
+            waitFor(function () {
+                return find("linkMenuContent", null, true) !== null || model.units.every(isOnline)
+            }, "another link question, or every unit online again", backWithin)
+        }
+        model.units.forEach(function (u) {
+            model.expectWrites[u] = true
+            waitFor(function () { return isOnline(u) }, "online and linked again after " + after + ": " + u, backWithin)
+            waitForUnitAnswers(u)
+        })
     }
 
     // Saves the project under the temporary folder's name.splproj (File >
@@ -221,6 +249,167 @@ LinkingJourney {
         return model.units.length === 0 ? null : model.units[step.pick % model.units.length]
     }
 
+    // ---- Device List and Device Settings ----
+
+    // The receiver fields a step changes in Device Settings and the word
+    // that writes each. An Apply of the System tab writes the unit's common
+    // settings and every channel's receiving, channel and audio settings.
+    readonly property var settingFields: [
+        { field: "txtInChannelNameS", what: "name", word: "sprch" },
+        { field: "txtInFrequencyS", what: "frequency", word: "sprrx" }
+    ]
+    readonly property var channelWords: ["sprcm", "sprrx", "sprch", "sprad"]
+    readonly property string closeUnapplied: "Do you want to close window without applying?"
+
+    // What the unit holds of a field (as Device Settings shows it).
+    function heldBy(change) {
+        if (change.kind.what === "name")
+            return emulator.channelName(change.unit, change.channel)
+        return (Number(emulator.frequency(change.unit, change.channel)) / 1e6).toFixed(3)
+    }
+
+    function shownSetting(change) {
+        var field = find(change.kind.field, settingsColumn(change.channel - 1), true)
+        verify(field !== null, "the field is shown: " + change.kind.field)
+        return String(field.text).trim()
+    }
+
+    // A frequency on 125 kHz inside the unit's band, other than the one it holds.
+    function otherFrequency(unit, channel, pick) {
+        var current = Number(emulator.frequency(unit, channel)) / 1e6
+        var range = emulator.model(unit) === "KLV-QD6630" ? [806.25, 809.625] : current >= 700 ? [720, 800] : [500, 600]
+        var places = Math.round((range[1] - range[0]) / 0.125)
+        var mhz = range[0] + 0.125 * (pick % places)
+        if (Math.abs(mhz - current) < 0.0005)
+            mhz = range[0] + 0.125 * ((pick + 1) % places)
+        return mhz.toFixed(3)
+    }
+
+    // Opens Device Settings of the unit and changes one field of one of its
+    // channels (the pick chooses which); returns what was changed.
+    function changeSetting(unit, step) {
+        showDeviceList()
+        waitForUnitAnswers(unit)
+        openDeviceSettings(unit)
+        var channel = settingsColumn(step.pick % 2) !== null ? step.pick % 2 + 1 : 1
+        var change = { unit: unit, channel: channel, kind: settingFields[Math.floor(step.pick / 2) % settingFields.length] }
+        change.before = heldBy(change)
+        compare(shownSetting(change), change.before, "Device Settings show what the unit holds")
+        if (change.kind.what === "name") {
+            change.value = "WN" + step.number
+            if (change.value === change.before)
+                change.value = "WM" + step.number
+        } else {
+            change.value = otherFrequency(unit, channel, step.pick)
+        }
+        var field = find(change.kind.field, settingsColumn(channel - 1), true)
+        typeInto(field, change.value, true)
+        if (change.kind.what === "frequency")
+            pressKey(Qt.Key_Return)
+        compare(shownSetting(change), change.value, "the field shows what was typed")
+        change.writesBefore = emulator.count(unit, change.kind.word)
+        change.othersBefore = otherSettings(change)
+        return change
+    }
+
+    // What the unit holds of every field and channel but the changed one.
+    function otherSettings(change) {
+        var held = []
+        for (var c = 1; settingsColumn(c - 1) !== null; ++c) {
+            settingFields.forEach(function (k) {
+                if (c !== change.channel || k !== change.kind)
+                    held.push("ch" + c + " " + k.what + " " + heldBy({ unit: change.unit, channel: c, kind: k }))
+            })
+        }
+        return held.join("; ")
+    }
+
+    // The field's write came, and the rest of what the unit holds is as it was.
+    function checkChannelWrites(change) {
+        verify(emulator.count(change.unit, change.kind.word) > change.writesBefore, "the field's write came")
+        compare(otherSettings(change), change.othersBefore, "the unit's other settings as they were")
+    }
+
+    function describeChange(change) {
+        return change.unit + " ch" + change.channel + " " + change.kind.what + " " + change.before + " > " + change.value
+    }
+
+    // Closes Device Settings; a question whether to close without applying
+    // is a fault when the screen shows what the unit holds.
+    function closeSettingsAgreeing(change) {
+        clickName("closeBtn")
+        if (cameTrue(function () { return findText(closeUnapplied) !== null }, 1000)) {
+            answerMessage("OK", closeUnapplied)
+            fail("asked to close without applying, although the unit holds what the screen shows: "
+                 + describeChange(change))
+        }
+        waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
+    }
+
+    // Device Settings opened again show what the unit holds.
+    function reopenShowsHeld(change) {
+        openDeviceSettings(change.unit)
+        compare(shownSetting(change), heldBy(change), "Device Settings opened again show what the unit holds")
+        closeSettingsAgreeing(change)
+    }
+
+    // The tags the model gave the unit and that still exist.
+    function unitTagsOf(unit) {
+        return (model.unitTags[unit] || []).filter(function (t) { return model.tags.indexOf(t) >= 0 })
+    }
+
+    // Gives the unit a tag through its row's add-tag menu, scrolling the
+    // menu until the tag's line is in view.
+    function tagUnit(unit, tag) {
+        click(find("maIconAdd", unitRow(unit)))
+        var list = waitForName("lvTagListPopup")
+        waitForStill(list, "the tag menu")
+        var line = null
+        waitFor(function () {
+            line = null
+            var text = findText(tag, list)
+            var holder = text
+            while (holder && String(holder.objectName).indexOf("lineAddTag_") !== 0)
+                holder = holder.parent
+            if (holder) {
+                var top = holder.mapToItem(list, 0, 0).y
+                if (top >= 0 && top + holder.height <= list.height + 1)
+                    line = holder
+            }
+            if (line === null && !list.moving && !list.flicking)
+                mouseWheel(list, list.width / 2, list.height / 2, 0, -60)
+            return line !== null
+        }, "the tag in the menu: " + tag)
+        waitFor(function () { return !list.moving && !list.flicking }, "the tag menu scrolled")
+        click(find("maAddTagLine", line))
+        waitFor(function () { return find("lvTagListPopup", null, true) === null }, "the tag menu closed")
+    }
+
+    // The chip of a tag in the Device List's filter bar.
+    function filterChip(tag) {
+        var texts = findAll("txtTagText", find("tagList", mainWindow)).filter(function (t) {
+            return isShown(t) && String(t.text) === tag
+        })
+        verify(texts.length === 1, "the filter bar lists the tag once: " + tag + " (" + texts.length + ")")
+        var chip = texts[0]
+        while (chip && String(chip.objectName).indexOf("chipTag_") !== 0)
+            chip = chip.parent
+        return find("maChip", chip)
+    }
+
+    // File > Export or Import > an entry, by its name: its text ("Device
+    // List") is also the tab's.
+    function chooseFileSubmenuEntry(submenu, entryName) {
+        chooseMenu("File", submenu)
+        var entry = waitForName(entryName)
+        waitForStill(entry, entryName)
+        click(entry)
+    }
+
+    function shownUnits() {
+        return model.units.filter(function (u) { return unitRow(u) !== null })
+    }
+
     function doStep(step) {
         var unit = pickUnit(step)
         switch (step.kind) {
@@ -232,6 +421,7 @@ LinkingJourney {
             var added = addLinkedUnit(m.model, { band: m.band })
             model.units.push(added)
             model.expectWrites[added] = true // what a link writes is the link journeys' to check
+            model.unitTags[added] = [] // an address may come again with a new unit
             return m.model + " " + m.band
         }
         case "powerCycle":
@@ -423,24 +613,7 @@ LinkingJourney {
             waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number + "a" },
                     "the saved project open again: " + mainWindow.title)
             showDeviceList()
-            // Each unit of the project is found again and linked: the user
-            // says whose settings it keeps. One answer may serve every unit
-            // found by then: the questions come until every unit is online.
-            var questions = 0
-            while (model.units.length > 0 && (questions === 0 || find("linkMenuContent", null, true) !== null)) {
-                if (questions >= model.units.length)
-                    fail("more link questions than units: " + (questions + 1))
-                chooseLinkMode(choices[(step.pick + questions) % choices.length])
-                ++questions
-                waitFor(function () {
-                    return find("linkMenuContent", null, true) !== null || model.units.every(isOnline)
-                }, "another link question, or every unit online again", backWithin)
-            }
-            model.units.forEach(function (u) {
-                model.expectWrites[u] = true
-                waitFor(function () { return isOnline(u) }, "online and linked again after the reopen: " + u, backWithin)
-                waitForUnitAnswers(u)
-            })
+            answerLinkQuestions(step.pick, "the reopen")
             var again = saveAs("wander" + run + "_" + step.number + "b")
             var before = projectContent(saved)
             var after = projectContent(again)
@@ -474,6 +647,130 @@ LinkingJourney {
             }
             return path
         }
+        case "deleteUnit": {
+            // Chosen in the Device List and deleted; the unit is then
+            // switched off, so that it is not found again.
+            if (!unit)
+                return "skipped"
+            showDeviceList()
+            waitForUnitAnswers(unit)
+            waitForStill(unitRow(unit), "the unit's row")
+            deleteUnitRow(unitRow(unit))
+            waitFor(function () { return unitRow(unit) === null }, "deleted from the Device List: " + unit)
+            emulator.stop(unit)
+            model.units.splice(model.units.indexOf(unit), 1)
+            delete model.levelsOn[unit]
+            delete model.unitTags[unit]
+            verify(!cameTrue(function () { return unitRow(unit) !== null }, 1000), "the deleted unit stays away: " + unit)
+            return unit
+        }
+        case "filterTag": {
+            // A tag given to a unit (when it has not got it), then the
+            // Device List filtered by it: the rows shown are the units with
+            // the tag and those without any; the filter cleared again shows
+            // every unit.
+            if (!unit || model.tags.length === 0)
+                return "skipped"
+            var tag = model.tags[step.pick % model.tags.length]
+            showDeviceList()
+            waitForUnitAnswers(unit)
+            if (unitTagsOf(unit).indexOf(tag) < 0) {
+                tagUnit(unit, tag)
+                model.unitTags[unit] = unitTagsOf(unit).concat([tag])
+            }
+            // A unit without any tag passes every filter.
+            var tagged = model.units.filter(function (u) {
+                return unitTagsOf(u).length === 0 || unitTagsOf(u).indexOf(tag) >= 0
+            })
+            click(filterChip(tag))
+            waitFor(function () { return shownUnits().join(" ") === tagged.join(" ") },
+                    "filtered by " + tag + ": the units with it (" + tagged.join(" ") + ") shown: " + shownUnits().join(" "))
+            click(filterChip(tag))
+            waitFor(function () { return shownUnits().length === model.units.length },
+                    "the filter cleared: every unit shown: " + shownUnits().join(" "))
+            return unit + " " + tag + ": " + tagged.length
+        }
+        case "applySetting": {
+            // One field changed and applied: the unit holds what the screen
+            // shows, and only that field is written.
+            if (!unit)
+                return "skipped"
+            var applied = changeSetting(unit, step)
+            model.expectWrites[unit] = channelWords
+            clickName("recApplyBtn")
+            waitFor(function () { return heldBy(applied) === applied.value }, "the unit holds " + describeChange(applied),
+                    backWithin)
+            waitForUnitAnswers(unit)
+            checkChannelWrites(applied)
+            compare(shownSetting(applied), heldBy(applied), "the screen shows what the unit holds")
+            closeSettingsAgreeing(applied)
+            return describeChange(applied)
+        }
+        case "cancelSetting": {
+            // One field changed, then the dialog closed without Apply:
+            // nothing is written; opened again it shows what the unit holds.
+            if (!unit)
+                return "skipped"
+            var dropped = changeSetting(unit, step)
+            model.expectWrites[unit] = []
+            clickName("closeBtn")
+            answerMessage("OK", closeUnapplied)
+            waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
+            waitForUnitAnswers(unit)
+            compare(heldBy(dropped), dropped.before, "the unit holds what it held")
+            reopenShowsHeld(dropped)
+            return describeChange(dropped)
+        }
+        case "refusedApply": {
+            // The unit refuses the field's write: one failure box, the unit
+            // holds what it held; Apply again once the unit takes writes:
+            // the unit and the screen agree.
+            if (!unit)
+                return "skipped"
+            var refused = changeSetting(unit, step)
+            model.expectWrites[unit] = channelWords
+            emulator.refuseWord(unit, refused.kind.word, 4, -1)
+            clickName("recApplyBtn")
+            var box = waitForName("windowDLMessageUpdateFailDV", null, backWithin)
+            waitForUnitAnswers(unit)
+            verify(box.visible, "the failure box is still up")
+            clickText("OK", box)
+            waitFor(function () { return !box.visible }, "the failure box closed")
+            compare(heldBy(refused), refused.before, "after a refused Apply the unit holds what it held")
+            emulator.clearFaults(unit)
+            var apply = find("recApplyBtn", null, true)
+            var offered = apply.enabled
+            if (offered)
+                click(apply)
+            waitForUnitAnswers(unit)
+            waitFor(function () { return shownSetting(refused) === heldBy(refused) },
+                    "the screen shows what the unit holds after " + (offered ? "Apply again" : "no Apply offered") + ": "
+                    + shownSetting(refused) + " / " + heldBy(refused), backWithin)
+            verify(!box.visible, "no second failure box")
+            checkChannelWrites(refused)
+            closeSettingsAgreeing(refused)
+            reopenShowsHeld(refused)
+            return describeChange(refused) + (offered ? ", applied again: " : ", not offered again: ") + heldBy(refused)
+        }
+        case "importSettings": {
+            // The Device List exported and imported again: the same units,
+            // found again and linked, with their tags.
+            if (!unit)
+                return "skipped"
+            var exported = program.tempPath("wander" + run + "_" + step.number + ".json")
+            showDeviceList()
+            chooseFileSubmenuEntry("Export", "fileExportDLTL")
+            typeIntoFileDialog(exported)
+            waitFor(function () { return program.fileExists(exported) }, "exported: " + exported)
+            clickText("OK", waitForName("doneBox"))
+            waitFor(function () { return find("doneBox", null, true) === null }, "the export's box closed")
+            var tagsBefore = model.units.map(function (u) { return unitTagsOf(u).join(",") }).join(" ")
+            chooseFileSubmenuEntry("Import", "fileImportDLTL")
+            typeIntoFileDialog(exported)
+            answerLinkQuestions(step.pick, "the import")
+            compare(shownUnits().join(" "), model.units.join(" "), "the imported list's units")
+            return exported + " " + tagsBefore
+        }
         }
         fail("unknown step " + step.kind)
     }
@@ -494,6 +791,9 @@ LinkingJourney {
         // once it takes clicks again, as a user's do; a hold left up fails here.
         waitFor(function () { return find("modalLockLayer", mainWindow, true) === null },
                 "the main window takes clicks again (holds up as the step ended: " + mainWindow.isShowModalWindow + ")")
+        var settingsFailure = find("windowDLMessageUpdateFailDV")
+        verify(!settingsFailure || !settingsFailure.visible,
+               "no Device Settings failure box: " + (settingsFailure ? settingsFailure.message : ""))
         // The units are looked at in the Device List; the tab the steps
         // left is shown again afterwards.
         if (model.units.length > 0)
@@ -505,11 +805,20 @@ LinkingJourney {
             if (model.levelsOn[unit])
                 waitFor(function () { return emulator.levelInterval(unit) > 0 },
                         "told again to send its levels: " + unit, backWithin)
-            // No settings write that no step asked for.
-            if (!model.expectWrites[unit])
-                compare(writesTo(unit), writesBefore[unit] || 0,
-                        "no settings write to " + unit + ": " + emulator.receivedWords(unit).filter(function (w) {
+            // No settings write that no step asked for: none, or only of
+            // the words the step expected.
+            var expected = model.expectWrites[unit]
+            if (expected !== true) {
+                var counted = writeCounts(unit)
+                var before = writesBefore[unit] || {}
+                var unasked = writeWords.filter(function (w) {
+                    return (!expected || expected.indexOf(w) < 0) && counted[w] !== (before[w] || 0)
+                })
+                compare(unasked.join(" "), "", "no settings write to " + unit
+                        + (expected ? " but " + expected.join(" ") : "") + "; it got: "
+                        + emulator.receivedWords(unit).filter(function (w) {
                             return writeWords.indexOf(w) >= 0 }).join(" "))
+            }
         })
         model.expectWrites = {}
         // Levels once on stay on, over every fault and link that follows.
@@ -524,7 +833,7 @@ LinkingJourney {
     // Runs the steps on a fresh program; returns "" or what failed.
     function runSteps(steps, log) {
         run += 1
-        model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List" }
+        model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {} }
         if (program.running)
             stopProgram()
         emulator.stopAll()
@@ -534,7 +843,7 @@ LinkingJourney {
             var step = steps[i]
             try {
                 var before = {}
-                model.units.forEach(function (u) { before[u] = writesTo(u) })
+                model.units.forEach(function (u) { before[u] = writeCounts(u) })
                 var what = doStep(step)
                 if (log)
                     step.did = what
@@ -577,8 +886,10 @@ LinkingJourney {
         }
         warn("wander seed " + seed + ", " + steps.length + " steps: " + stepsText(steps))
         var failure = runSteps(steps, true)
-        if (failure === null)
+        if (failure === null) {
+            warn("wander seed " + seed + " did: " + steps.map(function (s) { return s.number + ":" + s.did }).join(" "))
             return
+        }
         var failedSteps = steps.slice(0, failure.failedAt + 1)
         var text = "seed " + seed + " failed at step " + describe(steps[failure.failedAt])
                 + " (the FAIL line above says what)"
@@ -614,6 +925,10 @@ LinkingJourney {
             // The Tags window asked for right after a refresh of Unsynced
             // Devices, which holds the main window for a second (seeds 7, 18, 44).
             { tag: "the Tags window right after a refresh", steps: ["addUnit", "probeUnanswered", "addTag"] },
+            // A change closed without Apply marks the channels' groups as
+            // missing; the next Apply sent the mark as a group, which the
+            // unit refused.
+            { tag: "a change closed without Apply, then one applied", steps: ["addUnit", "cancelSetting", "applySetting"] },
         ]
     }
 
