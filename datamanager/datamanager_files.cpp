@@ -4,6 +4,7 @@
 
 #include "common/constants.h"
 #include "common/parallelslices.h"
+#include "common/threadhandoff.h"
 #include "common/trace.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
@@ -112,23 +113,23 @@ quint64 DataManager::checkProjectChanged()
     const quint64 request = ++m_projectChangeChecks;
     // First the file jobs asked before: a save ends in the project it wrote
     // (its name included) before the project is taken.
-    m_projectFileWorker->start([this, request] {
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, request] {
         QMetaObject::invokeMethod(
-            this,
-            [this, request] {
+            this, ThreadHandOff::handedOver([this, request] {
                 // Built here, where the records live (its units side by side
                 // while this thread waits); the digest is the worker's.
                 const QJsonObject project = convertProjectToJson();
                 const std::shared_future<QByteArray> unchanged = m_unchangedProjectDigest;
-                m_projectFileWorker->start([this, request, project, unchanged] {
+                m_projectFileWorker->start(ThreadHandOff::handedOver([this, request, project, unchanged] {
                     const bool changed = ProjectWriter::projectDigest(project) != unchanged.get();
-                    QMetaObject::invokeMethod(
-                        this, [this, request, changed] { emit projectChangeKnown(request, changed); },
-                        Qt::QueuedConnection);
-                });
-            },
+                    QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, request, changed] {
+                                                  emit projectChangeKnown(request, changed);
+                                              }),
+                                              Qt::QueuedConnection);
+                }));
+            }),
             Qt::QueuedConnection);
-    });
+    }));
     return request;
 }
 
@@ -138,8 +139,8 @@ void DataManager::markProjectUnchanged()
     const QJsonObject project = convertProjectToJson();
     auto promise = std::make_shared<std::promise<QByteArray>>();
     m_unchangedProjectDigest = promise->get_future().share();
-    m_projectFileWorker->start(
-        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); });
+    m_projectFileWorker->start(ThreadHandOff::handedOver(
+        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); }));
 }
 
 void DataManager::waitForProjectFileJobs()
@@ -207,7 +208,8 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
     m_unchangedProjectDigest = promise->get_future().share();
     ++m_projectFileJobs;
     emit projectFileWorkChanged();
-    m_projectFileWorker->start([this, project, before, promise, fileName, newName, generation] {
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, project, before, promise, fileName, newName,
+                                                          generation] {
         int failure = FileManager::writeFailedOther;
         QString systemText;
         FileManager::waitWhileProjectWritesHeld();
@@ -217,7 +219,7 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
         promise->set_value(written ? ProjectWriter::projectDigest(project) : before.get());
         QMetaObject::invokeMethod(
             this,
-            [this, fileName, newName, written, failure, systemText, generation] {
+            ThreadHandOff::handedOver([this, fileName, newName, written, failure, systemText, generation] {
                 // A project made new or opened since is not the one written.
                 const bool sameProject = generation == m_projectGeneration;
                 if (!written) {
@@ -237,9 +239,9 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
                 emit projectFileSaved(written && sameProject, fileName);
                 --m_projectFileJobs;
                 emit projectFileWorkChanged();
-            },
+            }),
             Qt::QueuedConnection);
-    });
+    }));
 }
 
 // One open between the worker's read and the apply.
@@ -264,20 +266,18 @@ void DataManager::openProjectInBackground(const QString &fileName)
     if (m_projectOpenJobs == 1)
         emit projectOpeningChanged();
     const quint64 ticket = ++m_projectOpenTicket;
-    m_projectFileWorker->start([this, fileName, ticket] {
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, fileName, ticket] {
         auto opening = std::make_shared<ProjectOpening>();
         opening->fileName = fileName;
         opening->ticket = ticket;
         opening->readResult = FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root);
-        QMetaObject::invokeMethod(
-            this,
-            [this, opening] {
-                m_projectOpenings.push_back(opening);
-                if (m_projectOpenings.size() == 1)
-                    stepProjectOpening();
-            },
-            Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, opening] {
+                                      m_projectOpenings.push_back(opening);
+                                      if (m_projectOpenings.size() == 1)
+                                          stepProjectOpening();
+                                  }),
+                                  Qt::QueuedConnection);
+    }));
 }
 
 void DataManager::stepProjectOpening()
@@ -327,7 +327,8 @@ void DataManager::endProjectOpening(bool opened)
     // The parsed file is let go on the worker, where it was made.
     opening->reading.reset();
     opening->contents.reset();
-    m_projectFileWorker->start([root = std::exchange(opening->root, {})]() mutable { root = QJsonObject(); });
+    m_projectFileWorker->start(ThreadHandOff::handedOver(
+        [root = std::exchange(opening->root, {})]() mutable { root = QJsonObject(); }));
     opening.reset();
     emit projectFileOpened(opened);
     if (opened) {
@@ -411,8 +412,8 @@ void DataManager::stepUnchangedSnapshot(const std::shared_ptr<UnchangedSnapshot>
     const QJsonObject project = convertProjectToJson(&snapshot->units);
     auto promise = std::make_shared<std::promise<QByteArray>>();
     m_unchangedProjectDigest = promise->get_future().share();
-    m_projectFileWorker->start(
-        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); });
+    m_projectFileWorker->start(ThreadHandOff::handedOver(
+        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); }));
     snapshot->done();
 }
 
