@@ -36,7 +36,17 @@ bool KtDeviceFinder::start()
     m_thread->setObjectName(QStringLiteral("KtDeviceFinder"));
     m_worker = new KtDeviceFinderWorker(m_settings);
     m_worker->moveToThread(m_thread);
-    connect(m_worker, &KtDeviceFinderWorker::deviceAdded, this, &KtDeviceFinder::deviceAdded);
+    // The record is handed over to this object's thread as a functor made on
+    // the discovery thread (not as a queued signal's copy of it), so that the
+    // hand-off is marked.
+    connect(
+        m_worker, &KtDeviceFinderWorker::deviceAdded, this,
+        [this](const KtDiscoveredDevice &device) {
+            QMetaObject::invokeMethod(this,
+                                      ThreadHandOff::handedOver([this, device] { emit deviceAdded(device); }),
+                                      Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(m_worker, &KtDeviceFinderWorker::deviceRemoved, this, &KtDeviceFinder::deviceRemoved);
     connect(m_worker, &KtDeviceFinderWorker::errorOccurred, this, &KtDeviceFinder::onWorkerError);
     connect(m_thread, &QThread::started, m_worker, &KtDeviceFinderWorker::startWork);
