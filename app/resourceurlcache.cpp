@@ -1,6 +1,5 @@
 #include "resourceurlcache.h"
 
-#include <QMutexLocker>
 #include <QQmlEngine>
 
 ResourceUrlCache::ResourceUrlCache(QQmlAbstractUrlInterceptor *inner)
@@ -39,13 +38,13 @@ QUrl ResourceUrlCache::intercept(const QUrl &url, DataType type)
     if (kind < 0 || url.scheme() != QLatin1String("qrc"))
         return m_inner->intercept(url, type);
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         const auto found = m_answers[kind].constFind(url);
         if (found != m_answers[kind].constEnd())
             return found.value();
     }
     const QUrl answer = m_inner->intercept(url, type);
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_answers[kind].insert(url, answer);
     return answer;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QHash>
-#include <QMutex>
 #include <QQmlAbstractUrlInterceptor>
 #include <QUrl>
+
+#include <mutex>
 
 class QQmlEngine;
 
@@ -28,6 +29,6 @@ public:
 
 private:
     QQmlAbstractUrlInterceptor *m_inner;
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QHash<QUrl, QUrl> m_answers[4];
 };

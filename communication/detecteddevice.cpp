@@ -1,7 +1,5 @@
 #include "detecteddevice.h"
 
-#include <QMutexLocker>
-
 bool DetectedDevice::DetectedDeviceDetail::operator==(const DetectedDeviceDetail &other) const
 {
     return manufacturer == other.manufacturer && modelName == other.modelName && bandName == other.bandName &&
@@ -20,7 +18,7 @@ DetectedDevice::DetectedDevice(QObject *parent)
 
 QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::getDetectedDeviceList() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_devices;
 }
 
@@ -28,7 +26,7 @@ QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::getDeviceByIP(const 
 {
     const QString wanted = ip.trimmed();
     QList<DetectedDeviceDetail> found;
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     for (const DetectedDeviceDetail &detail : m_devices) {
         if (detail.ipAddress.trimmed() == wanted)
             found << detail;
@@ -56,7 +54,7 @@ void DetectedDevice::reindex()
 
 void DetectedDevice::addOrUpdate(const DetectedDeviceDetail &detail)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const QString key = keyOf(detail);
     const int index = indexOfKey(key);
     if (index >= 0) {
@@ -69,7 +67,7 @@ void DetectedDevice::addOrUpdate(const DetectedDeviceDetail &detail)
 
 bool DetectedDevice::removeByUdn(const QString &udn)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const int index = indexOfKey(udn);
     if (index < 0)
         return false;
@@ -80,7 +78,7 @@ bool DetectedDevice::removeByUdn(const QString &udn)
 
 bool DetectedDevice::findByUdn(const QString &udn, DetectedDeviceDetail *detail) const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const int index = indexOfKey(udn);
     if (index < 0)
         return false;
@@ -91,6 +89,6 @@ bool DetectedDevice::findByUdn(const QString &udn, DetectedDeviceDetail *detail)
 
 int DetectedDevice::count() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_devices.size();
 }

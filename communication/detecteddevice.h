@@ -3,10 +3,11 @@
 #include <QHash>
 #include <QList>
 #include <QMetaType>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 // The devices currently seen on the network. Written by the discovery
 // controller on the main thread; read by the data manager and the controller.
@@ -56,7 +57,7 @@ private:
     int indexOfKey(const QString &key) const;
     void reindex();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<DetectedDeviceDetail> m_devices;
     QHash<QString, int> m_indexByKey; // key -> index in m_devices
 };

@@ -6,7 +6,6 @@
 
 #include <QHostAddress>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -63,7 +62,7 @@ int TcpChannel::idleTimeoutMs()
 void TcpChannel::enqueue(const Command &command)
 {
     {
-        QMutexLocker lock(&m_queueMutex);
+        const std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_stopped)
             return;
         m_queue.enqueue(command);
@@ -85,7 +84,7 @@ void TcpChannel::start()
 void TcpChannel::shutdown()
 {
     {
-        QMutexLocker lock(&m_queueMutex);
+        const std::lock_guard<std::mutex> lock(m_queueMutex);
         m_stopped = true;
         m_queue.clear();
     }
@@ -104,7 +103,7 @@ void TcpChannel::processQueue()
     if (m_inflight || !m_replyTimer)
         return;
     {
-        QMutexLocker lock(&m_queueMutex);
+        const std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_stopped)
             return;
         if (!m_queue.isEmpty())
@@ -357,7 +356,7 @@ void TcpChannel::onIdleTimeout()
     if (m_inflight || isHeld())
         return;
     {
-        QMutexLocker lock(&m_queueMutex);
+        const std::lock_guard<std::mutex> lock(m_queueMutex);
         if (!m_queue.isEmpty())
             return;
     }
@@ -386,7 +385,7 @@ void TcpChannel::dropQueue(Reason reason)
     const QString word = m_inflight ? m_inflight->word : QString();
     int dropped = 0;
     {
-        QMutexLocker lock(&m_queueMutex);
+        const std::lock_guard<std::mutex> lock(m_queueMutex);
         dropped = m_queue.size();
         m_queue.clear();
     }

@@ -6,11 +6,11 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QQueue>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 class QTcpSocket;
@@ -116,7 +116,7 @@ private:
     const QString m_ip;
     const quint16 m_port;
 
-    QMutex m_queueMutex;
+    std::mutex m_queueMutex;
     QQueue<Command> m_queue; // guarded by m_queueMutex
     bool m_stopped = false;  // guarded by m_queueMutex
 

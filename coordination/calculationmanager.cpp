@@ -3,6 +3,7 @@
 #include "calcsnapshotbuilder.h"
 #include "channellist.h"
 #include "common/frequencyunits.h"
+#include "common/threadhandoff.h"
 #include "common/trace.h"
 #include "coordinationglobals.h"
 #include "devicelibrary.h"
@@ -349,8 +350,9 @@ bool CalculationManager::onModelThread() const
 
 void CalculationManager::submit(const CalcRequest &request)
 {
-    QMetaObject::invokeMethod(
-        this, [this, request]() { executeCalcRequest(request); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this,
+                              ThreadHandOff::handedOver([this, request]() { executeCalcRequest(request); }),
+                              Qt::QueuedConnection);
 }
 
 void CalculationManager::refuse(CalcRequest::Kind kind, bool quickCheck)

@@ -4,6 +4,7 @@
 
 #include "common/constants.h"
 #include "common/parallelslices.h"
+#include "common/threadhandoff.h"
 #include "common/trace.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
@@ -112,24 +113,25 @@ quint64 DataManager::checkProjectChanged()
     const quint64 request = ++m_projectChangeChecks;
     // First the file jobs asked before: a save ends in the project it wrote
     // (its name included) before the project is taken.
-    m_projectFileWorker->start([this, request] {
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, request] {
         QMetaObject::invokeMethod(
-            this,
-            [this, request] {
+            this, ThreadHandOff::handedOver([this, request] {
                 // Taken here, where the records live, a slice of units per
                 // turn; the digest is the worker's.
                 takeProjectInSlices(true, [this, request](const QJsonObject *project) {
                     const std::shared_future<QByteArray> unchanged = m_unchangedProjectDigest;
-                    m_projectFileWorker->start([this, request, project = *project, unchanged] {
+                    m_projectFileWorker->start(ThreadHandOff::handedOver([this, request, project = *project,
+                                                                          unchanged] {
                         const bool changed = ProjectWriter::projectDigest(project) != unchanged.get();
-                        QMetaObject::invokeMethod(
-                            this, [this, request, changed] { emit projectChangeKnown(request, changed); },
-                            Qt::QueuedConnection);
-                    });
+                        QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, request, changed] {
+                                                      emit projectChangeKnown(request, changed);
+                                                  }),
+                                                  Qt::QueuedConnection);
+                    }));
                 });
-            },
+            }),
             Qt::QueuedConnection);
-    });
+    }));
     return request;
 }
 
@@ -139,8 +141,8 @@ void DataManager::markProjectUnchanged()
     const QJsonObject project = convertProjectToJson();
     auto promise = std::make_shared<std::promise<QByteArray>>();
     m_unchangedProjectDigest = promise->get_future().share();
-    m_projectFileWorker->start(
-        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); });
+    m_projectFileWorker->start(ThreadHandOff::handedOver(
+        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); }));
 }
 
 void DataManager::waitForProjectFileJobs()
@@ -208,7 +210,8 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
     m_unchangedProjectDigest = promise->get_future().share();
     ++m_projectFileJobs;
     emit projectFileWorkChanged();
-    m_projectFileWorker->start([this, project, before, promise, fileName, newName, generation] {
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, project, before, promise, fileName, newName,
+                                                          generation] {
         int failure = FileManager::writeFailedOther;
         QString systemText;
         FileManager::waitWhileProjectWritesHeld();
@@ -218,7 +221,7 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
         promise->set_value(written ? ProjectWriter::projectDigest(project) : before.get());
         QMetaObject::invokeMethod(
             this,
-            [this, fileName, newName, written, failure, systemText, generation] {
+            ThreadHandOff::handedOver([this, fileName, newName, written, failure, systemText, generation] {
                 // A project made new or opened since is not the one written.
                 const bool sameProject = generation == m_projectGeneration;
                 if (!written) {
@@ -238,9 +241,9 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
                 emit projectFileSaved(written && sameProject, fileName);
                 --m_projectFileJobs;
                 emit projectFileWorkChanged();
-            },
+            }),
             Qt::QueuedConnection);
-    });
+    }));
 }
 
 // One open between the worker's read and the apply.
@@ -265,20 +268,18 @@ void DataManager::openProjectInBackground(const QString &fileName)
     if (m_projectOpenJobs == 1)
         emit projectOpeningChanged();
     const quint64 ticket = ++m_projectOpenTicket;
-    m_projectFileWorker->start([this, fileName, ticket] {
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, fileName, ticket] {
         auto opening = std::make_shared<ProjectOpening>();
         opening->fileName = fileName;
         opening->ticket = ticket;
         opening->readResult = FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root);
-        QMetaObject::invokeMethod(
-            this,
-            [this, opening] {
-                m_projectOpenings.push_back(opening);
-                if (m_projectOpenings.size() == 1)
-                    stepProjectOpening();
-            },
-            Qt::QueuedConnection);
-    });
+        QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, opening] {
+                                      m_projectOpenings.push_back(opening);
+                                      if (m_projectOpenings.size() == 1)
+                                          stepProjectOpening();
+                                  }),
+                                  Qt::QueuedConnection);
+    }));
 }
 
 void DataManager::stepProjectOpening()
@@ -328,7 +329,8 @@ void DataManager::endProjectOpening(bool opened)
     // The parsed file is let go on the worker, where it was made.
     opening->reading.reset();
     opening->contents.reset();
-    m_projectFileWorker->start([root = std::exchange(opening->root, {})]() mutable { root = QJsonObject(); });
+    m_projectFileWorker->start(ThreadHandOff::handedOver(
+        [root = std::exchange(opening->root, {})]() mutable { root = QJsonObject(); }));
     opening.reset();
     emit projectFileOpened(opened);
     if (opened) {
@@ -438,8 +440,9 @@ void DataManager::takeUnchangedProjectInSlices(const std::function<void()> &done
         if (project) {
             auto promise = std::make_shared<std::promise<QByteArray>>();
             m_unchangedProjectDigest = promise->get_future().share();
-            m_projectFileWorker->start(
-                [promise, project = *project] { promise->set_value(ProjectWriter::projectDigest(project)); });
+            m_projectFileWorker->start(ThreadHandOff::handedOver([promise, project = *project] {
+                promise->set_value(ProjectWriter::projectDigest(project));
+            }));
         }
         done();
     });

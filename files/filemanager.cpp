@@ -14,15 +14,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QMutex>
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -402,8 +403,8 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
 
 namespace {
 
-QMutex s_writeHoldLock;
-QWaitCondition s_writeHoldEnded;
+std::mutex s_writeHoldLock;
+std::condition_variable s_writeHoldEnded;
 QDeadlineTimer s_writeHoldEnd; // past: no hold
 
 std::atomic<bool> s_writesOnFullDisk{false};
@@ -440,22 +441,26 @@ void putOnFullDisk(int fd)
 
 void FileManager::holdProjectWrites(int timeoutMs)
 {
-    const QMutexLocker locker(&s_writeHoldLock);
+    const std::lock_guard<std::mutex> locker(s_writeHoldLock);
     s_writeHoldEnd = QDeadlineTimer(timeoutMs);
 }
 
 void FileManager::releaseProjectWrites()
 {
-    const QMutexLocker locker(&s_writeHoldLock);
+    const std::lock_guard<std::mutex> locker(s_writeHoldLock);
     s_writeHoldEnd = QDeadlineTimer();
-    s_writeHoldEnded.wakeAll();
+    s_writeHoldEnded.notify_all();
 }
 
 void FileManager::waitWhileProjectWritesHeld()
 {
-    QMutexLocker locker(&s_writeHoldLock);
-    while (!s_writeHoldEnd.hasExpired())
-        s_writeHoldEnded.wait(&s_writeHoldLock, s_writeHoldEnd);
+    std::unique_lock<std::mutex> locker(s_writeHoldLock);
+    while (!s_writeHoldEnd.hasExpired()) {
+        if (s_writeHoldEnd.isForever())
+            s_writeHoldEnded.wait(locker);
+        else
+            s_writeHoldEnded.wait_for(locker, std::chrono::nanoseconds(s_writeHoldEnd.remainingTimeNSecs()));
+    }
 }
 
 int FileManager::writeFailureOf(int systemError)

@@ -4,8 +4,9 @@
 
 #include "ktlogging.h"
 
+#include "common/threadhandoff.h"
+
 #include <QDebug>
-#include <QMutexLocker>
 #include <QThread>
 
 namespace ktlib {
@@ -28,14 +29,24 @@ bool KtDeviceFinder::start()
     if (m_thread)
         return false;
     {
-        QMutexLocker lock(&m_errorMutex);
+        const std::lock_guard<std::mutex> lock(m_errorMutex);
         m_lastError.clear();
     }
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("KtDeviceFinder"));
     m_worker = new KtDeviceFinderWorker(m_settings);
     m_worker->moveToThread(m_thread);
-    connect(m_worker, &KtDeviceFinderWorker::deviceAdded, this, &KtDeviceFinder::deviceAdded);
+    // The record is handed over to this object's thread as a functor made on
+    // the discovery thread (not as a queued signal's copy of it), so that the
+    // hand-off is marked.
+    connect(
+        m_worker, &KtDeviceFinderWorker::deviceAdded, this,
+        [this](const KtDiscoveredDevice &device) {
+            QMetaObject::invokeMethod(this,
+                                      ThreadHandOff::handedOver([this, device] { emit deviceAdded(device); }),
+                                      Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(m_worker, &KtDeviceFinderWorker::deviceRemoved, this, &KtDeviceFinder::deviceRemoved);
     connect(m_worker, &KtDeviceFinderWorker::errorOccurred, this, &KtDeviceFinder::onWorkerError);
     connect(m_thread, &QThread::started, m_worker, &KtDeviceFinderWorker::startWork);
@@ -53,13 +64,13 @@ void KtDeviceFinder::stop()
         // waits StopLimitMs at most for both, whatever the thread is doing.
         KtDeviceFinderWorker *const worker = m_worker;
         QThread *const thread = m_thread;
-        QMetaObject::invokeMethod(
-            worker,
-            [worker, thread] {
-                worker->shutdown();
-                thread->quit();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(worker, ThreadHandOff::handedOver([worker, thread] {
+                                      worker->shutdown();
+                                      thread->quit();
+                                      // The worker's last state, for its deletion here.
+                                      ThreadHandOff::release(worker);
+                                  }),
+                                  Qt::QueuedConnection);
         if (!m_thread->wait(StopLimitMs)) {
             // Left to the process exit rather than holding the caller.
             qCDebug(lcKtFinder).noquote() << "KtDeviceFinder: discovery thread did not end in time";
@@ -67,6 +78,7 @@ void KtDeviceFinder::stop()
             m_thread = nullptr;
             return;
         }
+        ThreadHandOff::acquire(worker);
     }
     delete m_worker;
     m_worker = nullptr;
@@ -87,14 +99,14 @@ void KtDeviceFinder::searchNow()
 
 QString KtDeviceFinder::lastError() const
 {
-    QMutexLocker lock(&m_errorMutex);
+    const std::lock_guard<std::mutex> lock(m_errorMutex);
     return m_lastError;
 }
 
 void KtDeviceFinder::onWorkerError(const QString &message)
 {
     {
-        QMutexLocker lock(&m_errorMutex);
+        const std::lock_guard<std::mutex> lock(m_errorMutex);
         m_lastError = message;
     }
     emit errorOccurred(message);

@@ -3,8 +3,9 @@
 #include "ktdevicefindersettings.h"
 #include "ktdiscovereddevice.h"
 
-#include <QMutex>
 #include <QObject>
+
+#include <mutex>
 
 class QThread;
 
@@ -61,7 +62,7 @@ private:
     KtDeviceFinderSettings m_settings;
     QThread *m_thread = nullptr;
     KtDeviceFinderWorker *m_worker = nullptr;
-    mutable QMutex m_errorMutex;
+    mutable std::mutex m_errorMutex;
     QString m_lastError;
 };
 

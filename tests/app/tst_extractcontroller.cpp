@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/extractcontroller.h"
+#include "common/threadhandoff.h"
 #include "fixture_updatepackage.h"
 
 Q_DECLARE_METATYPE(QList<ZipEntry>)
@@ -41,9 +42,14 @@ private:
 
 QString TestExtractController::extract(ExtractController &extraction)
 {
+    // The spy records the signal on the extraction's thread.
     QSignalSpy done(&extraction, &ExtractController::finishExtract);
+    ThreadHandOff::releaseAtEnd(&extraction);
     extraction.start();
-    if (!extraction.wait(10000) || done.count() != 1)
+    if (!extraction.wait(10000))
+        return QStringLiteral("<no answer>");
+    ThreadHandOff::waited(&extraction);
+    if (done.count() != 1)
         return QStringLiteral("<no answer>");
     return done.first().first().toString();
 }

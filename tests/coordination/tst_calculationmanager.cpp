@@ -5,6 +5,7 @@
 #include "channel.h"
 #include "channellist.h"
 #include "common/constants.h"
+#include "common/threadhandoff.h"
 #include "coordinationglobals.h"
 #include "devicelibrary.h"
 #include "exclusion.h"
@@ -162,7 +163,6 @@ class Requester : public QObject
 {
     Q_OBJECT
 signals:
-    void request(const CalcRequest &request);
     void checkSignal(ChannelList *, TagList *, DeviceLibrary *, bool, UserSettingFrequency *);
     void coordinationSignal(ChannelList *, TagList *, DeviceLibrary *, bool, UserSettingFrequency *);
     void maxSignal(DeviceLibrary *, int, int, int, double, double, UserSettingFrequency *);
@@ -219,7 +219,14 @@ private slots:
     void deletingModelDuringRunIsSafe();
 
 private:
-    void send(const CalcRequest &request) { emit m_requester->request(request); }
+    // Queued to the manager's thread, as the data manager sends a request.
+    void send(const CalcRequest &request)
+    {
+        CalculationManager *const manager = m_manager;
+        QMetaObject::invokeMethod(
+            manager, ThreadHandOff::handedOver([manager, request] { manager->executeCalcRequest(request); }),
+            Qt::QueuedConnection);
+    }
     // Runs a request to its end and returns its coordination or check result.
     Results runToEnd(const CalcRequest &request);
     // Starts a coordination that cannot place all of its channels, so that it
@@ -253,7 +260,6 @@ void TestCalculationManager::init()
             &Recorder::onQuick);
 
     m_requester = new Requester;
-    connect(m_requester, &Requester::request, m_manager, &CalculationManager::executeCalcRequest);
     m_thread->start();
 }
 

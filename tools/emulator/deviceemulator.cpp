@@ -2,6 +2,8 @@
 
 #include "emulateddevice.h"
 
+#include "common/threadhandoff.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -31,10 +33,19 @@ void DeviceEmulator::run(const std::function<void()> &function) const
 {
     if (!m_device)
         return;
-    if (QThread::currentThread() == m_thread || !m_thread->isRunning())
+    if (QThread::currentThread() == m_thread || !m_thread->isRunning()) {
         function();
-    else
-        QMetaObject::invokeMethod(m_device, function, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // What the function wrote on the device's thread is read here once the
+    // call returns.
+    const char done = 0;
+    QMetaObject::invokeMethod(m_device, ThreadHandOff::handedOver([&function, &done] {
+                                  function();
+                                  ThreadHandOff::release(&done);
+                              }),
+                              Qt::BlockingQueuedConnection);
+    ThreadHandOff::acquire(&done);
 }
 
 bool DeviceEmulator::start()
