@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "PlanChecker.js" as Checker
 
 // A wandering journey: from a seed, a random sequence of steps, each a user
 // action through the window or an event of a unit (power, silence, slow
@@ -7,15 +8,17 @@ import QtTest 1.15
 // hold: linked units that answer are online and asked for their levels, no
 // unit gets a settings write nobody asked for, no failure box is up, the tags
 // listed are the tags made and not deleted, a saved project asks nothing, a
-// new one holds nothing of the last and one opened again saves as it was, no
-// QML warning. On a failure it prints the seed, the
+// new one holds nothing of the last and one opened again saves as it was, a
+// deployed plan is what the units hold, a receiver's Monitor tiles follow it
+// and its alerts come once per change, no QML warning. On a failure it
+// prints the seed, the
 // steps, and the shortest failing list of steps it finds by dropping steps,
 // with the command that runs it again.
 //
 // `wander` (set by the runner): seed, steps, replay (step numbers to run,
 // comma separated; empty: all), shrinkSeconds (the time spent finding the
 // shortest failing list), seeds (the seeds CI runs).
-LinkingJourney {
+CoordinationJourney {
     name: "Wander"
 
     // The program's unit timing, shortened as in the presence journey:
@@ -74,7 +77,12 @@ LinkingJourney {
         { kind: "probeUnanswered", weight: 1 },
         { kind: "saveThenNew", weight: 1 },
         { kind: "levelsUnanswered", weight: 1 },
-        { kind: "saveThenReopen", weight: 1 }
+        { kind: "saveThenReopen", weight: 1 },
+        // Coordination, scan and Monitor
+        { kind: "planApply", weight: 1 },
+        { kind: "rfScan", weight: 1 },
+        { kind: "monitorPage", weight: 2 },
+        { kind: "pinEvents", weight: 2 }
     ]
 
     // Each step carries its own random numbers, so a list with steps left
@@ -154,6 +162,44 @@ LinkingJourney {
         return n
     }
 
+    // The linked receivers (a charger has no channel to plan, scan or
+    // level).
+    function receivers() {
+        return model.units.filter(function (u) { return emulator.model(u) !== "KLV-PWR6N" })
+    }
+
+    // The receiver channels a unit has (the channels it answers for).
+    function channelCount(unit) {
+        var n = 0
+        while (n < 8 && emulator.answer(unit, "gprrx", String(n + 1)).length > 0)
+            ++n
+        return n
+    }
+
+    // The words of the settings writes a unit received after the first
+    // `from` lines it heard.
+    function writesSince(unit, from) {
+        return emulator.receivedWords(unit).slice(from).filter(function (w) { return writeWords.indexOf(w) >= 0 })
+    }
+
+    // The Monitor's online view, with a tile per channel of the unit.
+    function showOnlineTiles(unit) {
+        model.tab = "Monitor"
+        showTab("Monitor")
+        clickText("Online Device(s)")
+        var count = channelCount(unit)
+        waitFor(function () { return onlineTiles(unit).length === count }, "a tile per channel of " + unit, backWithin)
+    }
+
+    // A receiver's tile shows moving levels within 5 s.
+    function levelsMove(unit, channel) {
+        var first = onlineTiles(unit)[channel - 1].audioValue
+        waitFor(function () {
+            var tiles = onlineTiles(unit)
+            return tiles.length >= channel && tiles[channel - 1].audioValue !== first
+        }, "moving levels on the tile of " + unit + " channel " + channel, 5000)
+    }
+
     // ---- The steps ----
 
     // "Retain Settings Of": the software's, the device's, the device's but
@@ -187,8 +233,10 @@ LinkingJourney {
     // What two saves of one project may differ in: what a save stamps on it
     // (its date and time, the name after the file) and what a unit reports
     // when it is read at a link (its mode: a unit linked by a drop on the
-    // list's blank area is saved without it, one linked at an open with it).
-    readonly property var liveKeys: ["date", "time", "project_name", "mod"]
+    // list's blank area is saved without it, one linked at an open with it),
+    // and the live readings a Monitor page's tile saves.
+    readonly property var liveKeys: ["date", "time", "project_name", "mod", "rx_value_a", "rx_value_b",
+                                     "audio_value", "mute_sts", "batt_remain", "ant_selected"]
     function projectContent(path) {
         var text = program.readFile(path)
         verify(text !== "", "the project file can be read: " + path)
@@ -473,6 +521,174 @@ LinkingJourney {
             }
             return path
         }
+        // Coordination, scan and Monitor
+        case "planApply": {
+            // The linked receivers' channels brought into the channel list,
+            // a plan calculated with TX-TX IM checking, applied, and
+            // deployed: the units hold the listed frequencies and get only
+            // frequency writes.
+            var planned = receivers()
+            if (planned.length === 0)
+                return "skipped"
+            var wanted = 0
+            planned.forEach(function (u) { wanted += channelCount(u) })
+            model.tab = "Frequency Coordination"
+            importAllChannels(wanted)
+            var planWindow = openPlan()
+            setTxIm(planWindow, true)
+            var results = 0
+            while (find("resultRow" + results, planWindow, true) !== null)
+                ++results
+            var result = calculate(planWindow, results)
+            compare(find("txtResultChannelNum", result).text, String(wanted), "every channel placed")
+            clickName("maApply", planWindow)
+            closePlan(planWindow, true)
+            var rows = channelRows()
+            var carriers = []
+            var listed = []
+            for (var r = 0; r < rows.length; ++r) {
+                verify(rows[r].frequency > 0, "channel " + (r + 1) + " has a frequency")
+                listed.push(Checker.khz(rows[r].frequency))
+                carriers.push({ f: listed[r], rule: Checker.ruleOf(profileOf(rows[r].modelName, rows[r].bandName),
+                                                                   rows[r].stability),
+                                name: "channel " + (r + 1) })
+            }
+            compare(Checker.conflicts(carriers, [], true).slice(0, 10), [], "the applied plan's conflicts")
+            var heardBefore = {}
+            planned.forEach(function (u) { heardBefore[u] = emulator.receivedWords(u).length })
+            clickName("send")
+            answerMessage("OK", "Send success")
+            var held = function () {
+                var all = []
+                planned.forEach(function (u) {
+                    for (var ch = 1; ch <= channelCount(u); ++ch)
+                        all.push(Math.round(Number(emulator.frequency(u, ch)) / 1000))
+                })
+                return all.sort().join(" ")
+            }
+            var shown = listed.slice().sort().join(" ")
+            waitFor(function () { return held() === shown }, "the units hold the listed frequencies " + shown
+                    + " (held: " + held() + ")", backWithin)
+            planned.forEach(function (u) {
+                var other = writesSince(u, heardBefore[u]).filter(function (w) { return w !== "sprrx" })
+                compare(other, [], "only frequency writes to " + u)
+                model.expectWrites[u] = true
+            })
+            return planned.length + " units, " + wanted + " channels"
+        }
+        case "rfScan": {
+            // An RF scan of one receiver, stopped at once or let run to its
+            // end (a short band ends within seconds, a long one is stopped).
+            var scanned = receivers()
+            if (scanned.length === 0)
+                return "skipped"
+            var rx = scanned[step.pick % scanned.length]
+            model.tab = "Frequency Coordination"
+            openScanWindow()
+            var ticks = {}
+            scanned.forEach(function (u) { ticks[u] = u === rx })
+            chooseReceivers(ticks)
+            startScan()
+            var ended = step.pick % 2 === 1 && cameTrue(function () { return findText("Complete") !== null }, 8000)
+            if (ended) {
+                answerMessage("OK", "Complete")
+            } else {
+                stopScan()
+                answerMessage("OK", "Completed")
+            }
+            compare(caption(), "Start", "the scan has ended")
+            closeScanWindow()
+            waitForUnitAnswers(rx)
+            return rx + (ended ? " to its end" : " stopped")
+        }
+        case "monitorPage": {
+            // A receiver's channels brought onto the first Monitor page, then
+            // two single tiles grouped or one panel deleted; the page's tiles
+            // of a unit sending its levels show them moving.
+            var onPage = receivers()
+            if (onPage.length === 0)
+                return "skipped"
+            var paged = onPage[step.pick % onPage.length]
+            model.tab = "Monitor"
+            showMonitorPage()
+            var tilesOf = function (u) {
+                var found = []
+                groupPanels().forEach(function (p) {
+                    findAll("channelLoader", p).forEach(function (t) {
+                        if (isShown(t) && t.ipAddressValue === u)
+                            found.push(t)
+                    })
+                })
+                return found
+            }
+            if (tilesOf(paged).length === 0) {
+                var adding = addToMonitorPage(paged)
+                waitFor(function () { return tilesOf(paged).length === channelCount(paged) },
+                        "a tile per channel of " + paged + " on the page: " + pageShown())
+                if (isShown(adding))
+                    clickName("closeBtn", program.windowOf(adding))
+            }
+            if (emulator.levelInterval(paged) > 0) {
+                var level = tilesOf(paged)[0].audioValue
+                waitFor(function () {
+                    var now = tilesOf(paged)
+                    return now.length > 0 && now[0].audioValue !== level
+                }, "moving levels on the page's tile of " + paged, 5000)
+            }
+            var panels = groupPanels()
+            var singles = panels.filter(function (p) {
+                return findAll("channelLoader", p).filter(function (t) { return isShown(t) }).length === 1
+            })
+            if (step.pick % 2 === 0 && singles.length >= 2) {
+                var groupName = "G" + run + "s" + step.number
+                click(find("groupMouse", singles[0]))
+                click(find("groupMouse", singles[1]), undefined, undefined, Qt.LeftButton, Qt.ControlModifier)
+                rightClick(find("groupMouse", singles[1]))
+                clickName("btnGroupPopup", singles[1])
+                typeInto(waitForName("ftInputG"), groupName, true)
+                clickName("btnOKG")
+                waitFor(function () { return pageShown().indexOf(groupName + ": ") >= 0 },
+                        "the group is made: " + pageShown())
+                return paged + " grouped " + groupName
+            }
+            var doomed = panels[step.pick % panels.length]
+            click(find("groupMouse", doomed))
+            clickName("deleteChannelArea")
+            answerBox(true)
+            waitFor(function () { return groupPanels().length === panels.length - 1 }, "a panel deleted: " + pageShown())
+            return paged + ", a panel deleted"
+        }
+        case "pinEvents": {
+            // A receiver's level pinned to an overload or its battery to
+            // none left: the Monitor tile follows within 5 s and the alert
+            // comes once, never again while it stays; then it is freed.
+            var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+            if (sending.length === 0)
+                return "skipped"
+            var pinned = sending[step.pick % sending.length]
+            var channel = 1 + Math.floor(step.pick / 7) % channelCount(pinned)
+            showOnlineTiles(pinned)
+            levelsMove(pinned, channel)
+            var overload = step.pick % 2 === 0
+            var alert = overload ? "AF overload" : "Remaining battery is"
+            var alerts = logFileLines(alert)
+            if (overload)
+                emulator.setLevels(pinned, channel, { txLevel: 16, rxLevel: 16 })
+            else
+                emulator.setBattery(pinned, channel, 0)
+            var shows = function () {
+                var t = onlineTiles(pinned)[channel - 1]
+                return t !== undefined && (overload ? t.audioValue === 16 : t.battRemain === 0)
+            }
+            waitFor(shows, "the tile shows the pinned " + (overload ? "level" : "battery") + " of " + pinned, 5000)
+            waitFor(function () { return logFileLines(alert) === alerts + 1 }, "one alert: " + alert, 5000)
+            // The notifications that follow tell the same: no alert again.
+            wait(2000)
+            compare(logFileLines(alert), alerts + 1, "the alert comes once: " + alert)
+            emulator.setLevels(pinned, channel, overload ? { txLevel: null, rxLevel: null } : { battery: null })
+            waitFor(function () { return !shows() }, "the tile follows the freed value of " + pinned, 5000)
+            return pinned + " channel " + channel + (overload ? " overload" : " battery")
+        }
         }
         fail("unknown step " + step.kind)
     }
@@ -529,8 +745,10 @@ LinkingJourney {
                 var before = {}
                 model.units.forEach(function (u) { before[u] = writesTo(u) })
                 var what = doStep(step)
-                if (log)
+                if (log) {
                     step.did = what
+                    warn("step " + describe(step) + ": " + what)
+                }
                 checkInvariants(step, before)
             } catch (e) {
                 // What was on the screen, for the one who reads the failure.
