@@ -35,7 +35,8 @@ CoordinationJourney {
         { model: "KLV-Q7740", band: "ZA1" },
         { model: "KLV-Q7740", band: "VA1" },
         { model: "KLV-Q7740", band: "RA1" },
-        { model: "KLV-Q7740", band: "VO1V" }
+        { model: "KLV-Q7740", band: "VO1V" },
+        { model: "KLV-PWR6N" }
     ]
     readonly property var tabs: ["Device List", "Frequency Coordination", "Monitor"]
     readonly property int maxUnits: 3
@@ -162,10 +163,14 @@ CoordinationJourney {
         return n
     }
 
+    function isCharger(unit) {
+        return emulator.model(unit) === "KLV-PWR6N"
+    }
+
     // The linked receivers (a charger has no channel to plan, scan or
     // level).
     function receivers() {
-        return model.units.filter(function (u) { return emulator.model(u) !== "KLV-PWR6N" })
+        return model.units.filter(function (u) { return !isCharger(u) })
     }
 
     // The receiver channels a unit has (the channels it answers for).
@@ -182,12 +187,13 @@ CoordinationJourney {
         return emulator.receivedWords(unit).slice(from).filter(function (w) { return writeWords.indexOf(w) >= 0 })
     }
 
-    // The Monitor's online view, with a tile per channel of the unit.
+    // The Monitor's online view, with a tile per channel of the unit (per
+    // charger unit of a charger: it has two).
     function showOnlineTiles(unit) {
         model.tab = "Monitor"
         showTab("Monitor")
         clickText("Online Device(s)")
-        var count = channelCount(unit)
+        var count = isCharger(unit) ? 2 : channelCount(unit)
         waitFor(function () { return onlineTiles(unit).length === count }, "a tile per channel of " + unit, backWithin)
     }
 
@@ -200,6 +206,55 @@ CoordinationJourney {
         }, "moving levels on the tile of " + unit + " channel " + channel, 5000)
     }
 
+    // A transmitter put into an empty bay of the charger and taken out
+    // again: the bay's tile follows within 5 s, one "Charge start" alert
+    // comes, and the same bay status told again brings none.
+    function pinBay(charger, step) {
+        // The bay status answer: 1, unit, status, error, bays, then six
+        // values a bay (bay, status, error, charge status, rate, time).
+        var chargerNo = 0
+        var bay = -1
+        var held = null
+        for (var n = 1; n <= 2 && bay < 0; ++n) {
+            var status = emulator.answer(charger, "gschg", String(n))
+            for (var b = 5; b + 5 < status.length; b += 6) {
+                if (status[b + 1] === "0") {
+                    chargerNo = n
+                    bay = b
+                    held = status
+                    break
+                }
+            }
+        }
+        if (bay < 0)
+            return charger + " (no empty bay)"
+        showOnlineTiles(charger)
+        var portShown = function (state) {
+            var tiles = onlineTiles(charger).filter(function (t) { return t.chargerNo === chargerNo })
+            var ports = tiles.length > 0 ? tiles[0].chargerPortLst : null
+            var index = (bay - 5) / 6
+            return ports && ports.length > index && ports[index].portStatus === state
+        }
+        var alerts = logFileLines("Charge start")
+        var charging = held.slice()
+        charging[bay + 1] = "1"
+        charging[bay + 3] = "0"
+        charging[bay + 4] = "50"
+        charging[bay + 5] = "60"
+        emulator.setAnswer(charger, "gschg", String(chargerNo), charging)
+        emulator.notify(charger, "nschg", charging)
+        var what = charger + " unit " + chargerNo + " bay " + held[bay]
+        waitFor(function () { return portShown(1) }, "the tile shows the transmitter in " + what, 5000)
+        waitFor(function () { return logFileLines("Charge start") === alerts + 1 }, "one charging alert: " + what, 5000)
+        emulator.notify(charger, "nschg", charging)
+        wait(2000)
+        compare(logFileLines("Charge start"), alerts + 1, "the charging alert comes once: " + what)
+        emulator.setAnswer(charger, "gschg", String(chargerNo), held)
+        emulator.notify(charger, "nschg", held)
+        waitFor(function () { return portShown(0) }, "the tile shows the bay empty again: " + what, 5000)
+        return what
+    }
+
     // ---- The steps ----
 
     // "Retain Settings Of": the software's, the device's, the device's but
@@ -210,6 +265,10 @@ CoordinationJourney {
     function chooseLinkMode(choice) {
         var menu = waitForName("linkMenuContent", null, backWithin)
         waitForText("Retain Settings Of :", menu)
+        // A charger has no frequencies to leave out: its menu offers the
+        // other two.
+        if (choice === "control02" && find(choice, menu, true) === null)
+            choice = "control"
         clickName(choice, menu)
         answerMessage("OK", "Are you Sure?")
         if (choice === "control02")
@@ -276,10 +335,10 @@ CoordinationJourney {
                 return "skipped"
             var m = models[step.pick % models.length]
             model.tab = "Device List"
-            var added = addLinkedUnit(m.model, { band: m.band })
+            var added = addLinkedUnit(m.model, m.band ? { band: m.band } : {})
             model.units.push(added)
             model.expectWrites[added] = true // what a link writes is the link journeys' to check
-            return m.model + " " + m.band
+            return m.model + (m.band ? " " + m.band : "")
         }
         case "powerCycle":
             if (!unit)
@@ -393,7 +452,7 @@ CoordinationJourney {
             // Keeping the software's settings writes them and turns the
             // unit's levels on.
             model.expectWrites[unit] = true
-            if (choice === "control01") {
+            if (choice === "control01" && !isCharger(unit)) {
                 waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send its levels: " + unit, backWithin)
                 model.levelsOn[unit] = true
             }
@@ -406,6 +465,12 @@ CoordinationJourney {
             waitForUnitAnswers(unit)
             click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
             chooseMenu("System", "Device Settings")
+            if (isCharger(unit)) {
+                var chargerSettings = waitForName("dlSettingForChargerDev", null, backWithin)
+                click(find("imgDeviceSettingCloseButton", chargerSettings))
+                waitFor(function () { return !isShown(chargerSettings) }, "Device Settings closed")
+                return unit
+            }
             clickName("closeBtn", null, backWithin)
             waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
             return unit
@@ -660,12 +725,16 @@ CoordinationJourney {
         }
         case "pinEvents": {
             // A receiver's level pinned to an overload or its battery to
-            // none left: the Monitor tile follows within 5 s and the alert
-            // comes once, never again while it stays; then it is freed.
+            // none left, or a transmitter put into a charger's empty bay:
+            // the Monitor tile follows within 5 s and the alert comes once,
+            // never again while it stays; then it is freed.
             var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+                    .concat(model.units.filter(isCharger))
             if (sending.length === 0)
                 return "skipped"
             var pinned = sending[step.pick % sending.length]
+            if (isCharger(pinned))
+                return pinBay(pinned, step)
             var channel = 1 + Math.floor(step.pick / 7) % channelCount(pinned)
             showOnlineTiles(pinned)
             levelsMove(pinned, channel)
@@ -822,6 +891,11 @@ CoordinationJourney {
             // Back from a power cycle, it does not answer the level interval
             // the program sets again on its own (seed 104).
             { tag: "the level interval set again goes unanswered", steps: ["addUnit", "relink", "levelsUnanswered"] },
+            // A transmitter put into a charger's empty bay: its Monitor tile
+            // shows it.
+            { tag: "a charger's bay changes", steps: ["addUnit:5", "pinEvents"] },
+            // The bays a charger holds are shown again once it is back.
+            { tag: "a charger switched off and on", steps: ["addUnit:5", "powerCycle", "saveThenReopen"] },
         ]
     }
 
