@@ -618,7 +618,8 @@ CoordinationJourney {
                                                                    rows[r].stability),
                                 name: "channel " + (r + 1) })
             }
-            compare(Checker.conflicts(carriers, [], true).slice(0, 10), [], "the applied plan's conflicts")
+            // Units of bands far apart: their receivers filter out each other.
+            compare(Checker.conflicts(carriers, [], true, [], true).slice(0, 10), [], "the applied plan's conflicts")
             var heardBefore = {}
             planned.forEach(function (u) { heardBefore[u] = emulator.receivedWords(u).length })
             clickName("send")
