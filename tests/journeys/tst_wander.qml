@@ -296,6 +296,10 @@ CoordinationJourney {
     // and the live readings a Monitor page's tile saves.
     readonly property var liveKeys: ["date", "time", "project_name", "mod", "rx_value_a", "rx_value_b",
                                      "audio_value", "mute_sts", "batt_remain", "ant_selected"]
+    // What a Monitor tile saves of the transmitter's live state (cleared
+    // while its unit is offline or sends no levels).
+    readonly property var tileLiveKeys: ["gain", "rf_power", "hpf", "lock", "batt_type", "mic_status", "tone_enable",
+                                         "tone_data_enable"]
     function projectContent(path) {
         var text = program.readFile(path)
         verify(text !== "", "the project file can be read: " + path)
@@ -312,7 +316,7 @@ CoordinationJourney {
         var keys = {}
         Object.keys(a).concat(Object.keys(b)).forEach(function (k) { keys[k] = true })
         Object.keys(keys).forEach(function (k) {
-            if (liveKeys.indexOf(k) >= 0)
+            if (liveKeys.indexOf(k) >= 0 || (at.indexOf("/mon_devices/") >= 0 && tileLiveKeys.indexOf(k) >= 0))
                 return
             if (!(k in a) || !(k in b)) {
                 found.push(at + "/" + k + ": only in the " + (k in a ? "first" : "second"))
