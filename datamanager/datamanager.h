@@ -534,6 +534,8 @@ public:
     // gschg, gilog, gnmlb) query chains. Nothing for a null device.
     void requestDataFromDevice(Device *device, bool addToDetectedList, bool autoMatch);
     void requestDataFromChargerDevice(Device *device, bool addToDetectedList, bool autoMatch);
+    // Reads the status of one charger unit and its bays again (gschg).
+    void requestChargerStatus(Device *device, int chargerNo);
     // appEnable from the database's band; channel limits and names from the profiles.
     void updateDeviceInfoForChannel(Device *device);
     // What updateDeviceInfoForChannel takes from the database and the profiles

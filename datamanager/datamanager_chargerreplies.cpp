@@ -59,8 +59,21 @@ void applyChargerStatus(Device *device, const QList<QString> &values)
         port->setChargerRate(bay.chargeRate);
         port->setChargerTime(bay.chargeTime);
     }
+    // The bays tell only their own objects: the Monitor's tiles of this
+    // charger unit copy them on the channel's word.
+    emit channel->emitToMonitorChannels();
 }
 } // namespace
+
+void DataManager::requestChargerStatus(Device *device, int chargerNo)
+{
+    const QString ip = device->ipAddress().trimmed();
+    replyRouter()->expect(ip, QStringLiteral("gschg"), QString(), device, [device](const Reply &status) {
+        if (isCharger(device))
+            applyChargerStatus(device, status.values);
+    });
+    m_connectionController->getChargerStatus(ip, chargerNo, 0);
+}
 
 void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetectedList, bool autoMatch)
 {
@@ -107,14 +120,8 @@ void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetecte
                 units.append(entry.chargerNo);
             }
             SPL_TRACE << "requestDataFromChargerDevice - gschg";
-            for (int number : qAsConst(units)) {
-                replyRouter()->expect(ip, QStringLiteral("gschg"), QString(), device,
-                                      [device](const Reply &status) {
-                                          if (isCharger(device))
-                                              applyChargerStatus(device, status.values);
-                                      });
-                m_connectionController->getChargerStatus(ip, number, 0);
-            }
+            for (int number : qAsConst(units))
+                requestChargerStatus(device, number);
             SPL_TRACE << "requestDataFromChargerDevice - gilog";
             replyRouter()->expect(ip, QStringLiteral("gilog"), QString(), device, [device](const Reply &log) {
                 device->setSyslogEnable(log.values.value(0).trimmed() == QLatin1String("1"));

@@ -18,6 +18,7 @@
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "communication/parsedrecords.h"
+#include "model/channel.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 
@@ -218,6 +219,14 @@ void DataManager::setUnitOnline(Device *unit)
     // come with the answer to this query.
     if (m_connectionController && presenceOf(unit->ipAddress()).probeSentMs < 0)
         sendPresenceQuery(unit);
+    // A charger's bays were cleared with its other live values when it went
+    // offline; it tells of a bay only when the bay changes, so they are read.
+    if (m_connectionController && unit->deviceType() == CATEGORY_BATTERY_CHARGER) {
+        for (const Channel *channel : unit->getChannels()) {
+            if (channel)
+                requestChargerStatus(unit, channel->chargerNo());
+        }
+    }
 }
 
 void DataManager::armConnectionErrorWatch(Device *unit)

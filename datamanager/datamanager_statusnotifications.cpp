@@ -103,6 +103,9 @@ void DataManager::applyChargerChanged(const QString &strIpAddress, const QList<Q
             port->setChargerTime(reported.chargeTime);
             SPL_TRACE << "bay " << reported.portNumber << " charge status " << reported.chargeStatus;
         }
+        // The bays tell only their own objects of a change: the Monitor's
+        // tiles of this charger unit copy them on the channel's word.
+        emit channel->emitToMonitorChannels();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "deviceemulator.h"
 #include "fixture_appcontroller.h"
 #include "model/channel.h"
+#include "model/chargerportdata.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/grouplist.h"
@@ -30,6 +31,7 @@
 
 namespace {
 const QString kIp = TestNetwork::unitAddress(21);
+const QString kChargerIp = TestNetwork::unitAddress(22);
 // A healthy unit answers well within the reply time even on a busy machine.
 constexpr int kReplyTimeoutMs = 1500;
 constexpr int kCheckMs = 100;
@@ -76,6 +78,7 @@ private slots:
     void onlyTheListsAddressesAreRecorded();
     void unansweredCommandOfALinkedUnit_data();
     void unansweredCommandOfALinkedUnit();
+    void chargerBaysAreReadAgainOnItsReturn();
 
 private:
     // A Wren receiver found on the network and linked to a new unit in that mode.
@@ -310,6 +313,57 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
         QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 30000);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(fails.size(), 0);
+}
+
+// A charger that went offline had its bays cleared with its other live
+// values; it tells of a bay only when the bay changes, so once it answers
+// again its bays are read: they show the transmitters it holds.
+void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn()
+{
+    EmulatorConfig config;
+    config.address = kChargerIp;
+    config.modelName = MODEL_NAME_CHARGER;
+    config.multicastPort = TestPorts::freeUdpPort();
+    DeviceEmulator charger(config);
+    QVERIFY2(charger.start(), qPrintable(charger.errorString()));
+
+    auto *unit = new Device();
+    unit->setManufactureName(QStringLiteral("Brennick"));
+    unit->setModelName(MODEL_NAME_CHARGER);
+    unit->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    unit->setIpAddress(QStringLiteral("127.0.93.98"));
+    auto *primary = new Channel(unit);
+    primary->setId(1);
+    primary->setChargerNo(1);
+    unit->addChannel(primary);
+    unit->setId(m_dm->deviceList()->getMaxIDOfDeviceList() + 1);
+    m_dm->deviceList()->addDevice(unit);
+    // Found on the network and read, as a charger.
+    DetectedDevice::DetectedDeviceDetail d = detail(kChargerIp);
+    d.modelName = MODEL_NAME_CHARGER;
+    d.bandName.clear();
+    d.category = CATEGORY_BATTERY_CHARGER;
+    m_dm->onUpdateDetectedDevice(d);
+    QTRY_VERIFY_WITH_TIMEOUT(m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kChargerIp), 0, 30000);
+    Device *found = m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp);
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 0, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kChargerIp), 0, 30000);
+    QVERIFY(unit->matchedStatus());
+    // Bay 1 of charger unit 1 holds a transmitter, charging.
+    auto bayShown = [unit] {
+        const Channel *first = unit->findChannelByChargerNo(1);
+        const ChargerPortData *bay = first ? first->findChargerPort(1) : nullptr;
+        return bay ? bay->portStatus() : -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(bayShown(), 1, 10000);
+
+    charger.powerOff();
+    QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
+    QCOMPARE(bayShown(), 0);
+    QVERIFY(charger.start());
+    QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
+    QTRY_COMPARE_WITH_TIMEOUT(bayShown(), 1, 10000);
 }
 
 void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey_data()

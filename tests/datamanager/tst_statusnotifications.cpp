@@ -11,10 +11,14 @@
 #include "fixture_datamanager.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
+#include "model/chargerportdata.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
+#include "model/grouplist.h"
+#include "model/monitorchannel.h"
 #include "model/multipointlst.h"
+#include "model/pagelist.h"
 #include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
@@ -85,6 +89,7 @@ private slots:
     void powerNotificationPassesOverAnUnlinkedUnitOfTheSameAddress();
     void restartsShareOneRefresh();
     void temperatureAlertOnChangeOnly();
+    void chargerBayReachesTheMonitorTile();
     void muteStatus_data();
     void muteStatus();
     void muteStatusIgnoresUnknownSources_data();
@@ -527,6 +532,45 @@ void TestStatusNotifications::temperatureAlertOnChangeOnly()
     QCOMPARE(alerts.at(0).at(1).value<MonitorLog>().alertText, QString(", Temperature alert 2"));
     QCOMPARE(alerts.at(1).at(1).value<MonitorLog>().alertText, QString(", Temperature alert 0"));
     QCOMPARE(unit->temperatureWarning(), 0);
+}
+
+// A bay-status notification changes the charger's bays, and the Monitor's
+// tile of that charger unit shows them: a transmitter put in, then taken out.
+void TestStatusNotifications::chargerBayReachesTheMonitorTile()
+{
+    auto *unit = new Device();
+    unit->setManufactureName(QStringLiteral("Brennick"));
+    unit->setModelName(MODEL_NAME_CHARGER);
+    unit->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    unit->setIpAddress(kIp);
+    unit->setMatchedStatus(true);
+    unit->setDeviceID(7);
+    auto *channel = new Channel(unit);
+    channel->setChargerNo(1);
+    channel->setChargerStatus(1);
+    auto *bay = new ChargerPortData(channel);
+    bay->setPortNumber(1);
+    QVERIFY(channel->addChargerPort(bay));
+    unit->addChannel(channel);
+    m_dm->deviceList()->addDevice(unit);
+    QVERIFY(!m_dm->onlinePageList().isEmpty());
+    PageList *page = m_dm->onlinePageList().first();
+    m_dm->addGroup(unit, channel, page);
+    QVERIFY(!page->getGroups().isEmpty());
+    MonitorChannel *tile = page->getGroups().first()->firstChannel();
+    QVERIFY(tile);
+    QCOMPARE(tile->getChargerPortList().size(), 1);
+    QCOMPARE(tile->getChargerPortList().first()->portStatus(), 0);
+
+    // One charger unit, connected, no error, one bay: bay 1 holding a
+    // transmitter that charges at 50 % with 60 minutes to go.
+    m_dm->applyChargerChanged(kIp, {"1", "1", "1", "0", "1", "1", "1", "0", "0", "50", "60"});
+    QCOMPARE(bay->portStatus(), 1);
+    QCOMPARE(tile->getChargerPortList().first()->portStatus(), 1);
+    QCOMPARE(tile->getChargerPortList().first()->chargerRate(), 50);
+
+    m_dm->applyChargerChanged(kIp, {"1", "1", "1", "0", "1", "1", "0", "0", "0", "0", "0"});
+    QCOMPARE(tile->getChargerPortList().first()->portStatus(), 0);
 }
 
 void TestStatusNotifications::muteStatus_data()

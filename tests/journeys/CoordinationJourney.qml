@@ -11,12 +11,18 @@ LinkingJourney {
     property string profileText: ""
 
     function initTestCase() {
+        readProfiles()
+    }
+
+    function readProfiles() {
         profileText = program.readFile(":/data/Model Profile.json")
         verify(profileText.length > 0, "the built-in profile file is read")
     }
 
     // The profile element of a model and band in the built-in profile file.
     function profileOf(model, band) {
+        if (profileText === "")
+            readProfiles()
         var element = Checker.profileOf(profileText, model, band)
         verify(element !== null, "the profile file holds " + model + " " + band)
         return element
@@ -458,6 +464,78 @@ LinkingJourney {
         click(find("applyUserScan", null, true))
         click(find("closeUserScan", null, true))
         waitFor(function () { return !isShown(start) }, "the RF Scan window closes")
+    }
+
+    // ---- The RF Scan window ----
+
+    // An item of the RF Scan window on screen.
+    function item(name) {
+        return find(name, null, true)
+    }
+
+    function caption() {
+        return item("txtStart").text
+    }
+
+    // The Sel Rx rows on screen, by the unit's address.
+    function chooserRow(unit) {
+        var rows = findAll("device").filter(function (r) { return isShown(r) && findText(unit, r) !== null })
+        return rows.length > 0 ? rows[0] : null
+    }
+
+    function isTicked(unit) {
+        return String(find("imgCheckedRxState", chooserRow(unit)).source) !== ""
+    }
+
+    // Opens Sel Rx, sets the unit boxes as asked ({address: ticked}) and selects.
+    function chooseReceivers(wanted) {
+        clickText("Sel Rx")
+        var units = Object.keys(wanted)
+        waitFor(function () {
+            return units.every(function (u) { return chooserRow(u) !== null })
+        }, "every receiver offered")
+        waitForRendering(find("maCheckedDevice", chooserRow(units[0])))
+        waitForStill(chooserRow(units[0]), "the receiver list settled")
+        units.forEach(function (u) {
+            if (isTicked(u) !== wanted[u])
+                click(find("maCheckedDevice", chooserRow(u)))
+            waitFor(function () { return isTicked(u) === wanted[u] }, u + " shows " + (wanted[u] ? "ticked" : "unticked"))
+        })
+        clickName("selectSelectRx")
+    }
+
+    function startScan() {
+        waitFor(function () { return item("startUserScan").enabled }, "Start enabled")
+        click(item("startUserScan"))
+        // A window that holds data asks first.
+        waitFor(function () { return findText("Start scanning") !== null || caption() === "Stop" }, "the scan starts")
+        if (findText("Start scanning") !== null)
+            answerMessage("OK", "Start scanning")
+        waitFor(function () { return caption() === "Stop" }, "the scan runs")
+    }
+
+    function stopScan() {
+        click(item("startUserScan"))
+        waitForText("Completed")
+    }
+
+    // Closes the RF Scan window (its results not applied).
+    function closeScanWindow() {
+        clickName("closeUserScan")
+        // The window asks before it closes on results not applied.
+        var question = "Do you want to close window without applying?"
+        waitFor(function () { return findText(question) !== null || !isShown(find("startUserScan")) }, "closing")
+        if (findText(question) !== null)
+            answerMessage("OK", question)
+        waitFor(function () { return !isShown(find("startUserScan")) }, "the RF Scan window is closed")
+    }
+
+    function openScanWindow() {
+        clickText("Frequency Coordination")
+        clickName("userScan")
+        waitForName("startUserScan")
+        waitForRendering(item("startUserScan"))
+        waitForStill(item("startUserScan"), "the RF Scan window settled")
     }
 
     // One case of a plan journey: units added, an exclusion when asked for,

@@ -75,6 +75,73 @@ JourneyCase {
         return findAll("txtLogMessage").filter(function (line) { return String(line.text).indexOf(text) >= 0 }).length
     }
 
+    // The lines of the alert log files that hold the text.
+    function logFileLines(text) {
+        var found = 0
+        var files = program.listFolder("Logs")
+        for (var i = 0; i < files.length; ++i) {
+            var lines = program.readFile("Logs/" + files[i]).split("\n")
+            for (var k = 0; k < lines.length; ++k)
+                found += lines[k].indexOf(text) >= 0 ? 1 : 0
+        }
+        return found
+    }
+
+    // ---- Monitor pages ----
+
+    function showMonitorPage() {
+        clickText("Monitor", mainWindow)
+        waitFor(function () { return isShown(find("tabMonitor")) }, "Monitor tab shown")
+        if (find("monitorWindowView", null, true) === null)
+            clickName("monitorTabHeader0")
+        waitFor(function () { return find("monitorWindowView", null, true) !== null }, "page view shown")
+    }
+
+    // The group panels on the page shown, left to right.
+    function groupPanels() {
+        var panels = findAll("txtGroupName", find("monitorWindowView")).map(function (t) {
+            var panel = t
+            while (panel && !/^groupItem[0-9]+$/.test(String(panel.objectName)))
+                panel = panel.parent
+            return panel
+        }).filter(function (p) { return p !== null && isShown(p) })
+        panels.sort(function (a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
+        return panels
+    }
+
+    // The page shown, panel by panel: the group's name (where it holds more
+    // than one tile) and its tiles' units and frequencies.
+    function pageShown() {
+        return groupPanels().map(function (p) {
+            var tiles = findAll("channelLoader", p).filter(function (t) { return isShown(t) })
+            return (tiles.length > 1 ? find("txtGroupName", p).text : "") + ": " + tiles.map(function (t) {
+                return t.ipAddressValue + " " + t.frequencyChannel
+            }).join(", ")
+        }).join("; ")
+    }
+
+    // Brings the unit's channels onto the Monitor page shown: the unit
+    // ticked in the adding window, Add. Returns the adding window (it may
+    // stay open).
+    function addToMonitorPage(unit) {
+        clickName("addChannelArea", find("monitorWindowView"))
+        var adding = waitForName("deviceList")
+        var units = []
+        waitFor(function () {
+            units = findAll("textIPAddress", adding).filter(function (t) { return t.text === unit })
+            return units.length > 0
+        }, "the unit is offered: " + unit)
+        verify(units.length === 1, "the unit is offered once")
+        var item = units[0]
+        while (item && String(item.objectName).indexOf("itemUnitList") !== 0)
+            item = item.parent
+        // A tick before the window has settled is lost.
+        waitForStill(item, "the unit in the adding window")
+        click(find("imgItemSelected", item))
+        clickName("addBtn")
+        return adding
+    }
+
     function waitForUnitRow(unit) {
         var row = null
         waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 60000)

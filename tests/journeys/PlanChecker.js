@@ -25,7 +25,12 @@ function ruleOf(element, stability) {
     var info = element.spacing_info
     var col = columnKeys[stability === undefined ? 1 : stability]
     var mode = d.rf_mode || 0
-    var rule = { spacing: info.channel_spacing[mode][col], width: [], source: true, ranges: [], step: d.step }
+    var rule = { spacing: info.channel_spacing[mode][col], width: [], source: true, ranges: [], step: d.step,
+                 filter: null }
+    // A front-end filter that follows the receiver's frequency: transmitters
+    // outside [f + start, f + end] do not reach its mixer.
+    if (info.filter && info.filter.type === 1 && info.filter.start[col] < info.filter.end[col])
+        rule.filter = [info.filter.start[col], info.filter.end[col]]
     var two = info.intermods.two_trans_spacing
     var orders = [two.third_order, two.fifth_order, two.seventh_order, two.ninth_order,
                   info.intermods.three_trans_spacing.third_order]
@@ -44,6 +49,15 @@ function ruleOf(element, stability) {
     return rule
 }
 
+// Whether every contributor (kHz) passes the victim's front-end filter
+// (with filtered false: every product counts).
+function passes(victim, contributors, filtered) {
+    var f = victim.rule.filter
+    if (!filtered || !f)
+        return true
+    return contributors.every(function (c) { return c >= victim.f + f[0] && c <= victim.f + f[1] })
+}
+
 function hit(width, distance) {
     if (width < 0)
         return false
@@ -54,8 +68,10 @@ function hit(width, distance) {
 // sources: single frequencies (kHz) outside the plan that are IM sources, whose
 // two-transmitter products with a carrier or with each other count whether or
 // not transmitter products do.
+// With filtered, a product counts only when its transmitters pass the
+// victim's front-end filter (plans over bands far apart).
 // Returns one line per conflict found (empty: a clean plan).
-function conflicts(carriers, forbidden, txIm, sources) {
+function conflicts(carriers, forbidden, txIm, sources, filtered) {
     var found = []
     var n = carriers.length
     var outside = sources || []
@@ -75,7 +91,8 @@ function conflicts(carriers, forbidden, txIm, sources) {
                         continue
                     for (var k1 = 0; k1 < 4 && (from[a1].outside || from[b1].outside); ++k1) {
                         var p1 = (k1 + 2) * from[a1].f - (k1 + 1) * from[b1].f
-                        if (hit(victim.rule.width[k1], Math.abs(victim.f - p1)))
+                        if (hit(victim.rule.width[k1], Math.abs(victim.f - p1))
+                                && passes(victim, [from[a1].f, from[b1].f], filtered))
                             found.push(victim.name + " at " + victim.f + ": " + orderNames[k1] + " of " + from[a1].name
                                        + ", " + from[b1].name)
                     }
@@ -83,7 +100,8 @@ function conflicts(carriers, forbidden, txIm, sources) {
                         if (c1 === a1 || c1 === b1 || !(from[a1].outside || from[b1].outside || from[c1].outside))
                             continue
                         var p3o = from[a1].f + from[b1].f - from[c1].f
-                        if (hit(victim.rule.width[4], Math.abs(victim.f - p3o)))
+                        if (hit(victim.rule.width[4], Math.abs(victim.f - p3o))
+                                && passes(victim, [from[a1].f, from[b1].f, from[c1].f], filtered))
                             found.push(victim.name + " at " + victim.f + ": " + orderNames[4] + " of " + from[a1].name
                                        + ", " + from[b1].name + ", " + from[c1].name)
                     }
@@ -116,7 +134,7 @@ function conflicts(carriers, forbidden, txIm, sources) {
                 for (var k = 0; k < 4; ++k) {
                     var m = k + 2
                     var product = m * ca.f - (m - 1) * cb.f
-                    if (hit(victim.rule.width[k], Math.abs(victim.f - product)))
+                    if (hit(victim.rule.width[k], Math.abs(victim.f - product)) && passes(victim, [ca.f, cb.f], filtered))
                         found.push(victim.name + " at " + victim.f + ": " + orderNames[k] + " of " + ca.name + ", " + cb.name)
                 }
                 if (b < a)
@@ -126,7 +144,7 @@ function conflicts(carriers, forbidden, txIm, sources) {
                     if (c === v || c === a || c === b || !cc.rule.source)
                         continue
                     var p3 = ca.f + cb.f - cc.f
-                    if (hit(victim.rule.width[4], Math.abs(victim.f - p3)))
+                    if (hit(victim.rule.width[4], Math.abs(victim.f - p3)) && passes(victim, [ca.f, cb.f, cc.f], filtered))
                         found.push(victim.name + " at " + victim.f + ": " + orderNames[4] + " of " + ca.name + ", "
                                    + cb.name + ", " + cc.name)
                 }

@@ -24,18 +24,6 @@ LinkingJourney {
         return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
     }
 
-    // The lines of the alert log files that hold the text.
-    function logFileLines(text) {
-        var found = 0
-        var files = program.listFolder("Logs")
-        for (var i = 0; i < files.length; ++i) {
-            var lines = program.readFile("Logs/" + files[i]).split("\n")
-            for (var k = 0; k < lines.length; ++k)
-                found += lines[k].indexOf(text) >= 0 ? 1 : 0
-        }
-        return found
-    }
-
     // ---- Acting ----
 
     function addByDrop(unit) {

@@ -100,37 +100,6 @@ LinkingJourney {
 
     // ---- The Monitor tab ----
 
-    function showMonitorPage() {
-        clickText("Monitor", mainWindow)
-        waitFor(function () { return isShown(find("tabMonitor")) }, "Monitor tab shown")
-        if (find("monitorWindowView", null, true) === null)
-            clickName("monitorTabHeader0")
-        waitFor(function () { return find("monitorWindowView", null, true) !== null }, "page view shown")
-    }
-
-    // The group panels on the page shown, left to right.
-    function groupPanels() {
-        var panels = findAll("txtGroupName", find("monitorWindowView")).map(function (t) {
-            var panel = t
-            while (panel && !/^groupItem[0-9]+$/.test(String(panel.objectName)))
-                panel = panel.parent
-            return panel
-        }).filter(function (p) { return p !== null && isShown(p) })
-        panels.sort(function (a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
-        return panels
-    }
-
-    // The page shown, panel by panel: the group's name (where it holds more
-    // than one tile) and its tiles' units and frequencies.
-    function pageShown() {
-        return groupPanels().map(function (p) {
-            var tiles = findAll("channelLoader", p).filter(function (t) { return isShown(t) })
-            return (tiles.length > 1 ? find("txtGroupName", p).text : "") + ": " + tiles.map(function (t) {
-                return t.ipAddressValue + " " + t.frequencyChannel
-            }).join(", ")
-        }).join("; ")
-    }
-
     // The page names the page menu offers.
     function pagesOffered() {
         clickName("btnMonitorArea", find("monitorWindowView"))
@@ -204,17 +173,7 @@ LinkingJourney {
         pressKey(Qt.Key_Return)
         click(find("imgMonitorSettingCloseButton", settings))
         waitFor(function () { return !isShown(settings) }, "Monitor settings closed")
-        clickName("addChannelArea", find("monitorWindowView"))
-        var adding = waitForName("deviceList")
-        var units = findAll("textIPAddress", adding).filter(function (t) { return t.text === unit })
-        verify(units.length === 1, "the unit is offered")
-        var item = units[0]
-        while (item && String(item.objectName).indexOf("itemUnitList") !== 0)
-            item = item.parent
-        // A tick before the window has settled is lost.
-        waitForStill(item, "the unit in the adding window")
-        click(find("imgItemSelected", item))
-        clickName("addBtn")
+        var adding = addToMonitorPage(unit)
         var tiles = "^: " + unit + " 514\\.1; : " + unit + " 513\\.1$"
         waitFor(function () { return new RegExp(tiles).test(pageShown()) },
                 "a tile per channel on the page: " + pageShown())

@@ -5,46 +5,11 @@ import QtTest 1.15
 // Rx, every one of them: both channels of a two-channel receiver are told to
 // stop sweeping and are released; a later scan with only a new unit ticked
 // leaves the earlier unit alone and stops the new one.
-LinkingJourney {
+CoordinationJourney {
     name: "ScanStop"
 
     property string first: ""
     property string second: ""
-
-    function item(name) {
-        return find(name, null, true)
-    }
-
-    function caption() {
-        return item("txtStart").text
-    }
-
-    // The Sel Rx rows on screen, by the unit's address.
-    function chooserRow(unit) {
-        var rows = findAll("device").filter(function (r) { return isShown(r) && findText(unit, r) !== null })
-        return rows.length > 0 ? rows[0] : null
-    }
-
-    function isTicked(unit) {
-        return String(find("imgCheckedRxState", chooserRow(unit)).source) !== ""
-    }
-
-    // Opens Sel Rx, sets the unit boxes as asked ({address: ticked}) and selects.
-    function chooseReceivers(wanted) {
-        clickText("Sel Rx")
-        var units = Object.keys(wanted)
-        waitFor(function () {
-            return units.every(function (u) { return chooserRow(u) !== null })
-        }, "every receiver offered")
-        waitForRendering(find("maCheckedDevice", chooserRow(units[0])))
-        waitForStill(chooserRow(units[0]), "the receiver list settled")
-        units.forEach(function (u) {
-            if (isTicked(u) !== wanted[u])
-                click(find("maCheckedDevice", chooserRow(u)))
-            waitFor(function () { return isTicked(u) === wanted[u] }, u + " shows " + (wanted[u] ? "ticked" : "unticked"))
-        })
-        clickName("selectSelectRx")
-    }
 
     // The scan's entry of a receiver channel no longer sweeps.
     function sweepEnded(rx) {
@@ -54,21 +19,6 @@ LinkingJourney {
                 return !entries[i].isScanning
         }
         return false
-    }
-
-    function startScan() {
-        waitFor(function () { return item("startUserScan").enabled }, "Start enabled")
-        click(item("startUserScan"))
-        // A window that holds data asks first.
-        waitFor(function () { return findText("Start scanning") !== null || caption() === "Stop" }, "the scan starts")
-        if (findText("Start scanning") !== null)
-            answerMessage("OK", "Start scanning")
-        waitFor(function () { return caption() === "Stop" }, "the scan runs")
-    }
-
-    function stopScan() {
-        click(item("startUserScan"))
-        waitForText("Completed")
     }
 
     // The request lines of one kind that the unit got, for its channel rx,
@@ -108,25 +58,6 @@ LinkingJourney {
         }
         answerMessage("OK", "Completed")
         compare(caption(), "Start")
-    }
-
-    // Closes the RF Scan window (its results not applied).
-    function closeScanWindow() {
-        clickName("closeUserScan")
-        // The window asks before it closes on results not applied.
-        var question = "Do you want to close window without applying?"
-        waitFor(function () { return findText(question) !== null || !isShown(find("startUserScan")) }, "closing")
-        if (findText(question) !== null)
-            answerMessage("OK", question)
-        waitFor(function () { return !isShown(find("startUserScan")) }, "the RF Scan window is closed")
-    }
-
-    function openScanWindow() {
-        clickText("Frequency Coordination")
-        clickName("userScan")
-        waitForName("startUserScan")
-        waitForRendering(item("startUserScan"))
-        waitForStill(item("startUserScan"), "the RF Scan window settled")
     }
 
     function test_b_a_later_scan_leaves_the_unticked_unit_alone() {

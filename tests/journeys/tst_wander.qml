@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "PlanChecker.js" as Checker
 
 // A wandering journey: from a seed, a random sequence of steps, each a user
 // action through the window or an event of a unit (power, silence, slow
@@ -9,15 +10,17 @@ import QtTest 1.15
 // for the writes of its Apply only), no failure box is up, the main
 // window takes clicks again (no hold of it outlasts its cause), the tags
 // listed are the tags made and not deleted, a saved project asks nothing, a
-// new one holds nothing of the last and one opened again saves as it was, no
-// QML warning. On a failure it prints the seed, the
+// new one holds nothing of the last and one opened again saves as it was, a
+// deployed plan is what the units hold, a receiver's Monitor tiles follow it
+// and its alerts come once per change, no QML warning. On a failure it
+// prints the seed, the
 // steps, and the shortest failing list of steps it finds by dropping steps,
 // with the command that runs it again.
 //
 // `wander` (set by the runner): seed, steps, replay (step numbers to run,
 // comma separated; empty: all), shrinkSeconds (the time spent finding the
 // shortest failing list), seeds (the seeds CI runs).
-LinkingJourney {
+CoordinationJourney {
     name: "Wander"
 
     // The program's unit timing, shortened as in the presence journey:
@@ -34,7 +37,8 @@ LinkingJourney {
         { model: "KLV-Q7740", band: "ZA1" },
         { model: "KLV-Q7740", band: "VA1" },
         { model: "KLV-Q7740", band: "RA1" },
-        { model: "KLV-Q7740", band: "VO1V" }
+        { model: "KLV-Q7740", band: "VO1V" },
+        { model: "KLV-PWR6N" }
     ]
     readonly property var tabs: ["Device List", "Frequency Coordination", "Monitor"]
     readonly property int maxUnits: 3
@@ -77,12 +81,17 @@ LinkingJourney {
         { kind: "saveThenNew", weight: 1 },
         { kind: "levelsUnanswered", weight: 1 },
         { kind: "saveThenReopen", weight: 1 },
-        { kind: "deleteUnit", weight: 2 },
+        { kind: "deleteUnit", weight: 1 },
         { kind: "filterTag", weight: 2 },
         { kind: "applySetting", weight: 3 },
         { kind: "cancelSetting", weight: 2 },
         { kind: "refusedApply", weight: 2 },
-        { kind: "importSettings", weight: 1 }
+        { kind: "importSettings", weight: 1 },
+        // Coordination, scan and Monitor
+        { kind: "planApply", weight: 1 },
+        { kind: "rfScan", weight: 1 },
+        { kind: "monitorPage", weight: 2 },
+        { kind: "pinEvents", weight: 2 }
     ]
 
     // Each step carries its own random numbers, so a list with steps left
@@ -162,6 +171,98 @@ LinkingJourney {
         return counts
     }
 
+    function isCharger(unit) {
+        return emulator.model(unit) === "KLV-PWR6N"
+    }
+
+    // The linked receivers (a charger has no channel to plan, scan or
+    // level).
+    function receivers() {
+        return model.units.filter(function (u) { return !isCharger(u) })
+    }
+
+    // The receiver channels a unit has (the channels it answers for).
+    function channelCount(unit) {
+        var n = 0
+        while (n < 8 && emulator.answer(unit, "gprrx", String(n + 1)).length > 0)
+            ++n
+        return n
+    }
+
+    // The words of the settings writes a unit received after the first
+    // `from` lines it heard.
+    function writesSince(unit, from) {
+        return emulator.receivedWords(unit).slice(from).filter(function (w) { return writeWords.indexOf(w) >= 0 })
+    }
+
+    // The Monitor's online view, with a tile per channel of the unit (per
+    // charger unit of a charger: it has two).
+    function showOnlineTiles(unit) {
+        model.tab = "Monitor"
+        showTab("Monitor")
+        clickText("Online Device(s)")
+        var count = isCharger(unit) ? 2 : channelCount(unit)
+        waitFor(function () { return onlineTiles(unit).length === count }, "a tile per channel of " + unit, backWithin)
+    }
+
+    // A receiver's tile shows moving levels within 5 s.
+    function levelsMove(unit, channel) {
+        var first = onlineTiles(unit)[channel - 1].audioValue
+        waitFor(function () {
+            var tiles = onlineTiles(unit)
+            return tiles.length >= channel && tiles[channel - 1].audioValue !== first
+        }, "moving levels on the tile of " + unit + " channel " + channel, 5000)
+    }
+
+    // A transmitter put into an empty bay of the charger and taken out
+    // again: the bay's tile follows within 5 s, one "Charge start" alert
+    // comes, and the same bay status told again brings none.
+    function pinBay(charger, step) {
+        // The bay status answer: 1, unit, status, error, bays, then six
+        // values a bay (bay, status, error, charge status, rate, time).
+        var chargerNo = 0
+        var bay = -1
+        var held = null
+        for (var n = 1; n <= 2 && bay < 0; ++n) {
+            var status = emulator.answer(charger, "gschg", String(n))
+            for (var b = 5; b + 5 < status.length; b += 6) {
+                if (status[b + 1] === "0") {
+                    chargerNo = n
+                    bay = b
+                    held = status
+                    break
+                }
+            }
+        }
+        if (bay < 0)
+            return charger + " (no empty bay)"
+        showOnlineTiles(charger)
+        var portShown = function (state) {
+            var tiles = onlineTiles(charger).filter(function (t) { return t.chargerNo === chargerNo })
+            var ports = tiles.length > 0 ? tiles[0].chargerPortLst : null
+            var index = (bay - 5) / 6
+            return ports && ports.length > index && ports[index].portStatus === state
+        }
+        var alerts = logFileLines("Charge start")
+        var charging = held.slice()
+        charging[bay + 1] = "1"
+        charging[bay + 3] = "0"
+        charging[bay + 4] = "50"
+        charging[bay + 5] = "60"
+        emulator.setAnswer(charger, "gschg", String(chargerNo), charging)
+        emulator.notify(charger, "nschg", charging)
+        var what = charger + " unit " + chargerNo + " bay " + held[bay]
+        waitFor(function () { return portShown(1) }, "the tile shows the transmitter in " + what, 5000)
+        waitFor(function () { return logFileLines("Charge start") === alerts + 1 }, "one charging alert: " + what, 5000)
+        emulator.notify(charger, "nschg", charging)
+        wait(2000)
+        compare(logFileLines("Charge start"), alerts + 1, "the charging alert comes once: " + what)
+        emulator.setAnswer(charger, "gschg", String(chargerNo), held)
+        emulator.notify(charger, "nschg", held)
+        waitFor(function () { return portShown(0) }, "the tile shows the bay empty again: " + what, 5000)
+        return what
+    }
+
     // ---- The steps ----
 
     // "Retain Settings Of": the software's, the device's, the device's but
@@ -172,6 +273,10 @@ LinkingJourney {
     function chooseLinkMode(choice) {
         var menu = waitForName("linkMenuContent", null, backWithin)
         waitForText("Retain Settings Of :", menu)
+        // A charger has no frequencies to leave out: its menu offers the
+        // other two.
+        if (choice === "control02" && find(choice, menu, true) === null)
+            choice = "control"
         clickName(choice, menu)
         answerMessage("OK", "Are you Sure?")
         if (choice === "control02")
@@ -216,8 +321,14 @@ LinkingJourney {
     // What two saves of one project may differ in: what a save stamps on it
     // (its date and time, the name after the file) and what a unit reports
     // when it is read at a link (its mode: a unit linked by a drop on the
-    // list's blank area is saved without it, one linked at an open with it).
-    readonly property var liveKeys: ["date", "time", "project_name", "mod"]
+    // list's blank area is saved without it, one linked at an open with it),
+    // and the live readings a Monitor page's tile saves.
+    readonly property var liveKeys: ["date", "time", "project_name", "mod", "rx_value_a", "rx_value_b",
+                                     "audio_value", "mute_sts", "batt_remain", "ant_selected"]
+    // What a Monitor tile saves of the transmitter's live state (cleared
+    // while its unit is offline or sends no levels).
+    readonly property var tileLiveKeys: ["gain", "rf_power", "hpf", "lock", "batt_type", "mic_status", "tone_enable",
+                                         "tone_data_enable"]
     function projectContent(path) {
         var text = program.readFile(path)
         verify(text !== "", "the project file can be read: " + path)
@@ -234,7 +345,7 @@ LinkingJourney {
         var keys = {}
         Object.keys(a).concat(Object.keys(b)).forEach(function (k) { keys[k] = true })
         Object.keys(keys).forEach(function (k) {
-            if (liveKeys.indexOf(k) >= 0)
+            if (liveKeys.indexOf(k) >= 0 || (at.indexOf("/mon_devices/") >= 0 && tileLiveKeys.indexOf(k) >= 0))
                 return
             if (!(k in a) || !(k in b)) {
                 found.push(at + "/" + k + ": only in the " + (k in a ? "first" : "second"))
@@ -287,6 +398,12 @@ LinkingJourney {
 
     // Opens Device Settings of the unit and changes one field of one of its
     // channels (the pick chooses which); returns what was changed.
+    // A receiver among the units (a charger has no channel to set), or null.
+    function pickReceiver(step) {
+        var rx = receivers()
+        return rx.length === 0 ? null : rx[step.pick % rx.length]
+    }
+
     function changeSetting(unit, step) {
         showDeviceList()
         waitForUnitAnswers(unit)
@@ -418,11 +535,11 @@ LinkingJourney {
                 return "skipped"
             var m = models[step.pick % models.length]
             model.tab = "Device List"
-            var added = addLinkedUnit(m.model, { band: m.band })
+            var added = addLinkedUnit(m.model, m.band ? { band: m.band } : {})
             model.units.push(added)
             model.expectWrites[added] = true // what a link writes is the link journeys' to check
             model.unitTags[added] = [] // an address may come again with a new unit
-            return m.model + " " + m.band
+            return m.model + (m.band ? " " + m.band : "")
         }
         case "powerCycle":
             if (!unit)
@@ -536,7 +653,7 @@ LinkingJourney {
             // Keeping the software's settings writes them and turns the
             // unit's levels on.
             model.expectWrites[unit] = true
-            if (choice === "control01") {
+            if (choice === "control01" && !isCharger(unit)) {
                 waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send its levels: " + unit, backWithin)
                 model.levelsOn[unit] = true
             }
@@ -549,6 +666,12 @@ LinkingJourney {
             waitForUnitAnswers(unit)
             click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
             chooseMenu("System", "Device Settings")
+            if (isCharger(unit)) {
+                var chargerSettings = waitForName("dlSettingForChargerDev", null, backWithin)
+                click(find("imgDeviceSettingCloseButton", chargerSettings))
+                waitFor(function () { return !isShown(chargerSettings) }, "Device Settings closed")
+                return unit
+            }
             clickName("closeBtn", null, backWithin)
             waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
             return unit
@@ -693,6 +816,7 @@ LinkingJourney {
         case "applySetting": {
             // One field changed and applied: the unit holds what the screen
             // shows, and only that field is written.
+            unit = pickReceiver(step)
             if (!unit)
                 return "skipped"
             var applied = changeSetting(unit, step)
@@ -709,6 +833,7 @@ LinkingJourney {
         case "cancelSetting": {
             // One field changed, then the dialog closed without Apply:
             // nothing is written; opened again it shows what the unit holds.
+            unit = pickReceiver(step)
             if (!unit)
                 return "skipped"
             var dropped = changeSetting(unit, step)
@@ -725,6 +850,7 @@ LinkingJourney {
             // The unit refuses the field's write: one failure box, the unit
             // holds what it held; Apply again once the unit takes writes:
             // the unit and the screen agree.
+            unit = pickReceiver(step)
             if (!unit)
                 return "skipped"
             var refused = changeSetting(unit, step)
@@ -770,6 +896,178 @@ LinkingJourney {
             answerLinkQuestions(step.pick, "the import")
             compare(shownUnits().join(" "), model.units.join(" "), "the imported list's units")
             return exported + " " + tagsBefore
+        // Coordination, scan and Monitor
+        case "planApply": {
+            // The linked receivers' channels brought into the channel list,
+            // a plan calculated with TX-TX IM checking, applied, and
+            // deployed: the units hold the listed frequencies and get only
+            // frequency writes.
+            var planned = receivers()
+            if (planned.length === 0)
+                return "skipped"
+            var wanted = 0
+            planned.forEach(function (u) { wanted += channelCount(u) })
+            model.tab = "Frequency Coordination"
+            importAllChannels(wanted)
+            var planWindow = openPlan()
+            setTxIm(planWindow, true)
+            var results = 0
+            while (find("resultRow" + results, planWindow, true) !== null)
+                ++results
+            var result = calculate(planWindow, results)
+            compare(find("txtResultChannelNum", result).text, String(wanted), "every channel placed")
+            clickName("maApply", planWindow)
+            closePlan(planWindow, true)
+            var rows = channelRows()
+            var carriers = []
+            var listed = []
+            for (var r = 0; r < rows.length; ++r) {
+                verify(rows[r].frequency > 0, "channel " + (r + 1) + " has a frequency")
+                listed.push(Checker.khz(rows[r].frequency))
+                carriers.push({ f: listed[r], rule: Checker.ruleOf(profileOf(rows[r].modelName, rows[r].bandName),
+                                                                   rows[r].stability),
+                                name: "channel " + (r + 1) })
+            }
+            // Units of bands far apart: their receivers filter out each other.
+            compare(Checker.conflicts(carriers, [], true, [], true).slice(0, 10), [], "the applied plan's conflicts")
+            var heardBefore = {}
+            planned.forEach(function (u) { heardBefore[u] = emulator.receivedWords(u).length })
+            clickName("send")
+            answerMessage("OK", "Send success")
+            var held = function () {
+                var all = []
+                planned.forEach(function (u) {
+                    for (var ch = 1; ch <= channelCount(u); ++ch)
+                        all.push(Math.round(Number(emulator.frequency(u, ch)) / 1000))
+                })
+                return all.sort().join(" ")
+            }
+            var shown = listed.slice().sort().join(" ")
+            waitFor(function () { return held() === shown }, "the units hold the listed frequencies " + shown
+                    + " (held: " + held() + ")", backWithin)
+            planned.forEach(function (u) {
+                var other = writesSince(u, heardBefore[u]).filter(function (w) { return w !== "sprrx" })
+                compare(other, [], "only frequency writes to " + u)
+                model.expectWrites[u] = true
+            })
+            return planned.length + " units, " + wanted + " channels"
+        }
+        case "rfScan": {
+            // An RF scan of one receiver, stopped at once or let run to its
+            // end (a short band ends within seconds, a long one is stopped).
+            var scanned = receivers()
+            if (scanned.length === 0)
+                return "skipped"
+            var rx = scanned[step.pick % scanned.length]
+            model.tab = "Frequency Coordination"
+            openScanWindow()
+            var ticks = {}
+            scanned.forEach(function (u) { ticks[u] = u === rx })
+            chooseReceivers(ticks)
+            startScan()
+            var ended = step.pick % 2 === 1 && cameTrue(function () { return findText("Complete") !== null }, 8000)
+            if (ended) {
+                answerMessage("OK", "Complete")
+            } else {
+                stopScan()
+                answerMessage("OK", "Completed")
+            }
+            compare(caption(), "Start", "the scan has ended")
+            closeScanWindow()
+            waitForUnitAnswers(rx)
+            return rx + (ended ? " to its end" : " stopped")
+        }
+        case "monitorPage": {
+            // A receiver's channels brought onto the first Monitor page, then
+            // two single tiles grouped or one panel deleted; the page's tiles
+            // of a unit sending its levels show them moving.
+            var onPage = receivers()
+            if (onPage.length === 0)
+                return "skipped"
+            var paged = onPage[step.pick % onPage.length]
+            model.tab = "Monitor"
+            showMonitorPage()
+            var tilesOf = function (u) {
+                var found = []
+                groupPanels().forEach(function (p) {
+                    findAll("channelLoader", p).forEach(function (t) {
+                        if (isShown(t) && t.ipAddressValue === u)
+                            found.push(t)
+                    })
+                })
+                return found
+            }
+            if (tilesOf(paged).length === 0) {
+                var adding = addToMonitorPage(paged)
+                waitFor(function () { return tilesOf(paged).length === channelCount(paged) },
+                        "a tile per channel of " + paged + " on the page: " + pageShown())
+                if (isShown(adding))
+                    clickName("closeBtn", program.windowOf(adding))
+            }
+            if (emulator.levelInterval(paged) > 0) {
+                var level = tilesOf(paged)[0].audioValue
+                waitFor(function () {
+                    var now = tilesOf(paged)
+                    return now.length > 0 && now[0].audioValue !== level
+                }, "moving levels on the page's tile of " + paged, 5000)
+            }
+            var panels = groupPanels()
+            var singles = panels.filter(function (p) {
+                return findAll("channelLoader", p).filter(function (t) { return isShown(t) }).length === 1
+            })
+            if (step.pick % 2 === 0 && singles.length >= 2) {
+                var groupName = "G" + run + "s" + step.number
+                click(find("groupMouse", singles[0]))
+                click(find("groupMouse", singles[1]), undefined, undefined, Qt.LeftButton, Qt.ControlModifier)
+                rightClick(find("groupMouse", singles[1]))
+                clickName("btnGroupPopup", singles[1])
+                typeInto(waitForName("ftInputG"), groupName, true)
+                clickName("btnOKG")
+                waitFor(function () { return pageShown().indexOf(groupName + ": ") >= 0 },
+                        "the group is made: " + pageShown())
+                return paged + " grouped " + groupName
+            }
+            var doomed = panels[step.pick % panels.length]
+            click(find("groupMouse", doomed))
+            clickName("deleteChannelArea")
+            answerBox(true)
+            waitFor(function () { return groupPanels().length === panels.length - 1 }, "a panel deleted: " + pageShown())
+            return paged + ", a panel deleted"
+        }
+        case "pinEvents": {
+            // A receiver's level pinned to an overload or its battery to
+            // none left, or a transmitter put into a charger's empty bay:
+            // the Monitor tile follows within 5 s and the alert comes once,
+            // never again while it stays; then it is freed.
+            var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+                    .concat(model.units.filter(isCharger))
+            if (sending.length === 0)
+                return "skipped"
+            var pinned = sending[step.pick % sending.length]
+            if (isCharger(pinned))
+                return pinBay(pinned, step)
+            var channel = 1 + Math.floor(step.pick / 7) % channelCount(pinned)
+            showOnlineTiles(pinned)
+            levelsMove(pinned, channel)
+            var overload = step.pick % 2 === 0
+            var alert = overload ? "AF overload" : "Remaining battery is"
+            var alerts = logFileLines(alert)
+            if (overload)
+                emulator.setLevels(pinned, channel, { txLevel: 16, rxLevel: 16 })
+            else
+                emulator.setBattery(pinned, channel, 0)
+            var shows = function () {
+                var t = onlineTiles(pinned)[channel - 1]
+                return t !== undefined && (overload ? t.audioValue === 16 : t.battRemain === 0)
+            }
+            waitFor(shows, "the tile shows the pinned " + (overload ? "level" : "battery") + " of " + pinned, 5000)
+            waitFor(function () { return logFileLines(alert) === alerts + 1 }, "one alert: " + alert, 5000)
+            // The notifications that follow tell the same: no alert again.
+            wait(2000)
+            compare(logFileLines(alert), alerts + 1, "the alert comes once: " + alert)
+            emulator.setLevels(pinned, channel, overload ? { txLevel: null, rxLevel: null } : { battery: null })
+            waitFor(function () { return !shows() }, "the tile follows the freed value of " + pinned, 5000)
+            return pinned + " channel " + channel + (overload ? " overload" : " battery")
         }
         }
         fail("unknown step " + step.kind)
@@ -845,8 +1143,10 @@ LinkingJourney {
                 var before = {}
                 model.units.forEach(function (u) { before[u] = writeCounts(u) })
                 var what = doStep(step)
-                if (log)
+                if (log) {
                     step.did = what
+                    warn("step " + describe(step) + ": " + what)
+                }
                 checkInvariants(step, before)
             } catch (e) {
                 // What was on the screen, for the one who reads the failure.
@@ -929,6 +1229,11 @@ LinkingJourney {
             // missing; the next Apply sent the mark as a group, which the
             // unit refused.
             { tag: "a change closed without Apply, then one applied", steps: ["addUnit", "cancelSetting", "applySetting"] },
+            // A transmitter put into a charger's empty bay: its Monitor tile
+            // shows it.
+            { tag: "a charger's bay changes", steps: ["addUnit:5", "pinEvents"] },
+            // The bays a charger holds are shown again once it is back.
+            { tag: "a charger switched off and on", steps: ["addUnit:5", "powerCycle", "saveThenReopen"] },
         ]
     }
 
