@@ -896,6 +896,7 @@ CoordinationJourney {
             answerLinkQuestions(step.pick, "the import")
             compare(shownUnits().join(" "), model.units.join(" "), "the imported list's units")
             return exported + " " + tagsBefore
+        }
         // Coordination, scan and Monitor
         case "planApply": {
             // The linked receivers' channels brought into the channel list,
