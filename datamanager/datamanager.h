@@ -1208,6 +1208,7 @@ private:
     PageList *findPage(int idPage, bool isMonitorOnline) const;
     // Puts the monitor pages and settings read from a project in place.
     void applyMonitorWindowFromProject(ProjectContents &contents);
+    void bindMonitorTilesToUnits();
 
     // ---- Alerts (datamanager_alerts.cpp) ----------------------------------------------
     void dropOldestAlertLine();

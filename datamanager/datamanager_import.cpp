@@ -467,6 +467,8 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
     while (!m_deviceList->getDevices().isEmpty())
         removeUnitAt(m_deviceList->getDevices().size() - 1);
     addDevicesFromFile(devices);
+    // The Monitor pages' tiles of the units read again follow them.
+    bindMonitorTilesToUnits();
     const QStringList notAdded = m_fileManager->tagsNotAdded();
     if (!notAdded.isEmpty())
         emit tagsNotAdded(notAdded.join(QStringLiteral(", ")));

@@ -608,13 +608,19 @@ void DataManager::applyMonitorWindowFromProject(ProjectContents &contents)
     m_pageList = pages;
     m_currentMonitorPageId = contents.currentPage;
 
-    // Tiles follow the units and channels they show.
-    for (PageList *page : pages) {
+    bindMonitorTilesToUnits();
+}
+
+void DataManager::bindMonitorTilesToUnits()
+{
+    // Tiles follow the units and channels they show: those of a project
+    // opened, and again those of a Device List read in place of the units.
+    for (PageList *page : qAsConst(m_pageList)) {
         for (GroupList *group : page->getGroups()) {
             for (MonitorChannel *tile : group->getChannels()) {
                 Device *device = m_deviceList->findDeviceById(tile->deviceID());
                 if (!device) {
-                    SPL_TRACE << "updatePageList, not found deviceID=" << tile->deviceID();
+                    SPL_TRACE << "bindMonitorTilesToUnits, not found deviceID=" << tile->deviceID();
                     continue;
                 }
                 tile->updateFromDevice(device);
@@ -622,7 +628,7 @@ void DataManager::applyMonitorWindowFromProject(ProjectContents &contents)
                                        ? device->findChannelByChargerNo(tile->chargerNo())
                                        : device->findChannelByRx(tile->rx());
                 if (!channel) {
-                    SPL_TRACE << "updatePageList, not found rx =" << tile->rx();
+                    SPL_TRACE << "bindMonitorTilesToUnits, not found rx =" << tile->rx();
                     continue;
                 }
                 tile->updateFromChannel(channel);

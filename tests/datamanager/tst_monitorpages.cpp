@@ -45,6 +45,7 @@ private slots:
     void tagFilter_data();
     void tagFilter();
     void projectRoundTrip();
+    void tilesFollowUnitsOfAnImportedDeviceList();
     void tileCommands();
     void tileCommandsNeedALinkedTile();
     void tileTakesItsOwnReply_data();
@@ -276,6 +277,31 @@ void TestMonitorPages::projectRoundTrip()
     QVERIFY(unit);
     unit->getChannels().at(1)->setChannelName("New");
     QCOMPARE(group->getChannels().at(1)->channelName(), QString("New"));
+}
+
+void TestMonitorPages::tilesFollowUnitsOfAnImportedDeviceList()
+{
+    addUnit(1, MODEL_NAME_WREN_RX, kReceiverIp, 2);
+    QVERIFY(m_manager->addPage("Stage"));
+    m_manager->addGroup(2, 1, 1);
+    const QString path = m_fixture->filePath("units.json");
+    m_manager->exportDeviceList(path, true);
+    const Device *before = m_manager->deviceList()->findDeviceById(1);
+    QVERIFY(m_manager->importDeviceListInfo(path));
+
+    // The same unit read again, as new records: the page's tile shows it.
+    Device *unit = m_manager->deviceList()->findDeviceById(1);
+    QVERIFY(unit);
+    QVERIFY(unit != before);
+    MonitorChannel *tile = firstTile(2);
+    QVERIFY(tile);
+    QCOMPARE(tile->rx(), QString("2"));
+    unit->getChannels().at(1)->setChannelName("Read again");
+    QCOMPARE(tile->channelName(), QString("Read again"));
+    unit->setMatchedStatus(true);
+    QCOMPARE(tile->matchedStatus(), 1);
+    unit->setMatchedStatus(false);
+    QCOMPARE(tile->matchedStatus(), 0);
 }
 
 void TestMonitorPages::tileCommands()
