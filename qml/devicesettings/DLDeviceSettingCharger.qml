@@ -101,8 +101,14 @@ DLDeviceSettingFrame {
     onApplyPressed: applyTriggered()
 
     onVisibleChanged: {
-        if (!visible)
+        if (!visible) {
+            // Hidden, the columns hold no record: the next gathering (of
+            // this dialog or of the receivers' one) retires the records of
+            // this showing.
+            rpDeviceSettingSystem.model = []
+            rpNetworkContent.model = []
             return
+        }
         loadPage()
         // Building the columns stores their values: nothing is edited yet.
         needApplySystem = false

@@ -1239,6 +1239,11 @@ CoordinationJourney {
             // units; a Monitor page's tile kept showing the old ones (seed 12).
             { tag: "a Monitor page's tile after the Device List is read again",
               steps: ["addUnit:928", "monitorPage:533", "importSettings:260", "saveThenReopen:419"] },
+            // A charger's Device Settings seen, then a receiver's: the
+            // charger's hidden columns still read the records the receiver's
+            // gathering retired (seed 2).
+            { tag: "a charger's settings seen, then a receiver's change closed",
+              steps: ["addUnit:940", "addUnit:521", "deviceSettings:349", "cancelSetting:867"] },
         ]
     }
 
