@@ -488,6 +488,9 @@ LinkingJourney {
     }
 
     // Opens Sel Rx, sets the unit boxes as asked ({address: ticked}) and selects.
+    // The boxes to clear first, as a user does: while a receiver stays ticked
+    // (the last scan's choice, say) the boxes of another model or band take
+    // no clicks.
     function chooseReceivers(wanted) {
         clickText("Sel Rx")
         var units = Object.keys(wanted)
@@ -496,7 +499,9 @@ LinkingJourney {
         }, "every receiver offered")
         waitForRendering(find("maCheckedDevice", chooserRow(units[0])))
         waitForStill(chooserRow(units[0]), "the receiver list settled")
-        units.forEach(function (u) {
+        var clearing = units.filter(function (u) { return !wanted[u] })
+        var ticking = units.filter(function (u) { return wanted[u] })
+        clearing.concat(ticking).forEach(function (u) {
             if (isTicked(u) !== wanted[u])
                 click(find("maCheckedDevice", chooserRow(u)))
             waitFor(function () { return isTicked(u) === wanted[u] }, u + " shows " + (wanted[u] ? "ticked" : "unticked"))

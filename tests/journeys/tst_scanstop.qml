@@ -4,7 +4,8 @@ import QtTest 1.15
 // Start and Stop of the RF scan reach exactly the receivers ticked in Sel
 // Rx, every one of them: both channels of a two-channel receiver are told to
 // stop sweeping and are released; a later scan with only a new unit ticked
-// leaves the earlier unit alone and stops the new one.
+// leaves the earlier unit alone and stops the new one; a later choice of
+// another model moves the scan to it alone.
 CoordinationJourney {
     name: "ScanStop"
 
@@ -105,6 +106,31 @@ CoordinationJourney {
         channels.forEach(function (c) {
             compare(requests(c[0], "ruloc", c[1], "1"), 1, c[0] + " receiver " + c[1] + " locked once")
             compare(requests(c[0], "rspan", c[1], "1"), 1, c[0] + " receiver " + c[1] + " swept once")
+        })
+    }
+
+    // The last scan's receivers cleared and one of another model ticked
+    // instead (once the others are cleared its box takes the click): Start
+    // and Stop reach that unit only.
+    function test_d_a_receiver_of_another_model_replaces_the_choice() {
+        closeScanWindow()
+        var other = addLinkedUnit("KLV-Q7740", { channels: 1, spectrumInterval: 150 })
+        openScanWindow()
+        emulator.clearReceived(first)
+        emulator.clearReceived(second)
+        chooseReceivers({ [other]: true, [first]: false, [second]: false })
+        startScan()
+        waitFor(function () { return requests(other, "ruloc", 1, "1") === 1 }, "the other model locked", 5000)
+        waitFor(function () { return requests(other, "rspan", 1, "1") === 1 }, "the other model swept", 5000)
+        stopScan()
+        waitFor(function () { return requests(other, "rspan", 1, "0") === 1 }, "the other model told to stop", 5000)
+        waitFor(function () { return requests(other, "ruloc", 1, "0") === 1 }, "the other model released", 5000)
+        answerMessage("OK", "Completed")
+        compare(caption(), "Start")
+        var cleared = [first, second]
+        cleared.forEach(function (u) {
+            compare(emulator.count(u, "ruloc"), 0, "the cleared unit " + u + " is not locked")
+            compare(emulator.count(u, "rspan"), 0, "the cleared unit " + u + " is not swept")
         })
     }
 }
