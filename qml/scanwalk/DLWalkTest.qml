@@ -6,7 +6,8 @@ import QtQuick.Window 2.15
 // recording (overall map and a zoomable 60-second chart), the measurement
 // time and display switches, and the run, result list and file commands.
 // Hosted by the main window's walkTestWindow; the recording itself runs in
-// the controller.
+// the controller. The result list is drawn by DLWalkTestResultList, each of
+// its rows by DLWalkTestRow; the window keeps the list's name.
 ScanWindowBase {
     id: rootWalkTest
     objectName: "rootWalkTest"
@@ -41,6 +42,9 @@ ScanWindowBase {
     property var arrANTB: []
     property var arrDiversity: []
     property var arrComments: []
+
+    // The result list's rows, drawn by DLWalkTestResultList.
+    readonly property ListView walkTestChannelContentLV: freqDataList.walkTestChannelContentLV
 
     // ---- Display switches ----
     property bool diversityValue: false
@@ -1223,118 +1227,9 @@ ScanWindowBase {
         }
 
         // ---- Result list ----
-        Rectangle {
+        DLWalkTestResultList {
             id: freqDataList
             objectName: "freqDataList"
-            readonly property real laidOutHeight: 220 * heightScale
-            // The header and three rows.
-            readonly property real shortestHeight: baseSmallRowHeight + 3 * baseRowHeight
-            width: parent.width
-            height: laidOutHeight - flkWalkTestContent.listGivesUp
-            y: mapArea.y + mapArea.height + 50 * heightScale
-            // The window's own colour while printed: a software-rendered
-            // copy would show the transparent parts black.
-            color: flagPrint ? "#3d474c" : "transparent"
-            clip: true
-
-            ScanResultFrame {
-                id: walkTestChannelListContent
-                x: marginLeft
-                width: parent.width - marginLeft - marginRight
-                height: parent.height
-                border.color: flagPrint ? "#202A32" : "transparent"
-
-                Row {
-                    id: rowChannelListHeader
-                    objectName: "rowChannelListHeader"
-                    width: parent.width
-                    height: baseSmallRowHeight
-                    clip: true
-
-                    CustomResizeHeader {
-                        id: checkBoxHeader
-                        objectName: "checkBoxHeader"
-                        visible: !flagPrint
-                        text: ""
-                        width: columnCheckBoxWidth
-                        minimumWidth: mincolumnCheckBoxWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
-
-                        KitCheckMark {
-                            id: btnSelectAllChannel
-                            objectName: "btnSelectAllChannel"
-                            accessibleName: qsTranslate("KitControls", "Select all")
-                            anchors.centerIn: parent
-                            checked: rootWalkTest.checkAll
-                            markObjectName: "imgCheckAllChannel"
-                            onClicked: rootWalkTest.toggleCheckAll()
-                        }
-                    }
-                    KitHeaderRow {
-                        separatorColor: "lightgray"
-                        widthOwner: rootWalkTest
-                        columns: rootWalkTest.listColumns
-                        onHeaderClicked: {
-                            if (column.key !== undefined)
-                                appController.sortWalkTestListResult(column.key, header.sorted)
-                        }
-                    }
-                }
-
-                Rectangle {
-                    y: rowChannelListHeader.height
-                    z: 1
-                    x: (flagPrint ? 4 : 50) * widthScale
-                    width: parent.width - 8 * widthScale
-                    height: 1 * heightScale
-                    color: "lightgray"
-                }
-                Rectangle {
-                    y: rowChannelListHeader.height
-                    z: 1
-                    x: 13 * widthScale
-                    width: 23 * widthScale
-                    height: 1 * heightScale
-                    color: flagPrint ? "transparent" : "lightgray"
-                }
-
-                ListView {
-                    id: walkTestChannelContentLV
-                    objectName: "walkTestChannelContentLV"
-                    y: rowChannelListHeader.height
-                    width: parent.width
-                    height: parent.height - rowChannelListHeader.height
-                    clip: true
-                    delegate: walkTestRow
-                }
-
-                CustomScrollbar {
-                    id: csChannelListList
-                    flickable: walkTestChannelContentLV
-                    handleSize: 10 * widthScale
-                }
-            }
-
-            Rectangle {
-                id: walkTestListContent
-                height: freqDataList.height
-                width: freqDataList.width - checkBoxHeader.width - marginRight - marginLeft
-                anchors.right: walkTestChannelListContent.right
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: flagPrint ? "transparent" : "#202A32"
-            }
-            Rectangle {
-                id: walkTestCheckBoxList
-                height: freqDataList.height
-                width: freqDataList.width - walkTestListContent.width - 50 * heightScale
-                x: walkTestChannelListContent.x + 10 * heightScale
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: flagPrint ? "transparent" : "#202A32"
-            }
         }
 
         // ---- Snapshot copy for the printed report ----
@@ -1461,107 +1356,6 @@ ScanWindowBase {
                 width: parent.width
                 // As high as the list is shown, never stretched.
                 height: freqDataList.height
-            }
-        }
-
-        Component {
-            id: walkTestRow
-
-            Rectangle {
-                id: recChannelItem
-                objectName: "recChannelItem"
-                property color itemColor: "#3D474C"
-                property var record: modelData
-                width: walkTestChannelContentLV.width
-                height: baseRowHeight
-                color: itemColor
-
-                MouseArea {
-                    id: maFrequencyItem
-                    objectName: "maFrequencyItem"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: rootWalkTest.clickResultRow(index, recChannelItem.record, menuDeleteItem, mouse)
-                }
-
-                Popup {
-                    id: menuDeleteItem
-                    objectName: "menuDeleteItem"
-                    height: baseSmallRowHeight
-                    width: btnDeleteItemPopup.width + 10 * widthScale
-                    padding: 0
-                    background: Rectangle { color: "transparent"; radius: 3 * widthScale }
-                    KitMenuEntry {
-                        id: btnDeleteItemPopup
-                        objectName: "btnDeleteItemPopup"
-                        text: subbtnDeleteItem
-                        height: baseSmallRowHeight
-                        onClicked: {
-                            menuDeleteItem.close()
-                            rootWalkTest.confirmDelete()
-                        }
-                    }
-                }
-
-                Row {
-                    id: rowChannelItem
-                    anchors.fill: parent
-                    clip: true
-
-                    Item {
-                        id: recChannelListColumnCheckBox
-                        width: columnCheckBoxWidth
-                        height: parent.height
-                        visible: !flagPrint
-                        KitCheckMark {
-                            objectName: "tickBox"
-                            anchors.centerIn: parent
-                            height: parent.height / 2
-                            checked: recChannelItem.record.select
-                            markObjectName: "imgCheckedState"
-                            accessibleName: String(recChannelItem.record.channelName)
-                            onClicked: {
-                                recChannelItem.record.select = !recChannelItem.record.select
-                                appController.checkDelete()
-                            }
-                        }
-                    }
-                    CustomTextCell { objectName: "cellModelBand"; width: columnModelBandNameWidth; text: recChannelItem.record.modelName + "(" + recChannelItem.record.band + ")" }
-                    CustomTextCell { objectName: "cellTime"; width: columnTimeWidth; text: String(recChannelItem.record.timeScan) }
-                    CustomTextCell { objectName: "cellRx"; width: columnRxWidth; text: String(recChannelItem.record.rx) }
-                    CustomTextCell { objectName: "cellChannelName"; width: columnChannelNameWidth; text: recChannelItem.record.channelName }
-                    CustomTextCell { objectName: "cellFrequency"; width: columnFrequencyRangeWidth; text: settingQML.formatStrFrequency(recChannelItem.record.frequency) }
-                    CustomTextCell { objectName: "cellTxPower"; width: columntxPWRWidth; clip: true; text: String(recChannelItem.record.txPower) }
-                    Item {
-                        id: recChannelListColumnComments
-                        width: columnCommentsWidth
-                        height: parent.height
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtCommentOfWT
-                            objectName: "txtCommentOfWT"
-                            x: 10 * widthScale
-                            width: parent.width - x
-                            height: parent.height
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            maximumLength: 30
-                            text: recChannelItem.record.comments
-                            onEditingFinished: recChannelItem.record.comments = text.trim()
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: recChannelListRowItem
-                    objectName: "recChannelListRowItem"
-                    color: "#4cffffff"
-                    height: parent.height
-                    anchors.right: parent.right
-                    width: flagPrint ? parent.width : walkTestListContent.width - walkTestListContent.radius
-                    visible: walkTestChannelContentLV.currentIndex === index
-                }
             }
         }
 
