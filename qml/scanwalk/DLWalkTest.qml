@@ -6,8 +6,9 @@ import QtQuick.Window 2.15
 // recording (overall map and a zoomable 60-second chart), the measurement
 // time and display switches, and the run, result list and file commands.
 // Hosted by the main window's walkTestWindow; the recording itself runs in
-// the controller. The result list is drawn by DLWalkTestResultList, each of
-// its rows by DLWalkTestRow; the window keeps the list's name.
+// the controller. The settings panel is drawn by DLWalkTestSettings, the
+// result list by DLWalkTestResultList and each of its rows by DLWalkTestRow;
+// the window keeps their names.
 ScanWindowBase {
     id: rootWalkTest
     objectName: "rootWalkTest"
@@ -42,6 +43,17 @@ ScanWindowBase {
     property var arrANTB: []
     property var arrDiversity: []
     property var arrComments: []
+
+    // The measurement time and series switches, drawn by DLWalkTestSettings.
+    readonly property Item txtTime: propertySetting.txtTime
+    readonly property Item recInputTime: propertySetting.recInputTime
+    readonly property Item txtInputTimeMinute: propertySetting.txtInputTimeMinute
+    readonly property Item txtInputTimeSecond: propertySetting.txtInputTimeSecond
+    readonly property Item txtSec: propertySetting.txtSec
+    readonly property Item txtDiversity: propertySetting.txtDiversity
+    readonly property Item txtANTA: propertySetting.txtANTA
+    readonly property Item txtANTB: propertySetting.txtANTB
+    readonly property Item txtComment: propertySetting.txtComment
 
     // The result list's rows, drawn by DLWalkTestResultList.
     readonly property ListView walkTestChannelContentLV: freqDataList.walkTestChannelContentLV
@@ -937,176 +949,9 @@ ScanWindowBase {
         }
 
         // ---- Settings panel ----
-        Rectangle {
+        DLWalkTestSettings {
             id: propertySetting
             objectName: "propertySetting"
-            property int leftMarginValue: 5 * widthScale
-            width: 140 * widthScale
-            height: mapArea.height - recChartTool.height - 13 * heightScale
-            x: parent.width - marginRight - width
-            y: mapArea.y + 15 * heightScale
-            color: "#222d33"
-            border.color: "black"
-            border.width: 1 * widthScale
-            radius: 3 * widthScale
-
-            Rectangle {
-                id: recMesurementTime
-                y: 0
-                width: parent.width
-                height: 40 * heightScale
-                radius: parent.radius
-                color: "transparent"
-                border.color: "black"
-                border.width: 1 * widthScale
-
-                Text {
-                    id: txtTime
-                    x: propertySetting.leftMarginValue
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "#969696"
-                    font.pixelSize: normalFontSize
-                }
-
-                Rectangle {
-                    id: recInputTime
-                    objectName: "recInputTime"
-                    width: 70 * widthScale
-                    height: baseSmallButtonHeight
-                    x: txtTime.x + txtTime.width + 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "#465c66"
-                    radius: 2 * widthScale
-
-                    CustomGiveFocusOnCompleteTextInput {
-                        id: txtInputTimeMinute
-                        objectName: "txtInputTimeMinute"
-                        x: 0
-                        width: (recInputTime.width - txtSplit.width) / 2
-                        height: recInputTime.height
-                        horizontalAlignment: TextInput.AlignRight
-                        verticalAlignment: TextInput.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        maximumLength: 2
-                        readOnly: flagStart
-                        validator: IntValidator { bottom: 0; top: 10 }
-                        text: "01"
-                        KeyNavigation.tab: txtInputTimeSecond
-                        onEditingFinished: rootWalkTest.finishTimeField(txtInputTimeMinute, true)
-                        onActiveFocusChanged: {
-                            if (!activeFocus)
-                                rootWalkTest.finishTimeField(txtInputTimeMinute, false)
-                        }
-                    }
-                    KitLabel {
-                        id: txtSplit
-                        x: txtInputTimeMinute.x + txtInputTimeMinute.width
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: ":"
-                    }
-                    CustomGiveFocusOnCompleteTextInput {
-                        id: txtInputTimeSecond
-                        objectName: "txtInputTimeSecond"
-                        signal keyPressed(var event)
-                        x: txtSplit.x + txtSplit.width
-                        width: txtInputTimeMinute.width
-                        height: txtInputTimeMinute.height
-                        horizontalAlignment: TextInput.AlignLeft
-                        verticalAlignment: TextInput.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        maximumLength: 2
-                        readOnly: flagStart
-                        validator: IntValidator { bottom: 0; top: 59 }
-                        text: "30"
-                        Keys.onPressed: {
-                            keyPressed(event)
-                            event.accepted = false
-                        }
-                        onKeyPressed: rootWalkTest.secondsKey(event.key)
-                        onEditingFinished: rootWalkTest.finishTimeField(txtInputTimeSecond, true)
-                        onActiveFocusChanged: {
-                            if (!activeFocus)
-                                rootWalkTest.finishTimeField(txtInputTimeSecond, false)
-                        }
-                    }
-                }
-
-                Text {
-                    id: txtSec
-                    x: recInputTime.x + recInputTime.width + 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "#969696"
-                    font.pixelSize: normalFontSize
-                }
-            }
-
-            Rectangle {
-                id: recSwitchDisplay
-                y: recMesurementTime.y + recMesurementTime.height
-                width: parent.width
-                height: parent.height - y - parent.radius
-                color: "transparent"
-
-                Repeater {
-                    model: [
-                        { box: "recCheckDiverity", flag: "diversityValue", caption: txtDiversity },
-                        { box: "recANTA", flag: "antennaAValue", caption: txtANTA },
-                        { box: "recANTAB", flag: "antennaBValue", caption: txtANTB },
-                        { box: "recComment", flag: "commentsValue", caption: txtComment }
-                    ]
-                    delegate: KitCheckMark {
-                        objectName: modelData.box
-                        x: propertySetting.leftMarginValue
-                        y: 20 * heightScale + index * (height + 10 * heightScale)
-                        checked: rootWalkTest[modelData.flag]
-                        accessibleName: modelData.caption.text
-                        onClicked: {
-                            if (modelData.flag === "commentsValue")
-                                commentsValue = !commentsValue
-                            else
-                                rootWalkTest.toggleSeries(modelData.flag)
-                        }
-                    }
-                }
-
-                Text {
-                    id: txtDiversity
-                    objectName: "txtDiversity"
-                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-                    y: 20 * heightScale + 0 * 25 * heightScale + 15 * heightScale / 2 - height / 2
-                    color: baseTextColor
-                    font.pixelSize: boldFontSize
-                }
-                Text {
-                    id: txtANTA
-                    objectName: "txtANTA"
-                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-                    y: 20 * heightScale + 1 * 25 * heightScale + 15 * heightScale / 2 - height / 2
-                    color: baseTextColor
-                    font.pixelSize: boldFontSize
-                    text: ""
-                }
-                Text {
-                    id: txtANTB
-                    objectName: "txtANTB"
-                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-                    y: 20 * heightScale + 2 * 25 * heightScale + 15 * heightScale / 2 - height / 2
-                    color: baseTextColor
-                    font.pixelSize: boldFontSize
-                    text: ""
-                }
-                Text {
-                    id: txtComment
-                    objectName: "txtComment"
-                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-                    y: 20 * heightScale + 3 * 25 * heightScale + 15 * heightScale / 2 - height / 2
-                    color: baseTextColor
-                    font.pixelSize: boldFontSize
-                    text: ""
-                }
-            }
         }
 
         // ---- Run commands ----
