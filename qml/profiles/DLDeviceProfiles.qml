@@ -5,7 +5,9 @@ import QtQuick.Layouts 1.15
 // The Device Profiles editor: the library lists of manufacturers, models and
 // bands, the two pages of the chosen band's profile, the command buttons and
 // the Add TX Power popup. Created once by each of its hosts, which declare
-// parentWindow on the instance.
+// parentWindow on the instance. The library lists are drawn by
+// DLDeviceProfilesLibrary, the command buttons by DLDeviceProfilesCommands and
+// the popup by DLDeviceProfilesAddTxPower; the editor keeps their names.
 Rectangle {
     id: recMainDeviceProfiles
     objectName: "recMainDeviceProfiles"
@@ -14,6 +16,23 @@ Rectangle {
     // Set from the remembered selection on creation and on each opening.
     // The Close button's frame.
     readonly property Item bgCloseBtn: closeBtn.background
+    // The library lists and their headings, drawn by DLDeviceProfilesLibrary.
+    readonly property DLLibraryList recDeviceList: deviceLibrary.recDeviceList
+    readonly property DLLibraryList recModelList: deviceLibrary.recModelList
+    readonly property DLLibraryList recBandList: deviceLibrary.recBandList
+    readonly property Text txtManufacturer: deviceLibrary.txtManufacturer
+    readonly property Text txtModel: deviceLibrary.txtModel
+    readonly property Text txtBand: deviceLibrary.txtBand
+    // The command buttons and their file dialogs, drawn by DLDeviceProfilesCommands.
+    readonly property KitTextButton closeBtn: profileCommands.closeBtn
+    readonly property KitTextButton saveBtn: profileCommands.saveBtn
+    readonly property KitTextButton clearBtn: profileCommands.clearBtn
+    readonly property KitTextButton newDeviceBtn: profileCommands.newDeviceBtn
+    readonly property KitTextButton deleteBtn: profileCommands.deleteBtn
+    readonly property KitTextButton importBtn: profileCommands.importBtn
+    readonly property KitTextButton exportBtn: profileCommands.exportBtn
+    readonly property CustomExportDialog dldpImport: profileCommands.dldpImport
+    readonly property CustomExportDialog dldpExport: profileCommands.dldpExport
     property int selectingIndexManufacture: -1
     property int selectingIndexModel: -1
     property int selectingIndexBand: -1
@@ -1193,56 +1212,12 @@ Rectangle {
 
     // ---- Add TX Power popup ----
 
-    function openAddTxPower() {
-        if (isShowingDlg)
-            return
-        isShowingDlg = true
-        menuAddTXPower.visible = true
-    }
-
-    function addTxPowerVisibleChanged() {
-        ftInputTXPower.text = ""
-        imgIntermodSourceMenu.source = settingQML.pictureUncheckBox
-        if (menuAddTXPower.visible)
-            isShowModalWindow = isShowModalWindow + 1
-        else
-            isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
-    }
-
-    function intermodBoxClicked() {
-        dataChanged = true
-        imgIntermodSourceMenu.source = String(imgIntermodSourceMenu.source) === settingQML.pictureCheck ? "" : settingQML.pictureCheck
-    }
-
-    function addTxPowerOk() {
-        var value = ftInputTXPower.text.trim()
-        if (value !== "") {
-            dataChanged = true
-            appController.addTxPower(value, String(imgIntermodSourceMenu.source) === settingQML.pictureCheck)
-        }
-        menuAddTXPower.visible = false
-        isShowingDlg = false
-    }
-
-    function addTxPowerClose() {
-        menuAddTXPower.visible = false
-        isShowingDlg = false
-    }
-
-    function dragAddTxPower(dx, dy) {
-        var popup = menuAddTXPower
-        var nx = popup.x + dx, ny = popup.y + dy
-        if (nx < recMainDeviceProfiles.x)
-            nx = recMainDeviceProfiles.x
-        else if (nx + popup.width > recMainDeviceProfiles.x + recMainDeviceProfiles.width)
-            nx = recMainDeviceProfiles.x + recMainDeviceProfiles.width - popup.width
-        if (ny < recMainDeviceProfiles.y)
-            ny = recMainDeviceProfiles.y
-        else if (ny + popup.height > recMainDeviceProfiles.y + recMainDeviceProfiles.height)
-            ny = recMainDeviceProfiles.y + recMainDeviceProfiles.height - popup.height
-        popup.x = nx
-        popup.y = ny
-    }
+    function openAddTxPower() { menuAddTXPower.openPopup() }
+    function addTxPowerVisibleChanged() { menuAddTXPower.shownChanged() }
+    function intermodBoxClicked() { menuAddTXPower.intermodBoxClicked() }
+    function addTxPowerOk() { menuAddTXPower.accept() }
+    function addTxPowerClose() { menuAddTXPower.closePopup() }
+    function dragAddTxPower(dx, dy) { menuAddTXPower.dragBy(dx, dy) }
 
     // ---- Controller signals (only while shown: a hidden instance catches
     // up at its next opening) ----
@@ -1325,124 +1300,9 @@ Rectangle {
         contentWidth: width
         contentHeight: deviceLibrary.height + recTabbar.height + 45 * heightScale
 
-        Rectangle {
+        DLDeviceProfilesLibrary {
             id: deviceLibrary
             objectName: "deviceLibrary"
-            color: "transparent"
-            x: 0
-            y: 30 * heightScale
-            width: parent.width
-            height: 160 * heightScale
-
-            Rectangle {
-                id: recManufacturer
-                color: "transparent"
-                x: marginLeft
-                width: (parent.width - marginLeft - 20 * widthScale - marginRight) / 3
-                height: parent.height
-
-                Rectangle {
-                    width: parent.width
-                    height: baseSmallButtonHeight
-                    color: "#5e6d72"
-                    Text {
-                        id: txtManufacturer
-                        objectName: "txtManufacturer"
-                        anchors.centerIn: parent
-                        color: baseTextColor
-                        font.pixelSize: boldFontSize
-                    }
-                }
-
-                DLLibraryList {
-                    id: recDeviceList
-                    y: baseSmallButtonHeight + 5 * heightScale
-                    width: parent.width
-                    height: parent.height - y
-                    listObjectName: "lvDeviceList"
-                    // Filled in by the code from here on.
-                    Component.onCompleted: model = appController.getManufacture()
-                    currentChoice: selectingIndexManufacture
-                    textRole: "manufactureName"
-                    rowName: "manufactureRow"
-                    onHighlighted: if (recMainDeviceProfiles.visible) manufactureTaken(row.entry())
-                    onPicked: manufactureClicked(index, entry)
-                }
-            }
-
-            Rectangle {
-                id: recModel
-                color: "transparent"
-                x: recManufacturer.x + recManufacturer.width + 10 * widthScale
-                width: recManufacturer.width
-                height: parent.height
-
-                Rectangle {
-                    width: parent.width
-                    height: baseSmallButtonHeight
-                    color: "#5e6d72"
-                    Text {
-                        id: txtModel
-                        objectName: "txtModel"
-                        anchors.centerIn: parent
-                        color: baseTextColor
-                        font.pixelSize: boldFontSize
-                    }
-                }
-
-                DLLibraryList {
-                    id: recModelList
-                    y: baseSmallButtonHeight + 5 * heightScale
-                    width: parent.width
-                    height: parent.height - y
-                    listObjectName: "lvModelList"
-                    listMargins: 2
-                    // Filled in by the code from here on.
-                    Component.onCompleted: model = appController.getModel(idManufacture)
-                    currentChoice: selectingIndexModel
-                    textRole: "modelName"
-                    rowName: "modelRow"
-                    onHighlighted: if (recMainDeviceProfiles.visible) modelTaken(row.entry())
-                    onPicked: modelClicked(index, entry)
-                }
-            }
-
-            Rectangle {
-                id: recBand
-                color: "transparent"
-                x: recModel.x + recModel.width + 10 * widthScale
-                width: recManufacturer.width
-                height: parent.height
-
-                Rectangle {
-                    width: parent.width
-                    height: baseSmallButtonHeight
-                    color: "#5e6d72"
-                    Text {
-                        id: txtBand
-                        objectName: "txtBand"
-                        anchors.centerIn: parent
-                        color: baseTextColor
-                        font.pixelSize: boldFontSize
-                    }
-                }
-
-                DLLibraryList {
-                    id: recBandList
-                    y: baseSmallButtonHeight + 5 * heightScale
-                    width: parent.width
-                    height: parent.height - y
-                    listObjectName: "lvBandList"
-                    // Filled in by the code from here on.
-                    Component.onCompleted: model = appController.getBand(idManufacture, idModel)
-                    currentChoice: selectingIndexBand
-                    textRole: "bandName"
-                    emptyText: "---"
-                    rowName: "bandRow"
-                    onHighlighted: if (recMainDeviceProfiles.visible) bandTaken(row.entry())
-                    onPicked: bandClicked(index, entry)
-                }
-            }
         }
 
         Rectangle {
@@ -1526,119 +1386,8 @@ Rectangle {
     }
 
     // ---- Command buttons ----
-
-    KitTextButton {
-        id: closeBtn
-        objectName: "closeBtn"
-        x: parent.width - marginRight - width
-        y: parent.height - marginRight - height
-        borderColor: "white"
-        textObjectName: "txtClose"
-        // Centred across the whole button, as the text of the buttons around it.
-        label.width: width
-        label.horizontalAlignment: Text.AlignHCenter
-        onClicked: closeClicked()
-    }
-
-    KitTextButton {
-        id: saveBtn
-        objectName: "saveBtn"
-        x: parent.width - marginRight - width
-        y: closeBtn.y - height - 10 * heightScale
-        enabled: chkEnableSaveBtn()
-        borderColor: "white"
-        textObjectName: "txtSave"
-        // Centred across the whole button, as the text of the buttons around it.
-        label.width: width
-        label.horizontalAlignment: Text.AlignHCenter
-        onClicked: saveClicked()
-    }
-
-    KitTextButton {
-        id: clearBtn
-        objectName: "clearBtn"
-        x: saveBtn.x - width - 10 * widthScale
-        y: closeBtn.y - height - 10 * heightScale
-        enabled: selectingIndexManufacture !== -1 || isNewModel
-        borderColor: "white"
-        textObjectName: "txtClear"
-        // Centred across the whole button, as the text of the buttons around it.
-        label.width: width
-        label.horizontalAlignment: Text.AlignHCenter
-        onClicked: clearClicked()
-    }
-
-    KitTextButton {
-        id: newDeviceBtn
-        objectName: "newDeviceBtn"
-        x: marginLeft
-        y: parent.height - marginLeft - height
-        borderColor: "white"
-        textObjectName: "txtNewDevice"
-        // Centred across the whole button, as the text of the buttons around it.
-        label.width: width
-        label.horizontalAlignment: Text.AlignHCenter
-        onClicked: newModelClicked()
-    }
-
-    KitTextButton {
-        id: deleteBtn
-        objectName: "deleteBtn"
-        x: importBtn.x + importBtn.width + 10 * widthScale
-        y: parent.height - marginLeft - height
-        enabled: selectingIndexBand !== -1
-        borderColor: "white"
-        textObjectName: "txtDelete"
-        // Centred across the whole button, as the text of the buttons around it.
-        label.width: width
-        label.horizontalAlignment: Text.AlignHCenter
-        onClicked: deleteClicked()
-    }
-
-    KitTextButton {
-        id: importBtn
-        objectName: "importBtn"
-        x: marginLeft
-        y: newDeviceBtn.y - height - 10 * heightScale
-        borderColor: "white"
-        textObjectName: "txtImport"
-        // Centred across the whole button, as the text of the buttons around it.
-        label.width: width
-        label.horizontalAlignment: Text.AlignHCenter
-        onClicked: importClicked()
-
-        CustomExportDialog {
-            id: dldpImport
-            objectName: "dldpImport"
-            exportType: false
-            nameFilters: ["JSON (*.json)", "All files (*)"]
-            folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
-            onAccepted: importAccepted(String(files[0]), String(folder))
-            onRejected: console.log("Canceled")
-        }
-    }
-
-    KitTextButton {
-        id: exportBtn
-        objectName: "exportBtn"
-        x: importBtn.x + importBtn.width + 10 * widthScale
-        y: newDeviceBtn.y - height - 10 * heightScale
-        borderColor: "white"
-        textObjectName: "txtExport"
-        // Centred across the whole button, as the text of the buttons around it.
-        label.width: width
-        label.horizontalAlignment: Text.AlignHCenter
-        onClicked: exportClicked()
-
-        CustomExportDialog {
-            id: dldpExport
-            objectName: "dldpExport"
-            nameFilters: ["JSON (*.json)", "All files (*)"]
-            defaultSuffix: "json"
-            folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
-            onAccepted: exportAccepted(String(files[0]), String(folder))
-            onRejected: console.log("Canceled")
-        }
+    DLDeviceProfilesCommands {
+        id: profileCommands
     }
 
     // ---- Lock layer ----
@@ -1660,157 +1409,9 @@ Rectangle {
     }
 
     // ---- Add TX Power popup ----
-    Rectangle {
+    DLDeviceProfilesAddTxPower {
         id: menuAddTXPower
         objectName: "menuAddTXPower"
-        visible: false
-        width: 275 * widthScale
-        height: 175 * heightScale
-        x: parent.width / 2 - width / 2
-        y: parent.height / 2 - height / 2
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        onVisibleChanged: addTxPowerVisibleChanged()
-
-        // Inset by the frame, which stays visible around it.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: menuAddTXPower.border.width
-            color: "#3d474c"
-            radius: 2 * widthScale
-
-            MouseArea {
-                id: maAddTXPowerTitle
-                objectName: "maAddTXPowerTitle"
-                property var clickPos: Qt.point(0, 0)
-                x: addTXPowerTitle.x
-                y: addTXPowerTitle.y
-                width: addTXPowerTitle.width
-                height: addTXPowerTitle.height
-                onPressed: clickPos = Qt.point(mouse.x, mouse.y)
-                onPositionChanged: dragAddTxPower(mouse.x - clickPos.x, mouse.y - clickPos.y)
-            }
-
-            Rectangle {
-                id: addTXPowerTitle
-                width: parent.width
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                anchors.top: parent.top
-                color: "#202A32"
-
-                Text {
-                    id: txtAddTXPowerTitle
-                    objectName: "txtAddTXPowerTitle"
-                    x: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: subAddTXPowerTitle
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                }
-
-                KitPictureButton {
-                    id: imgAddTXPowerClose
-                    objectName: "imgAddTXPowerClose"
-                    accessibleName: qsTranslate("KitControls", "Close")
-                    height: parent.height
-                    width: height
-                    x: parent.width - width - 5 * widthScale
-                    source: "qrc:/resource/CloseIcon.png"
-                    fillMode: Image.PreserveAspectFit
-                    onClicked: addTxPowerClose()
-                }
-            }
-
-            Rectangle {
-                id: recFtInputTXPower
-                color: "transparent"
-                clip: true
-                border.color: "white"
-                border.width: 1 * widthScale
-                radius: 2 * widthScale
-                x: 100 * widthScale
-                y: addTXPowerTitle.height + 20 * heightScale
-                width: 160 * widthScale
-                height: 25 * heightScale
-
-                CustomGiveFocusOnCompleteTextInput {
-                    id: ftInputTXPower
-                    objectName: "ftInputTXPower"
-                    anchors.fill: parent
-                    anchors.leftMargin: 5 * widthScale
-                    text: ""
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: TextInput.AlignVCenter
-                    validator: RegularExpressionValidator { regularExpression: /^([1-9][0-9]{0,2}|1000)$/ }
-                }
-            }
-
-            Text {
-                id: txtValueTXPower
-                x: recFtInputTXPower.x - width - 5 * widthScale
-                anchors.verticalCenter: recFtInputTXPower.verticalCenter
-                text: subValueTXPower
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                id: recCheckBoxIntermod
-                objectName: "recCheckBoxIntermod"
-                color: "transparent"
-                border.color: "white"
-                border.width: 1 * widthScale
-                x: 100 * widthScale
-                y: recFtInputTXPower.y + recFtInputTXPower.height + 10 * heightScale
-                height: 14 * heightScale
-                width: height
-
-                KitPictureButton {
-                    id: imgIntermodSourceMenu
-                    objectName: "imgIntermodSourceMenu"
-                    source: ""
-                    height: parent.height * 4 / 5
-                    width: height
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                    accessibleName: mtValueIntermodTXPower
-                    onClicked: intermodBoxClicked()
-                }
-            }
-
-            Text {
-                id: txtValueIntermodTXPower
-                x: recCheckBoxIntermod.x - width - 5 * widthScale
-                anchors.verticalCenter: recCheckBoxIntermod.verticalCenter
-                text: subValueIntermodTXPower
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            KitTextButton {
-                id: btnOKAddTXPower
-                objectName: "btnOKAddTXPower"
-                width: 60 * widthScale
-                height: 25 * heightScale
-                x: recFtInputTXPower.x + recFtInputTXPower.width - width
-                y: parent.height - height - 10 * heightScale
-                radius: 2 * widthScale
-                text: subBtnOKAddTXPower
-                textObjectName: "txtBtnOKAddTXPower"
-                hoverEnabled: false
-                pressedColor: "transparent"
-                disabledTextColor: baseTextColor
-                disabledBorderColor: baseTextColor
-                labelFills: true
-                labelSideMargin: 8
-                takesFocus: true
-                focusOnPress: true
-                onClicked: addTxPowerOk()
-            }
-        }
     }
 
     Component {

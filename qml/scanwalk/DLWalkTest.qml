@@ -6,7 +6,9 @@ import QtQuick.Window 2.15
 // recording (overall map and a zoomable 60-second chart), the measurement
 // time and display switches, and the run, result list and file commands.
 // Hosted by the main window's walkTestWindow; the recording itself runs in
-// the controller.
+// the controller. The settings panel is drawn by DLWalkTestSettings, the
+// result list by DLWalkTestResultList and each of its rows by DLWalkTestRow;
+// the window keeps their names.
 ScanWindowBase {
     id: rootWalkTest
     objectName: "rootWalkTest"
@@ -41,6 +43,20 @@ ScanWindowBase {
     property var arrANTB: []
     property var arrDiversity: []
     property var arrComments: []
+
+    // The measurement time and series switches, drawn by DLWalkTestSettings.
+    readonly property Item txtTime: propertySetting.txtTime
+    readonly property Item recInputTime: propertySetting.recInputTime
+    readonly property Item txtInputTimeMinute: propertySetting.txtInputTimeMinute
+    readonly property Item txtInputTimeSecond: propertySetting.txtInputTimeSecond
+    readonly property Item txtSec: propertySetting.txtSec
+    readonly property Item txtDiversity: propertySetting.txtDiversity
+    readonly property Item txtANTA: propertySetting.txtANTA
+    readonly property Item txtANTB: propertySetting.txtANTB
+    readonly property Item txtComment: propertySetting.txtComment
+
+    // The result list's rows, drawn by DLWalkTestResultList.
+    readonly property ListView walkTestChannelContentLV: freqDataList.walkTestChannelContentLV
 
     // ---- Display switches ----
     property bool diversityValue: false
@@ -933,176 +949,9 @@ ScanWindowBase {
         }
 
         // ---- Settings panel ----
-        Rectangle {
+        DLWalkTestSettings {
             id: propertySetting
             objectName: "propertySetting"
-            property int leftMarginValue: 5 * widthScale
-            width: 140 * widthScale
-            height: mapArea.height - recChartTool.height - 13 * heightScale
-            x: parent.width - marginRight - width
-            y: mapArea.y + 15 * heightScale
-            color: "#222d33"
-            border.color: "black"
-            border.width: 1 * widthScale
-            radius: 3 * widthScale
-
-            Rectangle {
-                id: recMesurementTime
-                y: 0
-                width: parent.width
-                height: 40 * heightScale
-                radius: parent.radius
-                color: "transparent"
-                border.color: "black"
-                border.width: 1 * widthScale
-
-                Text {
-                    id: txtTime
-                    x: propertySetting.leftMarginValue
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "#969696"
-                    font.pixelSize: normalFontSize
-                }
-
-                Rectangle {
-                    id: recInputTime
-                    objectName: "recInputTime"
-                    width: 70 * widthScale
-                    height: baseSmallButtonHeight
-                    x: txtTime.x + txtTime.width + 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "#465c66"
-                    radius: 2 * widthScale
-
-                    CustomGiveFocusOnCompleteTextInput {
-                        id: txtInputTimeMinute
-                        objectName: "txtInputTimeMinute"
-                        x: 0
-                        width: (recInputTime.width - txtSplit.width) / 2
-                        height: recInputTime.height
-                        horizontalAlignment: TextInput.AlignRight
-                        verticalAlignment: TextInput.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        maximumLength: 2
-                        readOnly: flagStart
-                        validator: IntValidator { bottom: 0; top: 10 }
-                        text: "01"
-                        KeyNavigation.tab: txtInputTimeSecond
-                        onEditingFinished: rootWalkTest.finishTimeField(txtInputTimeMinute, true)
-                        onActiveFocusChanged: {
-                            if (!activeFocus)
-                                rootWalkTest.finishTimeField(txtInputTimeMinute, false)
-                        }
-                    }
-                    KitLabel {
-                        id: txtSplit
-                        x: txtInputTimeMinute.x + txtInputTimeMinute.width
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: ":"
-                    }
-                    CustomGiveFocusOnCompleteTextInput {
-                        id: txtInputTimeSecond
-                        objectName: "txtInputTimeSecond"
-                        signal keyPressed(var event)
-                        x: txtSplit.x + txtSplit.width
-                        width: txtInputTimeMinute.width
-                        height: txtInputTimeMinute.height
-                        horizontalAlignment: TextInput.AlignLeft
-                        verticalAlignment: TextInput.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        maximumLength: 2
-                        readOnly: flagStart
-                        validator: IntValidator { bottom: 0; top: 59 }
-                        text: "30"
-                        Keys.onPressed: {
-                            keyPressed(event)
-                            event.accepted = false
-                        }
-                        onKeyPressed: rootWalkTest.secondsKey(event.key)
-                        onEditingFinished: rootWalkTest.finishTimeField(txtInputTimeSecond, true)
-                        onActiveFocusChanged: {
-                            if (!activeFocus)
-                                rootWalkTest.finishTimeField(txtInputTimeSecond, false)
-                        }
-                    }
-                }
-
-                Text {
-                    id: txtSec
-                    x: recInputTime.x + recInputTime.width + 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "#969696"
-                    font.pixelSize: normalFontSize
-                }
-            }
-
-            Rectangle {
-                id: recSwitchDisplay
-                y: recMesurementTime.y + recMesurementTime.height
-                width: parent.width
-                height: parent.height - y - parent.radius
-                color: "transparent"
-
-                Repeater {
-                    model: [
-                        { box: "recCheckDiverity", flag: "diversityValue", caption: txtDiversity },
-                        { box: "recANTA", flag: "antennaAValue", caption: txtANTA },
-                        { box: "recANTAB", flag: "antennaBValue", caption: txtANTB },
-                        { box: "recComment", flag: "commentsValue", caption: txtComment }
-                    ]
-                    delegate: KitCheckMark {
-                        objectName: modelData.box
-                        x: propertySetting.leftMarginValue
-                        y: 20 * heightScale + index * (height + 10 * heightScale)
-                        checked: rootWalkTest[modelData.flag]
-                        accessibleName: modelData.caption.text
-                        onClicked: {
-                            if (modelData.flag === "commentsValue")
-                                commentsValue = !commentsValue
-                            else
-                                rootWalkTest.toggleSeries(modelData.flag)
-                        }
-                    }
-                }
-
-                Text {
-                    id: txtDiversity
-                    objectName: "txtDiversity"
-                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-                    y: 20 * heightScale + 0 * 25 * heightScale + 15 * heightScale / 2 - height / 2
-                    color: baseTextColor
-                    font.pixelSize: boldFontSize
-                }
-                Text {
-                    id: txtANTA
-                    objectName: "txtANTA"
-                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-                    y: 20 * heightScale + 1 * 25 * heightScale + 15 * heightScale / 2 - height / 2
-                    color: baseTextColor
-                    font.pixelSize: boldFontSize
-                    text: ""
-                }
-                Text {
-                    id: txtANTB
-                    objectName: "txtANTB"
-                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-                    y: 20 * heightScale + 2 * 25 * heightScale + 15 * heightScale / 2 - height / 2
-                    color: baseTextColor
-                    font.pixelSize: boldFontSize
-                    text: ""
-                }
-                Text {
-                    id: txtComment
-                    objectName: "txtComment"
-                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-                    y: 20 * heightScale + 3 * 25 * heightScale + 15 * heightScale / 2 - height / 2
-                    color: baseTextColor
-                    font.pixelSize: boldFontSize
-                    text: ""
-                }
-            }
         }
 
         // ---- Run commands ----
@@ -1223,118 +1072,9 @@ ScanWindowBase {
         }
 
         // ---- Result list ----
-        Rectangle {
+        DLWalkTestResultList {
             id: freqDataList
             objectName: "freqDataList"
-            readonly property real laidOutHeight: 220 * heightScale
-            // The header and three rows.
-            readonly property real shortestHeight: baseSmallRowHeight + 3 * baseRowHeight
-            width: parent.width
-            height: laidOutHeight - flkWalkTestContent.listGivesUp
-            y: mapArea.y + mapArea.height + 50 * heightScale
-            // The window's own colour while printed: a software-rendered
-            // copy would show the transparent parts black.
-            color: flagPrint ? "#3d474c" : "transparent"
-            clip: true
-
-            ScanResultFrame {
-                id: walkTestChannelListContent
-                x: marginLeft
-                width: parent.width - marginLeft - marginRight
-                height: parent.height
-                border.color: flagPrint ? "#202A32" : "transparent"
-
-                Row {
-                    id: rowChannelListHeader
-                    objectName: "rowChannelListHeader"
-                    width: parent.width
-                    height: baseSmallRowHeight
-                    clip: true
-
-                    CustomResizeHeader {
-                        id: checkBoxHeader
-                        objectName: "checkBoxHeader"
-                        visible: !flagPrint
-                        text: ""
-                        width: columnCheckBoxWidth
-                        minimumWidth: mincolumnCheckBoxWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
-
-                        KitCheckMark {
-                            id: btnSelectAllChannel
-                            objectName: "btnSelectAllChannel"
-                            accessibleName: qsTranslate("KitControls", "Select all")
-                            anchors.centerIn: parent
-                            checked: rootWalkTest.checkAll
-                            markObjectName: "imgCheckAllChannel"
-                            onClicked: rootWalkTest.toggleCheckAll()
-                        }
-                    }
-                    KitHeaderRow {
-                        separatorColor: "lightgray"
-                        widthOwner: rootWalkTest
-                        columns: rootWalkTest.listColumns
-                        onHeaderClicked: {
-                            if (column.key !== undefined)
-                                appController.sortWalkTestListResult(column.key, header.sorted)
-                        }
-                    }
-                }
-
-                Rectangle {
-                    y: rowChannelListHeader.height
-                    z: 1
-                    x: (flagPrint ? 4 : 50) * widthScale
-                    width: parent.width - 8 * widthScale
-                    height: 1 * heightScale
-                    color: "lightgray"
-                }
-                Rectangle {
-                    y: rowChannelListHeader.height
-                    z: 1
-                    x: 13 * widthScale
-                    width: 23 * widthScale
-                    height: 1 * heightScale
-                    color: flagPrint ? "transparent" : "lightgray"
-                }
-
-                ListView {
-                    id: walkTestChannelContentLV
-                    objectName: "walkTestChannelContentLV"
-                    y: rowChannelListHeader.height
-                    width: parent.width
-                    height: parent.height - rowChannelListHeader.height
-                    clip: true
-                    delegate: walkTestRow
-                }
-
-                CustomScrollbar {
-                    id: csChannelListList
-                    flickable: walkTestChannelContentLV
-                    handleSize: 10 * widthScale
-                }
-            }
-
-            Rectangle {
-                id: walkTestListContent
-                height: freqDataList.height
-                width: freqDataList.width - checkBoxHeader.width - marginRight - marginLeft
-                anchors.right: walkTestChannelListContent.right
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: flagPrint ? "transparent" : "#202A32"
-            }
-            Rectangle {
-                id: walkTestCheckBoxList
-                height: freqDataList.height
-                width: freqDataList.width - walkTestListContent.width - 50 * heightScale
-                x: walkTestChannelListContent.x + 10 * heightScale
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: flagPrint ? "transparent" : "#202A32"
-            }
         }
 
         // ---- Snapshot copy for the printed report ----
@@ -1461,107 +1201,6 @@ ScanWindowBase {
                 width: parent.width
                 // As high as the list is shown, never stretched.
                 height: freqDataList.height
-            }
-        }
-
-        Component {
-            id: walkTestRow
-
-            Rectangle {
-                id: recChannelItem
-                objectName: "recChannelItem"
-                property color itemColor: "#3D474C"
-                property var record: modelData
-                width: walkTestChannelContentLV.width
-                height: baseRowHeight
-                color: itemColor
-
-                MouseArea {
-                    id: maFrequencyItem
-                    objectName: "maFrequencyItem"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: rootWalkTest.clickResultRow(index, recChannelItem.record, menuDeleteItem, mouse)
-                }
-
-                Popup {
-                    id: menuDeleteItem
-                    objectName: "menuDeleteItem"
-                    height: baseSmallRowHeight
-                    width: btnDeleteItemPopup.width + 10 * widthScale
-                    padding: 0
-                    background: Rectangle { color: "transparent"; radius: 3 * widthScale }
-                    KitMenuEntry {
-                        id: btnDeleteItemPopup
-                        objectName: "btnDeleteItemPopup"
-                        text: subbtnDeleteItem
-                        height: baseSmallRowHeight
-                        onClicked: {
-                            menuDeleteItem.close()
-                            rootWalkTest.confirmDelete()
-                        }
-                    }
-                }
-
-                Row {
-                    id: rowChannelItem
-                    anchors.fill: parent
-                    clip: true
-
-                    Item {
-                        id: recChannelListColumnCheckBox
-                        width: columnCheckBoxWidth
-                        height: parent.height
-                        visible: !flagPrint
-                        KitCheckMark {
-                            objectName: "tickBox"
-                            anchors.centerIn: parent
-                            height: parent.height / 2
-                            checked: recChannelItem.record.select
-                            markObjectName: "imgCheckedState"
-                            accessibleName: String(recChannelItem.record.channelName)
-                            onClicked: {
-                                recChannelItem.record.select = !recChannelItem.record.select
-                                appController.checkDelete()
-                            }
-                        }
-                    }
-                    CustomTextCell { objectName: "cellModelBand"; width: columnModelBandNameWidth; text: recChannelItem.record.modelName + "(" + recChannelItem.record.band + ")" }
-                    CustomTextCell { objectName: "cellTime"; width: columnTimeWidth; text: String(recChannelItem.record.timeScan) }
-                    CustomTextCell { objectName: "cellRx"; width: columnRxWidth; text: String(recChannelItem.record.rx) }
-                    CustomTextCell { objectName: "cellChannelName"; width: columnChannelNameWidth; text: recChannelItem.record.channelName }
-                    CustomTextCell { objectName: "cellFrequency"; width: columnFrequencyRangeWidth; text: settingQML.formatStrFrequency(recChannelItem.record.frequency) }
-                    CustomTextCell { objectName: "cellTxPower"; width: columntxPWRWidth; clip: true; text: String(recChannelItem.record.txPower) }
-                    Item {
-                        id: recChannelListColumnComments
-                        width: columnCommentsWidth
-                        height: parent.height
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtCommentOfWT
-                            objectName: "txtCommentOfWT"
-                            x: 10 * widthScale
-                            width: parent.width - x
-                            height: parent.height
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            maximumLength: 30
-                            text: recChannelItem.record.comments
-                            onEditingFinished: recChannelItem.record.comments = text.trim()
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: recChannelListRowItem
-                    objectName: "recChannelListRowItem"
-                    color: "#4cffffff"
-                    height: parent.height
-                    anchors.right: parent.right
-                    width: flagPrint ? parent.width : walkTestListContent.width - walkTestListContent.radius
-                    visible: walkTestChannelContentLV.currentIndex === index
-                }
             }
         }
 
