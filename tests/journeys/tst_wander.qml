@@ -1235,6 +1235,11 @@ CoordinationJourney {
             { tag: "a charger's bay changes", steps: ["addUnit:5", "pinEvents"] },
             // The bays a charger holds are shown again once it is back.
             { tag: "a charger switched off and on", steps: ["addUnit:5", "powerCycle", "saveThenReopen"] },
+            // Units read from a Device List file or a project took a
+            // transmitter power of 1 mW, no source of intermodulation: the
+            // plan left their channels on each other's products (seeds 10, 11, 19).
+            { tag: "a plan after a Device List import", steps: ["addUnit:1", "addUnit:3", "importSettings", "planApply"] },
+            { tag: "a plan after a reopen", steps: ["addUnit:1", "addUnit:3", "saveThenReopen", "planApply"] },
         ]
     }
 
