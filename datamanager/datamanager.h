@@ -547,6 +547,8 @@ public:
         double defaultEnd = 0;
         double start = 0;
         double end = 0;
+        // The band's transmitter power (mW), -1 when the band is not known.
+        double txPower = -1;
     };
     BandRanges bandRangesOf(const Device *device) const;
     static void applyBandRanges(Device *device, const BandRanges &ranges);

@@ -258,6 +258,7 @@ DataManager::BandRanges DataManager::bandRangesOf(const Device *device) const
     ranges.appEnable = band.appEnable();
     ranges.defaultStart = band.freqStart();
     ranges.defaultEnd = band.freqEnd();
+    ranges.txPower = band.txPower();
     ranges.start = m_deviceLibrary->getStartFreqOfSpecificFrequencies(device->manufactureName(),
                                                                       device->modelName(), bandName);
     ranges.end = m_deviceLibrary->getEndFreqOfSpecificFrequencies(device->manufactureName(),
@@ -276,6 +277,11 @@ void DataManager::applyBandRanges(Device *device, const BandRanges &ranges)
         channel->setBandName(device->bandName());
         channel->setFreqStart(ranges.start);
         channel->setFreqEnd(ranges.end);
+        // Neither a Device List file nor a project holds the power of a
+        // unit's channels: they take their band's, as a unit added or found
+        // does, so that a plan counts their transmitters' products.
+        if (ranges.txPower >= 0)
+            channel->setTxPower(qRound(ranges.txPower));
     }
 }
 

@@ -1,6 +1,8 @@
 // Imports into the model: what a failed import leaves, identifiers of
-// repeated imports, and the runs of a spectrum text file.
+// repeated imports, the runs of a spectrum text file, and the power of the
+// channels of units read from a file.
 
+#include "common/constants.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/exclusion.h"
 #include "coordination/inclusion.h"
@@ -10,8 +12,13 @@
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
 #include "fixture_datamanager.h"
+#include "model/band.h"
+#include "model/channel.h"
 #include "model/device.h"
+#include "model/devicelibrary.h"
 #include "model/devicelist.h"
+#include "model/manufacture.h"
+#include "model/model.h"
 #include "model/plot.h"
 #include "model/walktestresult.h"
 #include "storage/databasemanager.h"
@@ -113,6 +120,8 @@ private slots:
     void secondSpectrumFileExtendsTheResult();
     void projectDoesNotSetTheEditLock_data();
     void projectDoesNotSetTheEditLock();
+    void unitsReadTakeTheirBandsPower_data();
+    void unitsReadTakeTheirBandsPower();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -389,6 +398,65 @@ void TestFileImportsModel::projectDoesNotSetTheEditLock()
     QVERIFY(!running->verifyPassword("in the file"));
     // The other preferences of the project are taken.
     QCOMPARE(running->threshold(), lockedInFile ? 111 : 222);
+}
+
+void TestFileImportsModel::unitsReadTakeTheirBandsPower_data()
+{
+    QTest::addColumn<bool>("project");
+    QTest::newRow("Device List file") << false;
+    QTest::newRow("project") << true;
+}
+
+// The files hold no power for a unit's channels; read back, they have their
+// band's (a transmitter of 1 mW is no source of intermodulation).
+void TestFileImportsModel::unitsReadTakeTheirBandsPower()
+{
+    QFETCH(bool, project);
+    m_manager->getDeviceLibraryDB();
+    const Band *found = nullptr;
+    for (QObject *object : m_manager->deviceLibrary()->getListModelProfile()) {
+        auto *manufacture = qobject_cast<Manufacture *>(object);
+        for (const Model *model : manufacture->models()) {
+            for (const Band *band : model->bands()) {
+                if (!found && model->modelName() == "KLV-Q7740" && band->bandName() == "ZA1") {
+                    m_manager->addUnit(manufacture->manufactureID(), model->modelID(), band->bandID(),
+                                       manufacture->manufactureName(), model->modelName(), band->bandName(),
+                                       0, "", 1);
+                    found = band;
+                }
+            }
+        }
+    }
+    QVERIFY(found);
+    const int power = qRound(found->txPower());
+    QVERIFY2(power > 1, "the band's power tells apart the channel's default");
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 1);
+    const auto powers = [this] {
+        QList<int> all;
+        for (const Device *unit : m_manager->deviceList()->getDevices()) {
+            for (const Channel *channel : unit->getChannels())
+                all.append(channel->txPower());
+        }
+        return all;
+    };
+    const QList<int> added = powers();
+    QVERIFY(!added.isEmpty());
+    for (int each : added)
+        QCOMPARE(each, power);
+
+    const QString path = m_fixture->filePath(project ? "units.splproj" : "units.json");
+    if (project) {
+        const QString current = g_CurrentProjectFile;
+        QVERIFY(m_manager->exportProject(path));
+        g_CurrentProjectFile = current;
+        m_manager->waitForProjectFileJobs();
+        QVERIFY(m_manager->importProject(path));
+    } else {
+        m_manager->exportDeviceList(path, true);
+        QVERIFY(m_manager->importDeviceListInfo(path));
+    }
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 1);
+    QCOMPARE(powers(), added);
 }
 
 QTEST_GUILESS_MAIN(TestFileImportsModel)

@@ -1244,6 +1244,11 @@ CoordinationJourney {
             // gathering retired (seed 2).
             { tag: "a charger's settings seen, then a receiver's change closed",
               steps: ["addUnit:940", "addUnit:521", "deviceSettings:349", "cancelSetting:867"] },
+            // Units read from a Device List file or a project took a
+            // transmitter power of 1 mW, no source of intermodulation: the
+            // plan left their channels on each other's products (seeds 10, 11, 19).
+            { tag: "a plan after a Device List import", steps: ["addUnit:1", "addUnit:3", "importSettings", "planApply"] },
+            { tag: "a plan after a reopen", steps: ["addUnit:1", "addUnit:3", "saveThenReopen", "planApply"] },
         ]
     }
 
