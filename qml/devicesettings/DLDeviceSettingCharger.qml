@@ -101,8 +101,14 @@ DLDeviceSettingFrame {
     onApplyPressed: applyTriggered()
 
     onVisibleChanged: {
-        if (!visible)
+        if (!visible) {
+            // Hidden, it holds no columns: the records they show are let go
+            // by the gatherings of the receivers' dialog. loadPage builds
+            // them anew.
+            rpDeviceSettingSystem.model = []
+            rpNetworkContent.model = []
             return
+        }
         loadPage()
         // Building the columns stores their values: nothing is edited yet.
         needApplySystem = false

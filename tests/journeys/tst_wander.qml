@@ -1235,6 +1235,10 @@ CoordinationJourney {
             { tag: "a charger's bay changes", steps: ["addUnit:5", "pinEvents"] },
             // The bays a charger holds are shown again once it is back.
             { tag: "a charger switched off and on", steps: ["addUnit:5", "powerCycle", "saveThenReopen"] },
+            // The receiver's dialog, hidden while the charger's was seen
+            // twice, kept columns over records let go (seeds 14, 19).
+            { tag: "a receiver's Device Settings after the charger's twice",
+              steps: ["addUnit:1", "addUnit:5", "deviceSettings", "deviceSettings:1", "deviceSettings:1", "deviceSettings"] },
         ]
     }
 
