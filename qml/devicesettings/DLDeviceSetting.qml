@@ -1117,7 +1117,7 @@ DLDeviceSettingFrame {
         // The reloads below keep every unapplied-change flag: rebuilding the
         // columns runs their change handlers, which mark nothing the user did.
         function onInfoDeviceChanged() {
-            if (isChargerList())
+            if (isChargerList() || !rootDeviceSetting.visible)
                 return
             var flags = saveApplyFlags()
             rpDeviceSettingSystem.model = appController.getDeviceSetting()

@@ -359,13 +359,23 @@ DeviceSettingsTestCase {
     }
 
     // Hidden (closed, or the charger's dialog shown in its place), the dialog
-    // keeps no column over the records of its last showing: the gatherings
-    // that follow let them go, and it opens again over new ones without a
-    // script error.
-    function test_opensAgainOverNewRecordsAfterHidden() {
+    // keeps no column over the records of its last showing, nor builds them
+    // again on a reload: the gatherings that follow let them go, and it opens
+    // again over new ones without a script error.
+    function test_opensAgainOverNewRecordsAfterHidden_data() {
+        return [
+            { tag: "nothing while hidden", signal: "" },
+            { tag: "infoDeviceChanged while hidden", signal: "infoDeviceChanged" },
+            { tag: "indexGroupChannelChange while hidden", signal: "indexGroupChannelChange" }
+        ]
+    }
+
+    function test_opensAgainOverNewRecordsAfterHidden(data) {
         openScene([wren()], "5:", {})
         dlg.visible = false
         host.visible = false
+        if (data.signal !== "")
+            appController[data.signal]()
         DeviceSettingsRecords.clear()
         records = [lark()]
         var scripted = appController.returns
