@@ -256,7 +256,11 @@ DLDeviceSettingFrame {
     onTabShown: currentTabChanged()
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
-    onVisibleChanged: isChangeModeOrPin = false
+    onVisibleChanged: {
+        isChangeModeOrPin = false
+        if (!visible)
+            releaseColumns()
+    }
 
     // ---- Opening and closing ----
 
@@ -269,6 +273,15 @@ DLDeviceSettingFrame {
         appliedFlags = null
         appliedMarks = null
         reloadPage()
+    }
+
+    // Hidden, the dialog holds no columns: the records they show are let go
+    // by the gatherings that follow (those of the charger's dialog among
+    // them). loadPage builds them anew.
+    function releaseColumns() {
+        rpDeviceSettingSystem.model = []
+        rpNetworkContent.model = []
+        rpTXContent.model = []
     }
 
     // loadPage without forgetting the table marks: the reloads while the
@@ -1104,7 +1117,7 @@ DLDeviceSettingFrame {
         // The reloads below keep every unapplied-change flag: rebuilding the
         // columns runs their change handlers, which mark nothing the user did.
         function onInfoDeviceChanged() {
-            if (isChargerList())
+            if (isChargerList() || !rootDeviceSetting.visible)
                 return
             var flags = saveApplyFlags()
             rpDeviceSettingSystem.model = appController.getDeviceSetting()
@@ -1134,7 +1147,7 @@ DLDeviceSettingFrame {
         }
 
         function onIndexGroupChannelChange() {
-            if (isChargerList())
+            if (isChargerList() || !rootDeviceSetting.visible)
                 return
             var flags = saveApplyFlags()
             rpDeviceSettingSystem.model = appController.getDeviceSetting()

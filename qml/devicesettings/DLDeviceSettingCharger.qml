@@ -102,9 +102,9 @@ DLDeviceSettingFrame {
 
     onVisibleChanged: {
         if (!visible) {
-            // Hidden, the columns hold no record: the next gathering (of
-            // this dialog or of the receivers' one) retires the records of
-            // this showing.
+            // Hidden, it holds no columns: the records they show are let go
+            // by the gatherings of the receivers' dialog. loadPage builds
+            // them anew.
             rpDeviceSettingSystem.model = []
             rpNetworkContent.model = []
             return

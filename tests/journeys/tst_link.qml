@@ -192,6 +192,27 @@ LinkingJourney {
         }
     }
 
+    // The receiver's Device Settings seen and closed, then the charger's
+    // twice: the receiver's dialog opens again without a script error (its
+    // hidden columns no longer hold the records of its last showing).
+    function test_c_unit_settings_after_the_chargers_twice() {
+        var lark = emulator.units[0]
+        var charger = emulator.units.filter(function (u) { return emulator.model(u) === "KLV-PWR6N" })[0]
+        verify(charger !== undefined, "a charger is listed")
+        waitForUnitAnswers(charger, 60000)
+        openAndCloseDeviceSettings(lark)
+        for (var round = 1; round <= 2; ++round) {
+            click(find("recItemColumnStatusIcon", unitRow(charger)), 2, 2)
+            chooseMenu("System", "Device Settings")
+            var chargerSettings = waitForName("dlSettingForChargerDev", null, 60000)
+            click(find("imgDeviceSettingCloseButton", chargerSettings))
+            waitFor(function () { return !isShown(chargerSettings) }, "charger's Device Settings closed, round " + round)
+        }
+        program.takeWarnings()
+        openAndCloseDeviceSettings(lark)
+        compare(program.takeWarnings().join("\n"), "", "no script error")
+    }
+
     // Unsynced Devices is hidden on the Monitor tab; back on the Device List
     // the user closes it and opens it again from the Window menu.
     function test_d_unsynced_devices_reopened_from_the_window_menu() {

@@ -1249,6 +1249,10 @@ CoordinationJourney {
             // plan left their channels on each other's products (seeds 10, 11, 19).
             { tag: "a plan after a Device List import", steps: ["addUnit:1", "addUnit:3", "importSettings", "planApply"] },
             { tag: "a plan after a reopen", steps: ["addUnit:1", "addUnit:3", "saveThenReopen", "planApply"] },
+            // The receiver's dialog, hidden while the charger's was seen
+            // twice, kept columns over records let go (seeds 14, 19).
+            { tag: "a receiver's Device Settings after the charger's twice",
+              steps: ["addUnit:1", "addUnit:5", "deviceSettings", "deviceSettings:1", "deviceSettings:1", "deviceSettings"] },
         ]
     }
 

@@ -137,6 +137,20 @@ DeviceSettingsTestCase {
         compare(find("rpDeviceSettingSystem").count, 0)
     }
 
+    // Hidden (closed, or the receivers' dialog shown in its place), it keeps
+    // no column over the record of its last showing: the gatherings that
+    // follow let it go, and it opens again over a new one without a script
+    // error.
+    function test_opensAgainOverANewRecordAfterHidden() {
+        openCharger([charger("DOCK A")])
+        dlg.visible = false
+        host.visible = false
+        DeviceSettingsRecords.clear()
+        records = [charger("DOCK B")]
+        scene.open()
+        compare(labelField().text, "DOCK B")
+    }
+
     // ---- Close ----
 
     function test_close_data() {

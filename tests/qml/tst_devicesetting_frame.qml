@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Spectrall.Test 1.0
 import "harness"
 
 // The receiver settings dialog's frame: opening, the close check, tab
@@ -355,6 +356,35 @@ DeviceSettingsTestCase {
         answer(true)
         compare(boxes().length, 0)
         compare(scene.isShowModalWindow, 1)
+    }
+
+    // Hidden (closed, or the charger's dialog shown in its place), the dialog
+    // keeps no column over the records of its last showing, nor builds them
+    // again on a reload: the gatherings that follow let them go, and it opens
+    // again over new ones without a script error.
+    function test_opensAgainOverNewRecordsAfterHidden_data() {
+        return [
+            { tag: "nothing while hidden", signal: "" },
+            { tag: "infoDeviceChanged while hidden", signal: "infoDeviceChanged" },
+            { tag: "indexGroupChannelChange while hidden", signal: "indexGroupChannelChange" }
+        ]
+    }
+
+    function test_opensAgainOverNewRecordsAfterHidden(data) {
+        openScene([wren()], "5:", {})
+        dlg.visible = false
+        host.visible = false
+        if (data.signal !== "")
+            appController[data.signal]()
+        DeviceSettingsRecords.clear()
+        records = [lark()]
+        var scripted = appController.returns
+        scripted.getModelNameOfDevice = function () { return "KLV-QD6630" }
+        scripted.getBandNameOfDevice = function () { return "QX5" }
+        appController.returns = scripted
+        scene.open()
+        compare(find("rpDeviceSettingSystem").count, 1)
+        compare(find("txtInChannelNameS").text, "VOX")
     }
 
     function test_chargerFirstChangesNothing_data() {
