@@ -67,7 +67,7 @@ CoordinationJourney {
 
     // The kinds of step and how often each comes.
     readonly property var kinds: [
-        { kind: "addUnit", weight: 4 },
+        { kind: "addUnit", weight: 8 },
         { kind: "powerCycle", weight: 3 },
         { kind: "silentAndBack", weight: 2 },
         { kind: "lateAnswers", weight: 1 },
