@@ -2755,6 +2755,13 @@
     </message>
 </context>
 <context>
+    <name>MainProjectBoxes</name>
+    <message>
+        <source> - New Project</source>
+        <translation> - 新規プロジェクト</translation>
+    </message>
+</context>
+<context>
     <name>MonitorLog</name>
     <message>
         <source>, %1 Remaining battery is %2 bar or less</source>
@@ -3873,10 +3880,6 @@ is it okay if we restart the application?</source>
     <message>
         <source>Processing...</source>
         <translation>処理中...</translation>
-    </message>
-    <message>
-        <source> - New Project</source>
-        <translation> - 新規プロジェクト</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,15 @@ DialogsMain {
             compare(appController._callsTo("removeWindows").filter(function (a) { return a[0] !== "" }), [[data.caption]])
     }
 
+    // Every host stays on top of the main window and is read by the name it
+    // has always had on the main window, wherever it is declared.
+    function test_hostOwnedByMain_data() { return test_hostPattern_data() }
+    function test_hostOwnedByMain(data) {
+        var host = obj(data.host)
+        compare(host.transientParent, main)
+        compare(main[data.host], host)
+    }
+
     // Centred on the available area of the main window's screen.
     function test_addUnitPlacement() {
         var host = obj("windowAddUnit")

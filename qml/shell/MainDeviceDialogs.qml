@@ -1,0 +1,344 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The device and list dialog hosts: unsynced devices, adding a unit or
+// channel, the delete question, tags and their colour, importing channels
+// and the device settings.
+// The main window keeps the names of the hosts others reach by bare name.
+Item {
+    id: deviceDialogs
+
+    property alias windowUnmatchedDetectedDevice: windowUnmatchedDetectedDevice
+    property alias idDLUnmatchedDetectedDevice: idDLUnmatchedDetectedDevice
+    property alias windowAddUnit: windowAddUnit
+    property alias recAddUnit: recAddUnit
+    property alias windowMessage: windowMessage
+    property alias deleteUnitMessage: deleteUnitMessage
+    property alias windowTags: windowTags
+    property alias windowColor: windowColor
+    property alias colorWindowTags: colorWindowTags
+    property alias windowAddChannel: windowAddChannel
+    property alias acAddChannel: acAddChannel
+    property alias windowDeviceSetting: windowDeviceSetting
+
+    CustomWindow {
+        id: windowUnmatchedDetectedDevice
+        objectName: "windowUnmatchedDetectedDevice"
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_UnmatchedDetectedDevice
+        windowsNaviName: "windowUnmatchedDetectedDevice"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: settingQML.unmatchedDetectedDeviceWidth
+        height: settingQML.unmatchedDetectedDeviceHeight
+
+        function clampSize(area) {
+            width = clampToScreen(settingQML.unmatchedDetectedDeviceWidth, area.width)
+            height = clampToScreen(settingQML.unmatchedDetectedDeviceHeight, area.height)
+        }
+
+        onVisibleChanged: {
+            var area = hostScreenArea(width, height)
+            x = area.x + area.width / 2 - width / 2
+            y = area.y + area.height / 2 - height / 2
+            clampSize(area)
+            if (isMacOS)
+                height = height - macOSTitleBarHeight
+            mfBaseScreen.keepUnsyncedBesideLinkQuestion()
+            if (visible)
+                settingQML.setNaviWindow(settingQML.naviUnmatchedEng)
+            else
+                settingQML.setNaviddefault()
+        }
+        onActiveChanged: {
+            if (active)
+                mfBaseScreen.isWindowName = windowsNaviName
+            if (visible)
+                settingQML.setNaviWindow(settingQML.naviUnmatchedEng)
+        }
+
+        DLUnmatchedDetectedDevice {
+            id: idDLUnmatchedDetectedDevice
+            objectName: "idDLUnmatchedDetectedDevice"
+            anchors.fill: parent
+            visible: windowUnmatchedDetectedDevice.visible && settingQML.displayMainwindows
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() {
+                windowUnmatchedDetectedDevice.clampSize(hostScreenArea(windowUnmatchedDetectedDevice.width,
+                                                                       windowUnmatchedDetectedDevice.height))
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowAddUnit
+        objectName: "windowAddUnit"
+        property int unitOrChannel: 1
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_AddDevice
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 700 * widthScale
+        // The content folds the window to its title bar.
+        height: recAddUnit.windowHeight
+
+        function stopAddUnit() {
+            recAddUnit.stopAddUnit()
+        }
+
+        onUnitOrChannelChanged: windowsName = unitOrChannel === 1 ? settingQML.windowName_AddDevice
+                                                                  : settingQML.windowName_AddChannel
+        onVisibleChanged: {
+            if (unitOrChannel !== 1)
+                return
+            if (visible)
+                settingQML.setNaviWindow(settingQML.naviAddDeviceWindowEng)
+            else
+                settingQML.setNaviddefault()
+        }
+        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+
+        DLAddUnit {
+            id: recAddUnit
+            objectName: "recAddUnit"
+            anchors.fill: parent
+            visible: windowAddUnit.visible
+            unitOrChannel: windowAddUnit.unitOrChannel
+        }
+    }
+
+    CustomModalWindow {
+        id: windowMessage
+        objectName: "windowMessage"
+        property string arrayIDDeviceDelete: ""
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint
+        width: 350 * widthScale
+        height: 220 * heightScale
+
+        onVisibleChanged: if (visible) deleteUnitMessage.changeTranslator()
+
+        // Clicks beside the question go nowhere.
+        MouseArea {
+            objectName: "windowMessageClickCatcher"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+        }
+
+        SWDeleteUnit {
+            id: deleteUnitMessage
+            objectName: "deleteUnitMessage"
+            width: windowMessage.width
+            height: windowMessage.height
+            anchors.centerIn: parent
+        }
+    }
+
+    CustomWindow {
+        id: windowTags
+        objectName: "windowTags"
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_Tags
+        windowsNaviName: "windowTags"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        // The content decides the window's size (its limits until it exists).
+        width: tagsContent.item ? tagsContent.item.windowWidth : 420 * widthScale
+        height: tagsContent.item ? tagsContent.item.windowHeight : 450 * heightScale
+
+        onVisibleChanged: {
+            var area = hostScreenArea(width, height)
+            x = area.x + area.width / 2 - width / 2
+            y = area.y + area.height / 2 - height / 2
+            if (visible)
+                settingQML.setNaviWindow(settingQML.naviAddTagsWindowEng)
+            else
+                settingQML.setNaviddefault()
+        }
+        onActiveChanged: {
+            if (active)
+                mfBaseScreen.isWindowName = windowsNaviName
+            settingQML.setNaviWindow(settingQML.naviAddTagsWindowEng)
+        }
+
+        HostContent {
+            id: tagsContent
+            host: windowTags
+            anchors.fill: parent
+            sourceComponent: Component {
+                SWAddTag {
+                    objectName: "idSWAddTag"
+                    parentWindow: windowTags
+                    anchors.fill: parent
+                    visible: tagsContent.shown
+                    onClose: windowTags.close()
+                }
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowColor
+        objectName: "windowColor"
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint
+        width: 270
+        height: 505
+
+        SWColorPicker {
+            id: colorWindowTags
+            objectName: "colorWindowTags"
+            colorMain: "#fab44b"
+            onClose: windowColor.close()
+        }
+    }
+
+    CustomModalWindow {
+        id: windowAddChannel
+        objectName: "windowAddChannel"
+        property int currentPage: 0
+        property int currentTab_index: 0
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_ImportChannel
+        windowsNaviName: "Add Channel"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 432 * widthScale
+        // The content fits the window's height to the screen.
+        height: acAddChannel.windowHeight
+
+        onVisibleChanged: if (!visible) settingQML.setNaviddefault()
+        onActiveChanged: {
+            if (active)
+                mfBaseScreen.isWindowName = windowsNaviName
+            settingQML.setNaviWindow(settingQML.naviImportChannelWindowEng)
+        }
+
+        SWImportChannel {
+            id: acAddChannel
+            objectName: "acAddChannel"
+            anchors.fill: parent
+            visible: windowAddChannel.visible
+            pageIDFather: windowAddChannel.currentPage
+            currentTab_index: windowAddChannel.currentTab_index
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { acAddChannel.updateWindowsSize(false) }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowDeviceSetting
+        objectName: "windowDeviceSetting"
+        property string deviceSettingIDArray: ""
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_DeviceSetting
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: clampToScreen(1000 * widthScale, Screen.desktopAvailableWidth)
+        height: clampToScreen(840 * heightScale, Screen.desktopAvailableHeight)
+
+        // The size on the screen of the main window: at most 1000 x 840.
+        function fitTo(area) {
+            height = clampToScreen(840 * heightScale, area.height) - (isMacOS ? macOSTitleBarHeight : 0)
+            width = clampToScreen(1000 * widthScale, area.width)
+        }
+
+        onVisibleChanged: {
+            isCheckOnClosing = true
+            var dialogs = deviceSettingContent.item
+            if (!visible) {
+                if (dialogs) {
+                    dialogs.charger.visible = false
+                    dialogs.receiver.visible = false
+                }
+                return
+            }
+            var devices = appController.getDeviceSetting()
+            if (!devices || devices.length === 0) {
+                console.log("windowDeviceSetting: no device gathered, nothing to show")
+                visible = false
+                return
+            }
+            dialogs = deviceSettingContent.ensure()
+            // Only the first gathered device chooses the dialog.
+            if (devices[0].deviceType === settingQML.category_battery_charger) {
+                dialogs.receiver.visible = false
+                dialogs.charger.visible = true
+                dialogs.charger.loadPage()
+            } else {
+                dialogs.charger.visible = false
+                dialogs.receiver.visible = true
+                dialogs.receiver.loadPage()
+            }
+            var area = hostScreenArea(width, height)
+            fitTo(area)
+            x = area.x + area.width / 2 - width / 2
+            y = area.y + area.height / 2 - height / 2
+            mfBaseScreen.currentScreenIndex = area.index
+        }
+        onClosing: function (close) {
+            if (!isCheckOnClosing || !visible || !deviceSettingContent.item)
+                return
+            close.accepted = false
+            var dialogs = deviceSettingContent.item
+            if (dialogs.charger.visible)
+                dialogs.charger.onClosing()
+            else if (dialogs.receiver.visible)
+                dialogs.receiver.onCloing()
+        }
+
+        // Both dialogs are built on the first opening.
+        HostContent {
+            id: deviceSettingContent
+            objectName: "deviceSettingContent"
+            host: windowDeviceSetting
+            anchors.fill: parent
+            sourceComponent: Component {
+                Item {
+                    readonly property Item receiver: dlSettingForReceiverDev
+                    readonly property Item charger: dlSettingForChargerDev
+
+                    DLDeviceSetting {
+                        id: dlSettingForReceiverDev
+                        objectName: "dlSettingForReceiverDev"
+                        visible: false
+                        width: windowDeviceSetting.width
+                        height: windowDeviceSetting.height
+                        // While it is shown it reports failing and busy devices itself.
+                        onVisibleChanged: mfBaseScreen.isDeviceDL = visible
+                    }
+
+                    DLDeviceSettingCharger {
+                        id: dlSettingForChargerDev
+                        objectName: "dlSettingForChargerDev"
+                        visible: false
+                        width: windowDeviceSetting.width
+                        height: windowDeviceSetting.height
+                        deviceSettingIDArray: windowDeviceSetting.deviceSettingIDArray
+                    }
+                }
+            }
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() {
+                windowDeviceSetting.fitTo(hostScreenArea(windowDeviceSetting.width, windowDeviceSetting.height))
+            }
+        }
+    }
+}

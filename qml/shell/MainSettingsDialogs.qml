@@ -1,0 +1,278 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The settings and information dialog hosts: alerts, device profiles,
+// updates, about, preferences, project properties, monitor settings and
+// the edit-lock prompt.
+// The main window keeps the names of the hosts others reach by bare name.
+Item {
+    id: settingsDialogs
+
+    property alias windowDLWarningIndicator: windowDLWarningIndicator
+    property alias windowDeviceProfiles: windowDeviceProfiles
+    property alias windowSpectrallUpdates: windowSpectrallUpdates
+    property alias idDLSpectrallUpdates: idDLSpectrallUpdates
+    property alias windowAbout: windowAbout
+    property alias windowPreferencesScreen: windowPreferencesScreen
+    property alias windowProjectProperties: windowProjectProperties
+    property alias idDLProjectProperties: idDLProjectProperties
+    property alias windowMonitorSetting: windowMonitorSetting
+    property alias windowLimitFunctionPassword: windowLimitFunctionPassword
+
+    // The alert list: every close, whatever the flag, empties the shown list
+    // and lets new alerts in again.
+    CustomModalWindow {
+        id: windowDLWarningIndicator
+        objectName: "windowDLWarningIndicator"
+        property alias dl: idDlgWarningIndicator
+        property bool isCheckOnClosing: isMacOS
+        visible: false
+        color: "#202A32"
+        windowsName: settingQML.windowName_MonitorAlert
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 450 * widthScale
+        height: 350 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = isMacOS
+        onClosing: function (close) {
+            if (visible)
+                idDlgWarningIndicator.onClosing()
+        }
+
+        DLWarningIndicator {
+            id: idDlgWarningIndicator
+            objectName: "idDlgWarningIndicator"
+            anchors.fill: parent
+            visible: windowDLWarningIndicator.visible
+            isWrite: true
+            popupWarningIndex: 0
+        }
+    }
+
+    DeviceProfilesHost {
+        id: windowDeviceProfiles
+        objectName: "windowDeviceProfiles"
+        property int manufactureIndex: 0
+        property int modelIndex: 0
+        property int bandIndex: 0
+        editorName: "idDLDeviceProfiles"
+        isOpenFromMenu: true
+        onEditorClosed: {
+            close()
+            settingQML.setNaviddefault()
+        }
+    }
+
+    CustomModalWindow {
+        id: windowSpectrallUpdates
+        objectName: "windowSpectrallUpdates"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_SpectrallUpdates
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 640
+        height: isMacOS ? 322 - baseButtonHeight : 322
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLSpectrallUpdates.onClosing()
+            }
+        }
+
+        DLSpectrallUpdates {
+            id: idDLSpectrallUpdates
+            objectName: "idDLSpectrallUpdates"
+            anchors.fill: parent
+            visible: windowSpectrallUpdates.visible
+        }
+    }
+
+    CustomModalWindow {
+        id: windowAbout
+        objectName: "windowAbout"
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_About
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 640
+        height: 322
+
+        HostContent {
+            id: aboutContent
+            host: windowAbout
+            anchors.fill: parent
+            sourceComponent: Component {
+                DLAbout {
+                    objectName: "dlAbout"
+                    anchors.fill: parent
+                    visible: aboutContent.shown
+                }
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowPreferencesScreen
+        objectName: "windowPreferencesScreen"
+        property bool isClose: false
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_PreferencesScreen
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 710 * widthScale
+        height: isMacOS ? 710 * heightScale - macOSTitleBarHeight : 710 * heightScale
+        defaultWidth: 710 * widthScale
+        defaultHeight: isMacOS ? 710 * heightScale - macOSTitleBarHeight : 710 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        // The monitor page takes the keyboard focus back even when the
+        // content keeps the window open to ask first.
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                preferencesContent.item.onClosing()
+            }
+            appController.signalChangeIsFocusOnMonitor()
+        }
+
+        HostContent {
+            id: preferencesContent
+            host: windowPreferencesScreen
+            anchors.fill: parent
+            sourceComponent: Component {
+                DLPreferencesScreen {
+                    objectName: "idDLPrefrecesScreen"
+                    width: windowPreferencesScreen.width
+                    height: windowPreferencesScreen.height
+                    visible: preferencesContent.shown
+                }
+            }
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() {
+                if (preferencesContent.item)
+                    preferencesContent.item.updateWindowsSize(false)
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowProjectProperties
+        objectName: "windowProjectProperties"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_ProjectProperties
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        // The content fits the window to the screen.
+        width: idDLProjectProperties.windowWidth
+        height: idDLProjectProperties.windowHeight
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLProjectProperties.onClosing()
+            }
+        }
+
+        DLProjectProperties {
+            id: idDLProjectProperties
+            objectName: "idDLProjectProperties"
+            anchors.fill: parent
+            visible: windowProjectProperties.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idDLProjectProperties.updateWindowsSize(false) }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowMonitorSetting
+        objectName: "windowMonitorSetting"
+        // The monitor display settings the monitor views bind to: the
+        // controller's when the window is made, then kept by the settings
+        // and the project properties as they change them.
+        property int bgColor
+        property string bgUrl
+        property int typeDisplayBgImg
+        property bool orientation
+        property bool isSave: false
+        property bool isRevert: false
+        property bool isClose: false
+        property int currentPageId: 1
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "#202A32"
+        windowsName: settingQML.windowName_MonitorSetting
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        // The content fits the window to the screen; until it is built, the
+        // size it starts with.
+        width: monitorSettingContent.item ? monitorSettingContent.item.windowWidth : 400 * widthScale
+        height: monitorSettingContent.item ? monitorSettingContent.item.windowHeight : windowMonitorSettingHeightDefault
+
+        Component.onCompleted: {
+            bgColor = appController.getBgColorOfMonitor() ? 1 : 0
+            bgUrl = appController.getBgImgOfMonitor()
+            typeDisplayBgImg = appController.getTypeDisplayBgImgOfMonitor()
+            orientation = appController.getOrientationOfMonitor()
+        }
+
+        onVisibleChanged: {
+            isCheckOnClosing = true
+            if (visible)
+                mfBaseScreen.currentScreenIndex = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        }
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                monitorSettingContent.item.onClosing()
+            }
+        }
+
+        HostContent {
+            id: monitorSettingContent
+            host: windowMonitorSetting
+            anchors.fill: parent
+            sourceComponent: Component {
+                DLMonitorSetting {
+                    objectName: "idDLMonitorSetting"
+                    anchors.fill: parent
+                    visible: monitorSettingContent.shown
+                }
+            }
+        }
+
+    }
+
+    // The edit-lock prompt: no caption, frameless everywhere.
+    CustomModalWindow {
+        id: windowLimitFunctionPassword
+        objectName: "windowLimitFunctionPassword"
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint
+        width: 400 * widthScale
+        height: 280 * heightScale
+
+        DLLimitFunctionPwd {
+            objectName: "dlLimitFunctionPwd"
+            anchors.fill: parent
+            visible: windowLimitFunctionPassword.visible
+        }
+    }
+}

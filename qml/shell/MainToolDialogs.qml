@@ -1,0 +1,341 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The coordination and tool dialog hosts: frequency plan, inclusions,
+// exclusions, RF scan, TV channels, receiver choice, channel count, cable
+// loss and the timed walk test.
+// The main window keeps the names of the hosts others reach by bare name.
+Item {
+    id: toolDialogs
+
+    property alias frequencyPlanWindow: frequencyPlanWindow
+    property alias idFCFrequencyPlan: idFCFrequencyPlan
+    property alias windowInclusions: windowInclusions
+    property alias idInclusion: idInclusion
+    property alias windowExclusion: windowExclusion
+    property alias idFCExclusion: idFCExclusion
+    property alias userScanWindow: userScanWindow
+    property alias idFCUserScan: idFCUserScan
+    property alias windowTVChannelSetting: windowTVChannelSetting
+    property alias idFCTVChannelSetting: idFCTVChannelSetting
+    property alias selectRxWindow: selectRxWindow
+    property alias windowQuickCheck: windowQuickCheck
+    property alias windowCableLossCalculation: windowCableLossCalculation
+    property alias walkTestWindow: walkTestWindow
+    property alias idDLWalkTest: idDLWalkTest
+
+    CustomModalWindow {
+        id: frequencyPlanWindow
+        objectName: "frequencyPlanWindow"
+        property int indexUse: 1
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_FrequencyPlan
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        // The content fits the window to the screen.
+        width: idFCFrequencyPlan.windowWidth
+        height: idFCFrequencyPlan.windowHeight
+
+        onIndexUseChanged: windowsName = indexUse === 0 ? settingQML.windowName_StartCalculate
+                                                        : settingQML.windowName_FrequencyPlan
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idFCFrequencyPlan.onClosing()
+            }
+        }
+
+        FCFrequencyPlan {
+            id: idFCFrequencyPlan
+            objectName: "idFCFrequencyPlan"
+            anchors.fill: parent
+            visible: frequencyPlanWindow.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idFCFrequencyPlan.updateWindowsSize(false) }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowInclusions
+        objectName: "windowInclusions"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_Inclusions
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 698
+        height: windowInclusionHeightDefault + 3
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idInclusion.onClosing()
+            }
+        }
+
+        Rectangle {
+            objectName: "inclusionFrame"
+            color: "transparent"
+            x: isMacOS ? 0 : 3
+            y: 0
+            width: isMacOS ? windowInclusions.width : windowInclusions.width - 6
+            height: isMacOS ? windowInclusions.height : windowInclusions.height - 3
+
+            FCInclusion {
+                id: idInclusion
+                objectName: "idInclusion"
+                property alias parentWindow: windowInclusions
+                anchors.fill: parent
+                visible: windowInclusions.visible
+                onClose: if (!windowInclusions.isCheckOnClosing) windowInclusions.close()
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowExclusion
+        objectName: "windowExclusion"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_Exclusions
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 715 * widthScale
+        height: isMacOS ? windowExclusionHeightDefault + 30 * heightScale - macOSTitleBarHeight
+                        : windowExclusionHeightDefault
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idFCExclusion.onClosing()
+            }
+        }
+
+        FCExclusion {
+            id: idFCExclusion
+            objectName: "idFCExclusion"
+            anchors.fill: parent
+            visible: windowExclusion.visible
+        }
+    }
+
+    CustomModalWindow {
+        id: userScanWindow
+        objectName: "userScanWindow"
+        property bool isSelectedRxForAFScan: false
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_UserScan
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 890 * widthScale
+        // The content fits the window's height to the screen.
+        height: idFCUserScan.windowHeight
+        defaultHeight: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
+
+        Component.onCompleted: isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+        // Armed on showing only: once the content has cleared it and hidden
+        // the window, it stays clear until the next opening.
+        onVisibleChanged: if (visible) isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idFCUserScan.onClosing()
+            }
+        }
+
+        FCUserScan {
+            id: idFCUserScan
+            objectName: "idFCUserScan"
+            anchors.fill: parent
+            visible: userScanWindow.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idFCUserScan.updateWindowsSize(false) }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowTVChannelSetting
+        objectName: "windowTVChannelSetting"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_TVChannelSetting
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 360 * widthScale
+        // The content fits the window's height to the screen.
+        height: idFCTVChannelSetting.windowHeight
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idFCTVChannelSetting.onClosing()
+            }
+        }
+
+        FCTVChannelSetting {
+            id: idFCTVChannelSetting
+            objectName: "idFCTVChannelSetting"
+            anchors.fill: parent
+            visible: windowTVChannelSetting.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idFCTVChannelSetting.updateWindowsSize(false) }
+        }
+    }
+
+    // The receiver choice has no closing step: a close request goes through.
+    CustomModalWindow {
+        id: selectRxWindow
+        objectName: "selectRxWindow"
+        property int fatherType: 0
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_SelectRx
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        // The chooser decides the window's size; until it is built, the size
+        // it starts with here.
+        readonly property real openHeight: 350 * heightScale
+        width: selectRxContent.item ? selectRxContent.item.windowWidth : 768 * widthScale
+        height: selectRxContent.item ? selectRxContent.item.windowHeight : openHeight
+
+        HostContent {
+            id: selectRxContent
+            host: selectRxWindow
+            anchors.fill: parent
+            sourceComponent: Component {
+                FCSelectRx {
+                    readonly property var parentWindow: selectRxWindow
+                    objectName: "idFCSelectRx"
+                    openHeight: selectRxWindow.openHeight
+                    anchors.fill: parent
+                    visible: selectRxContent.shown
+                    onClose: selectRxWindow.close()
+                }
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowQuickCheck
+        objectName: "windowQuickCheck"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_QuickCheck
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 670 * widthScale
+        height: isMacOS ? 410 * heightScale - baseButtonHeight : 410 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                quickCheckContent.item.onClosing()
+            }
+        }
+
+        HostContent {
+            id: quickCheckContent
+            host: windowQuickCheck
+            anchors.fill: parent
+            sourceComponent: Component {
+                DLQuickCheck {
+                    objectName: "idDLQuickCheck"
+                    anchors.fill: parent
+                    visible: quickCheckContent.shown
+                }
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowCableLossCalculation
+        objectName: "windowCableLossCalculation"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_CableLossCalculationTool
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 500 * widthScale
+        height: isMacOS ? 300 * heightScale - baseButtonHeight : 300 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                cableLossContent.item.onClosing()
+            }
+        }
+
+        HostContent {
+            id: cableLossContent
+            host: windowCableLossCalculation
+            anchors.fill: parent
+            sourceComponent: Component {
+                DLCableLossCalculation {
+                    objectName: "idDLCableLossCalculation"
+                    anchors.fill: parent
+                    visible: cableLossContent.shown
+                }
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: walkTestWindow
+        objectName: "walkTestWindow"
+        property bool checkAddSelRx: false
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_WalkTest
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 890 * widthScale
+        // The content fits the window's height to the screen.
+        height: idDLWalkTest.windowHeight
+
+        Component.onCompleted: checkAddSelRx = appController.isSelectedRx()
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLWalkTest.onClosing()
+            }
+        }
+
+        DLWalkTest {
+            id: idDLWalkTest
+            objectName: "idDLWalkTest"
+            anchors.fill: parent
+            visible: walkTestWindow.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idDLWalkTest.updateWindowsSize(false) }
+        }
+    }
+}
