@@ -41,11 +41,11 @@ KEPT = {
     },
     "DLDeviceListTagBar": {"ids": ["selectTag"], "properties": ["bgSelectTag"]},
     "MonitorTagFilter": {"ids": ["selectTag"], "objects": ["txtSelectTag"], "properties": ["bgSelectTag"]},
-    "DLDeviceProfiles": {
-        "ids": ["btnOKAddTXPower", "closeBtn"],
-        "objects": ["txtBtnOKAddTXPower"],
-        "properties": ["bgCloseBtn"],
-    },
+    # The window keeps its Close button and its background by name; the
+    # button and the Add TX Power popup live in documents of their own.
+    "DLDeviceProfiles": {"properties": ["bgCloseBtn", "closeBtn"]},
+    "DLDeviceProfilesCommands": {"ids": ["closeBtn"]},
+    "DLDeviceProfilesAddTxPower": {"ids": ["btnOKAddTXPower"], "objects": ["txtBtnOKAddTXPower"]},
     "MonitorPageMenu": {
         "ids": ["btnMonitor"],
         "objects": ["img_openMonitorPageList", "txtMonitorItem"],
