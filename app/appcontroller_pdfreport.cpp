@@ -6,7 +6,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "printermanager.h"
 
 namespace {
@@ -33,7 +33,7 @@ void AppController::printPdf(QVariantList aImageList, QString pathOutput, bool f
 {
     if (flagWT) {
         // The walk-test report has one image: this form cannot print it.
-        SPL_TRACE << "AppController::printPdf: page list given for a walk-test report";
+        SPL_WARN << "a page list given for a walk-test report: nothing printed";
         QMetaObject::invokeMethod(this, "printPDFReportResponse", Qt::QueuedConnection, Q_ARG(bool, false));
         return;
     }
@@ -46,7 +46,7 @@ void AppController::printPdf(QVariantList aImageList, QString pathOutput, bool f
 void AppController::printPdf(QVariant aImage, QString pathOutput, bool flagWT)
 {
     if (!flagWT) {
-        SPL_TRACE << "AppController::printPdf: single image given for a page report";
+        SPL_WARN << "a single image given for a page report: nothing printed";
         QMetaObject::invokeMethod(this, "printPDFReportResponse", Qt::QueuedConnection, Q_ARG(bool, false));
         return;
     }
@@ -66,7 +66,7 @@ void AppController::waitForReportJobs()
          findChildren<QThread *>(QStringLiteral("PdfReportJob"), Qt::FindDirectChildrenOnly)) {
         if (thread->wait(deadline))
             continue;
-        SPL_TRACE << "a PDF report job did not end in time; left running";
+        SPL_WARN << "a PDF report job did not end in time; left running";
         thread->setParent(nullptr);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "appcontroller.h"
 
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "coordination/coordinationglobals.h"
@@ -344,7 +344,8 @@ bool AppController::userScanChartPoints(const QVector<double> &frequenciesHz, co
                                         double stepMHz, QList<QPointF> *points)
 {
     if (frequenciesHz.size() != levels.size()) {
-        SPL_TRACE << "ERROR: NOT MATCH List ANT & Freq";
+        SPL_WARN << "scan chart not drawn: " << frequenciesHz.size() << " frequencies, " << levels.size()
+                 << " levels";
         return false;
     }
     QList<QPointF> curve;

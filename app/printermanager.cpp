@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QTransform>
 
-#include "common/trace.h"
+#include "common/tracewarning.h"
 
 namespace {
 constexpr int WalkTestSideMargin = 20;
@@ -61,10 +61,12 @@ void PrinterManager::printPdf()
     // A report is written only when every page holds its rendered image;
     // otherwise nothing is written (an older file of the name stays).
     bool complete = pages > 0 && m_imageList.size() >= pages;
+    if (!complete)
+        SPL_WARN << "no report written: " << pages << " pages, " << m_imageList.size() << " images";
     for (int i = 0; i < pages && complete; ++i) {
         const QImage image = toImage(m_imageList.at(i));
         if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-            SPL_TRACE << "PrinterManager::printPdf: page " << i + 1 << " has no image";
+            SPL_WARN << "no report written: page " << i + 1 << " has no image";
             complete = false;
         }
     }
@@ -100,7 +102,7 @@ void PrinterManager::printPdf()
         }
         ok = painter.end() && ok;
     } else {
-        SPL_TRACE << "PrinterManager::printPdf: the file could not be written";
+        SPL_WARN << "the PDF file could not be written: " << m_outputPath;
     }
     removePngNamesake();
     emit printFinish(ok);
@@ -128,7 +130,7 @@ void PrinterManager::printPdfWalkTest()
             painter.drawImage(QRect(0, WalkTestTop, image.width(), image.height()), image);
         ok = painter.end();
     } else {
-        SPL_TRACE << "PrinterManager::printPdfWalkTest: the file could not be written";
+        SPL_WARN << "the walk-test PDF file could not be written: " << m_outputPath;
     }
     removePngNamesake();
     emit printFinish(ok);

@@ -141,10 +141,10 @@ bool CommunicationManager::isCurrent(int channelId, const QString &ip) const
 }
 
 void CommunicationManager::onLineReceived(int channelId, const QString &ip, const QString &word,
-                                          const QByteArray &line)
+                                          const QByteArray &line, bool refusedHere)
 {
     if (isCurrent(channelId, ip))
-        emit lineReceived(ip, word, line);
+        emit lineReceived(ip, word, line, refusedHere);
 }
 
 void CommunicationManager::onTimedOut(int channelId, const QString &ip, const QString &word, int reason)

@@ -41,8 +41,9 @@ public:
 
 signals:
     // word: the command the line answers; empty for a notification or stream
-    // line that arrived on the connection.
-    void lineReceived(const QString &ip, const QString &word, const QByteArray &line);
+    // line that arrived on the connection. refusedHere: the answer of a
+    // command refused without sending it (refuseCommand).
+    void lineReceived(const QString &ip, const QString &word, const QByteArray &line, bool refusedHere);
     void responseTimeout(const QString &ip, const QString &word, int reason);
     void connected(const QString &ip);
     void socketError(const QString &ip, QAbstractSocket::SocketError error);
@@ -59,7 +60,8 @@ private:
     bool isCurrent(int channelId, const QString &ip) const;
     static void retire(const Entry &entry);
 
-    void onLineReceived(int channelId, const QString &ip, const QString &word, const QByteArray &line);
+    void onLineReceived(int channelId, const QString &ip, const QString &word, const QByteArray &line,
+                        bool refusedHere);
     void onTimedOut(int channelId, const QString &ip, const QString &word, int reason);
     void onConnected(int channelId, const QString &ip);
     void onSocketError(int channelId, const QString &ip, QAbstractSocket::SocketError error);

@@ -179,12 +179,13 @@ QList<QString> ConnectionController::trimmed(const QList<QString> &values)
 
 // ---- Replies ----
 
-void ConnectionController::onLineReceived(const QString &ip, const QString &word, const QByteArray &line)
+void ConnectionController::onLineReceived(const QString &ip, const QString &word, const QByteArray &line,
+                                          bool refusedHere)
 {
     if (word.isEmpty())
         handleNotificationLine(ip, line, Transport::Tcp);
     else
-        handleReply(ip, word, line);
+        handleReply(ip, word, line, refusedHere);
 }
 
 void ConnectionController::onResponseTimeout(const QString &ip, const QString &word, int reason)
@@ -203,7 +204,8 @@ void ConnectionController::onSocketError(const QString &ip, QAbstractSocket::Soc
     emit reponseToTCPError(error, ip);
 }
 
-void ConnectionController::handleReply(const QString &ip, const QString &word, const QByteArray &line)
+void ConnectionController::handleReply(const QString &ip, const QString &word, const QByteArray &line,
+                                       bool refusedHere)
 {
     emit commandAnswered(ip);
     const CommandModel::Line reply = CommandModel::parseLine(line);
@@ -226,7 +228,10 @@ void ConnectionController::handleReply(const QString &ip, const QString &word, c
             emit deviceBusy();
             return;
         }
-        SPL_WARN << ip << " refused " << word << " with code \"" << reply.nakCode << "\"";
+        if (refusedHere) // traced where it was refused (refuseOutOfBand)
+            SPL_TRACE << word << " for " << ip << " answered here with code \"" << reply.nakCode << "\"";
+        else
+            SPL_WARN << ip << " refused " << word << " with code \"" << reply.nakCode << "\"";
         if (isQuery)
             emit commandUnanswered(ip, word, reply.nakCode);
         else

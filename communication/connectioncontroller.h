@@ -282,12 +282,12 @@ private:
     // unit answers an invalid parameter. True when it was refused so.
     bool refuseOutOfBand(const QString &ip, const QString &word, const QList<QString> &hzTexts);
 
-    void onLineReceived(const QString &ip, const QString &word, const QByteArray &line);
+    void onLineReceived(const QString &ip, const QString &word, const QByteArray &line, bool refusedHere);
     void onDatagram(const QString &ip, const QByteArray &data);
     void onResponseTimeout(const QString &ip, const QString &word, int reason);
     void onSocketError(const QString &ip, QAbstractSocket::SocketError error);
 
-    void handleReply(const QString &ip, const QString &word, const QByteArray &line);
+    void handleReply(const QString &ip, const QString &word, const QByteArray &line, bool refusedHere);
     void emitAnswer(const QString &ip, const QString &word, const QList<QString> &values);
     void emitResult(const QString &ip, const QString &word, bool success, const QString &code);
     void handleNotificationLine(const QString &ip, const QByteArray &line, Transport transport);

@@ -5,7 +5,7 @@
 
 #include "commandrequests.h"
 #include "common/constants.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communicationmanager.h"
 
 #include <cmath>
@@ -229,8 +229,10 @@ bool ConnectionController::refuseOutOfBand(const QString &ip, const QString &wor
     const DetectedDevice::DetectedDeviceDetail &unit = found.first();
     for (const QString &hz : hzTexts) {
         if (isOutsideBand(unit.modelName, unit.bandName, hz)) {
-            SPL_TRACE << word << " for " << ip.trimmed() << " not sent: " << hz.trimmed()
-                      << " Hz lies outside the band " << unit.modelName << "_" << unit.bandName;
+            // The value is told to the caller as the unit would refuse it
+            // (code 4); the trace says that it never left the program.
+            SPL_WARN << ip.trimmed() << " " << word << " not sent: " << hz.trimmed()
+                     << " Hz lies outside the band " << unit.modelName << "_" << unit.bandName;
             if (m_communication->refuseCommand(ip, word, QStringLiteral("4")))
                 m_requests->noteSent(ip.trimmed(), word);
             return true;

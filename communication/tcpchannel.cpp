@@ -116,7 +116,7 @@ void TcpChannel::processQueue()
     if (!m_inflight->localReply.isEmpty()) {
         const Command done = *m_inflight;
         m_inflight.reset();
-        emit lineReceived(m_id, m_ip, done.word, done.localReply);
+        emit lineReceived(m_id, m_ip, done.word, done.localReply, true);
         QMetaObject::invokeMethod(this, &TcpChannel::processQueue, Qt::QueuedConnection);
         return;
     }
@@ -243,7 +243,7 @@ void TcpChannel::handleLine(const QByteArray &line)
         const Command done = *m_inflight;
         m_inflight.reset();
         noteReply(done, line);
-        emit lineReceived(m_id, m_ip, done.word, line);
+        emit lineReceived(m_id, m_ip, done.word, line, false);
         processQueue();
         return;
     }
@@ -254,7 +254,7 @@ void TcpChannel::handleLine(const QByteArray &line)
         }
         ++m_unsolicitedCount;
         noteStreamLine(word, line);
-        emit lineReceived(m_id, m_ip, QString(), line);
+        emit lineReceived(m_id, m_ip, QString(), line, false);
         return;
     }
     // Counted and traced once a second: a flood must not become a flood of traces.

@@ -81,8 +81,10 @@ public slots:
 
 signals:
     // word: the in-flight word the line answers; empty for a notification or
-    // stream line that arrived on this connection.
-    void lineReceived(int channelId, const QString &ip, const QString &word, const QByteArray &line);
+    // stream line that arrived on this connection. refusedHere: the line was
+    // made here for a command refused without sending it, not read from the unit.
+    void lineReceived(int channelId, const QString &ip, const QString &word, const QByteArray &line,
+                      bool refusedHere);
     void timedOut(int channelId, const QString &ip, const QString &word, int reason);
     void connected(int channelId, const QString &ip);
     void socketError(int channelId, const QString &ip, QAbstractSocket::SocketError error);

@@ -313,11 +313,18 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
     const QByteArray utf8 = text.toUtf8();
     text.clear();
     if (!hasFewContainers(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers)) {
-        SPL_TRACE << "too many JSON objects and arrays for the size of " << fileName;
+        SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         emit errorFromFileManager(fileId, fileErrorData);
         return false;
     }
-    const QJsonObject root = QJsonDocument::fromJson(utf8).object();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
+    if (!document.isObject()) {
+        SPL_WARN << "not a JSON object: " << fileName << " " << error.errorString();
+        emit errorFromFileManager(fileId, fileErrorData);
+        return false;
+    }
+    const QJsonObject root = document.object();
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_TRACE << "missing key " << key;

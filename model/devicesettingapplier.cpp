@@ -6,7 +6,7 @@
 #include "channel.h"
 #include "common/constants.h"
 #include "common/frequencyunits.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "connectioncontroller.h"
 #include "device.h"
 #include "devicereplyrouter.h"
@@ -324,6 +324,7 @@ void DeviceSettingApplier::onDropped(const QString &address, const QString &word
     m_failedAddresses.insert(address);
     QMetaObject::invokeMethod(
         this, [this, address]() { m_failedAddresses.remove(address); }, Qt::QueuedConnection);
+    // The connection told the time-out already.
     SPL_TRACE << "no answer from " << address << " to " << word << ": the settings were not all applied";
     emit updateFail();
 }
@@ -331,6 +332,7 @@ void DeviceSettingApplier::onDropped(const QString &address, const QString &word
 void DeviceSettingApplier::reportRefusal(const QString &operation, const QString &address, const QString &rx,
                                          const QString &errorCode)
 {
+    // The connection told the unit's refusal already.
     SPL_TRACE << "Error from " << operation << " of " << address
               << (rx.isEmpty() ? QString() : QStringLiteral(" channel ") + rx) << " is: " << errorCode;
     emit updateFail();
@@ -375,7 +377,7 @@ void DeviceSettingApplier::applyDeviceSetting(ConnectionController *controller,
     // A linked unit that is offline would miss the settings: none is sent.
     for (const Device *unit : qAsConst(units)) {
         if (unit->matchedStatus() && !unit->devicePowerStatus()) {
-            SPL_TRACE << "unit " << unit->id() << " is offline: nothing applied";
+            SPL_WARN << "unit " << unit->id() << " is offline: nothing applied";
             emit updateFail();
             emit unitOffline();
             return;
@@ -385,8 +387,8 @@ void DeviceSettingApplier::applyDeviceSetting(ConnectionController *controller,
     bool valid = true;
     for (Device *unit : qAsConst(units)) {
         if (unit->getAddedChannels().size() != ctx.tpl->channels.size()) {
-            SPL_TRACE << "unit " << unit->id() << " has " << unit->getAddedChannels().size()
-                      << " channels, the settings " << ctx.tpl->channels.size() << ": nothing applied";
+            SPL_WARN << "unit " << unit->id() << " has " << unit->getAddedChannels().size()
+                     << " channels, the settings " << ctx.tpl->channels.size() << ": nothing applied";
             valid = false;
         } else if (indexTab == SystemTab) {
             valid = validateSystem(ctx, unit);
@@ -396,7 +398,7 @@ void DeviceSettingApplier::applyDeviceSetting(ConnectionController *controller,
         if (!valid)
             break;
         if (unit->matchedStatus() && !controller) {
-            SPL_TRACE << "no connection to the devices: nothing applied";
+            SPL_WARN << "no connection to the devices: nothing applied";
             valid = false;
             break;
         }
@@ -434,7 +436,7 @@ bool DeviceSettingApplier::validateSystem(const Context &ctx, Device *unit) cons
     if (tpl.deviceType == CATEGORY_BATTERY_CHARGER) {
         const QString label = chosen(tpl.chargerLabelName, unit->chargerLabelName());
         if (unit->matchedStatus() && !isValidChargerLabel(label)) {
-            SPL_TRACE << "charger label refused for unit " << unit->id();
+            SPL_WARN << "charger label refused for unit " << unit->id();
             return false;
         }
         return true;
@@ -446,12 +448,12 @@ bool DeviceSettingApplier::validateSystem(const Context &ctx, Device *unit) cons
         if (!t || !u)
             return false;
         if (!isMarker(t->channelName()) && !isValidChannelName(t->channelName())) {
-            SPL_TRACE << "channel name refused for unit " << unit->id() << " channel " << u->rx();
+            SPL_WARN << "channel name refused for unit " << unit->id() << " channel " << u->rx();
             return false;
         }
         // No built-in PIN: a channel without one cannot be written.
         if (unit->matchedStatus() && !isValidPin(chosen(t->userPIN(), u->userPIN()))) {
-            SPL_TRACE << "no valid user PIN for unit " << unit->id() << " channel " << u->rx();
+            SPL_WARN << "no valid user PIN for unit " << unit->id() << " channel " << u->rx();
             return false;
         }
     }
@@ -463,7 +465,7 @@ bool DeviceSettingApplier::validateNetwork(const Context &ctx, Device *unit) con
     const QString bad = invalidNetworkValue(networkValuesFor(*ctx.tpl, unit, ctx.multiSelection));
     if (bad.isEmpty())
         return true;
-    SPL_TRACE << "network value " << bad << " refused for unit " << unit->id();
+    SPL_WARN << "network value " << bad << " refused for unit " << unit->id();
     return false;
 }
 

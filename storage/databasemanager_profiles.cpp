@@ -67,6 +67,8 @@ QStringList libraryTables()
 
 bool DataBaseManager::insertTableManufacture(const QString &name, bool isPresetData, int *insertedId)
 {
+    if (!openDatabase())
+        return false;
     const bool ok = insertRow(
         TABLE_MANUFACTURE, {{QStringLiteral("name"), name}, {QStringLiteral("ispresetdata"), isPresetData}},
         insertedId);
@@ -268,6 +270,8 @@ void DataBaseManager::getDeviceLibrary()
     SPL_TRACE << "reading the model-profile library";
     // The records of an earlier read belong to whoever took them.
     m_manufactureList.clear();
+    if (!openDatabase())
+        return;
     queryManufacture();
     queryModel();
     queryBand();

@@ -47,6 +47,8 @@ bool DataBaseManager::insertTVCHSetting(const TvChannelSettingRow &setting)
                   QStringLiteral(" (name, comment, area, region, state, city, guard_band, tv_ch_list) "
                                  "VALUES (:name, :comment, :area, :region, :state, :city, :guard_band, "
                                  ":tv_ch_list)");
+    if (!openDatabase())
+        return false;
     if (m_tvSettingKeyed)
         sql += QStringLiteral(" ON CONFLICT (area, region, state, city) DO UPDATE SET name = excluded.name, "
                               "comment = excluded.comment, guard_band = excluded.guard_band, "
@@ -100,6 +102,8 @@ bool DataBaseManager::checkTVCHSetting(const QString &area, const QString &regio
 
 QJsonDocument DataBaseManager::getTVCHSetting(const QString &area)
 {
+    if (!openDatabase())
+        return QJsonDocument();
     return readTVCHSetting(*getDatabase(), area);
 }
 

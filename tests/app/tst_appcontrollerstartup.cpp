@@ -467,8 +467,8 @@ void TestAppControllerStartup::dataFileInUseIsWaitedForAndTold()
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
     }
     if (releaseAfterMs < 0) {
+        // Told once; the library is not read from a file given up.
         expectFailureTrace(QStringLiteral("table check not prepared: database is locked"));
-        expectFailureTrace(QStringLiteral("manufacturers not read"));
     }
 
     TestAppController *controller = fixture.controller();

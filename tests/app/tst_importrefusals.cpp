@@ -71,7 +71,8 @@ void TestImportRefusals::refusedImport_data()
     QTest::newRow("list: empty file") << true << "empty.json" << QByteArray("") << 2 << "file is empty: ";
     QTest::newRow("list: wrong extension")
         << true << "units.txt" << QByteArray("{}") << 4 << "wrong extension: ";
-    QTest::newRow("list: not JSON") << true << "garbage.json" << QByteArray("device_list_info") << 5 << "";
+    QTest::newRow("list: not JSON") << true << "garbage.json" << QByteArray("device_list_info") << 5
+                                    << "not a JSON object: ";
     QTest::newRow("list: key missing") << true << "nokey.json" << QByteArray("{\"other\": []}") << 5 << "";
     QTest::newRow("list: list of the wrong type")
         << true << "wrongtype.json" << QByteArray("{\"device_list_info\": {\"device_list\": 7}}") << 5 << "";

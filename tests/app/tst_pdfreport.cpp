@@ -7,6 +7,7 @@
 
 #include "app/printermanager.h"
 #include "fixture_appcontroller.h"
+#include "tests/support/expectedwarning.h"
 
 // PDF reports: pages, blank pages, tall and narrow images, the walk-test form,
 // the answer to every call and the temporary image beside the output.
@@ -18,6 +19,7 @@ private slots:
     void cleanupTestCase();
     void pages_data();
     void pages();
+    void walkTest_data();
     void walkTest();
     void mismatchedFormAnswers();
     void pngNamesake_data();
@@ -84,27 +86,34 @@ void TestPdfReport::pages_data()
     QTest::addColumn<bool>("missingFolder");
     QTest::addColumn<bool>("result");
     QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("trace"); // the failure traced; empty: none
     const QVariant a4 = QVariant::fromValue(filled(794, 1123));
-    QTest::newRow("three A4 pages") << QVariantList{a4, a4, a4} << 3 << false << true << 3;
-    QTest::newRow("five images, three pages") << QVariantList{a4, a4, a4, a4, a4} << 3 << false << true << 3;
+    QTest::newRow("three A4 pages") << QVariantList{a4, a4, a4} << 3 << false << true << 3 << "";
+    QTest::newRow("five images, three pages")
+        << QVariantList{a4, a4, a4, a4, a4} << 3 << false << true << 3 << "";
     // A page without its rendered image: no report is written.
-    QTest::newRow("null page 2") << QVariantList{a4, QVariant(), a4} << 3 << false << false << -1;
+    QTest::newRow("null page 2") << QVariantList{a4, QVariant(), a4} << 3 << false << false << -1
+                                 << "no report written: page 2 has no image";
     QTest::newRow("empty image on page 1")
-        << QVariantList{QVariant::fromValue(QImage()), a4, a4} << 3 << false << false << -1;
+        << QVariantList{QVariant::fromValue(QImage()), a4, a4} << 3 << false << false << -1
+        << "no report written: page 1 has no image";
     QTest::newRow("zero-sized image on page 3")
         << QVariantList{a4, a4, QVariant::fromValue(QImage(0, 0, QImage::Format_ARGB32))} << 3 << false
-        << false << -1;
+        << false << -1 << "no report written: page 3 has no image";
     QTest::newRow("narrower than the page")
-        << QVariantList{QVariant::fromValue(filled(100, 80))} << 1 << false << true << 1;
+        << QVariantList{QVariant::fromValue(filled(100, 80))} << 1 << false << true << 1 << "";
     // Each page image is one sheet, however tall: the report keeps its page count.
     QTest::newRow("taller than the page fits one sheet")
-        << QVariantList{QVariant::fromValue(filled(794, 3000))} << 1 << false << true << 1;
+        << QVariantList{QVariant::fromValue(filled(794, 3000))} << 1 << false << true << 1 << "";
     QTest::newRow("report pages, a little taller than A4")
         << QVariantList{QVariant::fromValue(filled(1600, 2300)), QVariant::fromValue(filled(1600, 2300))} << 2
-        << false << true << 2;
-    QTest::newRow("fewer images than pages") << QVariantList{a4} << 3 << false << false << -1;
-    QTest::newRow("no page") << QVariantList{} << 0 << false << false << -1;
-    QTest::newRow("missing folder") << QVariantList{a4} << 1 << true << false << -1;
+        << false << true << 2 << "";
+    QTest::newRow("fewer images than pages")
+        << QVariantList{a4} << 3 << false << false << -1 << "no report written: 3 pages, 1 images";
+    QTest::newRow("no page") << QVariantList{} << 0 << false << false << -1
+                             << "no report written: 0 pages, 0 images";
+    QTest::newRow("missing folder") << QVariantList{a4} << 1 << true << false << -1
+                                    << "the PDF file could not be written: ";
 }
 
 void TestPdfReport::pages()
@@ -114,9 +123,12 @@ void TestPdfReport::pages()
     QFETCH(bool, missingFolder);
     QFETCH(bool, result);
     QFETCH(int, pages);
+    QFETCH(QString, trace);
     const QString path = missingFolder
                              ? m_out.filePath("no/such/folder/report.pdf")
                              : m_out.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    if (!trace.isEmpty())
+        expectFailureTrace(missingFolder ? trace + path : trace);
     QSignalSpy spy(m_controller, &AppController::printPDFReportFinished);
     m_controller->printPdf(images, path, false, numberOfPage);
     QVERIFY(waitForAnswer(spy));
@@ -125,18 +137,34 @@ void TestPdfReport::pages()
     QCOMPARE(pageCount(path), pages);
 }
 
+void TestPdfReport::walkTest_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("written") << "walktest.pdf" << true << 1;
+    QTest::newRow("missing folder") << "no/such/folder/walktest.pdf" << false << -1;
+}
+
 void TestPdfReport::walkTest()
 {
-    const QString path = m_out.filePath("walktest.pdf");
+    QFETCH(QString, name);
+    QFETCH(bool, result);
+    QFETCH(int, pages);
+    const QString path = m_out.filePath(name);
+    if (!result)
+        expectFailureTrace(QStringLiteral("the walk-test PDF file could not be written: ") + path);
     QSignalSpy spy(m_controller, &AppController::printPDFReportFinished);
     m_controller->printPdf(QVariant::fromValue(filled(3000, 2000)), path, true);
     QVERIFY(waitForAnswer(spy));
-    QVERIFY(spy.first().first().toBool());
-    QCOMPARE(pageCount(path), 1);
+    QCOMPARE(spy.first().first().toBool(), result);
+    QCOMPARE(pageCount(path), pages);
 }
 
 void TestPdfReport::mismatchedFormAnswers()
 {
+    expectFailureTrace(QStringLiteral("a page list given for a walk-test report: nothing printed"));
+    expectFailureTrace(QStringLiteral("a single image given for a page report: nothing printed"));
     QSignalSpy spy(m_controller, &AppController::printPDFReportFinished);
     m_controller->printPdf(QVariantList{QVariant::fromValue(filled(10, 10))}, m_out.filePath("m1.pdf"), true,
                            1);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "fixture_appcontroller.h"
+#include "tests/support/expectedwarning.h"
 
 // The walk-test report as the Walk Test window asks for it from QML: the
 // chosen file's URL made a local path, and the grabbed image (a variant)
@@ -56,6 +57,8 @@ void TestWalkTestReport::printFromQml()
     QFETCH(bool, written);
     const QString path = m_out.filePath(name);
     const QString url = QUrl::fromLocalFile(path).toString();
+    if (!written)
+        expectFailureTrace(QStringLiteral("the walk-test PDF file could not be written: ") + path);
 
     QImage page(890, 760, QImage::Format_ARGB32_Premultiplied);
     page.fill(QColor("#3d474c"));

@@ -6,6 +6,7 @@
 #include "datamanager/datamanager.h"
 #include "fixture_appcontroller.h"
 #include "model/walktestresult.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QLineSeries>
 #include <QQmlComponent>
@@ -104,6 +105,7 @@ void TestWalkTestSlots::chartCurve()
 void TestWalkTestSlots::chartSeriesUnchangedForUnequalLists()
 {
     Points curve{{1.0, 2.0}};
+    expectFailureTrace(QStringLiteral("scan chart not drawn: 2 frequencies, 1 levels"));
     QVERIFY(!AppController::userScanChartPoints({470000000.0, 470100000.0}, {-50}, 0.1, &curve));
     QCOMPARE(curve, (Points{{1.0, 2.0}}));
 

@@ -192,9 +192,10 @@ void TestBandWrites::writes_data()
     };
     QTest::newRow("sprrx inside") << m_larkIp << "sprrx" << rx("807500000") << true << true << "";
     QTest::newRow("sprrx at the upper edge") << m_larkIp << "sprrx" << rx("809750000") << true << true << "";
-    // Refused without a word sent, as the unit itself would refuse it.
+    // Refused without a word sent, as the unit itself would refuse it; the
+    // trace tells that the program kept it back.
     QTest::newRow("sprrx outside") << m_larkIp << "sprrx" << rx("474050000") << false << false
-                                   << "refused sprrx with code \"4\"";
+                                   << "sprrx not sent: 474050000 Hz lies outside the band";
     QTest::newRow("sprrx by group and channel")
         << m_larkIp << "sprrx" << Write([](ConnectionController &c, const QString &ip) {
                c.changeReceivingParametersSetting(ip, "1", "", "1", "1");
@@ -202,7 +203,8 @@ void TestBandWrites::writes_data()
         << true << true << "";
     QTest::newRow("sprgr inside") << m_larkIp << "sprgr" << table("808000000") << true << true << "";
     QTest::newRow("sprgr with one slot outside")
-        << m_larkIp << "sprgr" << table("474050000") << false << false << "refused sprgr with code \"4\"";
+        << m_larkIp << "sprgr" << table("474050000") << false << false
+        << "sprgr not sent: 474050000 Hz lies outside the band";
     // Sent as before; the unit itself answers.
     QTest::newRow("unknown band") << m_unknownBandIp << "sprrx" << rx("474050000") << true << true << "";
 }
@@ -241,7 +243,7 @@ void TestBandWrites::writes()
 // reply first, one queued after it goes out and is answered after it.
 void TestBandWrites::refusalKeepsTheOrderOfReplies()
 {
-    expectFailureTrace(QStringLiteral("refused sprrx with code \"4\""));
+    expectFailureTrace(QStringLiteral("sprrx not sent: 474050000 Hz"));
     expectFailureTrace(QStringLiteral("refused sprrx with code \"7\""));
     QSignalSpy rxSpy(m_controller.get(), &ConnectionController::responseChangeReceivingParametersSetting);
     m_lark->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::nak(7), 1);

@@ -576,6 +576,7 @@ void TestDeviceApply::channelCountMismatchAppliesNothing()
     b->clearChannels();
 
     QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
+    expectFailureTrace(QStringLiteral("unit 2 has 0 channels, the settings 2: nothing applied"));
     apply(QStringLiteral("1:2"), DeviceSettingApplier::SystemTab);
     QCOMPARE(fails.size(), 1);
     // The unit listed before the mismatching one is not touched either.
@@ -607,6 +608,7 @@ void TestDeviceApply::offlineUnitAppliesNothing()
 
     QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
     QSignalSpy offline(m_applier, &DeviceSettingApplier::unitOffline);
+    expectFailureTrace(QStringLiteral("unit 3 is offline: nothing applied"));
     apply(QStringLiteral("1:2:3"), tab, true);
     QCOMPARE(fails.size(), 1);
     QCOMPARE(offline.size(), 1);

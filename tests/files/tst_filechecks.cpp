@@ -95,80 +95,89 @@ void TestFileChecks::checkCorrectImportFile_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("code"); // 0: accepted, no signal
+    // The trace of a file refused for its content ({path}: the file's path);
+    // empty: the reader's own refusal (readerRefusalTrace) or none.
+    QTest::addColumn<QString>("contentRefusal");
 
     // The extension is tested before the file is touched: a missing file with
     // a wrong extension still gives 4, not 1.
-    QTest::newRow("upper-case JSON") << 2 << "devices.JSON" << NotCreated << 4;
-    QTest::newRow("no extension") << 4 << "exclusions" << NotCreated << 4;
-    QTest::newRow("trailing dot") << 4 << "exclusions." << NotCreated << 4;
-    QTest::newRow("project as json") << 10 << "site.json" << NotCreated << 4;
-    QTest::newRow("json as project") << 3 << "tv.splproj" << NotCreated << 4;
-    QTest::newRow("csv as json") << 8 << "groups.json" << NotCreated << 4;
+    QTest::newRow("upper-case JSON") << 2 << "devices.JSON" << NotCreated << 4 << "";
+    QTest::newRow("no extension") << 4 << "exclusions" << NotCreated << 4 << "";
+    QTest::newRow("trailing dot") << 4 << "exclusions." << NotCreated << 4 << "";
+    QTest::newRow("project as json") << 10 << "site.json" << NotCreated << 4 << "";
+    QTest::newRow("json as project") << 3 << "tv.splproj" << NotCreated << 4 << "";
+    QTest::newRow("csv as json") << 8 << "groups.json" << NotCreated << 4 << "";
 
-    QTest::newRow("missing json") << 4 << "missing.json" << NotCreated << 1;
-    QTest::newRow("missing project") << 10 << "missing.splproj" << NotCreated << 1;
-    QTest::newRow("missing csv") << 8 << "missing.csv" << NotCreated << 1;
+    QTest::newRow("missing json") << 4 << "missing.json" << NotCreated << 1 << "";
+    QTest::newRow("missing project") << 10 << "missing.splproj" << NotCreated << 1 << "";
+    QTest::newRow("missing csv") << 8 << "missing.csv" << NotCreated << 1 << "";
 
-    QTest::newRow("empty json") << 6 << "scan.json" << QByteArray() << 2;
-    QTest::newRow("empty project") << 10 << "site.splproj" << QByteArray() << 2;
-    QTest::newRow("empty csv") << 8 << "groups.csv" << QByteArray() << 2;
-    QTest::newRow("csv of one line break") << 8 << "groups.csv" << QByteArray("\n") << 0;
+    QTest::newRow("empty json") << 6 << "scan.json" << QByteArray() << 2 << "";
+    QTest::newRow("empty project") << 10 << "site.splproj" << QByteArray() << 2 << "";
+    QTest::newRow("empty csv") << 8 << "groups.csv" << QByteArray() << 2 << "";
+    QTest::newRow("csv of one line break") << 8 << "groups.csv" << QByteArray("\n") << 0 << "";
 
-    QTest::newRow("json array") << 4 << "ex.json" << QByteArray("[]") << 5;
-    QTest::newRow("not json") << 3 << "tv.json" << QByteArray("hello") << 5;
-    QTest::newRow("wrong top-level key") << 5 << "in.json" << QByteArray(R"({"exclusions": {}})") << 5;
+    QTest::newRow("json array") << 4 << "ex.json" << QByteArray("[]") << 5 << "not a JSON object: {path}";
+    QTest::newRow("not json") << 3 << "tv.json" << QByteArray("hello") << 5 << "not a JSON object: {path}";
+    QTest::newRow("wrong top-level key") << 5 << "in.json" << QByteArray(R"({"exclusions": {}})") << 5 << "";
     QTest::newRow("key nested, not top-level")
-        << 7 << "walk.json" << QByteArray(R"({"data": {"walk_test_result": {}}})") << 5;
+        << 7 << "walk.json" << QByteArray(R"({"data": {"walk_test_result": {}}})") << 5 << "";
 
-    QTest::newRow("id 0") << 0 << "m.json" << QByteArray(R"({"model_profile": []})") << 0;
-    QTest::newRow("id 1") << 1 << "m.json" << QByteArray(R"({"model_profile": []})") << 0;
-    QTest::newRow("id 2") << 2 << "d.json" << QByteArray(R"({"device_list_info": {"device_list": []}})") << 0;
-    QTest::newRow("id 3") << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": []})") << 0;
-    QTest::newRow("id 4") << 4 << "e.json" << QByteArray(R"({"exclusions": {"ex_band_list": []}})") << 0;
-    QTest::newRow("id 5") << 5 << "i.json" << QByteArray(R"({"inclusions": {"in_band_list": []}})") << 0;
-    QTest::newRow("id 6") << 6 << "u.json" << QByteArray(R"({"user_scan": {}})") << 0;
+    QTest::newRow("id 0") << 0 << "m.json" << QByteArray(R"({"model_profile": []})") << 0 << "";
+    QTest::newRow("id 1") << 1 << "m.json" << QByteArray(R"({"model_profile": []})") << 0 << "";
+    QTest::newRow("id 2") << 2 << "d.json" << QByteArray(R"({"device_list_info": {"device_list": []}})") << 0
+                          << "";
+    QTest::newRow("id 3") << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": []})") << 0 << "";
+    QTest::newRow("id 4") << 4 << "e.json" << QByteArray(R"({"exclusions": {"ex_band_list": []}})") << 0
+                          << "";
+    QTest::newRow("id 5") << 5 << "i.json" << QByteArray(R"({"inclusions": {"in_band_list": []}})") << 0
+                          << "";
+    QTest::newRow("id 6") << 6 << "u.json" << QByteArray(R"({"user_scan": {}})") << 0 << "";
     QTest::newRow("id 7") << 7 << "w.json" << QByteArray(R"({"walk_test_result": {"test_result_list": []}})")
-                          << 0;
+                          << 0 << "";
     QTest::newRow("json with CRLF") << 4 << "e.json"
-                                    << QByteArray("{\r\n\"exclusions\": {\"ex_band_list\": []}\r\n}\r\n")
-                                    << 0;
+                                    << QByteArray("{\r\n\"exclusions\": {\"ex_band_list\": []}\r\n}\r\n") << 0
+                                    << "";
 
     // A single file without the list it exists for (or with another type in
     // its place) would import nothing while reporting success.
-    QTest::newRow("model profile not a list") << 0 << "m.json" << QByteArray(R"({"model_profile": 1})") << 5;
+    QTest::newRow("model profile not a list")
+        << 0 << "m.json" << QByteArray(R"({"model_profile": 1})") << 5 << "";
     QTest::newRow("device file without list")
-        << 2 << "d.json" << QByteArray(R"({"device_list_info": {}})") << 5;
+        << 2 << "d.json" << QByteArray(R"({"device_list_info": {}})") << 5 << "";
     QTest::newRow("device list an object")
-        << 2 << "d.json" << QByteArray(R"({"device_list_info": {"device_list": {}}})") << 5;
+        << 2 << "d.json" << QByteArray(R"({"device_list_info": {"device_list": {}}})") << 5 << "";
     QTest::newRow("TV settings an object")
-        << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": {}})") << 5;
-    QTest::newRow("exclusions without list") << 4 << "e.json" << QByteArray(R"({"exclusions": {}})") << 5;
+        << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": {}})") << 5 << "";
+    QTest::newRow("exclusions without list")
+        << 4 << "e.json" << QByteArray(R"({"exclusions": {}})") << 5 << "";
     QTest::newRow("exclusions list a number")
-        << 4 << "e.json" << QByteArray(R"({"exclusions": {"ex_band_list": 3}})") << 5;
-    QTest::newRow("inclusions an array") << 5 << "i.json" << QByteArray(R"({"inclusions": []})") << 5;
+        << 4 << "e.json" << QByteArray(R"({"exclusions": {"ex_band_list": 3}})") << 5 << "";
+    QTest::newRow("inclusions an array") << 5 << "i.json" << QByteArray(R"({"inclusions": []})") << 5 << "";
     QTest::newRow("walk test without list")
-        << 7 << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 5;
+        << 7 << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 5 << "";
 
     // A NUL byte would silently end the text every conversion sees.
     QTest::newRow("json with NUL byte")
-        << 4 << "e.json" << QByteArray("{\"exclusions\": {\"ex_band_list\": []}}\0{}", 39) << 5;
+        << 4 << "e.json" << QByteArray("{\"exclusions\": {\"ex_band_list\": []}}\0{}", 39) << 5 << "";
     QTest::newRow("project with NUL byte")
-        << 10 << "p.splproj" << projectWithKeys(ProjectKeys) + QByteArray(1, '\0') << 5;
-    QTest::newRow("csv with NUL byte") << 8 << "g.csv" << QByteArray("group,enable\n\0", 14) << 5;
+        << 10 << "p.splproj" << projectWithKeys(ProjectKeys) + QByteArray(1, '\0') << 5 << "";
+    QTest::newRow("csv with NUL byte") << 8 << "g.csv" << QByteArray("group,enable\n\0", 14) << 5 << "";
 
-    QTest::newRow("id 9 has no reader") << 9 << "report.csv" << QByteArray("a") << 3;
-    QTest::newRow("id 11 has no reader") << 11 << "MultiPointData.txt" << QByteArray("a") << 3;
-    QTest::newRow("negative id") << -1 << "e.json" << QByteArray(R"({"exclusions": {}})") << 3;
+    QTest::newRow("id 9 has no reader") << 9 << "report.csv" << QByteArray("a") << 3 << "";
+    QTest::newRow("id 11 has no reader") << 11 << "MultiPointData.txt" << QByteArray("a") << 3 << "";
+    QTest::newRow("negative id") << -1 << "e.json" << QByteArray(R"({"exclusions": {}})") << 3 << "";
 
     QTest::newRow("project: ten keys, no project_properties")
-        << 10 << "p.splproj" << projectWithKeys(ProjectKeys) << 0;
+        << 10 << "p.splproj" << projectWithKeys(ProjectKeys) << 0 << "";
     QStringList withoutMonitor = ProjectKeys;
     withoutMonitor.removeAll(QStringLiteral("monitor_window"));
     QTest::newRow("project without monitor_window")
-        << 10 << "p.splproj" << projectWithKeys(withoutMonitor) << 5;
+        << 10 << "p.splproj" << projectWithKeys(withoutMonitor) << 5 << "";
     QStringList withoutSystem = ProjectKeys;
     withoutSystem.removeAll(QStringLiteral("system_info"));
-    QTest::newRow("project without system_info") << 10 << "p.splproj" << projectWithKeys(withoutSystem) << 5;
+    QTest::newRow("project without system_info")
+        << 10 << "p.splproj" << projectWithKeys(withoutSystem) << 5 << "";
 }
 
 void TestFileChecks::checkCorrectImportFile()
@@ -177,6 +186,7 @@ void TestFileChecks::checkCorrectImportFile()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
     QFETCH(int, code);
+    QFETCH(QString, contentRefusal);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
@@ -186,7 +196,8 @@ void TestFileChecks::checkCorrectImportFile()
     FileManager manager;
     QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
     QSignalSpy successes(&manager, &FileManager::processSuccess);
-    const QString refusal = readerRefusalTrace(code, path, content);
+    const QString refusal = contentRefusal.isEmpty() ? readerRefusalTrace(code, path, content)
+                                                     : contentRefusal.replace(QLatin1String("{path}"), path);
     if (!refusal.isEmpty())
         expectFailureTrace(refusal);
 
@@ -301,16 +312,19 @@ void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed()
     text.insert(text.size() - 1, extra);
     QVERIFY(writeBytes(path, text));
 
-    // The background open's read, and the check before the open; the read
+    // The background open's read, and the check before the open; each
     // traces the refusal.
+    const QString refusal = QStringLiteral("too many JSON objects and arrays for the size of ") + path;
     if (!accepted)
-        expectFailureTrace(QStringLiteral("too many JSON objects and arrays for the size of ") + path);
+        expectFailureTrace(refusal);
     QJsonObject root;
     const int code = accepted ? FileManager::fileReadSuccess : FileManager::fileErrorData;
     QCOMPARE(FileManager::readCheckedRoot(path, FileManager::idProject, root), code);
     QCOMPARE(root.isEmpty(), !accepted);
     FileManager manager;
     QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
+    if (!accepted)
+        expectFailureTrace(refusal);
     QCOMPARE(manager.checkCorrectImportFile(path, FileManager::idProject), accepted);
     QCOMPARE(errors.count(), accepted ? 0 : 1);
 }

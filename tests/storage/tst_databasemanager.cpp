@@ -317,6 +317,7 @@ void TestDataBaseManager::unopenableDatabaseFailsCleanly()
 
     std::unique_ptr<DataBaseManager> manager;
     {
+        // Told once, at the start; the calls below fail without a trace.
         MessageCatcher messages;
         manager = std::make_unique<DataBaseManager>();
         QVERIFY(messages.contains("cannot open"));
@@ -339,17 +340,13 @@ void TestDataBaseManager::unopenableDatabaseFailsCleanly()
     QVERIFY(!manager->checkExistManufactureData());
     QVERIFY(!manager->checkExistTable("Manufacture"));
     QVERIFY(!manager->deleteAllDataOfTable("Manufacture"));
-    expectFailureTrace(QStringLiteral("insert into Manufacture not prepared"));
     QVERIFY(!manager->insertTableManufacture("Maker", false));
     QVERIFY(!manager->rewriteModelProfiles({}));
     QVERIFY(!manager->beginTransaction());
-    expectFailureTrace(QStringLiteral("TV-channel setting insert not prepared"));
     QVERIFY(!manager->insertTVCHSetting(TvChannelSettingRow()));
-    expectFailureTrace(QStringLiteral("TV-channel settings not read"));
     QVERIFY(manager->getTVCHSetting(QString()).isNull());
     manager->getTagList();
     QVERIFY(manager->getListTag().isEmpty());
-    expectFailureTrace(QStringLiteral("manufacturers not read"));
     manager->getDeviceLibrary();
     QVERIFY(manager->getListManufacture().isEmpty());
     manager->queryMasterDevice();
