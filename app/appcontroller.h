@@ -801,6 +801,11 @@ public slots:
     double correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
                              bool isFreqStart = true);
     bool checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand = QString());
+    // A typed frequency in MHz with its fraction on the 25 kHz grid, as the
+    // lower edge of a range in 150 - 2000 MHz (FrequencyEntry::snapTo25kHzGrid).
+    double snapFrequencyTo25kHzGrid(double mhz) const;
+    // The key of a model and band in the model-band tables ("MODEL_BAND").
+    QString modelBandKey(QString modelName, QString bandName) const;
     bool isValidFreq(double inFreq, QString strModelBand = QString());
     // The profile editor's library: a new manufacturer, the whole list replaced.
     void addNewManufacture(Manufacture *manuFactureObj);

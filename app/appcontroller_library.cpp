@@ -6,6 +6,7 @@
 #include "common/constants.h"
 #include "common/trace.h"
 #include "datamanager/datamanager.h"
+#include "datamanager/frequencyentry.h"
 #include "files/filemanager.h"
 #include "framebase.h"
 #include "model/spacing.h"
@@ -267,6 +268,16 @@ double AppController::correctFreqByStep(double inFreq, double dStartFreq, double
                                         bool isFreqStart)
 {
     return m_dataManager->correctFreqByStep(inFreq, dStartFreq, dEndFreq, dFreqStep, isFreqStart);
+}
+
+double AppController::snapFrequencyTo25kHzGrid(double mhz) const
+{
+    return FrequencyEntry::snapTo25kHzGrid(mhz);
+}
+
+QString AppController::modelBandKey(QString modelName, QString bandName) const
+{
+    return ::modelBandKey(modelName, bandName);
 }
 
 bool AppController::checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand)

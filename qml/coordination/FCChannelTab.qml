@@ -497,7 +497,7 @@ Rectangle {
     // must not let the snap leave the band); a text with three decimals.
     function correctedFrequency(typed, channel) {
         var frequence = Number(typed)
-        var modelBand = String(channel.modelName).trim() + "_" + String(channel.bandName).trim()
+        var modelBand = appController.modelBandKey(String(channel.modelName), String(channel.bandName))
         frequence = appController.correctFreqByStep(frequence, false, true, modelBand)
         frequence = clampToBand(frequence, channel)
         frequence = Number(frequence).toFixed(3)

@@ -326,7 +326,7 @@ Row {
                                     deviceMain.subRemoteNotification)
 
             function modelBandKey() {
-                return device.strCurModelName.trim() + "_" + device.strCurBandName.trim()
+                return appController.modelBandKey(device.strCurModelName, device.strCurBandName)
             }
 
             function plainValues() {

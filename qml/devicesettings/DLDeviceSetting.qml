@@ -617,7 +617,7 @@ DLDeviceSettingFrame {
         var list = rpDeviceSettingSystem.model
         if (!list || !list.length || !list[0])
             return ""
-        return String(list[0].modelName).trim() + "_" + String(list[0].bandName).trim()
+        return appController.modelBandKey(String(list[0].modelName), String(list[0].bandName))
     }
 
     // A typed frequency placed on the receiver's plan and the 25 kHz grid,

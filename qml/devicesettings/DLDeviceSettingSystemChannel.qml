@@ -149,10 +149,7 @@ Rectangle {
                 field.text = field.prevTextStart
             return
         }
-        var devices = rpDeviceSettingSystem.model
-        var first = devices && devices.length > 0 ? devices[0] : null
-        var modelBand = first ? String(first.modelName).trim() + "_"
-                                + String(first.bandName).trim() : ""
+        var modelBand = modelBandOfFirstDevice()
         var v = appController.correctFreqByStep(Number(t), false, true, modelBand)
         v = settingQML.formatFrequencyWithStep25KHz(Number(v).toFixed(3))
         // The 25 kHz snap can leave a band edge that is off that grid.
@@ -504,7 +501,7 @@ Rectangle {
     function modelBandOfFirstDevice() {
         var devices = rpDeviceSettingSystem.model
         var first = devices && devices.length > 0 ? devices[0] : null
-        return first ? String(first.modelName).trim() + "_" + String(first.bandName).trim() : ""
+        return first ? appController.modelBandKey(String(first.modelName), String(first.bandName)) : ""
     }
 
     // ---- User PIN ----

@@ -1157,7 +1157,7 @@ Rectangle {
 
     function checkSpecificValue(isStart, field, otherField, record, index) {
         field.text = field.text.trim()
-        var key = txtInModelDetail.text.trim() + "_" + txtInBandDetail.text.trim()
+        var key = appController.modelBandKey(txtInModelDetail.text, txtInBandDetail.text)
         if (isShowingDlg !== false)
             return
         var entry = arrayFrequencyRange[index]

@@ -519,26 +519,12 @@ Item {
         return Number(val).toFixed(3)
     }
 
-    // Moves a typed frequency onto the tuning grid: the whole MHz are kept,
-    // the fraction is snapped to 25 kHz, then the result goes onto the step
-    // grid as the lower edge of a range.
+    // Moves a typed frequency (a number or its text) onto the tuning grid:
+    // the whole MHz are kept, the fraction is snapped to 25 kHz, then the
+    // result goes onto the step grid as the lower edge of a range; a text
+    // that is no number gives the lowest frequency.
     function formatFrequencyWithStep25KHz(freqValue) {
-        console.debug("freqValue = " + freqValue)
-        var text = String(freqValue).trim()
-        var pieces = text.split(".")
-        var whole = Number(pieces[0])
-        var freq
-        if (text === "" || isNaN(whole)) {
-            freq = minFreqValue
-        } else if (pieces.length < 2) {
-            freq = whole
-        } else {
-            var fraction = Number("0." + pieces[pieces.length - 1])
-            if (isNaN(fraction))
-                fraction = 0
-            freq = Number(String(whole + appController.getCorrectFreqByNormalStep(fraction)))
-        }
-        return appController.correctFreqByStep(freq, true, true)
+        return appController.snapFrequencyTo25kHzGrid(Number(freqValue))
     }
 
     function checkExistIn_ArrayID(arr_input, id) {

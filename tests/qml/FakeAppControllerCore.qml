@@ -355,6 +355,8 @@ FakeAppControllerBase {
     function resetAllMultiPointOfChannels() { return _call("resetAllMultiPointOfChannels", arguments, undefined) }
     function getCorrectFreqByNormalStep(inFreq) { return _call("getCorrectFreqByNormalStep", arguments, _recorded("getCorrectFreqByNormalStep", arguments, _snap25kHz(inFreq))) }
     function correctFreqByStep(inFreq) { return _call("correctFreqByStep", arguments, inFreq) }
+    function snapFrequencyTo25kHzGrid(mhz) { return _call("snapFrequencyTo25kHzGrid", arguments, FrequencyEntryRules.snapTo25kHzGrid(mhz)) }
+    function modelBandKey(modelName, bandName) { return _call("modelBandKey", arguments, FrequencyEntryRules.modelBandKey(modelName, bandName)) }
 
     // Screen geometry and the open-window list.
     function getCurrentScreenIndex(nPosX, nBaseScreenWidth) { return _call("getCurrentScreenIndex", arguments, screenIndex) }

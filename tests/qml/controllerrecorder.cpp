@@ -485,6 +485,13 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
     // fields do on leaving.
     for (double fraction : {0.0, 0.0125, 0.1, 0.123, 0.5, 0.9876, 0.99})
         recorder->record(QStringLiteral("site"), QStringLiteral("getCorrectFreqByNormalStep"), {fraction});
+    // A typed frequency onto the 25 kHz grid, and the model-band key of each
+    // unit, as the frequency fields ask for them.
+    for (double typed : {470.13, 470.99, 149.9, 2500.0})
+        recorder->record(QStringLiteral("site"), QStringLiteral("snapFrequencyTo25kHzGrid"), {typed});
+    for (Device *unit : controller->getDataManager()->deviceList()->getDevices())
+        recorder->record(QStringLiteral("site"), QStringLiteral("modelBandKey"),
+                         {unit->modelName(), unit->bandName()});
     // The Monitor tab's page with the imported tiles and the online view's
     // page (0) with a tile for every channel found on the network, each laid
     // out for the page area first, as the page views do.

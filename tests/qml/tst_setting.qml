@@ -179,7 +179,8 @@ SpectrallTestCase {
     }
 
     // Typed frequencies keep their whole MHz; only the fraction is snapped to
-    // 25 kHz, and the result goes through the step correction as a range start.
+    // 25 kHz, and the result goes through the step correction as a range
+    // start. The controller does it, given the typed value as a number.
     function test_formatFrequencyWithStep25KHz_data() {
         return [
             { tag: "whole number", input: 500, freq: 500 },
@@ -187,7 +188,10 @@ SpectrallTestCase {
             { tag: "snapped down", input: "470.130", freq: 470.125 },
             { tag: "snapped up", input: 470.14, freq: 470.15 },
             { tag: "top of the grid", input: "470.99", freq: 470.975 },
-            { tag: "extra points dropped", input: "470.5.050", freq: 470.05 },
+            { tag: "three decimals of a fraction", input: "470.0624", freq: 470.05 },
+            { tag: "below the lowest", input: "149.9", freq: 150 },
+            { tag: "empty", input: "", freq: 150 },
+            { tag: "several points", input: "470.5.050", freq: 150 },
             { tag: "not a number", input: "abc", freq: 150 }
         ]
     }
@@ -195,14 +199,13 @@ SpectrallTestCase {
     function test_formatFrequencyWithStep25KHz(data) {
         var result = settingQML.formatFrequencyWithStep25KHz(data.input)
         fuzzyCompare(result, data.freq, 1e-9)
-        var args = appController._callsTo("correctFreqByStep")
+        var args = appController._callsTo("snapFrequencyTo25kHzGrid")
         compare(args.length, 1)
-        fuzzyCompare(args[0][0], data.freq, 1e-9)
-        compare([args[0][1], args[0][2]], [true, true])
+        compare(typeof args[0][0], "number")
     }
 
-    function test_formatFrequencyUsesTheStepCorrection() {
-        appController.returns = { correctFreqByStep: function (f) { return f + 0.5 } }
+    function test_formatFrequencyAnswersWhatTheControllerAnswers() {
+        appController.returns = { snapFrequencyTo25kHzGrid: function (f) { return f + 0.5 } }
         compare(settingQML.formatFrequencyWithStep25KHz("600"), 600.5)
     }
 

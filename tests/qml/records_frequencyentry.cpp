@@ -1,0 +1,43 @@
+// Frequency entry for the fake controller, done by the program's own code:
+// the fake's snapFrequencyTo25kHzGrid and modelBandKey answer through these,
+// so the documents' frequency fields get what the controller gives.
+//
+//   import Spectrall.Test 1.0
+//   FrequencyEntryRules.snapTo25kHzGrid(470.13)   // 470.125
+
+#include "common/constants.h"
+#include "datamanager/frequencyentry.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QtQml>
+
+namespace {
+
+class FrequencyEntryRules : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE double snapTo25kHzGrid(double mhz) const { return FrequencyEntry::snapTo25kHzGrid(mhz); }
+
+    Q_INVOKABLE QString modelBandKey(const QString &modelName, const QString &bandName) const
+    {
+        return ::modelBandKey(modelName, bandName);
+    }
+};
+
+void registerFrequencyEntryRules()
+{
+    qmlRegisterSingletonType<FrequencyEntryRules>(
+        "Spectrall.Test", 1, 0, "FrequencyEntryRules",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new FrequencyEntryRules; });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerFrequencyEntryRules)
+
+#include "records_frequencyentry.moc"
