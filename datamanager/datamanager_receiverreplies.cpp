@@ -236,11 +236,12 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
         if (unit->matchedStatus())
             unmatchDevice(unit->id(), true);
     }
-    // The found device is gone for good: nothing may keep it alive or point to it.
+    // The found device is gone for good: nothing may keep it alive or point to
+    // it, once the Unsynced Devices window no longer lists it.
     Device *gone = m_detectedDeviceList->findDeviceByIpAddress(ip);
     m_detectedDeviceList->removeDeviceByIpAddress(ip);
     if (gone && !gone->parent())
-        gone->deleteLater();
+        m_detectedDeviceList->deleteWhenUnlisted(gone);
     // The connection goes, and with it every reply it still owed.
     if (m_connectionController)
         m_connectionController->removeConnectToDevice(detail.ipAddress.trimmed());
@@ -841,14 +842,15 @@ void DataManager::listFoundDevice(Device *device)
     const QList<Device *> after = m_detectedDeviceList->getDevices();
     for (Device *old : before) {
         if (old != device && !after.contains(old) && !old->parent())
-            old->deleteLater();
+            m_detectedDeviceList->deleteWhenUnlisted(old);
     }
 }
 
 void DataManager::releaseLinkedFoundDevice(Device *found)
 {
+    // Linked, it left the found devices; the window may still list it.
     if (found && found->parent() == this)
-        found->deleteLater();
+        m_detectedDeviceList->deleteWhenUnlisted(found);
 }
 
 // ---- Replies for matched units ----------------------------------------------------------

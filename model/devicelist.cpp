@@ -106,6 +106,8 @@ bool DeviceList::atLimit()
 void DeviceList::adopt(Device *device)
 {
     membersChanged();
+    // A member again: no longer one to free.
+    m_unlistedPending.removeOne(device);
     device->setParent(this);
 }
 
@@ -517,13 +519,37 @@ QVariant DeviceList::deviceListImportChannel(const QList<Tag *> &tags,
     return toVariantList(enabled);
 }
 
+bool DeviceList::listedByCategories(const Device *device) const
+{
+    return std::any_of(m_categoryList.cbegin(), m_categoryList.cend(),
+                       [device](const CategoryDevice *category) {
+                           return category->getDevices().contains(const_cast<Device *>(device));
+                       });
+}
+
+void DeviceList::deleteWhenUnlisted(Device *device)
+{
+    if (!device || m_devices.contains(device) || m_unlistedPending.contains(device))
+        return;
+    if (!listedByCategories(device)) {
+        device->deleteLater();
+        return;
+    }
+    device->setParent(this);
+    m_unlistedPending.append(device);
+}
+
 void DeviceList::buildCategories(const QList<Device *> &devices)
 {
-    // The screens may still show the former records: they go once control is
-    // back in the event loop.
+    // The screens may still show the former records, and with them devices
+    // that have left the list since: they go once control is back in the
+    // event loop, after the screens have taken the new categories.
     for (CategoryDevice *category : qAsConst(m_categoryList))
         category->deleteLater();
     m_categoryList.clear();
+    for (Device *device : qAsConst(m_unlistedPending))
+        device->deleteLater();
+    m_unlistedPending.clear();
 
     auto shown = [this](const Device *device) {
         return device && (!m_poweredOnlyCategories || device->devicePowerStatus());

@@ -35,7 +35,9 @@ extern int g_autoIncreaseDeviceId;
 // children. Category records and the summary devices of the settings list are
 // children of the list too; when they are replaced the old ones are deleted
 // later from the event loop, so that lists the screens still hold stay valid
-// until the screens have taken the new ones.
+// until the screens have taken the new ones. A record that left the list is
+// freed through deleteWhenUnlisted, which keeps it while the categories handed
+// out last still list it.
 class DeviceList : public QObject
 {
     Q_OBJECT
@@ -101,6 +103,11 @@ public:
     bool poweredOnlyCategories() const { return m_poweredOnlyCategories; }
     void setPoweredOnlyCategories(bool value) { m_poweredOnlyCategories = value; }
     QList<CategoryDevice *> getCategoryList() const { return m_categoryList; }
+    // Frees a record that is no member of the list: later from the event loop
+    // when no category lists it, else (the list adopting it meanwhile) once
+    // categories are built again, since a screen may still show the former
+    // ones. A member of the list is left as it is.
+    void deleteWhenUnlisted(Device *device);
 
     // The tag filter over the device list; the whole list when no tag is selected.
     QList<Device *> filterDevicesByTags(const QList<Tag *> &tags) const;
@@ -194,6 +201,7 @@ private:
     void adopt(Device *device);
     void release(Device *device);
     void membersChanged() { m_addressIndexValid = false; }
+    bool listedByCategories(const Device *device) const;
     QList<Device *> devicesOfIds(const QList<int> &ids) const;
     Device *templateDevice() const { return m_deviceSettingList.value(0, nullptr); }
     DeviceSettingsSummary &summary();
@@ -207,6 +215,8 @@ private:
     mutable quint64 m_addressIndexGeneration = 0;
     mutable bool m_addressIndexValid = false;
     QList<CategoryDevice *> m_categoryList;
+    // Records no longer members that the categories still list (children).
+    QList<Device *> m_unlistedPending;
     QList<Device *> m_deviceSettingList;
     DeviceSettingApplier *m_applier = nullptr;
     std::unique_ptr<DeviceSettingsSummary> m_summary;

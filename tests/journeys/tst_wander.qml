@@ -1253,6 +1253,9 @@ CoordinationJourney {
             // twice, kept columns over records let go (seeds 14, 19).
             { tag: "a receiver's Device Settings after the charger's twice",
               steps: ["addUnit:1", "addUnit:5", "deviceSettings", "deviceSettings:1", "deviceSettings:1", "deviceSettings"] },
+            // Unsynced Devices still listed the rebooted charger's freed record (seed 124).
+            { tag: "a charger rebooted after a reopen, then a receiver dragged",
+              steps: ["addUnit:359", "powerCycle:642", "saveThenReopen:432", "reboot", "addUnit:493"] },
         ]
     }
 
