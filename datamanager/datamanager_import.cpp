@@ -467,8 +467,10 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
     while (!m_deviceList->getDevices().isEmpty())
         removeUnitAt(m_deviceList->getDevices().size() - 1);
     addDevicesFromFile(devices);
-    // The Monitor pages' tiles of the units read again follow them.
+    // The Monitor pages' tiles and the coordination list's channels of the
+    // units read again follow them.
     bindMonitorTilesToUnits();
+    m_channelList->bindToUnits(m_deviceList->getDevices());
     const QStringList notAdded = m_fileManager->tagsNotAdded();
     if (!notAdded.isEmpty())
         emit tagsNotAdded(notAdded.join(QStringLiteral(", ")));

@@ -62,6 +62,22 @@ void ChannelList::linkToDevice(Channel *channel)
         connect(device, &Device::deviceChanged, channel, &Channel::deviceInfoChanged, Qt::UniqueConnection);
 }
 
+void ChannelList::bindToUnits(const QList<Device *> &units)
+{
+    for (Channel *channel : qAsConst(m_channels)) {
+        const auto unit = std::find_if(units.begin(), units.end(), [channel](const Device *d) {
+            return d && d->id() == channel->deviceID();
+        });
+        if (unit == units.end() || *unit == channel->device())
+            continue;
+        if (Device *old = channel->device())
+            disconnect(old, &Device::deviceChanged, channel, &Channel::deviceInfoChanged);
+        channel->setDevice(*unit);
+        linkToDevice(channel);
+        channel->deviceInfoChanged();
+    }
+}
+
 bool ChannelList::addChannel(Channel *channel)
 {
     if (!channel)

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class Channel;
+class Device;
 class TagList;
 
 // Program-wide counter from which channel ids are allocated (0 at start).
@@ -45,6 +46,10 @@ public:
     // Replaces the list by copies of the entries' channels (owned by the list).
     // False when entries is empty.
     bool setChannelListFromFrequencyItems(const QList<FrequencyEntry> &entries);
+    // Each channel whose unit id is among units takes that record as its
+    // unit (the units read again in place of the old records) and follows it
+    // from then on; the others are left as they are.
+    void bindToUnits(const QList<Device *> &units);
     // Empties the list; nothing deleted, no signal.
     void clearChannelList();
     // Removes the channel at index when 0 <= index < count; nothing deleted.

@@ -14,6 +14,7 @@
 #include "fixture_datamanager.h"
 #include "model/band.h"
 #include "model/channel.h"
+#include "model/channellist.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"
@@ -122,6 +123,7 @@ private slots:
     void projectDoesNotSetTheEditLock();
     void unitsReadTakeTheirBandsPower_data();
     void unitsReadTakeTheirBandsPower();
+    void listedChannelsFollowTheUnitsReadAgain();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -457,6 +459,62 @@ void TestFileImportsModel::unitsReadTakeTheirBandsPower()
     }
     QCOMPARE(m_manager->deviceList()->getDevices().size(), 1);
     QCOMPARE(powers(), added);
+}
+
+// The coordination list's channels of units read again from a Device List
+// file follow the records read: linked again, they are linked again in the
+// list (Send reaches them); a unit the file no longer holds leaves its
+// channels there unlinked.
+void TestFileImportsModel::listedChannelsFollowTheUnitsReadAgain()
+{
+    const auto addUnit = [this](int id, const QString &ip) {
+        auto *unit = new Device;
+        unit->setId(id);
+        unit->setDeviceID(id);
+        unit->setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
+        unit->setManufactureName("Brennick");
+        unit->setModelName("KLV-Q7740");
+        unit->setBandName("ZA1");
+        unit->setIpAddress(ip);
+        for (int rx = 1; rx <= 2; ++rx) {
+            auto *channel = new Channel(unit);
+            channel->setId(rx);
+            channel->setRx(QString::number(rx));
+            channel->setFrequency(500.0 + rx);
+            channel->setSelected(true);
+            unit->addChannel(channel);
+        }
+        unit->setMatchedStatus(true);
+        m_manager->deviceList()->addDevice(unit);
+        return unit;
+    };
+    addUnit(1, "127.0.0.2");
+    Device *gone = addUnit(2, "127.0.0.3");
+    m_manager->importChannelToChannelList();
+    QCOMPARE(m_manager->channelList()->channels().size(), 4);
+
+    m_manager->deleteMultiUnit(QString::number(gone->id()) + ":");
+    const QString path = m_fixture->filePath("units.json");
+    m_manager->exportDeviceList(path, true);
+    QVERIFY(m_manager->importDeviceListInfo(path));
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 1);
+    Device *again = m_manager->deviceList()->getDevices().first();
+    QCOMPARE(again->id(), 1);
+    // Found and linked again.
+    again->setMatchedStatus(true);
+
+    const QList<Channel *> listed = m_manager->channelList()->channels();
+    QCOMPARE(listed.size(), 4);
+    for (const Channel *channel : listed) {
+        const bool ofGone = channel->deviceID() == 2;
+        QCOMPARE(channel->matchedStatus(), !ofGone);
+        if (!ofGone)
+            QCOMPARE(channel->device(), again);
+    }
+    // And they go on following it.
+    again->setMatchedStatus(false);
+    for (const Channel *channel : listed)
+        QVERIFY(!channel->matchedStatus());
 }
 
 QTEST_GUILESS_MAIN(TestFileImportsModel)

@@ -62,7 +62,9 @@ LinkingJourney {
         waitForRendering(program.windowOf(list).contentItem)
         clickName("btnSelectAllDevice")
         clickName("addBtn")
-        waitFor(function () { return channelRows().length === expectedChannels }, "every unit's channels are listed")
+        // A count that never comes is told as the count listed.
+        if (!cameTrue(function () { return channelRows().length === expectedChannels }, waitTimeout))
+            compare(channelRows().length, expectedChannels, "every unit's channels are listed")
         if (isShown(list))
             clickName("closeBtn", program.windowOf(list))
     }

@@ -760,6 +760,8 @@ CoordinationJourney {
             left.forEach(function (u) { emulator.stop(u) })
             model.units = []
             model.levelsOn = {}
+            model.listed = {}
+            model.leftListed = 0
             // The tags were the last project's too.
             if (model.tags.length > 0) {
                 var tagsWindow = openTags()
@@ -782,6 +784,9 @@ CoordinationJourney {
             waitFor(function () { return unitRow(unit) === null }, "deleted from the Device List: " + unit)
             emulator.stop(unit)
             model.units.splice(model.units.indexOf(unit), 1)
+            // Its channels stay in the coordination list, no longer linked.
+            model.leftListed += model.listed[unit] || 0
+            delete model.listed[unit]
             delete model.levelsOn[unit]
             delete model.unitTags[unit]
             verify(!cameTrue(function () { return unitRow(unit) !== null }, 1000), "the deleted unit stays away: " + unit)
@@ -902,29 +907,46 @@ CoordinationJourney {
             // The linked receivers' channels brought into the channel list,
             // a plan calculated with TX-TX IM checking, applied, and
             // deployed: the units hold the listed frequencies and get only
-            // frequency writes.
+            // frequency writes. The channels of units deleted since they
+            // were listed stay there, shown unlinked: they are planned too,
+            // and nothing is sent for them.
             var planned = receivers()
             if (planned.length === 0)
                 return "skipped"
             var wanted = 0
             planned.forEach(function (u) { wanted += channelCount(u) })
             model.tab = "Frequency Coordination"
-            importAllChannels(wanted)
+            importAllChannels(wanted + model.leftListed)
+            planned.forEach(function (u) { model.listed[u] = channelCount(u) })
+            var unlinkedRows = function () {
+                var rowsNow = channelRows()
+                var n = 0
+                for (var i = 0; i < rowsNow.length; ++i) {
+                    if (rowsNow[i].matchedStatus !== true)
+                        ++n
+                }
+                return n
+            }
+            compare(unlinkedRows(), model.leftListed, "the channels of deleted units are the unlinked ones")
             var planWindow = openPlan()
             setTxIm(planWindow, true)
             var results = 0
             while (find("resultRow" + results, planWindow, true) !== null)
                 ++results
             var result = calculate(planWindow, results)
-            compare(find("txtResultChannelNum", result).text, String(wanted), "every channel placed")
+            compare(find("txtResultChannelNum", result).text, String(wanted + model.leftListed), "every channel placed")
             clickName("maApply", planWindow)
             closePlan(planWindow, true)
             var rows = channelRows()
+            compare(unlinkedRows(), model.leftListed, "the applied plan's unlinked channels")
             var carriers = []
             var listed = []
+            var deployed = []
             for (var r = 0; r < rows.length; ++r) {
                 verify(rows[r].frequency > 0, "channel " + (r + 1) + " has a frequency")
                 listed.push(Checker.khz(rows[r].frequency))
+                if (rows[r].matchedStatus === true)
+                    deployed.push(listed[r])
                 carriers.push({ f: listed[r], rule: Checker.ruleOf(profileOf(rows[r].modelName, rows[r].bandName),
                                                                    rows[r].stability),
                                 name: "channel " + (r + 1) })
@@ -943,7 +965,7 @@ CoordinationJourney {
                 })
                 return all.sort().join(" ")
             }
-            var shown = listed.slice().sort().join(" ")
+            var shown = deployed.sort().join(" ")
             waitFor(function () { return held() === shown }, "the units hold the listed frequencies " + shown
                     + " (held: " + held() + ")", backWithin)
             planned.forEach(function (u) {
@@ -952,6 +974,7 @@ CoordinationJourney {
                 model.expectWrites[u] = true
             })
             return planned.length + " units, " + wanted + " channels"
+                    + (model.leftListed > 0 ? ", " + model.leftListed + " of deleted units" : "")
         }
         case "rfScan": {
             // An RF scan of one receiver, stopped at once or let run to its
@@ -1132,7 +1155,8 @@ CoordinationJourney {
     // Runs the steps on a fresh program; returns "" or what failed.
     function runSteps(steps, log) {
         run += 1
-        model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {} }
+        model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {}, listed: {},
+                  leftListed: 0 }
         if (program.running)
             stopProgram()
         emulator.stopAll()
@@ -1249,6 +1273,12 @@ CoordinationJourney {
             // plan left their channels on each other's products (seeds 10, 11, 19).
             { tag: "a plan after a Device List import", steps: ["addUnit:1", "addUnit:3", "importSettings", "planApply"] },
             { tag: "a plan after a reopen", steps: ["addUnit:1", "addUnit:3", "saveThenReopen", "planApply"] },
+            // The channels of a unit deleted after they were listed stay in
+            // the coordination list, unlinked, through a Device List import
+            // and a reopen; the next plan counted without them (seeds 106, 111, 127).
+            { tag: "a plan after a listed unit is deleted",
+              steps: ["addUnit:1", "addUnit:3", "planApply", "deleteUnit", "importSettings", "saveThenReopen",
+                      "planApply"] },
             // The receiver's dialog, hidden while the charger's was seen
             // twice, kept columns over records let go (seeds 14, 19).
             { tag: "a receiver's Device Settings after the charger's twice",
