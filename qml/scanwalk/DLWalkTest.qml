@@ -426,7 +426,7 @@ ScanWindowBase {
     property var deleteQuestion: null
 
     function confirmDelete() {
-        deleteQuestion = boxes.open(confirmDialog, rootWalkTest, clearWalkTest.text, "", function () {
+        deleteQuestion = boxes.open(confirmDialog, rootWalkTest, clearWalkTest.text, settingQML.confirmSure, function () {
             frequencyDisplayMain.lineSeriesChart.clear()
             frequencyDisplayMain.lineSeriesChartANTB.clear()
             frequencyDisplayMain.lineSeriesChartDiversity.clear()
