@@ -28,9 +28,9 @@ REPETITION = "/work/shared/tools/qml-repetition.py"
 
 
 def load_guard():
-    spec = importlib.util.spec_from_file_location("check_kit_controls", os.path.join(HERE, "check-kit-controls.py"))
-    guard = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(guard)
+    found = importlib.util.spec_from_file_location("check_kit_controls", os.path.join(HERE, "check-kit-controls.py"))
+    guard = importlib.util.module_from_spec(found)
+    found.loader.exec_module(guard)
     return guard
 
 
