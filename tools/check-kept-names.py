@@ -9,7 +9,10 @@ keeps the old name on what plays that part now (qml/controls/README.md,
 "Names that stay"); this fails when one of them is renamed or dropped.
 
 --catalogue: every control of the kit (qml/controls/Kit*.qml and Kit*.js)
-has a section of its own in qml/controls/README.md.
+has a section of its own in qml/controls/README.md, and the section of a
+kit control names each property and signal declared on the control's root.
+
+--self-test: runs the catalogue check over sample catalogues.
 
 Exits 1 and prints what is missing.
 """
@@ -109,20 +112,93 @@ def check_names():
     return missing
 
 
-def check_catalogue():
-    with open(os.path.join(CONTROLS, "README.md"), encoding="utf-8") as f:
-        sections = set(re.findall(r"^#+\s+(\S+)\s*$", f.read(), re.M))
-    missing = []
-    for name in sorted(os.listdir(CONTROLS)):
+SECTION = re.compile(r"^## (\S+)[ \t]*\n(.*?)(?=^## |\Z)", re.M | re.S)
+ROOT_PROPERTY = re.compile(r"^    (?:(?:readonly|default|required)\s+)*property\s+[A-Za-z_][\w.<>]*\s+([A-Za-z_]\w*)", re.M)
+ROOT_SIGNAL = re.compile(r"^    signal\s+([A-Za-z_]\w*)", re.M)
+
+
+def catalogue_faults(controls_dir, catalogue):
+    """What the catalogue misses: a kit document (Kit*.qml, Kit*.js) without
+    a section of its own, and a property or signal of a kit control (declared
+    on its root) that its section does not name in backquotes."""
+    sections = {m.group(1): m.group(2) for m in SECTION.finditer(catalogue)}
+    faults = []
+    for name in sorted(os.listdir(controls_dir)):
         stem, ext = os.path.splitext(name)
         if not stem.startswith("Kit") or ext not in (".qml", ".js"):
             continue
-        if stem not in sections and name not in sections:
-            missing.append("qml/controls/README.md: no section for %s" % name)
-    return missing
+        title = stem if ext == ".qml" else name
+        if title not in sections:
+            faults.append("qml/controls/README.md: no section for %s" % name)
+            continue
+        if ext != ".qml":
+            continue
+        with open(os.path.join(controls_dir, name), encoding="utf-8") as f:
+            text = f.read()
+        for what, pattern in (("property", ROOT_PROPERTY), ("signal", ROOT_SIGNAL)):
+            for member in pattern.findall(text):
+                if not re.search(r"`[^`\n]*\b%s\b[^`\n]*`" % re.escape(member), sections[title]):
+                    faults.append("qml/controls/README.md: the section %s does not list its %s %s" % (title, what, member))
+    return faults
+
+
+def check_catalogue():
+    with open(os.path.join(CONTROLS, "README.md"), encoding="utf-8") as f:
+        return catalogue_faults(CONTROLS, f.read())
+
+
+KIT_SAMPLE = """import QtQuick 2.15
+Item {
+    id: kitSample
+    property bool up: true
+    readonly property alias label: kitSampleLabel
+    signal picked(int index)
+    Text { id: kitSampleLabel; property int inner: 0 }
+}
+"""
+
+# The catalogue check: (case, kit documents, catalogue, faults expected).
+CATALOGUE_CASES = [
+    ("every member listed", {"KitSample.qml": KIT_SAMPLE, "KitHelp.js": "", "Other.qml": KIT_SAMPLE},
+     "## KitSample\n| `up` | true | |\n| `label` (read only) | |\nSignal: `picked(index)`.\n## KitHelp.js\n", []),
+    ("a kit control without a section", {"KitSample.qml": KIT_SAMPLE}, "## KitOther\n`up` `label` `picked`\n",
+     ["qml/controls/README.md: no section for KitSample.qml"]),
+    ("a kit script without a section", {"KitHelp.js": ""}, "## KitHelp\n",
+     ["qml/controls/README.md: no section for KitHelp.js"]),
+    ("a property and a signal listed only in another section", {"KitSample.qml": KIT_SAMPLE},
+     "## KitSample\n| `up` | true |\n## KitNext\n`label` `picked`\n",
+     ["qml/controls/README.md: the section KitSample does not list its property label",
+      "qml/controls/README.md: the section KitSample does not list its signal picked"]),
+    ("a name only inside a longer one", {"KitSample.qml": KIT_SAMPLE}, "## KitSample\n`upright` `label` `picked`\n",
+     ["qml/controls/README.md: the section KitSample does not list its property up"]),
+]
+
+
+def self_test():
+    import shutil
+    import tempfile
+    failures = []
+    for case, files, catalogue, expected in CATALOGUE_CASES:
+        scratch = tempfile.mkdtemp()
+        try:
+            for name, text in files.items():
+                with open(os.path.join(scratch, name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            got = catalogue_faults(scratch, catalogue)
+        finally:
+            shutil.rmtree(scratch)
+        if got != expected:
+            failures.append("%s: expected %s, got %s" % (case, expected, got))
+    for f in failures:
+        print("self-test: " + f)
+    if not failures:
+        print("self-test: %d catalogues as expected" % len(CATALOGUE_CASES))
+    return 1 if failures else 0
 
 
 def main():
+    if "--self-test" in sys.argv[1:]:
+        return self_test()
     missing = check_catalogue() if "--catalogue" in sys.argv[1:] else check_names()
     for line in missing:
         print(line)

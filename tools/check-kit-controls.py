@@ -1,24 +1,31 @@
 #!/usr/bin/env python3
-"""Guards the control kit: no new hand-made button, radio button or check mark
-outside qml/controls.
+"""Guards the control kit: no new hand-made control outside the kit's own
+documents.
 
     tools/check-kit-controls.py [--list] [--write] [--self-test]
 
-It finds, in every QML document outside qml/controls,
+It finds, in every QML document but the kit's own (qml/controls/Kit*.qml),
   button     a toolkit Button (`Button {`, also module-qualified)
   radio      a toolkit RadioButton
   checkbox   a toolkit CheckBox
   rectbutton a Rectangle named like a button (btn/Btn/Button in its id or
              objectName) with a Text and a MouseArea of its own
   checkmark  an Image showing the check picture (CheckIcon)
-  picturebutton an Image with a pointer area of its own that takes clicks
-             (KitPictureButton plays it)
+  picturebutton an Image with a pointer area of its own that takes clicks,
+             or a sibling pointer area filling it that does (KitPictureButton
+             plays it)
+  textbutton a Text (KitLabel, KitWrappedText) the same way
+  framebutton a Rectangle holding a Text or Image among its own children,
+             with a pointer area that fills it and takes clicks
 and compares them with tools/kit-controls-allowlist.txt, the places that are
-still allowed. It fails on a place that is not in the list (use the kit:
+still allowed, grouped under a one-line reason each. A pointer area takes
+clicks when it has a click, double-click, press or release handler that is
+not empty. It fails on a place that is not in the list (use the kit:
 qml/controls/README.md) and on a listed place that is gone (take it out of
-the list, which only shrinks). --list prints the places found; --write
-rewrites the list from them (only to take places out). --self-test runs the
-finder over a sample document.
+the list, which only shrinks). tools/check-kept-names.py --catalogue
+checks the kit's catalogue. --list prints the places found; --write takes the gone places out of the
+list (keeping the groups); --self-test runs the finder over sample documents
+and a scratch copy of the documents.
 
 A place is `path|kind|name`: name is the element's id, else its objectName,
 else the nearest id above it and the element's type.
@@ -47,6 +54,8 @@ class Block:
         self.object_name = None
         self.children = []
         self.text = []
+        # The rest of the opening line: the whole of a one-line object.
+        self.head = ""
 
 
 def strip_comments_and_strings(line, in_block_comment):
@@ -126,6 +135,7 @@ def parse(path):
                 stack[-1].children.append(block)
                 stack.append(block)
                 pos = match.end()
+                block.head = line[pos:]
                 # Properties on the opening line (a one-line object).
                 rest = re.split(r"[{}]", line[pos:], maxsplit=1)[0]
                 inline_id = re.search(r"(?:^|[\s;])id\s*:\s*([A-Za-z_][A-Za-z0-9_]*)", rest)
@@ -201,43 +211,113 @@ def is_picture_button(block):
     return bool(re.search(r"MouseArea\s*\{[^}]*\bon(Clicked|DoubleClicked|Pressed|Released)\s*:", "\n".join(block.text)))
 
 
+# What a control opens lies on a surface of its own: the buttons on it count.
+SURFACES = {"Popup", "Menu", "Component", "Window"}
+LABELS = {"Text", "KitLabel", "KitWrappedText"}
+PICTURES = {"Image", "AnimatedImage"}
+# A click handler that does something (an empty one only swallows the click,
+# as an area without a handler blocks the pointer).
+AREA_CLICKS = re.compile(r"(?:^|[;{])\s*on(Clicked|DoubleClicked|Pressed|Released)\s*:(?![ \t]*\{[ \t]*\})", re.M)
+AREA_FILL = re.compile(r"(?:^|[;{])\s*anchors\.fill\s*:\s*([A-Za-z_][A-Za-z0-9_]*)\s*(?:$|[;}])", re.M)
+
+
+def short_type(block):
+    return block.type.split(".")[-1]
+
+
+def own_text(block):
+    """A block's own lines, the rest of its opening line included."""
+    return block.head + "\n" + "\n".join(block.text)
+
+
+def clicking_areas(block):
+    """The pointer areas among a block's children that take clicks."""
+    return [c for c in object_children(block) if short_type(c) == "MouseArea" and AREA_CLICKS.search(own_text(c))]
+
+
+def fills(area, block):
+    """Whether a pointer area fills the given block (its parent, or by id)."""
+    m = AREA_FILL.search(own_text(area))
+    if not m:
+        return False
+    target = m.group(1)
+    if target == "parent":
+        return area.parent is block
+    return block.id is not None and target == block.id
+
+
+def shape_kind(block):
+    """What a hand-made control by its shape is: a label or picture with a
+    clicking pointer area as its child or as a sibling that fills it, or a
+    Rectangle holding a label or picture with a clicking pointer area that
+    fills it. None when the block is none of these."""
+    t = short_type(block)
+    if t in LABELS or t in PICTURES:
+        kind = "textbutton" if t in LABELS else "picturebutton"
+        if clicking_areas(block):
+            return kind
+        siblings = block.parent.children if block.parent is not None else []
+        if block.id and any(fills(a, block) for s in siblings if s is not block for a in clicking_areas_of(s, block.parent)):
+            return kind
+        return None
+    if t == "Rectangle":
+        held = any(short_type(c) in LABELS or short_type(c) in PICTURES for c in object_children(block))
+        if held and any(fills(a, block) for a in clicking_areas(block)):
+            return "framebutton"
+    return None
+
+
+def clicking_areas_of(sibling, parent):
+    """A sibling block when it is a clicking pointer area, as a list."""
+    if short_type(sibling) == "MouseArea" and AREA_CLICKS.search(own_text(sibling)):
+        return [sibling]
+    return []
+
+
 def places_of(path, rel):
     found = []
 
-    def visit(block, inside_rect_button):
+    def visit(block, inside_button):
         for c in block.children:
-            t = c.type.split(".")[-1]
-            here = inside_rect_button
+            t = short_type(c)
+            here = inside_button
             if c.type == "{":
                 pass
             elif t in KINDS:
                 found.append((rel, KINDS[t], name_of(c)))
-            elif t == "Rectangle" and not inside_rect_button and is_rect_button(c):
+            elif t == "Rectangle" and not inside_button and is_rect_button(c):
                 found.append((rel, "rectbutton", name_of(c)))
                 here = True
-            elif t == "Image":
-                own = "\n".join(c.text)
-                if re.search(r"^\s*source\s*:.*CheckIcon", own, re.M):
-                    found.append((rel, "checkmark", name_of(c)))
-                elif is_picture_button(c):
-                    found.append((rel, "picturebutton", name_of(c)))
+            elif t == "Image" and re.search(r"^\s*source\s*:.*CheckIcon", "\n".join(c.text), re.M):
+                found.append((rel, "checkmark", name_of(c)))
+            elif t == "Image" and is_picture_button(c):
+                found.append((rel, "picturebutton", name_of(c)))
+                here = True
+            elif t in SURFACES:
+                here = False
+            elif not inside_button:
+                kind = shape_kind(c)
+                if kind:
+                    found.append((rel, kind, name_of(c)))
+                    here = True
             visit(c, here)
 
     visit(parse(path), False)
     return found
 
 
-def all_places():
+def all_places(root=ROOT):
+    """The places of every document under root/qml but the kit's own."""
     places = []
-    for folder, dirs, files in os.walk(QML):
+    for folder, dirs, files in os.walk(os.path.join(root, "qml")):
         dirs.sort()
-        rel_folder = os.path.relpath(folder, ROOT)
-        if rel_folder.replace(os.sep, "/").startswith("qml/controls"):
-            continue
+        rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
         for name in sorted(files):
+            if rel_folder == "qml/controls" and name.startswith("Kit"):
+                continue
             if name.endswith(".qml"):
                 path = os.path.join(folder, name)
-                rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
+                rel = os.path.relpath(path, root).replace(os.sep, "/")
                 places.extend(places_of(path, rel))
     return ["|".join(p) for p in places]
 
@@ -253,12 +333,43 @@ def read_allowlist():
     return entries
 
 
-HEADER = """# Hand-made buttons, radio buttons, check marks and picture buttons outside qml/controls
-# that are still allowed (tools/check-kit-controls.py). The list only
-# shrinks: a new place uses the control kit (qml/controls/README.md); a
-# place that is gone is taken out.
+HEADER = """# Hand-made controls outside the kit's own documents that are still allowed
+# (tools/check-kit-controls.py). The list only shrinks: a new place uses the
+# control kit (qml/controls/README.md); a place that is gone is taken out
+# (--write does it and keeps the groups). Each group says in one line why
+# its places stay hand-made.
 # path|kind|name
 """
+
+
+def write_allowlist(found):
+    """Takes the places that are gone out of the list, keeping the groups and
+    their reasons (a group left empty goes with its reason). A new place is
+    not added: it uses the kit, or is added by hand with a reason."""
+    have = Counter(found)
+    with open(ALLOWLIST, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    body = []
+    for line in lines[len(HEADER.split("\n")) - 1:]:
+        entry = line.strip()
+        if entry and not entry.startswith("#"):
+            if have[entry] <= 0:
+                continue
+            have[entry] -= 1
+        body.append(line)
+    groups, group = [], []
+    for line in body + [""]:
+        if line.strip():
+            group.append(line)
+        elif group:
+            groups.append(group)
+            group = []
+    groups = [g for g in groups if any(not l.startswith("#") for l in g)]
+    with open(ALLOWLIST, "w", encoding="utf-8") as f:
+        f.write(HEADER)
+        for g in groups:
+            f.write("\n" + "\n".join(g) + "\n")
+    return sum(1 for g in groups for l in g if not l.startswith("#"))
 
 
 SAMPLE = """import QtQuick 2.15
@@ -307,18 +418,130 @@ SAMPLE_PLACES = ["sample|button|rawButton", "sample|button|objectName \"qualifie
                  "sample|picturebutton|imgClose"]
 
 
-def self_test():
+def wrapped(body):
+    return "import QtQuick 2.15\nItem {\n    id: page\n" + body + "\n}\n"
+
+
+# The finder by shape: (case, document body, places expected).
+SHAPE_CASES = [
+    ("a label with a clicking area of its own", """
+    Text { id: txtMore; text: "more"
+        MouseArea { anchors.fill: parent; onClicked: page.more() } }""", ["sample|textbutton|txtMore"]),
+    ("a picture and a sibling area that fills it", """
+    Image { id: imgAlert; source: "a.png" }
+    MouseArea {
+        anchors.fill: imgAlert
+        onPressed: page.alert()
+    }""", ["sample|picturebutton|imgAlert"]),
+    ("a sibling area that fills another item", """
+    Image { id: imgAlert; source: "a.png" }
+    Item { id: other }
+    MouseArea { anchors.fill: other; onClicked: page.alert() }""", []),
+    ("a frame holding a label, its area filling it", """
+    Rectangle {
+        id: recApply
+        KitLabel { text: "Apply" }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                page.apply()
+            }
+        }
+    }""", ["sample|framebutton|recApply"]),
+    ("a frame holding a picture, its area filling it by id", """
+    Rectangle { id: recLog; Image { source: "log.png" }
+        MouseArea { anchors.fill: recLog; onDoubleClicked: page.log() } }""", ["sample|framebutton|recLog"]),
+    ("an area over part of the frame only", """
+    Rectangle { id: recPart; Text { text: "x" }
+        MouseArea { anchors.left: parent.left; width: 4; onClicked: page.x() } }""", []),
+    ("an area that only swallows the click", """
+    Rectangle { id: recTile; Image { source: "mic.png" }
+        MouseArea { anchors.fill: parent; onClicked: {} } }""", []),
+    ("an area that only follows the pointer", """
+    Rectangle { id: recHint; Text { text: "hint" }
+        MouseArea { anchors.fill: parent; hoverEnabled: true; onEntered: page.hint() } }""", []),
+    ("a row whose labels lie deeper than its own children", """
+    Rectangle { id: recRow
+        Row { Text { text: "a" } Text { text: "b" } }
+        MouseArea { anchors.fill: parent; onClicked: page.pick() } }""", []),
+    ("a label inside a frame button counts once", """
+    Rectangle { id: recOnce
+        Text { id: txtOnce; text: "once"; MouseArea { anchors.fill: parent; onClicked: page.a() } }
+        MouseArea { anchors.fill: parent; onClicked: page.b() } }""", ["sample|framebutton|recOnce"]),
+    ("the rows of a drop-down's own list count on their own", """
+    Rectangle { id: recChoice
+        Text { text: choice }
+        MouseArea { anchors.fill: parent; onClicked: menuChoice.open() }
+        Popup { id: menuChoice
+            Rectangle { id: recChoiceRow; Text { text: "one" }
+                MouseArea { anchors.fill: parent; onClicked: page.choose(1) } } } }""",
+     ["sample|framebutton|recChoice", "sample|framebutton|recChoiceRow"]),
+    ("a kit control with an area of the owner's", """
+    KitTextButton { id: btnKit; MouseArea { anchors.fill: parent; onClicked: page.k() } }""", []),
+]
+
+# A hand-made button put into a scratch copy of a real document.
+SCRATCH_DOCUMENT = "qml/devicelist/SWDeleteUnit.qml"
+SCRATCH_BUTTON = """
+    Rectangle {
+        id: recScratchApply
+        Text { text: "Scratch" }
+        MouseArea { anchors.fill: parent; onClicked: console.log("scratch") }
+    }
+"""
+
+
+def places_in(text):
     import tempfile
     with tempfile.NamedTemporaryFile("w", suffix=".qml", delete=False) as f:
-        f.write(SAMPLE)
+        f.write(text)
     try:
-        got = ["|".join(p) for p in places_of(f.name, "sample")]
+        return ["|".join(p) for p in places_of(f.name, "sample")]
     finally:
         os.unlink(f.name)
+
+
+def scratch_check(add_button):
+    """Copies the documents, puts the hand-made button into one of them when
+    asked, and answers the new and the gone places against the real list."""
+    import shutil
+    import tempfile
+    scratch = tempfile.mkdtemp()
+    try:
+        shutil.copytree(QML, os.path.join(scratch, "qml"))
+        if add_button:
+            path = os.path.join(scratch, SCRATCH_DOCUMENT)
+            with open(path, encoding="utf-8") as f:
+                text = f.read().rstrip()
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text[:-1] + SCRATCH_BUTTON + "}\n")
+        have = Counter(all_places(scratch))
+        allowed = Counter(read_allowlist())
+        return sorted((have - allowed).elements()), sorted((allowed - have).elements())
+    finally:
+        shutil.rmtree(scratch)
+
+
+def self_test():
+    failures = []
+    got = places_in(SAMPLE)
     if got != SAMPLE_PLACES:
-        print("self-test: expected %s, got %s" % (SAMPLE_PLACES, got))
+        failures.append("the sample document: expected %s, got %s" % (SAMPLE_PLACES, got))
+    for case, body, expected in SHAPE_CASES:
+        got = places_in(wrapped(body))
+        if got != expected:
+            failures.append("%s: expected %s, got %s" % (case, expected, got))
+    for add_button, expected in ((False, ([], [])),
+                                 (True, ([SCRATCH_DOCUMENT + "|framebutton|recScratchApply"], []))):
+        got = scratch_check(add_button)
+        if got != expected:
+            failures.append("a scratch copy of the documents%s: expected new, gone %s, got %s" % (
+                " with a hand-made button" if add_button else "", expected, got))
+    for f in failures:
+        print("self-test: " + f)
+    if failures:
         return 1
-    print("self-test: %d places as expected" % len(got))
+    print("self-test: the sample, %d shapes and the scratch copies as expected" % len(SHAPE_CASES))
     return 0
 
 
@@ -331,11 +554,8 @@ def main(argv):
             print(p)
         return 0
     if "--write" in argv:
-        with open(ALLOWLIST, "w", encoding="utf-8") as f:
-            f.write(HEADER)
-            for p in sorted(found):
-                f.write(p + "\n")
-        print("%d places written to %s" % (len(found), os.path.relpath(ALLOWLIST, ROOT)))
+        kept = write_allowlist(found)
+        print("%d places kept in %s" % (kept, os.path.relpath(ALLOWLIST, ROOT)))
         return 0
     allowed = Counter(read_allowlist())
     have = Counter(found)

@@ -58,7 +58,7 @@ Rectangle {
     property var confirmDlObj: null
     property var confirmDlObjApply: null
     property var encourageDlObj: null
-    property var pendingBox: null
+    property alias pendingBox: boxes.pending
 
     color: "transparent"
     visible: frequencyPlanWindow.visible
@@ -286,14 +286,10 @@ Rectangle {
     function tellNoResult() {
         console.debug("FCFrequencyPlan: the run gave no channel a frequency")
         isLockScreen = true
-        var notice = messageDialogFP.createObject(frequencyPlanWindow)
         var blockers = blockersText()
-        notice.message = qsTr("The calculation gave no channel a frequency: there is no new result to apply.")
+        var message = qsTr("The calculation gave no channel a frequency: there is no new result to apply.")
                 + (blockers === "" ? "" : "\n" + qsTr("The band has no free frequency left: it is closed by %1.").arg(blockers))
-        notice.title = settingQML.windowName_FrequencyPlan
-        notice.accepted.connect(function () { finishBox(notice) })
-        notice.rejected.connect(function () { finishBox(notice) })
-        pendingBox = notice
+        boxes.open(messageDialogFP, frequencyPlanWindow, settingQML.windowName_FrequencyPlan, message, null, null)
     }
 
     // What closes frequencies of the chosen history's bands (TV channels, exclusions, RF scan
@@ -384,22 +380,16 @@ Rectangle {
 
     function askQuestion(message, title, accepted, rejected) {
         isLockScreen = true
-        var box = confirmDialog.createObject(mainFrequencyPlan)
-        pendingBox = box
-        box.message = message
-        box.title = title
-        box.accepted.connect(function () { finishBox(box); accepted() })
-        box.rejected.connect(function () { finishBox(box); rejected() })
-        return box
+        return boxes.open(confirmDialog, mainFrequencyPlan, title, message, accepted, rejected)
     }
 
-    // An answered box is hidden (which gives back its modal count) and destroyed.
-    function finishBox(box) {
-        isLockScreen = false
-        if (pendingBox === box)
-            pendingBox = null
-        box.visible = false
-        box.destroy()
+    // An answered box is hidden (which gives back its modal count) and
+    // destroyed; the window takes clicks again.
+    KitBoxOpener {
+        id: boxes
+        owner: mainFrequencyPlan
+        keptIn: ["encourageDlObj"]
+        onFinished: isLockScreen = false
     }
 
     // The closing flow of the Close button (fromFrame false) and of the
@@ -467,13 +457,8 @@ Rectangle {
             if (numberOfHistoriesWithResults() > maxSavedHistories) {
                 // Nothing is saved; the next close asks again.
                 isLockScreen = true
-                var notice = messageDialogFP.createObject(frequencyPlanWindow)
-                notice.message = settingQML.msMaximumHistory
-                notice.title = settingQML.msLimitOfHistory
-                notice.accepted.connect(function () { encourageDlObj = null; finishBox(notice) })
-                notice.rejected.connect(function () { encourageDlObj = null; finishBox(notice) })
-                encourageDlObj = notice
-                pendingBox = notice
+                encourageDlObj = boxes.open(messageDialogFP, frequencyPlanWindow, settingQML.msLimitOfHistory,
+                                            settingQML.msMaximumHistory, null, null)
                 return
             }
             appController.saveListHistory(indexHis, indexHisItem)

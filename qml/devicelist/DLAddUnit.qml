@@ -221,16 +221,17 @@ Rectangle {
 
     function showOverLimit(capacity) {
         isShowingDlg = true
-        var box = messageDialog.createObject(recAddUnit, { objectName: "overLimitBox" })
-        box.message = unitOrChannel === 1 ? strOverLimitAddedDevice : strOverLimitAddedChannel
-        box.title = settingQML.ttError
-        box.accepted.connect(function () {
+        var message = unitOrChannel === 1 ? strOverLimitAddedDevice : strOverLimitAddedChannel
+        var box = boxes.open(messageDialog, recAddUnit, settingQML.ttError, message, function () {
             tfieldActiveDevices.text = String(Math.max(0, Math.floor(capacity)))
             addUnit.enabled = capacity !== 0
-            box.visible = false
             isShowingDlg = false
-            box.destroy()
-        })
+        }, null)
+        box.objectName = "overLimitBox"
+    }
+
+    KitBoxOpener {
+        id: boxes
     }
 
     function stopAddUnit() {

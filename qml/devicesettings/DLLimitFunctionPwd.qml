@@ -51,17 +51,17 @@ Rectangle {
             return
         }
         isLockScreen = true
-        var box = confirmDialog.createObject(recLimitFunctionPwd, { objectName: "wrongPasswordBox" })
-        box.title = subDialogTitle
-        box.message = subWrongPassword
-        box.btnCancelVisible = false
-        box.accepted.connect(function () {
-            isLockScreen = false
-            box.visible = false
-            box.destroy()
+        var box = boxes.open(confirmDialog, recLimitFunctionPwd, subDialogTitle, subWrongPassword, function () {
             windowLimitFunctionPassword.requestActivate()
             txtInputPassword.forceActiveFocus()
-        })
+        }, null)
+        box.objectName = "wrongPasswordBox"
+        box.btnCancelVisible = false
+    }
+
+    KitBoxOpener {
+        id: boxes
+        onFinished: isLockScreen = false
     }
 
     onVisibleChanged: if (visible) txtInputPassword.text = ""

@@ -73,7 +73,7 @@ Rectangle {
 
     // The box that waits for its answer (null when none), and the import's
     // failure watch.
-    property var pendingBox: null
+    property alias pendingBox: boxes.pending
     property bool isImporting: false
     property bool importFailed: false
 
@@ -270,6 +270,12 @@ Rectangle {
     // ---- Boxes ----
 
     // A confirmation; both answers hide and destroy it and clear isShowingDlg.
+    KitBoxOpener {
+        id: boxes
+    }
+
+    // The box keeps its own message when none is given: it is made here
+    // rather than by the opener, which sets one.
     function askConfirm(title, message, onAccepted, onRejected) {
         isShowingDlg = true
         var box = confirmDialogDeviceProfiles.createObject(recMainDeviceProfiles)
@@ -292,21 +298,15 @@ Rectangle {
         return box
     }
 
+    // Puts a box away as an answer does, without its reaction.
     function finishBox(box) {
-        if (pendingBox === box)
-            pendingBox = null
-        box.visible = false
-        box.destroy()
+        boxes.finish(box)
     }
 
     function showReport(component, title, message, noCancel) {
-        var box = component.createObject(recMainDeviceProfiles)
-        pendingBox = box
-        box.title = title
-        box.message = message
+        var box = boxes.open(component, recMainDeviceProfiles, title, message, null, null)
         if (noCancel)
             box.btnCancelVisible = false
-        box.accepted.connect(function () { finishBox(box) })
         return box
     }
 
@@ -1119,16 +1119,12 @@ Rectangle {
     function refuseSpecificValue(isStart, field) {
         isAddRow = false
         isShowingDlg = true
-        var box = messageDialog.createObject(recMainDeviceProfiles)
-        pendingBox = box
-        box.message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
-        box.title = settingQML.mtValidRangeFreq
-        box.accepted.connect(function () {
+        var message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
+        boxes.open(messageDialog, recMainDeviceProfiles, settingQML.mtValidRangeFreq, message, function () {
             field.text = isStart ? field.prevTextStart : field.prevTextEnd
-            finishBox(box)
             isShowingDlg = false
             isAddRow = true
-        })
+        }, null)
     }
 
     // A taken value goes into the record and its range (both ends while the

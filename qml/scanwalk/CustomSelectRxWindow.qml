@@ -218,19 +218,18 @@ Rectangle {
         selectRx.close()
     }
 
+    KitBoxOpener {
+        id: boxes
+        owner: selectRx
+        keptIn: ["refusalMessage"]
+        onFinished: isRefusalMessageOpen = false
+    }
+
     function showRefusal(text) {
-        var box = messageDialog.createObject(selectRx)
+        var box = boxes.open(messageDialog, selectRx, settingQML.ttSelectReceiver, text, null, null)
         box.dialogWidth = 520 * widthScale
-        box.message = text
-        box.title = settingQML.ttSelectReceiver
         refusalMessage = box
         isRefusalMessageOpen = true
-        box.accepted.connect(function () {
-            box.visible = false
-            isRefusalMessageOpen = false
-            refusalMessage = null
-            box.destroy()
-        })
     }
 
     // ---- Title bar ----

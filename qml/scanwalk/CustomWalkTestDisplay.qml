@@ -281,18 +281,17 @@ Rectangle {
         return null
     }
 
+    KitBoxOpener {
+        id: boxes
+    }
+
     function startNote() {
         menuComment.close()
         if (arrComments.length > maxComment - 1) {
-            var box = confirmDialog.createObject(rootWalkTest)
+            var box = boxes.open(confirmDialog, rootWalkTest, settingQML.ttNumberOfCommentWalktest,
+                                 settingQML.msNumberOfCommentWalktest, null, null)
             box.dialogWidth = 415
-            box.title = settingQML.ttNumberOfCommentWalktest
-            box.message = settingQML.msNumberOfCommentWalktest
             box.btnCancelVisible = false
-            box.accepted.connect(function () {
-                box.visible = false
-                box.destroy()
-            })
             return
         }
         txtMenuCommentEdit.text = ""

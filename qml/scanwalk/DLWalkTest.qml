@@ -216,14 +216,7 @@ ScanWindowBase {
     function onClosing() {
         if (startWalkTest.text === mtStop) {
             if (timeStart - 1 < 1) {
-                var box = messageDialog.createObject(rootWalkTest)
-                box.message = settingQML.msStopWalkTest
-                box.title = settingQML.ttWarning
-                box.dialogWidth = 450 * widthScale
-                box.accepted.connect(function () {
-                    box.visible = false
-                    box.destroy()
-                })
+                showMessage(settingQML.msStopWalkTest, 450 * widthScale)
                 return
             }
             startWalkTest.text = mtStart
@@ -245,16 +238,17 @@ ScanWindowBase {
         return n < 10 ? "0" + n : String(n)
     }
 
+    // The boxes of the window: each is put away once answered.
+    KitBoxOpener {
+        id: boxes
+        owner: rootWalkTest
+        keptIn: ["deleteQuestion", "fileMessage"]
+    }
+
     function showMessage(text, width) {
-        var box = messageDialog.createObject(rootWalkTest)
-        box.message = text
-        box.title = settingQML.ttWarning
+        var box = boxes.open(messageDialog, rootWalkTest, settingQML.ttWarning, text, null, null)
         if (width > 0)
             box.dialogWidth = width
-        box.accepted.connect(function () {
-            box.visible = false
-            box.destroy()
-        })
         return box
     }
 
@@ -432,18 +426,7 @@ ScanWindowBase {
     property var deleteQuestion: null
 
     function confirmDelete() {
-        var box = confirmDialog.createObject(rootWalkTest)
-        box.title = clearWalkTest.text
-        deleteQuestion = box
-        box.rejected.connect(function () {
-            box.visible = false
-            deleteQuestion = null
-            box.destroy()
-        })
-        box.accepted.connect(function () {
-            box.visible = false
-            deleteQuestion = null
-            box.destroy()
+        deleteQuestion = boxes.open(confirmDialog, rootWalkTest, clearWalkTest.text, settingQML.confirmSure, function () {
             frequencyDisplayMain.lineSeriesChart.clear()
             frequencyDisplayMain.lineSeriesChartANTB.clear()
             frequencyDisplayMain.lineSeriesChartDiversity.clear()
@@ -451,7 +434,7 @@ ScanWindowBase {
             frequencyDisplayMainShader.lineSeriesChartANTB.clear()
             frequencyDisplayMainShader.lineSeriesChartDiversity.clear()
             appController.clearWalkTestResult()
-        })
+        }, null)
     }
 
     function resultsDeleted() {
@@ -487,20 +470,10 @@ ScanWindowBase {
     property var fileMessage: null
 
     function showFileBox(component, text, title, withCancel) {
-        var box = component.createObject(rootWalkTest)
-        box.message = text
-        box.title = title
+        var box = boxes.open(component, rootWalkTest, title, text, null, null)
         if (withCancel === false)
             box.btnCancelVisible = false
         fileMessage = box
-        var close = function () {
-            box.visible = false
-            fileMessage = null
-            box.destroy()
-        }
-        box.accepted.connect(close)
-        if (box.rejected)
-            box.rejected.connect(close)
     }
 
     function openExport() {
@@ -586,18 +559,11 @@ ScanWindowBase {
             grabWhenDrawn(target, 2)
         } else {
             box.visible = false
-            var question = confirmDialog.createObject(rootWalkTest)
+            var question = boxes.open(confirmDialog, rootWalkTest, settingQML.ttError, settingQML.msPrintWalkTest,
+                                      function () { dlwtPrint.open() }, null)
             question.dialogWidth = 450
-            question.title = settingQML.ttError
-            question.message = settingQML.msPrintWalkTest
             question.btnCancelVisible = false
             fileMessage = question
-            question.accepted.connect(function () {
-                question.visible = false
-                fileMessage = null
-                question.destroy()
-                dlwtPrint.open()
-            })
         }
         appController.savePathOfFiles(String(folder))
     }

@@ -97,48 +97,32 @@ ScanWindowBase {
     // The frequency thumb, by the name the charts use.
     readonly property Item recHanlder: recHorizontalScroll.handle
 
+    KitBoxOpener {
+        id: boxes
+        onFinished: openBoxes = openBoxes.filter(function (b) { return b !== box })
+    }
+
     function trackBox(box) {
         openBoxes = openBoxes.concat([box])
     }
 
     function dropBox(box) {
-        box.visible = false
-        openBoxes = openBoxes.filter(function (b) { return b !== box })
-        box.destroy()
+        boxes.finish(box)
     }
 
     function showMessage(text, title, onAccepted) {
-        var box = messageDialog.createObject(rootUserScan)
-        box.message = text
-        box.title = title
+        var box = boxes.open(messageDialog, rootUserScan, title, text, onAccepted, null)
         trackBox(box)
-        box.accepted.connect(function () {
-            dropBox(box)
-            if (onAccepted)
-                onAccepted()
-        })
         return box
     }
 
     function showQuestion(text, title, width, onAccepted, onRejected, withCancel) {
-        var box = confirmDialog.createObject(rootUserScan)
+        var box = boxes.open(confirmDialog, rootUserScan, title, text, onAccepted, onRejected)
         if (width > 0)
             box.dialogWidth = width
-        box.message = text
-        box.title = title
         if (withCancel === false)
             box.btnCancelVisible = false
         trackBox(box)
-        box.accepted.connect(function () {
-            dropBox(box)
-            if (onAccepted)
-                onAccepted()
-        })
-        box.rejected.connect(function () {
-            dropBox(box)
-            if (onRejected)
-                onRejected()
-        })
         return box
     }
 

@@ -58,23 +58,13 @@ Rectangle {
     // itself while shown; each answer hides and destroys it, then runs the
     // given reaction.
     function askConfirmation(title, message, onAccepted, onRejected) {
-        var box = baseConfirmDialog.createObject(mfBaseScreen)
+        var box = boxes.open(baseConfirmDialog, mfBaseScreen, title, message, onAccepted, onRejected)
         confirmDlObj = box
-        box.title = title
-        box.message = message
-        box.accepted.connect(function () {
-            box.visible = false
-            box.destroy()
-            if (onAccepted)
-                onAccepted()
-        })
-        box.rejected.connect(function () {
-            box.visible = false
-            box.destroy()
-            if (onRejected)
-                onRejected()
-        })
         return box
+    }
+
+    KitBoxOpener {
+        id: boxes
     }
 
     function askCloseProject(onAccepted) {

@@ -249,11 +249,9 @@ Window {
             startupNoticeShown = true
             var notice = appController.startupNotice()
             if (notice !== "") {
-                var box = messageDialogBS.createObject(mfBaseScreen, { objectName: "startupNoticeBox" })
-                box.title = settingQML.ttWarning
+                var box = boxes.open(messageDialogBS, mfBaseScreen, settingQML.ttWarning, notice, null, null)
+                box.objectName = "startupNoticeBox"
                 box.dialogWidth = 520 * widthScale
-                box.message = notice
-                box.accepted.connect(function () { recBaseScreen.closeBox(box) })
             }
         }
         var screenIndex = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
@@ -327,24 +325,19 @@ Window {
         radius: widthScale * 5
 
         // A box created here is hidden and destroyed once answered.
-        function closeBox(box) {
-            box.visible = false
-            box.destroy()
+        KitBoxOpener {
+            id: boxes
+            owner: recBaseScreen
+            keptIn: ["fileErrorBox"]
         }
 
         // The "File Error" box with only an OK button; the last one shown
         // while it is open.
         property var fileErrorBox: null
         function showFileError(text) {
-            var box = confirmDialogBS.createObject(mfBaseScreen, { objectName: "fileErrorBox" })
-            box.title = settingQML.ttFileError
-            box.message = text
+            var box = boxes.open(confirmDialogBS, mfBaseScreen, settingQML.ttFileError, text, null, null)
+            box.objectName = "fileErrorBox"
             box.btnCancelVisible = false
-            box.accepted.connect(function () {
-                if (recBaseScreen.fileErrorBox === box)
-                    recBaseScreen.fileErrorBox = null
-                recBaseScreen.closeBox(box)
-            })
             fileErrorBox = box
             return box
         }
@@ -379,19 +372,16 @@ Window {
                     text = settingQML.mtExportSuccesMsgs
                 if (text === "")
                     return
-                var box = messageDialogBS.createObject(mfBaseScreen, { objectName: "doneBox" })
-                box.message = text
-                box.title = settingQML.ttDoneMsg
-                box.accepted.connect(function () { recBaseScreen.closeBox(box) })
+                var box = boxes.open(messageDialogBS, mfBaseScreen, settingQML.ttDoneMsg, text, null, null)
+                box.objectName = "doneBox"
             }
             // A found receiver left out of Unsynced Devices: told once per unit.
             function onFoundDeviceLeftOut(strIpAddress, strModelBand, nChannels, nReceivers) {
-                var box = messageDialogBS.createObject(mfBaseScreen, { objectName: "leftOutBox" })
-                box.title = settingQML.ttWarning
+                var message = settingQML.msFoundDeviceLeftOut.arg(strModelBand).arg(strIpAddress)
+                                      .arg(nChannels).arg(nReceivers)
+                var box = boxes.open(messageDialogBS, mfBaseScreen, settingQML.ttWarning, message, null, null)
+                box.objectName = "leftOutBox"
                 box.dialogWidth = 520 * widthScale
-                box.message = settingQML.msFoundDeviceLeftOut.arg(strModelBand).arg(strIpAddress)
-                                  .arg(nChannels).arg(nReceivers)
-                box.accepted.connect(function () { recBaseScreen.closeBox(box) })
             }
             function onErrorFromFileManager(idScreenCapt, codeError) {
                 var text = ""

@@ -138,6 +138,7 @@ SpectrallTestCase {
         var question = win.deleteQuestion
         verify(question !== null)
         compare(question.title, "Delete")
+        compare(question.message, "Are you Sure?", "the question asks as every confirmation given no message does")
         question[data.answer]()
         if (data.answer === "rejected") {
             compare(appController._callsTo("clearWalkTestResult").length, 0)
