@@ -28,6 +28,7 @@
 #include "model/pagelist.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 namespace {
@@ -192,6 +193,8 @@ void TestUnitPresence::unansweredCommandOfALinkedUnit()
     connect(controller, &ConnectionController::tcpResponseTimeout, this,
             [&offlineAtTimeout, unit] { offlineAtTimeout = !unit->devicePowerStatus(); });
     m_emulator->setFault(silentWord, DeviceEmulator::Fault::silent());
+    if (told > 0)
+        expectFailureTrace(kIp + QStringLiteral(" did not answer ") + silentWord);
     if (byUser)
         controller->changeReceivingParametersSetting(kIp, QStringLiteral("1"), QStringLiteral("512100000"),
                                                      QString(), QString());
@@ -240,6 +243,8 @@ void TestUnitPresence::commandQueuedWhileATimeOutIsOnItsWay()
     // Sent twice without answer, then dropped by the connection's thread,
     // while this one does not take the report yet.
     QThread::msleep(2 * kReplyTimeoutMs + 2000);
+    if (told > 0)
+        expectFailureTrace(kIp + QStringLiteral(" did not answer sprrx"));
     if (byUser)
         controller->changeReceivingParametersSetting(kIp, QStringLiteral("1"), QStringLiteral("512100000"),
                                                      QString(), QString());
