@@ -61,13 +61,17 @@ bool CommandRequests::noteReply(const QString &address, const QString &word, boo
     return first;
 }
 
-bool CommandRequests::dropAddress(const QString &address)
+bool CommandRequests::dropAddress(const QString &address, int count)
 {
     const auto it = m_sent.find(address);
-    if (it == m_sent.end())
+    if (it == m_sent.end() || count == 0)
         return true;
-    const QList<Sent> sent = it.value();
-    m_sent.erase(it);
+    QList<Sent> &kept = it.value();
+    const int taken = count < 0 ? kept.size() : qMin(count, kept.size());
+    const QList<Sent> sent = kept.mid(0, taken);
+    kept.erase(kept.begin(), kept.begin() + taken);
+    if (kept.isEmpty())
+        m_sent.erase(it);
     bool first = false;
     for (const Sent &command : sent) {
         if (command.request != 0 && !m_failed.contains(command.request)) {

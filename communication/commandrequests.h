@@ -19,8 +19,8 @@
 // A device answers its commands one at a time in the order they were sent, so
 // a reply belongs to the oldest command of its address with the same word;
 // commands of that address sent before it can no longer be answered and are
-// forgotten. A time-out or a dropped connection forgets every command of the
-// address.
+// forgotten. A time-out forgets the commands it dropped, the oldest of the
+// address; a dropped connection forgets every command of the address.
 //
 // A command the program sends on its own (a presence query, the reading of a
 // unit, a setting it restores) belongs to no request: its failure is nobody's
@@ -40,11 +40,13 @@ public:
     // command counts as a request of its own); false for a success and for a
     // command of the program's own.
     bool noteReply(const QString &address, const QString &word, bool failed);
-    // The address's commands will never be answered. True when that is the
-    // first failure of a request one of them belongs to, or when none was
-    // noted (a time-out of no noted command counts as a request of its own);
-    // false when they were all the program's own or of requests already told.
-    bool dropAddress(const QString &address);
+    // The address's oldest count commands (all of them: AllCommands) will
+    // never be answered. True when that is the first failure of a request one
+    // of them belongs to, or when none was noted (a time-out of no noted
+    // command counts as a request of its own); false when they were all the
+    // program's own or of requests already told. The commands after them stay.
+    static constexpr int AllCommands = -1;
+    bool dropAddress(const QString &address, int count = AllCommands);
 
     // Commands noted and not yet answered or dropped (tests).
     int pendingCount() const;

@@ -147,10 +147,11 @@ void CommunicationManager::onLineReceived(int channelId, const QString &ip, cons
         emit lineReceived(ip, word, line, refusedHere);
 }
 
-void CommunicationManager::onTimedOut(int channelId, const QString &ip, const QString &word, int reason)
+void CommunicationManager::onTimedOut(int channelId, const QString &ip, const QString &word, int reason,
+                                      int dropped)
 {
     if (isCurrent(channelId, ip))
-        emit responseTimeout(ip, word, reason);
+        emit responseTimeout(ip, word, reason, dropped);
 }
 
 void CommunicationManager::onConnected(int channelId, const QString &ip)

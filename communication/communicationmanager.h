@@ -44,7 +44,9 @@ signals:
     // line that arrived on the connection. refusedHere: the answer of a
     // command refused without sending it (refuseCommand).
     void lineReceived(const QString &ip, const QString &word, const QByteArray &line, bool refusedHere);
-    void responseTimeout(const QString &ip, const QString &word, int reason);
+    // dropped: the commands of the address that went with it (the oldest
+    // ones not yet answered; those queued since are still on their way).
+    void responseTimeout(const QString &ip, const QString &word, int reason, int dropped);
     void connected(const QString &ip);
     void socketError(const QString &ip, QAbstractSocket::SocketError error);
 
@@ -62,7 +64,7 @@ private:
 
     void onLineReceived(int channelId, const QString &ip, const QString &word, const QByteArray &line,
                         bool refusedHere);
-    void onTimedOut(int channelId, const QString &ip, const QString &word, int reason);
+    void onTimedOut(int channelId, const QString &ip, const QString &word, int reason, int dropped);
     void onConnected(int channelId, const QString &ip);
     void onSocketError(int channelId, const QString &ip, QAbstractSocket::SocketError error);
 

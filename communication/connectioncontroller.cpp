@@ -188,10 +188,12 @@ void ConnectionController::onLineReceived(const QString &ip, const QString &word
         handleReply(ip, word, line, refusedHere);
 }
 
-void ConnectionController::onResponseTimeout(const QString &ip, const QString &word, int reason)
+void ConnectionController::onResponseTimeout(const QString &ip, const QString &word, int reason, int dropped)
 {
     const QString address = ip.trimmed();
-    const bool failsRequest = m_requests->dropAddress(address);
+    // Only the commands the connection dropped: one queued after the drop,
+    // before this report came, is still on its way and fails on its own.
+    const bool failsRequest = m_requests->dropAddress(address, dropped);
     if (!failsRequest)
         m_harmlessTimeouts.insert(address);
     emit tcpResponseTimeout(ip, word, reason);

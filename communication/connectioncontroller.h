@@ -284,7 +284,7 @@ private:
 
     void onLineReceived(const QString &ip, const QString &word, const QByteArray &line, bool refusedHere);
     void onDatagram(const QString &ip, const QByteArray &data);
-    void onResponseTimeout(const QString &ip, const QString &word, int reason);
+    void onResponseTimeout(const QString &ip, const QString &word, int reason, int dropped);
     void onSocketError(const QString &ip, QAbstractSocket::SocketError error);
 
     void handleReply(const QString &ip, const QString &word, const QByteArray &line, bool refusedHere);

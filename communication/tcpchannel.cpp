@@ -393,7 +393,7 @@ void TcpChannel::dropQueue(Reason reason)
     closeSocket(false);
     SPL_TRACE << "device " << m_ip << " silent on " << word << " (reason " << int(reason) << "), " << dropped
               << " queued commands dropped";
-    emit timedOut(m_id, m_ip, word, int(reason));
+    emit timedOut(m_id, m_ip, word, int(reason), word.isEmpty() ? dropped : dropped + 1);
 }
 
 void TcpChannel::closeSocket(bool graceful)

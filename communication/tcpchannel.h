@@ -25,7 +25,9 @@ class QTimer;
 // word, so a late reply can never complete another command. On silence the
 // connection is made again and the command sent once more (never for a
 // restart request); a second failure drops the whole queue and reports it
-// once through timedOut(). An idle connection is closed after the idle time.
+// once through timedOut(), with the number of commands dropped (the one in
+// flight included): commands enqueued after the drop are not among them and
+// still go out. An idle connection is closed after the idle time.
 class TcpChannel : public QObject
 {
     Q_OBJECT
@@ -85,7 +87,7 @@ signals:
     // made here for a command refused without sending it, not read from the unit.
     void lineReceived(int channelId, const QString &ip, const QString &word, const QByteArray &line,
                       bool refusedHere);
-    void timedOut(int channelId, const QString &ip, const QString &word, int reason);
+    void timedOut(int channelId, const QString &ip, const QString &word, int reason, int dropped);
     void connected(int channelId, const QString &ip);
     void socketError(int channelId, const QString &ip, QAbstractSocket::SocketError error);
 

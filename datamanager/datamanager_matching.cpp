@@ -6,7 +6,7 @@
 #include "datamanager.h"
 
 #include "common/constants.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "devicesettingscopy.h"
@@ -269,7 +269,6 @@ void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &c
     Device *unit = m_deviceList->findDeviceByIpAddress(strAddress);
     if (!unit)
         return;
-    Q_UNUSED(cmdRequest)
     UnitPresence &presence = presenceOf(strAddress);
     // Only what the program sent on its own went unanswered (the presence
     // query, the reading of a unit or of a found device at the same address,
@@ -283,6 +282,8 @@ void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &c
     setUnitOffline(unit);
     if (ownOnly)
         return;
+    SPL_WARN << strAddress.trimmed() << " did not answer " << cmdRequest
+             << ": what was asked of it is told as failed";
     emit updateFail();
     emit deviceError(0);
 }

@@ -220,12 +220,15 @@ void DataManager::setUnitOnline(Device *unit)
     if (m_connectionController && presenceOf(unit->ipAddress()).probeSentMs < 0)
         sendPresenceQuery(unit);
     // A charger's bays were cleared with its other live values when it went
-    // offline; it tells of a bay only when the bay changes, so they are read.
+    // offline; it tells of a bay only when the bay changes, so they are read
+    // (a reading of the program's own, as the query above).
     if (m_connectionController && unit->deviceType() == CATEGORY_BATTERY_CHARGER) {
-        for (const Channel *channel : unit->getChannels()) {
-            if (channel)
-                requestChargerStatus(unit, channel->chargerNo());
-        }
+        m_connectionController->sendOwnCommands([this, unit] {
+            for (const Channel *channel : unit->getChannels()) {
+                if (channel)
+                    requestChargerStatus(unit, channel->chargerNo());
+            }
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 // them set again.
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +28,7 @@
 #include "model/pagelist.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 namespace {
@@ -78,6 +80,9 @@ private slots:
     void onlyTheListsAddressesAreRecorded();
     void unansweredCommandOfALinkedUnit_data();
     void unansweredCommandOfALinkedUnit();
+    void commandQueuedWhileATimeOutIsOnItsWay_data();
+    void commandQueuedWhileATimeOutIsOnItsWay();
+    void chargerBaysAreReadAgainOnItsReturn_data();
     void chargerBaysAreReadAgainOnItsReturn();
 
 private:
@@ -188,6 +193,8 @@ void TestUnitPresence::unansweredCommandOfALinkedUnit()
     connect(controller, &ConnectionController::tcpResponseTimeout, this,
             [&offlineAtTimeout, unit] { offlineAtTimeout = !unit->devicePowerStatus(); });
     m_emulator->setFault(silentWord, DeviceEmulator::Fault::silent());
+    if (told > 0)
+        expectFailureTrace(kIp + QStringLiteral(" did not answer ") + silentWord);
     if (byUser)
         controller->changeReceivingParametersSetting(kIp, QStringLiteral("1"), QStringLiteral("512100000"),
                                                      QString(), QString());
@@ -201,6 +208,56 @@ void TestUnitPresence::unansweredCommandOfALinkedUnit()
     m_emulator->clearFaults();
     QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
     QCOMPARE(errors.size(), told);
+}
+
+// The connection of a silent unit gives up on a query of the program's own
+// while this thread is busy; before its report comes, a second command is
+// queued. The report is of the first query alone: the second goes out and
+// fails on its own, told as what it is.
+void TestUnitPresence::commandQueuedWhileATimeOutIsOnItsWay_data()
+{
+    QTest::addColumn<bool>("byUser");
+    QTest::addColumn<int>("told");
+
+    QTest::newRow("a presence query") << false << 0;
+    QTest::newRow("a user's write") << true << 1;
+}
+
+void TestUnitPresence::commandQueuedWhileATimeOutIsOnItsWay()
+{
+    QFETCH(bool, byUser);
+    QFETCH(int, told);
+    // No presence query of the program's adds to the traffic (not even one
+    // for the unit gone offline).
+    DataManager::setPresenceTimingMs(600000, 600000);
+    Device *unit = linkUnit(0);
+    QVERIFY(unit);
+    QTest::qWait(2 * kCheckMs); // the check takes the new interval
+
+    ConnectionController *controller = m_controller->getConnectionController();
+    QSignalSpy timeouts(controller, &ConnectionController::tcpResponseTimeout);
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
+    QSignalSpy fails(m_controller, &AppController::updateFail);
+    m_emulator->setSilent(true);
+    controller->sendOwnCommands([controller] { controller->getNetworkSetting(kIp); });
+    // Sent twice without answer, then dropped by the connection's thread,
+    // while this one does not take the report yet.
+    QThread::msleep(2 * kReplyTimeoutMs + 2000);
+    if (told > 0)
+        expectFailureTrace(kIp + QStringLiteral(" did not answer sprrx"));
+    if (byUser)
+        controller->changeReceivingParametersSetting(kIp, QStringLiteral("1"), QStringLiteral("512100000"),
+                                                     QString(), QString());
+    else
+        controller->sendOwnCommands([controller] { controller->getNetworkSetting(kIp); });
+    QTRY_COMPARE_WITH_TIMEOUT(timeouts.size(), 2, kOfflineWithinMs);
+    QCOMPARE(timeouts.at(0).at(1).toString(), QStringLiteral("gnetw"));
+    QCOMPARE(timeouts.at(1).at(1).toString(), byUser ? QStringLiteral("sprrx") : QStringLiteral("gnetw"));
+    QVERIFY(!unit->devicePowerStatus());
+    QCOMPARE(errors.size(), told);
+    QCOMPARE(fails.size(), told);
+    m_emulator->setSilent(false);
+    DataManager::setPresenceTimingMs(kCheckMs, kSilenceMs);
 }
 
 Device *TestUnitPresence::linkUnit(int mode)
@@ -317,9 +374,20 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
 
 // A charger that went offline had its bays cleared with its other live
 // values; it tells of a bay only when the bay changes, so once it answers
-// again its bays are read: they show the transmitters it holds.
+// again its bays are read: they show the transmitters it holds. That reading
+// is the program's own: when it goes unanswered (the charger restarts again
+// just then), the charger is only offline for a while, and nobody is told of
+// a failure.
+void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn_data()
+{
+    QTest::addColumn<bool>("unanswered");
+    QTest::newRow("answered") << false;
+    QTest::newRow("unanswered once") << true;
+}
+
 void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn()
 {
+    QFETCH(bool, unanswered);
     EmulatorConfig config;
     config.address = kChargerIp;
     config.modelName = MODEL_NAME_CHARGER;
@@ -358,12 +426,26 @@ void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn()
     };
     QTRY_COMPARE_WITH_TIMEOUT(bayShown(), 1, 10000);
 
+    QSignalSpy timeouts(m_controller->getConnectionController(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
+    QSignalSpy fails(m_controller, &AppController::updateFail);
     charger.powerOff();
     QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
     QCOMPARE(bayShown(), 0);
+    const int timeoutsWhileOff = timeouts.size();
+    if (unanswered)
+        charger.setFault(QStringLiteral("gschg"), DeviceEmulator::Fault::silent(), 2); // and once more
     QVERIFY(charger.start());
     QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
-    QTRY_COMPARE_WITH_TIMEOUT(bayShown(), 1, 10000);
+    if (unanswered) {
+        QTRY_VERIFY_WITH_TIMEOUT(timeouts.size() > timeoutsWhileOff, kOfflineWithinMs);
+        QCOMPARE(timeouts.last().at(1).toString(), QStringLiteral("gschg"));
+        // Back with its next answer, and read again.
+        QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(bayShown(), 1, kOfflineWithinMs);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(fails.size(), 0);
 }
 
 void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey_data()

@@ -36,7 +36,8 @@ void runScript(CommandRequests &requests, const QStringList &script, QList<bool>
         else if (parts.first() == QLatin1String("nak"))
             naks->append(requests.noteReply(address, word, true));
         else if (parts.first() == QLatin1String("drop"))
-            drops->append(requests.dropAddress(address));
+            drops->append(parts.size() > 2 ? requests.dropAddress(address, parts.at(2).toInt())
+                                           : requests.dropAddress(address));
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
@@ -49,8 +50,9 @@ void runScript(CommandRequests &requests, const QStringList &script, QList<bool>
 //   "turn"                the event loop turns (the request of this turn closes)
 //   "ok ADDRESS WORD"     its reply, accepted
 //   "nak ADDRESS WORD"    its reply, refused: told or not (the expected column)
-//   "drop ADDRESS"        a time-out or a closed connection of the address: a
-//                         request failed by it or not (ownCommandsFailNoRequest)
+//   "drop ADDRESS"        a closed connection of the address: a request failed
+//                         by it or not (ownCommandsFailNoRequest)
+//   "drop ADDRESS N"      a time-out that dropped the address's oldest N commands
 void TestCommandRequests::failuresToldOncePerRequest_data()
 {
     QTest::addColumn<QStringList>("script");
@@ -137,6 +139,20 @@ void TestCommandRequests::ownCommandsFailNoRequest_data()
     QTest::newRow("own commands stay until answered")
         << QStringList{"own a gnetw", "own a gstch", "turn", "ok a gnetw"} << QList<bool>{} << QList<bool>{}
         << 1;
+    // Queued after the connection dropped what it held, before its time-out
+    // was taken: still on its way, it fails on its own time-out.
+    QTest::newRow("an own query queued behind a time-out")
+        << QStringList{"own a gnetw", "turn", "own a gprmi", "drop a 1", "drop a 1"} << QList<bool>{}
+        << QList<bool>{false, false} << 0;
+    QTest::newRow("a write queued behind a time-out")
+        << QStringList{"own a gnetw", "turn", "send a sprrx", "turn", "drop a 1", "drop a 1"} << QList<bool>{}
+        << QList<bool>{false, true} << 0;
+    QTest::newRow("a write queued behind a time-out, answered")
+        << QStringList{"own a gnetw", "turn", "send a sprrx", "turn", "drop a 1", "nak a sprrx"}
+        << QList<bool>{true} << QList<bool>{false} << 0;
+    QTest::newRow("a time-out of a write and an own query behind it")
+        << QStringList{"send a sprrx", "turn", "own a gnetw", "drop a 1", "drop a 1"} << QList<bool>{}
+        << QList<bool>{true, false} << 0;
 }
 
 void TestCommandRequests::ownCommandsFailNoRequest()
