@@ -1417,7 +1417,10 @@ private:
     void noteUnitNotification(const QString &address);
     void sendPresenceQuery(Device *unit);
     void setUnitOffline(Device *unit);
-    void setUnitOnline(Device *unit);
+    // Back from offline, whichever way its return is heard: its tiles, its
+    // notification state and a charger's bays are read again. The alert is
+    // left to a caller that raises its own.
+    void setUnitOnline(Device *unit, bool powerOnAlert = true);
     // Watches the unit's connection for one socket error, which turns its
     // notifications off until it answers again.
     void armConnectionErrorWatch(Device *unit);

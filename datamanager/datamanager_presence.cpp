@@ -205,15 +205,17 @@ void DataManager::setUnitOffline(Device *unit)
                   NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOff, Alert::ALERT_POWER);
 }
 
-void DataManager::setUnitOnline(Device *unit)
+void DataManager::setUnitOnline(Device *unit, bool powerOnAlert)
 {
     if (unit->devicePowerStatus())
         return;
     SPL_TRACE << "unit " << unit->ipAddress() << " is online again";
     unit->setDevicePowerStatus(true);
     presenceOf(unit->ipAddress()).returned = true;
-    setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
-                  NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOn, Alert::ALERT_POWER);
+    if (powerOnAlert)
+        setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
+                      NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOn,
+                      Alert::ALERT_POWER);
     addNewDeviceToDevlist(unit);
     // Its notification state, and the level interval a restart may have taken,
     // come with the answer to this query.

@@ -181,8 +181,10 @@ void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QSt
             setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber,
                           NoNumber, NoTextMarker, QString(), QString(), QString(), QString(), on ? 16 : 17,
                           Alert::ALERT_POWER);
-        unit->setDevicePowerStatus(on);
         if (on) {
+            // Offline until now: what it lost then is read again, as when it
+            // answers.
+            setUnitOnline(unit, false);
             if (m_connectionController) {
                 const QString ip = unit->ipAddress().trimmed();
                 replyRouter()->expect(ip, QStringLiteral("gilog"), QString(), unit,
@@ -191,6 +193,7 @@ void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QSt
                     [this, &ip] { m_connectionController->getLogSetting(ip); });
             }
         } else {
+            unit->setDevicePowerStatus(false);
             delDeviceOfDevlist(unit);
         }
     }
@@ -214,7 +217,8 @@ void DataManager::ApplyRestartUpTriggered(const QString &strIpAddress, const QSt
         return;
     setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
                   NoTextMarker, QString(), QString(), QString(), QString(), 15, Alert::ALERT_REBOOT);
-    unit->setDevicePowerStatus(true);
+    // Offline while it restarted: what it lost then is read again.
+    setUnitOnline(unit, false);
     // Restarts arriving while a refresh waits join that refresh.
     if (!m_restartRefreshTimer) {
         m_restartRefreshTimer = new QTimer(this);

@@ -34,6 +34,10 @@
 namespace {
 const QString kIp = TestNetwork::unitAddress(21);
 const QString kChargerIp = TestNetwork::unitAddress(22);
+// Bay 1 of the emulated charger's unit 1 (status, charge rate, time): a
+// transmitter charging, and nothing shown.
+const QString kBayCharging = QStringLiteral("1 60 45");
+const QString kBayCleared = QStringLiteral("0 0 0");
 // A healthy unit answers well within the reply time even on a busy machine.
 constexpr int kReplyTimeoutMs = 1500;
 constexpr int kCheckMs = 100;
@@ -84,10 +88,17 @@ private slots:
     void commandQueuedWhileATimeOutIsOnItsWay();
     void chargerBaysAreReadAgainOnItsReturn_data();
     void chargerBaysAreReadAgainOnItsReturn();
+    void chargerThatTellsOfItsReturnIsReadAgain_data();
+    void chargerThatTellsOfItsReturnIsReadAgain();
 
 private:
     // A Wren receiver found on the network and linked to a new unit in that mode.
     Device *linkUnit(int mode);
+    static EmulatorConfig chargerConfig();
+    // A charger found on the network and linked to a new unit of one charger unit.
+    Device *linkCharger();
+    // Status, charge rate and time of bay 1 of charger unit 1.
+    static QString firstBayShown(const Device *unit);
     int onlineTiles(const Device *unit) const;
     bool liveValuesShown(const Device *unit) const;
 
@@ -138,6 +149,7 @@ void TestUnitPresence::init()
 
 void TestUnitPresence::cleanup()
 {
+    DataManager::setPresenceTimingMs(kCheckMs, kSilenceMs);
     m_emulator.reset();
     m_fixture.reset();
 }
@@ -288,6 +300,57 @@ Device *TestUnitPresence::linkUnit(int mode)
     return unit;
 }
 
+EmulatorConfig TestUnitPresence::chargerConfig()
+{
+    EmulatorConfig config;
+    config.address = kChargerIp;
+    config.modelName = MODEL_NAME_CHARGER;
+    config.multicastPort = TestPorts::freeUdpPort();
+    return config;
+}
+
+Device *TestUnitPresence::linkCharger()
+{
+    auto *unit = new Device();
+    unit->setManufactureName(QStringLiteral("Brennick"));
+    unit->setModelName(MODEL_NAME_CHARGER);
+    unit->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    unit->setIpAddress(QStringLiteral("127.0.93.98"));
+    auto *primary = new Channel(unit);
+    primary->setId(1);
+    primary->setChargerNo(1);
+    unit->addChannel(primary);
+    unit->setId(m_dm->deviceList()->getMaxIDOfDeviceList() + 1);
+    m_dm->deviceList()->addDevice(unit);
+    // Found on the network and read, as a charger.
+    DetectedDevice::DetectedDeviceDetail d = detail(kChargerIp);
+    d.modelName = MODEL_NAME_CHARGER;
+    d.bandName.clear();
+    d.category = CATEGORY_BATTERY_CHARGER;
+    m_dm->onUpdateDetectedDevice(d);
+    auto settled = [this] {
+        return m_dm->pendingDeviceReplies(kChargerIp) == 0;
+    };
+    if (!QTest::qWaitFor([this] { return m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp); },
+                         30000) ||
+        !QTest::qWaitFor(settled, 30000))
+        return nullptr;
+    Device *found = m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp);
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 0, false);
+    if (!QTest::qWaitFor(settled, 30000) || !unit->matchedStatus())
+        return nullptr;
+    return unit;
+}
+
+QString TestUnitPresence::firstBayShown(const Device *unit)
+{
+    const Channel *first = unit->findChannelByChargerNo(1);
+    const ChargerPortData *bay = first ? first->findChargerPort(1) : nullptr;
+    if (!bay)
+        return QStringLiteral("no bay");
+    return QStringLiteral("%1 %2 %3").arg(bay->portStatus()).arg(bay->chargerRate()).arg(bay->chargerTime());
+}
+
 int TestUnitPresence::onlineTiles(const Device *unit) const
 {
     int tiles = 0;
@@ -388,50 +451,19 @@ void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn_data()
 void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn()
 {
     QFETCH(bool, unanswered);
-    EmulatorConfig config;
-    config.address = kChargerIp;
-    config.modelName = MODEL_NAME_CHARGER;
-    config.multicastPort = TestPorts::freeUdpPort();
-    DeviceEmulator charger(config);
+    DeviceEmulator charger(chargerConfig());
     QVERIFY2(charger.start(), qPrintable(charger.errorString()));
-
-    auto *unit = new Device();
-    unit->setManufactureName(QStringLiteral("Brennick"));
-    unit->setModelName(MODEL_NAME_CHARGER);
-    unit->setDeviceType(CATEGORY_BATTERY_CHARGER);
-    unit->setIpAddress(QStringLiteral("127.0.93.98"));
-    auto *primary = new Channel(unit);
-    primary->setId(1);
-    primary->setChargerNo(1);
-    unit->addChannel(primary);
-    unit->setId(m_dm->deviceList()->getMaxIDOfDeviceList() + 1);
-    m_dm->deviceList()->addDevice(unit);
-    // Found on the network and read, as a charger.
-    DetectedDevice::DetectedDeviceDetail d = detail(kChargerIp);
-    d.modelName = MODEL_NAME_CHARGER;
-    d.bandName.clear();
-    d.category = CATEGORY_BATTERY_CHARGER;
-    m_dm->onUpdateDetectedDevice(d);
-    QTRY_VERIFY_WITH_TIMEOUT(m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kChargerIp), 0, 30000);
-    Device *found = m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp);
-    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 0, false);
-    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kChargerIp), 0, 30000);
-    QVERIFY(unit->matchedStatus());
+    Device *unit = linkCharger();
+    QVERIFY(unit);
     // Bay 1 of charger unit 1 holds a transmitter, charging.
-    auto bayShown = [unit] {
-        const Channel *first = unit->findChannelByChargerNo(1);
-        const ChargerPortData *bay = first ? first->findChargerPort(1) : nullptr;
-        return bay ? bay->portStatus() : -1;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(bayShown(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(firstBayShown(unit), kBayCharging, 10000);
 
     QSignalSpy timeouts(m_controller->getConnectionController(), &ConnectionController::tcpResponseTimeout);
     QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
     QSignalSpy fails(m_controller, &AppController::updateFail);
     charger.powerOff();
     QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
-    QCOMPARE(bayShown(), 0);
+    QCOMPARE(firstBayShown(unit), kBayCleared);
     const int timeoutsWhileOff = timeouts.size();
     if (unanswered)
         charger.setFault(QStringLiteral("gschg"), DeviceEmulator::Fault::silent(), 2); // and once more
@@ -443,9 +475,45 @@ void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn()
         // Back with its next answer, and read again.
         QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(bayShown(), 1, kOfflineWithinMs);
+    QTRY_COMPARE_WITH_TIMEOUT(firstBayShown(unit), kBayCharging, kOfflineWithinMs);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(fails.size(), 0);
+}
+
+// A charger offline in the list tells of its own return (back from a
+// restart, switched on) before it is asked: its bays and its Monitor tiles
+// come back as on an answer.
+void TestUnitPresence::chargerThatTellsOfItsReturnIsReadAgain_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("back from a restart") << QStringLiteral("nrbot") << QStringList{"1", "0"};
+    QTest::newRow("switched on") << QStringLiteral("npwst") << QStringList{"1"};
+}
+
+void TestUnitPresence::chargerThatTellsOfItsReturnIsReadAgain()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, values);
+    DeviceEmulator charger(chargerConfig());
+    QVERIFY2(charger.start(), qPrintable(charger.errorString()));
+    Device *unit = linkCharger();
+    QVERIFY(unit);
+    QTRY_COMPARE_WITH_TIMEOUT(firstBayShown(unit), kBayCharging, 10000);
+    const int tiles = onlineTiles(unit);
+    QVERIFY(tiles > 0);
+
+    charger.powerOff();
+    QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
+    QCOMPARE(onlineTiles(unit), 0);
+    // No query of the program's own brings it back first.
+    DataManager::setPresenceTimingMs(kCheckMs, 600000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kChargerIp), 0, kOfflineWithinMs);
+    QVERIFY(charger.start());
+    charger.sendNotification(word, values);
+    QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(firstBayShown(unit), kBayCharging, 10000);
+    QCOMPARE(onlineTiles(unit), tiles);
 }
 
 void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey_data()

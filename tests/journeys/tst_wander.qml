@@ -1259,6 +1259,9 @@ CoordinationJourney {
             { tag: "a charger's bay changes", steps: ["addUnit:5", "pinEvents"] },
             // The bays a charger holds are shown again once it is back.
             { tag: "a charger switched off and on", steps: ["addUnit:5", "powerCycle", "saveThenReopen"] },
+            // Offline while it restarts, it tells of its return before it is
+            // asked: its bays are read then too (seed 104).
+            { tag: "a charger back from a restart", steps: ["addUnit:5", "reboot", "saveThenReopen"] },
             // The Device List read again puts new records in place of the
             // units; a Monitor page's tile kept showing the old ones (seed 12).
             { tag: "a Monitor page's tile after the Device List is read again",
