@@ -27,6 +27,7 @@
 #include "model/pagelist.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 namespace {
@@ -188,6 +189,8 @@ void TestUnitPresence::unansweredCommandOfALinkedUnit()
     connect(controller, &ConnectionController::tcpResponseTimeout, this,
             [&offlineAtTimeout, unit] { offlineAtTimeout = !unit->devicePowerStatus(); });
     m_emulator->setFault(silentWord, DeviceEmulator::Fault::silent());
+    if (byUser) // the request failed; the program's own reading is no failure
+        expectFailureTrace(QStringLiteral(" did not answer ") + silentWord);
     if (byUser)
         controller->changeReceivingParametersSetting(kIp, QStringLiteral("1"), QStringLiteral("512100000"),
                                                      QString(), QString());
@@ -271,6 +274,9 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
     QFETCH(int, mode);
     QFETCH(bool, toldBefore);
     QFETCH(bool, streams);
+    // The unit's connection fails once or more (the watch is set again on
+    // its return): each time its notifications are off.
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
     if (toldBefore) {
         m_controller->getConnectionController()->changeLevelNotify(kIp, QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(m_emulator->levelIntervalTenths(), 1, 10000);
@@ -320,6 +326,9 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
 // again its bays are read: they show the transmitters it holds.
 void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn()
 {
+    // The unit's connection fails once or more (the watch is set again on
+    // its return): each time its notifications are off.
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
     EmulatorConfig config;
     config.address = kChargerIp;
     config.modelName = MODEL_NAME_CHARGER;
@@ -381,6 +390,9 @@ void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey()
     QFETCH(QString, word);
     QFETCH(int, resets);
     QFETCH(bool, offlineBetween);
+    // The unit's connection fails once or more (the watch is set again on
+    // its return): each time its notifications are off.
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
     const bool rename = word == QLatin1String("sprch");
     // A rename is the only traffic: no presence query shares its connection.
     if (rename)
