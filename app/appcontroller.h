@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <QVector>
+#include <QtNumeric>
 #include <functional>
 #include <memory>
 
@@ -804,6 +805,10 @@ public slots:
     // A typed frequency in MHz with its fraction on the 25 kHz grid, as the
     // lower edge of a range in 150 - 2000 MHz (FrequencyEntry::snapTo25kHzGrid).
     double snapFrequencyTo25kHzGrid(double mhz) const;
+    // A typed frequency brought onto the model-band's grid, the 25 kHz grid
+    // and, when given, into low..high (FrequencyEntry::normalized).
+    double normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
+                               bool correctAgain = true, double low = qQNaN(), double high = qQNaN()) const;
     // The key of a model and band in the model-band tables ("MODEL_BAND").
     QString modelBandKey(QString modelName, QString bandName) const;
     bool isValidFreq(double inFreq, QString strModelBand = QString());

@@ -275,6 +275,12 @@ double AppController::snapFrequencyTo25kHzGrid(double mhz) const
     return FrequencyEntry::snapTo25kHzGrid(mhz);
 }
 
+double AppController::normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
+                                          bool correctAgain, double low, double high) const
+{
+    return FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand, correctAgain, low, high);
+}
+
 QString AppController::modelBandKey(QString modelName, QString bandName) const
 {
     return ::modelBandKey(modelName, bandName);

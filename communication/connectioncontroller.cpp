@@ -7,11 +7,26 @@
 #include "devicereplyrouter.h"
 #include "discoverycontroller.h"
 #include "notificationmanager.h"
+#include "tcpchannel.h"
 
 #include <QCoreApplication>
 #include <QHash>
 
 namespace {
+const char *timeoutReasonText(int reason)
+{
+    switch (reason) {
+    case TcpChannel::NoReply:
+        return "no reply";
+    case TcpChannel::ConnectFailed:
+        return "no connection";
+    case TcpChannel::ConnectionLost:
+        return "connection lost";
+    default:
+        return "unknown reason";
+    }
+}
+
 using ResultSignal = void (ConnectionController::*)(const QString &, bool, const QString &);
 using ListSignal = void (ConnectionController::*)(const QString &, const QList<QString> &);
 
@@ -194,6 +209,10 @@ void ConnectionController::onResponseTimeout(const QString &ip, const QString &w
     // Only the commands the connection dropped: one queued after the drop,
     // before this report came, is still on its way and fails on its own.
     const bool failsRequest = m_requests->dropAddress(address, dropped);
+    // A unit silent on what the program sent on its own is only offline.
+    if (failsRequest)
+        SPL_WARN << address << " did not answer " << word << " (" << timeoutReasonText(reason)
+                 << "): the request failed";
     if (!failsRequest)
         m_harmlessTimeouts.insert(address);
     emit tcpResponseTimeout(ip, word, reason);

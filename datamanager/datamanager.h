@@ -552,6 +552,15 @@ public:
     };
     BandRanges bandRangesOf(const Device *device) const;
     static void applyBandRanges(Device *device, const BandRanges &ranges);
+    // A channel's transmitter power is its band's (mW, rounded): neither a file
+    // nor a unit tells it. A band of no known power (-1) gives a new channel
+    // that -1 (Take); a channel read from a file keeps the power it has (Keep).
+    enum class UnknownBandPower
+    {
+        Take,
+        Keep
+    };
+    static void takeBandTxPower(Channel *channel, double bandTxPower, UnknownBandPower unknown);
     // After a merge: asks a matched unit for its notification switch (gnetw) and
     // turns the switch off on a socket error of its address.
     void requestNetworkSettingOfMatchedDevice(Device *unit);

@@ -77,7 +77,7 @@ void DataManager::addChannelsOfUnit(int manufactureID, int modelID, int bandID, 
             channel->setChannelName(QString());
             channel->setDeviceID(0);
             channel->setRx(QString::number(i + 1));
-            channel->setTxPower(qRound(found.band->txPower()));
+            takeBandTxPower(channel, found.band->txPower(), UnknownBandPower::Take);
             channel->setStability(1);
             channel->setFrequencyrange(range);
             channel->setFreqStart(validStart);

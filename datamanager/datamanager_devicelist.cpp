@@ -108,7 +108,7 @@ void DataManager::addUnit(int manufactureID, int modelID, int bandID, const QStr
             channel->setBandName(band);
             channel->setFreqStart(profileStart);
             channel->setFreqEnd(profileEnd);
-            channel->setTxPower(qRound(entry.band->txPower()));
+            takeBandTxPower(channel, entry.band->txPower(), UnknownBandPower::Take);
             if (idInclusion != -1) {
                 channel->setInclusionGroupID(idInclusion);
                 channel->setInclusionGroup(nameInclusion);
@@ -228,7 +228,7 @@ void DataManager::dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice)
         channel->setUserPIN(source->userPIN());
         channel->setReceiverOutputType(source->receiverOutputType());
         channel->setRfMode(source->rfMode());
-        channel->setTxPower(qRound(bandInfo.txPower()));
+        takeBandTxPower(channel, bandInfo.txPower(), UnknownBandPower::Take);
         channel->setChargerName(source->chargerName());
         channel->setChargerSubMcuVer(source->chargerSubMcuVer());
         channel->setChargerNo(source->chargerNo());

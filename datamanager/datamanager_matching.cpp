@@ -266,6 +266,7 @@ void DataManager::tcpConnected(const QString &strAddress)
 void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason)
 {
     Q_UNUSED(reason)
+    Q_UNUSED(cmdRequest)
     Device *unit = m_deviceList->findDeviceByIpAddress(strAddress);
     if (!unit)
         return;
@@ -282,8 +283,6 @@ void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &c
     setUnitOffline(unit);
     if (ownOnly)
         return;
-    SPL_WARN << strAddress.trimmed() << " did not answer " << cmdRequest
-             << ": what was asked of it is told as failed";
     emit updateFail();
     emit deviceError(0);
 }

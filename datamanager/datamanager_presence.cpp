@@ -14,7 +14,7 @@
 #include "linkedunit.h"
 
 #include "common/constants.h"
-#include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "communication/parsedrecords.h"
@@ -254,7 +254,8 @@ void DataManager::onUnitConnectionError(QAbstractSocket::SocketError error, cons
         return;
     Device *unit = entry->errorWatch;
     entry->errorWatch.clear();
-    SPL_TRACE << "TCP Error occurred with errCode = " << int(error);
+    SPL_WARN << "TCP Error occurred with errCode = " << int(error) << " on " << address
+             << ": the unit's notifications are off until it answers again";
     // A unit that moved to another address since is not this connection's.
     if (presenceKey(unit->ipAddress()) != entry.key())
         return;

@@ -281,9 +281,14 @@ void DataManager::applyBandRanges(Device *device, const BandRanges &ranges)
         // Neither a Device List file nor a project holds the power of a
         // unit's channels: they take their band's, as a unit added or found
         // does, so that a plan counts their transmitters' products.
-        if (ranges.txPower >= 0)
-            channel->setTxPower(qRound(ranges.txPower));
+        takeBandTxPower(channel, ranges.txPower, UnknownBandPower::Keep);
     }
+}
+
+void DataManager::takeBandTxPower(Channel *channel, double bandTxPower, UnknownBandPower unknown)
+{
+    if (bandTxPower >= 0 || unknown == UnknownBandPower::Take)
+        channel->setTxPower(qRound(bandTxPower));
 }
 
 void DataManager::updateDeviceInfoForChannel(Device *device)

@@ -26,10 +26,20 @@ double snapTo25kHzGrid(double mhz)
     return DataManager::correctFreqByStep(freq, true, true, QString());
 }
 
-double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand)
+double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand,
+                  bool correctAgain, double low, double high)
 {
-    const double onBand = DataManager::correctFreqByStep(typed, isRangeType, isFreqStart, modelBand);
-    return DataManager::correctFreqByStep(snapTo25kHzGrid(onBand), isRangeType, isFreqStart, modelBand);
+    const bool inRange = !qIsNaN(low) && !qIsNaN(high);
+    const auto intoRange = [&](double value) {
+        if (!inRange)
+            return value;
+        return value < low ? low : (value > high ? high : value);
+    };
+    double value = intoRange(DataManager::correctFreqByStep(typed, isRangeType, isFreqStart, modelBand));
+    value = snapTo25kHzGrid(value);
+    if (correctAgain)
+        value = DataManager::correctFreqByStep(value, isRangeType, isFreqStart, modelBand);
+    return intoRange(value);
 }
 
 } // namespace FrequencyEntry

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtNumeric>
 
 // A frequency the user types, brought onto the grids the program tunes to.
 // These are the one place for that arithmetic; the documents' helpers call it.
@@ -16,6 +17,11 @@ double snapTo25kHzGrid(double mhz);
 // grid, the 25 kHz snap, and onto the model-band again (a band edge off the
 // 25 kHz grid must not let the snap leave the band). isRangeType: the value
 // is a range edge; isFreqStart: its lower edge.
-double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand);
+// Without correctAgain the snapped value is kept as it is (a field that shows
+// the 25 kHz grid point itself). With a range (low and high, both numbers)
+// the value is moved into it after the correction and again after the snap:
+// a channel's own range, narrower than its model-band's.
+double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand,
+                  bool correctAgain = true, double low = qQNaN(), double high = qQNaN());
 
 } // namespace FrequencyEntry

@@ -327,19 +327,19 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
     const QJsonObject root = document.object();
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
-            SPL_TRACE << "missing key " << key;
+            SPL_WARN << "missing key " << key << ": " << fileName;
             emit errorFromFileManager(fileId, fileErrorData);
             return false;
         }
     }
-    if (!hasListOfFile(root, fileId)) {
+    if (!hasListOfFile(root, fileId, fileName)) {
         emit errorFromFileManager(fileId, fileErrorData);
         return false;
     }
     return true;
 }
 
-bool FileManager::hasListOfFile(const QJsonObject &root, int fileId)
+bool FileManager::hasListOfFile(const QJsonObject &root, int fileId, const QString &fileName)
 {
     // The list a single file exists for; a file without it (or with another
     // JSON type in its place) would import nothing while reporting success.
@@ -376,13 +376,13 @@ bool FileManager::hasListOfFile(const QJsonObject &root, int fileId)
     if (section) {
         const QJsonValue value = root.value(QLatin1String(section));
         if (!value.isObject()) {
-            SPL_TRACE << "section is no object: " << section;
+            SPL_WARN << "section is no object: " << section << ": " << fileName;
             return false;
         }
         owner = value.toObject();
     }
     if (!owner.value(QLatin1String(list)).isArray()) {
-        SPL_TRACE << "list missing or no array: " << list;
+        SPL_WARN << "list missing or no array: " << list << ": " << fileName;
         return false;
     }
     return true;

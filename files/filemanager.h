@@ -143,7 +143,8 @@ public:
     // Whether a single file holds the list it is made for as an array
     // (exclusions, inclusions, walk-test results, devices, TV settings,
     // model profiles); true for the other ids.
-    static bool hasListOfFile(const QJsonObject &root, int fileId);
+    // A refusal is traced with fileName.
+    static bool hasListOfFile(const QJsonObject &root, int fileId, const QString &fileName);
 
     // Whether freqValue (MHz) lies in a valid range of the model-band key
     // (model name + "_" + band name, compared exactly).

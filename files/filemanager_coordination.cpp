@@ -14,7 +14,7 @@
 #include "inclusion.h"
 #include "jsonreader.h"
 #include "scandata.h"
-#include "trace.h"
+#include "tracewarning.h"
 #include "tvchannelsetting.h"
 #include "userscan.h"
 
@@ -31,7 +31,7 @@ constexpr int HighestThreshold = -20;
 
 bool failKey(const char *reader, const QString &key)
 {
-    SPL_TRACE << reader << " - Something wrong in ---> " << key << " key!!!!";
+    SPL_WARN << reader << ": wrong or missing key " << key;
     return false;
 }
 
@@ -185,8 +185,8 @@ bool readInclusionElement(const QJsonObject &element, QList<Inclusion *> &inclus
         inclusion->setName(text);
     }
     if (!readTvChannelNumber(element, number)) {
-        SPL_TRACE << "importInclusionInfo - Something wrong in ---> tvch_no key!!!! = "
-                  << element.value(QStringLiteral("tvch_no")).toVariant().toString();
+        SPL_WARN << "importInclusionInfo: wrong or missing key tvch_no: "
+                 << element.value(QStringLiteral("tvch_no")).toVariant().toString();
         return false;
     }
     inclusion->setTvCh(number);
@@ -334,8 +334,7 @@ bool FileManager::importTVchannelSettingInfo(const QJsonObject &source, QList<TV
             }
             if (!JsonReader::readAnyInt(item, QStringLiteral("zip_code"), number) ||
                 QString::number(number).size() > 9) {
-                SPL_TRACE
-                    << "importTVchannelSettingInfo - wrong value of zip_code, number of digits has to < 10";
+                SPL_WARN << "importTVchannelSettingInfo: wrong or missing key zip_code (at most 9 digits)";
                 return false;
             }
             channel->setZipCode(number);
@@ -418,7 +417,7 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
                                              QStringLiteral("freq_list"), QStringLiteral("plot_data")};
     QString missing;
     if (!JsonReader::containsAll(data, dataRequired, &missing)) {
-        SPL_TRACE << "importUserScanInfoExtend - MISSING SUB KEY OF ---------> data_sets " << missing;
+        SPL_WARN << "importUserScanInfoExtend: wrong or missing key data_sets." << missing;
         return false;
     }
     const QJsonObject range = JsonReader::objectOf(data, QStringLiteral("freq_range"));
@@ -456,7 +455,8 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
     }
     const QJsonObject plot = JsonReader::objectOf(data, QStringLiteral("plot_data"));
     if (!plot.contains(QStringLiteral("plot_ampl_list")) || !plot.contains(QStringLiteral("time"))) {
-        SPL_TRACE << "importUserScanInfoExtend - MISSING SUB KEY OF ---------> plot_data";
+        SPL_WARN
+            << "importUserScanInfoExtend: wrong or missing key plot_data.plot_ampl_list or plot_data.time";
         return false;
     }
     QList<int> amplitudes;

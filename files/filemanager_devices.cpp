@@ -638,7 +638,7 @@ bool FileManager::importDeviceListFile(const QString &fileName, QList<Device *> 
     QJsonObject root;
     if (readJsonRoot(fileName, idDeviceListmenu, root) != fileReadSuccess)
         return false;
-    if (!hasListOfFile(root, idDeviceListmenu))
+    if (!hasListOfFile(root, idDeviceListmenu, fileName))
         return false;
     return importDeviceList(root, devices, tagList, false);
 }

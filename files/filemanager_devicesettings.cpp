@@ -10,7 +10,7 @@
 #include "frequencyunits.h"
 #include "grouptablefrequency.h"
 #include "jsonreader.h"
-#include "trace.h"
+#include "tracewarning.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,9 +38,9 @@ SeriesLimits limitsOf(const QString &modelName)
 bool fail(const char *reader, const QString &key, int position = -1)
 {
     if (position >= 0)
-        SPL_TRACE << reader << " ---------> wrong or missing key " << key << " at " << position;
+        SPL_WARN << reader << ": wrong or missing key " << key << " at " << position;
     else
-        SPL_TRACE << reader << " ---------> wrong or missing key " << key;
+        SPL_WARN << reader << ": wrong or missing key " << key;
     return false;
 }
 
@@ -123,7 +123,7 @@ bool FileManager::importSystemInfoDevice(const QJsonObject &system, Device *devi
         return fail(reader, missing);
     QJsonArray receivers;
     if (!JsonReader::readObjectArray(system, QStringLiteral("rx_list"), receivers))
-        return false;
+        return fail(reader, QStringLiteral("rx_list"));
     if (receivers.size() != channels.size())
         return fail(reader, QStringLiteral("rx_list (count)"));
     if (receivers.isEmpty())
@@ -466,7 +466,7 @@ bool readGroupTable(const char *reader, const QJsonObject &groupChannel, int gro
 {
     QJsonArray groupList;
     if (!JsonReader::readObjectArray(groupChannel, QStringLiteral("group_list"), groupList))
-        return false;
+        return fail(reader, QStringLiteral("group_list"));
     if (groupList.size() != groups)
         return fail(reader, QStringLiteral("group_list (count)"));
     for (int g = 0; g < groups; ++g) {
@@ -542,7 +542,7 @@ bool FileManager::importTXInfoDevice(const QJsonObject &tx, QList<Channel *> &ch
         return fail(reader, QStringLiteral("rx_list"));
     QJsonArray receivers;
     if (!JsonReader::readObjectArray(tx, QStringLiteral("rx_list"), receivers))
-        return false;
+        return fail(reader, QStringLiteral("rx_list"));
     if (receivers.size() != channelCount)
         return fail(reader, QStringLiteral("rx_list (count)"));
     const bool isWren = modelName == MODEL_NAME_WREN_RX;

@@ -3,7 +3,7 @@
 
 #include "filemanager.h"
 
-#include "trace.h"
+#include "tracewarning.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,12 +30,12 @@ int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObjec
         return result; // root: the unit count of fileTooManyUnits, else empty
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
-            SPL_TRACE << "missing key " << key;
+            SPL_WARN << "missing key " << key << ": " << fileName;
             root = QJsonObject();
             return fileErrorData;
         }
     }
-    if (!hasListOfFile(root, fileId)) {
+    if (!hasListOfFile(root, fileId, fileName)) {
         root = QJsonObject();
         return fileErrorData;
     }
@@ -55,7 +55,8 @@ void FileManager::reportReadFailure(int fileId, int result, const QJsonObject &r
 bool FileManager::importExclusion(const QString &fileName, QList<Exclusion *> &exclusions)
 {
     QJsonObject root;
-    if (readJsonRoot(fileName, idExclusions, root) != fileReadSuccess || !hasListOfFile(root, idExclusions))
+    if (readJsonRoot(fileName, idExclusions, root) != fileReadSuccess ||
+        !hasListOfFile(root, idExclusions, fileName))
         return false;
     return importExclusionInfo(root, exclusions);
 }
@@ -63,7 +64,8 @@ bool FileManager::importExclusion(const QString &fileName, QList<Exclusion *> &e
 bool FileManager::importInclusion(const QString &fileName, QList<Inclusion *> &inclusions)
 {
     QJsonObject root;
-    if (readJsonRoot(fileName, idInclusions, root) != fileReadSuccess || !hasListOfFile(root, idInclusions))
+    if (readJsonRoot(fileName, idInclusions, root) != fileReadSuccess ||
+        !hasListOfFile(root, idInclusions, fileName))
         return false;
     return importInclusionInfo(root, inclusions);
 }
@@ -72,7 +74,7 @@ bool FileManager::importTVChannelSetting(const QString &fileName, QList<TVChanne
 {
     QJsonObject root;
     if (readJsonRoot(fileName, idTVChannelSetting, root) != fileReadSuccess ||
-        !hasListOfFile(root, idTVChannelSetting))
+        !hasListOfFile(root, idTVChannelSetting, fileName))
         return false;
     return importTVchannelSettingInfo(root, settings);
 }

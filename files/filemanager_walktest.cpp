@@ -5,7 +5,7 @@
 #include "frequencyunits.h"
 #include "jsonreader.h"
 #include "plot.h"
-#include "trace.h"
+#include "tracewarning.h"
 #include "walktestresult.h"
 
 #include <QDate>
@@ -24,7 +24,7 @@ constexpr int MaxCommentLength = 30;
 
 bool fail(const char *check)
 {
-    SPL_TRACE << "importWalkTest - check failed: " << check;
+    SPL_WARN << "importWalkTest: check failed: " << check;
     return false;
 }
 
@@ -113,8 +113,10 @@ void FileManager::exportWalkTest(const QString &fileName, const QList<WalkTestRe
 bool FileManager::importWalkTest(const QString &fileName, QList<WalkTestResult *> &results)
 {
     QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
-        return fail("file cannot be read");
+    if (readFileJson(fileName, text) != fileReadSuccess) {
+        SPL_TRACE << "importWalkTest: file cannot be read"; // the read traced why
+        return false;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isObject())
         return fail("file is no JSON object");

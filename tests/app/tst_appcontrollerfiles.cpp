@@ -214,7 +214,9 @@ void TestAppControllerFiles::failedImportsEmitNothing()
     QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
     QSignalSpy errors(controller, &AppController::errorFromFileManager);
     controller->getDataManager()->projectPropertiesRunning()->setProjectname("Open");
+    expectFailureTrace(QStringLiteral("importExclusionInfo: wrong or missing key turning_type"));
     controller->importOfExclusion(fixture.filePath("bad.json"));
+    expectFailureTrace(QStringLiteral("missing key system_info: ") + fixture.filePath("bad.splproj"));
     controller->importProject(fixture.filePath("bad.splproj"));
     QTRY_VERIFY(!controller->isProjectFileBusy());
     QCOMPARE(exclusions.count(), 0);
@@ -347,7 +349,7 @@ void TestAppControllerFiles::openInBackground_data()
     QTest::addColumn<QString>("trace"); // the reader's refusal, followed by the path; empty: none
     QTest::newRow("saved project") << QByteArray() << true << "";
     QTest::newRow("not JSON") << QByteArray("{\"system_info\":") << false << "not a JSON object: ";
-    QTest::newRow("a section missing") << QByteArray("{}") << false << "";
+    QTest::newRow("a section missing") << QByteArray("{}") << false << "missing key system_info: ";
 }
 
 // An open reads the file on the file worker and applies it here; the window

@@ -73,9 +73,11 @@ void TestImportRefusals::refusedImport_data()
         << true << "units.txt" << QByteArray("{}") << 4 << "wrong extension: ";
     QTest::newRow("list: not JSON") << true << "garbage.json" << QByteArray("device_list_info") << 5
                                     << "not a JSON object: ";
-    QTest::newRow("list: key missing") << true << "nokey.json" << QByteArray("{\"other\": []}") << 5 << "";
+    QTest::newRow("list: key missing")
+        << true << "nokey.json" << QByteArray("{\"other\": []}") << 5 << "missing key device_list_info: ";
     QTest::newRow("list: list of the wrong type")
-        << true << "wrongtype.json" << QByteArray("{\"device_list_info\": {\"device_list\": 7}}") << 5 << "";
+        << true << "wrongtype.json" << QByteArray("{\"device_list_info\": {\"device_list\": 7}}") << 5
+        << "list missing or no array: device_list: ";
     const QByteArray nul(1, '\0');
     QTest::newRow("list: NUL byte") << true << "nul.json"
                                     << QByteArray("{\"device_list_info\": {}}") + nul + "x" << 5

@@ -391,6 +391,9 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
     QFETCH(int, mode);
     QFETCH(bool, toldBefore);
     QFETCH(bool, streams);
+    // The unit's connection fails once or more (the watch is set again on
+    // its return): each time its notifications are off.
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
     if (toldBefore) {
         m_controller->getConnectionController()->changeLevelNotify(kIp, QStringLiteral("1"));
         QTRY_COMPARE_WITH_TIMEOUT(m_emulator->levelIntervalTenths(), 1, 10000);
@@ -451,6 +454,9 @@ void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn_data()
 void TestUnitPresence::chargerBaysAreReadAgainOnItsReturn()
 {
     QFETCH(bool, unanswered);
+    // The unit's connection fails once or more (the watch is set again on
+    // its return): each time its notifications are off.
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
     DeviceEmulator charger(chargerConfig());
     QVERIFY2(charger.start(), qPrintable(charger.errorString()));
     Device *unit = linkCharger();
@@ -531,6 +537,9 @@ void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey()
     QFETCH(QString, word);
     QFETCH(int, resets);
     QFETCH(bool, offlineBetween);
+    // The unit's connection fails once or more (the watch is set again on
+    // its return): each time its notifications are off.
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
     const bool rename = word == QLatin1String("sprch");
     // A rename is the only traffic: no presence query shares its connection.
     if (rename)

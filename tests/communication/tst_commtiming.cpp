@@ -8,6 +8,7 @@
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
 #include "tcpchannel.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QtTest>
@@ -121,6 +122,7 @@ void TestCommTiming::silentDeviceGetsOneResendThenTheQueueIsDropped()
     device->setFault("gprrx", DeviceEmulator::Fault::silent());
 
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    expectFailureTrace(QStringLiteral(" did not answer gprrx (no reply)"));
     QSignalSpy logs(m_controller.get(), &ConnectionController::responseGetLogSetting);
     QSignalSpy common(m_controller.get(), &ConnectionController::responseGetCommonParameterSetting);
     m_controller->getReceivingParameterSetting(ip, "1");
@@ -182,6 +184,7 @@ void TestCommTiming::lateReplyIsNotTakenForAnotherCommand()
     device->setFault("gprrx", DeviceEmulator::Fault::delay(kReplyMs * 3 / 2));
 
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    expectFailureTrace(QStringLiteral(" did not answer gprrx (no reply)"));
     QSignalSpy receiving(m_controller.get(), &ConnectionController::responseGetReceivingParameterSetting);
     QSignalSpy common(m_controller.get(), &ConnectionController::responseGetCommonParameterSetting);
     m_controller->getReceivingParameterSetting(ip, "1");
@@ -240,6 +243,7 @@ void TestCommTiming::restartRequestIsNeverResent()
     device->setFault("rrbot", DeviceEmulator::Fault::silent());
 
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    expectFailureTrace(QStringLiteral(" did not answer rrbot (no reply)"));
     QSignalSpy replies(m_controller.get(), &ConnectionController::responseRequestRestartRequest);
     m_controller->requestRestartRequest(ip);
     QVERIFY(timeouts.wait(10 * kReplyMs));
@@ -257,6 +261,7 @@ void TestCommTiming::refusedConnection()
 {
     const QString ip = TestNetwork::unitAddress(167); // nothing listens here
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    expectFailureTrace(QStringLiteral(" did not answer gilog (no connection)"));
     QSignalSpy errors(m_controller.get(), &ConnectionController::reponseToTCPError);
     QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
     m_controller->getLogSetting(" " + ip);
@@ -280,6 +285,7 @@ void TestCommTiming::connectionLostTwice()
     device->setFault("gprrx", DeviceEmulator::Fault::closeBeforeReply());
 
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    expectFailureTrace(QStringLiteral(" did not answer gprrx (connection lost)"));
     m_controller->getReceivingParameterSetting(ip, "1");
     QVERIFY(timeouts.wait(10 * kReplyMs));
     QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::ConnectionLost));
@@ -299,6 +305,7 @@ void TestCommTiming::addressesThatAreNeverContacted()
 {
     QFETCH(QString, ip);
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    expectFailureTrace(QStringLiteral(" did not answer gilog (no connection)"));
     QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
     m_controller->getLogSetting(ip);
     QVERIFY(timeouts.wait(10 * kReplyMs));

@@ -545,6 +545,7 @@ void TestConnectionController::signalsComeOnTheMainThread()
     m_receiver->setFault("rdflp", DeviceEmulator::Fault::nak(4), 1);
     m_controller->requestIdentity(kReceiverIp, {"2", "0"});
     QVERIFY(drain(kReceiverIp));
+    expectFailureTrace(QStringLiteral("127.0.0.154 did not answer gilog"));
     m_controller->getLogSetting("127.0.0.154");          // nothing listens: errors and a timeout
     QTRY_COMPARE_WITH_TIMEOUT(threads.size(), 7, 30000); // connect, reply, error, answer, 2 errors, timeout
     for (const auto &link : links)

@@ -535,6 +535,7 @@ void TestDeviceApply::timeoutIsAFailure()
     m_wren->setFault("sprcm", DeviceEmulator::Fault::silent());
 
     QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
+    expectFailureTrace(kWrenIp + QStringLiteral(" did not answer sprcm (no reply)"));
     apply(QStringLiteral("1"), DeviceSettingApplier::SystemTab);
     QVERIFY(settle(15000));
     QCOMPARE(fails.size(), 1);

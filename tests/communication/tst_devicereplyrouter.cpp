@@ -287,6 +287,7 @@ void TestDeviceReplyRouter::silentDeviceTimesOut()
     router->expect(
         kSilent, QStringLiteral("sprch"), QString(), &context,
         [&answered](const DeviceReplyRouter::Reply &) { answered = true; }, [&dropped]() { dropped = true; });
+    expectFailureTrace(kSilent + QStringLiteral(" did not answer sprch (no reply)"));
     m_controller->changeCHParameterSetting(kSilent, {QStringLiteral("1"), QStringLiteral("\"Vocal   \"")});
     QTRY_VERIFY_WITH_TIMEOUT(dropped, 15000);
     QVERIFY(!answered);

@@ -12,6 +12,7 @@
 #include "fixture_datamanager.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
@@ -112,6 +113,8 @@ void TestConnectionErrors::unitsSwitchedOffTogether()
     g_errorHandlings = 0;
     // Handlings are counted by their trace line, which is off unless turned on.
     QLoggingCategory::setFilterRules(QStringLiteral("spectrall.*.debug=true"));
+    // Each unit's question fails, once or again on its resend.
+    const RepeatedFailureTrace unanswered(QStringLiteral(" did not answer gnetw"));
     g_previousHandler = qInstallMessageHandler(countHandlings);
     for (Device *unit : qAsConst(linked))
         controller.getNetworkSetting(unit->ipAddress());

@@ -457,6 +457,7 @@ void TestCoordinationRuns::sendPlanTimeout()
 
     emulator.setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::silent());
     QSignalSpy results(m_manager.get(), &DataManager::sendFrequencyToRealDeviceResultSignal);
+    expectFailureTrace(kReceiverIp + QStringLiteral(" did not answer sprrx (no reply)"));
     m_manager->executeSendFrequencyToRealDevice();
     QCOMPARE(channel->colorBGFreq(), QStringLiteral("transparent"));
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 15000);

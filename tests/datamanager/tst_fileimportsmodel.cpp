@@ -25,6 +25,7 @@
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
 #include "storage/projectproperties.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -183,25 +184,31 @@ void TestFileImportsModel::failedImportKeepsTheModel_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("fileId");
+    QTest::addColumn<QString>("refusal"); // the failure trace of the reader, if any
 
     QTest::newRow("device list") << "devices"
-                                 << "d.json" << QByteArray(R"({"device_list_info": "broken"})") << 2;
+                                 << "d.json" << QByteArray(R"({"device_list_info": "broken"})") << 2
+                                 << "section is no object: device_list_info";
     QTest::newRow("exclusions") << "exclusions"
                                 << "e.json"
-                                << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 2}]}})") << 4;
+                                << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 2}]}})") << 4
+                                << "importExclusionInfo: wrong or missing key ";
     QTest::newRow("inclusions") << "inclusions"
                                 << "i.json" << QByteArray(R"({"inclusions": {"in_band_list": [{"id": -1}]}})")
-                                << 5;
+                                << 5 << "importInclusionInfo: wrong or missing key ";
     QTest::newRow("user scan") << "userScan"
-                               << "u.json" << QByteArray(R"({"user_scan": {"threshold": -10}})") << 6;
+                               << "u.json" << QByteArray(R"({"user_scan": {"threshold": -10}})") << 6
+                               << "importUserScanInfoExtend: wrong or missing key threshold";
     QTest::newRow("spectrum") << "spectrum"
-                              << "s.txt" << QByteArray("no points\n") << 6;
+                              << "s.txt" << QByteArray("no points\n") << 6 << "";
     QTest::newRow("walk test") << "walkTest"
-                               << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 7;
+                               << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 7
+                               << "list missing or no array: test_result_list";
     QTest::newRow("group/channel csv") << "csv"
-                                       << "g.csv" << QByteArray("not,a,table\n") << 8;
+                                       << "g.csv" << QByteArray("not,a,table\n") << 8 << "";
     QTest::newRow("project") << "project"
-                             << "p.splproj" << QByteArray() << 10;
+                             << "p.splproj" << QByteArray() << 10
+                             << "importFrequencyPlanInfo: wrong or missing key ";
 }
 
 void TestFileImportsModel::failedImportKeepsTheModel()
@@ -210,6 +217,7 @@ void TestFileImportsModel::failedImportKeepsTheModel()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, text);
     QFETCH(int, fileId);
+    QFETCH(QString, refusal);
 
     if (kind == "project") {
         // A project whose "frequency_plan" section is damaged.
@@ -230,6 +238,8 @@ void TestFileImportsModel::failedImportKeepsTheModel()
     const QString path = write(fileName, text);
 
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    if (!refusal.isEmpty())
+        expectFailureTrace(refusal);
     bool result = true;
     if (kind == "devices")
         result = m_manager->importDeviceListInfo(path);
@@ -404,15 +414,19 @@ void TestFileImportsModel::projectDoesNotSetTheEditLock()
 
 void TestFileImportsModel::unitsReadTakeTheirBandsPower_data()
 {
+    QTest::addColumn<bool>("linkedFound"); // else added from the library
     QTest::addColumn<bool>("project");
-    QTest::newRow("Device List file") << false;
-    QTest::newRow("project") << true;
+    QTest::newRow("added, Device List file") << false << false;
+    QTest::newRow("added, project") << false << true;
+    QTest::newRow("found and linked, project") << true << true;
 }
 
 // The files hold no power for a unit's channels; read back, they have their
-// band's (a transmitter of 1 mW is no source of intermodulation).
+// band's (a transmitter of 1 mW is no source of intermodulation). A unit
+// added from the library and a found unit linked take it as well.
 void TestFileImportsModel::unitsReadTakeTheirBandsPower()
 {
+    QFETCH(bool, linkedFound);
     QFETCH(bool, project);
     m_manager->getDeviceLibraryDB();
     const Band *found = nullptr;
@@ -420,12 +434,30 @@ void TestFileImportsModel::unitsReadTakeTheirBandsPower()
         auto *manufacture = qobject_cast<Manufacture *>(object);
         for (const Model *model : manufacture->models()) {
             for (const Band *band : model->bands()) {
-                if (!found && model->modelName() == "KLV-Q7740" && band->bandName() == "ZA1") {
+                if (found || model->modelName() != "KLV-Q7740" || band->bandName() != "ZA1")
+                    continue;
+                found = band;
+                if (!linkedFound) {
                     m_manager->addUnit(manufacture->manufactureID(), model->modelID(), band->bandID(),
                                        manufacture->manufactureName(), model->modelName(), band->bandName(),
                                        0, "", 1);
-                    found = band;
+                    continue;
                 }
+                // Channels of the default power, as a unit's reading leaves them.
+                auto *unit = new Device(m_manager->detectedDeviceList());
+                unit->setId(7);
+                unit->setManufactureName(manufacture->manufactureName());
+                unit->setModelName(model->modelName());
+                unit->setBandName(band->bandName());
+                unit->setDeviceType(band->deviceType());
+                unit->setIpAddress(QStringLiteral("127.0.0.7"));
+                for (int i = 0; i < 2; ++i) {
+                    auto *channel = new Channel(unit);
+                    channel->setRx(QString::number(i + 1));
+                    unit->addChannel(channel);
+                }
+                m_manager->detectedDeviceList()->addDevice(unit);
+                m_manager->dragAddNewDeviceToDeviceList(7, -1);
             }
         }
     }

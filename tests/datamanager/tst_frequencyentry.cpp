@@ -1,7 +1,9 @@
 // A typed frequency onto the program's grids. The expected values are what
 // the field helpers of the documents gave before the arithmetic moved here
 // (step correction, the 25 kHz snap of the three-decimal text, step
-// correction again): the two must agree to the last bit.
+// correction again): the two must agree to the last bit. The fields that
+// keep the snapped value, and those that keep it in a channel's own range,
+// take the same arithmetic with its arguments.
 
 #include "frequencyentry.h"
 
@@ -78,211 +80,255 @@ void TestFrequencyEntry::normalized_data()
     QTest::addColumn<bool>("isFreqStart");
     QTest::addColumn<double>("typed");
     QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("correctAgain");
+    QTest::addColumn<double>("low"); // the range the value is kept in; NaN: none
+    QTest::addColumn<double>("high");
+    const double none = qQNaN();
     QTest::newRow("no model-band single 470.1374")
-        << QStringLiteral("") << false << true << 470.1374 << 470.125;
+        << QStringLiteral("") << false << true << 470.1374 << 470.125 << true << none << none;
     QTest::newRow("no model-band single 470.0625")
-        << QStringLiteral("") << false << true << 470.0625 << 470.075;
-    QTest::newRow("no model-band single 470.99") << QStringLiteral("") << false << true << 470.99 << 470.975;
-    QTest::newRow("no model-band single 149.9") << QStringLiteral("") << false << true << 149.9 << 150.0;
-    QTest::newRow("no model-band single 2500") << QStringLiteral("") << false << true << 2500.0 << 150.0;
-    QTest::newRow("no model-band single 699.9") << QStringLiteral("") << false << true << 699.9 << 699.9;
+        << QStringLiteral("") << false << true << 470.0625 << 470.075 << true << none << none;
+    QTest::newRow("no model-band single 470.99")
+        << QStringLiteral("") << false << true << 470.99 << 470.975 << true << none << none;
+    QTest::newRow("no model-band single 149.9")
+        << QStringLiteral("") << false << true << 149.9 << 150.0 << true << none << none;
+    QTest::newRow("no model-band single 2500")
+        << QStringLiteral("") << false << true << 2500.0 << 150.0 << true << none << none;
+    QTest::newRow("no model-band single 699.9")
+        << QStringLiteral("") << false << true << 699.9 << 699.9 << true << none << none;
     QTest::newRow("no model-band single 700.0124")
-        << QStringLiteral("") << false << true << 700.0124 << 700.0;
-    QTest::newRow("no model-band single 608.2") << QStringLiteral("") << false << true << 608.2 << 608.2;
-    QTest::newRow("no model-band single 632.5") << QStringLiteral("") << false << true << 632.5 << 632.5;
-    QTest::newRow("no model-band single 657") << QStringLiteral("") << false << true << 657.0 << 657.0;
-    QTest::newRow("no model-band single 806.2") << QStringLiteral("") << false << true << 806.2 << 806.2;
-    QTest::newRow("no model-band single 809.9") << QStringLiteral("") << false << true << 809.9 << 809.9;
+        << QStringLiteral("") << false << true << 700.0124 << 700.0 << true << none << none;
+    QTest::newRow("no model-band single 608.2")
+        << QStringLiteral("") << false << true << 608.2 << 608.2 << true << none << none;
+    QTest::newRow("no model-band single 632.5")
+        << QStringLiteral("") << false << true << 632.5 << 632.5 << true << none << none;
+    QTest::newRow("no model-band single 657")
+        << QStringLiteral("") << false << true << 657.0 << 657.0 << true << none << none;
+    QTest::newRow("no model-band single 806.2")
+        << QStringLiteral("") << false << true << 806.2 << 806.2 << true << none << none;
+    QTest::newRow("no model-band single 809.9")
+        << QStringLiteral("") << false << true << 809.9 << 809.9 << true << none << none;
     QTest::newRow("no model-band single 808.0625")
-        << QStringLiteral("") << false << true << 808.0625 << 808.075;
-    QTest::newRow("no model-band single NaN") << QStringLiteral("") << false << true << qQNaN() << 150.0;
+        << QStringLiteral("") << false << true << 808.0625 << 808.075 << true << none << none;
+    QTest::newRow("no model-band single NaN")
+        << QStringLiteral("") << false << true << qQNaN() << 150.0 << true << none << none;
     QTest::newRow("no model-band range end 470.1374")
-        << QStringLiteral("") << true << false << 470.1374 << 470.125;
+        << QStringLiteral("") << true << false << 470.1374 << 470.125 << true << none << none;
     QTest::newRow("no model-band range end 470.0625")
-        << QStringLiteral("") << true << false << 470.0625 << 470.075;
+        << QStringLiteral("") << true << false << 470.0625 << 470.075 << true << none << none;
     QTest::newRow("no model-band range end 470.99")
-        << QStringLiteral("") << true << false << 470.99 << 470.975;
-    QTest::newRow("no model-band range end 149.9") << QStringLiteral("") << true << false << 149.9 << 2000.0;
-    QTest::newRow("no model-band range end 2500") << QStringLiteral("") << true << false << 2500.0 << 2000.0;
-    QTest::newRow("no model-band range end 699.9") << QStringLiteral("") << true << false << 699.9 << 699.9;
+        << QStringLiteral("") << true << false << 470.99 << 470.975 << true << none << none;
+    QTest::newRow("no model-band range end 149.9")
+        << QStringLiteral("") << true << false << 149.9 << 2000.0 << true << none << none;
+    QTest::newRow("no model-band range end 2500")
+        << QStringLiteral("") << true << false << 2500.0 << 2000.0 << true << none << none;
+    QTest::newRow("no model-band range end 699.9")
+        << QStringLiteral("") << true << false << 699.9 << 699.9 << true << none << none;
     QTest::newRow("no model-band range end 700.0124")
-        << QStringLiteral("") << true << false << 700.0124 << 700.0;
-    QTest::newRow("no model-band range end 608.2") << QStringLiteral("") << true << false << 608.2 << 608.2;
-    QTest::newRow("no model-band range end 632.5") << QStringLiteral("") << true << false << 632.5 << 632.5;
-    QTest::newRow("no model-band range end 657") << QStringLiteral("") << true << false << 657.0 << 657.0;
-    QTest::newRow("no model-band range end 806.2") << QStringLiteral("") << true << false << 806.2 << 806.2;
-    QTest::newRow("no model-band range end 809.9") << QStringLiteral("") << true << false << 809.9 << 809.9;
+        << QStringLiteral("") << true << false << 700.0124 << 700.0 << true << none << none;
+    QTest::newRow("no model-band range end 608.2")
+        << QStringLiteral("") << true << false << 608.2 << 608.2 << true << none << none;
+    QTest::newRow("no model-band range end 632.5")
+        << QStringLiteral("") << true << false << 632.5 << 632.5 << true << none << none;
+    QTest::newRow("no model-band range end 657")
+        << QStringLiteral("") << true << false << 657.0 << 657.0 << true << none << none;
+    QTest::newRow("no model-band range end 806.2")
+        << QStringLiteral("") << true << false << 806.2 << 806.2 << true << none << none;
+    QTest::newRow("no model-band range end 809.9")
+        << QStringLiteral("") << true << false << 809.9 << 809.9 << true << none << none;
     QTest::newRow("no model-band range end 808.0625")
-        << QStringLiteral("") << true << false << 808.0625 << 808.075;
-    QTest::newRow("no model-band range end NaN") << QStringLiteral("") << true << false << qQNaN() << 150.0;
+        << QStringLiteral("") << true << false << 808.0625 << 808.075 << true << none << none;
+    QTest::newRow("no model-band range end NaN")
+        << QStringLiteral("") << true << false << qQNaN() << 150.0 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 470.1374")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.1374 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.1374 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 470.0625")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.0625 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.0625 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 470.99")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.99 << 471.0;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.99 << 471.0 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 149.9")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 149.9 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 149.9 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 2500")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 2500.0 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 2500.0 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 699.9")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 699.9 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 699.9 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 700.0124")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 700.0124 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 700.0124 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 608.2")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 608.2 << 608.2;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 608.2 << 608.2 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 632.5")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 632.5 << 632.5;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 632.5 << 632.5 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 657")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 657.0 << 657.0;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 657.0 << 657.0 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 806.2")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 806.2 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 806.2 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 809.9")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 809.9 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 809.9 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single 808.0625")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 808.0625 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 808.0625 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 single NaN")
-        << QStringLiteral("KLV-Q7740_ZA1") << false << true << qQNaN() << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << qQNaN() << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 470.1374")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.1374 << 470.125;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.1374 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 470.0625")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.0625 << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.0625 << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 470.99")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.99 << 471.0;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 470.99 << 471.0 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 149.9")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 149.9 << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 149.9 << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 2500")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 2500.0 << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 2500.0 << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 699.9")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 699.9 << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 699.9 << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 700.0124")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 700.0124 << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 700.0124 << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 608.2")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 608.2 << 608.2;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 608.2 << 608.2 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 632.5")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 632.5 << 632.5;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 632.5 << 632.5 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 657")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 657.0 << 657.0;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 657.0 << 657.0 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 806.2")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 806.2 << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 806.2 << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 809.9")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 809.9 << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 809.9 << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end 808.0625")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 808.0625 << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << 808.0625 << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_ZA1 range end NaN")
-        << QStringLiteral("KLV-Q7740_ZA1") << true << false << qQNaN() << 699.875;
+        << QStringLiteral("KLV-Q7740_ZA1") << true << false << qQNaN() << 699.875 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 470.1374")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.1374 << 470.125;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.1374 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 470.0625")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.0625 << 470.125;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.0625 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 470.99")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.99 << 471.0;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 470.99 << 471.0 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 149.9")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 149.9 << 470.125;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 149.9 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 2500")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 2500.0 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 2500.0 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 699.9")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 699.9 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 699.9 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 700.0124")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 700.0124 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 700.0124 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 608.2")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 608.2 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 608.2 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 632.5")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 632.5 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 632.5 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 657")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 657.0 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 657.0 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 806.2")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 806.2 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 806.2 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 809.9")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 809.9 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 809.9 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single 808.0625")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << 808.0625 << 657.1;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << 808.0625 << 657.1 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 single NaN")
-        << QStringLiteral("KLV-Q7740_RA1") << false << true << qQNaN() << 470.125;
+        << QStringLiteral("KLV-Q7740_RA1") << false << true << qQNaN() << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 range end 470.1374")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.1374 << 470.125;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.1374 << 470.125 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 range end 470.0625")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.0625 << 607.875;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.0625 << 607.875 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 range end 470.99")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.99 << 471.0;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 470.99 << 471.0 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 range end 149.9")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 149.9 << 607.875;
-    QTest::newRow("KLV-Q7740_RA1 range end 2500")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 2500.0 << 662.9000000000001;
-    QTest::newRow("KLV-Q7740_RA1 range end 699.9")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 699.9 << 662.9000000000001;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 149.9 << 607.875 << true << none << none;
+    QTest::newRow("KLV-Q7740_RA1 range end 2500") << QStringLiteral("KLV-Q7740_RA1") << true << false
+                                                  << 2500.0 << 662.9000000000001 << true << none << none;
+    QTest::newRow("KLV-Q7740_RA1 range end 699.9") << QStringLiteral("KLV-Q7740_RA1") << true << false
+                                                   << 699.9 << 662.9000000000001 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 range end 700.0124")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 700.0124 << 662.9000000000001;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 700.0124 << 662.9000000000001 << true << none
+        << none;
     QTest::newRow("KLV-Q7740_RA1 range end 608.2")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 608.2 << 607.875;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 608.2 << 607.875 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 range end 632.5")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 632.5 << 607.875;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 632.5 << 607.875 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 range end 657")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 657.0 << 607.875;
-    QTest::newRow("KLV-Q7740_RA1 range end 806.2")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 806.2 << 662.9000000000001;
-    QTest::newRow("KLV-Q7740_RA1 range end 809.9")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 809.9 << 662.9000000000001;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 657.0 << 607.875 << true << none << none;
+    QTest::newRow("KLV-Q7740_RA1 range end 806.2") << QStringLiteral("KLV-Q7740_RA1") << true << false
+                                                   << 806.2 << 662.9000000000001 << true << none << none;
+    QTest::newRow("KLV-Q7740_RA1 range end 809.9") << QStringLiteral("KLV-Q7740_RA1") << true << false
+                                                   << 809.9 << 662.9000000000001 << true << none << none;
     QTest::newRow("KLV-Q7740_RA1 range end 808.0625")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << 808.0625 << 662.9000000000001;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << 808.0625 << 662.9000000000001 << true << none
+        << none;
     QTest::newRow("KLV-Q7740_RA1 range end NaN")
-        << QStringLiteral("KLV-Q7740_RA1") << true << false << qQNaN() << 607.875;
+        << QStringLiteral("KLV-Q7740_RA1") << true << false << qQNaN() << 607.875 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 470.1374")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.1374 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.1374 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 470.0625")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.0625 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.0625 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 470.99")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.99 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 470.99 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 149.9")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 149.9 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 149.9 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 2500")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 2500.0 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 2500.0 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 699.9")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 699.9 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 699.9 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 700.0124")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 700.0124 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 700.0124 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 608.2")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 608.2 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 608.2 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 632.5")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 632.5 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 632.5 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 657")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 657.0 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 657.0 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 806.2")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 806.2 << 806.25;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 806.2 << 806.25 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 809.9")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 809.9 << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 809.9 << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single 808.0625")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << 808.0625 << 808.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << 808.0625 << 808.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 single NaN")
-        << QStringLiteral("KLV-QD6630_VE1") << false << true << qQNaN() << 806.125;
+        << QStringLiteral("KLV-QD6630_VE1") << false << true << qQNaN() << 806.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 470.1374")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.1374 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.1374 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 470.0625")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.0625 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.0625 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 470.99")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.99 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 470.99 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 149.9")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 149.9 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 149.9 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 2500")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 2500.0 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 2500.0 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 699.9")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 699.9 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 699.9 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 700.0124")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 700.0124 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 700.0124 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 608.2")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 608.2 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 608.2 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 632.5")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 632.5 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 632.5 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 657")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 657.0 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 657.0 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 806.2")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 806.2 << 806.25;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 806.2 << 806.25 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 809.9")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 809.9 << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 809.9 << 809.75 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end 808.0625")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << 808.0625 << 808.125;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << 808.0625 << 808.125 << true << none << none;
     QTest::newRow("KLV-QD6630_VE1 range end NaN")
-        << QStringLiteral("KLV-QD6630_VE1") << true << false << qQNaN() << 809.75;
+        << QStringLiteral("KLV-QD6630_VE1") << true << false << qQNaN() << 809.75 << true << none << none;
+    // The field that keeps the 25 kHz grid point: no second correction.
+    QTest::newRow("kept snapped, no model-band range end 149.9")
+        << QStringLiteral("") << true << false << 149.9 << 2000.0 << false << none << none;
+    QTest::newRow("kept snapped, no model-band range end 2500")
+        << QStringLiteral("") << true << false << 2500.0 << 2000.0 << false << none << none;
+    QTest::newRow("kept snapped, KLV-Q7740_ZA1 single 470.99")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << false << 470.99 << 471.0 << false << none << none;
+    // A channel's own range, its edges off the 25 kHz grid: the snap must not
+    // carry the value out of it.
+    QTest::newRow("range, below its low edge")
+        << QStringLiteral("") << false << true << 470.0 << 470.01 << false << 470.01 << 479.99;
+    QTest::newRow("range, above its high edge")
+        << QStringLiteral("") << false << true << 485.0 << 479.975 << false << 470.01 << 479.99;
+    QTest::newRow("range, the snap past its high edge")
+        << QStringLiteral("") << false << false << 470.05 << 470.02 << false << 470.0 << 470.02;
+    QTest::newRow("range and second correction, KLV-Q7740_ZA1")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 471.3 << 471.0 << true << 470.5 << 471.0;
+    QTest::newRow("range and second correction, inside")
+        << QStringLiteral("KLV-Q7740_ZA1") << false << true << 470.61 << 470.6 << true << 470.5 << 471.0;
 }
 
 void TestFrequencyEntry::normalized()
@@ -292,7 +338,12 @@ void TestFrequencyEntry::normalized()
     QFETCH(bool, isFreqStart);
     QFETCH(double, typed);
     QFETCH(double, expected);
-    compareExactly(FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand), expected);
+    QFETCH(bool, correctAgain);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    compareExactly(
+        FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand, correctAgain, low, high),
+        expected);
 }
 
 QTEST_APPLESS_MAIN(TestFrequencyEntry)

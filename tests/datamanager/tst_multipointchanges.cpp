@@ -297,6 +297,7 @@ void TestMultipointChanges::silentUnitReleasesItsChannels()
     channel->setMp(1);
     QSignalSpy refresh(m_dm.get(), &DataManager::refreshDeviceListTab);
 
+    expectFailureTrace(kLinkedIp + QStringLiteral(" did not answer sprrx (no reply)"));
     m_dm->executeChangeFrequenceOfMp(1, 520.0, false);
     QCOMPARE(m_dm->pendingDeviceReplies(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 15000);

@@ -46,6 +46,12 @@ QString readerRefusal(const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+// The failure traces of a file refused for a key, a section or a list.
+const QString ContentRefusals =
+    QStringLiteral(": wrong or missing key |section is no object: |list missing or no array: |missing key ");
+} // namespace
+
 class TestMutatedFiles : public QObject
 {
     Q_OBJECT
@@ -166,6 +172,10 @@ void TestMutatedFiles::project()
     const QByteArray written = readAll(m_fixture->filePath("base.splproj"));
     QVERIFY(!written.isEmpty());
     const QString mutantPath = m_fixture->filePath("mutant.splproj");
+    // The readers trace the mutants they refuse for a key or a list; the
+    // project holds the time of its save, so which mutants those are
+    // differs from run to run.
+    const RepeatedFailureTrace contentRefusals(failureTracePatternOf(ContentRefusals), false);
     int opened = 0;
     // Consecutive seeds walk through the kinds of mutation.
     for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
@@ -220,6 +230,9 @@ void TestMutatedFiles::partialFiles()
     const QByteArray written = readAll(path);
     QVERIFY(!written.isEmpty());
     const QString mutantPath = m_fixture->filePath("mutant.json");
+    // The sections' readers trace the mutants they refuse for a key or a
+    // list; how many they are depends on the mutations.
+    const RepeatedFailureTrace contentRefusals(failureTracePatternOf(ContentRefusals));
     for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
         const QByteArray mutant = Mutations::mutate(written, seed);
         QVERIFY(writeAll(mutantPath, mutant));

@@ -408,6 +408,10 @@ void TestProjectRoundTrip::acceptedShapes()
     QFETCH(bool, opens);
     if (path == QLatin1String("NULBYTE"))
         expectFailureTrace(QStringLiteral("file holds a NUL byte: "));
+    // The coordination sections' readers trace what they refuse.
+    static const QStringList coordination = {"exclusions", "inclusions", "user_scan", "frequency_plan"};
+    if (!opens && coordination.contains(path.section(QLatin1Char('/'), 0, 0)))
+        expectFailureTrace(QStringLiteral(": wrong or missing key "));
 
     populate();
     const QByteArray saved = saveText("base.splproj");

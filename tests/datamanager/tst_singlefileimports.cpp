@@ -15,6 +15,7 @@
 #include "model/plot.h"
 #include "model/walktestresult.h"
 #include "storage/databasemanager.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -263,30 +264,45 @@ void TestSingleFileImports::badContentChangesNothing_data()
 {
     QTest::addColumn<int>("fileId");
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("exclusions") << 4 << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 2}]}})");
-    QTest::newRow("inclusions") << 5 << QByteArray(R"({"inclusions": {"in_band_list": [{"id": -1}]}})");
-    QTest::newRow("tv") << 3 << QByteArray(R"({"tv_channel_setting": [{"name": 1}]})");
-    QTest::newRow("user scan") << 6 << QByteArray(R"({"user_scan": {"threshold": -10}})");
-    QTest::newRow("walk test") << 7 << QByteArray(R"({"walk_test_result": {}})");
-    QTest::newRow("model profile") << 1 << QByteArray(R"({"model_profile": [{"detail_profiles": {}}]})");
-    QTest::newRow("spectrum text") << 6 << QByteArray("no points\n");
+    QTest::addColumn<QString>("refusal"); // the reader's failure trace, if any
+    QTest::newRow("exclusions") << 4 << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 2}]}})")
+                                << "importExclusionInfo: wrong or missing key ";
+    QTest::newRow("inclusions") << 5 << QByteArray(R"({"inclusions": {"in_band_list": [{"id": -1}]}})")
+                                << "importInclusionInfo: wrong or missing key ";
+    QTest::newRow("tv") << 3 << QByteArray(R"({"tv_channel_setting": [{"name": 1}]})")
+                        << "importTVchannelSettingInfo: wrong or missing key ";
+    QTest::newRow("user scan") << 6 << QByteArray(R"({"user_scan": {"threshold": -10}})")
+                               << "importUserScanInfoExtend: wrong or missing key ";
+    QTest::newRow("walk test") << 7 << QByteArray(R"({"walk_test_result": {}})")
+                               << "list missing or no array: test_result_list";
+    QTest::newRow("model profile") << 1 << QByteArray(R"({"model_profile": [{"detail_profiles": {}}]})")
+                                   << "";
+    QTest::newRow("spectrum text") << 6 << QByteArray("no points\n") << "";
     // A file without its list, or with another type there, would import
     // nothing (and empty the exclusions) while reporting success.
-    QTest::newRow("exclusions without list") << 4 << QByteArray(R"({"exclusions": {}})");
-    QTest::newRow("exclusions list an object") << 4 << QByteArray(R"({"exclusions": {"ex_band_list": {}}})");
-    QTest::newRow("inclusions without list") << 5 << QByteArray(R"({"inclusions": {}})");
+    QTest::newRow("exclusions without list")
+        << 4 << QByteArray(R"({"exclusions": {}})") << "list missing or no array: ex_band_list";
+    QTest::newRow("exclusions list an object") << 4 << QByteArray(R"({"exclusions": {"ex_band_list": {}}})")
+                                               << "list missing or no array: ex_band_list";
+    QTest::newRow("inclusions without list")
+        << 5 << QByteArray(R"({"inclusions": {}})") << "list missing or no array: in_band_list";
     QTest::newRow("walk test list a number")
-        << 7 << QByteArray(R"({"walk_test_result": {"test_result_list": 1}})");
+        << 7 << QByteArray(R"({"walk_test_result": {"test_result_list": 1}})")
+        << "list missing or no array: test_result_list";
     QTest::newRow("exclusion name with line break")
         << 4
         << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 1, "name": "A\nB", "turning_type": 0,)"
-                      R"( "freq_range": {"start": 500000}, "imd_source": 0}]}})");
+                      R"( "freq_range": {"start": 500000}, "imd_source": 0}]}})")
+        << "importExclusionInfo: wrong or missing key name";
 }
 
 void TestSingleFileImports::badContentChangesNothing()
 {
     QFETCH(int, fileId);
     QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    if (!refusal.isEmpty())
+        expectFailureTrace(refusal);
     UserSettingFrequency *settings = m_manager->userSettingFrequency();
     settings->addExclusionRunning("Keep", 1, 500.0, 520.0, false, "", true);
     USER_SCAN_THRESHOLD = -77;

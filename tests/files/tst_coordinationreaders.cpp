@@ -27,6 +27,14 @@
 using FilesFixture::withoutKey;
 using FilesFixture::withValue;
 
+namespace {
+// The failure trace of a section reader's refusal; without a reader, of any.
+void expectRefusal(const char *reader = "")
+{
+    expectFailureTrace(QLatin1String(reader) + QLatin1String(": wrong or missing key "));
+}
+} // namespace
+
 // The readers of the coordination sections: their boundaries, the values
 // they correct instead of rejecting, and agreement with the model writers.
 class TestCoordinationReaders : public QObject
@@ -286,6 +294,8 @@ void TestCoordinationReaders::exclusions()
     source.insert("exclusions", QJsonObject{{"ex_band_list", QJsonArray{element}}});
     FileManager manager;
     QList<Exclusion *> list;
+    if (!accepted)
+        expectRefusal("importExclusionInfo");
     QCOMPARE(manager.importExclusionInfo(source, list), accepted);
     if (accepted) {
         QCOMPARE(list.size(), 1);
@@ -321,6 +331,8 @@ void TestCoordinationReaders::inclusionTickIsRead()
     source.insert("inclusions", QJsonObject{{"in_band_list", QJsonArray{element}}});
     FileManager manager;
     QList<Inclusion *> list;
+    if (!accepted)
+        expectRefusal("importInclusionInfo");
     QCOMPARE(manager.importInclusionInfo(source, list), accepted);
     if (accepted)
         QCOMPARE(list.first()->checked(), checked);
@@ -331,6 +343,7 @@ void TestCoordinationReaders::inclusionTickIsRead()
     for (const auto &bad : {withValue(element, "tvch_no", 0), withValue(element, "tvch_no", 100),
                             withValue(element, "id", -1)}) {
         source.insert("inclusions", QJsonObject{{"in_band_list", QJsonArray{bad}}});
+        expectRefusal("importInclusionInfo");
         QVERIFY(!manager.importInclusionInfo(source, list));
         qDeleteAll(list);
         list.clear();
@@ -394,6 +407,8 @@ void TestCoordinationReaders::tvSettings()
     source.insert("tv_channel_setting", QJsonArray{setting});
     FileManager manager;
     QList<TVChannelSetting *> list;
+    if (!accepted)
+        expectRefusal("importTVchannelSettingInfo");
     QCOMPARE(manager.importTVchannelSettingInfo(source, list), accepted);
     if (accepted) {
         QCOMPARE(list.size(), 1);
@@ -433,6 +448,7 @@ void TestCoordinationReaders::tvChannelNumbering()
     QCOMPARE(list.first()->guardBand(), 1.0);
     qDeleteAll(list);
 
+    expectRefusal("importTVchannelSettingInfo");
     QVERIFY(!manager.importTVchannelSettingInfo(QJsonObject(), list));
 }
 
@@ -494,6 +510,8 @@ void TestCoordinationReaders::userScan()
     int end = -7;
     QString time;
     int threshold = 0;
+    if (!accepted)
+        expectRefusal("importUserScanInfoExtend");
     QCOMPARE(manager.importUserScanInfoExtend(userScan(edited), scans, points, start, end, time, threshold),
              accepted);
     if (accepted && key == "data_sets/step" && value.toInt() == 1000) {
@@ -533,6 +551,7 @@ void TestCoordinationReaders::userScanThresholdStaysLocal()
     QCOMPARE(threshold, -100);
     QCOMPARE(start, -1); // no data set: the caller's values stay
     const QJsonObject bad{{"threshold", -90}, {"data_sets", QJsonObject{{"step", 5}}}};
+    expectRefusal("importUserScanInfoExtend");
     QVERIFY(!manager.importUserScanInfoExtend(userScan(bad), scans, points, start, end, time, threshold));
     QCOMPARE(USER_SCAN_THRESHOLD, -70);
 }
@@ -589,6 +608,8 @@ void TestCoordinationReaders::frequencyPlan()
     source.insert("frequency_plan", QJsonObject{{"history_list", QJsonArray{entry}}});
     FileManager manager;
     FrequencyPlan *plan = nullptr;
+    if (!accepted)
+        expectRefusal(); // of the plan's reader or of a section's
     QCOMPARE(manager.importFrequencyPlanInfo(source, &plan), accepted);
     std::unique_ptr<FrequencyPlan> owner(plan);
     QVERIFY(plan); // handed out also on failure
@@ -645,6 +666,8 @@ void TestCoordinationReaders::frequencyPlanCounts()
         FileManager manager;
         HistoryItem item;
         HistoryItem *target = &item;
+        if (!c.accepted)
+            expectRefusal("importHistoryItemInfo");
         QCOMPARE(manager.importHistoryItemInfo(QJsonObject{{"frequency_list", list}}, &target), c.accepted);
         if (c.accepted) {
             QCOMPARE(item.numberChannel(), c.numberChannel);
@@ -710,10 +733,13 @@ void TestCoordinationReaders::singleFileWrappersNeedTheirList()
     QVERIFY(FilesFixture::writeBytes(path, R"({"exclusions": {"ex_band_list": []}})"));
     QVERIFY(manager.importExclusion(path, exclusions));
     QVERIFY(FilesFixture::writeBytes(path, R"({"exclusions": {}})"));
+    expectFailureTrace(QStringLiteral("list missing or no array: ex_band_list"));
     QVERIFY(!manager.importExclusion(path, exclusions));
     QVERIFY(FilesFixture::writeBytes(path, R"({"inclusions": {"in_band_list": {}}})"));
+    expectFailureTrace(QStringLiteral("list missing or no array: in_band_list"));
     QVERIFY(!manager.importInclusion(path, inclusions));
     QVERIFY(FilesFixture::writeBytes(path, R"({"tv_channel_setting": {}})"));
+    expectFailureTrace(QStringLiteral("list missing or no array: tv_channel_setting"));
     QVERIFY(!manager.importTVChannelSetting(path, settings));
     QVERIFY(FilesFixture::writeBytes(path, QByteArray(R"({"exclusions": {"ex_band_list": []}})") + '\0'));
     QVERIFY(!manager.importExclusion(path, exclusions));

@@ -483,8 +483,10 @@ void TestDeviceListReader::deviceListFileReadsWithoutSettings()
     QVERIFY(!m_files->importDeviceListFile(path, devices, &m_tags));
     // A file whose list is missing or mistyped is refused, not read as empty.
     QVERIFY(FilesFixture::writeBytes(path, R"({"device_list_info": {"device_list": {}}})"));
+    expectFailureTrace(QStringLiteral("list missing or no array: device_list: ") + path);
     QVERIFY(!m_files->importDeviceListFile(path, devices, &m_tags));
     QVERIFY(FilesFixture::writeBytes(path, R"({"device_list_info": []})"));
+    expectFailureTrace(QStringLiteral("section is no object: device_list_info: ") + path);
     QVERIFY(!m_files->importDeviceListFile(path, devices, &m_tags));
     QVERIFY(devices.isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "device.h"
 #include "filemanager.h"
 #include "fixture_files.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -152,6 +153,8 @@ void TestDeviceSettingsReader::systemLimits()
     device.setModelName(model);
     Channel channel;
     device.addChannel(&channel);
+    if (!accepted)
+        expectFailureTrace(QStringLiteral("importSystemInfoDevice: wrong or missing key "));
     QCOMPARE(m_files->importSystemInfoDevice(object, &device, device.getChannels(), model, "VE1"), accepted);
 }
 
@@ -181,6 +184,7 @@ void TestDeviceSettingsReader::systemStoresValues()
     // The element count must match the channels.
     Channel extra;
     device.addChannel(&extra);
+    expectFailureTrace(QStringLiteral("importSystemInfoDevice: wrong or missing key rx_list (count)"));
     QVERIFY(
         !m_files->importSystemInfoDevice(object, &device, device.getChannels(), MODEL_NAME_LARK_RX, "VE1"));
 }
@@ -223,6 +227,8 @@ void TestDeviceSettingsReader::network()
     const QJsonObject object = value.isUndefined() ? FilesFixture::withoutKey(networkObject(), path)
                                                    : FilesFixture::withValue(networkObject(), path, value);
     Device device;
+    if (!accepted)
+        expectFailureTrace(QStringLiteral("importNetworkInfoDevice: wrong or missing key "));
     QCOMPARE(m_files->importNetworkInfoDevice(object, &device), accepted);
 }
 
@@ -242,6 +248,7 @@ void TestDeviceSettingsReader::networkStoresValues()
     QVERIFY(m_files->importNetworkInfoDevice(QJsonObject{{"syslog", 1}, {"ip", QJsonObject{}}}, &other));
     QVERIFY(other.syslogEnable());
     QVERIFY(m_files->importNetworkInfoDevice(QJsonObject{}, &other));
+    expectFailureTrace(QStringLiteral("importNetworkInfoDevice: wrong or missing key "));
     QVERIFY(
         !m_files->importNetworkInfoDevice(QJsonObject{{"ip", QJsonObject{{"ipaddr", "1.2.3.4"}}}}, &other));
 }
@@ -287,6 +294,8 @@ void TestDeviceSettingsReader::transmitter()
     else
         element.insert(key, value);
     QList<Channel *> channels;
+    if (code < 0)
+        expectFailureTrace(QStringLiteral("importTXInfoDevice: wrong or missing key ") + key + " at 0");
     const bool ok = m_files->importTXInfoDevice(QJsonObject{{"rx_list", QJsonArray{element}}}, channels, 1,
                                                 model, QString());
     QCOMPARE(ok, code >= 0);
@@ -303,6 +312,7 @@ void TestDeviceSettingsReader::transmitter()
 
     // One element more than the unit's channels fails.
     channels.clear();
+    expectFailureTrace(QStringLiteral("importTXInfoDevice: wrong or missing key rx_list (count)"));
     QVERIFY(!m_files->importTXInfoDevice(QJsonObject{{"rx_list", QJsonArray{txElement(), txElement()}}},
                                          channels, 1, model, QString()));
     qDeleteAll(channels);

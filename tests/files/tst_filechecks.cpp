@@ -119,9 +119,11 @@ void TestFileChecks::checkCorrectImportFile_data()
 
     QTest::newRow("json array") << 4 << "ex.json" << QByteArray("[]") << 5 << "not a JSON object: {path}";
     QTest::newRow("not json") << 3 << "tv.json" << QByteArray("hello") << 5 << "not a JSON object: {path}";
-    QTest::newRow("wrong top-level key") << 5 << "in.json" << QByteArray(R"({"exclusions": {}})") << 5 << "";
+    QTest::newRow("wrong top-level key")
+        << 5 << "in.json" << QByteArray(R"({"exclusions": {}})") << 5 << "missing key inclusions: {path}";
     QTest::newRow("key nested, not top-level")
-        << 7 << "walk.json" << QByteArray(R"({"data": {"walk_test_result": {}}})") << 5 << "";
+        << 7 << "walk.json" << QByteArray(R"({"data": {"walk_test_result": {}}})") << 5
+        << "missing key walk_test_result: {path}";
 
     QTest::newRow("id 0") << 0 << "m.json" << QByteArray(R"({"model_profile": []})") << 0 << "";
     QTest::newRow("id 1") << 1 << "m.json" << QByteArray(R"({"model_profile": []})") << 0 << "";
@@ -141,21 +143,24 @@ void TestFileChecks::checkCorrectImportFile_data()
 
     // A single file without the list it exists for (or with another type in
     // its place) would import nothing while reporting success.
-    QTest::newRow("model profile not a list")
-        << 0 << "m.json" << QByteArray(R"({"model_profile": 1})") << 5 << "";
-    QTest::newRow("device file without list")
-        << 2 << "d.json" << QByteArray(R"({"device_list_info": {}})") << 5 << "";
+    QTest::newRow("model profile not a list") << 0 << "m.json" << QByteArray(R"({"model_profile": 1})") << 5
+                                              << "list missing or no array: model_profile: {path}";
+    QTest::newRow("device file without list") << 2 << "d.json" << QByteArray(R"({"device_list_info": {}})")
+                                              << 5 << "list missing or no array: device_list: {path}";
     QTest::newRow("device list an object")
-        << 2 << "d.json" << QByteArray(R"({"device_list_info": {"device_list": {}}})") << 5 << "";
-    QTest::newRow("TV settings an object")
-        << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": {}})") << 5 << "";
-    QTest::newRow("exclusions without list")
-        << 4 << "e.json" << QByteArray(R"({"exclusions": {}})") << 5 << "";
+        << 2 << "d.json" << QByteArray(R"({"device_list_info": {"device_list": {}}})") << 5
+        << "list missing or no array: device_list: {path}";
+    QTest::newRow("TV settings an object") << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": {}})")
+                                           << 5 << "list missing or no array: tv_channel_setting: {path}";
+    QTest::newRow("exclusions without list") << 4 << "e.json" << QByteArray(R"({"exclusions": {}})") << 5
+                                             << "list missing or no array: ex_band_list: {path}";
     QTest::newRow("exclusions list a number")
-        << 4 << "e.json" << QByteArray(R"({"exclusions": {"ex_band_list": 3}})") << 5 << "";
-    QTest::newRow("inclusions an array") << 5 << "i.json" << QByteArray(R"({"inclusions": []})") << 5 << "";
-    QTest::newRow("walk test without list")
-        << 7 << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 5 << "";
+        << 4 << "e.json" << QByteArray(R"({"exclusions": {"ex_band_list": 3}})") << 5
+        << "list missing or no array: ex_band_list: {path}";
+    QTest::newRow("inclusions an array") << 5 << "i.json" << QByteArray(R"({"inclusions": []})") << 5
+                                         << "section is no object: inclusions: {path}";
+    QTest::newRow("walk test without list") << 7 << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 5
+                                            << "list missing or no array: test_result_list: {path}";
 
     // A NUL byte would silently end the text every conversion sees.
     QTest::newRow("json with NUL byte")
@@ -173,11 +178,11 @@ void TestFileChecks::checkCorrectImportFile_data()
     QStringList withoutMonitor = ProjectKeys;
     withoutMonitor.removeAll(QStringLiteral("monitor_window"));
     QTest::newRow("project without monitor_window")
-        << 10 << "p.splproj" << projectWithKeys(withoutMonitor) << 5 << "";
+        << 10 << "p.splproj" << projectWithKeys(withoutMonitor) << 5 << "missing key monitor_window: {path}";
     QStringList withoutSystem = ProjectKeys;
     withoutSystem.removeAll(QStringLiteral("system_info"));
     QTest::newRow("project without system_info")
-        << 10 << "p.splproj" << projectWithKeys(withoutSystem) << 5 << "";
+        << 10 << "p.splproj" << projectWithKeys(withoutSystem) << 5 << "missing key system_info: {path}";
 }
 
 void TestFileChecks::checkCorrectImportFile()

@@ -1,6 +1,7 @@
 #include "cellelement.h"
 #include "filemanager.h"
 #include "fixture_files.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -42,6 +43,15 @@ void TestGroupChannelCsv::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
+namespace {
+// The failure trace of a group/channel table the reader refuses.
+void expectTableRefusal(bool lark)
+{
+    expectFailureTrace(lark ? QStringLiteral("importGroupChannelLarkFromJson: wrong or missing key ")
+                            : QStringLiteral("importGroupChannelFromJson: wrong or missing key "));
+}
+} // namespace
+
 QJsonObject TestGroupChannelCsv::table(int groups, int channels, double khz)
 {
     QJsonArray groupList;
@@ -79,6 +89,8 @@ void TestGroupChannelCsv::jsonShape()
     QList<bool> enables;
     QList<CellElement *> first;
     QList<CellElement *> second;
+    if (!accepted)
+        expectTableRefusal(lark);
     const bool ok =
         lark ? m_files->importGroupChannelLarkFromJson(table(groups, channels), enables, first, second)
              : m_files->importGroupChannelFromJson(table(groups, channels), enables, first, second,
@@ -125,6 +137,8 @@ void TestGroupChannelCsv::jsonFrequencies()
     QList<bool> enables;
     QList<CellElement *> first;
     QList<CellElement *> second;
+    if (!accepted)
+        expectTableRefusal(lark);
     const bool ok = lark ? m_files->importGroupChannelLarkFromJson(object, enables, first, second)
                          : m_files->importGroupChannelFromJson(object, enables, first, second, modelBand);
     QCOMPARE(ok, accepted);

@@ -190,20 +190,24 @@ void TestProjectFile::failingSectionEndsReading_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QJsonValue>("value"); // Undefined: the key is removed
     QTest::addColumn<bool>("preferencesRead");
+    QTest::addColumn<QString>("refusal"); // the failure trace of the section, if any
 
-    QTest::newRow("system_info not an object") << "system_info" << QJsonValue(1) << false;
+    QTest::newRow("system_info not an object") << "system_info" << QJsonValue(1) << false << "";
     QTest::newRow("device_list_info missing")
-        << "device_list_info" << QJsonValue(QJsonValue::Undefined) << false;
-    QTest::newRow("channel_list_info an array") << "channel_list_info" << QJsonValue(QJsonArray()) << false;
+        << "device_list_info" << QJsonValue(QJsonValue::Undefined) << false << "";
+    QTest::newRow("channel_list_info an array")
+        << "channel_list_info" << QJsonValue(QJsonArray()) << false << "";
     QTest::newRow("tv_channel_setting an object")
-        << "tv_channel_setting" << QJsonValue(QJsonObject()) << false;
-    QTest::newRow("monitor_window missing") << "monitor_window" << QJsonValue(QJsonValue::Undefined) << false;
+        << "tv_channel_setting" << QJsonValue(QJsonObject()) << false
+        << "importTVchannelSettingInfo: wrong or missing key tv_channel_setting";
+    QTest::newRow("monitor_window missing")
+        << "monitor_window" << QJsonValue(QJsonValue::Undefined) << false << "";
     QTest::newRow("app_setting without update")
-        << "app_setting/update" << QJsonValue(QJsonValue::Undefined) << true;
+        << "app_setting/update" << QJsonValue(QJsonValue::Undefined) << true << "";
     QTest::newRow("project_properties missing")
-        << "project_properties" << QJsonValue(QJsonValue::Undefined) << true;
+        << "project_properties" << QJsonValue(QJsonValue::Undefined) << true << "";
     QTest::newRow("venue_information missing")
-        << "project_properties/venue_information" << QJsonValue(QJsonValue::Undefined) << true;
+        << "project_properties/venue_information" << QJsonValue(QJsonValue::Undefined) << true << "";
 }
 
 void TestProjectFile::failingSectionEndsReading()
@@ -211,12 +215,15 @@ void TestProjectFile::failingSectionEndsReading()
     QFETCH(QString, path);
     QFETCH(QJsonValue, value);
     QFETCH(bool, preferencesRead);
+    QFETCH(QString, refusal);
 
     const QJsonObject project =
         value.isUndefined() ? withoutKey(newProject(), path) : withValue(newProject(), path, value);
     FileManager manager;
     QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
     ProjectContents contents;
+    if (!refusal.isEmpty())
+        expectFailureTrace(refusal);
     QVERIFY(!manager.importProjectObject(project, contents));
     QCOMPARE(errors.count(), 0); // the caller reports (10, 5)
     // Sections after the failing one are not read.

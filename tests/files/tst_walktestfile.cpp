@@ -3,9 +3,11 @@
 #include "plot.h"
 #include "walktestresult.h"
 
+#include "tests/support/expectedwarning.h"
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 // The walk-test file: selected recordings only, always readable again.
@@ -95,20 +97,22 @@ void TestWalkTestFile::readerBoundaries_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QJsonValue>("value");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("time_scan 601") << "time_scan" << QJsonValue(601) << false;
-    QTest::newRow("rx 0") << "rx" << QJsonValue(0) << false;
-    QTest::newRow("tx_power 1000") << "tx_power" << QJsonValue(1000) << true;
-    QTest::newRow("tx_power -1") << "tx_power" << QJsonValue(-1) << false;
-    QTest::newRow("model a number") << "model" << QJsonValue(5) << false;
-    QTest::newRow("ch_name missing") << "ch_name" << QJsonValue(QJsonValue::Undefined) << true;
+    QTest::addColumn<QString>("refusal"); // the check the refusal names
+    QTest::newRow("time_scan 601") << "time_scan" << QJsonValue(601) << false << "time_scan";
+    QTest::newRow("rx 0") << "rx" << QJsonValue(0) << false << "rx";
+    QTest::newRow("tx_power 1000") << "tx_power" << QJsonValue(1000) << true << "";
+    QTest::newRow("tx_power -1") << "tx_power" << QJsonValue(-1) << false << "tx_power";
+    QTest::newRow("model a number") << "model" << QJsonValue(5) << false << "model";
+    QTest::newRow("ch_name missing") << "ch_name" << QJsonValue(QJsonValue::Undefined) << true << "";
     QTest::newRow("sample antenna -121")
         << "plot_ampl_list"
-        << QJsonValue(QJsonArray{QJsonObject{{"antenna_a", -121}, {"antenna_b", -50}, {"time", 0}}}) << false;
+        << QJsonValue(QJsonArray{QJsonObject{{"antenna_a", -121}, {"antenna_b", -50}, {"time", 0}}}) << false
+        << "antenna_a";
     QTest::newRow("sample time -1") << "plot_ampl_list"
                                     << QJsonValue(QJsonArray{
                                            QJsonObject{{"antenna_a", -50}, {"antenna_b", -50}, {"time", -1}}})
-                                    << false;
-    QTest::newRow("no samples") << "plot_ampl_list" << QJsonValue(QJsonArray()) << true;
+                                    << false << "time";
+    QTest::newRow("no samples") << "plot_ampl_list" << QJsonValue(QJsonArray()) << true << "";
 }
 
 void TestWalkTestFile::readerBoundaries()
@@ -116,6 +120,7 @@ void TestWalkTestFile::readerBoundaries()
     QFETCH(QString, key);
     QFETCH(QJsonValue, value);
     QFETCH(bool, accepted);
+    QFETCH(QString, refusal);
     QJsonObject item{
         {"model", "M"},    {"band", "B1"},   {"time_scan", 10},  {"rx", 1},
         {"frequency", -1}, {"tx_power", 10}, {"ch_name", "Vox"}, {"plot_ampl_list", QJsonArray()}};
@@ -124,9 +129,12 @@ void TestWalkTestFile::readerBoundaries()
     const QJsonObject root{{"walk_test_result", QJsonObject{{"test_result_list", QJsonArray{item}}}}};
     FileManager manager;
     QList<WalkTestResult *> read;
+    if (!accepted)
+        expectFailureTrace(QStringLiteral("importWalkTest: check failed: ") + refusal);
     QCOMPARE(manager.importWalkTestObject(root, read), accepted);
     qDeleteAll(read);
     read.clear();
+    expectFailureTrace(QStringLiteral("importWalkTest: check failed: test_result_list"));
     QVERIFY(!manager.importWalkTestObject(QJsonObject{{"walk_test_result", QJsonObject()}}, read));
 }
 

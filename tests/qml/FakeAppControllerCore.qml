@@ -356,6 +356,12 @@ FakeAppControllerBase {
     function getCorrectFreqByNormalStep(inFreq) { return _call("getCorrectFreqByNormalStep", arguments, _recorded("getCorrectFreqByNormalStep", arguments, _snap25kHz(inFreq))) }
     function correctFreqByStep(inFreq) { return _call("correctFreqByStep", arguments, inFreq) }
     function snapFrequencyTo25kHzGrid(mhz) { return _call("snapFrequencyTo25kHzGrid", arguments, FrequencyEntryRules.snapTo25kHzGrid(mhz)) }
+    function normalizedFrequency(typed, isRangeType, isFreqStart, modelBand, correctAgain, low, high) {
+        return _call("normalizedFrequency", arguments, FrequencyEntryRules.normalized(
+                         typed, isRangeType, isFreqStart, modelBand === undefined ? "" : modelBand,
+                         correctAgain === undefined ? true : correctAgain,
+                         low === undefined ? NaN : low, high === undefined ? NaN : high))
+    }
     function modelBandKey(modelName, bandName) { return _call("modelBandKey", arguments, FrequencyEntryRules.modelBandKey(modelName, bandName)) }
 
     // Screen geometry and the open-window list.

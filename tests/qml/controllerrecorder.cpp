@@ -492,6 +492,16 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
     for (Device *unit : controller->getDataManager()->deviceList()->getDevices())
         recorder->record(QStringLiteral("site"), QStringLiteral("modelBandKey"),
                          {unit->modelName(), unit->bandName()});
+    // A typed frequency brought onto a model-band, as the fields of the
+    // Device Settings, the profiles, the channel lists and the cells do.
+    for (double typed : {470.13, 657.0, 2500.0}) {
+        recorder->record(QStringLiteral("site"), QStringLiteral("normalizedFrequency"),
+                         {typed, false, true, QStringLiteral("KLV-Q7740_RA1")});
+        recorder->record(QStringLiteral("site"), QStringLiteral("normalizedFrequency"),
+                         {typed, true, false, QStringLiteral("KLV-Q7740_ZA1"), false});
+        recorder->record(QStringLiteral("site"), QStringLiteral("normalizedFrequency"),
+                         {typed, false, true, QString(), false, 470.01, 479.99});
+    }
     // The Monitor tab's page with the imported tiles and the online view's
     // page (0) with a tile for every channel found on the network, each laid
     // out for the page area first, as the page views do.

@@ -1,6 +1,7 @@
 // Frequency entry for the fake controller, done by the program's own code:
-// the fake's snapFrequencyTo25kHzGrid and modelBandKey answer through these,
-// so the documents' frequency fields get what the controller gives.
+// the fake's snapFrequencyTo25kHzGrid, normalizedFrequency and modelBandKey
+// answer through these, so the documents' frequency fields get what the
+// controller gives.
 //
 //   import Spectrall.Test 1.0
 //   FrequencyEntryRules.snapTo25kHzGrid(470.13)   // 470.125
@@ -22,6 +23,13 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE double snapTo25kHzGrid(double mhz) const { return FrequencyEntry::snapTo25kHzGrid(mhz); }
+
+    Q_INVOKABLE double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand,
+                                  bool correctAgain, double low, double high) const
+    {
+        return FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand, correctAgain, low,
+                                          high);
+    }
 
     Q_INVOKABLE QString modelBandKey(const QString &modelName, const QString &bandName) const
     {

@@ -16,6 +16,12 @@ inline QRegularExpression failureTracePattern(const QString &text)
     return QRegularExpression(QStringLiteral("^###SPL_WARN-.*") + QRegularExpression::escape(text));
 }
 
+// The same with `pattern`, a regular expression on the trace's text.
+inline QRegularExpression failureTracePatternOf(const QString &pattern)
+{
+    return QRegularExpression(QStringLiteral("^###SPL_WARN-.*(") + pattern + QLatin1Char(')'));
+}
+
 inline void expectFailureTrace(const QString &text)
 {
     QTest::ignoreMessage(QtWarningMsg, failureTracePattern(text));
@@ -31,11 +37,21 @@ class RepeatedFailureTrace
 {
 public:
     explicit RepeatedFailureTrace(const QString &text)
-        : m_pattern(failureTracePattern(text))
+        : RepeatedFailureTrace(failureTracePattern(text))
+    {}
+
+    // For generated cases that provoke refusals of several kinds: every
+    // failure trace that matches pattern (a regular expression on the whole
+    // trace line, failureTracePatternOf makes one) is swallowed. Without
+    // mustCome none of them need come (cases whose refusals vary by run).
+    explicit RepeatedFailureTrace(const QRegularExpression &pattern, bool mustCome = true)
+        : m_pattern(pattern)
+        , m_mustCome(mustCome)
     {
         // The first trace goes on to Qt Test, which swallows it as declared
         // and so knows that it came; the others stop here.
-        QTest::ignoreMessage(QtWarningMsg, m_pattern);
+        if (m_mustCome)
+            QTest::ignoreMessage(QtWarningMsg, m_pattern);
         std::lock_guard<std::mutex> lock(s_mutex);
         m_outer = s_innermost;
         s_innermost = this;
@@ -65,7 +81,7 @@ private:
             std::lock_guard<std::mutex> lock(s_mutex);
             for (RepeatedFailureTrace *declared = s_innermost; declared; declared = declared->m_outer) {
                 if (type == QtWarningMsg && declared->m_pattern.match(message).hasMatch()) {
-                    if (declared->m_count.fetchAndAddOrdered(1) > 0)
+                    if (declared->m_count.fetchAndAddOrdered(1) > 0 || !declared->m_mustCome)
                         return;
                     break;
                 }
@@ -77,6 +93,7 @@ private:
     }
 
     const QRegularExpression m_pattern;
+    const bool m_mustCome = true;
     RepeatedFailureTrace *m_outer = nullptr;
     QAtomicInt m_count;
     static inline std::mutex s_mutex;
