@@ -32,6 +32,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void DataManager::copyProjectProperties(ProjectProperties *target, const ProjectProperties *source)
 {
     if (!target || !source)
@@ -334,8 +338,16 @@ void DataManager::endProjectOpening(bool opened)
     // is over, or this thread's slices of the open would stand waiting.
     const auto parsed = std::make_shared<QJsonObject>(std::exchange(opening->root, {}));
     const auto letGo = [this, parsed] {
-        m_projectFileWorker->start(ThreadHandOff::handedOver(
-            [root = std::exchange(*parsed, {})]() mutable { root = QJsonObject(); }));
+        m_projectFileWorker->start(ThreadHandOff::handedOver([root = std::exchange(*parsed, {})]() mutable {
+            root = QJsonObject();
+#if defined(__GLIBC__)
+            // The file's tens of megabytes lie free in the worker's
+            // arena, which the allocator does not trim by itself: their
+            // pages go back to the system now, not at the next check
+            // of the freed memory.
+            malloc_trim(0);
+#endif
+        }));
     };
     opening.reset();
     emit projectFileOpened(opened);
