@@ -32,6 +32,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void DataManager::copyProjectProperties(ProjectProperties *target, const ProjectProperties *source)
 {
     if (!target || !source)
@@ -326,20 +330,39 @@ void DataManager::endProjectOpening(bool opened)
 {
     std::shared_ptr<ProjectOpening> opening = m_projectOpenings.front();
     m_projectOpenings.pop_front();
-    // The parsed file is let go on the worker, where it was made.
     opening->reading.reset();
     opening->contents.reset();
-    m_projectFileWorker->start(ThreadHandOff::handedOver(
-        [root = std::exchange(opening->root, {})]() mutable { root = QJsonObject(); }));
+    // The parsed file is let go on the worker, where it was made. Letting it
+    // go holds the allocator for a while (a 1,000-unit file: tens of
+    // milliseconds): after an open that took the file, only once the open
+    // is over, or this thread's slices of the open would stand waiting.
+    const auto parsed = std::make_shared<QJsonObject>(std::exchange(opening->root, {}));
+    const auto letGo = [this, parsed] {
+        m_projectFileWorker->start(ThreadHandOff::handedOver([root = std::exchange(*parsed, {})]() mutable {
+            root = QJsonObject();
+#if defined(__GLIBC__)
+            // The file's tens of megabytes lie free in the worker's
+            // arena, which the allocator does not trim by itself: their
+            // pages go back to the system now, not at the next check
+            // of the freed memory.
+            malloc_trim(0);
+#endif
+        }));
+    };
     opening.reset();
     emit projectFileOpened(opened);
     if (opened) {
         // The screens have re-read the project; the next turns take it as the
         // unchanged one, and only then the open is over.
-        QTimer::singleShot(0, this,
-                           [this] { takeUnchangedProjectInSlices([this] { finishProjectOpening(); }); });
+        QTimer::singleShot(0, this, [this, letGo] {
+            takeUnchangedProjectInSlices([this, letGo] {
+                letGo();
+                finishProjectOpening();
+            });
+        });
         return;
     }
+    letGo();
     finishProjectOpening();
 }
 

@@ -348,7 +348,19 @@ Rectangle {
                         id: deviceMainLoader
                         objectName: "deviceMainLoader"
                         anchors.fill: parent
-                        sourceComponent: deviceMainItem.loadWanted ? deviceMainComponent : undefined
+                        // A row made stays while it is wanted; a new one
+                        // may wait a turn or two (rowBuildAllowed). Whether
+                        // it was let in is kept where no binding follows it.
+                        property var granted: ({ made: false })
+                        sourceComponent: {
+                            if (!deviceMainItem.loadWanted) {
+                                granted.made = false
+                                return undefined
+                            }
+                            if (!granted.made)
+                                granted.made = rowBuildAllowed(rowBuildRound)
+                            return granted.made ? deviceMainComponent : undefined
+                        }
                     }
 
                     Component {

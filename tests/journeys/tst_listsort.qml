@@ -16,6 +16,14 @@ LinkingJourney {
     }
 
     // The units (by their number in `units`) in the order their rows show them.
+    // The order once every unit's row is made again after a reload (rows
+    // are made a few per turn).
+    function settledOrder() {
+        waitFor(function () { return units.every(function (u) { return unitRow(u) !== null }) },
+                "every unit's row is made")
+        return shownOrder()
+    }
+
     function shownOrder() {
         var placed = []
         for (var i = 0; i < units.length; ++i) {
@@ -96,25 +104,25 @@ LinkingJourney {
         click(find("maIconAddChannelTag", firstChannelRow(unit)))
         clickName("maAddChannelTagLine")
         waitFor(function () { return findText("Stage", firstChannelRow(unit)) !== null }, "tag shown on the channel")
-        compare(shownOrder(), data.order, "the order after a channel tag was added")
+        compare(settledOrder(), data.order, "the order after a channel tag was added")
         compare(arrowOf(data.header), arrow, "the arrow after a channel tag was added")
         var chip = find("maChannelTag", firstChannelRow(unit))
         mouseMove(chip, chip.width / 2, chip.height / 2)
         click(find("maRemoveChannelTag", firstChannelRow(unit)))
         waitFor(function () { return findText("Stage", firstChannelRow(unit)) === null }, "tag gone from the channel")
-        compare(shownOrder(), data.order, "the order after a channel tag was removed")
+        compare(settledOrder(), data.order, "the order after a channel tag was removed")
 
         // A tag on the unit itself, then taken off.
         click(find("maIconAdd", unitRow(unit)))
         clickName("maAddTagLine")
         waitFor(function () { return findText("Stage", unitRow(unit)) !== null }, "tag shown on the unit")
-        compare(shownOrder(), data.order, "the order after a unit tag was added")
+        compare(settledOrder(), data.order, "the order after a unit tag was added")
         compare(arrowOf(data.header), arrow, "the arrow after a unit tag was added")
         chip = find("maUnitTag", unitRow(unit))
         mouseMove(chip, chip.width / 2, chip.height / 2)
         click(find("maRemoveUnitTag", unitRow(unit)))
         waitFor(function () { return findText("Stage", unitRow(unit)) === null }, "tag gone from the unit")
-        compare(shownOrder(), data.order, "the order after a unit tag was removed")
+        compare(settledOrder(), data.order, "the order after a unit tag was removed")
         compare(arrowOf(data.header), arrow, "the arrow after the tags")
     }
 }

@@ -185,8 +185,15 @@ DeviceListTestCase {
     function test_reloadWhileTyping(data) {
         makeTab(units(true))
         onGrid()
-        var cell = function () { return findIn(findIn(rowOf(7), "rowItemUnitListDetailContent_1"), data.cell) }
+        // A row built anew may come a turn after the reload (rows are made
+        // a few per turn): until then there is no cell.
+        var cell = function () {
+            var row = rowOf(7)
+            var content = row === null ? null : find(row, "rowItemUnitListDetailContent_1")
+            return content === null ? null : find(content, data.cell)
+        }
         var f = cell()
+        verify(f !== null)
         f.forceActiveFocus()
         f.selectAll()
         keyClick(Qt.Key_Delete)
@@ -197,8 +204,10 @@ DeviceListTestCase {
         if (data.rebuilt)
             setCategories(units(true))
         appController.deviceOfDeviceListChanged()
-        tryVerify(function () { return (cell() !== f) === data.rebuilt && cell().text === "52" }, waitTimeout,
-                  "the typed text stays")
+        tryVerify(function () {
+            var now = cell()
+            return now !== null && (now !== f) === data.rebuilt && now.text === "52"
+        }, waitTimeout, "the typed text stays")
         var g = cell()
         compare(tab.lastBox, null, "nothing is asked")
         if (data.away)

@@ -130,6 +130,30 @@ DeviceListTestCase {
         compare(rowOf(1), null)
     }
 
+    // Rows that come into view together are made over several turns once a
+    // turn has spent rowBuildSliceMs on them: with no time allowed, one row
+    // in the turn of the reload, the others in the turns after, until every
+    // row in view stands as with time enough.
+    function test_rowsInViewMadeOverTurns() {
+        function built() {
+            var count = 0
+            for (var i = 1; i <= 40; ++i)
+                count += rowOf(i) !== null ? 1 : 0
+            return count
+        }
+        makeTab(manyUnits(40))
+        var inView = built()
+        verify(inView > 2, inView + " rows in view")
+        tab.rowBuildSliceMs = 0
+        setCategories(manyUnits(40))
+        tab.loadCategoryModel(false, false)
+        compare(built(), 1, "rows made in the turn of the reload")
+        verify(tab.rowsHeldBack())
+        tryVerify(function () { return built() === inView }, 10000, "every row in view follows")
+        verify(!tab.rowsHeldBack())
+        compare(rowOf(40), null)
+    }
+
     // A reload builds the content of the rows it shows and of no other: a
     // row is built only once its list has placed it and its category.
     function test_reloadBuildsOnlyTheRowsShown_data() {

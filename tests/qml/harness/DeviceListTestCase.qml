@@ -51,12 +51,19 @@ SpectrallTestCase {
         tryVerify(function () { return harness.tab !== null })
         tab = harness.tab
         tab.loadCategoryModel(false, false)
-        waitForRendering(tab)
+        settleRows()
         appController._clearCalls()
         return tab
     }
 
     function findIn(root, name) { return findRequired(root, name) }
+
+    // After a reload or a scroll: the frame drawn and every row in view
+    // made (rows beyond a turn's share are made in the turns after).
+    function settleRows() {
+        waitForRendering(tab)
+        tryVerify(function () { return !tab.rowsHeldBack() }, waitTimeout, "the rows in view are made")
+    }
 
     // The pop-up menu that the Loader loaderName below root made on a click,
     // once it is up and laid out: its place and the rows of its lists are

@@ -83,6 +83,9 @@ Item {
     function load(description) {
         DeviceListRecords.clear()
         appController.deviceCategories = DeviceListRecords.categories(description)
+        // The scenes act on their rows at once: every row in view is made
+        // in this turn, not a few per turn as in the program.
+        tab.rowBuildSliceMs = 60000
         tab.loadCategoryModel(false, false)
     }
 
