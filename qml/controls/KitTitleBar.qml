@@ -12,11 +12,17 @@ Rectangle {
     id: titleBar
 
     property alias txtHeaderTitle: txtHeaderTitle
+    property real titleX: 10 * widthScale
     // The area of the close picture, which takes the focus on a close.
     readonly property Item closeArea: closeImage.area
     property string closeObjectName: ""
+    // Whether the close picture takes clicks.
+    property alias closeEnabled: closeImage.areaEnabled
     // The close picture in a square of the bar's height, or at its own width.
     property bool squareCloseIcon: true
+    // Not square: the close picture as wide as its picture's proportions
+    // make it at the row's height, rather than at its own width.
+    property bool closeKeepsProportions: false
     property bool foldable: false
     property bool folded: false
     property string foldObjectName: ""
@@ -82,7 +88,7 @@ Rectangle {
         KitLabel {
             id: txtHeaderTitle
             objectName: "txtHeaderTitle"
-            x: 10 * widthScale
+            x: titleBar.titleX
             height: parent.height
         }
 
@@ -108,7 +114,9 @@ Rectangle {
             objectName: titleBar.closeObjectName
             accessibleName: qsTranslate("KitControls", "Close")
             height: parent.height
-            width: titleBar.squareCloseIcon ? height : implicitWidth
+            width: titleBar.squareCloseIcon ? height
+                 : titleBar.closeKeepsProportions && sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height
+                 : implicitWidth
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
