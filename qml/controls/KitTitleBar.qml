@@ -13,6 +13,7 @@ Rectangle {
 
     property alias txtHeaderTitle: txtHeaderTitle
     property real titleX: 10 * widthScale
+    property alias titleObjectName: txtHeaderTitle.objectName
     // The area of the close picture, which takes the focus on a close.
     readonly property Item closeArea: closeImage.area
     property string closeObjectName: ""
@@ -28,6 +29,10 @@ Rectangle {
     property string foldObjectName: ""
     property real foldWidth: 15 * widthScale
     property real foldHeight: 15 * heightScale
+    // The gap between the fold and the close picture.
+    property real foldRightMargin: 5 * widthScale
+    property string foldAreaObjectName: ""
+    property string closeAreaObjectName: ""
     // The fold picture sits on a whole pixel row rather than exactly in the
     // middle of the bar.
     property bool foldOnWholePixel: true
@@ -101,17 +106,19 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             anchors.alignWhenCentered: titleBar.foldOnWholePixel
             anchors.right: closeImage.left
-            anchors.rightMargin: 5 * widthScale
+            anchors.rightMargin: titleBar.foldRightMargin
             fillMode: Image.PreserveAspectFit
             mipmap: true
             source: titleBar.folded ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
             areaEnabled: titleBar.foldable
+            areaObjectName: titleBar.foldAreaObjectName
             onClicked: titleBar.foldClicked()
         }
 
         KitPictureButton {
             id: closeImage
             objectName: titleBar.closeObjectName
+            areaObjectName: titleBar.closeAreaObjectName
             accessibleName: qsTranslate("KitControls", "Close")
             height: parent.height
             width: titleBar.squareCloseIcon ? height
