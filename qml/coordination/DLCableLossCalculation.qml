@@ -29,7 +29,7 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_CableLossCalculationTool
+        titleBar.txtHeaderTitle.text = settingQML.windowName_CableLossCalculationTool
         txtTypeLabel.text = qsTr("Select Coaxial Cable Type")
         txtLengthLabel.text = qsTr("Enter Coaxial Cable Length")
         txtFrequencyLabel.text = qsTr("Enter Radio Frequency")
@@ -53,9 +53,9 @@ Rectangle {
 
     function chooseType(index) {
         txtInCalculateDetail.text = ""
-        txtTypeCombobox.text = cableTypes[index].name
-        txtTypeCombobox.indexItem = index
-        menuCableType.close()
+        recTypeCombobox.text = cableTypes[index].name
+        recTypeCombobox.indexItem = index
+        recTypeCombobox.close()
     }
 
     function normaliseLength() {
@@ -83,11 +83,11 @@ Rectangle {
         }
         txtInFrequencyDetail.text = correctedFrequencyText(numberOf(txtInFrequencyDetail.text))
         if (txtInFrequencyDetail.text.trim() !== "" && txtInLengthDetail.text.trim() !== "") {
-            if (txtTypeCombobox.indexItem === -1)
+            if (recTypeCombobox.indexItem === -1)
                 return
             var f = Number(txtInFrequencyDetail.text.trim())
             var l = Number(txtInLengthDetail.text.trim())
-            var k = cableTypes[txtTypeCombobox.indexItem].k
+            var k = cableTypes[recTypeCombobox.indexItem].k
             txtInCalculateDetail.text = (Math.sqrt(f / 10) * k * l / 1000).toFixed(1)
         } else {
             txtInCalculateDetail.text = ""
@@ -96,8 +96,8 @@ Rectangle {
 
     function onClosing() {
         windowCableLossCalculation.isCheckOnClosing = false
-        txtTypeCombobox.text = ""
-        txtTypeCombobox.indexItem = -1
+        recTypeCombobox.text = ""
+        recTypeCombobox.indexItem = -1
         txtInFrequencyDetail.text = ""
         txtInLengthDetail.text = ""
         txtInCalculateDetail.text = ""
@@ -111,63 +111,16 @@ Rectangle {
         function onLanguageChanged() { recMainCableLoss.changeTranslator() }
     }
 
-    Rectangle {
+    KitTitleBar {
         id: titleBar
         objectName: "titleBar"
         width: recMainCableLoss.width
-        height: isMacOS ? 0 : baseButtonHeight + recMainCableLoss.radius
-        visible: !isMacOS
-        color: "#202A32"
         radius: recMainCableLoss.radius
-
-        Rectangle {
-            y: recMainCableLoss.radius
-            width: parent.width
-            height: baseButtonHeight
-            color: "#202A32"
-
-            KitLabel {
-                id: txtHeaderTitle
-                objectName: "txtHeaderTitle"
-                x: 10 * widthScale
-                height: parent.height
-            }
-        }
-    }
-
-    // Moves the host window; the window system does it where it can.
-    MouseArea {
-        objectName: "dragArea"
-        property var clickPos
-        property bool systemMove: false
-        x: titleBar.x
-        y: titleBar.y
-        width: titleBar.width
-        height: titleBar.height
-        onPressed: {
-            systemMove = windowCableLossCalculation.startSystemMove()
-            clickPos = Qt.point(mouse.x, mouse.y)
-        }
-        onPositionChanged: {
-            if (systemMove || !pressed)
-                return
-            windowCableLossCalculation.x += mouse.x - clickPos.x
-            windowCableLossCalculation.y += mouse.y - clickPos.y
-        }
-        onReleased: systemMove = false
-    }
-
-    KitPictureButton {
-        id: imgMonitorSettingCloseButton
-        objectName: "imgMonitorSettingCloseButton"
-        accessibleName: qsTranslate("KitControls", "Close")
-        source: "qrc:/resource/CloseIcon.png"
-        visible: !isMacOS
-        height: baseButtonHeight
-        fillMode: Image.PreserveAspectFit
-        x: titleBar.width - width
-        y: recMainCableLoss.radius
-        onClicked: recMainCableLoss.onClosing()
+        squareCloseIcon: false
+        closeObjectName: "imgMonitorSettingCloseButton"
+        hostWindow: windowCableLossCalculation
+        dragAreaObjectName: "dragArea"
+        onCloseClicked: recMainCableLoss.onClosing()
     }
 
     Rectangle {
@@ -184,99 +137,23 @@ Rectangle {
             height: parent.height
         }
 
-        Rectangle {
+        KitDropDown {
             id: recTypeCombobox
             objectName: "recTypeCombobox"
+
+            // The cable type chosen, or -1.
+            property int indexItem: -1
+
             x: recMainCableLoss.fieldsX
             width: 220 * widthScale
-            height: baseSmallButtonHeight
-            color: "#3D474C"
-            radius: 2 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-
-            KitLabel {
-                id: txtTypeCombobox
-                objectName: "txtTypeCombobox"
-                property int indexItem: -1
-                x: 10 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-            }
-
-            Rectangle {
-                id: recDropdownButton
-                anchors.right: parent.right
-                width: 20 * widthScale
-                height: parent.height
-                color: "transparent"
-                radius: 2 * widthScale
-
-                Image {
-                    id: imgDropdownButton
-                    source: "qrc:/resource/Triangle.png"
-                    anchors.centerIn: parent
-                    width: parent.width / 2
-                    height: width
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: menuCableType.open()
-            }
-        }
-
-        Menu {
-            id: menuCableType
-            objectName: "menuCableType"
-            x: recTypeCombobox.x
-            y: recTypeCombobox.height
-            width: recTypeCombobox.width
-            padding: 0
-            background: Rectangle { color: "transparent" }
-
-            contentItem: Rectangle {
-                id: recComboboxPopupTXPower
-                implicitWidth: menuCableType.width
-                implicitHeight: lvComboboxPopupCableType.height
-                color: "transparent"
-                clip: true
-
-                ListView {
-                    id: lvComboboxPopupCableType
-                    objectName: "lvComboboxPopupCableType"
-                    width: parent.width
-                    height: baseSmallButtonHeight * recMainCableLoss.cableTypes.length
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: recMainCableLoss.cableTypes
-                    delegate: Rectangle {
-                        id: typeRow
-                        objectName: "cableTypeRow" + index
-                        width: lvComboboxPopupCableType.width
-                        height: baseSmallButtonHeight
-                        color: "#ffffff"
-
-                        Text {
-                            x: 10 * widthScale
-                            width: parent.width - x
-                            height: parent.height
-                            verticalAlignment: Text.AlignVCenter
-                            text: modelData.name
-                            color: "#6d6d6d"
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: typeRow.color = "#7da7b2"
-                            onExited: typeRow.color = "#ffffff"
-                            onClicked: recMainCableLoss.chooseType(index)
-                        }
-                    }
-                }
-            }
+            textObjectName: "txtTypeCombobox"
+            arrowSource: "qrc:/resource/Triangle.png"
+            menuObjectName: "menuCableType"
+            listObjectName: "lvComboboxPopupCableType"
+            model: recMainCableLoss.cableTypes
+            textRole: "name"
+            entryName: "cableTypeRow"
+            onPicked: recMainCableLoss.chooseType(index)
         }
     }
 

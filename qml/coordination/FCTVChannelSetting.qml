@@ -268,16 +268,14 @@ Rectangle {
         if (isMinimized === true) {
             isMinimized = false
             updateWindowsSize(true)
-            imgToogleTV.source = "qrc:/resource/Double_Up.png"
         } else {
             isMinimized = true
             updateWindowsSize(false)
-            imgToogleTV.source = "qrc:/resource/Double_Down.png"
         }
     }
 
     function changeTranslator() {
-        txtTVChannelTitle.text = settingQML.windowName_TVChannelSetting
+        titleBarTVChannelSetting.txtHeaderTitle.text = settingQML.windowName_TVChannelSetting
         subDeviceName = qsTr(mtDeviceName)
         subComment = qsTr(mtComment)
         subArea = qsTr(mtArea)
@@ -544,65 +542,21 @@ Rectangle {
         color: "#3d474c"
         clip: true
 
-        Rectangle {
+        KitTitleBar {
             id: titleBarTVChannelSetting
             objectName: "titleBarTVChannelSetting"
-            width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight
-            visible: !isMacOS
-            color: "#202a32"
-
-            MouseArea {
-                objectName: "maTitleBarTV"
-                property point clickPos
-                property bool systemMove: false
-                anchors.fill: parent
-                onPressed: {
-                    clickPos = Qt.point(mouse.x, mouse.y)
-                    systemMove = typeof windowTVChannelSetting.startSystemMove === "function"
-                            && windowTVChannelSetting.startSystemMove() === true
-                }
-                onPositionChanged: {
-                    if (systemMove)
-                        return
-                    windowTVChannelSetting.x = windowTVChannelSetting.x + mouse.x - clickPos.x
-                    windowTVChannelSetting.y = windowTVChannelSetting.y + mouse.y - clickPos.y
-                }
-                onReleased: updateWindowsSize(false)
-            }
-
-            KitLabel {
-                id: txtTVChannelTitle
-                x: 5 * widthScale
-                height: parent.height
-            }
-
-            KitPictureButton {
-                id: imgCloseNavi
-                objectName: "imgCloseNavi"
-                accessibleName: qsTranslate("KitControls", "Close")
-                height: parent.height
-                width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
-                anchors.right: parent.right
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-                onClicked: onClosing()
-            }
-
-            KitPictureButton {
-                id: imgToogleTV
-                objectName: "imgToogleTV"
-                accessibleName: qsTranslate("KitControls", "Show or hide")
-                width: 15 * widthScale
-                height: 15 * heightScale
-                anchors.right: imgCloseNavi.left
-                anchors.rightMargin: 5 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/resource/Double_Up.png"
-                fillMode: Image.PreserveAspectFit
-                mipmap: true
-                onClicked: toggleMinimized()
-            }
+            titleX: 5 * widthScale
+            squareCloseIcon: false
+            closeKeepsProportions: true
+            closeObjectName: "imgCloseNavi"
+            foldable: true
+            folded: isMinimized
+            foldObjectName: "imgToogleTV"
+            hostWindow: windowTVChannelSetting
+            dragAreaObjectName: "maTitleBarTV"
+            onCloseClicked: onClosing()
+            onFoldClicked: toggleMinimized()
+            onDragReleased: updateWindowsSize(false)
         }
 
         Flickable {

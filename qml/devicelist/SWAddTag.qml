@@ -27,7 +27,7 @@ Rectangle {
     property var tagRecords: []
 
     readonly property color defaultTagColor: "#fab44b"
-    readonly property bool collapsed: String(imgAddTagShowContentButton.source) === settingQML.pictureDoubleDown
+    readonly property bool collapsed: titleBar.folded
     // The window's size, which the host window takes: only the title bar's
     // height while collapsed.
     readonly property real windowWidth: 420 * widthScale
@@ -49,7 +49,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtTitle.text = settingQML.windowName_Tags
+        titleBar.txtHeaderTitle.text = settingQML.windowName_Tags
         addTag.text = qsTr("Add")
         deleteTag.text = qsTr("Delete")
         okTag.text = qsTr("OK")
@@ -147,7 +147,7 @@ Rectangle {
     }
 
     function toggleCollapsed() {
-        imgAddTagShowContentButton.source = collapsed ? settingQML.pictureDoubleUp : settingQML.pictureDoubleDown
+        titleBar.folded = !titleBar.folded
     }
 
     function openColourWindow() {
@@ -169,69 +169,22 @@ Rectangle {
         function onLanguageChanged() { tagsControl.changeTranslator() }
     }
 
-    Rectangle {
+    KitTitleBar {
         id: titleBar
         objectName: "titleBar"
-        width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight
-        visible: !isMacOS
-        color: "#202a32"
-
-        MouseArea {
-            id: maTitleBar
-            objectName: "maTitleBar"
-            property point clickPos: Qt.point(0, 0)
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                clickPos = Qt.point(mouse.x, mouse.y)
-                systemMove = parentWindow !== null && typeof parentWindow.startSystemMove === "function"
-                        && parentWindow.startSystemMove()
-            }
-            onPositionChanged: {
-                if (!pressed || systemMove || !parentWindow)
-                    return
-                parentWindow.x += mouse.x - clickPos.x
-                parentWindow.y += mouse.y - clickPos.y
-            }
-        }
-
-        Text {
-            id: txtTitle
-            objectName: "txtTitle"
-            x: 10 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            color: "White"
-            font.pixelSize: normalFontSize
-        }
-
-        KitPictureButton {
-            id: imgAddTagShowContentButton
-            objectName: "imgAddTagShowContentButton"
-            accessibleName: qsTranslate("KitControls", "Show or hide")
-            height: parent.height / 2
-            width: height
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: imgMonitorSettingCloseButton.left
-            mipmap: true
-            fillMode: Image.PreserveAspectFit
-            source: settingQML.pictureDoubleUp
-            areaObjectName: "maShowContent"
-            onClicked: toggleCollapsed()
-        }
-
-        KitPictureButton {
-            id: imgMonitorSettingCloseButton
-            objectName: "imgMonitorSettingCloseButton"
-            accessibleName: qsTranslate("KitControls", "Close")
-            height: parent.height
-            width: height
-            anchors.right: parent.right
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/resource/CloseIcon.png"
-            areaObjectName: "maClose"
-            onClicked: tagsControl.close()
-        }
+        titleObjectName: "txtTitle"
+        closeObjectName: "imgMonitorSettingCloseButton"
+        closeAreaObjectName: "maClose"
+        foldable: true
+        foldObjectName: "imgAddTagShowContentButton"
+        foldAreaObjectName: "maShowContent"
+        foldWidth: baseButtonHeight / 2
+        foldHeight: baseButtonHeight / 2
+        foldRightMargin: 0
+        hostWindow: parentWindow
+        dragAreaObjectName: "maTitleBar"
+        onFoldClicked: toggleCollapsed()
+        onCloseClicked: tagsControl.close()
     }
 
     Rectangle {

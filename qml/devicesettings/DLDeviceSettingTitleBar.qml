@@ -4,21 +4,12 @@ import QtQuick 2.15
 // close icon (closeClicked) and the drag area that moves the host window
 // (the dialog's moveHostBy; dragReleased when the button comes up). The
 // platform draws its own title bar on macOS: this one is then 0 high.
-Rectangle {
+KitTitleBar {
     id: titleBar
     objectName: "titleBar"
 
-    property alias txtHeaderTitle: txtHeaderTitle
-    // Whether the close icon takes clicks.
-    property alias closeEnabled: imgDeviceSettingCloseButton.areaEnabled
-
-    signal closeClicked()
-    signal dragReleased()
-
-    width: parent.width
-    height: isMacOS ? 0 : baseButtonHeight + radius
-    visible: !isMacOS
-    color: "#202A32"
+    closeObjectName: "imgDeviceSettingCloseButton"
+    squareCloseIcon: false
 
     // Drag area of the title bar: moves the host window.
     MouseArea {
@@ -42,32 +33,6 @@ Rectangle {
         onReleased: {
             systemMove = false
             titleBar.dragReleased()
-        }
-    }
-
-    Rectangle {
-        y: titleBar.radius
-        width: titleBar.width
-        height: baseButtonHeight
-        color: "#202A32"
-
-        KitLabel {
-            id: txtHeaderTitle
-            objectName: "txtHeaderTitle"
-            x: 10 * widthScale
-            height: parent.height
-        }
-
-        KitPictureButton {
-            id: imgDeviceSettingCloseButton
-            objectName: "imgDeviceSettingCloseButton"
-            accessibleName: qsTranslate("KitControls", "Close")
-            source: "qrc:/resource/CloseIcon.png"
-            height: parent.height
-            fillMode: Image.PreserveAspectFit
-            x: parent.width - width
-            y: parent.height / 2 - height / 2
-            onClicked: titleBar.closeClicked()
         }
     }
 }

@@ -13,14 +13,14 @@ Item {
     property alias checkBoxMultiPoint: checkBoxMultiPoint
     property alias checkBoxPassword: checkBoxPassword
     property alias checkBoxUnitList: checkBoxUnitList
-    property alias menuBootUpWindow: menuBootUpWindow
+    readonly property QtObject menuBootUpWindow: recBootUpSelectedItem.menu
     property alias rbBGBlack: rbBGBlack
     property alias rbBGWhite: rbBGWhite
     property alias recGeneralTab: recGeneralTab
     property alias rectBoxEditFunction: rectBoxEditFunction
     property alias rectBoxMonitor: rectBoxMonitor
     property alias rectBoxUnitList: rectBoxUnitList
-    property alias txtBootUpSelectedItem: txtBootUpSelectedItem
+    readonly property Item txtBootUpSelectedItem: recBootUpSelectedItem.label
     property alias txtPasswordSetting: txtPasswordSetting
 
     Flickable {
@@ -329,90 +329,23 @@ Item {
                         color: rectBoxBootUpWindow.enabled ? "white" : "#69737c"
                         font.pixelSize: boldFontSize
                     }
-                    Rectangle {
+                    KitDropDown {
                         id: recBootUpSelectedItem
                         objectName: "recBootUpSelectedItem"
                         x: recPassword.x
                         anchors.verticalCenter: rectBoxBootUpWindow.verticalCenter
                         width: recPassword.width
-                        height: baseSmallButtonHeight
                         enabled: checkBoxBootUpWindow.checked && rectBoxBootUpWindow.enabled
                         color: enabled ? "#3D474C" : "gray"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        radius: 2 * widthScale
-                        KitLabel {
-                            id: txtBootUpSelectedItem
-                            objectName: "txtBootUpSelectedItem"
-                            x: 10 * widthScale
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        Rectangle {
-                            id: recDropdownButton
-                            anchors.right: parent.right
-                            width: 20 * widthScale
-                            height: parent.height
-                            color: "transparent"
-                            radius: 2 * widthScale
-                            Image {
-                                id: imgDropdownButton
-                                anchors.centerIn: parent
-                                width: parent.width / 2
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Open_Unit.png"
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: recProjectProperties.openBootUpMenu()
-                        }
-                    }
-                    Menu {
-                        id: menuBootUpWindow
-                        objectName: "menuBootUpWindow"
-                        x: recPassword.x
-                        y: recBootUpSelectedItem.y + recBootUpSelectedItem.height
-                        width: contentItem.width
-                        height: contentItem.height
-                        padding: 0
-                        background: Rectangle { color: "transparent" }
-                        contentItem: Rectangle {
-                            id: recComboboxBootUpWindow
-                            width: recPassword.width
-                            height: lvComboboxBootUp.height
-                            color: "transparent"
-                            clip: true
-                            ListView {
-                                id: lvComboboxBootUp
-                                objectName: "lvComboboxBootUp"
-                                width: parent.width
-                                height: baseSmallButtonHeight * count
-                                boundsBehavior: Flickable.StopAtBounds
-                                model: recProjectProperties.monitorArray ? recProjectProperties.monitorArray : []
-                                delegate: Rectangle {
-                                    objectName: "bootUpRow" + index
-                                    width: lvComboboxBootUp.width
-                                    height: baseSmallButtonHeight
-                                    color: bootUpRowArea.containsMouse ? "#7da7b2" : "#ffffff"
-                                    Text {
-                                        x: 10 * widthScale
-                                        width: parent.width - 10 * widthScale
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        text: modelData.pageName
-                                        color: "#6d6d6d"
-                                        font.pixelSize: normalFontSize
-                                    }
-                                    MouseArea {
-                                        id: bootUpRowArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: recProjectProperties.chooseBootUpPage(modelData, index)
-                                    }
-                                }
-                            }
-                        }
+                        textObjectName: "txtBootUpSelectedItem"
+                        opensOnClick: false
+                        menuObjectName: "menuBootUpWindow"
+                        listObjectName: "lvComboboxBootUp"
+                        model: recProjectProperties.monitorArray ? recProjectProperties.monitorArray : []
+                        textRole: "pageName"
+                        entryName: "bootUpRow"
+                        onClicked: recProjectProperties.openBootUpMenu()
+                        onPicked: recProjectProperties.chooseBootUpPage(entry, index)
                     }
 
                     Text {

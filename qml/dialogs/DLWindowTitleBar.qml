@@ -1,86 +1,8 @@
 import QtQuick 2.15
 
 // The title bar of the tool windows (Preferences, Project Properties,
-// Updates, Device Profiles, Quick Check): the window's name at the left, the
-// fold picture (where the window folds) and the close picture at the right,
-// on the dark strip; none where the system draws the title (macOS, unless
-// the window draws its own there too). Items declared in it (a drag area)
-// lie under the name and the pictures.
-Rectangle {
-    id: titleBar
+// Updates, Device Profiles, Quick Check): the kit's title bar by the name
+// they know.
+KitTitleBar {
     objectName: "titleBar"
-
-    property alias txtHeaderTitle: txtHeaderTitle
-    // The area of the close picture, which takes the focus on a close.
-    readonly property Item closeArea: closeImage.area
-    property string closeObjectName: ""
-    // The close picture in a square of the bar's height, or at its own width.
-    property bool squareCloseIcon: true
-    property bool foldable: false
-    property bool folded: false
-    property string foldObjectName: ""
-    property real foldWidth: 15 * widthScale
-    property real foldHeight: 15 * heightScale
-    // The fold picture sits on a whole pixel row rather than exactly in the
-    // middle of the bar.
-    property bool foldOnWholePixel: true
-    property bool systemDrawsTitle: isMacOS
-    default property alias underContent: underLayer.data
-
-    signal closeClicked()
-    signal foldClicked()
-
-    width: parent.width
-    height: systemDrawsTitle ? 0 : baseButtonHeight + radius
-    visible: !systemDrawsTitle
-    color: "#202A32"
-
-    Item {
-        id: underLayer
-        anchors.fill: parent
-    }
-
-    Rectangle {
-        y: titleBar.radius
-        width: parent.width
-        height: baseButtonHeight
-        color: "#202A32"
-
-        KitLabel {
-            id: txtHeaderTitle
-            objectName: "txtHeaderTitle"
-            x: 10 * widthScale
-            height: parent.height
-        }
-
-        KitPictureButton {
-            objectName: titleBar.foldObjectName
-            accessibleName: qsTranslate("KitControls", "Show or hide")
-            visible: titleBar.foldable
-            width: titleBar.foldWidth
-            height: titleBar.foldHeight
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.alignWhenCentered: titleBar.foldOnWholePixel
-            anchors.right: closeImage.left
-            anchors.rightMargin: 5 * widthScale
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            source: titleBar.folded ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
-            areaEnabled: titleBar.foldable
-            onClicked: titleBar.foldClicked()
-        }
-
-        KitPictureButton {
-            id: closeImage
-            objectName: titleBar.closeObjectName
-            accessibleName: qsTranslate("KitControls", "Close")
-            height: parent.height
-            width: titleBar.squareCloseIcon ? height : implicitWidth
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/resource/CloseIcon.png"
-            onClicked: titleBar.closeClicked()
-        }
-    }
 }

@@ -104,7 +104,7 @@ DialogsMain {
         field("txtInCalculateDetail").text = "19.1"
         chooseType("5D-2V")
         compare(field("txtInCalculateDetail").text, "")
-        compare(field("txtTypeCombobox").indexItem, 3)
+        compare(field("recTypeCombobox").indexItem, 3)
     }
 
     function test_lengthInput_data() {
@@ -174,7 +174,7 @@ DialogsMain {
         showHost(host)
         compare([field("txtTypeCombobox").text, field("txtInLengthDetail").text, field("txtInFrequencyDetail").text,
                  field("txtInCalculateDetail").text], ["", "", "", ""])
-        compare(field("txtTypeCombobox").indexItem, -1)
+        compare(field("recTypeCombobox").indexItem, -1)
     }
 
     function test_lockedUnderABox() {

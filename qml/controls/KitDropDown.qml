@@ -1,0 +1,171 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The house drop-down: a framed field that shows the entry chosen (label)
+// with the open arrow at its right end; a click opens the list of entries
+// (model) right under the field and as wide as it. A row turns blue-grey
+// under the pointer; a click on a row emits picked(index, entry), and the
+// owner writes the label and closes the list (close()). Escape or a click
+// outside closes the list too. A disabled field takes no clicks.
+//
+// The field is the control itself (a Rectangle: colour, border and radius
+// are set on it). The list shows every entry unless visibleEntries limits
+// it; an entry is shown by its textRole, or as it is without one.
+Rectangle {
+    id: kitDropDown
+
+    property alias text: kitDropDownLabel.text
+    property alias textObjectName: kitDropDownLabel.objectName
+    property real labelX: 10 * widthScale
+    property alias arrowSource: kitDropDownArrow.source
+    property real arrowSize: 10 * widthScale
+    property real arrowRightMargin: 5 * widthScale
+    // false: a click emits clicked() only, and the owner opens the list.
+    property bool opensOnClick: true
+
+    property alias model: kitDropDownList.model
+    property string textRole: ""
+    property real entryHeight: baseSmallButtonHeight
+    // 0: the list is as high as all its entries.
+    property int visibleEntries: 0
+    property real listHeight: entryHeight * (visibleEntries > 0 ? Math.min(visibleEntries, kitDropDownList.count)
+                                                                : kitDropDownList.count)
+    // The list's place in the pop-up, and the pop-up's height and look.
+    property real listY: 0
+    property real popupHeight: listY + listHeight
+    property color popupColor: "transparent"
+    property real popupRadius: 0
+    property color entryColor: "#ffffff"
+    property color entryHoverColor: "#7da7b2"
+    property color entryTextColor: "#6d6d6d"
+    property real entryTextX: 10 * widthScale
+    property real entryFontSize: normalFontSize
+    // Each row's objectName is entryName followed by its index; its text and
+    // pointer area are named entryTextName and entryAreaName.
+    property string entryName: ""
+    property string entryTextName: ""
+    property string entryAreaName: ""
+    property bool scrollBarShown: false
+    property real scrollBarHandleSize: 10 * widthScale
+
+    property alias menuObjectName: kitDropDownMenu.objectName
+    property alias listObjectName: kitDropDownList.objectName
+    property alias areaObjectName: kitDropDownArea.objectName
+    readonly property alias label: kitDropDownLabel
+    readonly property alias arrow: kitDropDownArrow
+    readonly property alias menu: kitDropDownMenu
+    readonly property alias list: kitDropDownList
+    readonly property bool opened: kitDropDownMenu.opened
+
+    signal clicked()
+    signal picked(int index, var entry)
+
+    function open() {
+        kitDropDownMenu.open()
+    }
+
+    function close() {
+        kitDropDownMenu.close()
+    }
+
+    // What a row shows for entry.
+    function entryText(entry) {
+        return textRole === "" ? entry : entry[textRole]
+    }
+
+    width: 150 * widthScale
+    height: baseSmallButtonHeight
+    color: "#3D474C"
+    border.color: "white"
+    border.width: 1 * widthScale
+    radius: 2 * widthScale
+
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: kitDropDownLabel.text
+
+    KitLabel {
+        id: kitDropDownLabel
+        x: kitDropDown.labelX
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Image {
+        id: kitDropDownArrow
+        anchors.right: parent.right
+        anchors.rightMargin: kitDropDown.arrowRightMargin
+        anchors.verticalCenter: parent.verticalCenter
+        width: kitDropDown.arrowSize
+        height: kitDropDown.arrowSize
+        fillMode: Image.PreserveAspectFit
+        source: "qrc:/resource/Open_Unit.png"
+    }
+
+    MouseArea {
+        id: kitDropDownArea
+        anchors.fill: parent
+        onClicked: {
+            kitDropDown.clicked()
+            if (kitDropDown.opensOnClick)
+                kitDropDownMenu.open()
+        }
+    }
+
+    Menu {
+        id: kitDropDownMenu
+        x: 0
+        y: kitDropDown.height
+        width: kitDropDown.width
+        padding: 0
+        background: Item {}
+
+        contentItem: Rectangle {
+            implicitWidth: kitDropDown.width
+            implicitHeight: kitDropDown.popupHeight
+            color: kitDropDown.popupColor
+            radius: kitDropDown.popupRadius
+            clip: true
+
+            ListView {
+                id: kitDropDownList
+                y: kitDropDown.listY
+                width: parent.width
+                height: kitDropDown.listHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                delegate: Rectangle {
+                    objectName: kitDropDown.entryName + index
+                    width: kitDropDownList.width
+                    height: kitDropDown.entryHeight
+                    color: kitDropDownEntryArea.containsMouse ? kitDropDown.entryHoverColor : kitDropDown.entryColor
+
+                    Text {
+                        objectName: kitDropDown.entryTextName
+                        x: kitDropDown.entryTextX
+                        width: parent.width - x
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: kitDropDown.entryText(modelData)
+                        color: kitDropDown.entryTextColor
+                        font.pixelSize: kitDropDown.entryFontSize
+                    }
+
+                    MouseArea {
+                        id: kitDropDownEntryArea
+                        objectName: kitDropDown.entryAreaName
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: kitDropDown.picked(index, modelData)
+                    }
+                }
+            }
+
+            CustomScrollbar {
+                visible: kitDropDown.scrollBarShown
+                anchors.right: parent.right
+                height: parent.height
+                flickable: kitDropDownList
+                handleSize: kitDropDown.scrollBarHandleSize
+            }
+        }
+    }
+}

@@ -1,0 +1,134 @@
+import QtQuick 2.15
+
+// The house title bar of a window drawn by the program: the window's name at
+// the left, the fold picture (where the window folds) and the close picture
+// at the right, on the dark strip; none where the system draws the title
+// (macOS, unless the window draws its own there too). A window with rounded
+// corners sets radius: the strip grows by it above the row of the name.
+// With hostWindow set, dragging the bar moves that window (by the system's
+// own move where the platform offers one). Items declared in it (a drag
+// area of the owner's) lie under the name and the pictures.
+Rectangle {
+    id: titleBar
+
+    property alias txtHeaderTitle: txtHeaderTitle
+    property real titleX: 10 * widthScale
+    property alias titleObjectName: txtHeaderTitle.objectName
+    // The area of the close picture, which takes the focus on a close.
+    readonly property Item closeArea: closeImage.area
+    property string closeObjectName: ""
+    // Whether the close picture takes clicks.
+    property alias closeEnabled: closeImage.areaEnabled
+    // The close picture in a square of the bar's height, or at its own width.
+    property bool squareCloseIcon: true
+    // Not square: the close picture as wide as its picture's proportions
+    // make it at the row's height, rather than at its own width.
+    property bool closeKeepsProportions: false
+    property bool foldable: false
+    property bool folded: false
+    property string foldObjectName: ""
+    property real foldWidth: 15 * widthScale
+    property real foldHeight: 15 * heightScale
+    // The gap between the fold and the close picture.
+    property real foldRightMargin: 5 * widthScale
+    property string foldAreaObjectName: ""
+    property string closeAreaObjectName: ""
+    // The fold picture sits on a whole pixel row rather than exactly in the
+    // middle of the bar.
+    property bool foldOnWholePixel: true
+    property bool systemDrawsTitle: isMacOS
+    // The window a drag of the bar moves; none: the bar does not move it.
+    property var hostWindow: null
+    property alias dragAreaObjectName: dragArea.objectName
+    default property alias underContent: underLayer.data
+
+    signal closeClicked()
+    signal foldClicked()
+    // Each step of a drag of the window by hand, and the end of any drag.
+    signal dragStepped()
+    signal dragReleased()
+
+    width: parent.width
+    height: systemDrawsTitle ? 0 : baseButtonHeight + radius
+    visible: !systemDrawsTitle
+    color: "#202A32"
+
+    MouseArea {
+        id: dragArea
+
+        property point clickPos: Qt.point(0, 0)
+        property bool systemMove: false
+
+        anchors.fill: parent
+        enabled: titleBar.hostWindow !== null
+        onPressed: {
+            var host = titleBar.hostWindow
+            systemMove = typeof host.startSystemMove === "function" && host.startSystemMove() === true
+            clickPos = Qt.point(mouse.x, mouse.y)
+        }
+        onPositionChanged: {
+            if (systemMove || !pressed)
+                return
+            titleBar.dragStepped()
+            titleBar.hostWindow.x += mouse.x - clickPos.x
+            titleBar.hostWindow.y += mouse.y - clickPos.y
+        }
+        onReleased: {
+            systemMove = false
+            titleBar.dragReleased()
+        }
+    }
+
+    Item {
+        id: underLayer
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        y: titleBar.radius
+        width: parent.width
+        height: baseButtonHeight
+        color: "#202A32"
+
+        KitLabel {
+            id: txtHeaderTitle
+            objectName: "txtHeaderTitle"
+            x: titleBar.titleX
+            height: parent.height
+        }
+
+        KitPictureButton {
+            objectName: titleBar.foldObjectName
+            accessibleName: qsTranslate("KitControls", "Show or hide")
+            visible: titleBar.foldable
+            width: titleBar.foldWidth
+            height: titleBar.foldHeight
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.alignWhenCentered: titleBar.foldOnWholePixel
+            anchors.right: closeImage.left
+            anchors.rightMargin: titleBar.foldRightMargin
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+            source: titleBar.folded ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
+            areaEnabled: titleBar.foldable
+            areaObjectName: titleBar.foldAreaObjectName
+            onClicked: titleBar.foldClicked()
+        }
+
+        KitPictureButton {
+            id: closeImage
+            objectName: titleBar.closeObjectName
+            areaObjectName: titleBar.closeAreaObjectName
+            accessibleName: qsTranslate("KitControls", "Close")
+            height: parent.height
+            width: titleBar.squareCloseIcon ? height
+                 : titleBar.closeKeepsProportions && sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height
+                 : implicitWidth
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/resource/CloseIcon.png"
+            onClicked: titleBar.closeClicked()
+        }
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+
+// The kit's title bar: a drag moves the host window by hand unless the
+// system moves it, the close and fold pictures report their clicks, and the
+// bar grows by the window's radius or vanishes where the system draws the
+// title.
+Item {
+    id: root
+    width: 400
+    height: 200
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property real normalFontSize: 10
+    property real baseButtonHeight: 30
+    property color baseTextColor: "white"
+    property bool isMacOS: false
+
+    Component {
+        id: barComponent
+        KitTitleBar {
+            width: 300
+            closeObjectName: "imgClose"
+            foldObjectName: "imgFold"
+            dragAreaObjectName: "dragArea"
+        }
+    }
+
+    // A host window: moved by hand, or by the system where it offers that.
+    Component {
+        id: hostComponent
+        QtObject {
+            property real x: 100
+            property real y: 50
+            property bool systemMoves: false
+            property int systemMoveCalls: 0
+            function startSystemMove() {
+                ++systemMoveCalls
+                return systemMoves
+            }
+        }
+    }
+
+    Component {
+        id: plainHostComponent
+        QtObject {
+            property real x: 100
+            property real y: 50
+        }
+    }
+
+    SignalSpy { id: closeSpy; signalName: "closeClicked" }
+    SignalSpy { id: foldSpy; signalName: "foldClicked" }
+    SignalSpy { id: stepSpy; signalName: "dragStepped" }
+    SignalSpy { id: releaseSpy; signalName: "dragReleased" }
+
+    TestCase {
+        name: "KitTitleBar"
+        when: windowShown
+
+        function make(props) {
+            var bar = createTemporaryObject(barComponent, root, props || {})
+            verify(bar !== null)
+            var spies = [closeSpy, foldSpy, stepSpy, releaseSpy]
+            for (var i = 0; i < spies.length; ++i) {
+                spies[i].target = bar
+                spies[i].clear()
+            }
+            waitForRendering(bar)
+            return bar
+        }
+
+        // A host that stays put under the pointer takes each step's whole
+        // offset from the press point: 20 and 40 across, 2 and 5 down.
+        function test_drag_data() {
+            return [
+                { tag: "by hand", host: hostComponent, systemMoves: false, x: 160, y: 57, steps: true },
+                { tag: "by the system", host: hostComponent, systemMoves: true, x: 100, y: 50, steps: false },
+                { tag: "a host without a system move", host: plainHostComponent, systemMoves: false, x: 160,
+                  y: 57, steps: true }
+            ]
+        }
+
+        function test_drag(data) {
+            var host = createTemporaryObject(data.host, root)
+            if (data.systemMoves)
+                host.systemMoves = true
+            var bar = make({ hostWindow: host })
+            var area = findChild(bar, "dragArea")
+            verify(area.enabled)
+            mousePress(area, 50, 10)
+            mouseMove(area, 70, 12)
+            mouseMove(area, 90, 15)
+            mouseRelease(area, 90, 15)
+            compare(host.x, data.x)
+            compare(host.y, data.y)
+            compare(stepSpy.count > 0, data.steps)
+            compare(releaseSpy.count, 1)
+        }
+
+        function test_noHost() {
+            var bar = make()
+            verify(!findChild(bar, "dragArea").enabled)
+        }
+
+        function test_pictures_data() {
+            return [
+                { tag: "close", name: "imgClose", foldable: false, closes: 1, folds: 0 },
+                { tag: "fold", name: "imgFold", foldable: true, closes: 0, folds: 1 },
+                { tag: "fold while not foldable", name: "imgFold", foldable: false, closes: 0, folds: 0 }
+            ]
+        }
+
+        function test_pictures(data) {
+            var bar = make({ foldable: data.foldable })
+            var picture = findChild(bar, data.name)
+            verify(picture !== null)
+            mouseClick(picture, picture.width / 2, picture.height / 2)
+            compare(closeSpy.count, data.closes)
+            compare(foldSpy.count, data.folds)
+        }
+
+        // The close picture at the right end of the row under the radius, the
+        // name at the left of it.
+        function test_height_data() {
+            return [
+                { tag: "square corners", radius: 0, system: false, height: 30, visible: true },
+                { tag: "rounded corners", radius: 3, system: false, height: 33, visible: true },
+                { tag: "the system draws the title", radius: 3, system: true, height: 0, visible: false }
+            ]
+        }
+
+        function test_height(data) {
+            var bar = make({ radius: data.radius, systemDrawsTitle: data.system })
+            compare(bar.height, data.height)
+            compare(bar.visible, data.visible)
+            if (!data.visible)
+                return
+            var close = findChild(bar, "imgClose")
+            var corner = close.mapToItem(bar, 0, 0)
+            compare(corner.x + close.width, bar.width)
+            compare(corner.y, data.radius)
+            compare(close.height, 30)
+            compare(bar.txtHeaderTitle.mapToItem(bar, 0, 0).y, data.radius)
+        }
+    }
+}
