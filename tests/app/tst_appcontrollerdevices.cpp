@@ -638,7 +638,7 @@ void TestAppControllerDevices::silentUnitIsPoweredOff()
     unit->setDevicePowerStatus(true);
     QSignalSpy fails(m_controller, &AppController::updateFail);
     QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
-    expectFailureTrace(kSilentIp + QStringLiteral(" did not answer gnetw"));
+    // The time-out is told by the connection, which traces it: no trace here.
     emit m_controller->getConnectionController()->tcpResponseTimeout(kSilentIp, "gnetw", 1);
     QVERIFY(!unit->devicePowerStatus());
     QVERIFY(unit->matchedStatus());

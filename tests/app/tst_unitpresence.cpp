@@ -501,6 +501,8 @@ void TestUnitPresence::chargerThatTellsOfItsReturnIsReadAgain()
 {
     QFETCH(QString, word);
     QFETCH(QStringList, values);
+    // Switched off, its connection fails: its notifications are off.
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
     DeviceEmulator charger(chargerConfig());
     QVERIFY2(charger.start(), qPrintable(charger.errorString()));
     Device *unit = linkCharger();
