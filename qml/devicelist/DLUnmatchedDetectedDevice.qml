@@ -47,6 +47,10 @@ Rectangle {
     property bool isSignalFromLibrary: false
     // A device row is being dragged: device changes do not reload the list.
     property bool isMatchMoving: false
+    // The pointer area of the device row a press is held on: a reload would
+    // take the row from under the press before its hold starts a drag, so
+    // changes are gathered until the press ends.
+    property var heldRow: null
     // 1 while the waiting lock is up.
     property int waitGetDataOnUDDScreen: 0
 
@@ -90,7 +94,7 @@ Rectangle {
     property bool popUpGathered: false
 
     function reloadGathering(popUp) {
-        if (reloadGatherTimer.running) {
+        if (reloadGatherTimer.running || heldRow !== null) {
             reloadGathered = true
             popUpGathered = popUpGathered || popUp
             return
@@ -99,6 +103,16 @@ Rectangle {
         if (popUp)
             applyPopUpRule()
         reloadGatherTimer.start()
+    }
+
+    function rowPressChanged(area, pressed) {
+        if (pressed)
+            heldRow = area
+        else if (heldRow === area)
+            heldRow = null
+        // Changes gathered while the press was held reload once it ends.
+        if (heldRow === null && reloadGathered && !reloadGatherTimer.running)
+            reloadGatherTimer.start()
     }
 
     function showWindowContent() {
@@ -308,6 +322,12 @@ Rectangle {
         interval: 150
         repeat: false
         onTriggered: {
+            // Held on a row: still gathered, tried again a moment later.
+            if (controlNavi.heldRow !== null) {
+                if (controlNavi.reloadGathered)
+                    start()
+                return
+            }
             var popUp = controlNavi.popUpGathered
             controlNavi.popUpGathered = false
             if (!controlNavi.reloadGathered)
@@ -652,6 +672,9 @@ Rectangle {
                                 cursorShape: Qt.OpenHandCursor
                                 pressAndHoldInterval: 50
                                 preventStealing: true
+                                onPressedChanged: controlNavi.rowPressChanged(maDeviceRow, pressed)
+                                onCanceled: controlNavi.rowPressChanged(maDeviceRow, false)
+                                Component.onDestruction: controlNavi.rowPressChanged(maDeviceRow, false)
                                 onClicked: controlNavi.selectDevice(deviceDetail.idDevice)
                                 onPressAndHold: controlNavi.dragDevice(deviceDetail.idDevice,
                                                                        textItemColumnModelBand.text.trim(),

@@ -171,6 +171,36 @@ UnsyncedTestCase {
         compare(appController._callsTo("selectDeviceOnUnmatchedDeviceDetected").length, 1)
     }
 
+    // A found device's change while a press is held on a row: the list is
+    // not rebuilt under the press (the hold would never come, no drag), it
+    // is rebuilt once the press ends.
+    function test_change_while_a_press_is_held_data() {
+        return [
+            { tag: "a device change, then the hold", signal: "deviceOfUnmatchedDeviceDetectedChanged", hold: true },
+            { tag: "a data change, then the hold", signal: "dataOfUnmatchedDeviceDetectedChanged", hold: true },
+            { tag: "a device change, then a release", signal: "deviceOfUnmatchedDeviceDetectedChanged", hold: false }
+        ]
+    }
+    function test_change_while_a_press_is_held(data) {
+        makeWindow()
+        var gathering = findIn(udd, "reloadGatherTimer")
+        tryVerify(function () { return !gathering.running }, waitTimeout, "the window's first moment is over")
+        appController._clearCalls()
+        var row = inRow(80, "device")
+        mousePress(row, 200, row.height / 2)
+        appController[data.signal]()
+        compare(appController._callsTo("unmatchedDeviceCategory"), [], "no reload under the press")
+        verify(inRow(80, "device") === row, "the pressed row stays")
+        if (data.hold)
+            tryVerify(function () { return appController._callsTo("changeDragCursor").length > 0 }, 2000,
+                      "the hold starts the drag")
+        mouseRelease(row, 200, row.height / 2)
+        tryVerify(function () { return appController._callsTo("unmatchedDeviceCategory").length > 0 }, waitTimeout,
+                  "the list is rebuilt once the press ends")
+        tryVerify(function () { return !gathering.running }, waitTimeout, "the moment of gathering ends")
+        compare(appController._callsTo("changeDragCursor").length, data.hold ? 1 : 0)
+    }
+
     function test_held_press_on_a_charger_sends_the_model_alone() {
         makeWindow()
         var row = inRow(70, "device")
