@@ -496,22 +496,9 @@ Rectangle {
     // the 25 kHz grid, and inside the band again (a band edge off the grid
     // must not let the snap leave the band); a text with three decimals.
     function correctedFrequency(typed, channel) {
-        var frequence = Number(typed)
         var modelBand = appController.modelBandKey(String(channel.modelName), String(channel.bandName))
-        frequence = appController.correctFreqByStep(frequence, false, true, modelBand)
-        frequence = clampToBand(frequence, channel)
-        frequence = Number(frequence).toFixed(3)
-        frequence = settingQML.formatFrequencyWithStep25KHz(frequence)
-        frequence = clampToBand(Number(frequence), channel)
-        return settingQML.formatStrFrequency(frequence)
-    }
-
-    function clampToBand(frequence, channel) {
-        if (frequence < channel.defaultFreqStart)
-            return channel.defaultFreqStart
-        if (frequence > channel.defaultFreqEnd)
-            return channel.defaultFreqEnd
-        return frequence
+        return settingQML.formatStrFrequency(appController.normalizedFrequency(
+                Number(typed), false, true, modelBand, false, channel.defaultFreqStart, channel.defaultFreqEnd))
     }
 
     // Ends an edit: the field is idle again and the row's model cell takes

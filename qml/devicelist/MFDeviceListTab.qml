@@ -489,12 +489,7 @@ Rectangle {
         var value = Number(typed)
         if (!isFinite(value))
             return null
-        value = appController.correctFreqByStep(value, false, false, modelBandKey)
-        if (value < start)
-            value = start
-        else if (value > end)
-            value = end
-        value = settingQML.formatFrequencyWithStep25KHz(Number(value).toFixed(3))
+        value = appController.normalizedFrequency(value, false, false, modelBandKey, false, start, end)
         return settingQML.formatStrFrequency(value)
     }
 

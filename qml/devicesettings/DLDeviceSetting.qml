@@ -629,8 +629,9 @@ DLDeviceSettingFrame {
         var value = Number(typed)
         if (isNaN(value))
             return ""
-        var onPlan = appController.correctFreqByStep(value, false, false, modelBandKey())
-        return settingQML.formatStrFrequency(settingQML.formatFrequencyWithStep25KHz(Number(onPlan).toFixed(3)))
+        // The 25 kHz grid point is kept: no second correction.
+        return settingQML.formatStrFrequency(appController.normalizedFrequency(value, false, false,
+                                                                               modelBandKey(), false))
     }
 
     // Fill of a committed cell text by band; outside the bands the cell

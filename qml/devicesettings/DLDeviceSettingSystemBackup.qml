@@ -54,9 +54,7 @@ Item {
 
     function correctedFrequencyText(text) {
         var modelBand = modelBandOfFirstDevice()
-        var v = appController.correctFreqByStep(Number(text), false, true, modelBand)
-        v = settingQML.formatFrequencyWithStep25KHz(Number(v).toFixed(3))
-        v = appController.correctFreqByStep(Number(v), false, true, modelBand)
+        var v = appController.normalizedFrequency(Number(text), false, true, modelBand)
         return settingQML.formatStrFrequency(Number(v))
     }
 

@@ -150,10 +150,7 @@ Rectangle {
             return
         }
         var modelBand = modelBandOfFirstDevice()
-        var v = appController.correctFreqByStep(Number(t), false, true, modelBand)
-        v = settingQML.formatFrequencyWithStep25KHz(Number(v).toFixed(3))
-        // The 25 kHz snap can leave a band edge that is off that grid.
-        v = appController.correctFreqByStep(Number(v), false, true, modelBand)
+        var v = appController.normalizedFrequency(Number(t), false, true, modelBand)
         field.text = settingQML.formatStrFrequency(Number(v))
         newFreqVal = Number(field.text.trim())
         var g = txtGroupSChoosen.text.trim()

@@ -1163,9 +1163,9 @@ Rectangle {
             clearSpecificValue(isStart, record, entry, other)
             return
         }
-        v = isStart ? appController.correctFreqByStep(v, record.type !== 0, true, key)
-                    : appController.correctFreqByStep(v, true, false, key)
-        v = settingQML.formatFrequencyWithStep25KHz(Number(v).toFixed(3))
+        // The 25 kHz grid point is kept: no second correction.
+        v = isStart ? appController.normalizedFrequency(v, record.type !== 0, true, key, false)
+                    : appController.normalizedFrequency(v, true, false, key, false)
         field.text = settingQML.formatStrFrequency(v)
         var refused = !appController.checkValidValueOfFrequency(record.id, v, key)
         if (!refused && other !== -1 && otherField.text.trim() !== "") {

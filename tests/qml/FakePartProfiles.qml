@@ -12,7 +12,8 @@ import Spectrall.Test 1.0
 // the call, as the controller does.
 // The frequency checks look the model-band key (trimmed model + "_" + trimmed
 // band, upper-cased) up in pfModelBands; an unlisted key has one range
-// 150-2000 MHz and the step 0.001 MHz. getRfModeInfo answers the channel
+// 150-2000 MHz. A frequency is corrected with the program's own model-band
+// table, as the controller does. getRfModeInfo answers the channel
 // spacing a library band stores for an RF mode (pfRfOf), else 375 or 250.
 FakePartScanWalk {
     id: pf
@@ -122,12 +123,10 @@ FakePartScanWalk {
         specificFrequencyListChanged()
     }
     function _pfModelBand(key) { return pfModelBands[String(key || "").toUpperCase()] }
-    function _pfRanges(key) { var e = _pfModelBand(key); return e ? e : { ranges: [[150, 2000]], step: 0.001 } }
     function _pfCorrectFreqByStep(inFreq, isRangeType, isFreqStart, key) {
-        var table = _pfRanges(key)
-        return GroupChannelPlans.correctFreqOnRanges(inFreq, table.ranges, table.step,
-                                                     isRangeType === undefined ? true : isRangeType,
-                                                     isFreqStart === undefined ? true : isFreqStart)
+        return GroupChannelPlans.correctFreqByStep(inFreq, isRangeType === undefined ? true : isRangeType,
+                                                   isFreqStart === undefined ? true : isFreqStart,
+                                                   key === undefined ? "" : String(key))
     }
     function checkValidValueOfFrequency(idSpecFreq, freqValue, modelBandName) {
         var table = _pfModelBand(modelBandName)

@@ -1,8 +1,6 @@
 // Frequency placement for the fakes, done by the program's own code: the
-// receiver dialog's group/channel tests place typed frequencies on the real
-// model-band plans (the fake controller's correctFreqByStep is scripted to
-// call GroupChannelPlans.correctFreqByStep), and the fake profile library
-// places them on the ranges it was given (correctFreqOnRanges).
+// fake profile library's correctFreqByStep places a frequency on the real
+// model-band plans, as the controller does.
 //
 //   import Spectrall.Test 1.0
 //   appController.returns = { correctFreqByStep: GroupChannelPlans.correctFreqByStep }
@@ -11,9 +9,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QPair>
-#include <QVariantList>
-#include <QVector>
 #include <QtQml>
 
 namespace {
@@ -30,18 +25,6 @@ public:
                                          const QString &strModelBand = QString()) const
     {
         return DataManager::correctFreqByStep(inFreq, isRangeType, isFreqStart, strModelBand);
-    }
-
-    // inFreq placed on ranges ([[low, high], ...] ascending, MHz) and step.
-    Q_INVOKABLE double correctFreqOnRanges(double inFreq, const QVariantList &ranges, double step,
-                                           bool isRangeType = true, bool isFreqStart = true) const
-    {
-        QVector<QPair<double, double>> pairs;
-        for (const QVariant &range : ranges) {
-            const QVariantList edges = range.toList();
-            pairs.append({edges.value(0).toDouble(), edges.value(1).toDouble()});
-        }
-        return DataManager::correctFreqOnRanges(inFreq, pairs, step, isRangeType, isFreqStart);
     }
 };
 

@@ -9,13 +9,19 @@ import "harness"
 DeviceListTestCase {
     name: "DeviceListChannelFrequency"
 
-    function units(linked, frequency, mp) {
+    // Unit 7 is a KLV-Q7740 / ZA1 receiver: the fake controller corrects a
+    // typed frequency with the program's own model-band table (470.125 to
+    // 699.875 MHz, a 25 kHz step). Its channel's range is 470-608 MHz
+    // unless `range` ({ start, end }) says otherwise.
+    function units(linked, frequency, mp, range) {
+        var r = range || {}
         return [
             { categoryName: "Battery Charger", devices: [ { id: 1, modelName: "KLV-PWR6N", bandName: "", channels: 1 } ] },
             { categoryName: "Wireless Microphone", devices: [
-                  { id: 7, matchedStatus: linked === true, channels: [
+                  { id: 7, modelName: "KLV-Q7740", bandName: "ZA1", matchedStatus: linked === true, channels: [
                         { id: 1, rx: "A", frequency: frequency === undefined ? 480.0 : frequency,
-                          defaultFreqStart: 470.0, defaultFreqEnd: 608.0, mp: mp === undefined ? 0 : mp } ] } ] }
+                          defaultFreqStart: r.start === undefined ? 470.0 : r.start,
+                          defaultFreqEnd: r.end === undefined ? 608.0 : r.end, mp: mp === undefined ? 0 : mp } ] } ] }
         ]
     }
 
@@ -24,11 +30,6 @@ DeviceListTestCase {
     }
 
     function record() { return DeviceListRecords.unit(7).channelsList[0] }
-
-    // A 25 kHz grid for the test band.
-    function onGrid() {
-        appController.returns = { correctFreqByStep: function (f) { return Math.round(f * 40) / 40 } }
-    }
 
     function typeFrequency(text) {
         var f = field()
@@ -45,15 +46,18 @@ DeviceListTestCase {
             { tag: "on the grid, unchanged", text: "480", shown: "480.000", box: false },
             { tag: "onto the grid", text: "480.12", shown: "480.125", box: true },
             { tag: "above the range", text: "900", shown: "608.000", box: true },
-            { tag: "below the range", text: "100", shown: "470.000", box: true },
+            { tag: "below the model-band", text: "100", shown: "470.125", box: true },
+            { tag: "below the range", text: "470.5", shown: "475.000", box: true, start: 475 },
+            // The 25 kHz snap must not take the value out of a range whose edge is off that grid.
+            { tag: "range end off the grid", text: "480.05", shown: "480.020", box: true, end: 480.02 },
+            { tag: "range start off the grid", text: "479.9", shown: "479.980", box: true, start: 479.98 },
             { tag: "empty", text: "", shown: "480.000", box: false },
             { tag: "a lone point", text: ".", shown: "480.000", box: false }
         ]
     }
 
     function test_correction(data) {
-        makeTab(units())
-        onGrid()
+        makeTab(units(false, 480.0, 0, { start: data.start, end: data.end }))
         typeFrequency(data.text)
         compare(field().text, data.shown)
         compare(tab.lastBox !== null, data.box)
@@ -72,7 +76,6 @@ DeviceListTestCase {
 
     function test_blankChannelIsNotSetHere() {
         makeTab(units(false, -1))
-        onGrid()
         compare(field().text, "")
         compare(findIn(rowOf(7), "itemColumnFrequencyHz").text, "")
         typeFrequency("480")
@@ -87,7 +90,6 @@ DeviceListTestCase {
 
     function test_yes(data) {
         makeTab(units(data.linked))
-        onGrid()
         typeFrequency("480.12")
         tab.lastBox.accepted()
         if (data.linked) {
@@ -115,8 +117,7 @@ DeviceListTestCase {
     function test_multipointMember(data) {
         makeTab(units(false, 480.0, 3))
         var group = { MPCode: 3, MPfrequence: 0 }
-        appController.returns = { correctFreqByStep: function (f) { return Math.round(f * 40) / 40 },
-                                  chkNeedApplyFreqToAllMultiPoint: true,
+        appController.returns = { chkNeedApplyFreqToAllMultiPoint: true,
                                   getMpInfoOfMultiPointLstByCode: group }
         typeFrequency("480.12")
         var question = tab.lastBox
@@ -142,7 +143,6 @@ DeviceListTestCase {
     // is active again.
     function test_windowDeactivatedWhileTyping() {
         makeTab(units(true))
-        onGrid()
         var f = field()
         f.forceActiveFocus()
         f.selectAll()
@@ -184,7 +184,6 @@ DeviceListTestCase {
 
     function test_reloadWhileTyping(data) {
         makeTab(units(true))
-        onGrid()
         // A row built anew may come a turn after the reload (rows are made
         // a few per turn): until then there is no cell.
         var cell = function () {

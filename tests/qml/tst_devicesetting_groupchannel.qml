@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.2
-import Spectrall.Test 1.0
 import "harness"
 
 // The receiver settings dialog's Group/Channel tab: layout by series, column
@@ -31,10 +30,7 @@ DeviceSettingsTestCase {
                 return t === undefined ? "" : t + "_1"
             },
             getEnableValueChannel: function (group) { return testCase.enables[group] === true },
-            setEnableValueChannel: function (group, value) { testCase.enables[group] = value },
-            correctFreqByStep: function () {
-                return GroupChannelPlans.correctFreqByStep.apply(GroupChannelPlans, arguments)
-            }
+            setEnableValueChannel: function (group, value) { testCase.enables[group] = value }
         })
         clickTab(2)
         appController._clearCalls()

@@ -11,28 +11,10 @@ DeviceSettingsTestCase {
     id: testCase
     name: "DeviceSettingSystem"
 
-    // The controller's frequency correction: listed model-bands with their
-    // ranges and step, 150-2000 MHz by 0.001 MHz for the others.
-    function correctFreq(f, isRangeType, isFreqStart, modelBand) {
-        var table = {
-            "KLV-Q7740_QX9": { ranges: [[470, 520], [530, 600]], step: 0.025 },
-            "KLV-Q7740_QX7": { ranges: [[470.01, 600]], step: 0.005 }
-        }
-        var entry = table[String(modelBand === undefined ? "" : modelBand).trim().toUpperCase()]
-                || { ranges: [[150, 2000]], step: 0.001 }
-        var isRange = isRangeType === undefined ? true : isRangeType
-        var isStart = isFreqStart === undefined ? true : isFreqStart
-        var r = entry.ranges
-        if (f < r[0][0])
-            return (!isRange || isStart) ? r[0][0] : r[0][1]
-        for (var i = 0; i < r.length; ++i) {
-            if (f >= r[i][0] && f <= r[i][1])
-                return Number((Math.floor(f / entry.step + 0.5) * entry.step).toFixed(3))
-            if (i + 1 < r.length && f > r[i][1] && f < r[i + 1][0])
-                return isStart ? r[i + 1][0] : r[i][1]
-        }
-        return isStart ? r[r.length - 1][0] : r[r.length - 1][1]
-    }
+    // The fake controller corrects a typed frequency with the program's own
+    // model-band table: KLV-Q7740 / RA1 has the ranges 470.125-607.875 and
+    // 657.100-662.900 MHz and a 25 kHz step; an unlisted model-band such as
+    // QX5 has 150-2000 MHz and a 1 kHz step.
 
     // Group/channel table: Wren groups 01, 03, 10; Lark group indices 0 (BA) and 12 (B2).
     function tableReturns(lark) {
@@ -44,8 +26,7 @@ DeviceSettingsTestCase {
             getMinChannelOfGroup: function (g) { return channels.hasOwnProperty(g) ? channels[g][0] : "-1" },
             getValueFrequencyOfGroupChannel: function (g, c) {
                 return channels.hasOwnProperty(g) ? Number((470 + g * 10 + c * 0.125).toFixed(3)) : -1
-            },
-            correctFreqByStep: correctFreq
+            }
         }
     }
 
@@ -131,9 +112,10 @@ DeviceSettingsTestCase {
             { tag: "unlisted, below", band: "QX5", typed: "75", shown: "150.000" },
             { tag: "unlisted, above", band: "QX5", typed: "2500", shown: "150.000" },
             { tag: "lone point", band: "QX5", typed: ".", shown: "150.000" },
-            { tag: "listed, above the top range", band: "QX9", typed: "700", shown: "530.000" },
-            { tag: "listed, in the gap", band: "QX9", typed: "525", shown: "530.000" },
-            { tag: "listed, off-grid band start", band: "QX7", typed: "470.012", shown: "470.010" }
+            { tag: "listed, above the top range", band: "RA1", typed: "700", shown: "657.100" },
+            { tag: "listed, in the gap", band: "RA1", typed: "625", shown: "657.100" },
+            { tag: "listed, below the band", band: "RA1", typed: "470.012", shown: "470.125" },
+            { tag: "listed, onto the step", band: "RA1", typed: "660.01", shown: "660.000" }
         ]
     }
 
@@ -190,6 +172,7 @@ DeviceSettingsTestCase {
         compare(field.text, "75")
         compare(channel(0).frequency, 520.125)
         compare(appController._callsTo("correctFreqByStep").length, 0)
+        compare(appController._callsTo("normalizedFrequency").length, 0)
     }
 
     // ---- Group selector ----

@@ -8,28 +8,12 @@ import "harness"
 FcListTestCase {
     name: "FcListFrequency"
 
-    // The controller's step correction over a small model-band table: the
-    // key STEP_B has two ranges and a 25 kHz step; any other key 150-2000
-    // MHz with a 1 kHz step. Without a key the value is kept.
-    function correctFreqByStep(inFreq, isRangeType, isFreqStart, modelBand) {
-        if (modelBand === undefined)
-            return inFreq
-        var table = String(modelBand).toUpperCase() === "STEP_B"
-                ? { ranges: [[470, 608], [614, 698]], step: 0.025 } : { ranges: [[150, 2000]], step: 0.001 }
-        for (var i = 0; i < table.ranges.length; ++i) {
-            var r = table.ranges[i]
-            if (inFreq >= r[0] && inFreq <= r[1])
-                return Math.round(Math.round((inFreq - r[0]) / table.step) * table.step * 1000) / 1000 + r[0]
-            if (inFreq < r[0])
-                return r[0]
-        }
-        return table.ranges[table.ranges.length - 1][0]
-    }
-
+    // The fake controller corrects a typed frequency with the program's own
+    // model-band table: M / B is no listed model-band (150-2000 MHz, 1 kHz
+    // step); KLV-Q7740 / RA1 has the ranges 470.125-607.875 and
+    // 657.100-662.900 MHz and a 25 kHz step.
     function makeCell(props, returns) {
-        var r = returns || {}
-        r.correctFreqByStep = correctFreqByStep
-        makeHost(0, r)
+        makeHost(0, returns || {})
         var p = { id: 5, modelName: "M", bandName: "B", frequency: 500, defaultFreqStart: 470, defaultFreqEnd: 608,
                   matchedStatus: false, mp: 0 }
         for (var k in (props || {}))
@@ -61,8 +45,11 @@ FcListTestCase {
             { tag: "700 above the band", model: "M", typed: "700", shown: "608.000" },
             { tag: "100 below every range", model: "M", typed: "100", shown: "470.000" },
             { tag: "9999", model: "M", typed: "9999", shown: "470.000" },
-            { tag: "520.99 on a 25 kHz step", model: "STEP", typed: "520.99", shown: "521.000" },
-            { tag: "gap between ranges", model: "STEP", typed: "610", shown: "608.000" },
+            { tag: "520.99 on a 25 kHz step", model: "KLV-Q7740", band: "RA1", typed: "520.99", shown: "521.000" },
+            { tag: "below the model-band", model: "KLV-Q7740", band: "RA1", typed: "470.01", shown: "470.125" },
+            { tag: "gap between ranges", model: "KLV-Q7740", band: "RA1", typed: "610", shown: "608.000" },
+            { tag: "gap, channel in the upper range", model: "KLV-Q7740", band: "RA1", typed: "610", shown: "657.100",
+              start: 657.1, end: 662.9 },
             // The 25 kHz snap would leave a band whose edge is off the grid: clamped again.
             { tag: "band start off the grid", model: "M", typed: "470.01", shown: "470.010", start: 470.01 },
             { tag: "band end off the grid", model: "M", typed: "600.015", shown: "600.015", end: 600.015 }
@@ -71,6 +58,8 @@ FcListTestCase {
 
     function test_correction(data) {
         var props = { modelName: data.model }
+        if (data.band !== undefined)
+            props.bandName = data.band
         if (data.start !== undefined)
             props.defaultFreqStart = data.start
         if (data.end !== undefined)

@@ -138,25 +138,30 @@ Item {
             compare(ed.arrayFrequencyRange[0].freqE, Number(data.shown))
         }
 
-        // The band BX-100 / B3 has the ranges 470-608 and 614-698 MHz.
+        // A library band of a listed model-band: the program's table gives
+        // KLV-Q7740 / RA1 the ranges 470.125-607.875 and 657.100-662.900 MHz
+        // and a 25 kHz step.
         function test_listed_model_band_data() {
             return [
-                { tag: "in the gap", text: "610", shown: "614.000" },
-                { tag: "below the first range", text: "400", shown: "470.000" },
-                { tag: "above the last range", text: "700", shown: "614.000" },
-                { tag: "inside a range", text: "500.02", shown: "500.025" }
+                { tag: "in the gap", text: "610", shown: "657.100" },
+                { tag: "below the first range", text: "400", shown: "470.125" },
+                { tag: "above the last range", text: "700", shown: "657.100" },
+                { tag: "inside a range", text: "500.02", shown: "500.025" },
+                { tag: "inside the upper range", text: "660.01", shown: "660.000" }
             ]
         }
 
         function test_listed_model_band(data) {
-            remember(0, 0, 0)
+            var library = [[10, "Alder Audio", [[5, "KLV-Q7740", [[3, "RA1", "1", 0.025, 50, "Wireless Microphone", 1, 0]]]]]]
+            appController._pfUse(library)
+            remember(0, 0, 0, library)
             appController.pfSpecOf = { "10/5/3": [[1, 0, 480, -1]] }
             open()
             var field = enter("txtInFreqStartSpecific0", data.text)
             compare(ed.pendingBox, null)
             compare(field.text, data.shown)
             compare(appController.pfState.edited.spec[0].freqStart, Number(data.shown))
-            compare(appController._callsTo("correctFreqByStep")[0][3], "BX-100_B3")
+            compare(appController._callsTo("normalizedFrequency")[0][3], "KLV-Q7740_RA1")
         }
 
         function test_emptied_start_keeps_end() {
