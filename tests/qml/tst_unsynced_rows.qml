@@ -199,6 +199,44 @@ UnsyncedTestCase {
                   "the list is rebuilt once the press ends")
         tryVerify(function () { return !gathering.running }, waitTimeout, "the moment of gathering ends")
         compare(appController._callsTo("changeDragCursor").length, data.hold ? 1 : 0)
+    // Found devices change while a press is held on a row (their details come
+    // in): the row stays under the pointer, so the hold still starts the drag
+    // and a quick release still selects; the list is rebuilt afterwards.
+    function test_changes_wait_for_a_held_press_data() {
+        return [
+            { tag: "device change, then held", signal: "deviceOfUnmatchedDeviceDetectedChanged", hold: true },
+            { tag: "data change, then held", signal: "dataOfUnmatchedDeviceDetectedChanged", hold: true },
+            { tag: "device change, then released", signal: "deviceOfUnmatchedDeviceDetectedChanged", hold: false },
+            { tag: "data change, then released", signal: "dataOfUnmatchedDeviceDetectedChanged", hold: false }
+        ]
+    }
+    function test_changes_wait_for_a_held_press(data) {
+        makeWindow()
+        // As the controller does: every reload answers new category records,
+        // and the rows are built anew.
+        appController.returns = {
+            unmatchedDeviceCategory: function () { return DeviceListRecords.categories(foundDevices()) }
+        }
+        var row = inRow(80, "device")
+        // The pointer stays where it was pressed, whatever the list does.
+        var at = row.mapToItem(udd, 200, row.height / 2)
+        mousePress(udd, at.x, at.y)
+        appController[data.signal]()
+        // No reload under the held press.
+        if (data.hold) {
+            tryVerify(function () { return appController._callsTo("changeDragCursor").length > 0 }, 2000,
+                      "the hold started the drag")
+            compare(appController._callsTo("changeDragCursor")[0][1], 80)
+        }
+        mouseRelease(udd, at.x, at.y)
+        compare(appController._callsTo("selectDeviceOnUnmatchedDeviceDetected"), [[80]])
+        tryVerify(function () { return appController._callsTo("unmatchedDeviceCategory").length > 0 }, 2000,
+                  "rebuilt once the press is over")
+        var gathering = findIn(udd, "reloadGatherTimer")
+        tryVerify(function () { return !gathering.running }, waitTimeout)
+        compare(appController._callsTo("unmatchedDeviceCategory"), [[false]])
+        if (!data.hold)
+            compare(appController._callsTo("changeDragCursor"), [])
     }
 
     function test_held_press_on_a_charger_sends_the_model_alone() {
