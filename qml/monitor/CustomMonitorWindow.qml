@@ -206,7 +206,27 @@ Rectangle {
         } else {
             setGroupModel(0)
         }
-        settingQML.monitorArrayId = ""
+        // A new group being named keeps its picked groups that are still on
+        // the page: OK groups them.
+        if (menuEditGroupPopup.opened && isCreateGroup)
+            keepSelectionOnPage()
+        else
+            settingQML.monitorArrayId = ""
+    }
+
+    function keepSelectionOnPage() {
+        var model = rpGetGroupList.assignedModel
+        var kept = ""
+        var pieces = String(settingQML.monitorArrayId).trim().split(":")
+        for (var i = 0; i < pieces.length; ++i) {
+            for (var k = 0; pieces[i] !== "" && model && k < model.length; ++k) {
+                if (model[k] && model[k].id == pieces[i]) {
+                    kept += pieces[i] + ":"
+                    break
+                }
+            }
+        }
+        settingQML.monitorArrayId = kept
     }
 
     function resetAllProperty() {

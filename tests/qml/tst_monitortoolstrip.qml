@@ -188,6 +188,32 @@ SpectrallTestCase {
         compare(appController._callsTo("groupChannelArr").length, 0)
     }
 
+    // The page reloaded while the pop-up is open (channels added, another
+    // group changed): OK still groups what was picked and is still there.
+    function test_groupSelectionThroughReload_data() {
+        return [
+            { tag: "both kept", after: [5, 7, 9], calls: [[page, "5:7:", "N", "#111619"]] },
+            { tag: "one gone", after: [5, 9], calls: [] }
+        ]
+    }
+
+    function test_groupSelectionThroughReload(data) {
+        makeView([group(5, 1), group(7, 1), group(9, 1, { yTmpPos: 300 })])
+        scope.settingQML.monitorArrayId = "5:7:"
+        view.prepareCreateGroup(true)
+        var pages = appController.monitorPages
+        pages[page].groups = pages[page].groups.filter(function (g) { return data.after.indexOf(g.id) >= 0 })
+        appController.monitorPages = pages
+        appController.groupChanged()
+        waitUntil(function () { return !o(view, "timerReloadMonitorPage").running }, "the reload has run")
+        compare(o(view, "rpGetGroupList").count, data.after.length)
+        verify(o(view, "menuEditGroupPopup").opened)
+        o(view, "ftInputG").text = "N"
+        mouseClick(o(view, "btnOKG"))
+        compare(appController._callsTo("groupChannelArr"), data.calls)
+        compare(scope.settingQML.monitorArrayId, data.calls.length > 0 ? "" : "5:")
+    }
+
     function test_groupButtonLimited() {
         scope.isLimitMode = true
         makeView([group(5, 1), group(7, 1)])
