@@ -24,6 +24,8 @@ Rectangle {
     // Not square: the close picture as wide as its picture's proportions
     // make it at the row's height, rather than at its own width.
     property bool closeKeepsProportions: false
+    // The gap between the close picture and the right edge.
+    property real closeRightMargin: 0
     property bool foldable: false
     property bool folded: false
     property string foldObjectName: ""
@@ -88,7 +90,7 @@ Rectangle {
         y: titleBar.radius
         width: parent.width
         height: baseButtonHeight
-        color: "#202A32"
+        color: titleBar.color
 
         KitLabel {
             id: txtHeaderTitle
@@ -125,6 +127,7 @@ Rectangle {
                  : titleBar.closeKeepsProportions && sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height
                  : implicitWidth
             anchors.right: parent.right
+            anchors.rightMargin: titleBar.closeRightMargin
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/CloseIcon.png"

@@ -91,7 +91,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtFrequencyPlanTitle.text = settingQML.windowName_FrequencyPlan
+        titleBar.txtHeaderTitle.text = settingQML.windowName_FrequencyPlan
         txtChannelList.text = qsTr("Frequency Plan")
         txtFrquencyList.text = qsTr("Frequency List")
         headerColumnChannelNum.text = qsTr("Channel Num")
@@ -162,9 +162,9 @@ Rectangle {
 
     function openWindow() {
         if (frequencyPlanWindow.indexUse === 0) {
-            txtFrequencyPlanTitle.text = settingQML.windowName_StartCalculate
+            titleBar.txtHeaderTitle.text = settingQML.windowName_StartCalculate
         } else {
-            txtFrequencyPlanTitle.text = settingQML.windowName_FrequencyPlan
+            titleBar.txtHeaderTitle.text = settingQML.windowName_FrequencyPlan
             startCalculated = false
         }
         waitingImage.visible = false
@@ -578,21 +578,21 @@ Rectangle {
     // ---- Chrome ----
 
     function toggleMinimized() {
-        console.debug("FCFrequencyPlan: collapse icon " + imgRefreshFrequencyPlanTitle.source)
+        console.debug("FCFrequencyPlan: collapse icon, folded " + titleBar.folded)
         if (isMinimized === true) {
             isMinimized = false
             updateWindowsSize(true)
             calculate.visible = true
             closeFrequencyPlan.visible = true
             applyFrequencyPlan.visible = true
-            imgRefreshFrequencyPlanTitle.source = "qrc:/resource/Double_Up.png"
+            titleBar.folded = false
         } else {
             isMinimized = true
             updateWindowsSize(false)
             calculate.visible = false
             closeFrequencyPlan.visible = false
             applyFrequencyPlan.visible = false
-            imgRefreshFrequencyPlanTitle.source = "qrc:/resource/Double_Down.png"
+            titleBar.folded = true
         }
     }
 
@@ -600,9 +600,9 @@ Rectangle {
         target: frequencyPlanWindow
         function onIndexUseChanged() {
             if (frequencyPlanWindow.indexUse === 0) {
-                txtFrequencyPlanTitle.text = settingQML.windowName_StartCalculate
+                titleBar.txtHeaderTitle.text = settingQML.windowName_StartCalculate
             } else {
-                txtFrequencyPlanTitle.text = settingQML.windowName_FrequencyPlan
+                titleBar.txtHeaderTitle.text = settingQML.windowName_FrequencyPlan
                 startCalculated = false
             }
         }
@@ -1313,74 +1313,30 @@ Rectangle {
 
         // ---- Title bar ----
 
-        Rectangle {
+        KitTitleBar {
             id: titleBar
             objectName: "titleBar"
             anchors.top: parent.top
             width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight
             color: "#202a32"
-            visible: !isMacOS
-
-            MouseArea {
-                id: maTitleBar
-                objectName: "maTitleBar"
-                property point clickPos
-                property bool systemMove: false
-                anchors.fill: parent
-                onPressed: {
-                    clickPos = Qt.point(mouse.x, mouse.y)
-                    systemMove = typeof frequencyPlanWindow.startSystemMove === "function"
-                            && frequencyPlanWindow.startSystemMove() === true
-                }
-                onPositionChanged: {
-                    if (systemMove)
-                        return
-                    appController.recalculateScreenGeometry(mfBaseScreen.x + mfBaseScreen.width / 2,
-                                                            mfBaseScreen.y + mfBaseScreen.height / 2)
-                    var dx = mouse.x - clickPos.x
-                    var dy = mouse.y - clickPos.y
-                    frequencyPlanWindow.x = frequencyPlanWindow.x + dx
-                    frequencyPlanWindow.y = frequencyPlanWindow.y + dy
-                }
-                onReleased: updateWindowsSize(false)
-            }
-
-            Text {
-                id: txtFrequencyPlanTitle
-                objectName: "txtFrequencyPlanTitle"
-                x: 10 * widthScale
-                y: parent.height / 2 - height / 2
-                color: "White"
-                font.pixelSize: 12 * heightScale
-            }
-
-            KitPictureButton {
-                id: imgRefreshFrequencyPlanTitle
-                objectName: "imgRefreshFrequencyPlanTitle"
-                accessibleName: qsTranslate("KitControls", "Show or hide")
-                height: parent.height * 0.5
-                width: height
-                x: imgCloseFrequencyPlanTitle.x - width - 5 * widthScale
-                y: parent.height / 2 - height / 2
-                source: "qrc:/resource/Double_Up.png"
-                fillMode: Image.PreserveAspectFit
-                mipmap: true
-                onClicked: toggleMinimized()
-            }
-
-            KitPictureButton {
-                id: imgCloseFrequencyPlanTitle
-                objectName: "imgCloseFrequencyPlanTitle"
-                accessibleName: qsTranslate("KitControls", "Close")
-                height: parent.height
-                y: 0
-                width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
-                x: parent.width - width
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-                onClicked: onClosing()
-            }
+            titleObjectName: "txtFrequencyPlanTitle"
+            txtHeaderTitle.color: "White"
+            txtHeaderTitle.font.pixelSize: 12 * heightScale
+            squareCloseIcon: false
+            closeKeepsProportions: true
+            closeObjectName: "imgCloseFrequencyPlanTitle"
+            foldable: true
+            foldObjectName: "imgRefreshFrequencyPlanTitle"
+            foldWidth: height * 0.5
+            foldHeight: height * 0.5
+            foldOnWholePixel: false
+            hostWindow: frequencyPlanWindow
+            dragAreaObjectName: "maTitleBar"
+            onDragStepped: appController.recalculateScreenGeometry(mfBaseScreen.x + mfBaseScreen.width / 2,
+                                                                   mfBaseScreen.y + mfBaseScreen.height / 2)
+            onDragReleased: updateWindowsSize(false)
+            onFoldClicked: toggleMinimized()
+            onCloseClicked: onClosing()
         }
     }
 

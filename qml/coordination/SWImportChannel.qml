@@ -35,7 +35,7 @@ Rectangle {
     onVisibleChanged: showOrHide()
 
     function changeTranslator() {
-        txtTilteImportChannel.text = settingQML.windowName_ImportChannel
+        titleBar.txtHeaderTitle.text = settingQML.windowName_ImportChannel
         txtTagsLabel.text = qsTr("Tags & Multi Point")
         txtDeviceListLabel.text = qsTr("Device List")
         addBtn.text = qsTr("Add")
@@ -186,70 +186,30 @@ Rectangle {
         function onDeviceOfImportChannelChanged() { rootSWImportChannel.reloadDevices() }
     }
 
-    Rectangle {
+    KitTitleBar {
         id: titleBar
         objectName: "titleBar"
         width: rootSWImportChannel.width
-        height: isMacOS ? 0 : baseButtonHeight
-        visible: !isMacOS
         color: "#212C33"
-
+        titleObjectName: "txtTilteImportChannel"
+        titleX: 5
+        squareCloseIcon: false
+        closeObjectName: "imgCloseWindow"
+        foldable: true
+        folded: rootSWImportChannel.isMinimized
+        foldObjectName: "imgToogleAddChannel"
+        foldWidth: height / 2
+        foldHeight: height / 2
         // Moves the host window; the window system does it where it can.
-        MouseArea {
-            objectName: "dragArea"
-            property var clickPos
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = windowAddChannel.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-                appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-                windowAddChannel.x += mouse.x - clickPos.x
-                windowAddChannel.y += mouse.y - clickPos.y
-            }
-            onReleased: {
-                systemMove = false
-                rootSWImportChannel.updateWindowsSize(false)
-            }
+        hostWindow: typeof windowAddChannel !== "undefined" ? windowAddChannel : null
+        dragAreaObjectName: "dragArea"
+        onDragStepped: {
+            appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+            appController.recalculateScreenGeometry(mfBaseScreen.x + titleBar.width / 2, mfBaseScreen.y + titleBar.height / 2)
         }
-
-        KitPictureButton {
-            id: imgCloseWindow
-            objectName: "imgCloseWindow"
-            accessibleName: qsTranslate("KitControls", "Close")
-            source: "qrc:/resource/CloseIcon.png"
-            x: titleBar.width - width
-            height: titleBar.height
-            anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
-            onClicked: windowAddChannel.close()
-        }
-
-        KitPictureButton {
-            id: imgToogleAddChannel
-            objectName: "imgToogleAddChannel"
-            accessibleName: qsTranslate("KitControls", "Show or hide")
-            height: titleBar.height / 2
-            width: height
-            mipmap: true
-            anchors.verticalCenter: parent.verticalCenter
-            x: imgCloseWindow.x - width - 5 * widthScale
-            source: rootSWImportChannel.isMinimized ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
-            fillMode: Image.PreserveAspectFit
-            onClicked: rootSWImportChannel.toggleFold()
-        }
-
-        KitLabel {
-            id: txtTilteImportChannel
-            objectName: "txtTilteImportChannel"
-            x: 5
-            height: titleBar.height
-        }
+        onDragReleased: rootSWImportChannel.updateWindowsSize(false)
+        onFoldClicked: rootSWImportChannel.toggleFold()
+        onCloseClicked: windowAddChannel.close()
     }
 
     Rectangle {

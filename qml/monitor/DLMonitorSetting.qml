@@ -52,7 +52,7 @@ Rectangle {
     // ---- Texts ----
 
     function changeTranslator() {
-        txtMonitorTitle.text = settingQML.windowName_MonitorSetting
+        titleBar.txtHeaderTitle.text = settingQML.windowName_MonitorSetting
         txtPosition.text = qsTr("Monitor Position")
         btnSave.text = qsTr("Save")
         btnRevert.text = qsTr("Revert")
@@ -109,13 +109,8 @@ Rectangle {
     function toggleCollapse() {
         if (isLockScreen)
             return
-        if (String(imgMonitorSettingShowListButton.source) === settingQML.pictureDoubleUp) {
-            imgMonitorSettingShowListButton.source = settingQML.pictureDoubleDown
-            isMinimized = true
-        } else {
-            imgMonitorSettingShowListButton.source = settingQML.pictureDoubleUp
-            isMinimized = false
-        }
+        titleBar.folded = !titleBar.folded
+        isMinimized = titleBar.folded
     }
 
     // ---- Window size ----
@@ -467,61 +462,22 @@ Rectangle {
         function onMainScreenChanged() { monitorSettingControl.updateWindowsSize(false) }
     }
 
-    Rectangle {
+    KitTitleBar {
         id: titleBar
         objectName: "titleBar"
         width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight
-        visible: !isMacOS
-        color: "#202A32"
-
-        MouseArea {
-            objectName: "titleDragArea"
-            property point clickPos: Qt.point(0, 0)
-            anchors.fill: parent
-            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
-            onPositionChanged: {
-                windowMonitorSetting.x += mouse.x - clickPos.x
-                windowMonitorSetting.y += mouse.y - clickPos.y
-            }
-        }
-
-        Text {
-            id: txtMonitorTitle
-            objectName: "txtMonitorTitle"
-            x: widthScale * 7
-            anchors.verticalCenter: parent.verticalCenter
-            color: cl
-            font.pixelSize: normalFontSize
-        }
-
-        KitPictureButton {
-            id: imgMonitorSettingCloseButton
-            objectName: "imgMonitorSettingCloseButton"
-            accessibleName: qsTranslate("KitControls", "Close")
-            height: parent.height
-            width: height
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/resource/CloseIcon.png"
-            onClicked: monitorSettingControl.closeClicked()
-        }
-
-        KitPictureButton {
-            id: imgMonitorSettingShowListButton
-            objectName: "imgMonitorSettingShowListButton"
-            accessibleName: qsTranslate("KitControls", "Show or hide")
-            height: parent.height / 2
-            width: height
-            anchors.right: imgMonitorSettingCloseButton.left
-            anchors.rightMargin: widthScale * 2
-            anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            source: settingQML.pictureDoubleUp
-            onClicked: monitorSettingControl.toggleCollapse()
-        }
+        titleObjectName: "txtMonitorTitle"
+        titleX: widthScale * 7
+        closeObjectName: "imgMonitorSettingCloseButton"
+        foldable: true
+        foldObjectName: "imgMonitorSettingShowListButton"
+        foldWidth: height / 2
+        foldHeight: height / 2
+        foldRightMargin: widthScale * 2
+        hostWindow: windowMonitorSetting
+        dragAreaObjectName: "titleDragArea"
+        onFoldClicked: monitorSettingControl.toggleCollapse()
+        onCloseClicked: monitorSettingControl.closeClicked()
     }
 
     Flickable {

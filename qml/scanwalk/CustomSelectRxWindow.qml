@@ -66,7 +66,7 @@ Rectangle {
     function changeTranslator() {
         if (forUserScan)
             console.log("run changeTranslator function")
-        txtTitle.text = settingQML.windowName_SelectRx
+        titleBarSelectRx.txtHeaderTitle.text = settingQML.windowName_SelectRx
         headerColumnModelName.text = qsTr("Model Name (Band)")
         headerColumnId.text = qsTr("ID")
         headerColumnIPAddress.text = qsTr("IP Address")
@@ -235,13 +235,13 @@ Rectangle {
     // ---- Title bar ----
     function toggleCollapse() {
         console.log("onClicked 01 in select rx: collapse or expand")
-        if (String(imgSelectRxShowListButton.source) === settingQML.pictureDoubleUp) {
-            imgSelectRxShowListButton.source = settingQML.pictureDoubleDown
+        if (!titleBarSelectRx.folded) {
+            titleBarSelectRx.folded = true
             collapsed = true
             closeSelectRx.visible = false
             selectSelectRx.visible = false
         } else {
-            imgSelectRxShowListButton.source = settingQML.pictureDoubleUp
+            titleBarSelectRx.folded = false
             collapsed = false
             reopened = true
             closeSelectRx.visible = true
@@ -399,74 +399,25 @@ Rectangle {
     }
 
     // ---- Title bar ----
-    Rectangle {
+    KitTitleBar {
         id: titleBarSelectRx
         objectName: "titleBarSelectRx"
         width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight
-        visible: !isMacOS
-        color: "#202A32"
-
-        MouseArea {
-            objectName: "titleBarDragArea"
-            property var clickPos
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = typeof parentWindow.startSystemMove === "function" && parentWindow.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                var dx = mouse.x - clickPos.x
-                var dy = mouse.y - clickPos.y
-                var newX = parentWindow.x + dx
-                var newY = parentWindow.y + dy
-                parentWindow.x = newX
-                parentWindow.y = newY
-            }
-        }
-
-        Text {
-            id: txtTitle
-            objectName: "txtTitle"
-            x: 10 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            color: "White"
-            font.pixelSize: normalFontSize
-        }
-
-        KitPictureButton {
-            id: imgSelectRxShowListButton
-            objectName: "imgSelectRxShowListButton"
-            accessibleName: qsTranslate("KitControls", "Show or hide")
-            height: parent.height / 2
-            width: height
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: imgCloseWindow.left
-            anchors.rightMargin: 5 * widthScale
-            source: settingQML.pictureDoubleUp
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            onClicked: selectRx.toggleCollapse()
-        }
-
-        KitPictureButton {
-            id: imgCloseWindow
-            objectName: "imgCloseWindow"
-            accessibleName: qsTranslate("KitControls", "Close")
-            height: parent.height
-            anchors.right: parent.right
-            anchors.rightMargin: 5 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/resource/CloseIcon.png"
-            fillMode: Image.PreserveAspectFit
-            onClicked: {
-                if (selectRx.forUserScan)
-                    console.log("onclicked 07: close icon, revertTempRxDeviceForUserScan")
-                selectRx.revertAndClose()
-            }
+        titleObjectName: "txtTitle"
+        squareCloseIcon: false
+        closeRightMargin: 5 * widthScale
+        closeObjectName: "imgCloseWindow"
+        foldable: true
+        foldObjectName: "imgSelectRxShowListButton"
+        foldWidth: height / 2
+        foldHeight: height / 2
+        hostWindow: typeof parentWindow !== "undefined" ? parentWindow : null
+        dragAreaObjectName: "titleBarDragArea"
+        onFoldClicked: selectRx.toggleCollapse()
+        onCloseClicked: {
+            if (selectRx.forUserScan)
+                console.log("onclicked 07: close icon, revertTempRxDeviceForUserScan")
+            selectRx.revertAndClose()
         }
     }
 

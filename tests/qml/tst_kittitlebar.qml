@@ -126,24 +126,48 @@ Item {
         // name at the left of it.
         function test_height_data() {
             return [
-                { tag: "square corners", radius: 0, system: false, height: 30, visible: true },
-                { tag: "rounded corners", radius: 3, system: false, height: 33, visible: true },
-                { tag: "the system draws the title", radius: 3, system: true, height: 0, visible: false }
+                { tag: "square corners", radius: 0, system: false, height: 30, visible: true, closeMargin: 0 },
+                { tag: "rounded corners", radius: 3, system: false, height: 33, visible: true, closeMargin: 0 },
+                { tag: "close picture clear of the edge", radius: 0, system: false, height: 30, visible: true,
+                  closeMargin: 5 },
+                { tag: "the system draws the title", radius: 3, system: true, height: 0, visible: false,
+                  closeMargin: 0 }
             ]
         }
 
         function test_height(data) {
-            var bar = make({ radius: data.radius, systemDrawsTitle: data.system })
+            var bar = make({ radius: data.radius, systemDrawsTitle: data.system, closeRightMargin: data.closeMargin })
             compare(bar.height, data.height)
             compare(bar.visible, data.visible)
             if (!data.visible)
                 return
             var close = findChild(bar, "imgClose")
             var corner = close.mapToItem(bar, 0, 0)
-            compare(corner.x + close.width, bar.width)
+            compare(corner.x + close.width, bar.width - data.closeMargin)
             compare(corner.y, data.radius)
             compare(close.height, 30)
             compare(bar.txtHeaderTitle.mapToItem(bar, 0, 0).y, data.radius)
+        }
+
+        // The whole strip, the name's row included, is in the bar's colour.
+        function test_colour_data() {
+            return [
+                { tag: "the house colour", color: undefined, expected: "#202a32", radius: 0 },
+                { tag: "a colour of its own", color: "#212c33", expected: "#212c33", radius: 0 },
+                { tag: "a colour of its own, rounded", color: "#212c33", expected: "#212c33", radius: 3 }
+            ]
+        }
+
+        function test_colour(data) {
+            var props = { radius: data.radius }
+            if (data.color !== undefined)
+                props.color = data.color
+            var bar = make(props)
+            // The strip and the row the name and the pictures lie on.
+            var row = bar.txtHeaderTitle.parent
+            compare(row.width, bar.width)
+            verify(Qt.colorEqual(bar.color, data.expected), "strip " + bar.color)
+            verify(Qt.colorEqual(row.color, data.expected), "row " + row.color)
         }
     }
 }
