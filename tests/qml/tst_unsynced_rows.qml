@@ -199,6 +199,8 @@ UnsyncedTestCase {
                   "the list is rebuilt once the press ends")
         tryVerify(function () { return !gathering.running }, waitTimeout, "the moment of gathering ends")
         compare(appController._callsTo("changeDragCursor").length, data.hold ? 1 : 0)
+    }
+
     // Found devices change while a press is held on a row (their details come
     // in): the row stays under the pointer, so the hold still starts the drag
     // and a quick release still selects; the list is rebuilt afterwards.
