@@ -120,12 +120,7 @@ AddUnitCase {
 
     // ---- Frequency range ----
     function typeInto(field, text) {
-        mouseClick(field)
-        field.selectAll()
-        keyClick(Qt.Key_Backspace)
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text[i])
-        keyClick(Qt.Key_Return)
+        clickAndType(field, text, Qt.Key_Return)
     }
 
     function test_frequencyCorrection_data() {

@@ -29,13 +29,7 @@ DialogsMain {
 
     function typeInto(name, text, finishKey) {
         var input = field(name)
-        mouseClick(input)
-        input.selectAll()
-        keyClick(Qt.Key_Backspace)
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text[i])
-        if (finishKey !== undefined)
-            keyClick(finishKey)
+        clickAndType(input, text, finishKey)
         return input
     }
 

@@ -20,15 +20,6 @@ DeviceListTestCase {
         return findIn(findIn(rowOf(unit), "rowItemUnitListDetailContent_" + channelId), "itemColumnChannelName")
     }
 
-    function typeInto(field, text, finishKey) {
-        field.forceActiveFocus()
-        field.selectAll()
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text.charAt(i))
-        if (finishKey !== undefined)
-            keyClick(finishKey)
-    }
-
     function test_focusSelectsTheUnitAndTypingMarksTheEdit() {
         makeTab(units())
         clickRow(8)

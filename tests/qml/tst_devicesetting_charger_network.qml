@@ -7,7 +7,7 @@ import "harness"
 // charger settings dialog (ChargerNetworkHost) with one real charger record:
 // the charge-notification rows, the boxes of the address and port rows, the
 // Tab chain and what marks the tab for applying.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "DeviceSettingChargerNetwork"
 
@@ -98,11 +98,7 @@ TestCase {
     function typeInto(name, text) {
         var field = find(name)
         field.forceActiveFocus()
-        field.selectAll()
-        if (text === "")
-            keyClick(Qt.Key_Delete)
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text[i])
+        replaceTyped(field, text)
         return field
     }
 

@@ -75,11 +75,7 @@ DeviceSettingsTestCase {
         var c = cell(r, group)
         mouseDoubleClickSequence(c.input, c.width / 2, c.height / 2)
         verify(c.input.activeFocus)
-        c.input.selectAll()
-        if (typed === "")
-            keyClick(Qt.Key_Backspace)
-        for (var i = 0; i < typed.length; ++i)
-            keyClick(typed[i])
+        replaceTyped(c.input, typed)
         return c
     }
 

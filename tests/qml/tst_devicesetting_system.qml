@@ -44,15 +44,6 @@ DeviceSettingsTestCase {
         return records[0].channelsList[n]
     }
 
-    function typeInto(field, text) {
-        field.forceActiveFocus()
-        field.selectAll()
-        if (text === "")
-            keyClick(Qt.Key_Delete)
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text.charAt(i))
-    }
-
     // ---- Layout ----
 
     function test_layout_data() {

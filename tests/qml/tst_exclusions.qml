@@ -67,13 +67,6 @@ Item {
             return appController.exWorking.filter(function (r) { return r.symbolType === symbol && r.id === id })[0]
         }
 
-        function typeInto(field, text) {
-            field.forceActiveFocus()
-            field.selectAll()
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
-        }
-
         function commit(field, text) {
             typeInto(field, text)
             keyClick(Qt.Key_Return)

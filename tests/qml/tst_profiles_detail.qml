@@ -20,17 +20,12 @@ Item {
         }
 
         function typeInto(name, text) {
+            // Into an emptied field: what a field makes of each key on its
+            // own, without a selection to replace.
             var input = find(name)
             input.text = ""
             input.forceActiveFocus()
-            for (var i = 0; i < text.length; ++i) {
-                // The test keyboard has no key for a letter outside ASCII:
-                // such a letter arrives as an input method would put it.
-                if (text.charCodeAt(i) > 127)
-                    input.insert(input.cursorPosition, text.charAt(i))
-                else
-                    keyClick(text.charAt(i))
-            }
+            typeText(input, text)
             return input.text
         }
 

@@ -74,12 +74,7 @@ DialogsMain {
 
     function typeInto(name, text) {
         var input = field(name)
-        mouseClick(input)
-        input.selectAll()
-        keyClick(Qt.Key_Backspace)
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text[i])
-        keyClick(Qt.Key_Return)
+        clickAndType(input, text, Qt.Key_Return)
         return input
     }
 

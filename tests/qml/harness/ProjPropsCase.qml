@@ -55,10 +55,11 @@ SpectrallTestCase {
         return open
     }
 
+    // Types after what the field holds: a click puts the cursor, nothing
+    // is selected.
     function typeInto(item, text) {
         mouseClick(item)
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text[i])
+        typeText(item, text)
     }
 
     function init() {

@@ -91,10 +91,21 @@ TestCase {
 
     // ---- Typing ----
 
-    // Keys for every character of text into the item that has the focus.
-    function typeText(text) {
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text.charAt(i))
+    // Keys for every character of text into field, which has the focus
+    // (typeText(text) alone: into the item that has the focus). The test
+    // keyboard has no key for a letter outside ASCII: such a letter arrives
+    // in field as an input method would put it.
+    function typeText(field, text) {
+        if (text === undefined) {
+            text = field
+            field = null
+        }
+        for (var i = 0; i < text.length; ++i) {
+            if (text.charCodeAt(i) > 127 && field && typeof field.insert === "function")
+                field.insert(field.cursorPosition, text.charAt(i))
+            else
+                keyClick(text.charAt(i))
+        }
     }
 
     // Replaces the text of a field by typing: focus, select all, the
@@ -118,8 +129,7 @@ TestCase {
             field.selectAll()
         if (text === "")
             keyClick(Qt.Key_Delete)
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text.charAt(i))
+        typeText(field, text)
         if (finishKey !== undefined)
             keyClick(finishKey)
     }
