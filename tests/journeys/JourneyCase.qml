@@ -317,9 +317,29 @@ TestCase {
     // Waits for a message box or question that shows text (a part of its
     // message is enough when partial is true) and clicks its button.
     function answerMessage(buttonText, messageText) {
-        if (messageText)
-            waitForText(messageText)
-        clickText(buttonText)
+        if (!messageText) {
+            clickText(buttonText)
+            return
+        }
+        // The button of the box that shows the message, as a user reads it:
+        // the box answered just before may still be on its way out.
+        var message = waitForText(messageText)
+        click(waitForText(buttonText, program.windowOf(message)))
+    }
+
+    // The texts shown below root, in order, for a failure's account.
+    function shownTexts(root) {
+        var texts = []
+        function walk(o) {
+            if (!o || !isShown(o))
+                return
+            if (typeof o.text === "string" && o.text !== "")
+                texts.push(o.text)
+            for (var i = 0; i < o.children.length; ++i)
+                walk(o.children[i])
+        }
+        walk(root)
+        return texts
     }
 
     // ---- The file dialog ----

@@ -1177,7 +1177,10 @@ CoordinationJourney {
                 // What was on the screen, for the one who reads the failure.
                 if (program.running)
                     warn("windows shown at the failure: " + program.windows().filter(function (w) { return w.visible })
-                         .map(function (w) { return w.objectName + " \"" + w.title + "\"" }).join(", "))
+                         .map(function (w) {
+                             var texts = w === mainWindow ? [] : shownTexts(w.contentItem).slice(0, 8)
+                             return w.objectName + " \"" + w.title + "\"" + (texts.length > 0 ? " [" + texts.join(" | ") + "]" : "")
+                         }).join(", "))
                 return { failedAt: i, message: String(e.message || e) }
             }
         }
