@@ -10,8 +10,11 @@ import QtQuick 2.15
 //   minimumWidth   the narrowest the handle makes the column (default 0)
 //   resizable      false: no handle, no separator (default true)
 //   sortable       true: the sort arrow shows and flips on each click
+//   sorted         the header's sorted flag before the first click (default
+//                  false); each click flips it
 //   visible        false: the column is left out of the row
-//   cell           a Component drawn inside the header (e.g. a check mark)
+//   cell           a Component drawn inside the header (e.g. a check mark);
+//                  cell(index) is the item it made
 //   key            anything the owner wants back with the signals
 // Each header's accessible name is its column's text.
 // The row emits headerClicked(index, column, header) on a click on a header
@@ -39,6 +42,12 @@ Row {
     // The header of column index, or null.
     function header(index) {
         return kitHeaderRowRepeater.itemAt(index)
+    }
+
+    // The item column index's cell made, or null.
+    function cell(index) {
+        var header = kitHeaderRowRepeater.itemAt(index)
+        return header ? header.cellItem : null
     }
 
     // The width a column gets when its handle moves by movement: wider
@@ -76,9 +85,13 @@ Row {
             id: kitHeaderCell
 
             readonly property var column: kitHeaderRow.columns[index] || ({})
+            readonly property Item cellItem: kitHeaderCellLoader.item
 
             objectName: column.objectName || ""
             text: column.text || ""
+            // A rebuilt model (a language change) gives the header its
+            // column's text back, also one set on the header itself.
+            onColumnChanged: text = Qt.binding(function () { return kitHeaderCell.column.text || "" })
             Accessible.role: Accessible.ColumnHeader
             Accessible.name: text
             width: kitHeaderRow.columnWidth(column)
@@ -86,6 +99,8 @@ Row {
             minimumWidth: column.minimumWidth || 0
             resizable: column.resizable !== false
             haveSortImage: column.sortable === true
+            // A click sets it from then on.
+            sorted: column.sorted === true
             visible: column.visible !== false
             itemColor: kitHeaderRow.separatorColor
             colorText: kitHeaderRow.textColor
@@ -96,6 +111,7 @@ Row {
             onHeaderClick: kitHeaderRow.headerClicked(index, column, kitHeaderCell)
 
             Loader {
+                id: kitHeaderCellLoader
                 anchors.fill: parent
                 active: kitHeaderCell.column.cell !== undefined
                 sourceComponent: kitHeaderCell.column.cell !== undefined ? kitHeaderCell.column.cell : null

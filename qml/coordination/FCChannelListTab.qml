@@ -22,6 +22,22 @@ Rectangle {
     property int indexPropertiesSort: -1
     property int isShowRisk: 1
     property alias lvChannelList: lvChannelList
+    // The list's column names, set in changeTranslator.
+    property var columnTitles: ({})
+    // The list's columns (see KitHeaderRow); a key is the sort code a click
+    // on the header sorts by.
+    readonly property var listColumns: [
+        { objectName: "headerColumnFirstColumn", widthProperty: "widthColumnFirstColumn",
+          minimumWidth: minWidthColumnFirstColumn, visible: false },
+        { objectName: "headerColumnConcerned", text: columnTitles.concerned, widthProperty: "widthColumnConcerned",
+          minimumWidth: minWidthColumnConcerned, key: settingQML.frequencyItemRisk },
+        { objectName: "headerColumnFrequency", text: columnTitles.frequency, widthProperty: "widthColumnFrequency",
+          minimumWidth: minWidthColumnFrequency, key: settingQML.frequencyItemFrequency },
+        { objectName: "headerModelNameBand", text: columnTitles.modelNameBand, widthProperty: "widthModelNameBand",
+          minimumWidth: minwidthModelNameBand, key: settingQML.frequencyItemModelAndBandName },
+        { objectName: "headerColumnStability", text: columnTitles.stability, widthProperty: "widthColumnStability",
+          minimumWidth: minWidthColumnStability, resizable: false, key: settingQML.frequencyItemStability }
+    ]
 
     color: "transparent"
 
@@ -56,10 +72,12 @@ Rectangle {
     }
 
     function changeTranslator() {
-        headerColumnConcerned.text = qsTr("Concerned")
-        headerColumnFrequency.text = qsTr("Frequency")
-        headerModelNameBand.text = qsTr("ModelName(Band)")
-        headerColumnStability.text = qsTr("Stability")
+        columnTitles = {
+            concerned: qsTr("Concerned"),
+            frequency: qsTr("Frequency"),
+            modelNameBand: qsTr("ModelName(Band)"),
+            stability: qsTr("Stability")
+        }
     }
 
     Component.onCompleted: changeTranslator()
@@ -71,63 +89,19 @@ Rectangle {
         function onChannelOfChannelListChanged() { }
     }
 
-    Row {
+    KitHeaderRow {
         id: rowChannelListHeader
         objectName: "rowChannelListHeader"
         clip: true
         width: parent.width
         height: baseSmallRowHeight
         y: 0
-
-        CustomResizeHeader {
-            id: headerColumnFirstColumn
-            objectName: "headerColumnFirstColumn"
-            visible: false
-            height: parent.height
-            width: widthColumnFirstColumn
-            minimumWidth: minWidthColumnFirstColumn
-            itemColor: "#adbec4"
-            onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
-        }
-        CustomResizeHeader {
-            id: headerColumnConcerned
-            objectName: "headerColumnConcerned"
-            height: parent.height
-            width: widthColumnConcerned
-            minimumWidth: minWidthColumnConcerned
-            itemColor: "#adbec4"
-            onSeperatorMoved: widthColumnConcerned = settingQML.resizedColumnWidth(widthColumnConcerned, minimumWidth, movement)
-            onHeaderClick: sortBy(settingQML.frequencyItemRisk, sorted)
-        }
-        CustomResizeHeader {
-            id: headerColumnFrequency
-            objectName: "headerColumnFrequency"
-            height: parent.height
-            width: widthColumnFrequency
-            minimumWidth: minWidthColumnFrequency
-            itemColor: "#adbec4"
-            onSeperatorMoved: widthColumnFrequency = settingQML.resizedColumnWidth(widthColumnFrequency, minimumWidth, movement)
-            onHeaderClick: sortBy(settingQML.frequencyItemFrequency, sorted)
-        }
-        CustomResizeHeader {
-            id: headerModelNameBand
-            objectName: "headerModelNameBand"
-            height: parent.height
-            width: widthModelNameBand
-            minimumWidth: minwidthModelNameBand
-            itemColor: "#adbec4"
-            onSeperatorMoved: widthModelNameBand = settingQML.resizedColumnWidth(widthModelNameBand, minimumWidth, movement)
-            onHeaderClick: sortBy(settingQML.frequencyItemModelAndBandName, sorted)
-        }
-        CustomResizeHeader {
-            id: headerColumnStability
-            objectName: "headerColumnStability"
-            height: parent.height
-            width: widthColumnStability
-            minimumWidth: minWidthColumnStability
-            itemColor: "#adbec4"
-            resizable: false
-            onHeaderClick: sortBy(settingQML.frequencyItemStability, sorted)
+        separatorColor: "#adbec4"
+        widthOwner: recFCChannelListTab
+        columns: recFCChannelListTab.listColumns
+        onHeaderClicked: {
+            if (column.key !== undefined)
+                sortBy(column.key, header.sorted)
         }
     }
 

@@ -43,6 +43,41 @@ Rectangle {
     property real widthColumnPriority: 100 * widthScale
     property real widthColumnChannelTag: 205 * widthScale
 
+    // The list's column names, set in changeTranslator.
+    property var columnTitles: ({})
+    // The channel list's columns (see KitHeaderRow); a key is the sort code
+    // a click on the header sorts by.
+    readonly property var listColumns: [
+        { objectName: "headerColumnStatusIcon", widthProperty: "widthColumnChannelStatusIcon",
+          minimumWidth: minWidthColumnChannelStatusIcon },
+        { objectName: "headerColumnModelName", text: columnTitles.modelName, widthProperty: "widthColumnModelName",
+          minimumWidth: minWidthColumnModelName, key: settingQML.channelModelBand },
+        { objectName: "headerColumnFrequency", text: columnTitles.frequency, widthProperty: "widthColumnFrequency",
+          minimumWidth: minWidthColumnFrequency, key: settingQML.channelFrequency },
+        { objectName: "headerColumnChannelName", text: columnTitles.channelName, widthProperty: "widthColumnChannelName",
+          minimumWidth: minWidthColumnChannelName, key: settingQML.channelName },
+        { objectName: "headerColumnGroupChannel", text: columnTitles.groupChannel,
+          widthProperty: "widthColumnGroupChannel", minimumWidth: minWidthColumnGroupChannel },
+        { objectName: "headerColumnMultiPoint", text: columnTitles.multiPoint, widthProperty: "widthColumnMultiPoint",
+          minimumWidth: minWidthColumnMultiPoint, visible: settingQML.isMultiPointEnable,
+          key: settingQML.channelMultiPoint },
+        { objectName: "headerColumnId", text: columnTitles.id, widthProperty: "widthColumnId",
+          minimumWidth: minWidthColumnId, key: settingQML.channelDeviceID },
+        { objectName: "headerColumnRx", text: columnTitles.rx, widthProperty: "widthColumnRx",
+          minimumWidth: minWidthColumnRx },
+        { objectName: "headerColumnTxPower", text: columnTitles.txPower, widthProperty: "widthColumnTxPower",
+          minimumWidth: minWidthColumnTxPower, key: settingQML.channelTXPower },
+        { objectName: "headerColumnStability", text: columnTitles.stability, widthProperty: "widthColumnStability",
+          minimumWidth: minWidthColumnStability, key: settingQML.channelStability },
+        { objectName: "headerColumnInclusionGroup", text: columnTitles.inclusionGroup,
+          widthProperty: "widthColumnInclusionGroup", minimumWidth: minWidthColumnInclusionGroup },
+        { objectName: "headerColumnPriority", text: columnTitles.priority, widthProperty: "widthColumnPriority",
+          minimumWidth: minWidthColumnPriority },
+        { objectName: "headerColumnChannelTag", text: columnTitles.channelTag, widthProperty: "widthColumnChannelTag",
+          minimumWidth: minWidthColumnChannelTag }
+    ]
+    readonly property Item headerColumnFrequency: rowListviewHeader.count > 2 ? rowListviewHeader.header(2) : null
+
     property real heightChannel: 40 * widthScale
     property bool needUpdateMultiPointData: false
     property bool editFrequency: false
@@ -94,18 +129,20 @@ Rectangle {
         rbTagsOr.text = qsTr("or")
         btnAddTag.text = qsTr("Add")
         channelListHeader.text = qsTr("Channels")
-        headerColumnModelName.text = qsTr("Model Name (Band)")
-        headerColumnFrequency.text = qsTr("Frequency")
-        headerColumnChannelName.text = qsTr("Channel Name")
-        headerColumnGroupChannel.text = qsTr("Group/Channel")
-        headerColumnMultiPoint.text = qsTr("Multi Point")
-        headerColumnId.text = qsTr("ID")
-        headerColumnRx.text = qsTr("Rx")
-        headerColumnTxPower.text = qsTr("TX Power")
-        headerColumnStability.text = qsTr("Stability")
-        headerColumnInclusionGroup.text = qsTr("Inclusion Group")
-        headerColumnPriority.text = qsTr("Priority")
-        headerColumnChannelTag.text = qsTr("Channel Tags")
+        columnTitles = {
+            modelName: qsTr("Model Name (Band)"),
+            frequency: qsTr("Frequency"),
+            channelName: qsTr("Channel Name"),
+            groupChannel: qsTr("Group/Channel"),
+            multiPoint: qsTr("Multi Point"),
+            id: qsTr("ID"),
+            rx: qsTr("Rx"),
+            txPower: qsTr("TX Power"),
+            stability: qsTr("Stability"),
+            inclusionGroup: qsTr("Inclusion Group"),
+            priority: qsTr("Priority"),
+            channelTag: qsTr("Channel Tags")
+        }
     }
 
     function resetSelection() {
@@ -1010,150 +1047,22 @@ Rectangle {
             interactive: false
             clip: true
 
-            Row {
+            KitHeaderRow {
                 id: rowListviewHeader
                 objectName: "rowListviewHeader"
                 y: 0
                 width: flkchannelListHeader.contentWidth
                 height: baseSmallRowHeight
-                spacing: 0
                 clip: true
-                CustomResizeHeader {
-                    id: headerColumnStatusIcon
-                    objectName: "headerColumnStatusIcon"
-                    width: widthColumnChannelStatusIcon
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnChannelStatusIcon
-                    itemColor: "#ADBEC4"
-                    onSeperatorMoved: widthColumnChannelStatusIcon = recContent.resizedWidth(widthColumnChannelStatusIcon, minimumWidth, movement)
-                }
-                CustomResizeHeader {
-                    id: headerColumnModelName
-                    objectName: "headerColumnModelName"
-                    width: widthColumnModelName
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnModelName
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnModelName = recContent.resizedWidth(widthColumnModelName, minimumWidth, movement)
-                    onHeaderClick: appController.sortChannelList(settingQML.channelModelBand, sorted)
-                }
-                CustomResizeHeader {
-                    id: headerColumnFrequency
-                    objectName: "headerColumnFrequency"
-                    width: widthColumnFrequency
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnFrequency
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnFrequency = recContent.resizedWidth(widthColumnFrequency, minimumWidth, movement)
-                    onHeaderClick: recContent.sortFrequencyClicked(sorted)
-                }
-                CustomResizeHeader {
-                    id: headerColumnChannelName
-                    objectName: "headerColumnChannelName"
-                    width: widthColumnChannelName
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnChannelName
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnChannelName = recContent.resizedWidth(widthColumnChannelName, minimumWidth, movement)
-                    onHeaderClick: appController.sortChannelList(settingQML.channelName, sorted)
-                }
-                CustomResizeHeader {
-                    id: headerColumnGroupChannel
-                    objectName: "headerColumnGroupChannel"
-                    width: widthColumnGroupChannel
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnGroupChannel
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnGroupChannel = recContent.resizedWidth(widthColumnGroupChannel, minimumWidth, movement)
-                }
-                CustomResizeHeader {
-                    id: headerColumnMultiPoint
-                    objectName: "headerColumnMultiPoint"
-                    width: widthColumnMultiPoint
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnMultiPoint
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    visible: settingQML.isMultiPointEnable
-                    onSeperatorMoved: widthColumnMultiPoint = recContent.resizedWidth(widthColumnMultiPoint, minimumWidth, movement)
-                    onHeaderClick: appController.sortChannelList(settingQML.channelMultiPoint, sorted)
-                }
-                CustomResizeHeader {
-                    id: headerColumnId
-                    objectName: "headerColumnId"
-                    width: widthColumnId
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnId
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnId = recContent.resizedWidth(widthColumnId, minimumWidth, movement)
-                    onHeaderClick: appController.sortChannelList(settingQML.channelDeviceID, sorted)
-                }
-                CustomResizeHeader {
-                    id: headerColumnRx
-                    objectName: "headerColumnRx"
-                    width: widthColumnRx
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnRx
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnRx = recContent.resizedWidth(widthColumnRx, minimumWidth, movement)
-                }
-                CustomResizeHeader {
-                    id: headerColumnTxPower
-                    objectName: "headerColumnTxPower"
-                    width: widthColumnTxPower
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnTxPower
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnTxPower = recContent.resizedWidth(widthColumnTxPower, minimumWidth, movement)
-                    onHeaderClick: appController.sortChannelList(settingQML.channelTXPower, sorted)
-                }
-                CustomResizeHeader {
-                    id: headerColumnStability
-                    objectName: "headerColumnStability"
-                    width: widthColumnStability
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnStability
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnStability = recContent.resizedWidth(widthColumnStability, minimumWidth, movement)
-                    onHeaderClick: appController.sortChannelList(settingQML.channelStability, sorted)
-                }
-                CustomResizeHeader {
-                    id: headerColumnInclusionGroup
-                    objectName: "headerColumnInclusionGroup"
-                    width: widthColumnInclusionGroup
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnInclusionGroup
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnInclusionGroup = recContent.resizedWidth(widthColumnInclusionGroup, minimumWidth, movement)
-                }
-                CustomResizeHeader {
-                    id: headerColumnPriority
-                    objectName: "headerColumnPriority"
-                    width: widthColumnPriority
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnPriority
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnPriority = recContent.resizedWidth(widthColumnPriority, minimumWidth, movement)
-                }
-                CustomResizeHeader {
-                    id: headerColumnChannelTag
-                    objectName: "headerColumnChannelTag"
-                    width: widthColumnChannelTag
-                    height: rowListviewHeader.height
-                    minimumWidth: minWidthColumnChannelTag
-                    itemColor: "#ADBEC4"
-                    fontSizeHeader: fontSizeHeaderChannelTab
-                    onSeperatorMoved: widthColumnChannelTag = recContent.resizedWidth(widthColumnChannelTag, minimumWidth, movement)
+                separatorColor: "#ADBEC4"
+                fontSize: fontSizeHeaderChannelTab
+                widthOwner: recContent
+                columns: recContent.listColumns
+                onHeaderClicked: {
+                    if (header === recContent.headerColumnFrequency)
+                        recContent.sortFrequencyClicked(header.sorted)
+                    else if (column.key !== undefined)
+                        appController.sortChannelList(column.key, header.sorted)
                 }
             }
         }

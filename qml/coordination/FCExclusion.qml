@@ -53,6 +53,33 @@ Rectangle {
     property real minWidthColumnModelProfile: 200 * widthScale
     property real widthColumnNote: 350 * widthScale
     property real minWidthColumnNote: 350 * widthScale
+    // The list's column names, set in changeTranslator.
+    property var columnTitles: ({})
+    // The list's columns (see KitHeaderRow); a key is the sort code a click
+    // on the header sorts by.
+    readonly property var listColumns: [
+        { widthProperty: "widthColumnFirstColumn", minimumWidth: minWidthColumnFirstColumn, cell: rangeCheckCell },
+        { objectName: "headerColumnSharp", text: "#", widthProperty: "widthColumnSharp",
+          minimumWidth: minWidthColumnSharp, key: settingQML.exclusionNumber },
+        { objectName: "headerColumnName", text: columnTitles.name, widthProperty: "widthColumnName",
+          minimumWidth: minWidthColumnName, key: settingQML.exclusionName },
+        { objectName: "headerColumnType", text: columnTitles.type, widthProperty: "widthColumnType",
+          minimumWidth: minWidthColumnType, key: settingQML.exclusionType },
+        { objectName: "headerColumnStart", text: columnTitles.start, widthProperty: "widthColumnStart",
+          minimumWidth: minWidthColumnStart, key: settingQML.exclusionStartFreq },
+        { objectName: "headerColumnEnd", text: columnTitles.end, widthProperty: "widthColumnEnd",
+          minimumWidth: minWidthColumnEnd, key: settingQML.exclusionEndFreq },
+        { objectName: "headerColumnIM", text: columnTitles.im, widthProperty: "widthColumnIM",
+          minimumWidth: minWidthColumnIM, key: settingQML.exclusionIM },
+        { objectName: "headerColumnModelProfile", text: columnTitles.modelProfile,
+          widthProperty: "widthColumnModelProfile", minimumWidth: minWidthColumnModelProfile },
+        { objectName: "headerColumnNote", text: columnTitles.note, widthProperty: "widthColumnNote",
+          minimumWidth: minWidthColumnNote, resizable: false }
+    ]
+    // The select-all check mark's cell and the name header, which code reaches.
+    readonly property Item headerColumnFirstColumn: rowFrequencyListHeader.count > 0 ? rowFrequencyListHeader.cell(0)
+                                                                                      : null
+    readonly property Item headerColumnName: rowFrequencyListHeader.count > 2 ? rowFrequencyListHeader.header(2) : null
 
     property var confirmDlObj: null
     property var errorDlObj: null
@@ -119,13 +146,15 @@ Rectangle {
         titleBar.text = settingQML.windowName_Exclusions
         importExclusion.button.buttonText = qsTr("Import")
         exportExclusion.button.buttonText = qsTr("Export")
-        headerColumnName.text = qsTr("Name")
-        headerColumnType.text = qsTr("Type")
-        headerColumnStart.text = qsTr("Start")
-        headerColumnEnd.text = qsTr("End")
-        headerColumnIM.text = qsTr("IM")
-        headerColumnModelProfile.text = qsTr("Model Profile")
-        headerColumnNote.text = qsTr("Note")
+        columnTitles = {
+            name: qsTr("Name"),
+            type: qsTr("Type"),
+            start: qsTr("Start"),
+            end: qsTr("End"),
+            im: qsTr("IM"),
+            modelProfile: qsTr("Model Profile"),
+            note: qsTr("Note")
+        }
         applyExclusion.buttonText = qsTr("Apply")
         closeExclusion.buttonText = settingQML.ttCloseScreen
         txtShowTVChSetting.text = qsTr("Show TV Ch Settings")
@@ -640,91 +669,26 @@ Rectangle {
                 border.color: "#2F3A40"
                 radius: 3 * heightScale
 
-                Row {
+                KitHeaderRow {
                     id: rowFrequencyListHeader
                     x: 1
                     y: 1
                     width: parent.width - 2
                     height: baseSmallRowHeight
                     clip: true
+                    separatorColor: "lightgray"
+                    widthOwner: menuExclusionObject
+                    columns: menuExclusionObject.listColumns
+                    onHeaderClicked: {
+                        if (column.key !== undefined)
+                            sortBy(header, column.key)
+                    }
+                }
 
+                Component {
+                    id: rangeCheckCell
                     FCRangeCheckHeader {
-                        id: headerColumnFirstColumn
-                        width: widthColumnFirstColumn
-                        minimumWidth: minWidthColumnFirstColumn
-                        onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
                         onAllCheckClicked: checkAllClicked()
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnSharp
-                        objectName: "headerColumnSharp"
-                        text: "#"
-                        width: widthColumnSharp
-                        minimumWidth: minWidthColumnSharp
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnSharp = settingQML.resizedColumnWidth(widthColumnSharp, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnSharp, settingQML.exclusionNumber)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnName
-                        objectName: "headerColumnName"
-                        width: widthColumnName
-                        minimumWidth: minWidthColumnName
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnName = settingQML.resizedColumnWidth(widthColumnName, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnName, settingQML.exclusionName)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnType
-                        objectName: "headerColumnType"
-                        width: widthColumnType
-                        minimumWidth: minWidthColumnType
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnType = settingQML.resizedColumnWidth(widthColumnType, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnType, settingQML.exclusionType)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnStart
-                        objectName: "headerColumnStart"
-                        width: widthColumnStart
-                        minimumWidth: minWidthColumnStart
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnStart = settingQML.resizedColumnWidth(widthColumnStart, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnStart, settingQML.exclusionStartFreq)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnEnd
-                        objectName: "headerColumnEnd"
-                        width: widthColumnEnd
-                        minimumWidth: minWidthColumnEnd
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnEnd = settingQML.resizedColumnWidth(widthColumnEnd, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnEnd, settingQML.exclusionEndFreq)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnIM
-                        objectName: "headerColumnIM"
-                        width: widthColumnIM
-                        minimumWidth: minWidthColumnIM
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnIM = settingQML.resizedColumnWidth(widthColumnIM, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnIM, settingQML.exclusionIM)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnModelProfile
-                        objectName: "headerColumnModelProfile"
-                        width: widthColumnModelProfile
-                        minimumWidth: minWidthColumnModelProfile
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnModelProfile = settingQML.resizedColumnWidth(widthColumnModelProfile, minimumWidth, movement)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnNote
-                        objectName: "headerColumnNote"
-                        width: widthColumnNote
-                        minimumWidth: minWidthColumnNote
-                        itemColor: "lightgray"
-                        resizable: false
                     }
                 }
 

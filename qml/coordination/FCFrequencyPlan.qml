@@ -53,6 +53,29 @@ Rectangle {
     property real widthModelNameBand: 150 * widthScale
     property real minWidthColumnStability: 150 * widthScale
     property real widthColumnStability: 150 * widthScale
+    // The lists' column names, set in changeTranslator.
+    property var columnTitles: ({})
+    // The history results' columns (see KitHeaderRow); a key is the sort
+    // code a click on the header sorts by.
+    readonly property var resultColumns: [
+        { objectName: "headerColumnNo", text: "#", widthProperty: "widthColumnNo", minimumWidth: minWidthColumnNo,
+          key: settingQML.historyItemNumber },
+        { objectName: "headerColumnChannelNum", text: columnTitles.channelNum, widthProperty: "widthColumnChannelNum",
+          minimumWidth: minWidthColumnChanneNum, key: settingQML.historyItemNumberOfChannel },
+        { objectName: "headerColumnConcernedChannel", text: columnTitles.concernedChannel,
+          widthProperty: "widthColumnConcernedChannel", minimumWidth: minWidthColumnConcernedChannel,
+          resizable: false, key: settingQML.historyItemConcernedOfChannel }
+    ]
+    // The spacing list's columns.
+    readonly property var spacingColumns: [
+        { text: columnTitles.spacing, widthProperty: "widthColumnSpacing", minimumWidth: minWidthColumnSpacing },
+        { text: columnTitles.channelName, widthProperty: "widthColumnChannelName",
+          minimumWidth: minWidthColumnChannelName },
+        { text: columnTitles.frequency, widthProperty: "widthColumnFrequency", minimumWidth: minWidthColumnFrequency },
+        { text: columnTitles.modelNameBand, widthProperty: "widthModelNameBand", minimumWidth: minwidthModelNameBand },
+        { text: columnTitles.stability, widthProperty: "widthColumnStability", minimumWidth: minWidthColumnStability,
+          resizable: false }
+    ]
 
     // The question or notice that waits for its answer (null when none).
     property var confirmDlObj: null
@@ -94,8 +117,15 @@ Rectangle {
         titleBar.txtHeaderTitle.text = settingQML.windowName_FrequencyPlan
         txtChannelList.text = qsTr("Frequency Plan")
         txtFrquencyList.text = qsTr("Frequency List")
-        headerColumnChannelNum.text = qsTr("Channel Num")
-        headerColumnConcernedChannel.text = qsTr("Concerned Channel")
+        columnTitles = {
+            channelNum: qsTr("Channel Num"),
+            concernedChannel: qsTr("Concerned Channel"),
+            spacing: qsTr("Spacing"),
+            channelName: qsTr("Channel Name"),
+            frequency: qsTr("Frequency"),
+            modelNameBand: qsTr("ModelName(Band)"),
+            stability: qsTr("Stability")
+        }
         txtSpacingList.text = qsTr("Spacing List")
         txtTXTXIMCheck.text = qsTr("TX-TX IM Check")
         // A run in progress keeps its Stop caption: the caption tells the
@@ -103,11 +133,6 @@ Rectangle {
         calculate.text = isCalculating ? qsTr("Stop") : qsTr("Calculate")
         closeFrequencyPlan.text = settingQML.ttCloseScreen
         applyFrequencyPlan.text = qsTr("Apply")
-        headerColumnSpacing.text = qsTr("Spacing")
-        headerColumnChannelName.text = qsTr("Channel Name")
-        headerColumnFrequency.text = qsTr("Frequency")
-        headerModelNameBand.text = qsTr("ModelName(Band)")
-        headerColumnStability.text = qsTr("Stability")
     }
 
 
@@ -900,43 +925,15 @@ Rectangle {
                             width: parent.width - 2
                             height: parent.height - 2
 
-                            Row {
+                            KitHeaderRow {
                                 id: rowConcernedChannelListViewHeader
                                 clip: true
                                 width: parent.width
                                 height: baseSmallRowHeight
-
-                                CustomResizeHeader {
-                                    id: headerColumnNo
-                                    objectName: "headerColumnNo"
-                                    height: parent.height
-                                    width: widthColumnNo
-                                    minimumWidth: minWidthColumnNo
-                                    itemColor: "#adbec4"
-                                    text: "#"
-                                    onSeperatorMoved: widthColumnNo = settingQML.resizedColumnWidth(widthColumnNo, minimumWidth, movement)
-                                    onHeaderClick: sortResults(settingQML.historyItemNumber, sorted)
-                                }
-                                CustomResizeHeader {
-                                    id: headerColumnChannelNum
-                                    objectName: "headerColumnChannelNum"
-                                    height: parent.height
-                                    width: widthColumnChannelNum
-                                    minimumWidth: minWidthColumnChanneNum
-                                    itemColor: "#adbec4"
-                                    onSeperatorMoved: widthColumnChannelNum = settingQML.resizedColumnWidth(widthColumnChannelNum, minimumWidth, movement)
-                                    onHeaderClick: sortResults(settingQML.historyItemNumberOfChannel, sorted)
-                                }
-                                CustomResizeHeader {
-                                    id: headerColumnConcernedChannel
-                                    objectName: "headerColumnConcernedChannel"
-                                    height: parent.height
-                                    width: widthColumnConcernedChannel
-                                    minimumWidth: minWidthColumnConcernedChannel
-                                    itemColor: "#adbec4"
-                                    resizable: false
-                                    onHeaderClick: sortResults(settingQML.historyItemConcernedOfChannel, sorted)
-                                }
+                                separatorColor: "#adbec4"
+                                widthOwner: mainFrequencyPlan
+                                columns: mainFrequencyPlan.resultColumns
+                                onHeaderClicked: sortResults(column.key, header.sorted)
                             }
 
                             ListView {
@@ -1137,54 +1134,16 @@ Rectangle {
                     height: parent.height - spacingListTitle.height
                     border.width: 1 * widthScale
 
-                    Row {
+                    KitHeaderRow {
                         id: rowChannelListHeader
                         clip: true
                         x: spacingListDetail.border.width
                         y: spacingListDetail.border.width
                         width: parent.width - 2 * spacingListDetail.border.width
                         height: baseSmallRowHeight
-
-                        CustomResizeHeader {
-                            id: headerColumnSpacing
-                            height: parent.height
-                            width: widthColumnSpacing
-                            minimumWidth: minWidthColumnSpacing
-                            itemColor: "#adbec4"
-                            onSeperatorMoved: widthColumnSpacing = settingQML.resizedColumnWidth(widthColumnSpacing, minimumWidth, movement)
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnChannelName
-                            height: parent.height
-                            width: widthColumnChannelName
-                            minimumWidth: minWidthColumnChannelName
-                            itemColor: "#adbec4"
-                            onSeperatorMoved: widthColumnChannelName = settingQML.resizedColumnWidth(widthColumnChannelName, minimumWidth, movement)
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnFrequency
-                            height: parent.height
-                            width: widthColumnFrequency
-                            minimumWidth: minWidthColumnFrequency
-                            itemColor: "#adbec4"
-                            onSeperatorMoved: widthColumnFrequency = settingQML.resizedColumnWidth(widthColumnFrequency, minimumWidth, movement)
-                        }
-                        CustomResizeHeader {
-                            id: headerModelNameBand
-                            height: parent.height
-                            width: widthModelNameBand
-                            minimumWidth: minwidthModelNameBand
-                            itemColor: "#adbec4"
-                            onSeperatorMoved: widthModelNameBand = settingQML.resizedColumnWidth(widthModelNameBand, minimumWidth, movement)
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnStability
-                            height: parent.height
-                            width: widthColumnStability
-                            minimumWidth: minWidthColumnStability
-                            itemColor: "#adbec4"
-                            resizable: false
-                        }
+                        separatorColor: "#adbec4"
+                        widthOwner: mainFrequencyPlan
+                        columns: mainFrequencyPlan.spacingColumns
                     }
 
                     Rectangle {

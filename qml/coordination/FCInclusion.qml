@@ -51,6 +51,30 @@ Rectangle {
     property real minWidthColumnEnd: 70 * widthScale
     property real widthColumnNote: 350 * widthScale
     property real minWidthColumnNote: 350 * widthScale
+    // The list's column names, set in changeTranslator.
+    property var columnTitles: ({})
+    // The list's columns (see KitHeaderRow); a key is the sort code a click
+    // on the header sorts by.
+    readonly property var listColumns: [
+        { widthProperty: "widthColumnFirstColumn", minimumWidth: minWidthColumnFirstColumn, cell: rangeCheckCell },
+        { objectName: "headerColumnSharp", text: "#", widthProperty: "widthColumnSharp",
+          minimumWidth: minWidthColumnSharp, key: settingQML.inclusionNumber },
+        { objectName: "headerColumnName", text: columnTitles.name, widthProperty: "widthColumnName",
+          minimumWidth: minWidthColumnName, key: settingQML.inclusionName },
+        { objectName: "headerColumnType", text: columnTitles.type, widthProperty: "widthColumnType",
+          minimumWidth: minWidthColumnType, key: settingQML.inclusionType },
+        { objectName: "headerColumnTVCH", text: columnTitles.tvch, widthProperty: "widthColumnTVCH",
+          minimumWidth: minWidthColumnTVCH, key: settingQML.inclusionTVChannel },
+        { objectName: "headerColumnStart", text: columnTitles.start, widthProperty: "widthColumnStart",
+          minimumWidth: minWidthColumnStart, key: settingQML.inclusionStartFreq },
+        { objectName: "headerColumnEnd", text: columnTitles.end, widthProperty: "widthColumnEnd",
+          minimumWidth: minWidthColumnEnd, key: settingQML.inclusionEndFreq },
+        { objectName: "headerColumnNote", text: columnTitles.note, widthProperty: "widthColumnNote",
+          minimumWidth: minWidthColumnNote, resizable: false }
+    ]
+    // The select-all check mark's cell, which code reaches.
+    readonly property Item headerColumnFirstColumn: rowInclusionListHeader.count > 0 ? rowInclusionListHeader.cell(0)
+                                                                                      : null
 
     property var confirmDlObj: null
     property var errorDlObj: null
@@ -141,12 +165,14 @@ Rectangle {
         titleBarInclusion.text = settingQML.windowName_Inclusions
         importInclusion.button.buttonText = qsTr("Import")
         exportInclusion.button.buttonText = qsTr("Export")
-        headerColumnName.text = qsTr("Name")
-        headerColumnType.text = qsTr("Type")
-        headerColumnTVCH.text = qsTr("TV Ch")
-        headerColumnStart.text = qsTr("Start")
-        headerColumnEnd.text = qsTr("End")
-        headerColumnNote.text = qsTr("Note")
+        columnTitles = {
+            name: qsTr("Name"),
+            type: qsTr("Type"),
+            tvch: qsTr("TV Ch"),
+            start: qsTr("Start"),
+            end: qsTr("End"),
+            note: qsTr("Note")
+        }
         applyInclusion.text = qsTr("Apply")
         closeInclusion.buttonText = settingQML.ttCloseScreen
         strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
@@ -279,8 +305,8 @@ Rectangle {
 
     function sortBy(header, column) {
         header.forceActiveFocus()
-        appController.sortInclusionList(column, header.sortUp)
-        header.sortUp = !header.sortUp
+        // False on the first click, flipped on each one after.
+        appController.sortInclusionList(column, !header.sorted)
     }
 
     // The box writes every record of the working list, those scrolled out
@@ -536,89 +562,26 @@ Rectangle {
                 border.color: "#2F3A40"
                 radius: 3 * heightScale
 
-                Row {
+                KitHeaderRow {
                     id: rowInclusionListHeader
                     x: 1
                     y: 1
                     width: parent.width - 2 * widthScale
                     height: baseSmallRowHeight
                     clip: true
+                    separatorColor: "lightgray"
+                    widthOwner: recInclusionObject
+                    columns: recInclusionObject.listColumns
+                    onHeaderClicked: {
+                        if (column.key !== undefined)
+                            sortBy(header, column.key)
+                    }
+                }
 
+                Component {
+                    id: rangeCheckCell
                     FCRangeCheckHeader {
-                        id: headerColumnFirstColumn
-                        width: widthColumnFirstColumn
-                        minimumWidth: minWidthColumnFirstColumn
-                        onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
                         onAllCheckClicked: checkAllClicked()
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnSharp
-                        objectName: "headerColumnSharp"
-                        property bool sortUp: false
-                        text: "#"
-                        width: widthColumnSharp
-                        minimumWidth: minWidthColumnSharp
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnSharp = settingQML.resizedColumnWidth(widthColumnSharp, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnSharp, settingQML.inclusionNumber)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnName
-                        objectName: "headerColumnName"
-                        property bool sortUp: false
-                        width: widthColumnName
-                        minimumWidth: minWidthColumnName
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnName = settingQML.resizedColumnWidth(widthColumnName, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnName, settingQML.inclusionName)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnType
-                        objectName: "headerColumnType"
-                        property bool sortUp: false
-                        width: widthColumnType
-                        minimumWidth: minWidthColumnType
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnType = settingQML.resizedColumnWidth(widthColumnType, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnType, settingQML.inclusionType)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnTVCH
-                        objectName: "headerColumnTVCH"
-                        property bool sortUp: false
-                        width: widthColumnTVCH
-                        minimumWidth: minWidthColumnTVCH
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnTVCH = settingQML.resizedColumnWidth(widthColumnTVCH, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnTVCH, settingQML.inclusionTVChannel)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnStart
-                        objectName: "headerColumnStart"
-                        property bool sortUp: false
-                        width: widthColumnStart
-                        minimumWidth: minWidthColumnStart
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnStart = settingQML.resizedColumnWidth(widthColumnStart, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnStart, settingQML.inclusionStartFreq)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnEnd
-                        objectName: "headerColumnEnd"
-                        property bool sortUp: false
-                        width: widthColumnEnd
-                        minimumWidth: minWidthColumnEnd
-                        itemColor: "lightgray"
-                        onSeperatorMoved: widthColumnEnd = settingQML.resizedColumnWidth(widthColumnEnd, minimumWidth, movement)
-                        onHeaderClick: sortBy(headerColumnEnd, settingQML.inclusionEndFreq)
-                    }
-                    CustomResizeHeader {
-                        id: headerColumnNote
-                        objectName: "headerColumnNote"
-                        width: widthColumnNote
-                        minimumWidth: minWidthColumnNote
-                        itemColor: "lightgray"
-                        resizable: false
                     }
                 }
 

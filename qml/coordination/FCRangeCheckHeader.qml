@@ -1,15 +1,14 @@
 import QtQuick 2.15
 
-// The first header cell of a range list: a check mark that checks or clears every row.
-CustomResizeHeader {
+// The check mark in the first header cell of a range list (a KitHeaderRow
+// cell): it checks or clears every row.
+Item {
     id: checkHeader
 
     // The mark itself (its `isAllCheck` is the state the owner flips).
     property alias allCheck: recCheckBoxAllCheck
 
     signal allCheckClicked()
-
-    itemColor: "lightgray"
 
     KitCheckMark {
         id: recCheckBoxAllCheck

@@ -31,6 +31,19 @@ Rectangle {
     property real widthColumnChecked: 30 * widthScale
     property real widthColumnTVChannel: 80 * widthScale
     property real widthColumnFrequencyRange: 105 * widthScale
+    // The list's columns (see KitHeaderRow); a key is the sort code a click
+    // on the header sorts by.
+    readonly property var listColumns: [
+        { widthProperty: "widthColumnChecked", minimumWidth: minWidthColumnChecked, cell: checkAllCell },
+        { objectName: "headerColumnTVChannel", text: subHeaderColumnTVChannel, widthProperty: "widthColumnTVChannel",
+          minimumWidth: minWidthColumnTVChannel, key: 0 },
+        { objectName: "headerColumnFrequencyRange", text: subHeaderColumnFrequencyRange,
+          widthProperty: "widthColumnFrequencyRange", minimumWidth: minWidthColumnFrequencyRange, resizable: false,
+          key: 1 }
+    ]
+    // The select-all check mark, which code reaches.
+    readonly property Item recCheckAllFrequencyList: rowTVChannelHeader.count > 0 && rowTVChannelHeader.cell(0) !== null
+                                                     ? rowTVChannelHeader.cell(0).mark : null
     property real leftMargin: 10 * widthScale
     property real textFieldWidth: 230 * widthScale
     property real buttonWidth: 80 * widthScale
@@ -736,23 +749,29 @@ Rectangle {
                     border.color: "#2F3A40"
                     border.width: 1 * widthScale
 
-                    Row {
+                    KitHeaderRow {
                         id: rowTVChannelHeader
                         x: 1
                         y: 1
                         width: parent.width - 2
                         height: baseSmallRowHeight
                         clip: true
+                        separatorColor: "lightgray"
+                        widthOwner: rootTVChannelSetting
+                        columns: rootTVChannelSetting.listColumns
+                        onHeaderClicked: {
+                            if (column.key !== undefined)
+                                appController.sortTVChannelSettingList(column.key, header.sorted, idCountry)
+                        }
+                    }
 
-                        CustomResizeHeader {
-                            id: headerColumnChecked
-                            width: widthColumnChecked
-                            minimumWidth: minWidthColumnChecked
-                            itemColor: "lightgray"
-                            onSeperatorMoved: widthColumnChecked = settingQML.resizedColumnWidth(widthColumnChecked, minimumWidth, movement)
+                    Component {
+                        id: checkAllCell
+                        Item {
+                            readonly property Item mark: checkAllMark
 
                             KitCheckMark {
-                                id: recCheckAllFrequencyList
+                                id: checkAllMark
                                 objectName: "recCheckAllFrequencyList"
                                 accessibleName: qsTranslate("KitControls", "Select all")
                                 property bool isAllCheck: false
@@ -762,26 +781,6 @@ Rectangle {
                                 markObjectName: "imgHeaderColumnChecked"
                                 onClicked: checkAllClicked()
                             }
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnTVChannel
-                            objectName: "headerColumnTVChannel"
-                            text: subHeaderColumnTVChannel
-                            width: widthColumnTVChannel
-                            minimumWidth: minWidthColumnTVChannel
-                            itemColor: "lightgray"
-                            onSeperatorMoved: widthColumnTVChannel = settingQML.resizedColumnWidth(widthColumnTVChannel, minimumWidth, movement)
-                            onHeaderClick: appController.sortTVChannelSettingList(0, sorted, idCountry)
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnFrequencyRange
-                            objectName: "headerColumnFrequencyRange"
-                            text: subHeaderColumnFrequencyRange
-                            width: widthColumnFrequencyRange
-                            minimumWidth: minWidthColumnFrequencyRange
-                            itemColor: "lightgray"
-                            resizable: false
-                            onHeaderClick: appController.sortTVChannelSettingList(1, sorted, idCountry)
                         }
                     }
 

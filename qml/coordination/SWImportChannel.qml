@@ -28,6 +28,25 @@ Rectangle {
     property real minWidthColumnId: 40 * widthScale
     property real minWidthColumnModelName: 120 * widthScale
     property real minWidthColumnIPAddress: 96 * widthScale
+    // The list's column names, set in changeTranslator.
+    property var columnTitles: ({})
+    // The device list's columns (see KitHeaderRow); a key is the sort code a
+    // click on the header sorts by. The channel column does not narrow.
+    readonly property var listColumns: [
+        { objectName: "headerColumnDeviceSetting", widthProperty: "widthColumnDeviceSetting",
+          minimumWidth: minWidthColumnDeviceSetting, cell: selectAllCell },
+        { objectName: "headerColumnId", text: columnTitles.id, widthProperty: "widthColumnId",
+          minimumWidth: minWidthColumnId, sortable: true, key: settingQML.deviceID },
+        { objectName: "headerColumnModelName", text: columnTitles.modelName, widthProperty: "widthColumnModelName",
+          minimumWidth: minWidthColumnModelName, sortable: true, key: settingQML.deviceModelBand },
+        { objectName: "headerColumnIPAddress", text: columnTitles.ipAddress, widthProperty: "widthColumnIPAddress",
+          minimumWidth: minWidthColumnIPAddress, sortable: true, key: settingQML.deviceIpAddress },
+        { objectName: "headerColumnChannel", text: columnTitles.channel, widthProperty: "widthColumnChannelF",
+          minimumWidth: widthColumnChannelF }
+    ]
+    // The select-all check mark, which code reaches.
+    readonly property Item btnSelectAllDevice: deviceHeader.count > 0 && deviceHeader.cell(0) !== null
+                                               ? deviceHeader.cell(0).mark : null
 
     color: "#3D474C"
     radius: 3 * widthScale
@@ -40,10 +59,12 @@ Rectangle {
         txtDeviceListLabel.text = qsTr("Device List")
         addBtn.text = qsTr("Add")
         closeBtn.text = settingQML.ttCloseScreen
-        headerColumnId.text = qsTr("ID")
-        headerColumnModelName.text = qsTr("Model Name (Band)")
-        headerColumnIPAddress.text = qsTr("IP Address")
-        headerColumnChannel.text = qsTr("Channel")
+        columnTitles = {
+            id: qsTr("ID"),
+            modelName: qsTr("Model Name (Band)"),
+            ipAddress: qsTr("IP Address"),
+            channel: qsTr("Channel")
+        }
     }
 
     // A list answer of the controller; anything else (the Device List tab
@@ -63,7 +84,9 @@ Rectangle {
     // The selection is cleared on every showing and hiding.
     function showOrHide() {
         appController.selectAllDevices(false)
-        btnSelectAllDevice.isSelected = false
+        // The window shows once while it is built, before its header row.
+        if (btnSelectAllDevice !== null)
+            btnSelectAllDevice.isSelected = false
         rpMultiPointFilter.model = appController.getMultiPointDataLst()
         reloadDevices()
         updateWindowsSize(true)
@@ -131,15 +154,6 @@ Rectangle {
             devices[i].selected = value
             appController.selectAllChannelOfDevice(devices[i].id, value)
         }
-    }
-
-    // A column edge dragged by movement pixels, never below the minimum.
-    function resizedWidth(width, movement, minimumWidth) {
-        if (movement > 0)
-            return width + movement
-        if (width > minimumWidth)
-            return width + movement < minimumWidth ? minimumWidth : width + movement
-        return width
     }
 
     function sortBy(code, header) {
@@ -371,23 +385,27 @@ Rectangle {
             radius: 3 * widthScale
             clip: true
 
-            Row {
+            KitHeaderRow {
                 id: deviceHeader
                 objectName: "deviceHeader"
                 width: device.width
                 height: baseButtonHeight
+                textLeftMargin: 5 * widthScale
+                widthOwner: rootSWImportChannel
+                columns: rootSWImportChannel.listColumns
+                onHeaderClicked: {
+                    if (column.key !== undefined)
+                        rootSWImportChannel.sortBy(column.key, header)
+                }
+            }
 
-                CustomResizeHeader {
-                    id: headerColumnDeviceSetting
-                    objectName: "headerColumnDeviceSetting"
-                    width: rootSWImportChannel.widthColumnDeviceSetting
-                    height: parent.height
-                    minimumWidth: rootSWImportChannel.minWidthColumnDeviceSetting
-                    onSeperatorMoved: rootSWImportChannel.widthColumnDeviceSetting = rootSWImportChannel.resizedWidth(
-                                          rootSWImportChannel.widthColumnDeviceSetting, movement, minimumWidth)
+            Component {
+                id: selectAllCell
+                Item {
+                    readonly property Item mark: selectAllMark
 
                     KitCheckMark {
-                        id: btnSelectAllDevice
+                        id: selectAllMark
                         objectName: "btnSelectAllDevice"
                         accessibleName: qsTranslate("KitControls", "Select all")
                         property bool isSelected: false
@@ -397,60 +415,10 @@ Rectangle {
                         markScale: 1
                         checked: isSelected
                         onClicked: {
-                            btnSelectAllDevice.isSelected = !btnSelectAllDevice.isSelected
-                            rootSWImportChannel.selectAllListed(btnSelectAllDevice.isSelected)
+                            selectAllMark.isSelected = !selectAllMark.isSelected
+                            rootSWImportChannel.selectAllListed(selectAllMark.isSelected)
                         }
                     }
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnId
-                    objectName: "headerColumnId"
-                    width: rootSWImportChannel.widthColumnId
-                    height: parent.height
-                    minimumWidth: rootSWImportChannel.minWidthColumnId
-                    textLeftMargin: 5 * widthScale
-                    haveSortImage: true
-                    onSeperatorMoved: rootSWImportChannel.widthColumnId = rootSWImportChannel.resizedWidth(
-                                          rootSWImportChannel.widthColumnId, movement, minimumWidth)
-                    onHeaderClick: rootSWImportChannel.sortBy(settingQML.deviceID, headerColumnId)
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnModelName
-                    objectName: "headerColumnModelName"
-                    width: rootSWImportChannel.widthColumnModelName
-                    height: parent.height
-                    minimumWidth: rootSWImportChannel.minWidthColumnModelName
-                    textLeftMargin: 5 * widthScale
-                    haveSortImage: true
-                    onSeperatorMoved: rootSWImportChannel.widthColumnModelName = rootSWImportChannel.resizedWidth(
-                                          rootSWImportChannel.widthColumnModelName, movement, minimumWidth)
-                    onHeaderClick: rootSWImportChannel.sortBy(settingQML.deviceModelBand, headerColumnModelName)
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnIPAddress
-                    objectName: "headerColumnIPAddress"
-                    width: rootSWImportChannel.widthColumnIPAddress
-                    height: parent.height
-                    minimumWidth: rootSWImportChannel.minWidthColumnIPAddress
-                    textLeftMargin: 5 * widthScale
-                    haveSortImage: true
-                    onSeperatorMoved: rootSWImportChannel.widthColumnIPAddress = rootSWImportChannel.resizedWidth(
-                                          rootSWImportChannel.widthColumnIPAddress, movement, minimumWidth)
-                    onHeaderClick: rootSWImportChannel.sortBy(settingQML.deviceIpAddress, headerColumnIPAddress)
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnChannel
-                    objectName: "headerColumnChannel"
-                    width: rootSWImportChannel.widthColumnChannelF
-                    height: parent.height
-                    minimumWidth: rootSWImportChannel.widthColumnChannelF
-                    textLeftMargin: 5 * widthScale
-                    onSeperatorMoved: rootSWImportChannel.widthColumnChannelF = rootSWImportChannel.resizedWidth(
-                                          rootSWImportChannel.widthColumnChannelF, movement, minimumWidth)
                 }
             }
 

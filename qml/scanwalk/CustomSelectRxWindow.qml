@@ -32,6 +32,24 @@ Rectangle {
     property real minWidthColumnIPAddress: 140 * widthScale
     property real minWidthColumnChannelF: 140 * widthScale
     property real minWidthColumnTag: 620 * widthScale
+    // The list's column names, set in changeTranslator.
+    property var columnTitles: ({})
+    // The receiver list's columns (see KitHeaderRow); a key is the sort code
+    // a click on the header sorts by.
+    readonly property var listColumns: [
+        { objectName: "headerColumnDeviceSetting", widthProperty: "widthColumnDeviceSetting",
+          minimumWidth: minWidthColumnDeviceSetting },
+        { objectName: "headerColumnModelName", text: columnTitles.modelName, widthProperty: "widthColumnModelName",
+          minimumWidth: minWidthColumnModelName, sortable: true, sorted: true, key: settingQML.deviceModelBand },
+        { objectName: "headerColumnId", text: columnTitles.id, widthProperty: "widthColumnId",
+          minimumWidth: minWidthColumnId, sortable: true, sorted: true, key: settingQML.deviceID },
+        { objectName: "headerColumnIPAddress", text: columnTitles.ipAddress, widthProperty: "widthColumnIPAddress",
+          minimumWidth: minWidthColumnIPAddress, sortable: true, sorted: true, key: settingQML.deviceIpAddress },
+        { objectName: "headerColumnChannel", text: columnTitles.channel, widthProperty: "widthColumnChannelF",
+          minimumWidth: minWidthColumnChannelF },
+        { objectName: "headerColumnTag", text: columnTitles.tag, widthProperty: "widthColumnTag",
+          minimumWidth: minWidthColumnTag }
+    ]
     property bool flagCheckedChanel: false
     property string selectedBandName: ""
     property int selectedBands: 0
@@ -67,11 +85,13 @@ Rectangle {
         if (forUserScan)
             console.log("run changeTranslator function")
         titleBarSelectRx.txtHeaderTitle.text = settingQML.windowName_SelectRx
-        headerColumnModelName.text = qsTr("Model Name (Band)")
-        headerColumnId.text = qsTr("ID")
-        headerColumnIPAddress.text = qsTr("IP Address")
-        headerColumnChannel.text = qsTr("Channel")
-        headerColumnTag.text = qsTr("Tags")
+        columnTitles = {
+            modelName: qsTr("Model Name (Band)"),
+            id: qsTr("ID"),
+            ipAddress: qsTr("IP Address"),
+            channel: qsTr("Channel"),
+            tag: qsTr("Tags")
+        }
         closeSelectRx.buttonText = settingQML.ttCloseScreen
         selectSelectRx.buttonText = qsTr("Select")
     }
@@ -447,63 +467,16 @@ Rectangle {
             border.color: "#222d33"
             clip: true
 
-            Row {
+            KitHeaderRow {
                 id: deviceHeader
                 objectName: "deviceHeader"
                 width: parent.width
                 height: baseButtonHeight
-
-                CustomResizeHeader {
-                    id: headerColumnDeviceSetting
-                    objectName: "headerColumnDeviceSetting"
-                    width: widthColumnDeviceSetting
-                    minimumWidth: minWidthColumnDeviceSetting
-                    text: ""
-                    onSeperatorMoved: selectRx.resizeColumn("widthColumnDeviceSetting", minimumWidth, movement)
-                }
-                CustomResizeHeader {
-                    id: headerColumnModelName
-                    objectName: "headerColumnModelName"
-                    width: widthColumnModelName
-                    minimumWidth: minWidthColumnModelName
-                    sorted: true
-                    haveSortImage: true
-                    onSeperatorMoved: selectRx.resizeColumn("widthColumnModelName", minimumWidth, movement)
-                    onHeaderClick: selectRx.sortColumn(headerColumnModelName, settingQML.deviceModelBand)
-                }
-                CustomResizeHeader {
-                    id: headerColumnId
-                    objectName: "headerColumnId"
-                    width: widthColumnId
-                    minimumWidth: minWidthColumnId
-                    sorted: true
-                    haveSortImage: true
-                    onSeperatorMoved: selectRx.resizeColumn("widthColumnId", minimumWidth, movement)
-                    onHeaderClick: selectRx.sortColumn(headerColumnId, settingQML.deviceID)
-                }
-                CustomResizeHeader {
-                    id: headerColumnIPAddress
-                    objectName: "headerColumnIPAddress"
-                    width: widthColumnIPAddress
-                    minimumWidth: minWidthColumnIPAddress
-                    sorted: true
-                    haveSortImage: true
-                    onSeperatorMoved: selectRx.resizeColumn("widthColumnIPAddress", minimumWidth, movement)
-                    onHeaderClick: selectRx.sortColumn(headerColumnIPAddress, settingQML.deviceIpAddress)
-                }
-                CustomResizeHeader {
-                    id: headerColumnChannel
-                    objectName: "headerColumnChannel"
-                    width: widthColumnChannelF
-                    minimumWidth: minWidthColumnChannelF
-                    onSeperatorMoved: selectRx.resizeColumn("widthColumnChannelF", minimumWidth, movement)
-                }
-                CustomResizeHeader {
-                    id: headerColumnTag
-                    objectName: "headerColumnTag"
-                    width: widthColumnTag
-                    minimumWidth: minWidthColumnTag
-                    onSeperatorMoved: selectRx.resizeColumn("widthColumnTag", minimumWidth, movement)
+                widthOwner: selectRx
+                columns: selectRx.listColumns
+                onHeaderClicked: {
+                    if (column.key !== undefined)
+                        selectRx.sortColumn(header, column.key)
                 }
             }
 

@@ -49,7 +49,7 @@ Item {
                     { objectName: "headerColumnName", text: root.nameTitle, widthProperty: "widthColumnName",
                       minimumWidth: 80, sortable: true, key: "name" },
                     { objectName: "headerColumnStart", text: "Start", widthProperty: "widthColumnStart",
-                      minimumWidth: 60, key: "start" },
+                      minimumWidth: 60, sorted: true, key: "start" },
                     { objectName: "headerColumnNote", text: "Note", widthProperty: "widthColumnNote",
                       resizable: false, visible: root.noteShown }
                 ]
@@ -91,10 +91,10 @@ Item {
 
         function test_headersFromModel_data() {
             return [
-                { tag: "check", name: "headerColumnCheck", x: 0, width: 30, text: "", resizable: false, arrow: false },
-                { tag: "name", name: "headerColumnName", x: 30, width: 120, text: "Name", resizable: true, arrow: true },
-                { tag: "start", name: "headerColumnStart", x: 150, width: 100, text: "Start", resizable: true, arrow: false },
-                { tag: "note", name: "headerColumnNote", x: 250, width: 150, text: "Note", resizable: false, arrow: false }
+                { tag: "check", name: "headerColumnCheck", x: 0, width: 30, text: "", resizable: false, arrow: false, sorted: false },
+                { tag: "name", name: "headerColumnName", x: 30, width: 120, text: "Name", resizable: true, arrow: true, sorted: false },
+                { tag: "start", name: "headerColumnStart", x: 150, width: 100, text: "Start", resizable: true, arrow: false, sorted: true },
+                { tag: "note", name: "headerColumnNote", x: 250, width: 150, text: "Note", resizable: false, arrow: false, sorted: false }
             ]
         }
 
@@ -109,6 +109,7 @@ Item {
             compare(part(header, "recSeparator").visible, data.resizable)
             verify(Qt.colorEqual(part(header, "recSeparator").color, "lightgray"))
             compare(part(header, "imgButtonSorted").visible, data.arrow)
+            compare(header.sorted, data.sorted)
         }
 
         function test_modelChangesKeepHeaders() {
@@ -117,6 +118,10 @@ Item {
             root.nameTitle = "Channel Name"
             compare(part(name, "txtHeaderName").text, "Channel Name")
             compare(row.header(1), name)
+            // A text set on the header itself lasts until the model is rebuilt.
+            name.text = "x"
+            root.nameTitle = "Name"
+            compare(part(name, "txtHeaderName").text, "Name")
             // A column that goes away leaves no gap.
             root.noteShown = false
             compare(part(row, "headerColumnNote").visible, false)
@@ -140,10 +145,16 @@ Item {
             mouseClick(name, 20, 15)
             compare(name.sortDirection, 2)
             compare(arrow.source.toString(), "qrc:/resource/SortDownIcon_Unselected.png")
-            // A column without an arrow still reports the click.
-            mouseClick(part(row, "headerColumnStart"), 20, 15)
+            // A column without an arrow still reports the click; one sorted
+            // from the start flips from there.
+            var start = part(row, "headerColumnStart")
+            mouseClick(start, 20, 15)
             compare(clickSpy.count, 3)
             compare(clickSpy.signalArguments[2][1].key, "start")
+            compare(start.sorted, false)
+            // A rebuilt model leaves the clicked state alone.
+            root.nameTitle = "Channel Name"
+            compare(start.sorted, false)
         }
 
         // The handle writes the owner's width: wider at will, narrower down
@@ -186,6 +197,9 @@ Item {
         function test_cellInHeader() {
             var row = makeRow()
             var box = part(row, "allCheck")
+            compare(row.cell(0), box)
+            compare(row.cell(1), null)
+            compare(row.cell(9), null)
             mouseClick(box)
             compare(root.allChecked, true)
             compare(box.checked, true)
