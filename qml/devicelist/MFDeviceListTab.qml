@@ -439,46 +439,13 @@ Rectangle {
         return itemY > contentY - rowHeight && contentY + viewHeight > itemY
     }
 
-    // Rows that come into view are made in the same turn of the event loop
-    // until rowBuildSliceMs have gone by since the first of them, the others
-    // in the turns after: a screenful of rows at once (an opened project, a
-    // page down) does not hold the window still for the whole of its making.
-    // The turn's figures live in a plain object, so that the rows' bindings
-    // that ask do not follow them; only rowBuildRound, raised when rows were
-    // held back, makes those rows ask again.
-    property int rowBuildSliceMs: 12
-    property var rowBuildTurn: ({ start: 0, open: false, heldBack: false })
-    property int rowBuildRound: 0
-
-    // round: rowBuildRound, read in the asking binding so that it asks again.
-    function rowBuildAllowed(round) {
-        var now = Date.now()
-        if (!rowBuildTurn.open) {
-            rowBuildTurn.open = true
-            rowBuildTurn.start = now
-            rowBuildTurnEnd.start()
-        } else if (now - rowBuildTurn.start >= rowBuildSliceMs) {
-            rowBuildTurn.heldBack = true
-            return false
-        }
-        return true
-    }
-
-    // True while rows in view wait for a later turn to be made.
-    function rowsHeldBack() { return rowBuildTurn.heldBack }
-
-    Timer {
-        id: rowBuildTurnEnd
-        objectName: "rowBuildTurnEnd"
-        interval: 0
-        onTriggered: {
-            var held = recContent.rowBuildTurn.heldBack
-            recContent.rowBuildTurn.open = false
-            recContent.rowBuildTurn.heldBack = false
-            if (held)
-                recContent.rowBuildRound++
-        }
-    }
+    // Rows that come into view are made a slice of time at a time.
+    DLDeviceListRowSlicing { id: rowSlicing }
+    property alias rowBuildSliceMs: rowSlicing.rowBuildSliceMs
+    property alias rowBuildTurn: rowSlicing.rowBuildTurn
+    property alias rowBuildRound: rowSlicing.rowBuildRound
+    function rowBuildAllowed(round) { return rowSlicing.rowBuildAllowed(round) }
+    function rowsHeldBack() { return rowSlicing.rowsHeldBack() }
 
     // ---- Header resizing ----
     // New width of a column dragged by `movement`: wider without limit,
