@@ -5,8 +5,11 @@ import "KitEditFocus.js" as EditFocus
 // The Device List tab: the project's units by category, with their column
 // headers, selection by mouse and keys, folding, sorting and the floating
 // add and delete buttons. Every part of the tab reads and writes the state
-// held on this root by bare name. The selection is DLSelection's and the
-// links of found devices DLDeviceListLinking's; the tab keeps their names.
+// held on this root by bare name. The selection is DLSelection's, the links
+// of found devices DLDeviceListLinking's, the confirmations and stores of a
+// channel's cells DLDeviceListChannelEdits', the slicing of row making
+// DLDeviceListRowSlicing's and the drop preview below the rows
+// DLDeviceListBlankPreview's; the tab keeps their names.
 Rectangle {
     id: recContent
     objectName: "recContent"
@@ -988,96 +991,8 @@ Rectangle {
                                                           : lvDeviceListCategory.height
                     color: "transparent"
 
-                    Rectangle {
+                    DLDeviceListBlankPreview {
                         id: devicePreviewInFillBlank
-                        objectName: "devicePreviewInFillBlank"
-                        // Read anew whenever the tab says the dragged unit changed.
-                        property var draggingDevice: {
-                            recContent.devicePreviewUpdate
-                            return appController.getDraggingUnit()
-                        }
-                        width: parent.width
-                        height: baseRowHeight
-                        color: "#80ffffff"
-                        visible: false
-                        z: 1
-                        onVisibleChanged: {
-                            if (visible && draggingDevice)
-                                textItemColumnIDTempOutsideFB.text = draggingDevice.deviceID
-                        }
-
-                        Row {
-                            anchors.fill: parent
-                            Item {
-                                width: widthColumnToggle
-                                height: parent.height
-                                Image {
-                                    objectName: "imgBlankPreviewToggle"
-                                    // Where the device lines have their fold picture.
-                                    x: 10 * widthScale
-                                    height: parent.height * 2 / 3
-                                    width: height
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    fillMode: Image.PreserveAspectFit
-                                    source: "qrc:/resource/Close_Unit.png"
-                                }
-                            }
-                            Item {
-                                width: widthColumnIdentify * 1.2
-                                height: parent.height
-                                Rectangle {
-                                    height: parent.height * 3 / 5
-                                    width: height
-                                    radius: height / 2
-                                    anchors.centerIn: parent
-                                    color: "transparent"
-                                    border.width: widthScale
-                                    border.color: "#ffffff"
-                                }
-                            }
-                            Item {
-                                width: widthColumnStatusIcon
-                                height: parent.height
-                                Image {
-                                    objectName: "imgItemMatchedStatusTempOutside"
-                                    height: parent.height * 2 / 3
-                                    width: height
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 20 * widthScale
-                                    fillMode: Image.PreserveAspectFit
-                                    source: "qrc:/resource/UnPlugIcon.png"
-                                }
-                            }
-                            KitLabel {
-                                objectName: "textBlankPreviewModelBand"
-                                width: widthColumnModelName
-                                height: parent.height
-                                leftPadding: 10 * widthScale
-                                font.pixelSize: normalFontSize * 1.2
-                                text: !devicePreviewInFillBlank.draggingDevice ? ""
-                                      : appController.isChargerType(devicePreviewInFillBlank.draggingDevice.modelName)
-                                        ? devicePreviewInFillBlank.draggingDevice.modelName
-                                        : devicePreviewInFillBlank.draggingDevice.modelName + "(" + devicePreviewInFillBlank.draggingDevice.bandName + ")"
-                            }
-                            KitLabel {
-                                id: textItemColumnIDTempOutsideFB
-                                objectName: "textItemColumnIDTempOutsideFB"
-                                width: widthColumnId
-                                height: parent.height
-                                leftPadding: 10 * widthScale
-                                font.pixelSize: normalFontSize * 1.2
-                            }
-                            KitLabel {
-                                objectName: "textBlankPreviewIPAddress"
-                                width: widthColumnIPAddress
-                                height: parent.height
-                                leftPadding: 10 * widthScale
-                                font.pixelSize: normalFontSize * 1.2
-                                text: devicePreviewInFillBlank.draggingDevice && devicePreviewInFillBlank.draggingDevice.ipAddress !== undefined
-                                      ? devicePreviewInFillBlank.draggingDevice.ipAddress : ""
-                            }
-                        }
                     }
 
                     DropArea {
