@@ -5,8 +5,11 @@ import "KitEditFocus.js" as EditFocus
 // The Device List tab: the project's units by category, with their column
 // headers, selection by mouse and keys, folding, sorting and the floating
 // add and delete buttons. Every part of the tab reads and writes the state
-// held on this root by bare name. The selection is DLSelection's and the
-// links of found devices DLDeviceListLinking's; the tab keeps their names.
+// held on this root by bare name. The selection is DLSelection's, the links
+// of found devices DLDeviceListLinking's, the confirmations and stores of a
+// channel's cells DLDeviceListChannelEdits', the slicing of row making
+// DLDeviceListRowSlicing's and the drop preview below the rows
+// DLDeviceListBlankPreview's; the tab keeps their names.
 Rectangle {
     id: recContent
     objectName: "recContent"
@@ -368,299 +371,33 @@ Rectangle {
         return stored === settingQML.strBlank ? "" : stored
     }
 
-    // The channel of a unit, found by ids in the current model (null when
-    // the unit or the channel is gone).
-    function findChannel(unitId, channelId) {
-        for (var c = 0; c < lvDeviceListCategory.count; ++c) {
-            var devices = lvDeviceListCategory.model[c].subDevice
-            for (var d = 0; d < devices.length; ++d) {
-                if (devices[d].id !== unitId)
-                    continue
-                var channels = devices[d].channelsList
-                for (var i = 0; i < channels.length; ++i) {
-                    if (channels[i].id === channelId)
-                        return channels[i]
-                }
-                return null
-            }
-        }
-        return null
-    }
-
-    // A confirmed channel name: sent to a linked unit (the record follows
-    // its answer), stored at once for one that is not linked. An emptied
-    // name is stored blank.
+    // ---- Channel cells: texts, confirmations and stored edits ----
+    DLDeviceListChannelEdits { id: channelEdits }
+    function findChannel(unitId, channelId) { return channelEdits.findChannel(unitId, channelId) }
     function commitChannelName(unitId, channelId, rx, linked, newName) {
-        if (linked) {
-            appController.requesetchangeChannelName(unitId, rx, newName)
-            return
-        }
-        var channel = findChannel(unitId, channelId)
-        if (channel)
-            channel.channelName = newName === "" ? settingQML.strBlank : newName
+        channelEdits.commitChannelName(unitId, channelId, rx, linked, newName)
     }
-
-    // A confirmed charger label: always to the controller (which stores it
-    // in every charger of an unlinked unit); an unlinked unit's record
-    // shows it at once.
     function commitChargerLabel(unitId, channelId, linked, newLabel) {
-        appController.requesetchangeChargeName(unitId, newLabel)
-        if (linked)
-            return
-        var channel = findChannel(unitId, channelId)
-        if (channel)
-            channel.chargerName = newLabel
+        channelEdits.commitChargerLabel(unitId, channelId, linked, newLabel)
     }
-
-    function askChargerLabel(editor, strText) {
-        var plain = editor.plainValues()
-        var box = showConfirm(settingQML.ttChangeLabelChanger, settingQML.msConfirmUpdate)
-        function editorAlive() {
-            try {
-                return editor !== null && editor.isShowDialog !== undefined
-            } catch (e) {
-                return false
-            }
-        }
-        box.accepted.connect(function () {
-            box.visible = false
-            if (editorAlive()) {
-                editor.nameBackup = strText
-                editor.isShowDialog = false
-                editor.labelSent(strText)
-            }
-            commitChargerLabel(plain.unitId, plain.channelId, plain.linked, strText)
-            if (propertyEdit === -1 && editorAlive())
-                editor.focusRx()
-        })
-        box.rejected.connect(function () {
-            box.visible = false
-            if (editorAlive()) {
-                editor.restoreStored()
-                editor.isShowDialog = false
-                if (propertyEdit === -1)
-                    editor.focusRx()
-            }
-        })
-        return box
-    }
-
-    // The confirmation of a changed channel name. The answers work on plain
-    // values taken now and reach the editor only while it still exists: the
-    // rows may be rebuilt while the box is open.
-    function askChannelName(editor, strText) {
-        var plain = editor.plainValues()
-        var box = showConfirm(settingQML.ttChangeChannelName, settingQML.msConfirmUpdate)
-        function editorAlive() {
-            try {
-                return editor !== null && editor.isShowDialog !== undefined
-            } catch (e) {
-                return false
-            }
-        }
-        box.accepted.connect(function () {
-            box.visible = false
-            var alive = editorAlive()
-            if (alive) {
-                editor.nameBackup = strText
-                editor.isShowDialog = false
-            }
-            commitChannelName(plain.unitId, plain.channelId, plain.rx, plain.linked, strText)
-            if (propertyEdit === -1 && alive && editorAlive())
-                editor.focusRx()
-        })
-        box.rejected.connect(function () {
-            box.visible = false
-            if (editorAlive()) {
-                editor.restoreStored()
-                editor.isShowDialog = false
-                if (propertyEdit === -1)
-                    editor.focusRx()
-            }
-        })
-        return box
-    }
-
-    // A typed frequency on the unit's tuning grid and within the channel's
-    // range, as the field shows it; null for an empty text or no number.
+    function askChargerLabel(editor, strText) { return channelEdits.askChargerLabel(editor, strText) }
+    function askChannelName(editor, strText) { return channelEdits.askChannelName(editor, strText) }
     function correctedFrequency(typed, modelBandKey, start, end) {
-        if (typed === "")
-            return null
-        var value = Number(typed)
-        if (!isFinite(value))
-            return null
-        value = appController.normalizedFrequency(value, false, false, modelBandKey, false, start, end)
-        return settingQML.formatStrFrequency(value)
+        return channelEdits.correctedFrequency(typed, modelBandKey, start, end)
     }
-
-    // A confirmed frequency: sent to a linked unit (the record and the
-    // multipoint group follow its answer), stored at once for one that is
-    // not linked, with the group's frequency and its members when asked.
     function commitFrequency(unitId, channelId, linked, newFrequency, applyToGroup) {
-        if (linked) {
-            appController.requestChangeChannelFrequencyFromDeviceList(unitId, channelId, newFrequency * 1)
-            return
-        }
-        var channel = findChannel(unitId, channelId)
-        if (!channel)
-            return
-        previousFreq = channel.frequency
-        channel.frequency = newFrequency * 1
-        channel.group = settingQML.strBlank
-        channel.channel = settingQML.strBlank
-        channel.colorBGFreq = "yellow"
-        if (settingQML.isMultiPointEnable) {
-            var group = appController.getMpInfoOfMultiPointLstByCode(channel.mp)
-            if (group && group.MPCode !== undefined && group.MPCode !== 0) {
-                group.MPfrequence = newFrequency * 1
-                if (applyToGroup)
-                    appController.requestChangeFrequenceOfMp(group.MPCode, newFrequency * 1)
-            }
-        }
-        previousFreqLostFocus = settingQML.frequencyBlank
+        channelEdits.commitFrequency(unitId, channelId, linked, newFrequency, applyToGroup)
     }
-
-    // The frequency change of a channel: first, for a multipoint member,
-    // whether the whole group follows, then the update itself.
-    function askFrequency(editor, corrected, rx, mp) {
-        var plain = editor.plainValues()
-        function editorAlive() {
-            try {
-                return editor !== null && editor.startEdit !== undefined
-            } catch (e) {
-                return false
-            }
-        }
-        function askUpdate(applyToGroup) {
-            var box = showConfirm(settingQML.ttChangeFrequency, settingQML.msConfirmUpdate)
-            isShowingDlg = true
-            selectingDeviceIndex = plain.deviceIndex
-            selectingDeviceChannelIndex = plain.channelIndex
-            box.accepted.connect(function () {
-                box.visible = false
-                isShowingDlg = false
-                commitFrequency(plain.unitId, plain.channelId, plain.linked, corrected, applyToGroup)
-                if (propertyEdit === -1 && editorAlive())
-                    editor.focusRx()
-            })
-            box.rejected.connect(function () {
-                if (propertyEdit === -1 && editorAlive())
-                    editor.focusRx()
-                box.visible = false
-                isShowingDlg = false
-                previousFreqLostFocus = settingQML.frequencyBlank
-                if (editorAlive())
-                    editor.showStored()
-            })
-        }
-        var inGroup = settingQML.isMultiPointEnable && appController.chkNeedApplyFreqToAllMultiPoint(plain.unitId, rx) === true
-        if (!inGroup) {
-            askUpdate(false)
-            return
-        }
-        var question = showConfirm(settingQML.ttChangeFrequency, settingQML.msChangeFreqRelateMultipoint)
-        question.dialogWidth = 550 * widthScale
-        isShowingDlg = true
-        question.accepted.connect(function () {
-            question.visible = false
-            isShowingDlg = false
-            askUpdate(true)
-        })
-        question.rejected.connect(function () {
-            question.visible = false
-            isShowingDlg = false
-            previousFreqLostFocus = settingQML.frequencyBlank
-            if (editorAlive())
-                editor.showStored()
-        })
-    }
-
-    // ---- Group and channel of a channel row ----
-    function twoDigits(number) {
-        return (number < 10 ? "0" : "") + number
-    }
-
-    // The group box: a name for the smaller series, the number for the
-    // larger one, "--" without a group.
-    // A channel's group as its box shows it. The Device Settings dialog marks a
-    // group gone from the unit's table with "--"; the smaller series shows its
-    // group codes, whether the channel holds the number or the code.
-    function groupText(group, modelName) {
-        if (group === settingQML.strBlank || group === "" || group === settingQML.defaultBlankSymbol)
-            return settingQML.defaultBlankSymbol
-        if (modelName !== settingQML.modelNameSeriesLark)
-            return group
-        if (settingQML.arrayGroupOfSeriLark.indexOf(group) >= 0)
-            return group
-        var name = settingQML.funcConvertIndexLarkToGroupName(group * 1 - 1)
-        return name === undefined ? settingQML.defaultBlankSymbol : name
-    }
-
-    function groupEntryText(indexGroup, modelName) {
-        if (modelName === settingQML.modelNameSeriesLark)
-            return settingQML.funcConvertIndexLarkToGroupName(indexGroup)
-        return twoDigits(indexGroup + 1)
-    }
-
-    function channelText(channel) {
-        return (channel === settingQML.strBlank || channel === "") ? settingQML.defaultBlankSymbol : channel
-    }
-
-    // A group chosen for a channel of an unlinked unit: stored at once,
-    // without a channel. A linked unit is told only with a channel.
-    function commitGroupChoice(unitId, channelId, group) {
-        var channel = findChannel(unitId, channelId)
-        if (!channel)
-            return
-        channel.group = group
-        channel.channel = settingQML.strBlank
-    }
-
-    // A confirmed group/channel choice: a linked unit is told (its record
-    // follows the unit's answer); an unlinked unit's record takes it now.
-    // No channel means the channel keeps its frequency outside any group.
+    function askFrequency(editor, corrected, rx, mp) { channelEdits.askFrequency(editor, corrected, rx, mp) }
+    function twoDigits(number) { return channelEdits.twoDigits(number) }
+    function groupText(group, modelName) { return channelEdits.groupText(group, modelName) }
+    function groupEntryText(indexGroup, modelName) { return channelEdits.groupEntryText(indexGroup, modelName) }
+    function channelText(channel) { return channelEdits.channelText(channel) }
+    function commitGroupChoice(unitId, channelId, group) { channelEdits.commitGroupChoice(unitId, channelId, group) }
     function commitGroupChannel(unitId, channelId, linked, group, channelNumber, frequency) {
-        var channel = findChannel(unitId, channelId)
-        if (linked) {
-            if (channelNumber !== settingQML.strBlank)
-                appController.changeChannelFrequencyFollowGroupChannel(unitId, channelId, group, channelNumber, frequency)
-            else if (channel)
-                appController.changeChannelFrequency(unitId, channelId, channel.frequency)
-            return
-        }
-        if (!channel)
-            return
-        channel.group = group
-        if (channelNumber !== settingQML.strBlank)
-            channel.frequency = frequency
-        channel.channel = channelNumber
+        channelEdits.commitGroupChannel(unitId, channelId, linked, group, channelNumber, frequency)
     }
-
-    // The confirmation of a channel picked in the channel menu. The answers
-    // work on plain values taken now and reach the row only while it still
-    // exists: the rows may be rebuilt while the box is open.
-    function askGroupChannel(cell, plain) {
-        var box = showConfirm(settingQML.ttChangeChannelIndex, settingQML.msConfirmUpdate)
-        function cellAlive() {
-            try {
-                return cell !== null && cell.pendingChannel !== undefined
-            } catch (e) {
-                return false
-            }
-        }
-        box.accepted.connect(function () {
-            box.visible = false
-            commitGroupChannel(plain.unitId, plain.channelId, plain.linked, plain.group, plain.channel, plain.frequency)
-            if (cellAlive())
-                cell.endPending(true)
-        })
-        box.rejected.connect(function () {
-            box.visible = false
-            if (cellAlive())
-                cell.endPending(false)
-        })
-        return box
-    }
+    function askGroupChannel(cell, plain) { return channelEdits.askGroupChannel(cell, plain) }
 
     // The start of every click on a channel header: it ends an inline edit
     // (and then does not sort) and takes the focus.
@@ -705,46 +442,13 @@ Rectangle {
         return itemY > contentY - rowHeight && contentY + viewHeight > itemY
     }
 
-    // Rows that come into view are made in the same turn of the event loop
-    // until rowBuildSliceMs have gone by since the first of them, the others
-    // in the turns after: a screenful of rows at once (an opened project, a
-    // page down) does not hold the window still for the whole of its making.
-    // The turn's figures live in a plain object, so that the rows' bindings
-    // that ask do not follow them; only rowBuildRound, raised when rows were
-    // held back, makes those rows ask again.
-    property int rowBuildSliceMs: 12
-    property var rowBuildTurn: ({ start: 0, open: false, heldBack: false })
-    property int rowBuildRound: 0
-
-    // round: rowBuildRound, read in the asking binding so that it asks again.
-    function rowBuildAllowed(round) {
-        var now = Date.now()
-        if (!rowBuildTurn.open) {
-            rowBuildTurn.open = true
-            rowBuildTurn.start = now
-            rowBuildTurnEnd.start()
-        } else if (now - rowBuildTurn.start >= rowBuildSliceMs) {
-            rowBuildTurn.heldBack = true
-            return false
-        }
-        return true
-    }
-
-    // True while rows in view wait for a later turn to be made.
-    function rowsHeldBack() { return rowBuildTurn.heldBack }
-
-    Timer {
-        id: rowBuildTurnEnd
-        objectName: "rowBuildTurnEnd"
-        interval: 0
-        onTriggered: {
-            var held = recContent.rowBuildTurn.heldBack
-            recContent.rowBuildTurn.open = false
-            recContent.rowBuildTurn.heldBack = false
-            if (held)
-                recContent.rowBuildRound++
-        }
-    }
+    // Rows that come into view are made a slice of time at a time.
+    DLDeviceListRowSlicing { id: rowSlicing }
+    property alias rowBuildSliceMs: rowSlicing.rowBuildSliceMs
+    property alias rowBuildTurn: rowSlicing.rowBuildTurn
+    property alias rowBuildRound: rowSlicing.rowBuildRound
+    function rowBuildAllowed(round) { return rowSlicing.rowBuildAllowed(round) }
+    function rowsHeldBack() { return rowSlicing.rowsHeldBack() }
 
     // ---- Header resizing ----
     // New width of a column dragged by `movement`: wider without limit,
@@ -1287,96 +991,8 @@ Rectangle {
                                                           : lvDeviceListCategory.height
                     color: "transparent"
 
-                    Rectangle {
+                    DLDeviceListBlankPreview {
                         id: devicePreviewInFillBlank
-                        objectName: "devicePreviewInFillBlank"
-                        // Read anew whenever the tab says the dragged unit changed.
-                        property var draggingDevice: {
-                            recContent.devicePreviewUpdate
-                            return appController.getDraggingUnit()
-                        }
-                        width: parent.width
-                        height: baseRowHeight
-                        color: "#80ffffff"
-                        visible: false
-                        z: 1
-                        onVisibleChanged: {
-                            if (visible && draggingDevice)
-                                textItemColumnIDTempOutsideFB.text = draggingDevice.deviceID
-                        }
-
-                        Row {
-                            anchors.fill: parent
-                            Item {
-                                width: widthColumnToggle
-                                height: parent.height
-                                Image {
-                                    objectName: "imgBlankPreviewToggle"
-                                    // Where the device lines have their fold picture.
-                                    x: 10 * widthScale
-                                    height: parent.height * 2 / 3
-                                    width: height
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    fillMode: Image.PreserveAspectFit
-                                    source: "qrc:/resource/Close_Unit.png"
-                                }
-                            }
-                            Item {
-                                width: widthColumnIdentify * 1.2
-                                height: parent.height
-                                Rectangle {
-                                    height: parent.height * 3 / 5
-                                    width: height
-                                    radius: height / 2
-                                    anchors.centerIn: parent
-                                    color: "transparent"
-                                    border.width: widthScale
-                                    border.color: "#ffffff"
-                                }
-                            }
-                            Item {
-                                width: widthColumnStatusIcon
-                                height: parent.height
-                                Image {
-                                    objectName: "imgItemMatchedStatusTempOutside"
-                                    height: parent.height * 2 / 3
-                                    width: height
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: 20 * widthScale
-                                    fillMode: Image.PreserveAspectFit
-                                    source: "qrc:/resource/UnPlugIcon.png"
-                                }
-                            }
-                            KitLabel {
-                                objectName: "textBlankPreviewModelBand"
-                                width: widthColumnModelName
-                                height: parent.height
-                                leftPadding: 10 * widthScale
-                                font.pixelSize: normalFontSize * 1.2
-                                text: !devicePreviewInFillBlank.draggingDevice ? ""
-                                      : appController.isChargerType(devicePreviewInFillBlank.draggingDevice.modelName)
-                                        ? devicePreviewInFillBlank.draggingDevice.modelName
-                                        : devicePreviewInFillBlank.draggingDevice.modelName + "(" + devicePreviewInFillBlank.draggingDevice.bandName + ")"
-                            }
-                            KitLabel {
-                                id: textItemColumnIDTempOutsideFB
-                                objectName: "textItemColumnIDTempOutsideFB"
-                                width: widthColumnId
-                                height: parent.height
-                                leftPadding: 10 * widthScale
-                                font.pixelSize: normalFontSize * 1.2
-                            }
-                            KitLabel {
-                                objectName: "textBlankPreviewIPAddress"
-                                width: widthColumnIPAddress
-                                height: parent.height
-                                leftPadding: 10 * widthScale
-                                font.pixelSize: normalFontSize * 1.2
-                                text: devicePreviewInFillBlank.draggingDevice && devicePreviewInFillBlank.draggingDevice.ipAddress !== undefined
-                                      ? devicePreviewInFillBlank.draggingDevice.ipAddress : ""
-                            }
-                        }
                     }
 
                     DropArea {
