@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // Screenshot state "devicelist-tags-overflow": a unit with more tags than
 // its cell shows, the hidden-tags menu open. The picture waits until the
-// list has scrolled and the menu has stopped moving and growing.
+// list has scrolled, its scroll bar's handle has arrived and the menu has
+// stopped moving and growing.
 DeviceListScene {
     property var menuLoader: null
     property string lastLook: ""
@@ -25,7 +26,9 @@ DeviceListScene {
             return false
         var menu = menuLoader.item
         var flk = find(tab, "flkdeviceList")
-        var look = [menu.x, menu.y, menu.width, menu.height, menu.opacity, flk.contentX].join(",")
+        // The scroll bar's handle glides to the scrolled place.
+        var handle = find(find(tab, "csUnitListHorizontal"), "handle")
+        var look = [menu.x, menu.y, menu.width, menu.height, menu.opacity, flk.contentX, flk.contentWidth, handle.x].join(",")
         if (look !== lastLook) {
             lastLook = look
             stableChecks = 0
