@@ -6,12 +6,20 @@ import QtQuick 2.15
 //   text           the column name
 //   widthProperty  the name of the property of widthOwner that holds the
 //                  column's width; dragging the handle writes it
-//   width          the width, for a column without widthProperty
+//   width          the width, for a column without widthProperty; with one,
+//                  the width shown while a drag still changes the property
+//                  from its own value (a column drawn wider than it is kept)
 //   minimumWidth   the narrowest the handle makes the column (default 0)
 //   resizable      false: no handle, no separator (default true)
 //   sortable       true: the sort arrow shows and flips on each click
+//   sorted         the sort state the header starts with (default false);
+//                  sortDirection follows it (1 sorted, 2 not) and a click
+//                  flips both as on any header
+//   fontSize       the size of this column's name (default the row's)
+//   separatorColor this column's separator (default the row's)
 //   visible        false: the column is left out of the row
-//   cell           a Component drawn inside the header (e.g. a check mark)
+//   cell           a Component drawn inside the header (e.g. a check mark);
+//                  the header's cellItem is what it made
 //   key            anything the owner wants back with the signals
 // Each header's accessible name is its column's text.
 // The row emits headerClicked(index, column, header) on a click on a header
@@ -58,6 +66,11 @@ Row {
         return column.width !== undefined ? column.width : 0
     }
 
+    // The width the header takes.
+    function shownWidth(column) {
+        return column.width !== undefined ? column.width : columnWidth(column)
+    }
+
     function resizeColumn(index, movement) {
         var column = columns[index]
         var width = resizedWidth(columnWidth(column), column.minimumWidth || 0, movement)
@@ -76,26 +89,31 @@ Row {
             id: kitHeaderCell
 
             readonly property var column: kitHeaderRow.columns[index] || ({})
+            // What the column's cell made, or null.
+            readonly property Item cellItem: kitHeaderCellLoader.item
 
             objectName: column.objectName || ""
             text: column.text || ""
             Accessible.role: Accessible.ColumnHeader
             Accessible.name: text
-            width: kitHeaderRow.columnWidth(column)
+            width: kitHeaderRow.shownWidth(column)
             height: kitHeaderRow.height
             minimumWidth: column.minimumWidth || 0
             resizable: column.resizable !== false
             haveSortImage: column.sortable === true
+            sorted: column.sorted === true
+            sortDirection: column.sorted === true ? 1 : 2
             visible: column.visible !== false
-            itemColor: kitHeaderRow.separatorColor
+            itemColor: column.separatorColor !== undefined ? column.separatorColor : kitHeaderRow.separatorColor
             colorText: kitHeaderRow.textColor
-            fontSizeHeader: kitHeaderRow.fontSize
+            fontSizeHeader: column.fontSize !== undefined ? column.fontSize : kitHeaderRow.fontSize
             textLeftMargin: kitHeaderRow.textLeftMargin
 
             onSeperatorMoved: kitHeaderRow.resizeColumn(index, movement)
             onHeaderClick: kitHeaderRow.headerClicked(index, column, kitHeaderCell)
 
             Loader {
+                id: kitHeaderCellLoader
                 anchors.fill: parent
                 active: kitHeaderCell.column.cell !== undefined
                 sourceComponent: kitHeaderCell.column.cell !== undefined ? kitHeaderCell.column.cell : null
