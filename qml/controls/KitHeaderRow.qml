@@ -89,8 +89,24 @@ Row {
             id: kitHeaderCell
 
             readonly property var column: kitHeaderRow.columns[index] || ({})
-            // What the column's cell made, or null.
-            readonly property Item cellItem: kitHeaderCellLoader.item
+            // What the column's cell made, or null. The cell is made as a
+            // child of the header (its own size, its anchors on the header)
+            // and made again only when the column's cell changes.
+            property Item cellItem: null
+            property var cellMadeFrom: null
+            readonly property var cellComponent: column.cell !== undefined ? column.cell : null
+
+            function makeCell() {
+                if (cellComponent === cellMadeFrom)
+                    return
+                if (cellItem !== null)
+                    cellItem.destroy()
+                cellMadeFrom = cellComponent
+                cellItem = cellComponent !== null ? cellComponent.createObject(kitHeaderCell) : null
+            }
+
+            onCellComponentChanged: makeCell()
+            Component.onCompleted: makeCell()
 
             objectName: column.objectName || ""
             text: column.text || ""
@@ -111,13 +127,6 @@ Row {
 
             onSeperatorMoved: kitHeaderRow.resizeColumn(index, movement)
             onHeaderClick: kitHeaderRow.headerClicked(index, column, kitHeaderCell)
-
-            Loader {
-                id: kitHeaderCellLoader
-                anchors.fill: parent
-                active: kitHeaderCell.column.cell !== undefined
-                sourceComponent: kitHeaderCell.column.cell !== undefined ? kitHeaderCell.column.cell : null
-            }
         }
     }
 }

@@ -222,6 +222,20 @@ Item {
             compare(clickSpy.count, 0)
         }
 
+        // A cell lies in its header as it would if written there by hand:
+        // its own size, placed by its own anchors, and the header hands it out.
+        function test_cellKeepsItsPlace() {
+            var row = makeRow()
+            var header = part(row, "headerColumnCheck")
+            var box = part(row, "allCheck")
+            compare(header.cellItem, box)
+            compare(box.parent, header)
+            compare(box.height, 14)
+            compare(box.x, (header.width - box.width) / 2)
+            compare(box.y, (header.height - box.height) / 2)
+            compare(part(row, "headerColumnName").cellItem, null)
+        }
+
         function makeOptionRow() {
             var holder = createTemporaryObject(optionRowComponent, root)
             verify(holder !== null)
