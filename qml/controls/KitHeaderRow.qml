@@ -6,15 +6,20 @@ import QtQuick 2.15
 //   text           the column name
 //   widthProperty  the name of the property of widthOwner that holds the
 //                  column's width; dragging the handle writes it
-//   width          the width, for a column without widthProperty
+//   width          the width, for a column without widthProperty; with one,
+//                  the width shown while a drag still changes the property
+//                  from its own value (a column drawn wider than it is kept)
 //   minimumWidth   the narrowest the handle makes the column (default 0)
 //   resizable      false: no handle, no separator (default true)
 //   sortable       true: the sort arrow shows and flips on each click
-//   sorted         the header's sorted flag before the first click (default
-//                  false); each click flips it
+//   sorted         the sort state the header starts with (default false);
+//                  sortDirection follows it (1 sorted, 2 not) and a click
+//                  flips both as on any header
+//   fontSize       the size of this column's name (default the row's)
+//   separatorColor this column's separator (default the row's)
 //   visible        false: the column is left out of the row
 //   cell           a Component drawn inside the header (e.g. a check mark);
-//                  cell(index) is the item it made
+//                  the header's cellItem, and cell(index), is what it made
 //   key            anything the owner wants back with the signals
 // Each header's accessible name is its column's text.
 // The row emits headerClicked(index, column, header) on a click on a header
@@ -67,6 +72,11 @@ Row {
         return column.width !== undefined ? column.width : 0
     }
 
+    // The width the header takes.
+    function shownWidth(column) {
+        return column.width !== undefined ? column.width : columnWidth(column)
+    }
+
     function resizeColumn(index, movement) {
         var column = columns[index]
         var width = resizedWidth(columnWidth(column), column.minimumWidth || 0, movement)
@@ -85,7 +95,24 @@ Row {
             id: kitHeaderCell
 
             readonly property var column: kitHeaderRow.columns[index] || ({})
-            readonly property Item cellItem: kitHeaderCellLoader.item
+            // What the column's cell made, or null. The cell is made as a
+            // child of the header (its own size, its anchors on the header)
+            // and made again only when the column's cell changes.
+            property Item cellItem: null
+            property var cellMadeFrom: null
+            readonly property var cellComponent: column.cell !== undefined ? column.cell : null
+
+            function makeCell() {
+                if (cellComponent === cellMadeFrom)
+                    return
+                if (cellItem !== null)
+                    cellItem.destroy()
+                cellMadeFrom = cellComponent
+                cellItem = cellComponent !== null ? cellComponent.createObject(kitHeaderCell) : null
+            }
+
+            onCellComponentChanged: makeCell()
+            Component.onCompleted: makeCell()
 
             objectName: column.objectName || ""
             text: column.text || ""
@@ -94,28 +121,21 @@ Row {
             onColumnChanged: text = Qt.binding(function () { return kitHeaderCell.column.text || "" })
             Accessible.role: Accessible.ColumnHeader
             Accessible.name: text
-            width: kitHeaderRow.columnWidth(column)
+            width: kitHeaderRow.shownWidth(column)
             height: kitHeaderRow.height
             minimumWidth: column.minimumWidth || 0
             resizable: column.resizable !== false
             haveSortImage: column.sortable === true
-            // A click sets it from then on.
             sorted: column.sorted === true
+            sortDirection: column.sorted === true ? 1 : 2
             visible: column.visible !== false
-            itemColor: kitHeaderRow.separatorColor
+            itemColor: column.separatorColor !== undefined ? column.separatorColor : kitHeaderRow.separatorColor
             colorText: kitHeaderRow.textColor
-            fontSizeHeader: kitHeaderRow.fontSize
+            fontSizeHeader: column.fontSize !== undefined ? column.fontSize : kitHeaderRow.fontSize
             textLeftMargin: kitHeaderRow.textLeftMargin
 
             onSeperatorMoved: kitHeaderRow.resizeColumn(index, movement)
             onHeaderClick: kitHeaderRow.headerClicked(index, column, kitHeaderCell)
-
-            Loader {
-                id: kitHeaderCellLoader
-                anchors.fill: parent
-                active: kitHeaderCell.column.cell !== undefined
-                sourceComponent: kitHeaderCell.column.cell !== undefined ? kitHeaderCell.column.cell : null
-            }
         }
     }
 }

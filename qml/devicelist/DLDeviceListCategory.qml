@@ -12,6 +12,82 @@ Rectangle {
     readonly property int sectionIndex: index
     property string categoryDrag: ""
 
+    // The list's columns (see KitHeaderRow). The identify column shows wider
+    // than it is kept; the IP address column takes the multipoint column's
+    // room while multipoint is on (the multipoint header itself takes none);
+    // the tags column fills the rest and is not resized by hand.
+    readonly property var headerColumns: {
+        var larger = normalFontSize * 1.2
+        var category = modelData.categoryName
+        return [
+            { objectName: "headerColumnToggle", widthProperty: "widthColumnToggle", minimumWidth: minWidthColumnToggle },
+            { objectName: "headerColumnIdentify", text: subIdentify, widthProperty: "widthColumnIdentify",
+              width: widthColumnIdentify * 1.2, minimumWidth: minWidthColumnIdentify, fontSize: larger },
+            { objectName: "headerColumnStatusIcon", text: subStatus, widthProperty: "widthColumnStatusIcon",
+              minimumWidth: minWidthColumnStatusIcon, fontSize: larger },
+            { objectName: "headerColumnModelName", text: subModelBand, widthProperty: "widthColumnModelName",
+              minimumWidth: minWidthColumnModelName, fontSize: larger, sortable: true,
+              sorted: sortStateOf(category, settingQML.deviceModelBand), key: settingQML.deviceModelBand },
+            { objectName: "headerColumnId", text: subID, widthProperty: "widthColumnId", minimumWidth: minWidthColumnId,
+              fontSize: larger, sortable: true, sorted: sortStateOf(category, settingQML.deviceID),
+              key: settingQML.deviceID },
+            { objectName: "headerColumnIPAddress", text: subIPAdress, widthProperty: "widthColumnIPAddress",
+              width: settingQML.isMultiPointEnable === true ? widthColumnIPAddress + widthColumnMultipoint
+                                                            : widthColumnIPAddress,
+              minimumWidth: minWidthColumnIPAddress, fontSize: larger, sortable: true,
+              sorted: sortStateOf(category, settingQML.deviceIpAddress), key: settingQML.deviceIpAddress },
+            { objectName: "headerColumnMultipointDV", text: subMultipoint, width: 0,
+              visible: settingQML.isMultiPointEnable, minimumWidth: widthColumnMultipoint },
+            { objectName: "headerColumnTag", text: subTagsHead, resizable: false, fontSize: larger,
+              width: Math.max(widthColumnTag, deviceList.width - widthColumnToggle - widthColumnIdentify
+                              - widthColumnStatusIcon - widthColumnModelName - widthColumnId
+                              - widthColumnIPAddress) - 15 }
+        ]
+    }
+    // The headers, by the names code and the unit rows know them.
+    readonly property Item headerColumnIPAddress: rowListviewHeaderDevice.count > 5 ? rowListviewHeaderDevice.header(5) : null
+    readonly property Item headerColumnMultipointDV: rowListviewHeaderDevice.count > 6 ? rowListviewHeaderDevice.header(6)
+                                                                                        : null
+    readonly property Item headerColumnTag: rowListviewHeaderDevice.count > 7 ? rowListviewHeaderDevice.header(7) : null
+
+    // The width of the list's content, reported as the tags header or the
+    // multipoint header changes.
+    // (The headers are read from the row: the names above may not have
+    // caught up yet while the row is being made.)
+    function reportTagWidth() {
+        var row = rowListviewHeaderDevice
+        reportWidthContentDevice(row.header(7).width + widthColumnToggle + widthColumnIdentify
+                + widthColumnStatusIcon + widthColumnModelName + widthColumnId
+                + row.header(5).width + row.header(6).width + 25)
+    }
+
+    function reportMultipointWidth() {
+        var row = rowListviewHeaderDevice
+        reportWidthContentDevice(row.header(7).width + widthColumnToggle + widthColumnIdentify
+                + widthColumnStatusIcon + widthColumnModelName + widthColumnId
+                + widthColumnIPAddress + row.header(6).width)
+    }
+
+    // Once made, the headers report as a change of their width and of a
+    // hidden multipoint column would.
+    onHeaderColumnTagChanged: {
+        if (headerColumnTag === null)
+            return
+        reportTagWidth()
+        if (!rowListviewHeaderDevice.header(6).visible)
+            reportMultipointWidth()
+    }
+
+    Connections {
+        target: categoryItem.headerColumnTag
+        function onWidthChanged() { categoryItem.reportTagWidth() }
+    }
+
+    Connections {
+        target: categoryItem.headerColumnMultipointDV
+        function onVisibleChanged() { categoryItem.reportMultipointWidth() }
+    }
+
     width: widthContent
     height: isCategoryShown(modelData.categoryName) === true
             ? recCategoryHeader.height + recCategoryContent.height : recCategoryHeader.height
@@ -78,161 +154,30 @@ Rectangle {
                 color: "#29363f"
             }
 
-            Row {
+            KitHeaderRow {
                 id: rowListviewHeaderDevice
                 objectName: "rowListviewHeaderDevice"
                 y: deviceListHeaderLine.height
                 height: baseSmallRowHeight
                 clip: true
+                separatorColor: "#29363f"
+                widthOwner: recContent
+                columns: categoryItem.headerColumns
 
                 function resizeDone() {
                     forceLayout()
                     reportWidthContentDevice(implicitWidth)
                 }
 
-                CustomResizeHeader {
-                    id: headerColumnToggle
-                    objectName: "headerColumnToggle"
-                    text: ""
-                    width: widthColumnToggle
-                    minimumWidth: minWidthColumnToggle
-                    itemColor: "#29363f"
-                    height: parent.height
-                    onSeperatorMoved: {
-                        widthColumnToggle = resizedWidth(widthColumnToggle, minimumWidth, movement)
-                        rowListviewHeaderDevice.resizeDone()
-                    }
+                onColumnResized: {
+                    if (column.widthProperty !== undefined)
+                        resizeDone()
                 }
-
-                CustomResizeHeader {
-                    id: headerColumnIdentify
-                    objectName: "headerColumnIdentify"
-                    text: subIdentify
-                    width: widthColumnIdentify * 1.2
-                    minimumWidth: minWidthColumnIdentify
-                    fontSizeHeader: normalFontSize * 1.2
-                    itemColor: "#29363f"
-                    height: parent.height
-                    onSeperatorMoved: {
-                        widthColumnIdentify = resizedWidth(widthColumnIdentify, minimumWidth, movement)
-                        rowListviewHeaderDevice.resizeDone()
-                    }
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnStatusIcon
-                    objectName: "headerColumnStatusIcon"
-                    text: subStatus
-                    width: widthColumnStatusIcon
-                    minimumWidth: minWidthColumnStatusIcon
-                    fontSizeHeader: normalFontSize * 1.2
-                    itemColor: "#29363f"
-                    height: parent.height
-                    onSeperatorMoved: {
-                        widthColumnStatusIcon = resizedWidth(widthColumnStatusIcon, minimumWidth, movement)
-                        rowListviewHeaderDevice.resizeDone()
-                    }
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnModelName
-                    objectName: "headerColumnModelName"
-                    text: subModelBand
-                    width: widthColumnModelName
-                    minimumWidth: minWidthColumnModelName
-                    fontSizeHeader: normalFontSize * 1.2
-                    itemColor: "#29363f"
-                    height: parent.height
-                    haveSortImage: true
-                    sorted: sortStateOf(modelData.categoryName, settingQML.deviceModelBand)
-                    sortDirection: sortStateOf(modelData.categoryName, settingQML.deviceModelBand) ? 1 : 2
-                    onSeperatorMoved: {
-                        widthColumnModelName = resizedWidth(widthColumnModelName, minimumWidth, movement)
-                        rowListviewHeaderDevice.resizeDone()
-                    }
-                    onHeaderClick: {
-                        forceActiveFocus()
-                        sortHeaderClicked(settingQML.deviceModelBand, sorted, modelData.categoryName)
-                    }
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnId
-                    objectName: "headerColumnId"
-                    text: subID
-                    width: widthColumnId
-                    minimumWidth: minWidthColumnId
-                    fontSizeHeader: normalFontSize * 1.2
-                    itemColor: "#29363f"
-                    height: parent.height
-                    haveSortImage: true
-                    sorted: sortStateOf(modelData.categoryName, settingQML.deviceID)
-                    sortDirection: sortStateOf(modelData.categoryName, settingQML.deviceID) ? 1 : 2
-                    onSeperatorMoved: {
-                        widthColumnId = resizedWidth(widthColumnId, minimumWidth, movement)
-                        rowListviewHeaderDevice.resizeDone()
-                    }
-                    onHeaderClick: {
-                        forceActiveFocus()
-                        sortHeaderClicked(settingQML.deviceID, sorted, modelData.categoryName)
-                    }
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnIPAddress
-                    objectName: "headerColumnIPAddress"
-                    text: subIPAdress
-                    width: settingQML.isMultiPointEnable === true ? widthColumnIPAddress + widthColumnMultipoint
-                                                                 : widthColumnIPAddress
-                    minimumWidth: minWidthColumnIPAddress
-                    fontSizeHeader: normalFontSize * 1.2
-                    itemColor: "#29363f"
-                    height: parent.height
-                    haveSortImage: true
-                    sorted: sortStateOf(modelData.categoryName, settingQML.deviceIpAddress)
-                    sortDirection: sortStateOf(modelData.categoryName, settingQML.deviceIpAddress) ? 1 : 2
-                    onSeperatorMoved: {
-                        widthColumnIPAddress = resizedWidth(widthColumnIPAddress, minimumWidth, movement)
-                        rowListviewHeaderDevice.resizeDone()
-                    }
-                    onHeaderClick: {
-                        forceActiveFocus()
-                        sortHeaderClicked(settingQML.deviceIpAddress, sorted, modelData.categoryName)
-                    }
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnMultipointDV
-                    objectName: "headerColumnMultipointDV"
-                    text: subMultipoint
-                    width: 0
-                    visible: settingQML.isMultiPointEnable
-                    minimumWidth: widthColumnMultipoint
-                    itemColor: "#29363f"
-                    height: parent.height
-                    onVisibleChanged: {
-                        reportWidthContentDevice(headerColumnTag.width + widthColumnToggle + widthColumnIdentify
-                                + widthColumnStatusIcon + widthColumnModelName + widthColumnId
-                                + widthColumnIPAddress + width)
-                    }
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnTag
-                    objectName: "headerColumnTag"
-                    text: subTagsHead
-                    resizable: false
-                    fontSizeHeader: normalFontSize * 1.2
-                    itemColor: "#29363f"
-                    height: parent.height
-                    width: Math.max(widthColumnTag, deviceList.width - widthColumnToggle - widthColumnIdentify
-                                    - widthColumnStatusIcon - widthColumnModelName - widthColumnId
-                                    - widthColumnIPAddress - headerColumnMultipointDV.width) - 15
-                    onWidthChanged: {
-                        reportWidthContentDevice(width + widthColumnToggle + widthColumnIdentify
-                                + widthColumnStatusIcon + widthColumnModelName + widthColumnId
-                                + headerColumnIPAddress.width + headerColumnMultipointDV.width + 25)
-                    }
+                onHeaderClicked: {
+                    if (column.key === undefined)
+                        return
+                    header.forceActiveFocus()
+                    sortHeaderClicked(column.key, header.sorted, modelData.categoryName)
                 }
             }
         }

@@ -573,67 +573,28 @@ Rectangle {
                         color: "#29363f"
                     }
 
-                    Row {
+                    KitHeaderRow {
                         anchors.top: deviceListHeaderLine.bottom
                         height: baseSmallRowHeight
-
-                        CustomResizeHeader {
-                            id: headerColumnDeviceSetting
-                            objectName: "headerColumnDeviceSetting"
-                            width: controlNavi.widthColumnDeviceSetting
-                            height: baseSmallRowHeight
-                            minimumWidth: controlNavi.minWidthColumnDeviceSetting
-                            onSeperatorMoved: controlNavi.widthColumnDeviceSetting =
-                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnModelName
-                            objectName: "headerColumnModelName"
-                            width: controlNavi.widthColumnModelName
-                            height: baseSmallRowHeight
-                            minimumWidth: controlNavi.minWidthColumnModelName
-                            text: controlNavi.subModelBand
-                            haveSortImage: true
-                            onSeperatorMoved: controlNavi.widthColumnModelName =
-                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
-                            onHeaderClick: controlNavi.sortColumn(settingQML.deviceModelBand, sorted,
-                                                                  categoryItem.categoryName)
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnId
-                            objectName: "headerColumnId"
-                            width: controlNavi.widthColumnId
-                            height: baseSmallRowHeight
-                            minimumWidth: controlNavi.minWidthColumnId
-                            text: controlNavi.subID
-                            haveSortImage: true
-                            onSeperatorMoved: controlNavi.widthColumnId =
-                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
-                            onHeaderClick: controlNavi.sortColumn(settingQML.deviceID, sorted, categoryItem.categoryName)
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnIPAddress
-                            objectName: "headerColumnIPAddress"
-                            width: controlNavi.widthColumnIPAddress
-                            height: baseSmallRowHeight
-                            minimumWidth: controlNavi.minWidthColumnIPAddress
-                            text: controlNavi.subIPAddress
-                            haveSortImage: true
-                            onSeperatorMoved: controlNavi.widthColumnIPAddress =
-                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
-                            onHeaderClick: controlNavi.sortColumn(settingQML.deviceIpAddress, sorted,
-                                                                  categoryItem.categoryName)
-                        }
-                        CustomResizeHeader {
-                            id: headerColumnChannel
-                            objectName: "headerColumnChannel"
-                            width: controlNavi.widthColumnChannelF
-                            height: baseSmallRowHeight
+                        widthOwner: controlNavi
+                        columns: [
+                            { objectName: "headerColumnDeviceSetting", widthProperty: "widthColumnDeviceSetting",
+                              minimumWidth: controlNavi.minWidthColumnDeviceSetting },
+                            { objectName: "headerColumnModelName", text: controlNavi.subModelBand,
+                              widthProperty: "widthColumnModelName", minimumWidth: controlNavi.minWidthColumnModelName,
+                              sortable: true, key: settingQML.deviceModelBand },
+                            { objectName: "headerColumnId", text: controlNavi.subID, widthProperty: "widthColumnId",
+                              minimumWidth: controlNavi.minWidthColumnId, sortable: true, key: settingQML.deviceID },
+                            { objectName: "headerColumnIPAddress", text: controlNavi.subIPAddress,
+                              widthProperty: "widthColumnIPAddress", minimumWidth: controlNavi.minWidthColumnIPAddress,
+                              sortable: true, key: settingQML.deviceIpAddress },
                             // Can be widened, never narrowed.
-                            minimumWidth: controlNavi.widthColumnChannelF
-                            text: controlNavi.subChannel
-                            onSeperatorMoved: controlNavi.widthColumnChannelF =
-                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
+                            { objectName: "headerColumnChannel", text: controlNavi.subChannel,
+                              widthProperty: "widthColumnChannelF", minimumWidth: controlNavi.widthColumnChannelF }
+                        ]
+                        onHeaderClicked: {
+                            if (column.key !== undefined)
+                                controlNavi.sortColumn(column.key, header.sorted, categoryItem.categoryName)
                         }
                     }
                 }

@@ -15,10 +15,39 @@ Item {
         cellGroupEnable12.image, cellGroupEnable13.image, cellGroupEnable14.image, cellGroupEnable15.image,
         cellGroupEnable16.image, cellGroupEnable17.image]
 
+    // The headers of the table, by the names code and tests know them.
+    readonly property Item headerCHGrGroupChannel: rowHeaderGrCh.count > 0 ? rowHeaderGrCh.header(0) : null
+    readonly property Item headerEnableGroupChannel: rowHeaderEnable.count > 0 ? rowHeaderEnable.header(0) : null
+    // The names of the corner and of the enable row, set in the language
+    // chosen.
+    property string cornerTitle: ""
+    property string enableTitle: ""
+    // The table's columns (see KitHeaderRow): the corner, the groups 01 to
+    // 17 (11 to 17 only in the larger table, sharing the width of 10) and the
+    // end column.
+    readonly property var headerColumns: {
+        var wren = isserialmode == settingQML.deviceWrenSeries
+        var larkNames = ["BA", "BB", "BC", "BD", "BE", "BF", "BG", "BH", "BI", "BJ",
+                         "BK", "B1", "B2", "B3", "B4", "B5", "B6"]
+        var columns = [{ objectName: "headerCHGrGroupChannel", text: cornerTitle,
+                         widthProperty: "widthChGrGroupChannelHeader", minimumWidth: minwidthChGrGroupChannelHeader }]
+        var lark = isLarkTable()
+        for (var group = 1; group <= 17; ++group) {
+            var number = (group < 10 ? "0" : "") + group
+            columns.push({ objectName: "headerValue" + number + "GroupChannel",
+                           text: wren ? number : larkNames[group - 1],
+                           widthProperty: "widthValue" + (group < 10 ? number : "10") + "GroupChannelHeader",
+                           minimumWidth: minwidthValueGroupChannelHeader, visible: group <= 10 || lark })
+        }
+        columns.push({ objectName: "headerValueGroupChanneEnd", width: widthValueGroupChannelEndHeader,
+                       minimumWidth: minwidthValueGroupChannelHeader })
+        return columns
+    }
+
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
-        headerCHGrGroupChannel.text = qsTranslate("DLDeviceSetting", "CH/Gr")
-        headerEnableGroupChannel.text = qsTranslate("DLDeviceSetting", "Enable")
+        cornerTitle = qsTranslate("DLDeviceSetting", "CH/Gr")
+        enableTitle = qsTranslate("DLDeviceSetting", "Enable")
     }
 
     property int tabIndex: bar.currentIndex
@@ -83,226 +112,16 @@ Item {
                     z: 1
                     color: "transparent"
 
-                    Row {
+                    KitHeaderRow {
                         id: rowHeaderGrCh
                         objectName: "rowHeaderGrCh"
                         width: parent.width
                         height: parent.height
                         spacing: 0
                         clip: true
-
-                        CustomResizeHeader {
-                            id: headerCHGrGroupChannel
-                            objectName: "headerCHGrGroupChannel"
-                            width: widthChGrGroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthChGrGroupChannelHeader
-                            itemColor: "#adbec4"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthChGrGroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue01GroupChannel
-                            objectName: "headerValue01GroupChannel"
-                            width: widthValue01GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "01" : "BA"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue01GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue02GroupChannel
-                            objectName: "headerValue02GroupChannel"
-                            width: widthValue02GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "02" : "BB"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue02GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue03GroupChannel
-                            objectName: "headerValue03GroupChannel"
-                            width: widthValue03GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "03" : "BC"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue03GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue04GroupChannel
-                            objectName: "headerValue04GroupChannel"
-                            width: widthValue04GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "04" : "BD"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue04GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue05GroupChannel
-                            objectName: "headerValue05GroupChannel"
-                            width: widthValue05GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "05" : "BE"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue05GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue06GroupChannel
-                            objectName: "headerValue06GroupChannel"
-                            width: widthValue06GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "06" : "BF"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue06GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue07GroupChannel
-                            objectName: "headerValue07GroupChannel"
-                            width: widthValue07GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "07" : "BG"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue07GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue08GroupChannel
-                            objectName: "headerValue08GroupChannel"
-                            width: widthValue08GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "08" : "BH"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue08GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue09GroupChannel
-                            objectName: "headerValue09GroupChannel"
-                            width: widthValue09GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "09" : "BI"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue09GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue10GroupChannel
-                            objectName: "headerValue10GroupChannel"
-                            width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            text: isserialmode == settingQML.deviceWrenSeries ? "10" : "BJ"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue11GroupChannel
-                            objectName: "headerValue11GroupChannel"
-                            width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            visible: isLarkTable()
-                            text: isserialmode == settingQML.deviceWrenSeries ? "11" : "BK"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue12GroupChannel
-                            objectName: "headerValue12GroupChannel"
-                            width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            visible: isLarkTable()
-                            text: isserialmode == settingQML.deviceWrenSeries ? "12" : "B1"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue13GroupChannel
-                            objectName: "headerValue13GroupChannel"
-                            width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            visible: isLarkTable()
-                            text: isserialmode == settingQML.deviceWrenSeries ? "13" : "B2"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue14GroupChannel
-                            objectName: "headerValue14GroupChannel"
-                            width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            visible: isLarkTable()
-                            text: isserialmode == settingQML.deviceWrenSeries ? "14" : "B3"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue15GroupChannel
-                            objectName: "headerValue15GroupChannel"
-                            width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            visible: isLarkTable()
-                            text: isserialmode == settingQML.deviceWrenSeries ? "15" : "B4"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue16GroupChannel
-                            objectName: "headerValue16GroupChannel"
-                            width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            visible: isLarkTable()
-                            text: isserialmode == settingQML.deviceWrenSeries ? "16" : "B5"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValue17GroupChannel
-                            objectName: "headerValue17GroupChannel"
-                            width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                            visible: isLarkTable()
-                            text: isserialmode == settingQML.deviceWrenSeries ? "17" : "B6"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
-                        }
-
-                        CustomResizeHeader {
-                            id: headerValueGroupChanneEnd
-                            objectName: "headerValueGroupChanneEnd"
-                            width: widthValueGroupChannelEndHeader
-                            height: parent.height
-                            minimumWidth: minwidthValueGroupChannelHeader
-                            itemColor: "#adbec4"
-                        }
+                        separatorColor: "#adbec4"
+                        widthOwner: rootDeviceSetting
+                        columns: groupChannelContent.headerColumns
                     }
 
                     Rectangle {
@@ -333,14 +152,13 @@ Item {
                         spacing: 0
                         clip: true
 
-                        CustomResizeHeader {
-                            id: headerEnableGroupChannel
-                            objectName: "headerEnableGroupChannel"
-                            width: widthChGrGroupChannelHeader
-                            height: parent.height
-                            minimumWidth: minwidthChGrGroupChannelHeader
-                            itemColor: "#adbec4"
-                            onSeperatorMoved: resizeGroupChannelColumn("widthChGrGroupChannelHeader", minimumWidth, movement)
+                        KitHeaderRow {
+                            id: rowHeaderEnable
+                            separatorColor: "#adbec4"
+                            widthOwner: rootDeviceSetting
+                            columns: [{ objectName: "headerEnableGroupChannel", text: groupChannelContent.enableTitle,
+                                        widthProperty: "widthChGrGroupChannelHeader",
+                                        minimumWidth: minwidthChGrGroupChannelHeader }]
                         }
 
                         DLDeviceSettingGroupEnableCell {

@@ -26,6 +26,11 @@ Rectangle {
     property real widthColumnName: widthScale * 350
     property real minWidthColumnFirstColumn: widthScale * 40
     property real minWidthColumnName: widthScale * 80
+    // The name column's title, in the language chosen.
+    property string monitorNameTitle: ""
+    // The check mark in the list's header that checks or unchecks every page.
+    readonly property Item recCheckBoxAllCheck: rowMonitorListHeader.count > 0 ? rowMonitorListHeader.header(0).cellItem
+                                                                                : null
 
     property real marginLeft_1: widthScale * 7
     property real marginTopIn: widthScale * 9
@@ -57,7 +62,7 @@ Rectangle {
         btnSave.text = qsTr("Save")
         btnRevert.text = qsTr("Revert")
         txtMonitorPages.text = qsTr("Monitor pages")
-        headerColumnMoniterName.text = qsTr("Monitor Name")
+        monitorNameTitle = qsTr("Monitor Name")
         txtBgImg.text = qsTr("Background Image")
         txtOpen.text = qsTr("Open")
         txtBgStyle.text = qsTr("Background style")
@@ -827,17 +832,21 @@ Rectangle {
                 height: baseSmallRowHeight
                 clip: true
 
-                CustomResizeHeader {
-                    id: headerColumnFirstColumn
-                    objectName: "headerColumnFirstColumn"
-                    width: widthColumnFirstColumn
-                    height: parent.height
-                    itemColor: "lightgray"
-                    minimumWidth: minWidthColumnFirstColumn
-                    onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minWidthColumnFirstColumn, movement)
+                KitHeaderRow {
+                    id: rowMonitorListHeader
+                    separatorColor: "lightgray"
+                    widthOwner: monitorSettingControl
+                    columns: [
+                        { objectName: "headerColumnFirstColumn", widthProperty: "widthColumnFirstColumn",
+                          minimumWidth: minWidthColumnFirstColumn, cell: allCheckCell },
+                        { objectName: "headerColumnMoniterName", text: monitorNameTitle, widthProperty: "widthColumnName",
+                          minimumWidth: minWidthColumnName, separatorColor: "transparent" }
+                    ]
+                }
 
+                Component {
+                    id: allCheckCell
                     KitCheckMark {
-                        id: recCheckBoxAllCheck
                         objectName: "recCheckBoxAllCheck"
                         property bool isAllCheck: true
                         property bool isUnCheckAll: false
@@ -850,16 +859,6 @@ Rectangle {
                         onIsUnCheckAllChanged: if (isUnCheckAll) monitorSettingControl.setAllChecked(false)
                         onClicked: monitorSettingControl.checkAllClicked()
                     }
-                }
-
-                CustomResizeHeader {
-                    id: headerColumnMoniterName
-                    objectName: "headerColumnMoniterName"
-                    width: widthColumnName
-                    height: parent.height
-                    itemColor: "transparent"
-                    minimumWidth: minWidthColumnName
-                    onSeperatorMoved: widthColumnName = settingQML.resizedColumnWidth(widthColumnName, minWidthColumnName, movement)
                 }
             }
 

@@ -28,11 +28,12 @@ Item {
     property alias txtSpecFreq: txtSpecFreq
     property alias txtTXPower: txtTXPower
     property alias txtTXPowerCombobox: txtTXPowerCombobox
-    property alias headerIntermod: headerIntermod
-    property alias headerSpecFreqEnd: headerSpecFreqEnd
-    property alias headerSpecFreqStart: headerSpecFreqStart
-    property alias headerSpecFreqType: headerSpecFreqType
-    property alias headerTXPower: headerTXPower
+    // The column headers; the profiles window sets their names.
+    readonly property Item headerIntermod: rowTXPowerHeader.count > 1 ? rowTXPowerHeader.header(1) : null
+    readonly property Item headerSpecFreqEnd: rowSpecFreqHeader.count > 2 ? rowSpecFreqHeader.header(2) : null
+    readonly property Item headerSpecFreqStart: rowSpecFreqHeader.count > 1 ? rowSpecFreqHeader.header(1) : null
+    readonly property Item headerSpecFreqType: rowSpecFreqHeader.count > 0 ? rowSpecFreqHeader.header(0) : null
+    readonly property Item headerTXPower: rowTXPowerHeader.count > 0 ? rowTXPowerHeader.header(0) : null
     property alias txtBandDetailLabel: txtBandDetailLabel
     property alias txtDeviceTypeDetailLabel: txtDeviceTypeDetailLabel
     property alias txtManuDetailLabel: txtManuDetailLabel
@@ -414,11 +415,16 @@ Item {
                 height: baseSmallRowHeight
                 color: "#5e6d72"
                 clip: true
-                Row {
-                    height: parent.height
-                    CustomResizeHeader { id: headerSpecFreqType; objectName: "headerSpecFreqType"; width: widthSpecFreqType; minimumWidth: minwidthSpecFreqType; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthSpecFreqType = settingQML.resizedColumnWidth(widthSpecFreqType, minimumWidth, movement) }
-                    CustomResizeHeader { id: headerSpecFreqStart; objectName: "headerSpecFreqStart"; width: widthSpecFreqStart; minimumWidth: minwidthSpecFreqStart; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthSpecFreqStart = settingQML.resizedColumnWidth(widthSpecFreqStart, minimumWidth, movement) }
-                    CustomResizeHeader { id: headerSpecFreqEnd; objectName: "headerSpecFreqEnd"; width: widthSpecFreqEnd; minimumWidth: minwidthSpecFreqEnd; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthSpecFreqEnd = settingQML.resizedColumnWidth(widthSpecFreqEnd, minimumWidth, movement) }
+                KitHeaderRow {
+                    id: rowSpecFreqHeader
+                    separatorColor: "#adbec4"
+                    textColor: baseTextColor
+                    widthOwner: recMainDeviceProfiles
+                    columns: [
+                        { objectName: "headerSpecFreqType", widthProperty: "widthSpecFreqType", minimumWidth: minwidthSpecFreqType },
+                        { objectName: "headerSpecFreqStart", widthProperty: "widthSpecFreqStart", minimumWidth: minwidthSpecFreqStart },
+                        { objectName: "headerSpecFreqEnd", widthProperty: "widthSpecFreqEnd", minimumWidth: minwidthSpecFreqEnd }
+                    ]
                 }
             }
 
@@ -774,10 +780,15 @@ Item {
                 height: baseSmallRowHeight
                 color: "#5e6d72"
                 clip: true
-                Row {
-                    height: parent.height
-                    CustomResizeHeader { id: headerTXPower; objectName: "headerTXPower"; width: widthTXPowerHeader; minimumWidth: minwidthTXPowerHeader; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthTXPowerHeader = settingQML.resizedColumnWidth(widthTXPowerHeader, minimumWidth, movement) }
-                    CustomResizeHeader { id: headerIntermod; objectName: "headerIntermod"; width: widthIntermodHeader; minimumWidth: minwidthIntermodHeader; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthIntermodHeader = settingQML.resizedColumnWidth(widthIntermodHeader, minimumWidth, movement) }
+                KitHeaderRow {
+                    id: rowTXPowerHeader
+                    separatorColor: "#adbec4"
+                    textColor: baseTextColor
+                    widthOwner: recMainDeviceProfiles
+                    columns: [
+                        { objectName: "headerTXPower", widthProperty: "widthTXPowerHeader", minimumWidth: minwidthTXPowerHeader },
+                        { objectName: "headerIntermod", widthProperty: "widthIntermodHeader", minimumWidth: minwidthIntermodHeader }
+                    ]
                 }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#5F6265" }
             }

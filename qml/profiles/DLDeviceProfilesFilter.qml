@@ -515,61 +515,22 @@ Rectangle {
                                     height: baseSmallRowHeight
                                     color: "#5e6d72"
                                     clip: true
-                                    Row {
-                                        height: parent.height
-                                        CustomResizeHeader {
-                                            id: headerNumberInter
-                                            objectName: "headerNumberInter"
-                                            width: recMainDeviceProfiles.widthNumberInter
-                                            minimumWidth: recMainDeviceProfiles.minwidthNumberInter
-                                            itemColor: "#adbec4"
-                                            colorText: baseTextColor
-                                            onSeperatorMoved: recMainDeviceProfiles.widthNumberInter = settingQML.resizedColumnWidth(
-                                                                  recMainDeviceProfiles.widthNumberInter, minimumWidth, movement)
-                                        }
-                                        CustomResizeHeader {
-                                            id: headerNameInter
-                                            objectName: "headerNameInter"
-                                            width: recMainDeviceProfiles.widthNameInter
-                                            minimumWidth: recMainDeviceProfiles.minwidthNameInter
-                                            itemColor: "#adbec4"
-                                            colorText: baseTextColor
-                                            onSeperatorMoved: recMainDeviceProfiles.widthNameInter = settingQML.resizedColumnWidth(
-                                                                  recMainDeviceProfiles.widthNameInter, minimumWidth, movement)
-                                        }
-                                        CustomResizeHeader {
-                                            id: headerMoreRobustInter
-                                            objectName: "headerMoreRobustInter"
-                                            width: recMainDeviceProfiles.widthMoreRobustInter
-                                            minimumWidth: recMainDeviceProfiles.minwidthMoreRobustInter
-                                            itemColor: "#adbec4"
-                                            colorText: baseTextColor
-                                            text: recMainDeviceProfiles.subMoreRobustInter
-                                            onSeperatorMoved: recMainDeviceProfiles.widthMoreRobustInter = settingQML.resizedColumnWidth(
-                                                                  recMainDeviceProfiles.widthMoreRobustInter, minimumWidth, movement)
-                                        }
-                                        CustomResizeHeader {
-                                            id: headerStandardInter
-                                            objectName: "headerStandardInter"
-                                            width: recMainDeviceProfiles.widthStandardInter
-                                            minimumWidth: recMainDeviceProfiles.minwidthStandardInter
-                                            itemColor: "#adbec4"
-                                            colorText: baseTextColor
-                                            text: recMainDeviceProfiles.subStandardInter
-                                            onSeperatorMoved: recMainDeviceProfiles.widthStandardInter = settingQML.resizedColumnWidth(
-                                                                  recMainDeviceProfiles.widthStandardInter, minimumWidth, movement)
-                                        }
-                                        CustomResizeHeader {
-                                            id: headerMoreFrequencyInter
-                                            objectName: "headerMoreFrequencyInter"
-                                            width: recMainDeviceProfiles.widthMoreFrequencyInter
-                                            minimumWidth: recMainDeviceProfiles.minwidthMoreFrequencyInter
-                                            itemColor: "#adbec4"
-                                            colorText: baseTextColor
-                                            text: recMainDeviceProfiles.subMoreFrequencyInter
-                                            onSeperatorMoved: recMainDeviceProfiles.widthMoreFrequencyInter = settingQML.resizedColumnWidth(
-                                                                  recMainDeviceProfiles.widthMoreFrequencyInter, minimumWidth, movement)
-                                        }
+                                    KitHeaderRow {
+                                        separatorColor: "#adbec4"
+                                        textColor: baseTextColor
+                                        widthOwner: recMainDeviceProfiles
+                                        columns: [
+                                            { objectName: "headerNumberInter", widthProperty: "widthNumberInter",
+                                              minimumWidth: recMainDeviceProfiles.minwidthNumberInter },
+                                            { objectName: "headerNameInter", widthProperty: "widthNameInter",
+                                              minimumWidth: recMainDeviceProfiles.minwidthNameInter },
+                                            { objectName: "headerMoreRobustInter", text: recMainDeviceProfiles.subMoreRobustInter, widthProperty: "widthMoreRobustInter",
+                                              minimumWidth: recMainDeviceProfiles.minwidthMoreRobustInter },
+                                            { objectName: "headerStandardInter", text: recMainDeviceProfiles.subStandardInter, widthProperty: "widthStandardInter",
+                                              minimumWidth: recMainDeviceProfiles.minwidthStandardInter },
+                                            { objectName: "headerMoreFrequencyInter", text: recMainDeviceProfiles.subMoreFrequencyInter, widthProperty: "widthMoreFrequencyInter",
+                                              minimumWidth: recMainDeviceProfiles.minwidthMoreFrequencyInter }
+                                        ]
                                     }
                                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#5F6265" }
                                 }

@@ -57,6 +57,32 @@ Item {
         }
     }
 
+    // Columns set apart from the row: drawn wider than kept, sorted from the
+    // start, a larger name, a separator of their own.
+    property real widthColumnAddress: 100
+    property real widthColumnExtra: 40
+    property bool addressSorted: true
+
+    Component {
+        id: optionRowComponent
+        Item {
+            property alias row: optionRow
+            width: 600
+            height: 30
+            KitHeaderRow {
+                id: optionRow
+                widthOwner: root
+                separatorColor: "lightgray"
+                columns: [
+                    { objectName: "headerColumnAddress", text: "Address", widthProperty: "widthColumnAddress",
+                      width: root.widthColumnAddress + root.widthColumnExtra, minimumWidth: 50,
+                      sortable: true, sorted: root.addressSorted, fontSize: 20 },
+                    { objectName: "headerColumnPlain", text: "Plain", width: 80, separatorColor: "red" }
+                ]
+            }
+        }
+    }
+
     SignalSpy { id: clickSpy; signalName: "headerClicked" }
     SignalSpy { id: resizeSpy; signalName: "columnResized" }
 
@@ -65,6 +91,9 @@ Item {
         when: windowShown
 
         function init() {
+            root.widthColumnAddress = 100
+            root.widthColumnExtra = 40
+            root.addressSorted = true
             root.widthColumnName = 120
             root.widthColumnStart = 100
             root.widthColumnNote = 150
@@ -205,6 +234,74 @@ Item {
             compare(box.checked, true)
             // The click on the cell is the cell's, not a header click.
             compare(clickSpy.count, 0)
+        }
+
+        // A cell lies in its header as it would if written there by hand:
+        // its own size, placed by its own anchors, and the header hands it out.
+        function test_cellKeepsItsPlace() {
+            var row = makeRow()
+            var header = part(row, "headerColumnCheck")
+            var box = part(row, "allCheck")
+            compare(header.cellItem, box)
+            compare(box.parent, header)
+            compare(box.height, 14)
+            compare(box.x, (header.width - box.width) / 2)
+            compare(box.y, (header.height - box.height) / 2)
+            compare(part(row, "headerColumnName").cellItem, null)
+        }
+
+        function makeOptionRow() {
+            var holder = createTemporaryObject(optionRowComponent, root)
+            verify(holder !== null)
+            resizeSpy.target = holder.row
+            resizeSpy.clear()
+            return holder.row
+        }
+
+        function test_columnOptions_data() {
+            return [
+                { tag: "shown wider than kept", name: "headerColumnAddress", width: 140, fontSize: 20,
+                  separator: "lightgray", sorted: true, direction: 1 },
+                { tag: "plain", name: "headerColumnPlain", width: 80, fontSize: 12, separator: "red",
+                  sorted: false, direction: 2 }
+            ]
+        }
+
+        function test_columnOptions(data) {
+            var header = part(makeOptionRow(), data.name)
+            compare(header.width, data.width)
+            compare(part(header, "txtHeaderName").font.pixelSize, data.fontSize)
+            verify(Qt.colorEqual(part(header, "recSeparator").color, data.separator))
+            compare(header.sorted, data.sorted)
+            compare(header.sortDirection, data.direction)
+        }
+
+        // The drag changes the kept width from its own value; the header
+        // shows it plus the extra room.
+        function test_dragShownWiderColumn_data() {
+            return [
+                { tag: "wider", drag: 30, kept: 130 },
+                { tag: "narrower", drag: -20, kept: 80 },
+                { tag: "stops at minimum", drag: -80, kept: 50 }
+            ]
+        }
+
+        function test_dragShownWiderColumn(data) {
+            var header = part(makeOptionRow(), "headerColumnAddress")
+            var handle = part(header, "maResize")
+            mousePress(handle, 2, 15)
+            mouseMove(handle, 2 + data.drag, 15)
+            mouseRelease(handle, 2 + data.drag, 15)
+            compare(root.widthColumnAddress, data.kept)
+            compare(header.width, data.kept + 40)
+            compare(resizeSpy.signalArguments[resizeSpy.count - 1][2], data.kept)
+        }
+
+        function test_startSortFlipsOnClick() {
+            var header = part(makeOptionRow(), "headerColumnAddress")
+            mouseClick(header, 20, 15)
+            compare(header.sorted, false)
+            compare(header.sortDirection, 2)
         }
     }
 }
