@@ -12,9 +12,10 @@ import QtQuick 2.15
 //   minimumWidth   the narrowest the handle makes the column (default 0)
 //   resizable      false: no handle, no separator (default true)
 //   sortable       true: the sort arrow shows and flips on each click
-//   sorted         the sort state the header starts with (default false);
-//                  sortDirection follows it (1 sorted, 2 not) and a click
-//                  flips both as on any header
+//   sorted         the header's sorted flag before the first click (default
+//                  false); each click flips it
+//   sortDirection  the arrow before the first click: 1 up, 2 down (default
+//                  2); each click flips it
 //   fontSize       the size of this column's name (default the row's)
 //   separatorColor this column's separator (default the row's)
 //   visible        false: the column is left out of the row
@@ -127,7 +128,7 @@ Row {
             resizable: column.resizable !== false
             haveSortImage: column.sortable === true
             sorted: column.sorted === true
-            sortDirection: column.sorted === true ? 1 : 2
+            sortDirection: column.sortDirection === 1 ? 1 : 2
             visible: column.visible !== false
             itemColor: column.separatorColor !== undefined ? column.separatorColor : kitHeaderRow.separatorColor
             colorText: kitHeaderRow.textColor

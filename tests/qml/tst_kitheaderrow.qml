@@ -76,7 +76,7 @@ Item {
                 columns: [
                     { objectName: "headerColumnAddress", text: "Address", widthProperty: "widthColumnAddress",
                       width: root.widthColumnAddress + root.widthColumnExtra, minimumWidth: 50,
-                      sortable: true, sorted: root.addressSorted, fontSize: 20 },
+                      sortable: true, sorted: root.addressSorted, sortDirection: root.addressSorted ? 1 : 2, fontSize: 20 },
                     { objectName: "headerColumnPlain", text: "Plain", width: 80, separatorColor: "red" }
                 ]
             }
