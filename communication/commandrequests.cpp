@@ -13,8 +13,9 @@ void CommandRequests::noteSent(const QString &address, const QString &word, bool
     QList<Sent> &sent = m_sent[address];
     if (sent.size() >= MaxPendingPerAddress)
         release(sent.takeFirst().request);
+    const quint64 number = m_numbers[address]++;
     if (own) {
-        sent.append(Sent{word, 0});
+        sent.append(Sent{word, 0, number});
         return;
     }
     if (!m_open) {
@@ -31,7 +32,7 @@ void CommandRequests::noteSent(const QString &address, const QString &word, bool
             },
             Qt::QueuedConnection);
     }
-    sent.append(Sent{word, m_current});
+    sent.append(Sent{word, m_current, number});
     ++m_outstanding[m_current];
 }
 
@@ -90,6 +91,14 @@ int CommandRequests::pendingCount() const
     for (const QList<Sent> &sent : m_sent)
         count += sent.size();
     return count;
+}
+
+quint64 CommandRequests::firstPendingNumber(const QString &address) const
+{
+    const auto it = m_sent.constFind(address);
+    if (it == m_sent.constEnd() || it.value().isEmpty())
+        return nextNumber(address);
+    return it.value().first().number;
 }
 
 void CommandRequests::release(quint64 request)

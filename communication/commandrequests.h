@@ -51,6 +51,13 @@ public:
     // Commands noted and not yet answered or dropped (tests).
     int pendingCount() const;
 
+    // The commands of each address are numbered from 0 in the order they
+    // were noted. The number the next one noted for the address will have.
+    quint64 nextNumber(const QString &address) const { return m_numbers.value(address); }
+    // The number of the address's oldest command not yet answered or dropped
+    // (nextNumber when there is none): those numbered below it are finished.
+    quint64 firstPendingNumber(const QString &address) const;
+
     // Commands remembered per address at most: a device that never answers is
     // timed out long before, this only bounds a fault.
     static constexpr int MaxPendingPerAddress = 4096;
@@ -60,11 +67,13 @@ private:
     {
         QString word;
         quint64 request = 0; // 0: the program's own
+        quint64 number = 0;  // among the address's commands
     };
 
     void release(quint64 request);
 
     QHash<QString, QList<Sent>> m_sent; // by address, in send order
+    QHash<QString, quint64> m_numbers;  // by address: commands noted so far
     QHash<quint64, int> m_outstanding;  // commands of each request not yet answered
     QSet<quint64> m_failed;             // requests whose failure was told
     quint64 m_current = 0;

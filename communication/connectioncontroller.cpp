@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <limits>
+
 namespace {
 const char *timeoutReasonText(int reason)
 {
@@ -175,6 +177,16 @@ bool ConnectionController::timeoutFailsRequest(const QString &ip) const
     return !m_harmlessTimeouts.contains(ip.trimmed());
 }
 
+quint64 ConnectionController::nextCommandNumber(const QString &ip) const
+{
+    return m_requests->nextNumber(ip.trimmed());
+}
+
+quint64 ConnectionController::firstCommandKept(const QString &ip) const
+{
+    return m_keptByTimeout.value(ip.trimmed(), std::numeric_limits<quint64>::max());
+}
+
 void ConnectionController::send(const QString &ip, const QString &word, const QList<QString> &values)
 {
     if (m_shutDown)
@@ -215,7 +227,9 @@ void ConnectionController::onResponseTimeout(const QString &ip, const QString &w
                  << "): the request failed";
     if (!failsRequest)
         m_harmlessTimeouts.insert(address);
+    m_keptByTimeout.insert(address, m_requests->firstPendingNumber(address));
     emit tcpResponseTimeout(ip, word, reason);
+    m_keptByTimeout.remove(address);
     m_harmlessTimeouts.remove(address);
 }
 

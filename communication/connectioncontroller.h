@@ -5,6 +5,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -67,6 +68,15 @@ public:
     // it drops held one of a request whose failure was not told yet (or
     // none the controller noted). True at any other time.
     bool timeoutFailsRequest(const QString &ip) const;
+    // The commands queued for each address are numbered from 0 in order
+    // (those refused here without sending them included): the number the
+    // next command queued for the address will have.
+    quint64 nextCommandNumber(const QString &ip) const;
+    // While tcpResponseTimeout of the address is emitted: the number of its
+    // oldest command the time-out did not drop (queued after the connection
+    // gave up, still on its way); those numbered below it were dropped. At
+    // any other time the highest number: a time-out drops every command.
+    quint64 firstCommandKept(const QString &ip) const;
 
     // ---- Queries ----
     void getModelParameterInfo(const QString &ip);
@@ -299,6 +309,7 @@ private:
     DeviceReplyRouter *m_replyRouter = nullptr;
     CommandRequests *m_requests = nullptr;
     int m_ownCommandDepth = 0;
-    QSet<QString> m_harmlessTimeouts; // addresses whose time-out is being emitted and fails no request
+    QSet<QString> m_harmlessTimeouts;        // addresses whose time-out is being emitted and fails no request
+    QHash<QString, quint64> m_keptByTimeout; // addresses whose time-out is being emitted: firstCommandKept
     bool m_shutDown = false;
 };

@@ -62,6 +62,7 @@ void DeviceReplyRouter::expect(const QString &address, const QString &word, cons
     entry.context = context;
     entry.handler = std::move(handler);
     entry.dropped = std::move(dropped);
+    entry.command = m_controller->nextCommandNumber(address);
     m_pending[normalizedAddress(address)].append(entry);
     ensureConnected(word);
     ensureConnected(QString());
@@ -127,12 +128,26 @@ void DeviceReplyRouter::deliver(const Reply &reply)
 
 void DeviceReplyRouter::onTimeout(const QString &address, const QString &word, int reason)
 {
-    const QString key = normalizedAddress(address);
-    if (!m_pending.contains(key))
+    auto it = m_pending.find(normalizedAddress(address));
+    if (it == m_pending.end())
         return;
-    SPL_TRACE << address << " did not answer " << word << " (reason " << reason
-              << "); its pending replies are dropped";
-    dropAddress(address);
+    // Only the commands the connection dropped: one queued after that is
+    // still on its way.
+    const quint64 kept = m_controller->firstCommandKept(address);
+    QList<Entry> &entries = it.value();
+    int count = 0;
+    while (count < entries.size() && entries.at(count).command < kept)
+        ++count;
+    if (count == 0)
+        return;
+    const QList<Entry> dropped = entries.mid(0, count);
+    entries.erase(entries.begin(), entries.begin() + count);
+    if (entries.isEmpty())
+        m_pending.erase(it);
+    releaseUnusedConnections();
+    SPL_TRACE << address << " did not answer " << word << " (reason " << reason << "); " << dropped.size()
+              << " pending replies dropped";
+    runDropped(dropped);
 }
 
 void DeviceReplyRouter::onUnanswered(const QString &address, const QString &word, const QString &code)

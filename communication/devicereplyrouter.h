@@ -27,8 +27,9 @@ class ConnectionController;
 // answered (the device refused them) and are dropped. A refusal that reaches
 // no answer signal (a busy device, a refused query) drops the oldest entry of
 // its word and those before it. A time-out of an address empties the
-// layer's queue of that address, and with it every pending entry of the
-// address.
+// layer's queue of that address, and with it drops the pending entries of the
+// commands that queue held; a command queued after the connection gave up,
+// before its time-out is taken here, is still on its way and keeps its entry.
 //
 // The router is connected to a response signal of the connection controller
 // only while an entry of that word is pending, and to the time-out signal only
@@ -81,6 +82,7 @@ private:
         QPointer<QObject> context;
         Handler handler;
         DropHandler dropped;
+        quint64 command = 0; // the number of its command (ConnectionController::nextCommandNumber)
     };
 
     void deliver(const Reply &reply);

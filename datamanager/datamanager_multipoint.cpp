@@ -253,11 +253,15 @@ void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
         Channel *channel = unit->findChannelByRx(info.rx);
         if (!channel || !unit->matchedStatus() || !m_connectionController)
             return;
-        // The answer changes nothing; its entry goes with it.
-        replyRouter()->expect(unit->ipAddress().trimmed(), QStringLiteral("rmute"), QString(), unit,
+        // The answer changes nothing; its entry goes with it. The group's
+        // decision is the program's own: no user asked for it.
+        const QString address = unit->ipAddress().trimmed();
+        replyRouter()->expect(address, QStringLiteral("rmute"), QString(), unit,
                               [](const DeviceReplyRouter::Reply &) {});
-        m_connectionController->requestMute(unit->ipAddress().trimmed(), channel->rx(), QStringLiteral("0"),
-                                            QString::number(info.mute), QStringLiteral("0"));
+        m_connectionController->sendOwnCommands([this, &address, channel, &info] {
+            m_connectionController->requestMute(address, channel->rx(), QStringLiteral("0"),
+                                                QString::number(info.mute), QStringLiteral("0"));
+        });
         return;
     }
 }

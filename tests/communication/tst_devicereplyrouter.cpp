@@ -13,6 +13,7 @@
 #include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -113,6 +114,8 @@ private slots:
     void goneContextIsSkipped();
     void removedConnectionDropsItsReplies();
     void silentDeviceTimesOut();
+    void commandQueuedWhileATimeOutIsOnItsWay_data();
+    void commandQueuedWhileATimeOutIsOnItsWay();
     void twoSendersEachTakeTheirOwnReply();
 
 private:
@@ -291,6 +294,58 @@ void TestDeviceReplyRouter::silentDeviceTimesOut()
     m_controller->changeCHParameterSetting(kSilent, {QStringLiteral("1"), QStringLiteral("\"Vocal   \"")});
     QTRY_VERIFY_WITH_TIMEOUT(dropped, 15000);
     QVERIFY(!answered);
+    QCOMPARE(router->pendingCount(), 0);
+    QCOMPARE(watchedConnections(), m_baseline);
+}
+
+// The connection of a silent unit gives up on a write while this thread is
+// busy; before its report comes, a second command is queued, and the unit
+// answers that one. The time-out ends the wait of the first command alone:
+// the second takes its own answer.
+void TestDeviceReplyRouter::commandQueuedWhileATimeOutIsOnItsWay_data()
+{
+    QTest::addColumn<QString>("word");
+
+    QTest::newRow("a write of the same word") << QStringLiteral("sprch");
+    QTest::newRow("a query of the program's own") << QStringLiteral("gnetw");
+}
+
+void TestDeviceReplyRouter::commandQueuedWhileATimeOutIsOnItsWay()
+{
+    QFETCH(QString, word);
+    const QList<QString> kChannelWrite{"1", "\"Vox 1   \"", "0", "0", "0", "8273", "1", "", "3", "5", "1"};
+    const int replyTimeoutMs = 300;
+    const ScopedReplyTimeout shortWait(replyTimeoutMs);
+    QString error;
+    std::unique_ptr<DeviceEmulator> device = startEmulator(receiverConfig(kSilent), &error);
+    QVERIFY2(device, qPrintable(error));
+    // Silent on the first write and on its one repetition.
+    device->setFault(QStringLiteral("sprch"), DeviceEmulator::Fault::silent(), 2);
+
+    DeviceReplyRouter *router = m_controller->replyRouter();
+    QStringList seen;
+    QObject context;
+    auto wait = [&](const QString &name, const QString &waitWord) {
+        router->expect(
+            kSilent, waitWord, QString(), &context,
+            [&seen, name](const DeviceReplyRouter::Reply &reply) {
+                seen << name + (reply.success ? QStringLiteral(" answered") : QStringLiteral(" refused"));
+            },
+            [&seen, name]() { seen << name + QStringLiteral(" dropped"); });
+    };
+    expectFailureTrace(kSilent + QStringLiteral(" did not answer sprch (no reply)"));
+    wait(QStringLiteral("first"), QStringLiteral("sprch"));
+    m_controller->changeCHParameterSetting(kSilent, kChannelWrite);
+    // Sent twice without answer, then dropped by the connection's thread,
+    // while this one does not take the report yet.
+    QThread::msleep(2 * replyTimeoutMs + 2000);
+    wait(QStringLiteral("second"), word);
+    if (word == QLatin1String("gnetw"))
+        m_controller->sendOwnCommands([this] { m_controller->getNetworkSetting(kSilent); });
+    else
+        m_controller->changeCHParameterSetting(kSilent, kChannelWrite);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 15000);
+    QCOMPARE(seen, (QStringList{QStringLiteral("first dropped"), QStringLiteral("second answered")}));
     QCOMPARE(router->pendingCount(), 0);
     QCOMPARE(watchedConnections(), m_baseline);
 }

@@ -19,6 +19,7 @@
 #include "tests/support/replytimeout.h"
 #include "tests/support/testnetwork.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -81,6 +82,8 @@ private slots:
     void channelListAssignment();
     void muteDecisionGoesToLinkedUnitOnly_data();
     void muteDecisionGoesToLinkedUnitOnly();
+    void unansweredMuteDecisionTellsNobody_data();
+    void unansweredMuteDecisionTellsNobody();
 
 private:
     Device *addUnit(int id, const QString &ip, const QString &band, int channels, bool matched);
@@ -426,6 +429,46 @@ void TestMultipointChanges::muteDecisionGoesToLinkedUnitOnly()
     QVERIFY(m_emulator->waitForLines(1, QStringLiteral("gilog"), 20000));
     QCOMPARE(paramsOf(*m_emulator, QStringLiteral("rmute")), sent);
     QCOMPARE(m_emulator->isMuted(QStringLiteral("2")), !sent.isEmpty());
+}
+
+// The group's decision is the program's own: when the unit refuses the mute
+// or stays silent on it, no request of the user's failed and nobody is told.
+void TestMultipointChanges::unansweredMuteDecisionTellsNobody_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("refused") << false;
+    QTest::newRow("unanswered") << true;
+}
+
+void TestMultipointChanges::unansweredMuteDecisionTellsNobody()
+{
+    QFETCH(bool, silent);
+    const ScopedReplyTimeout shortWait(300);
+    QVERIFY(startEmulator(2));
+    addUnit(1, kLinkedIp, QStringLiteral("G1"), 2, true);
+    if (silent) {
+        m_emulator->setFault(QStringLiteral("rmute"), DeviceEmulator::Fault::silent());
+    } else {
+        m_emulator->setFault(QStringLiteral("rmute"), DeviceEmulator::Fault::nak(4));
+        expectFailureTrace(QStringLiteral("refused rmute with code \"4\""));
+    }
+    QSignalSpy errors(m_controller.get(), &ConnectionController::deviceError);
+    QList<bool> timeoutsFailing;
+    const QMetaObject::Connection noted =
+        connect(m_controller.get(), &ConnectionController::tcpResponseTimeout, this,
+                [this, &timeoutsFailing](const QString &ip) {
+                    timeoutsFailing << m_controller->timeoutFailsRequest(ip);
+                });
+    MultiPointData::rssiInfo_str decision;
+    decision.ipAddress = kLinkedIp;
+    decision.rx = QStringLiteral("2");
+    decision.rssi = -60;
+    decision.mute = 1;
+    m_dm->timeoutChangeMute(decision);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 20000);
+    disconnect(noted);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(timeoutsFailing, silent ? QList<bool>{false} : QList<bool>{});
 }
 
 QTEST_MAIN(TestMultipointChanges)

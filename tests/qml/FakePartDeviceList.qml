@@ -58,9 +58,19 @@ FakePartController {
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
     // The unsynced devices window: unmatchedCategories holds the category
-    // records of found devices (DeviceListRecords.categories(...)).
+    // records of found devices (DeviceListRecords.categories(...)). As the
+    // controller, a call without the sort answers new category records of
+    // the same devices; a call with it, those of the call before (the ones
+    // the sort arranged), until unmatchedCategories changes.
     property var unmatchedCategories: []
-    function unmatchedDeviceCategory(haveSort) { return _call("unmatchedDeviceCategory", arguments, unmatchedCategories) }
+    property var _unmatchedAnswer: null
+    onUnmatchedCategoriesChanged: _unmatchedAnswer = null
+    function unmatchedDeviceCategory(haveSort) { return _call("unmatchedDeviceCategory", arguments, _unmatchedCategoryAnswer(haveSort)) }
+    function _unmatchedCategoryAnswer(haveSort) {
+        if (!haveSort || _unmatchedAnswer === null)
+            _unmatchedAnswer = DeviceListRecords.copyCategories(unmatchedCategories)
+        return _unmatchedAnswer
+    }
     function selectDeviceOnUnmatchedDeviceDetected(id) { return _call("selectDeviceOnUnmatchedDeviceDetected", arguments, undefined) }
     function changeDragCursor(isNew, id, modelBand, ipInput, category, macAddress, deviceID) { return _call("changeDragCursor", arguments, undefined) }
     function sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category) { _call("sortDeviceOfCategoryUnmatchedDeviceDetected", arguments, undefined); sortDeviceOfUnmatchedDeviceDetectedChanged() }

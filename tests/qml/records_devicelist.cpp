@@ -14,9 +14,10 @@
 // 0) the unit has on, cells lists [group index, channel index, MHz]; a
 // channel description may carry group and channel texts.
 //
-// returns a list of CategoryDevice records; a device listed again by id in a
-// later call is the same Device record (as the controller hands back the
-// device list's own records), so flags written on it survive a reload.
+// returns a list of CategoryDevice records (copyCategories(list) makes new ones
+// of the same devices); a device listed again by id in a later call is the
+// same Device record (as the controller hands back the device list's own
+// records), so flags written on it survive a reload.
 // The records belong to the singleton; clear() drops them all.
 
 #include <QCoreApplication>
@@ -51,6 +52,23 @@ public:
             for (const QVariant &d : map.value("devices").toList())
                 devices.append(device(d.toMap(), category->categoryName()));
             category->setSubDevice(devices);
+            out.append(QVariant::fromValue<QObject *>(category));
+        }
+        return out;
+    }
+
+    // New category records of the same names holding the same device
+    // records, as the controller builds its categories again when asked.
+    Q_INVOKABLE QVariantList copyCategories(const QVariantList &categories)
+    {
+        QVariantList out;
+        for (const QVariant &entry : categories) {
+            auto *source = qobject_cast<CategoryDevice *>(entry.value<QObject *>());
+            if (!source)
+                continue;
+            auto *category = new CategoryDevice(this);
+            category->setCategoryName(source->categoryName());
+            category->setSubDevice(source->getDevices());
             out.append(QVariant::fromValue<QObject *>(category));
         }
         return out;

@@ -154,10 +154,13 @@ UnsyncedTestCase {
             }
         }
         var row = inRow(80, "device")
-        mousePress(row, 200, row.height / 2)
+        // The drag reloads the list (new records, rows built anew): the
+        // pointer is released where it was pressed.
+        var at = row.mapToItem(udd, 200, row.height / 2)
+        mousePress(udd, at.x, at.y)
         // Held until the hold has fired: a loaded machine may run the hold timer late.
         tryVerify(function () { return appController._callsTo("changeDragCursor").length > 0 }, 2000)
-        mouseRelease(row, 200, row.height / 2)
+        mouseRelease(udd, at.x, at.y)
         compare(callNames(["selectDevice", "windowUnmatched", "changeDragCursor", "unmatchedDeviceCategory"]),
                 ["selectDeviceOnUnmatchedDeviceDetected", "windowUnmatchedDetectedDevice.requestActivate",
                  "changeDragCursor", "unmatchedDeviceCategory"])
@@ -187,14 +190,16 @@ UnsyncedTestCase {
         tryVerify(function () { return !gathering.running }, waitTimeout, "the window's first moment is over")
         appController._clearCalls()
         var row = inRow(80, "device")
-        mousePress(row, 200, row.height / 2)
+        // A drag reloads the list: the pointer is released where it was pressed.
+        var at = row.mapToItem(udd, 200, row.height / 2)
+        mousePress(udd, at.x, at.y)
         appController[data.signal]()
         compare(appController._callsTo("unmatchedDeviceCategory"), [], "no reload under the press")
         verify(inRow(80, "device") === row, "the pressed row stays")
         if (data.hold)
             tryVerify(function () { return appController._callsTo("changeDragCursor").length > 0 }, 2000,
                       "the hold starts the drag")
-        mouseRelease(row, 200, row.height / 2)
+        mouseRelease(udd, at.x, at.y)
         tryVerify(function () { return appController._callsTo("unmatchedDeviceCategory").length > 0 }, waitTimeout,
                   "the list is rebuilt once the press ends")
         tryVerify(function () { return !gathering.running }, waitTimeout, "the moment of gathering ends")
@@ -244,10 +249,12 @@ UnsyncedTestCase {
     function test_held_press_on_a_charger_sends_the_model_alone() {
         makeWindow()
         var row = inRow(70, "device")
-        mousePress(row, 200, row.height / 2)
+        // The drag reloads the list: the pointer is released where it was pressed.
+        var at = row.mapToItem(udd, 200, row.height / 2)
+        mousePress(udd, at.x, at.y)
         // Held until the hold has fired: a loaded machine may run the hold timer late.
         tryVerify(function () { return appController._callsTo("changeDragCursor").length > 0 }, 2000)
-        mouseRelease(row, 200, row.height / 2)
+        mouseRelease(udd, at.x, at.y)
         compare(appController._callsTo("changeDragCursor"),
                 [[true, 70, "KLV-PWR6N", "192.168.0.70", "Battery Charger", "m70", 7]])
     }
