@@ -14,6 +14,9 @@ Rectangle {
     property alias txtHeaderTitle: txtHeaderTitle
     property real titleX: 10 * widthScale
     property alias titleObjectName: txtHeaderTitle.objectName
+    // The name at its own height, centred in the row on a whole pixel row,
+    // rather than filling the row (where it may sit half a pixel off).
+    property bool titleOnWholePixel: false
     // The area of the close picture, which takes the focus on a close.
     readonly property Item closeArea: closeImage.area
     property string closeObjectName: ""
@@ -29,6 +32,8 @@ Rectangle {
     property bool foldable: false
     property bool folded: false
     property string foldObjectName: ""
+    // Whether the fold picture takes clicks (while foldable).
+    property bool foldEnabled: true
     property real foldWidth: 15 * widthScale
     property real foldHeight: 15 * heightScale
     // The gap between the fold and the close picture.
@@ -96,7 +101,9 @@ Rectangle {
             id: txtHeaderTitle
             objectName: "txtHeaderTitle"
             x: titleBar.titleX
-            height: parent.height
+            height: titleBar.titleOnWholePixel ? implicitHeight : parent.height
+            anchors.verticalCenter: titleBar.titleOnWholePixel ? parent.verticalCenter : undefined
+            anchors.alignWhenCentered: true
         }
 
         KitPictureButton {
@@ -112,7 +119,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             mipmap: true
             source: titleBar.folded ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
-            areaEnabled: titleBar.foldable
+            areaEnabled: titleBar.foldable && titleBar.foldEnabled
             areaObjectName: titleBar.foldAreaObjectName
             onClicked: titleBar.foldClicked()
         }

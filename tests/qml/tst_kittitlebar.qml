@@ -149,6 +149,51 @@ Item {
             compare(bar.txtHeaderTitle.mapToItem(bar, 0, 0).y, data.radius)
         }
 
+        // The name fills its row, or sits at its own height centred in the
+        // row on a whole pixel row, whether its height leaves an even or an
+        // odd number of pixels in the row.
+        function test_titleRow_data() {
+            return [
+                { tag: "filling the row", whole: false, size: 10, radius: 0 },
+                { tag: "on a whole pixel", whole: true, size: 10, radius: 0 },
+                { tag: "on a whole pixel, one size larger", whole: true, size: 11, radius: 0 },
+                { tag: "on a whole pixel, rounded corners", whole: true, size: 10, radius: 3 }
+            ]
+        }
+
+        function test_titleRow(data) {
+            var bar = make({ titleOnWholePixel: data.whole, radius: data.radius })
+            var label = bar.txtHeaderTitle
+            label.text = "Walk Test"
+            label.font.pixelSize = data.size
+            var top = label.mapToItem(bar, 0, 0).y - data.radius
+            if (!data.whole) {
+                compare(top, 0)
+                compare(label.height, 30)
+                return
+            }
+            compare(label.height, label.implicitHeight)
+            compare(top, Math.floor(top))
+            verify(Math.abs(top + label.height / 2 - 15) <= 0.5, "centre " + (top + label.height / 2))
+        }
+
+        // The fold picture takes clicks only while the bar folds and it is
+        // enabled.
+        function test_foldEnabled_data() {
+            return [
+                { tag: "enabled", enabled: true, folds: 1 },
+                { tag: "not enabled", enabled: false, folds: 0 }
+            ]
+        }
+
+        function test_foldEnabled(data) {
+            var bar = make({ foldable: true, foldEnabled: data.enabled })
+            var picture = findChild(bar, "imgFold")
+            verify(picture.visible)
+            mouseClick(picture, picture.width / 2, picture.height / 2)
+            compare(foldSpy.count, data.folds)
+        }
+
         // The whole strip, the name's row included, is in the bar's colour.
         function test_colour_data() {
             return [
