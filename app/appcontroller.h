@@ -809,6 +809,9 @@ public slots:
     // and, when given, into low..high (FrequencyEntry::normalized).
     double normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
                                bool correctAgain = true, double low = qQNaN(), double high = qQNaN()) const;
+    // Two frequencies in MHz that name the same grid point
+    // (FrequencyUnits::sameFrequency).
+    bool sameFrequency(double a, double b) const;
     // The key of a model and band in the model-band tables ("MODEL_BAND").
     QString modelBandKey(QString modelName, QString bandName) const;
     bool isValidFreq(double inFreq, QString strModelBand = QString());

@@ -4,6 +4,7 @@
 #include "appcontroller.h"
 
 #include "common/constants.h"
+#include "common/frequencyunits.h"
 #include "common/trace.h"
 #include "datamanager/datamanager.h"
 #include "datamanager/frequencyentry.h"
@@ -279,6 +280,11 @@ double AppController::normalizedFrequency(double typed, bool isRangeType, bool i
                                           bool correctAgain, double low, double high) const
 {
     return FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand, correctAgain, low, high);
+}
+
+bool AppController::sameFrequency(double a, double b) const
+{
+    return FrequencyUnits::sameFrequency(a, b);
 }
 
 QString AppController::modelBandKey(QString modelName, QString bandName) const

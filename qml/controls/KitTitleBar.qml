@@ -4,7 +4,9 @@ import QtQuick 2.15
 // the left, the fold picture (where the window folds) and the close picture
 // at the right, on the dark strip; none where the system draws the title
 // (macOS, unless the window draws its own there too). A window with rounded
-// corners sets radius: the strip grows by it above the row of the name.
+// corners sets radius: the strip grows by it above the row of the name,
+// unless radiusAboveRow is off (the strip is then the row, its four corners
+// rounded).
 // With hostWindow set, dragging the bar moves that window (by the system's
 // own move where the platform offers one). Items declared in it (a drag
 // area of the owner's) lie under the name and the pictures.
@@ -14,6 +16,16 @@ Rectangle {
     property alias txtHeaderTitle: txtHeaderTitle
     property real titleX: 10 * widthScale
     property alias titleObjectName: txtHeaderTitle.objectName
+    // The name at its own height, centred in the row on a whole pixel row,
+    // rather than filling the row (where it may sit half a pixel off).
+    property bool titleOnWholePixel: false
+    // The name at its own height, centred in the row (it may sit half a
+    // pixel off).
+    property bool titleCentred: false
+    // The height of the row of the name and the pictures.
+    property real rowHeight: baseButtonHeight
+    // Off: the strip is the row itself, rounded at all four corners.
+    property bool radiusAboveRow: true
     // The area of the close picture, which takes the focus on a close.
     readonly property Item closeArea: closeImage.area
     property string closeObjectName: ""
@@ -29,6 +41,8 @@ Rectangle {
     property bool foldable: false
     property bool folded: false
     property string foldObjectName: ""
+    // Whether the fold picture takes clicks (while foldable).
+    property bool foldEnabled: true
     property real foldWidth: 15 * widthScale
     property real foldHeight: 15 * heightScale
     // The gap between the fold and the close picture.
@@ -51,7 +65,7 @@ Rectangle {
     signal dragReleased()
 
     width: parent.width
-    height: systemDrawsTitle ? 0 : baseButtonHeight + radius
+    height: systemDrawsTitle ? 0 : rowHeight + (radiusAboveRow ? radius : 0)
     visible: !systemDrawsTitle
     color: "#202A32"
 
@@ -87,16 +101,19 @@ Rectangle {
     }
 
     Rectangle {
-        y: titleBar.radius
+        y: titleBar.radiusAboveRow ? titleBar.radius : 0
         width: parent.width
-        height: baseButtonHeight
-        color: titleBar.color
+        height: titleBar.rowHeight
+        color: titleBar.radiusAboveRow ? titleBar.color : "transparent"
 
         KitLabel {
             id: txtHeaderTitle
             objectName: "txtHeaderTitle"
             x: titleBar.titleX
-            height: parent.height
+            readonly property bool centred: titleBar.titleOnWholePixel || titleBar.titleCentred
+            height: centred ? implicitHeight : parent.height
+            anchors.verticalCenter: centred ? parent.verticalCenter : undefined
+            anchors.alignWhenCentered: titleBar.titleOnWholePixel
         }
 
         KitPictureButton {
@@ -112,7 +129,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             mipmap: true
             source: titleBar.folded ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
-            areaEnabled: titleBar.foldable
+            areaEnabled: titleBar.foldable && titleBar.foldEnabled
             areaObjectName: titleBar.foldAreaObjectName
             onClicked: titleBar.foldClicked()
         }

@@ -88,52 +88,20 @@ Rectangle {
         color: "#2A373E"
         radius: 3 * widthScale
 
-        Rectangle {
+        KitTitleBar {
             id: inputPWDTitleBar
             objectName: "inputPWDTitleBar"
             width: recInputPassword.width
-            height: baseButtonHeight
-            color: "#202A32"
             radius: recInputPassword.radius
-
-            MouseArea {
-                id: dragArea
-                objectName: "dragArea"
-                property var clickPos
-                property bool systemMove: false
-                anchors.fill: parent
-                onPressed: {
-                    systemMove = windowLimitFunctionPassword.startSystemMove()
-                    clickPos = Qt.point(mouse.x, mouse.y)
-                }
-                onPositionChanged: {
-                    if (systemMove || !pressed)
-                        return
-                    windowLimitFunctionPassword.x += mouse.x - clickPos.x
-                    windowLimitFunctionPassword.y += mouse.y - clickPos.y
-                }
-                onReleased: systemMove = false
-            }
-
-            KitLabel {
-                id: txtInputPWDHeaderTitle
-                objectName: "txtInputPWDHeaderTitle"
-                x: 10 * widthScale
-                height: inputPWDTitleBar.height
-                text: subInputPWDHeaderTitle
-            }
-
-            KitPictureButton {
-                id: imgInputPWDCloseButton
-                objectName: "imgInputPWDCloseButton"
-                accessibleName: qsTranslate("KitControls", "Close")
-                source: "qrc:/resource/CloseIcon.png"
-                height: inputPWDTitleBar.height
-                fillMode: Image.PreserveAspectFit
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                onClicked: windowLimitFunctionPassword.close()
-            }
+            radiusAboveRow: false
+            systemDrawsTitle: false
+            hostWindow: windowLimitFunctionPassword
+            dragAreaObjectName: "dragArea"
+            titleObjectName: "txtInputPWDHeaderTitle"
+            txtHeaderTitle.text: subInputPWDHeaderTitle
+            squareCloseIcon: false
+            closeObjectName: "imgInputPWDCloseButton"
+            onCloseClicked: windowLimitFunctionPassword.close()
         }
 
         Item {

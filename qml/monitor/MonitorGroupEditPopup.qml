@@ -15,7 +15,7 @@ Menu {
     property bool okCentred: true
 
     property alias recEditGroupSub: recEditGroupSub
-    property alias txtMonitorGroupSetting: txtMonitorGroupSetting
+    property alias txtMonitorGroupSetting: editGroupTitle.txtHeaderTitle
     property alias txtNameG: txtNameG
     property alias ftInputG: ftInputG
     property alias txtColor: txtColor
@@ -43,45 +43,21 @@ Menu {
         color: "#3d474c"
         radius: 2 * widthScale
 
-        Rectangle {
+        KitTitleBar {
             id: editGroupTitle
             objectName: "editGroupTitle"
             width: parent.width
-            height: 25 * heightScale
-            color: "#202A32"
+            rowHeight: 25 * heightScale
             radius: 2 * widthScale
-
-            MouseArea {
-                property point pressPos: Qt.point(0, 0)
-                anchors.fill: parent
-                onPressed: pressPos = Qt.point(mouse.x, mouse.y)
-                onPositionChanged: {
-                    menuEditGroupPopup.x += mouse.x - pressPos.x
-                    menuEditGroupPopup.y += mouse.y - pressPos.y
-                }
-            }
-
-            Text {
-                id: txtMonitorGroupSetting
-                objectName: "txtMonitorGroupSetting"
-                x: 5 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-
-            KitPictureButton {
-                objectName: "imgCloseEditGroupWindow"
-                accessibleName: qsTranslate("KitControls", "Close")
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-                height: parent.height
-                width: height
-                anchors.right: parent.right
-                anchors.rightMargin: 5 * widthScale
-
-                onClicked: menuEditGroupPopup.closeClicked()
-            }
+            radiusAboveRow: false
+            systemDrawsTitle: false
+            hostWindow: menuEditGroupPopup
+            titleObjectName: "txtMonitorGroupSetting"
+            titleX: 5 * widthScale
+            titleCentred: true
+            closeObjectName: "imgCloseEditGroupWindow"
+            closeRightMargin: 5 * widthScale
+            onCloseClicked: menuEditGroupPopup.closeClicked()
         }
 
         Text {

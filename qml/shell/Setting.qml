@@ -700,7 +700,7 @@ Item {
 
     // Two frequencies in MHz that name the same grid point.
     function sameFrequency(a, b) {
-        return Math.abs(a - b) < 0.001
+        return appController.sameFrequency(Number(a), Number(b))
     }
 
     // A text too long for a field of maximum bytes (UTF-8).

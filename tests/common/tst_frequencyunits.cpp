@@ -68,6 +68,11 @@ void TestFrequencyUnits::sameFrequency_data()
     QTest::newRow("equal") << 470.125 << 470.125 << true;
     QTest::newRow("within tolerance") << 470.125 << 470.1255 << true;
     QTest::newRow("one kHz apart") << 470.125 << 470.126 << false;
+    QTest::newRow("one kHz apart, larger first") << 1999.999 << 1999.998 << false;
+    QTest::newRow("computed on the way") << 470.1 + 0.025 << 470.125 << true;
+    QTest::newRow("25 kHz apart") << 470.125 << 470.15 << false;
+    QTest::newRow("both not set") << -1.0 << -1.0 << true;
+    QTest::newRow("one not set") << -1.0 << 470.125 << false;
 }
 
 void TestFrequencyUnits::sameFrequency()

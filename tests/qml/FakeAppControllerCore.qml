@@ -362,6 +362,7 @@ FakeAppControllerBase {
                          correctAgain === undefined ? true : correctAgain,
                          low === undefined ? NaN : low, high === undefined ? NaN : high))
     }
+    function sameFrequency(a, b) { return _call("sameFrequency", arguments, FrequencyEntryRules.sameFrequency(a, b)) }
     function modelBandKey(modelName, bandName) { return _call("modelBandKey", arguments, FrequencyEntryRules.modelBandKey(modelName, bandName)) }
 
     // Screen geometry and the open-window list.

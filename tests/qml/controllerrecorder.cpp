@@ -502,6 +502,11 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
         recorder->record(QStringLiteral("site"), QStringLiteral("normalizedFrequency"),
                          {typed, false, true, QString(), false, 470.01, 479.99});
     }
+    // Two frequencies compared, as the range lists do on leaving a field.
+    const double comparedPairs[][2] = {
+        {470.125, 470.125}, {470.125, 470.126}, {470.125, 470.1255}, {-1.0, 470.125}};
+    for (const auto &pair : comparedPairs)
+        recorder->record(QStringLiteral("site"), QStringLiteral("sameFrequency"), {pair[0], pair[1]});
     // The Monitor tab's page with the imported tiles and the online view's
     // page (0) with a tile for every channel found on the network, each laid
     // out for the page area first, as the page views do.

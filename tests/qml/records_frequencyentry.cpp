@@ -1,5 +1,5 @@
 // Frequency entry for the fake controller, done by the program's own code:
-// the fake's snapFrequencyTo25kHzGrid, normalizedFrequency and modelBandKey
+// the fake's snapFrequencyTo25kHzGrid, normalizedFrequency, sameFrequency and modelBandKey
 // answer through these, so the documents' frequency fields get what the
 // controller gives.
 //
@@ -7,6 +7,7 @@
 //   FrequencyEntryRules.snapTo25kHzGrid(470.13)   // 470.125
 
 #include "common/constants.h"
+#include "common/frequencyunits.h"
 #include "datamanager/frequencyentry.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ public:
         return FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand, correctAgain, low,
                                           high);
     }
+
+    Q_INVOKABLE bool sameFrequency(double a, double b) const { return FrequencyUnits::sameFrequency(a, b); }
 
     Q_INVOKABLE QString modelBandKey(const QString &modelName, const QString &bandName) const
     {

@@ -131,12 +131,23 @@ Item {
                 { tag: "close picture clear of the edge", radius: 0, system: false, height: 30, visible: true,
                   closeMargin: 5 },
                 { tag: "the system draws the title", radius: 3, system: true, height: 0, visible: false,
-                  closeMargin: 0 }
+                  closeMargin: 0 },
+                { tag: "a lower row", radius: 0, system: false, height: 25, visible: true, closeMargin: 0,
+                  row: 25 },
+                { tag: "rounded corners within the row", radius: 3, system: false, height: 25, visible: true,
+                  closeMargin: 0, row: 25, aboveRow: false, rowTop: 0 }
             ]
         }
 
         function test_height(data) {
-            var bar = make({ radius: data.radius, systemDrawsTitle: data.system, closeRightMargin: data.closeMargin })
+            var props = { radius: data.radius, systemDrawsTitle: data.system, closeRightMargin: data.closeMargin }
+            if (data.row !== undefined)
+                props.rowHeight = data.row
+            if (data.aboveRow !== undefined)
+                props.radiusAboveRow = data.aboveRow
+            var bar = make(props)
+            var row = data.row === undefined ? 30 : data.row
+            var rowTop = data.rowTop === undefined ? data.radius : data.rowTop
             compare(bar.height, data.height)
             compare(bar.visible, data.visible)
             if (!data.visible)
@@ -144,22 +155,83 @@ Item {
             var close = findChild(bar, "imgClose")
             var corner = close.mapToItem(bar, 0, 0)
             compare(corner.x + close.width, bar.width - data.closeMargin)
-            compare(corner.y, data.radius)
-            compare(close.height, 30)
-            compare(bar.txtHeaderTitle.mapToItem(bar, 0, 0).y, data.radius)
+            compare(corner.y, rowTop)
+            compare(close.height, row)
+            compare(bar.txtHeaderTitle.mapToItem(bar, 0, 0).y, rowTop)
+            compare(bar.txtHeaderTitle.height, row)
         }
 
-        // The whole strip, the name's row included, is in the bar's colour.
+        // The name fills its row, or sits at its own height centred in the
+        // row: exactly, or on a whole pixel row whether its height leaves an
+        // even or an odd number of pixels in the row.
+        function test_titleRow_data() {
+            return [
+                { tag: "filling the row", whole: false, centred: false, size: 10, radius: 0, row: 30 },
+                { tag: "on a whole pixel", whole: true, centred: false, size: 10, radius: 0, row: 30 },
+                { tag: "on a whole pixel, one size larger", whole: true, centred: false, size: 11, radius: 0, row: 30 },
+                { tag: "on a whole pixel, rounded corners", whole: true, centred: false, size: 10, radius: 3, row: 30 },
+                { tag: "centred exactly", whole: false, centred: true, size: 10, radius: 0, row: 30 },
+                { tag: "centred exactly, one size larger", whole: false, centred: true, size: 11, radius: 0, row: 30 }
+            ]
+        }
+
+        function test_titleRow(data) {
+            var bar = make({ titleOnWholePixel: data.whole, titleCentred: data.centred, radius: data.radius,
+                             rowHeight: data.row })
+            var label = bar.txtHeaderTitle
+            label.text = "Walk Test"
+            label.font.pixelSize = data.size
+            waitForRendering(bar)
+            var top = label.mapToItem(bar, 0, 0).y - data.radius
+            if (!data.whole && !data.centred) {
+                compare(top, 0)
+                compare(label.height, data.row)
+                return
+            }
+            compare(label.height, label.implicitHeight)
+            var centre = top + label.height / 2
+            if (data.centred) {
+                compare(centre, data.row / 2)
+                return
+            }
+            compare(top, Math.floor(top))
+            verify(Math.abs(centre - data.row / 2) <= 0.5, "centre " + centre)
+        }
+
+        // The fold picture takes clicks only while the bar folds and it is
+        // enabled.
+        function test_foldEnabled_data() {
+            return [
+                { tag: "enabled", enabled: true, folds: 1 },
+                { tag: "not enabled", enabled: false, folds: 0 }
+            ]
+        }
+
+        function test_foldEnabled(data) {
+            var bar = make({ foldable: true, foldEnabled: data.enabled })
+            var picture = findChild(bar, "imgFold")
+            verify(picture.visible)
+            mouseClick(picture, picture.width / 2, picture.height / 2)
+            compare(foldSpy.count, data.folds)
+        }
+
+        // The whole strip, the name's row included, is in the bar's colour;
+        // a strip rounded within its row leaves the row clear, so that its own
+        // lower corners show.
         function test_colour_data() {
             return [
                 { tag: "the house colour", color: undefined, expected: "#202a32", radius: 0 },
                 { tag: "a colour of its own", color: "#212c33", expected: "#212c33", radius: 0 },
-                { tag: "a colour of its own, rounded", color: "#212c33", expected: "#212c33", radius: 3 }
+                { tag: "a colour of its own, rounded", color: "#212c33", expected: "#212c33", radius: 3 },
+                { tag: "rounded within the row", color: "#212c33", expected: "#212c33", radius: 3, aboveRow: false,
+                  rowColour: "transparent" }
             ]
         }
 
         function test_colour(data) {
             var props = { radius: data.radius }
+            if (data.aboveRow !== undefined)
+                props.radiusAboveRow = data.aboveRow
             if (data.color !== undefined)
                 props.color = data.color
             var bar = make(props)
@@ -167,7 +239,7 @@ Item {
             var row = bar.txtHeaderTitle.parent
             compare(row.width, bar.width)
             verify(Qt.colorEqual(bar.color, data.expected), "strip " + bar.color)
-            verify(Qt.colorEqual(row.color, data.expected), "row " + row.color)
+            verify(Qt.colorEqual(row.color, data.rowColour || data.expected), "row " + row.color)
         }
     }
 }

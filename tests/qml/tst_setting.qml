@@ -209,6 +209,27 @@ SpectrallTestCase {
         compare(settingQML.formatFrequencyWithStep25KHz("600"), 600.5)
     }
 
+    // Two frequencies name the same grid point when they differ by less than
+    // 1 kHz; two points exactly 1 kHz apart stay apart although their double
+    // difference falls just under 0.001. The controller decides.
+    function test_sameFrequency_data() {
+        return [
+            { tag: "equal", a: 470.125, b: 470.125, same: true },
+            { tag: "within half a kHz", a: 470.125, b: 470.1255, same: true },
+            { tag: "computed on the way", a: 470.1 + 0.025, b: 470.125, same: true },
+            { tag: "one kHz apart", a: 470.125, b: 470.126, same: false },
+            { tag: "one kHz apart, larger first", a: 1999.999, b: 1999.998, same: false },
+            { tag: "25 kHz apart", a: 470.125, b: 470.15, same: false },
+            { tag: "both not set", a: -1, b: -1, same: true },
+            { tag: "one not set", a: -1, b: 470.125, same: false }
+        ]
+    }
+
+    function test_sameFrequency(data) {
+        compare(settingQML.sameFrequency(data.a, data.b), data.same)
+        compare(appController._callsTo("sameFrequency"), [[data.a, data.b]])
+    }
+
     function test_checkExistIn_ArrayID_data() {
         return [
             { tag: "number", list: "3:5:7:", id: 5, found: true },
