@@ -67,6 +67,10 @@ Rectangle {
     property int bgColor: windowMonitorSetting.bgColor
     readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
     readonly property bool isLive: devicePowerStatus && remoteNotification && remoteAudioNotification
+    // Derived from the levels, which change up to ten times a second: what
+    // reads these is evaluated again only when they turn.
+    readonly property bool levelsAtMinimum: rxValueA == rxMinValueA && rxValueB == rxMinValueB
+    readonly property bool audioHeard: audioValue !== 0
     property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
     property string textmainColor: isOnlyMonitor ? (isLightScheme ? "black" : "white") : baseTextColor
     // Every background choice other than 0 is the light one.
@@ -145,7 +149,11 @@ Rectangle {
         return "qrc:/resource/" + (isLightScheme ? light : dark)
     }
 
+    // The meters of the form not on screen (and of a tile out of sight) are
+    // not driven: each is driven once more when it shows.
     function driveAfMeter(meter) {
+        if (!meter.visible)
+            return
         meter.setMeterFromTo(0, meter.currentValue)
         if (meter.oldValue < audioValue)
             meter.oldValue = meter.currentValue
@@ -154,7 +162,17 @@ Rectangle {
         meter.setMeterVal(meter.oldValue)
     }
 
+    // An audio meter that shows again holds its peak from the present level.
+    function showAfMeter(meter) {
+        if (!meter.visible)
+            return
+        meter.oldValue = 0
+        driveAfMeter(meter)
+    }
+
     function driveRfMeter(meter, level, minimum) {
+        if (!meter.visible)
+            return
         if (level == minimum)
             meter.maskAll(meter.disableMask)
         else
