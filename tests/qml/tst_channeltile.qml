@@ -453,6 +453,46 @@ SpectrallTestCase {
         compare(child(tile, "recRFBValue").meterValue, 0)
     }
 
+    // Only the form on screen follows the levels; the other one is drawn from
+    // the present levels when it shows, its audio peak held from there.
+    function test_formShownTakesThePresentLevels_data() {
+        return both([
+            { tag: "full to simple", simple: false },
+            { tag: "simple to full", simple: true }
+        ])
+    }
+    function test_formShownTakesThePresentLevels(data) {
+        var tile = makeTile(data.doc, { isSimple: data.simple })
+        var simpleRf = child(tile, data.horizontal ? "recSimpleRFValueA" : "recSimpleRFAValue")
+        var fullRf = child(tile, "recRFAValue")
+        var shownRf = data.simple ? simpleRf : fullRf
+        var otherRf = data.simple ? fullRf : simpleRf
+        var shownAf = child(tile, data.simple ? "recSimpleAFValue" : "recAudioLevelBar")
+        var otherAf = child(tile, data.simple ? "recAudioLevelBar" : "recSimpleAFValue")
+        function lit(meter) {
+            return meter.arrMask.slice(0, meter.numBars).filter(function (c) { return c !== meter.disableMask }).length
+        }
+        verify(shownRf.numBars > 0)
+        tile.audioValue = 9
+        tile.audioValue = 3
+        tile.rxValueA = 5
+        compare(lit(shownRf), 5)
+        compare(shownAf.oldValue, 9)
+        compare(lit(otherRf), 0)
+        tile.isSimple = !data.simple
+        verify(otherRf.visible && otherAf.visible)
+        compare(lit(otherRf), 5)
+        compare(otherAf.oldValue, 3)
+        var peak = find(otherAf, "rfPeakImage")
+        verify(peak.visible)
+        compare(source(peak), "audio_rx_peak_3.png")
+        // Back again: the first form too shows the levels that came meanwhile.
+        tile.rxValueA = 2
+        tile.isSimple = data.simple
+        compare(lit(shownRf), 2)
+        compare(shownAf.oldValue, 3)
+    }
+
     // ---- Audio column ----
 
     function test_gainText_data() {
