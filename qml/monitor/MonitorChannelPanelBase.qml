@@ -150,10 +150,13 @@ Rectangle {
     }
 
     // The meters of the form not on screen (and of a tile out of sight) are
-    // not driven: each is driven once more when it shows.
+    // not drawn: an RF meter is driven once more when it shows; an audio
+    // meter keeps its peak hold as numbers meanwhile and takes it up then.
     function driveAfMeter(meter) {
-        if (!meter.visible)
+        if (!meter.visible) {
+            meter.holdHidden(Date.now())
             return
+        }
         meter.setMeterFromTo(0, meter.currentValue)
         if (meter.oldValue < audioValue)
             meter.oldValue = meter.currentValue
@@ -162,12 +165,16 @@ Rectangle {
         meter.setMeterVal(meter.oldValue)
     }
 
-    // An audio meter that shows again holds its peak from the present level.
+    // An audio meter hides (its peak timers stop) or shows again (its peak
+    // where it would be now, its bars from the present level).
     function showAfMeter(meter) {
-        if (!meter.visible)
+        if (!meter.visible) {
+            meter.pausePeak(Date.now())
             return
-        meter.oldValue = 0
-        driveAfMeter(meter)
+        }
+        meter.resumePeak(Date.now())
+        meter.setMeterFromTo(0, meter.currentValue)
+        meter.setMeterVal(meter.oldValue)
     }
 
     function driveRfMeter(meter, level, minimum) {
