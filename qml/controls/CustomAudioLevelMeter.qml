@@ -33,6 +33,12 @@ Rectangle {
     // form, a tile scrolled out of the page, a hidden tab) changes no
     // picture: it takes the last level's strip and peak when it shows.
     property int shownPicture: -1
+    // The peak hold of an AF meter as plain numbers: the held peak, the level
+    // it falls towards, and when each running timer fires next (-1: idle).
+    // A hidden meter runs no timer and changes no picture: its host feeds it
+    // the levels here, and when it shows it takes up the peak and timers
+    // where they would be had they run meanwhile.
+    property var peakHold: ({ peak: 0, level: 0, holdEndsAt: -1, nextFallAt: -1 })
 
     function _filled(value) {
         var list = []
@@ -63,13 +69,90 @@ Rectangle {
     }
 
     function firstStartTimer() {
-        if (!idfirstStartTimer.running)
+        if (!idfirstStartTimer.running) {
+            peakHold.holdEndsAt = Date.now() + idfirstStartTimer.interval
             idfirstStartTimer.running = true
+        }
     }
 
     function secondStartTimer() {
-        if (!idSecondStartTimer.running)
+        if (!idSecondStartTimer.running) {
+            peakHold.nextFallAt = Date.now() + idSecondStartTimer.interval
             idSecondStartTimer.running = true
+        }
+    }
+
+    // ---- Peak hold of a hidden meter (times in ms since the epoch) ----
+
+    // Runs the timers' work due up to `now`, in their order, on the numbers.
+    function _catchUp(now) {
+        var s = peakHold
+        var step = down_lever_inteval_timer_k
+        for (;;) {
+            var holdDue = s.holdEndsAt >= 0 && s.holdEndsAt <= now
+            var fallDue = s.nextFallAt >= 0 && s.nextFallAt <= now
+            if (!holdDue && !fallDue)
+                return
+            if (holdDue && (!fallDue || s.holdEndsAt <= s.nextFallAt)) {
+                if (s.nextFallAt < 0)
+                    s.nextFallAt = s.holdEndsAt + step
+                s.holdEndsAt = -1
+            } else if (s.peak === 0 || s.level === -1) {
+                // The fall waits while the level stays: it ticks on idle.
+                s.nextFallAt += (Math.floor((now - s.nextFallAt) / step) + 1) * step
+            } else {
+                if (s.peak > maximumValue)
+                    s.peak = maximumValue
+                s.peak = s.peak - 1
+                if (s.peak <= s.level || s.peak === minimumValue - 1)
+                    s.nextFallAt = -1
+                else
+                    s.nextFallAt += step
+            }
+        }
+    }
+
+    // A level that came while hidden: the peak rises to it, or its hold
+    // starts when the level is below it and no hold is running.
+    function holdHidden(now) {
+        var s = peakHold
+        _catchUp(now)
+        s.level = currentValue
+        if (s.peak < currentValue)
+            s.peak = currentValue
+        if (s.peak > currentValue && s.holdEndsAt < 0)
+            s.holdEndsAt = now + start_peak_hold_timer_k
+    }
+
+    // The meter hides: its timers stop and their times are kept.
+    function pausePeak(now) {
+        var s = peakHold
+        s.peak = oldValue
+        s.level = currentValue
+        if (!idfirstStartTimer.running)
+            s.holdEndsAt = -1
+        if (!idSecondStartTimer.running)
+            s.nextFallAt = -1
+        idfirstStartTimer.running = false
+        idSecondStartTimer.running = false
+        idfirstStartTimer.interval = start_peak_hold_timer_k
+        idSecondStartTimer.interval = down_lever_inteval_timer_k
+        _catchUp(now)
+    }
+
+    // The meter shows: the peak where it is now, the timers for the rest.
+    function resumePeak(now) {
+        var s = peakHold
+        _catchUp(now)
+        oldValue = s.peak
+        if (s.holdEndsAt >= 0) {
+            idfirstStartTimer.interval = s.holdEndsAt - now
+            idfirstStartTimer.running = true
+        }
+        if (s.nextFallAt >= 0) {
+            idSecondStartTimer.interval = s.nextFallAt - now
+            idSecondStartTimer.running = true
+        }
     }
 
     function fallOneStep() {
@@ -109,7 +192,11 @@ Rectangle {
         interval: recAudioLevelMeter.start_peak_hold_timer_k
         repeat: false
         running: false
-        onTriggered: recAudioLevelMeter.secondStartTimer()
+        onTriggered: {
+            interval = recAudioLevelMeter.start_peak_hold_timer_k
+            recAudioLevelMeter.peakHold.holdEndsAt = -1
+            recAudioLevelMeter.secondStartTimer()
+        }
     }
 
     Timer {
@@ -117,7 +204,12 @@ Rectangle {
         interval: recAudioLevelMeter.down_lever_inteval_timer_k
         repeat: true
         running: false
-        onTriggered: recAudioLevelMeter.fallOneStep()
+        onTriggered: {
+            // The first step after the meter showed may come sooner.
+            interval = recAudioLevelMeter.down_lever_inteval_timer_k
+            recAudioLevelMeter.peakHold.nextFallAt = Date.now() + interval
+            recAudioLevelMeter.fallOneStep()
+        }
     }
 
     Rectangle {

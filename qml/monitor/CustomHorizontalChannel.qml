@@ -29,7 +29,7 @@ MonitorChannelPanelBase {
     // ---- Texts ----
 
     function simpleAntennaLetter() {
-        if ((rxValueA == rxMinValueA && rxValueB == rxMinValueB) || antSelected == def_ANT_NONE_SELECTED)
+        if (levelsAtMinimum || antSelected == def_ANT_NONE_SELECTED)
             return " "
         return antSelected == def_ANT_A_SELECTED ? "A" : "B"
     }
@@ -523,6 +523,8 @@ MonitorChannelPanelBase {
                 numBars: recMonitorHorizontal.getNumBarsByModelName()
                 onCurrentValueChanged: recMonitorHorizontal.driveRfMeter(recRFAValue, recMonitorHorizontal.rxValueA,
                                                                          recMonitorHorizontal.rxMinValueA)
+                onVisibleChanged: recMonitorHorizontal.driveRfMeter(recRFAValue, recMonitorHorizontal.rxValueA,
+                                                                         recMonitorHorizontal.rxMinValueA)
             }
 
             Rectangle {
@@ -561,6 +563,8 @@ MonitorChannelPanelBase {
                 maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
                 numBars: recMonitorHorizontal.getNumBarsByModelName()
                 onCurrentValueChanged: recMonitorHorizontal.driveRfMeter(recRFBValue, recMonitorHorizontal.rxValueB,
+                                                                         recMonitorHorizontal.rxMinValueB)
+                onVisibleChanged: recMonitorHorizontal.driveRfMeter(recRFBValue, recMonitorHorizontal.rxValueB,
                                                                          recMonitorHorizontal.rxMinValueB)
             }
         }
@@ -636,6 +640,8 @@ MonitorChannelPanelBase {
                 numBars: recMonitorHorizontal.getNumBarsByModelName()
                 onCurrentValueChanged: recMonitorHorizontal.driveRfMeter(recSimpleRFValueA, recMonitorHorizontal.rxValueA,
                                                                          recMonitorHorizontal.rxMinValueA)
+                onVisibleChanged: recMonitorHorizontal.driveRfMeter(recSimpleRFValueA, recMonitorHorizontal.rxValueA,
+                                                                         recMonitorHorizontal.rxMinValueA)
             }
 
             CustomAudioLevelMeter {
@@ -651,6 +657,8 @@ MonitorChannelPanelBase {
                 maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
                 numBars: recMonitorHorizontal.getNumBarsByModelName()
                 onCurrentValueChanged: recMonitorHorizontal.driveRfMeter(recSimpleRFValueB, recMonitorHorizontal.rxValueB,
+                                                                         recMonitorHorizontal.rxMinValueB)
+                onVisibleChanged: recMonitorHorizontal.driveRfMeter(recSimpleRFValueB, recMonitorHorizontal.rxValueB,
                                                                          recMonitorHorizontal.rxMinValueB)
             }
 
@@ -714,7 +722,7 @@ MonitorChannelPanelBase {
                 width: recSimpleAFValue.height
                 height: baseSmallButtonHeight / 2
                 color: "transparent"
-                visible: recMonitorHorizontal.audioValue !== 0
+                visible: recMonitorHorizontal.audioHeard
                 onWidthChanged: recMonitorHorizontal.placeAudioPointers()
 
                 KitPictureButton {
@@ -844,7 +852,7 @@ MonitorChannelPanelBase {
                 width: recAudioLevelBar.height - 16 * widthScale
                 height: baseSmallButtonHeight / 2
                 color: "transparent"
-                visible: recMonitorHorizontal.audioValue !== 0
+                visible: recMonitorHorizontal.audioHeard
                 onWidthChanged: recMonitorHorizontal.placeAudioPointers()
 
                 KitPictureButton {

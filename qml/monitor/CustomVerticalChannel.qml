@@ -26,7 +26,7 @@ MonitorChannelPanelBase {
     // ---- Texts ----
 
     function simpleAntennaLetter() {
-        if ((rxValueA == rxMinValueA && rxValueB == rxMinValueB) || antSelected == def_ANT_NONE_SELECTED)
+        if (levelsAtMinimum || antSelected == def_ANT_NONE_SELECTED)
             return ""
         return antSelected == def_ANT_A_SELECTED ? "A" : "B"
     }
@@ -412,6 +412,8 @@ MonitorChannelPanelBase {
                     numBars: recMonitorVertical.getNumBarsByModelName()
                     onCurrentValueChanged: recMonitorVertical.driveRfMeter(recRFAValue, recMonitorVertical.rxValueA,
                                                                            recMonitorVertical.rxMinValueA)
+                    onVisibleChanged: recMonitorVertical.driveRfMeter(recRFAValue, recMonitorVertical.rxValueA,
+                                                                           recMonitorVertical.rxMinValueA)
                 }
 
                 Rectangle {
@@ -452,6 +454,8 @@ MonitorChannelPanelBase {
                     maximumValue: recMonitorVertical.getRxMaxValueByModelName()
                     numBars: recMonitorVertical.getNumBarsByModelName()
                     onCurrentValueChanged: recMonitorVertical.driveRfMeter(recRFBValue, recMonitorVertical.rxValueB,
+                                                                           recMonitorVertical.rxMinValueB)
+                    onVisibleChanged: recMonitorVertical.driveRfMeter(recRFBValue, recMonitorVertical.rxValueB,
                                                                            recMonitorVertical.rxMinValueB)
                 }
             }
@@ -537,6 +541,8 @@ MonitorChannelPanelBase {
                         numBars: recMonitorVertical.getNumBarsByModelName()
                         onCurrentValueChanged: recMonitorVertical.driveRfMeter(recSimpleRFAValue, recMonitorVertical.rxValueA,
                                                                                recMonitorVertical.rxMinValueA)
+                        onVisibleChanged: recMonitorVertical.driveRfMeter(recSimpleRFAValue, recMonitorVertical.rxValueA,
+                                                                               recMonitorVertical.rxMinValueA)
                     }
 
                     CustomAudioLevelMeter {
@@ -551,6 +557,8 @@ MonitorChannelPanelBase {
                         maximumValue: recMonitorVertical.getRxMaxValueByModelName()
                         numBars: recMonitorVertical.getNumBarsByModelName()
                         onCurrentValueChanged: recMonitorVertical.driveRfMeter(recSimpleRFBValue, recMonitorVertical.rxValueB,
+                                                                               recMonitorVertical.rxMinValueB)
+                        onVisibleChanged: recMonitorVertical.driveRfMeter(recSimpleRFBValue, recMonitorVertical.rxValueB,
                                                                                recMonitorVertical.rxMinValueB)
                     }
                 }
@@ -616,7 +624,7 @@ MonitorChannelPanelBase {
                     anchors.rightMargin: 5 * widthScale
                     anchors.top: recSimpleAFLabel.bottom
                     color: "transparent"
-                    visible: recMonitorVertical.audioValue !== 0
+                    visible: recMonitorVertical.audioHeard
 
                     KitPictureButton {
                         id: imgAudioPointer
@@ -770,7 +778,7 @@ MonitorChannelPanelBase {
                     anchors.top: recRx.bottom
                     anchors.topMargin: 5 * heightScale
                     color: "transparent"
-                    visible: recMonitorVertical.audioValue !== 0
+                    visible: recMonitorVertical.audioHeard
 
                     KitPictureButton {
                         id: imgSimpleAudioPointer

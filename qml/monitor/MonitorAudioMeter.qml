@@ -15,4 +15,5 @@ CustomAudioLevelMeter {
     maximumValue: panel.audioMaxValue
     currentValue: panel.audioValue
     onCurrentValueChanged: panel.driveAfMeter(audioMeter)
+    onVisibleChanged: panel.showAfMeter(audioMeter)
 }

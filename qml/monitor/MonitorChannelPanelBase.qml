@@ -67,6 +67,10 @@ Rectangle {
     property int bgColor: windowMonitorSetting.bgColor
     readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
     readonly property bool isLive: devicePowerStatus && remoteNotification && remoteAudioNotification
+    // Derived from the levels, which change up to ten times a second: what
+    // reads these is evaluated again only when they turn.
+    readonly property bool levelsAtMinimum: rxValueA == rxMinValueA && rxValueB == rxMinValueB
+    readonly property bool audioHeard: audioValue !== 0
     property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
     property string textmainColor: isOnlyMonitor ? (isLightScheme ? "black" : "white") : baseTextColor
     // Every background choice other than 0 is the light one.
@@ -145,7 +149,14 @@ Rectangle {
         return "qrc:/resource/" + (isLightScheme ? light : dark)
     }
 
+    // The meters of the form not on screen (and of a tile out of sight) are
+    // not drawn: an RF meter is driven once more when it shows; an audio
+    // meter keeps its peak hold as numbers meanwhile and takes it up then.
     function driveAfMeter(meter) {
+        if (!meter.visible) {
+            meter.holdHidden(Date.now())
+            return
+        }
         meter.setMeterFromTo(0, meter.currentValue)
         if (meter.oldValue < audioValue)
             meter.oldValue = meter.currentValue
@@ -154,7 +165,21 @@ Rectangle {
         meter.setMeterVal(meter.oldValue)
     }
 
+    // An audio meter hides (its peak timers stop) or shows again (its peak
+    // where it would be now, its bars from the present level).
+    function showAfMeter(meter) {
+        if (!meter.visible) {
+            meter.pausePeak(Date.now())
+            return
+        }
+        meter.resumePeak(Date.now())
+        meter.setMeterFromTo(0, meter.currentValue)
+        meter.setMeterVal(meter.oldValue)
+    }
+
     function driveRfMeter(meter, level, minimum) {
+        if (!meter.visible)
+            return
         if (level == minimum)
             meter.maskAll(meter.disableMask)
         else

@@ -453,6 +453,144 @@ SpectrallTestCase {
         compare(child(tile, "recRFBValue").meterValue, 0)
     }
 
+    // Only the form on screen follows the levels; the other one is drawn from
+    // the present levels when it shows, with the audio peak held meanwhile.
+    function test_formShownTakesThePresentLevels_data() {
+        return both([
+            { tag: "full to simple", simple: false },
+            { tag: "simple to full", simple: true }
+        ])
+    }
+    function test_formShownTakesThePresentLevels(data) {
+        var tile = makeTile(data.doc, { isSimple: data.simple })
+        var simpleRf = child(tile, data.horizontal ? "recSimpleRFValueA" : "recSimpleRFAValue")
+        var fullRf = child(tile, "recRFAValue")
+        var shownRf = data.simple ? simpleRf : fullRf
+        var otherRf = data.simple ? fullRf : simpleRf
+        var shownAf = child(tile, data.simple ? "recSimpleAFValue" : "recAudioLevelBar")
+        var otherAf = child(tile, data.simple ? "recAudioLevelBar" : "recSimpleAFValue")
+        function lit(meter) {
+            return meter.arrMask.slice(0, meter.numBars).filter(function (c) { return c !== meter.disableMask }).length
+        }
+        verify(shownRf.numBars > 0)
+        tile.audioValue = 9
+        tile.audioValue = 3
+        tile.rxValueA = 5
+        compare(lit(shownRf), 5)
+        compare(shownAf.oldValue, 9)
+        compare(lit(otherRf), 0)
+        tile.isSimple = !data.simple
+        verify(otherRf.visible && otherAf.visible)
+        compare(lit(otherRf), 5)
+        compare(otherAf.oldValue, 9)
+        var peak = find(otherAf, "rfPeakImage")
+        verify(peak.visible)
+        compare(source(peak), "audio_rx_peak_9.png")
+        // Back again: the first form too shows the levels that came meanwhile.
+        tile.rxValueA = 2
+        tile.isSimple = data.simple
+        compare(lit(shownRf), 2)
+        compare(shownAf.oldValue, 9)
+    }
+
+    // As if `ms` went by: the times a hidden meter's peak timers fire move
+    // that much nearer.
+    function age(meter, ms) {
+        var s = meter.peakHold
+        if (s.holdEndsAt >= 0)
+            s.holdEndsAt -= ms
+        if (s.nextFallAt >= 0)
+            s.nextFallAt -= ms
+    }
+
+    // A hidden AF meter's peak, when it shows, is where it would be had it
+    // been on screen: held 2 s from the first lower level (while no hold
+    // runs), then one step down every 100 ms to the level. `steps`: levels
+    // and {age: ms} while hidden; "form" hides the other form, "tile" the
+    // whole tile (its peak hold already running when it hides).
+    function test_hiddenMeterKeepsItsPeak_data() {
+        return both([
+            { tag: "form, 0.5 s", hide: "form", steps: [9, 3, { age: 500 }], peak: 9 },
+            { tag: "form, 1.99 s", hide: "form", steps: [9, 3, { age: 1990 }], peak: 9 },
+            { tag: "form, 2.05 s", hide: "form", steps: [9, 3, { age: 2050 }], peak: 9 },
+            { tag: "form, 2.15 s", hide: "form", steps: [9, 3, { age: 2150 }], peak: 8 },
+            { tag: "form, 2.55 s", hide: "form", steps: [9, 3, { age: 2550 }], peak: 4 },
+            { tag: "form, down to the level", hide: "form", steps: [9, 3, { age: 9000 }], peak: 3 },
+            { tag: "form, to the level that came", hide: "form", steps: [12, 3, { age: 2250 }, 9], peak: 10 },
+            { tag: "form, level -1 stops the fall", hide: "form", steps: [9, -1, { age: 5000 }], peak: 9 },
+            { tag: "form, fall after -1", hide: "form", steps: [9, -1, { age: 5000 }, 2, { age: 350 }], peak: 6 },
+            { tag: "form, higher during the hold", hide: "form",
+              steps: [9, 3, { age: 1000 }, 12, 3, { age: 1550 }], peak: 7 },
+            { tag: "form, hold again after the fall", hide: "form",
+              steps: [9, 3, { age: 3000 }, 1, { age: 2150 }], peak: 2 },
+            { tag: "tile, 0.5 s", hide: "tile", steps: [9, 3, { age: 500 }], peak: 9 },
+            { tag: "tile, 2.55 s", hide: "tile", steps: [9, 3, { age: 2550 }], peak: 4 },
+            { tag: "tile, higher while hidden", hide: "tile", steps: [9, 3, 14, 3, { age: 2150 }], peak: 13 },
+            { tag: "tile, hidden before any level", hide: "tile", before: true, steps: [9, 3, { age: 2550 }],
+              peak: 4 }
+        ])
+    }
+    function test_hiddenMeterKeepsItsPeak(data) {
+        var tile = makeTile(data.doc, { isSimple: false })
+        var full = child(tile, "recAudioLevelBar")
+        var simple = child(tile, "recSimpleAFValue")
+        var meter = data.hide === "form" ? simple : full
+        var steps = data.steps
+        var first = 0
+        if (data.hide === "tile") {
+            if (!data.before) {
+                tile.audioValue = steps[0]
+                tile.audioValue = steps[1]
+                first = 2
+            }
+            tile.visible = false
+        }
+        verify(!meter.visible)
+        var image = find(meter, "rfPeakImage")
+        var heldBefore = meter.oldValue
+        var imageBefore = String(image.source)
+        for (var i = first; i < steps.length; ++i) {
+            if (typeof steps[i] === "number")
+                tile.audioValue = steps[i]
+            else
+                age(meter, steps[i].age)
+        }
+        // Hidden, the meter changes neither its peak nor its pictures.
+        compare(meter.oldValue, heldBefore)
+        compare(String(image.source), imageBefore)
+        if (data.hide === "form")
+            tile.isSimple = true
+        else
+            tile.visible = true
+        verify(meter.visible)
+        compare(meter.oldValue, data.peak)
+        verify(image.visible)
+        compare(source(image), "audio_rx_peak_" + data.peak + ".png")
+        var lit = meter.arrMask.slice(0, meter.numBars).filter(function (c) { return c !== meter.disableMask })
+        compare(lit.length, Math.max(0, tile.audioValue + 1) + (data.peak > tile.audioValue ? 1 : 0))
+    }
+
+    // Shown during its hold, the meter holds the peak only for the rest of it.
+    function test_shownMeterHoldsForTheRest_data() {
+        return both([{ tag: "form" }])
+    }
+    function test_shownMeterHoldsForTheRest(data) {
+        var tile = makeTile(data.doc, { isSimple: false })
+        var meter = child(tile, "recSimpleAFValue")
+        tile.audioValue = 9
+        tile.audioValue = 3
+        age(meter, 1000)
+        tile.isSimple = true
+        var shownAt = Date.now()
+        compare(meter.oldValue, 9)
+        tryCompare(meter, "oldValue", 8, 30000)
+        var heldFor = Date.now() - shownAt
+        // A busy machine fires a timer late, never much early.
+        verify(heldFor >= 900, "held " + heldFor + " ms")
+        verify(heldFor < 1850, "held " + heldFor + " ms: the hold started again when the meter showed")
+        tryCompare(meter, "oldValue", 3, 30000)
+    }
+
     // ---- Audio column ----
 
     function test_gainText_data() {
