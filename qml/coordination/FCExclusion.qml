@@ -688,6 +688,7 @@ Rectangle {
                 Component {
                     id: rangeCheckCell
                     FCRangeCheckHeader {
+                        anchors.fill: parent
                         onAllCheckClicked: checkAllClicked()
                     }
                 }

@@ -581,6 +581,7 @@ Rectangle {
                 Component {
                     id: rangeCheckCell
                     FCRangeCheckHeader {
+                        anchors.fill: parent
                         onAllCheckClicked: checkAllClicked()
                     }
                 }

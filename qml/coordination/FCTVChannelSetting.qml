@@ -769,6 +769,7 @@ Rectangle {
                         id: checkAllCell
                         Item {
                             readonly property Item mark: checkAllMark
+                            anchors.fill: parent
 
                             KitCheckMark {
                                 id: checkAllMark

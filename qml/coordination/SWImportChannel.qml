@@ -403,6 +403,7 @@ Rectangle {
                 id: selectAllCell
                 Item {
                     readonly property Item mark: selectAllMark
+                    anchors.fill: parent
 
                     KitCheckMark {
                         id: selectAllMark

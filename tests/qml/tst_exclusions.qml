@@ -84,6 +84,7 @@ Item {
             compare(win.numberOfCurrExclusion, 3)
             compare(cell(2, "txtSharp").text, "E3")
             compare(find("applyExclusion").enabled, false)
+            verifyCentredInItsHeader(find("recCheckBoxAllCheck"))
         }
 
         // Apply commits a cell edit in progress first.

@@ -95,6 +95,7 @@ DialogsMain {
         tryCompare(host, "y", 1040 / 2 - 626 / 2)
         compare(field("txtTilteImportChannel").text, "Import Channel")
         compare(field("channel").count, 4)
+        verifyCentredInItsHeader(field("btnSelectAllDevice"), field("btnSelectAllDevice").x)
     }
 
     function test_tag_chip() {

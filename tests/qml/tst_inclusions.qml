@@ -280,6 +280,7 @@ Item {
             host.visible = false
             host.visible = true
             verify(find("lvInclusionList").count === 30)
+            verifyCentredInItsHeader(find("recCheckBoxAllCheck"))
             click(find("recCheckBoxAllCheck"))
             compare(records().filter(function (r) { return r.checked }).length, 30)
             click(find("recCheckBoxAllCheck"))

@@ -285,6 +285,7 @@ SpectrallTestCase {
     function test_checkAll() {
         open()
         var box = child("recCheckBoxAllCheck")
+        verifyCentredInItsHeader(box)
         mouseClick(box)
         compare(appController._callsTo("checkChange"), [[false, 1], [false, 2], [false, 3]])
         compare(dlg.numChecked, 0)

@@ -452,6 +452,7 @@ Item {
         function test_checkAllOutOfView() {
             appController.tvPresets["Europe|Germany||"].channels = channels(30)
             open("Europe", "Germany", "", "")
+            verifyCentredInItsHeader(find("recCheckAllFrequencyList"))
             win.isChanged = false
             win.isCheckBoxChanged = false
             // The rows in view already show the state the box gives.

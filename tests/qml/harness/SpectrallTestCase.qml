@@ -134,6 +134,24 @@ TestCase {
             keyClick(finishKey)
     }
 
+    // ---- Places ----
+
+    // item sits centred in the column header (a CustomResizeHeader) that
+    // holds it, as a header's check mark does; with leftMargin, at that
+    // distance from the header's left edge and centred in its height.
+    function verifyCentredInItsHeader(item, leftMargin) {
+        verify(item, "no item to place")
+        var header = item.parent
+        while (header && header.sortDirection === undefined)
+            header = header.parent
+        verify(header, "no column header holds " + item.objectName)
+        var centre = item.mapToItem(header, item.width / 2, item.height / 2)
+        var x = leftMargin === undefined ? header.width / 2 : leftMargin + item.width / 2
+        verify(Math.abs(centre.x - x) <= 1 && Math.abs(centre.y - header.height / 2) <= 1,
+               item.objectName + " centred in its header: centre at " + centre.x + "," + centre.y
+               + " in a header of " + header.width + " x " + header.height)
+    }
+
     // ---- Modal windows and pop-ups ----
 
     // The window of item loses or regains the activation (another window
