@@ -86,6 +86,19 @@ void DeviceReplyRouter::runDropped(const QList<Entry> &entries)
     }
 }
 
+QList<DeviceReplyRouter::Entry> DeviceReplyRouter::takeFirst(Pending::iterator it, int count)
+{
+    // The address's first count pending replies; the address goes with its
+    // last one, and so do the connections nobody waits on any more.
+    QList<Entry> &entries = it.value();
+    const QList<Entry> taken = entries.mid(0, count);
+    entries.erase(entries.begin(), entries.begin() + count);
+    if (entries.isEmpty())
+        m_pending.erase(it);
+    releaseUnusedConnections();
+    return taken;
+}
+
 void DeviceReplyRouter::dropAddress(const QString &address)
 {
     const QList<Entry> entries = m_pending.take(normalizedAddress(address));
@@ -112,12 +125,8 @@ void DeviceReplyRouter::deliver(const Reply &reply)
         return; // nobody here waits for it: a late or foreign reply
 
     // The commands sent before this one are finished: they were refused.
-    const QList<Entry> refused = entries.mid(0, index);
-    const Entry answered = entries.at(index);
-    entries.erase(entries.begin(), entries.begin() + index + 1);
-    if (entries.isEmpty())
-        m_pending.erase(it);
-    releaseUnusedConnections();
+    QList<Entry> refused = takeFirst(it, index + 1);
+    const Entry answered = refused.takeLast();
 
     for (const Entry &entry : refused)
         SPL_TRACE << "no answer to " << entry.word << " " << entry.key << " from " << reply.address;
@@ -140,11 +149,7 @@ void DeviceReplyRouter::onTimeout(const QString &address, const QString &word, i
         ++count;
     if (count == 0)
         return;
-    const QList<Entry> dropped = entries.mid(0, count);
-    entries.erase(entries.begin(), entries.begin() + count);
-    if (entries.isEmpty())
-        m_pending.erase(it);
-    releaseUnusedConnections();
+    const QList<Entry> dropped = takeFirst(it, count);
     SPL_TRACE << address << " did not answer " << word << " (reason " << reason << "); " << dropped.size()
               << " pending replies dropped";
     runDropped(dropped);
@@ -164,11 +169,7 @@ void DeviceReplyRouter::onUnanswered(const QString &address, const QString &word
     if (index < 0)
         return;
     // This command and those sent before it will not be answered any more.
-    const QList<Entry> finished = entries.mid(0, index + 1);
-    entries.erase(entries.begin(), entries.begin() + index + 1);
-    if (entries.isEmpty())
-        m_pending.erase(it);
-    releaseUnusedConnections();
+    const QList<Entry> finished = takeFirst(it, index + 1);
     SPL_TRACE << address << " refused " << word << " (\"" << code << "\"); " << finished.size()
               << " pending replies dropped";
     runDropped(finished);

@@ -84,6 +84,7 @@ private:
         DropHandler dropped;
         quint64 command = 0; // the number of its command (ConnectionController::nextCommandNumber)
     };
+    using Pending = QHash<QString, QList<Entry>>;
 
     void deliver(const Reply &reply);
     void onTimeout(const QString &address, const QString &word, int reason);
@@ -91,9 +92,10 @@ private:
     void ensureConnected(const QString &word);
     void releaseUnusedConnections();
     static bool isKeyed(const QString &word);
+    QList<Entry> takeFirst(Pending::iterator it, int count);
     static void runDropped(const QList<Entry> &entries);
 
     ConnectionController *m_controller = nullptr;
-    QHash<QString, QList<Entry>> m_pending;                // by normalized address, in send order
+    Pending m_pending;                                     // by normalized address, in send order
     QHash<QString, QMetaObject::Connection> m_connections; // by word; "" for the time-out, "#unanswered"
 };

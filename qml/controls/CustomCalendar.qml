@@ -43,20 +43,18 @@ Rectangle {
                 height: calendarStyle.barHeight
                 color: "#f9f9f9"
 
-                Text {
+                KitTextButton {
                     id: txtPreviousMonth
                     objectName: "txtCalendarPreviousMonth"
                     width: parent.height
                     height: parent.height
                     text: "\u2039"
-                    color: "#444444"
-                    font.pixelSize: parent.height * 0.8
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: control.showPreviousMonth()
-                    }
+                    textColor: "#444444"
+                    fontSize: parent.height * 0.8
+                    labelFills: true
+                    borderColor: "transparent"
+                    hoverColor: "transparent"
+                    onClicked: control.showPreviousMonth()
                 }
                 Text {
                     objectName: "txtCalendarTitle"
@@ -72,21 +70,19 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
-                Text {
+                KitTextButton {
                     id: txtNextMonth
                     objectName: "txtCalendarNextMonth"
                     anchors.right: parent.right
                     width: parent.height
                     height: parent.height
                     text: "\u203a"
-                    color: "#444444"
-                    font.pixelSize: parent.height * 0.8
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: control.showNextMonth()
-                    }
+                    textColor: "#444444"
+                    fontSize: parent.height * 0.8
+                    labelFills: true
+                    borderColor: "transparent"
+                    hoverColor: "transparent"
+                    onClicked: control.showNextMonth()
                 }
             }
 

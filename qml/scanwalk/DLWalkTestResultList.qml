@@ -7,8 +7,8 @@ Rectangle {
     objectName: "freqDataList"
 
     property alias walkTestChannelContentLV: walkTestChannelContentLV
-    property alias checkBoxHeader: checkBoxHeader
-    property alias btnSelectAllChannel: btnSelectAllChannel
+    readonly property Item checkBoxHeader: rowChannelListHeader.count > 0 ? rowChannelListHeader.header(0) : null
+    readonly property Item btnSelectAllChannel: rowChannelListHeader.count > 0 ? rowChannelListHeader.cell(0) : null
 
     readonly property real laidOutHeight: 220 * heightScale
     // The header and three rows.
@@ -28,40 +28,33 @@ Rectangle {
         height: parent.height
         border.color: flagPrint ? "#202A32" : "transparent"
 
-        Row {
+        KitHeaderRow {
             id: rowChannelListHeader
             objectName: "rowChannelListHeader"
             width: parent.width
             height: baseSmallRowHeight
             clip: true
-
-            CustomResizeHeader {
-                id: checkBoxHeader
-                objectName: "checkBoxHeader"
-                visible: !flagPrint
-                text: ""
-                width: columnCheckBoxWidth
-                minimumWidth: mincolumnCheckBoxWidth
-                onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
-
-                KitCheckMark {
-                    id: btnSelectAllChannel
-                    objectName: "btnSelectAllChannel"
-                    accessibleName: qsTranslate("KitControls", "Select all")
-                    anchors.centerIn: parent
-                    checked: rootWalkTest.checkAll
-                    markObjectName: "imgCheckAllChannel"
-                    onClicked: rootWalkTest.toggleCheckAll()
-                }
+            separatorColor: "lightgray"
+            widthOwner: rootWalkTest
+            // The tick column (left out on paper), then the result columns.
+            columns: [{ objectName: "checkBoxHeader", widthProperty: "columnCheckBoxWidth",
+                        minimumWidth: mincolumnCheckBoxWidth, separatorColor: "#969696", visible: !flagPrint,
+                        cell: selectAllCell }].concat(rootWalkTest.listColumns)
+            onHeaderClicked: {
+                if (column.key !== undefined)
+                    appController.sortWalkTestListResult(column.key, header.sorted)
             }
-            KitHeaderRow {
-                separatorColor: "lightgray"
-                widthOwner: rootWalkTest
-                columns: rootWalkTest.listColumns
-                onHeaderClicked: {
-                    if (column.key !== undefined)
-                        appController.sortWalkTestListResult(column.key, header.sorted)
-                }
+        }
+
+        Component {
+            id: selectAllCell
+            KitCheckMark {
+                objectName: "btnSelectAllChannel"
+                accessibleName: qsTranslate("KitControls", "Select all")
+                anchors.centerIn: parent
+                checked: rootWalkTest.checkAll
+                markObjectName: "imgCheckAllChannel"
+                onClicked: rootWalkTest.toggleCheckAll()
             }
         }
 
@@ -102,7 +95,7 @@ Rectangle {
     Rectangle {
         id: walkTestListContent
         height: freqDataList.height
-        width: freqDataList.width - checkBoxHeader.width - marginRight - marginLeft
+        width: freqDataList.width - columnCheckBoxWidth - marginRight - marginLeft
         anchors.right: walkTestChannelListContent.right
         color: "transparent"
         radius: 3 * widthScale

@@ -909,38 +909,33 @@ ScanWindowBase {
                     width: parent.width - marginLeft - marginRight
                     height: parent.height
 
-                    Row {
+                    KitHeaderRow {
                         id: rowChannelListHeader
                         objectName: "rowChannelListHeader"
                         width: parent.width
                         height: baseSmallRowHeight
                         clip: true
-
-                        CustomResizeHeader {
-                            id: checkBoxHeader
-                            objectName: "checkBoxHeader"
-                            width: columnCheckBoxWidth
-                            minimumWidth: mincolumnCheckBoxWidth
-                            onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
-
-                            KitCheckMark {
-                                id: btnSelectAllChannel
-                                objectName: "btnSelectAllChannel"
-                                accessibleName: qsTranslate("KitControls", "Select all")
-                                anchors.centerIn: parent
-                                checked: rootUserScan.checkAll
-                                markObjectName: "imgCheckAllChannel"
-                                onClicked: rootUserScan.toggleCheckAll()
-                            }
+                        separatorColor: "lightgray"
+                        widthOwner: rootUserScan
+                        // The tick column, then the result columns.
+                        columns: [{ objectName: "checkBoxHeader", widthProperty: "columnCheckBoxWidth",
+                                    minimumWidth: mincolumnCheckBoxWidth, separatorColor: "#969696",
+                                    cell: selectAllCell }].concat(rootUserScan.listColumns)
+                        onHeaderClicked: {
+                            if (column.key !== undefined)
+                                appController.sortUserScanRuningList(column.key, header.sorted)
                         }
-                        KitHeaderRow {
-                            separatorColor: "lightgray"
-                            widthOwner: rootUserScan
-                            columns: rootUserScan.listColumns
-                            onHeaderClicked: {
-                                if (column.key !== undefined)
-                                    appController.sortUserScanRuningList(column.key, header.sorted)
-                            }
+                    }
+
+                    Component {
+                        id: selectAllCell
+                        KitCheckMark {
+                            objectName: "btnSelectAllChannel"
+                            accessibleName: qsTranslate("KitControls", "Select all")
+                            anchors.centerIn: parent
+                            checked: rootUserScan.checkAll
+                            markObjectName: "imgCheckAllChannel"
+                            onClicked: rootUserScan.toggleCheckAll()
                         }
                     }
 

@@ -35,7 +35,10 @@ void runScript(CommandRequests &requests, const QStringList &script, QList<bool>
             QVERIFY(!requests.noteReply(address, word, false));
         else if (parts.first() == QLatin1String("nak"))
             naks->append(requests.noteReply(address, word, true));
-        else if (parts.first() == QLatin1String("drop"))
+        else if (parts.first() == QLatin1String("at")) {
+            QCOMPARE(requests.nextNumber(address), parts.value(2).toULongLong());
+            QCOMPARE(requests.firstPendingNumber(address), parts.value(3).toULongLong());
+        } else if (parts.first() == QLatin1String("drop"))
             drops->append(parts.size() > 2 ? requests.dropAddress(address, parts.at(2).toInt())
                                            : requests.dropAddress(address));
         else
@@ -53,6 +56,8 @@ void runScript(CommandRequests &requests, const QStringList &script, QList<bool>
 //   "drop ADDRESS"        a closed connection of the address: a request failed
 //                         by it or not (ownCommandsFailNoRequest)
 //   "drop ADDRESS N"      a time-out that dropped the address's oldest N commands
+//   "at ADDRESS NEXT FIRST" the number the address's next command gets, and
+//                         that of its oldest command still pending
 void TestCommandRequests::failuresToldOncePerRequest_data()
 {
     QTest::addColumn<QStringList>("script");
@@ -85,6 +90,23 @@ void TestCommandRequests::failuresToldOncePerRequest_data()
         << QList<bool>{true, false} << 0;
     QTest::newRow("unanswered commands stay until answered")
         << QStringList{"send a sprrx", "send a sprch", "turn", "nak a sprrx"} << QList<bool>{true} << 1;
+    // The numbers of an address only grow: a reply router that kept an entry
+    // through a time-out tells by them whether its command was dropped.
+    QTest::newRow("numbering goes on after a time-out of every command")
+        << QStringList{"at a 0 0", "send a sprrx", "send a sprch", "turn", "at a 2 0",
+                       "drop a",   "at a 2 2",     "send a sprrx", "turn", "at a 3 2"}
+        << QList<bool>{} << 1;
+    QTest::newRow("numbering after a time-out of the oldest")
+        << QStringList{"send a sprrx", "send a sprch", "send a sprad", "turn", "drop a 2", "at a 3 2"}
+        << QList<bool>{} << 1;
+    QTest::newRow("numbering after a reply passes over commands")
+        << QStringList{"send a sprrx", "send a sprch", "send a sprad", "turn",
+                       "nak a sprch",  "at a 3 2",     "ok a sprad",   "at a 3 3"}
+        << QList<bool>{true} << 0;
+    QTest::newRow("each address numbered on its own")
+        << QStringList{"send a sprrx", "send b sprrx", "send a sprch", "turn",    "at a 2 0",
+                       "at b 1 0",     "drop b",       "at b 1 1",     "at a 2 0"}
+        << QList<bool>{} << 2;
 }
 
 void TestCommandRequests::failuresToldOncePerRequest()

@@ -10,6 +10,12 @@ Item {
     width: 400
     height: 400
 
+    // The globals the kit's buttons read.
+    property real widthScale: 1
+    property real heightScale: 1
+    property int normalFontSize: 11
+    property color baseTextColor: "white"
+
     // The shared value the calendar reads.
     QtObject {
         id: settingQML
@@ -98,6 +104,26 @@ Item {
             var rotation = expected.indexOf(days[0])
             verify(rotation >= 0, "a weekday in the language: " + days.join(" "))
             compare(days, expected.slice(rotation).concat(expected.slice(0, rotation)))
+        }
+
+        // The arrows of the bar turn the month shown, across the year too.
+        function test_monthArrows_data() {
+            return [
+                { tag: "previous into last year", arrow: "txtCalendarPreviousMonth", month: 0, year: 2020, shownMonth: 11, shownYear: 2019 },
+                { tag: "next into next year", arrow: "txtCalendarNextMonth", month: 11, year: 2019, shownMonth: 0, shownYear: 2020 }
+            ]
+        }
+
+        function test_monthArrows(data) {
+            var calendar = create()
+            var inner = calendar.baseCalendar
+            inner.selectedDate = new Date(data.year, data.month, 15)
+            waitForRendering(calendar)
+            var arrow = findWhere(calendar, function (o) { return o.objectName === data.arrow && o.visible })
+            verify(arrow, data.arrow)
+            mouseClick(arrow)
+            compare([inner.visibleMonth, inner.visibleYear], [data.shownMonth, data.shownYear])
+            compare(clickedSpy.count, 0)
         }
 
         function test_dateLimits_data() {

@@ -151,6 +151,7 @@ SpectrallTestCase {
         for (var i = 0; i < data.rows; ++i)
             rows.push({ checked: i !== 1 })
         load(rows)
+        verifyCentredInItsHeader(find(win, "btnSelectAllChannel"))
         mouseClick(find(win, "btnSelectAllChannel"))
         compare(appController._callsTo("setCheckBoxAllUserScan"), [[false]])
         compare(win.needApply, data.pending)

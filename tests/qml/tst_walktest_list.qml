@@ -114,6 +114,7 @@ SpectrallTestCase {
     // Select-all reaches every result, also those whose rows were never created.
     function test_selectAll() {
         var results = load(60)
+        verifyCentredInItsHeader(find(win, "btnSelectAllChannel"))
         mouseClick(find(win, "btnSelectAllChannel"))
         verify(results.every(function (r) { return r.select }))
         compare(appController._callsTo("checkDelete").length, 1)
