@@ -39,6 +39,11 @@ Rectangle {
     // the levels here, and when it shows it takes up the peak and timers
     // where they would be had they run meanwhile.
     property var peakHold: ({ peak: 0, level: 0, holdEndsAt: -1, nextFallAt: -1 })
+    // The time left of the hold and of the fall step that ran when the meter
+    // hid, which the timers take for their next run after it shows (-1: the
+    // whole interval).
+    property int holdTimeLeft: -1
+    property int fallTimeLeft: -1
 
     function _filled(value) {
         var list = []
@@ -135,8 +140,8 @@ Rectangle {
             s.nextFallAt = -1
         idfirstStartTimer.running = false
         idSecondStartTimer.running = false
-        idfirstStartTimer.interval = start_peak_hold_timer_k
-        idSecondStartTimer.interval = down_lever_inteval_timer_k
+        holdTimeLeft = -1
+        fallTimeLeft = -1
         _catchUp(now)
     }
 
@@ -146,11 +151,11 @@ Rectangle {
         _catchUp(now)
         oldValue = s.peak
         if (s.holdEndsAt >= 0) {
-            idfirstStartTimer.interval = s.holdEndsAt - now
+            holdTimeLeft = s.holdEndsAt - now
             idfirstStartTimer.running = true
         }
         if (s.nextFallAt >= 0) {
-            idSecondStartTimer.interval = s.nextFallAt - now
+            fallTimeLeft = s.nextFallAt - now
             idSecondStartTimer.running = true
         }
     }
@@ -189,11 +194,12 @@ Rectangle {
 
     Timer {
         id: idfirstStartTimer
-        interval: recAudioLevelMeter.start_peak_hold_timer_k
+        interval: recAudioLevelMeter.holdTimeLeft >= 0 ? recAudioLevelMeter.holdTimeLeft
+                                                       : recAudioLevelMeter.start_peak_hold_timer_k
         repeat: false
         running: false
         onTriggered: {
-            interval = recAudioLevelMeter.start_peak_hold_timer_k
+            recAudioLevelMeter.holdTimeLeft = -1
             recAudioLevelMeter.peakHold.holdEndsAt = -1
             recAudioLevelMeter.secondStartTimer()
         }
@@ -201,12 +207,13 @@ Rectangle {
 
     Timer {
         id: idSecondStartTimer
-        interval: recAudioLevelMeter.down_lever_inteval_timer_k
+        interval: recAudioLevelMeter.fallTimeLeft >= 0 ? recAudioLevelMeter.fallTimeLeft
+                                                       : recAudioLevelMeter.down_lever_inteval_timer_k
         repeat: true
         running: false
         onTriggered: {
             // The first step after the meter showed may come sooner.
-            interval = recAudioLevelMeter.down_lever_inteval_timer_k
+            recAudioLevelMeter.fallTimeLeft = -1
             recAudioLevelMeter.peakHold.nextFallAt = Date.now() + interval
             recAudioLevelMeter.fallOneStep()
         }

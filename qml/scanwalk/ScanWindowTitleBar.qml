@@ -9,8 +9,7 @@ import QtQuick 2.15
 KitTitleBar {
     id: scanTitleBar
 
-    // The name shown; it follows the label when a document writes the
-    // label's text itself.
+    // The name shown.
     property string title: ""
     property bool interactive: true
     property string toggleObjectName: ""
@@ -27,6 +26,7 @@ KitTitleBar {
     dragAreaObjectName: "titleBarDragArea"
     titleObjectName: ""
     titleOnWholePixel: titleOnWholePixels
+    txtHeaderTitle.text: title
     txtHeaderTitle.color: "white"
     txtHeaderTitle.font.pixelSize: 12 * heightScale
     squareCloseIcon: false
@@ -36,10 +36,4 @@ KitTitleBar {
     foldObjectName: toggleObjectName
     foldOnWholePixel: toggleOnWholePixels
     onFoldClicked: toggleClicked()
-    onTitleChanged: txtHeaderTitle.text = title
-
-    Connections {
-        target: scanTitleBar.txtHeaderTitle
-        function onTextChanged() { scanTitleBar.title = scanTitleBar.txtHeaderTitle.text }
-    }
 }

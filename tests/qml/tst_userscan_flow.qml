@@ -385,7 +385,8 @@ SpectrallTestCase {
 
     function test_languageChange() {
         open()
-        find(win, "txtUserScanTitle").text = "x"
+        find(win, "titleBar").title = "x"
+        compare(find(win, "txtUserScanTitle").text, "x")
         appController.languageChanged()
         compare(find(win, "txtUserScanTitle").text, "RF Scan")
         compare(find(win, "txtStart").text, "Start")

@@ -105,6 +105,18 @@ SpectrallTestCase {
         compare(find(win, "lineSeriesChart").count, 3)
     }
 
+    // The window's name in another language: the bar and the printed copy's
+    // bar show it after each change.
+    function test_titleFollowsTheLanguage() {
+        scene.walkTestWindow.visible = true
+        var names = ["Walk Test", "Gehtest"]
+        for (var i = 0; i < names.length; ++i) {
+            scene.settingQML.windowName_WalkTest = names[i]
+            appController.languageChanged()
+            compare([find(win, "txtWalkTestTitle").text, find(win, "txtWalkTestTitleShader").text], [names[i], names[i]])
+        }
+    }
+
     // The printable span never becomes -1 or 0 (a negative or infinite scale).
     function test_shaderRange_data() {
         return [
