@@ -10,17 +10,33 @@ QtObject {
     property var pending: null
     property var owner: null
     property var keptIn: []
+    // Milliseconds from putting a box away to its destroy (0: at once).
+    property int destroyDelay: 0
 
     signal finished(var box)
 
+    // The title and message are set once the box is made.
     function open(component, parentItem, title, message, onAccepted, onRejected) {
-        var box = component.createObject(parentItem)
-        pending = box
+        var box = openWith(component, parentItem, {}, onAccepted, onRejected)
         box.title = title
         box.message = message
+        return box
+    }
+
+    // The box is made with the given properties (its title and message among
+    // them), so that it takes them before it completes and shows.
+    function openWith(component, parentItem, properties, onAccepted, onRejected) {
+        var box = make(component, parentItem, properties)
+        pending = box
         box.accepted.connect(function () { finish(box); if (onAccepted) onAccepted() })
         box.rejected.connect(function () { finish(box); if (onRejected) onRejected() })
         return box
+    }
+
+    // A box made with the given properties whose answers are the caller's;
+    // the caller puts it away with finish(box).
+    function make(component, parentItem, properties) {
+        return component.createObject(parentItem, properties || {})
     }
 
     function finish(box) {
@@ -32,6 +48,6 @@ QtObject {
                 owner[name] = null
         })
         box.visible = false
-        box.destroy()
+        box.destroy(destroyDelay)
     }
 }

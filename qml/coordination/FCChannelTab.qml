@@ -440,19 +440,9 @@ Rectangle {
     function applyMenuChoice(title, message, apply, restore) {
         if (settingQML.channelArrayId.split(":").length > 2) {
             var ids = settingQML.channelArrayId
-            var confirmDlObj = openConfirmation(title, message)
+            var confirmDlObj = openConfirmation(title, message, function () { apply(ids) }, restore)
             confirmDlObj.dialogWidth = 400 * widthScale
             menuConfirmation = confirmDlObj
-            confirmDlObj.accepted.connect(function () {
-                confirmDlObj.visible = false
-                confirmDlObj.destroy(100)
-                apply(ids)
-            })
-            confirmDlObj.rejected.connect(function () {
-                confirmDlObj.visible = false
-                confirmDlObj.destroy(100)
-                restore()
-            })
             return
         }
         apply(settingQML.channelArrayId)
@@ -593,30 +583,19 @@ Rectangle {
     }
 
     function askMultipointGroup(field, channel, focusTarget, tmpCorrectFreq) {
-        var validateDlObj = openConfirmation(settingQML.ttChangeFrequency, settingQML.msChangeFreqRelateMultipoint)
-        validateDlObj.dialogWidth = 550 * widthScale
-        frequencyQuestion = validateDlObj
-        validateDlObj.accepted.connect(function () {
-            validateDlObj.visible = false
+        var validateDlObj = openConfirmation(settingQML.ttChangeFrequency, settingQML.msChangeFreqRelateMultipoint, function () {
             isShowingDlg = false
-            validateDlObj.destroy(100)
             field.funcExecuteChangeFrequence(true, tmpCorrectFreq)
-        })
-        validateDlObj.rejected.connect(function () {
-            validateDlObj.visible = false
-            validateDlObj.destroy(100)
+        }, function () {
             showRecordFrequency(field, channel)
             endFrequencyEdit(field, focusTarget)
         })
+        validateDlObj.dialogWidth = 550 * widthScale
+        frequencyQuestion = validateDlObj
     }
 
     function confirmFrequencyChange(field, channel, focusTarget, needChgFreOfMp, newFrequencyValue) {
-        var confirmDlObj = openConfirmation(settingQML.ttChangeFrequency, settingQML.msConfirmUpdate)
-        frequencyQuestion = confirmDlObj
-        focusTarget.forceActiveFocus()
-        confirmDlObj.accepted.connect(function () {
-            confirmDlObj.visible = false
-            confirmDlObj.destroy(100)
+        var confirmDlObj = openConfirmation(settingQML.ttChangeFrequency, settingQML.msConfirmUpdate, function () {
             if (channel.matchedStatus !== true)
                 previousFreq = channel.frequency
             channel.frequency = Number(newFrequencyValue)
@@ -631,13 +610,12 @@ Rectangle {
             }
             previousFreqLostFocus = settingQML.frequencyBlank
             endFrequencyEdit(field, focusTarget)
-        })
-        confirmDlObj.rejected.connect(function () {
-            confirmDlObj.visible = false
-            confirmDlObj.destroy(100)
+        }, function () {
             showRecordFrequency(field, channel)
             endFrequencyEdit(field, focusTarget)
         })
+        frequencyQuestion = confirmDlObj
+        focusTarget.forceActiveFocus()
         previousFreq = channel.frequency
     }
 
@@ -760,13 +738,17 @@ Rectangle {
             keyTemp = -1
     }
 
+    // Answered boxes are hidden, then destroyed a moment later.
+    KitBoxOpener {
+        id: boxes
+        destroyDelay: 100
+    }
+
     // A confirmation of this panel; the window counts itself as an open
-    // modal window while it shows. Answered ones are destroyed.
-    function openConfirmation(title, message) {
-        var dialog = confirmDialog.createObject(mfBaseScreen)
+    // modal window while it shows.
+    function openConfirmation(title, message, onAccepted, onRejected) {
+        var dialog = boxes.open(confirmDialog, mfBaseScreen, title, message, onAccepted, onRejected)
         isDlgMsgShowing = true
-        dialog.title = title
-        dialog.message = message
         return dialog
     }
 
@@ -774,19 +756,12 @@ Rectangle {
     // open changes nothing of what OK deletes.
     function openDeleteConfirmation() {
         var ids = settingQML.channelArrayId
-        var confirmDlObj = openConfirmation(settingQML.ttDeleteChannel, settingQML.mtValidDeleteItemMsg)
-        deleteConfirmation = confirmDlObj
-        confirmDlObj.accepted.connect(function () {
-            confirmDlObj.visible = false
+        var confirmDlObj = openConfirmation(settingQML.ttDeleteChannel, settingQML.mtValidDeleteItemMsg, function () {
             appController.deleteMultiChannels(ids)
             settingQML.channelArrayId = ""
             lvChannelList.currentIndex = -1
-            confirmDlObj.destroy(100)
-        })
-        confirmDlObj.rejected.connect(function () {
-            confirmDlObj.visible = false
-            confirmDlObj.destroy(100)
-        })
+        }, null)
+        deleteConfirmation = confirmDlObj
     }
 
     // ---- Add and import ----
@@ -828,15 +803,9 @@ Rectangle {
 
     function showCoordinationNeeded() {
         isDlgMsgShowing = true
-        var box = messageDialog.createObject(recContent.parent)
+        var box = boxes.open(messageDialog, recContent.parent, qsTr("Frequency Check Result"),
+                             qsTr("Please calculate Frequency Coordination"), function () { isDlgMsgShowing = false }, null)
         coordinationMessage = box
-        box.title = qsTr("Frequency Check Result")
-        box.message = qsTr("Please calculate Frequency Coordination")
-        box.accepted.connect(function () {
-            box.visible = false
-            box.destroy(100)
-            isDlgMsgShowing = false
-        })
         return box
     }
 

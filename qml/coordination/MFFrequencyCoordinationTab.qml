@@ -179,6 +179,14 @@ Rectangle {
             isShowModalWindow = isShowModalWindow - 1
     }
 
+    // Answered boxes are hidden, then destroyed a moment later.
+    KitBoxOpener {
+        id: boxes
+        owner: recFrequencyMain
+        keptIn: ["sendResultBox"]
+        destroyDelay: 100
+    }
+
     // One box at a time; a failure arriving while it is open turns it into
     // the failure message, so that a partly failed send never reads as a
     // success.
@@ -191,22 +199,11 @@ Rectangle {
             return
         }
         isShowingDlg = true
-        var box = messageDialog.createObject(recFrequencyMain)
-        sendResultBox = box
-        if (bResult === true) {
-            box.title = settingQML.ttSuccess
-            box.message = settingQML.mtConfirmSendSuccessMsg
-        } else {
-            box.title = settingQML.mtUpdateFail
-            box.message = settingQML.mtConfirmSendFailMsg
-        }
-        box.accepted.connect(function () {
-            box.visible = false
+        var title = bResult === true ? settingQML.ttSuccess : settingQML.mtUpdateFail
+        var message = bResult === true ? settingQML.mtConfirmSendSuccessMsg : settingQML.mtConfirmSendFailMsg
+        sendResultBox = boxes.open(messageDialog, recFrequencyMain, title, message, function () {
             isShowingDlg = false
-            if (sendResultBox === box)
-                sendResultBox = null
-            box.destroy(100)
-        })
+        }, null)
     }
 
     // ---- Frequency axis ----

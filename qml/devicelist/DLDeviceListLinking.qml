@@ -141,19 +141,18 @@ QtObject {
         return true
     }
 
+    // This object holds no children: its opener is a property.
+    property KitBoxOpener linkingBoxes: KitBoxOpener {}
+
     function showOfflineWarning() {
-        var box = messageDialogBS.createObject(mfBaseScreen)
-        box.title = settingQML.ttWarning
-        box.message = settingQML.msDeviceOffline
+        var box = linkingBoxes.open(messageDialogBS, mfBaseScreen, settingQML.ttWarning, settingQML.msDeviceOffline,
+                                    function () {
+                                        isShowingDlg = false
+                                        isDlMsgShowing = false
+                                    }, null)
         isShowingDlg = true
         isDlMsgShowing = true
         lastBox = box
-        box.accepted.connect(function () {
-            box.visible = false
-            isShowingDlg = false
-            isDlMsgShowing = false
-            box.destroy()
-        })
     }
 
     function blankDragEnter(text) {

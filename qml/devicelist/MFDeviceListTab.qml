@@ -687,11 +687,15 @@ Rectangle {
     }
 
     // ---- Boxes ----
+    KitBoxOpener {
+        id: boxes
+    }
+
     // A confirmation box of the tab, shown at once. The caller connects
     // accepted (and rejected) and hides the box there; the box then frees
     // the tab's buttons and goes away by itself.
     function showConfirm(title, message) {
-        var box = confirmDialog.createObject(mfBaseScreen)
+        var box = boxes.make(confirmDialog, mfBaseScreen)
         box.title = title
         box.message = message
         isDlMsgShowing = true
@@ -700,7 +704,7 @@ Rectangle {
     }
 
     function showMessage(title, message) {
-        var box = messageDialog.createObject(mfBaseScreen)
+        var box = boxes.make(messageDialog, mfBaseScreen)
         box.title = title
         box.message = message
         lastBox = box
@@ -868,22 +872,17 @@ Rectangle {
             }
             isShowingDlg = true
             isDlMsgShowing = true
-            var box = messageDialogBS.createObject(mfBaseScreen)
-            box.title = qsTr("Error")
-            box.message = messages[errCode]
-            box.dialogWidth = 500 * widthScale
-            lastBox = box
-            box.accepted.connect(function () {
-                box.visible = false
+            var box = boxes.open(messageDialogBS, mfBaseScreen, qsTr("Error"), messages[errCode], function () {
                 isDlMsgShowing = false
                 isShowingDlg = false
-                box.destroy()
                 try {
                     combo.updateMPName()
                 } catch (e) {
                     console.debug("the channel row was rebuilt meanwhile")
                 }
-            })
+            }, null)
+            box.dialogWidth = 500 * widthScale
+            lastBox = box
             return
         }
         var mpInfo = appController.getMpInfoOfMultiPointLstByCode(channel.mp)

@@ -104,16 +104,15 @@ Rectangle {
         return String(colorWindowTags.colorMain)
     }
 
+    KitBoxOpener {
+        id: boxes
+    }
+
     function showDuplicate() {
-        var box = confirmDialog.createObject(tagsControl)
-        box.title = settingQML.ttDuplicateName
-        box.message = settingQML.mtConfirmDuplicateNameMsg
+        var box = boxes.open(confirmDialog, tagsControl, settingQML.ttDuplicateName, settingQML.mtConfirmDuplicateNameMsg,
+                             function () { isLockScreen = false }, null)
         box.btnCancelVisible = false
         isLockScreen = true
-        box.accepted.connect(function () {
-            box.visible = false
-            isLockScreen = false
-        })
         lastBox = box
         return box
     }

@@ -68,10 +68,14 @@ Rectangle {
 
     // ---- Boxes ----
 
+    KitBoxOpener {
+        id: boxes
+    }
+
     // A box made from `component` over `parentItem`, counted as open until
     // closeBox().
     function createBox(component, parentItem, properties) {
-        var box = component.createObject(parentItem, properties)
+        var box = boxes.make(component, parentItem, properties)
         openBoxes = openBoxes.concat([box])
         return box
     }
@@ -79,8 +83,7 @@ Rectangle {
     // An answered box is hidden (which gives its modal count back) and destroyed.
     function closeBox(box) {
         openBoxes = openBoxes.filter(function (b) { return b !== box })
-        box.visible = false
-        box.destroy()
+        boxes.finish(box)
     }
 
     // ---- Drag of the host window ----

@@ -60,24 +60,26 @@ Rectangle {
         return !chargerMode && settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) > 1
     }
 
+    KitBoxOpener {
+        id: boxes
+    }
+
     // A message box of the rows, shown at once; the dialog counts it as open
     // until its answer.
     function openBox(properties) {
         if (chargerMode) {
             isShowingDlg = true
-            return messageDialog.createObject(rootDeviceSettingCharger, properties)
+            return boxes.make(messageDialog, rootDeviceSettingCharger, properties)
         }
         return rootDeviceSetting.openMessage(rootDeviceSetting, properties)
     }
 
     // An answered box is hidden and destroyed.
     function closeBox(box) {
-        if (chargerMode) {
-            box.visible = false
-            box.destroy()
-        } else {
+        if (chargerMode)
+            boxes.finish(box)
+        else
             rootDeviceSetting.closeBox(box)
-        }
     }
 
     function boxAnswered() {

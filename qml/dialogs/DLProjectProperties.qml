@@ -477,29 +477,20 @@ Rectangle {
     }
 
     // ---- Message boxes
+    KitBoxOpener {
+        id: boxes
+        owner: recProjectProperties
+        keptIn: ["confirmDlObj"]
+        onFinished: isLockScreen = false
+    }
+
     function showMessage(name, title, message, withCancel, onAccepted, onRejected) {
         isLockScreen = true
-        var box = confirmDialog.createObject(recProjectProperties.parent, {
-                                                 objectName: name, title: title, message: message,
-                                                 btnCancelVisible: withCancel
-                                             })
+        var box = boxes.openWith(confirmDialog, recProjectProperties.parent, {
+                                     objectName: name, title: title, message: message,
+                                     btnCancelVisible: withCancel
+                                 }, onAccepted, onRejected)
         confirmDlObj = box
-        box.accepted.connect(function () {
-            isLockScreen = false
-            confirmDlObj = null
-            box.visible = false
-            box.destroy()
-            if (onAccepted)
-                onAccepted()
-        })
-        box.rejected.connect(function () {
-            isLockScreen = false
-            confirmDlObj = null
-            box.visible = false
-            box.destroy()
-            if (onRejected)
-                onRejected()
-        })
         return box
     }
 

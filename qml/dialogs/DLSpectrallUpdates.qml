@@ -86,6 +86,10 @@ Rectangle {
 
     // ---- Questions and notices ----
 
+    KitBoxOpener {
+        id: boxes
+    }
+
     // The box opens with its size (width, height: 0 for the default); each
     // answer hides and destroys it.
     function ask(title, message, width, withCancel, onAccepted, height) {
@@ -96,18 +100,8 @@ Rectangle {
             properties.dialogHeight = height
         if (!withCancel)
             properties.btnCancelVisible = false
-        var box = confirmDialog.createObject(recSpectrallUpdates, properties)
+        var box = boxes.openWith(confirmDialog, recSpectrallUpdates, properties, onAccepted, null)
         confirmDlObj = box
-        box.accepted.connect(function () {
-            box.visible = false
-            box.destroy()
-            if (onAccepted)
-                onAccepted()
-        })
-        box.rejected.connect(function () {
-            box.visible = false
-            box.destroy()
-        })
         box.visible = true
         return box
     }

@@ -348,10 +348,7 @@ Rectangle {
         ignoreUnknownSignals: true
         function onVisibilityChanged() {
             if (mfBaseScreen.visibility === 3 && isDisplayDlgConfirm !== null) {
-                var dialog = isDisplayDlgConfirm
-                isDisplayDlgConfirm = null
-                dialog.visible = false
-                dialog.destroy()
+                boxes.finish(isDisplayDlgConfirm)
             }
         }
     }
@@ -373,28 +370,24 @@ Rectangle {
         bgColorReads++
     }
 
+    // An answered question is put away and no longer kept.
+    KitBoxOpener {
+        id: boxes
+        owner: recMonitorPanel
+        keptIn: ["deleteQuestion", "isDisplayDlgConfirm"]
+    }
+
     function askDeleteSelectedGroups() {
         if (!btnDeleteChannel.enabled || !recMonitorPanel.visible || deleteQuestion !== null)
             return
         // What is deleted is what was selected when the question was asked.
         var selection = settingQML.monitorArrayId
         var page = currentPageID
-        var dialog = baseConfirmDialog.createObject(mfBaseScreen)
-        deleteQuestion = dialog
-        dialog.title = settingQML.ttDeleteChannel
-        dialog.message = settingQML.mtValidDeleteItemMsg
-        dialog.accepted.connect(function () {
-            dialog.visible = false
-            deleteQuestion = null
-            dialog.destroy()
-            unSelectedAllGroup()
-            appController.deleteGroupArr(page, selection)
-        })
-        dialog.rejected.connect(function () {
-            dialog.visible = false
-            deleteQuestion = null
-            dialog.destroy()
-        })
+        deleteQuestion = boxes.open(baseConfirmDialog, mfBaseScreen, settingQML.ttDeleteChannel,
+                                    settingQML.mtValidDeleteItemMsg, function () {
+                                        unSelectedAllGroup()
+                                        appController.deleteGroupArr(page, selection)
+                                    }, null)
     }
 
     Connections {
@@ -739,24 +732,9 @@ Rectangle {
     function askChargerLabel(panel, record, newLabel) {
         if (isDisplayDlgConfirm !== null)
             return
-        var dialog = baseConfirmDialog.createObject(mfBaseScreen)
-        dialog.title = dlgChargerLabel_title
-        dialog.message = dlgChargerLabel_message
-        isDisplayDlgConfirm = dialog
+        isDisplayDlgConfirm = boxes.open(baseConfirmDialog, mfBaseScreen, dlgChargerLabel_title, dlgChargerLabel_message,
+                                         null, function () { panel.rollbackChargerlabel() })
         panel.setDisplayPopupIP(false)
-        dialog.accepted.connect(function () {
-            dialog.visible = false
-            if (isDisplayDlgConfirm === dialog)
-                isDisplayDlgConfirm = null
-            dialog.destroy()
-        })
-        dialog.rejected.connect(function () {
-            dialog.visible = false
-            panel.rollbackChargerlabel()
-            if (isDisplayDlgConfirm === dialog)
-                isDisplayDlgConfirm = null
-            dialog.destroy()
-        })
     }
 
     // ---- Page menu ----

@@ -255,29 +255,27 @@ Rectangle {
 
     // ---- Charger label confirmation ----
 
+    KitBoxOpener {
+        id: boxes
+    }
+
     // Asks whether the typed charger label is sent; each answer hides and
     // destroys the box.
     function confirmChargerLabel(panel) {
         if (isDisplayDlgConfirm)
             return
-        var dialog = baseConfirmDialog.createObject(mfBaseScreen, { title: dlgChargerLabel_title,
-                                                                    message: dlgChargerLabel_message })
+        var dialog = boxes.openWith(baseConfirmDialog, mfBaseScreen, { title: dlgChargerLabel_title,
+                                                                     message: dlgChargerLabel_message }, function () {
+            closeModalWindow()
+            recMonitorOnlinePanel.isDisplayDlgConfirm = false
+        }, function () {
+            panel.rollbackChargerlabel()
+            closeModalWindow()
+            recMonitorOnlinePanel.isDisplayDlgConfirm = false
+        })
         isShowModalWindow = isShowModalWindow + 1
         isDisplayDlgConfirm = true
         panel.setDisplayPopupIP(false)
-        dialog.accepted.connect(function () {
-            closeModalWindow()
-            dialog.visible = false
-            dialog.destroy()
-            recMonitorOnlinePanel.isDisplayDlgConfirm = false
-        })
-        dialog.rejected.connect(function () {
-            panel.rollbackChargerlabel()
-            dialog.visible = false
-            dialog.destroy()
-            closeModalWindow()
-            recMonitorOnlinePanel.isDisplayDlgConfirm = false
-        })
         dialog.visible = true
     }
 

@@ -152,29 +152,27 @@ Rectangle {
 
     // ---- Messages ----
 
+    KitBoxOpener {
+        id: boxes
+    }
+
     // A new message box; the lock is held until it is answered. Each answer
     // hides and destroys the box, then runs the given reaction.
     function showMessage(title, message, width, withCancel, onAccepted, onRejected) {
         lockScreenSet = true
-        var box = confirmDialog.createObject(monitorSettingControl, { title: title, message: message,
-                                                                      btnCancelVisible: withCancel })
-        if (width > 0)
-            box.dialogWidth = width
-        confirmDlObj = box
-        box.accepted.connect(function () {
-            box.visible = false
-            box.destroy()
+        var box = boxes.openWith(confirmDialog, monitorSettingControl, { title: title, message: message,
+                                                                       btnCancelVisible: withCancel }, function () {
             if (onAccepted)
                 onAccepted()
             lockScreenSet = false
-        })
-        box.rejected.connect(function () {
-            box.visible = false
-            box.destroy()
+        }, function () {
             if (onRejected)
                 onRejected()
             lockScreenSet = false
         })
+        if (width > 0)
+            box.dialogWidth = width
+        confirmDlObj = box
     }
 
     // ---- Page list ----
@@ -349,17 +347,14 @@ Rectangle {
     function showAddError(title, message, width) {
         menuAddMonitorPopup.isSubDlgShow = true
         ftInput.enabled = false
-        var box = confirmDialog.createObject(monitorSettingControl, { title: title, message: message,
-                                                                      btnCancelVisible: false })
+        var box = boxes.openWith(confirmDialog, monitorSettingControl, { title: title, message: message,
+                                                                       btnCancelVisible: false }, function () {
+            menuAddMonitorPopup.isSubDlgShow = false
+            ftInput.enabled = true
+        }, null)
         if (width > 0)
             box.dialogWidth = width
         confirmDlObj = box
-        box.accepted.connect(function () {
-            box.visible = false
-            box.destroy()
-            menuAddMonitorPopup.isSubDlgShow = false
-            ftInput.enabled = true
-        })
     }
 
     // OK clicked (event null) or a key pressed in the input.

@@ -82,25 +82,17 @@ Rectangle {
         subCloseButton = qsTr(mtCloseButton)
     }
 
+    KitBoxOpener {
+        id: boxes
+    }
+
     // A new message box; each answer hides and destroys it, then runs the
     // given reaction.
     function showMessage(title, message, withCancel, onAccepted, onRejected) {
-        confirmDlObj = confirmDialog.createObject(recParentScreen, { title: title, message: message,
-                                                                     btnCancelVisible: withCancel })
-        var box = confirmDlObj
-        box.accepted.connect(function () {
-            box.visible = false
-            box.destroy()
-            if (onAccepted)
-                onAccepted()
-        })
-        box.rejected.connect(function () {
-            box.visible = false
-            box.destroy()
-            if (onRejected)
-                onRejected()
-        })
-        box.visible = true
+        confirmDlObj = boxes.openWith(confirmDialog, recParentScreen, { title: title, message: message,
+                                                                      btnCancelVisible: withCancel },
+                                      onAccepted, onRejected)
+        confirmDlObj.visible = true
     }
 
     function showWrongPath() {

@@ -274,28 +274,22 @@ Rectangle {
         id: boxes
     }
 
-    // The box keeps its own message when none is given: it is made here
-    // rather than by the opener, which sets one.
+    // The box keeps its own message when none is given: it is made without
+    // one, and puts its own in as it completes.
     function askConfirm(title, message, onAccepted, onRejected) {
         isShowingDlg = true
-        var box = confirmDialogDeviceProfiles.createObject(recMainDeviceProfiles)
-        pendingBox = box
-        box.title = title
+        var properties = { title: title }
         if (message !== "")
-            box.message = message
-        box.accepted.connect(function () {
-            finishBox(box)
+            properties.message = message
+        return boxes.openWith(confirmDialogDeviceProfiles, recMainDeviceProfiles, properties, function () {
             if (onAccepted)
                 onAccepted()
             isShowingDlg = false
-        })
-        box.rejected.connect(function () {
-            finishBox(box)
+        }, function () {
             if (onRejected)
                 onRejected()
             isShowingDlg = false
         })
-        return box
     }
 
     // Puts a box away as an answer does, without its reaction.

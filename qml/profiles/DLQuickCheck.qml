@@ -301,35 +301,33 @@ Rectangle {
         windowQuickCheck.visible = false
     }
 
+    // The question and its lock go once it is answered or dropped.
+    KitBoxOpener {
+        id: boxes
+        owner: recMainQuickCheck
+        keptIn: ["interruptBox"]
+        onFinished: isLockScreen = false
+    }
+
     function confirmClose() {
         if (interruptBox)
             return
         isLockScreen = true
-        var box = confirmDialog.createObject(recMainQuickCheck, { objectName: "interruptBox" })
+        var box = boxes.openWith(confirmDialog, recMainQuickCheck, { objectName: "interruptBox" }, function () {
+            calculate.text = qsTr("Calculate")
+            if (requestPending)
+                appController.requestStopCalc()
+            closeSteps(false)
+        }, null)
         interruptBox = box
         box.title = txtHeaderTitle.text
         box.message = settingQML.msInterupQuickCheck
         box.dialogWidth = 450 * widthScale
-        box.accepted.connect(function () {
-            calculate.text = qsTr("Calculate")
-            if (requestPending)
-                appController.requestStopCalc()
-            dropInterruptQuestion()
-            closeSteps(false)
-        })
-        box.rejected.connect(function () {
-            dropInterruptQuestion()
-        })
     }
 
     function dropInterruptQuestion() {
-        var box = interruptBox
-        if (!box)
-            return
-        interruptBox = null
-        box.visible = false
-        box.destroy()
-        isLockScreen = false
+        if (interruptBox)
+            boxes.finish(interruptBox)
     }
 
     function onClosing() {

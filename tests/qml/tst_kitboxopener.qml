@@ -3,8 +3,9 @@ import QtTest 1.2
 import "qrc:/"
 
 // The kit's box opener: a box made from a component takes its title and
-// message, and on either answer is put away (hidden, destroyed, no longer
-// kept by its owner) before the answer's handler runs.
+// message (once made, or as it is made), and on either answer is put away
+// (hidden, destroyed, no longer kept by its owner) before the answer's
+// handler runs; a box made for the caller's own answers stays until put away.
 Item {
     id: root
     width: 200
@@ -20,6 +21,9 @@ Item {
         Item {
             property string title: ""
             property string message: ""
+            // What the box had when it completed.
+            property string messageAtCompletion: "unset"
+            Component.onCompleted: messageAtCompletion = message
             signal accepted()
             signal rejected()
         }
@@ -29,6 +33,11 @@ Item {
         id: opener
         owner: root
         keptIn: ["confirmBox"]
+    }
+
+    KitBoxOpener {
+        id: lateOpener
+        destroyDelay: 300
     }
 
     SignalSpy { id: finishedSpy; target: opener; signalName: "finished" }
@@ -42,15 +51,26 @@ Item {
             root.handled = []
         }
 
+        function openBox(via, title, message, onAccepted, onRejected) {
+            if (via === "openWith")
+                return opener.openWith(boxComponent, root, { title: title, message: message }, onAccepted, onRejected)
+            return opener.open(boxComponent, root, title, message, onAccepted, onRejected)
+        }
+
         function test_answerPutsTheBoxAway_data() {
-            return [ { tag: "accepted", answer: "accepted" }, { tag: "rejected", answer: "rejected" } ]
+            return [
+                { tag: "open, accepted", via: "open", answer: "accepted" },
+                { tag: "open, rejected", via: "open", answer: "rejected" },
+                { tag: "openWith, accepted", via: "openWith", answer: "accepted" },
+                { tag: "openWith, rejected", via: "openWith", answer: "rejected" }
+            ]
         }
 
         function test_answerPutsTheBoxAway(data) {
             var seenAtHandler = null
-            var box = opener.open(boxComponent, root, "Delete", "Are you Sure?",
-                                  function () { seenAtHandler = { kept: root.confirmBox, pending: opener.pending }; root.handled = ["accepted"] },
-                                  function () { seenAtHandler = { kept: root.confirmBox, pending: opener.pending }; root.handled = ["rejected"] })
+            var box = openBox(data.via, "Delete", "Are you Sure?",
+                              function () { seenAtHandler = { kept: root.confirmBox, pending: opener.pending }; root.handled = ["accepted"] },
+                              function () { seenAtHandler = { kept: root.confirmBox, pending: opener.pending }; root.handled = ["rejected"] })
             root.confirmBox = box
             compare(box.title, "Delete")
             compare(box.message, "Are you Sure?")
@@ -63,6 +83,63 @@ Item {
             compare(box.visible, false)
             root.watched = box
             tryVerify(function () { return root.watched === null }, 5000, "the answered box is destroyed")
+        }
+
+        // A box given its message only once made completes without it (and
+        // may put its own in); one made with it completes with it.
+        function test_messageAtCompletion_data() {
+            return [
+                { tag: "open", via: "open", atCompletion: "" },
+                { tag: "openWith", via: "openWith", atCompletion: "Delete it?" }
+            ]
+        }
+
+        function test_messageAtCompletion(data) {
+            var box = openBox(data.via, "Delete", "Delete it?", null, null)
+            compare(box.messageAtCompletion, data.atCompletion)
+            compare(box.message, "Delete it?")
+            opener.finish(box)
+        }
+
+        // An answered box is destroyed after the opener's delay, not before.
+        function test_destroyDelay_data() {
+            return [
+                { tag: "at once", opener: opener, aliveAfter50: false },
+                { tag: "300 ms", opener: lateOpener, aliveAfter50: true }
+            ]
+        }
+
+        function test_destroyDelay(data) {
+            var box = data.opener.open(boxComponent, root, "Delete", "Are you Sure?", null, null)
+            box.accepted()
+            compare(box.visible, false)
+            root.watched = box
+            wait(50)
+            compare(root.watched !== null, data.aliveAfter50)
+            tryVerify(function () { return root.watched === null }, 5000, "the answered box is destroyed")
+        }
+
+        // A made box answers to its caller only: it stays shown and kept
+        // until the caller puts it away.
+        function test_madeBoxStaysUntilPutAway() {
+            var box = opener.make(boxComponent, root, { objectName: "madeBox", message: "Wait" })
+            compare(box.objectName, "madeBox")
+            compare(box.messageAtCompletion, "Wait")
+            verify(opener.pending === null, "a made box waits for no answer of the opener")
+            root.confirmBox = box
+            box.accepted()
+            box.rejected()
+            compare(finishedSpy.count, 0)
+            compare(box.visible, true)
+            verify(root.confirmBox === box)
+            root.watched = box
+            wait(50)
+            verify(root.watched !== null, "an unanswered made box is not destroyed")
+            opener.finish(box)
+            compare(finishedSpy.count, 1)
+            verify(root.confirmBox === null)
+            compare(box.visible, false)
+            tryVerify(function () { return root.watched === null }, 5000, "the put away box is destroyed")
         }
     }
 }
