@@ -2,7 +2,7 @@ import QtQuick 2.15
 
 // The house title bar of a window drawn by the program: the window's name at
 // the left, the fold picture (where the window folds) and the close picture
-// at the right, on the dark strip; none where the system draws the title
+// (unless closable is off) at the right, on the dark strip; none where the system draws the title
 // (macOS, unless the window draws its own there too). A window with rounded
 // corners sets radius: the strip grows by it above the row of the name,
 // unless radiusAboveRow is off (the strip is then the row, its four corners
@@ -10,7 +10,9 @@ import QtQuick 2.15
 // corners rounded, the pictures at the row's height in its middle).
 // With hostWindow set, dragging the bar moves that window (by the system's
 // own move where the platform offers one). Items declared in it (a drag
-// area of the owner's) lie under the name and the pictures.
+// area of the owner's, pictures beside the name) lie under the name and the
+// pictures, and under the row's colour unless radiusAboveRow is off or
+// rowSpansRadius on.
 Rectangle {
     id: titleBar
 
