@@ -2,14 +2,17 @@ import QtQuick 2.15
 
 // The house title bar of a window drawn by the program: the window's name at
 // the left, the fold picture (where the window folds) and the close picture
-// at the right, on the dark strip; none where the system draws the title
+// (unless closable is off) at the right, on the dark strip; none where the system draws the title
 // (macOS, unless the window draws its own there too). A window with rounded
 // corners sets radius: the strip grows by it above the row of the name,
 // unless radiusAboveRow is off (the strip is then the row, its four corners
-// rounded).
+// rounded) or rowSpansRadius is on (the row is the whole strip, its four
+// corners rounded, the pictures at the row's height in its middle).
 // With hostWindow set, dragging the bar moves that window (by the system's
 // own move where the platform offers one). Items declared in it (a drag
-// area of the owner's) lie under the name and the pictures.
+// area of the owner's, pictures beside the name) lie under the name and the
+// pictures, and under the row's colour unless radiusAboveRow is off or
+// rowSpansRadius on.
 Rectangle {
     id: titleBar
 
@@ -22,15 +25,26 @@ Rectangle {
     // The name at its own height, centred in the row (it may sit half a
     // pixel off).
     property bool titleCentred: false
+    // The name at its own height at the top of the row.
+    property bool titleAtTop: false
     // The height of the row of the name and the pictures.
     property real rowHeight: baseButtonHeight
+    // A gap above the row (below the radius where the strip grows by it
+    // above the row).
+    property real rowTop: 0
     // Off: the strip is the row itself, rounded at all four corners.
     property bool radiusAboveRow: true
+    // On: the strip grows by radius and the row is the whole of it, rounded
+    // at all four corners; the name fills it and the pictures keep rowHeight
+    // in its middle (radiusAboveRow is then of no account).
+    property bool rowSpansRadius: false
     // The area of the close picture, which takes the focus on a close.
     readonly property Item closeArea: closeImage.area
     property string closeObjectName: ""
     // Whether the close picture takes clicks.
     property alias closeEnabled: closeImage.areaEnabled
+    // Off: the bar has no close picture.
+    property bool closable: true
     // The close picture in a square of the bar's height, or at its own width.
     property bool squareCloseIcon: true
     // Not square: the close picture as wide as its picture's proportions
@@ -65,7 +79,7 @@ Rectangle {
     signal dragReleased()
 
     width: parent.width
-    height: systemDrawsTitle ? 0 : rowHeight + (radiusAboveRow ? radius : 0)
+    height: systemDrawsTitle ? 0 : rowTop + rowHeight + (radiusAboveRow || rowSpansRadius ? radius : 0)
     visible: !systemDrawsTitle
     color: "#202A32"
 
@@ -101,17 +115,17 @@ Rectangle {
     }
 
     Rectangle {
-        y: titleBar.radiusAboveRow ? titleBar.radius : 0
+        y: titleBar.rowTop + (titleBar.radiusAboveRow && !titleBar.rowSpansRadius ? titleBar.radius : 0)
         width: parent.width
-        height: titleBar.rowHeight
-        color: titleBar.radiusAboveRow ? titleBar.color : "transparent"
+        height: titleBar.rowHeight + (titleBar.rowSpansRadius ? titleBar.radius : 0)
+        color: titleBar.radiusAboveRow && !titleBar.rowSpansRadius ? titleBar.color : "transparent"
 
         KitLabel {
             id: txtHeaderTitle
             objectName: "txtHeaderTitle"
             x: titleBar.titleX
             readonly property bool centred: titleBar.titleOnWholePixel || titleBar.titleCentred
-            height: centred ? implicitHeight : parent.height
+            height: centred || titleBar.titleAtTop ? implicitHeight : parent.height
             anchors.verticalCenter: centred ? parent.verticalCenter : undefined
             anchors.alignWhenCentered: titleBar.titleOnWholePixel
         }
@@ -139,7 +153,8 @@ Rectangle {
             objectName: titleBar.closeObjectName
             areaObjectName: titleBar.closeAreaObjectName
             accessibleName: qsTranslate("KitControls", "Close")
-            height: parent.height
+            visible: titleBar.closable
+            height: titleBar.rowHeight
             width: titleBar.squareCloseIcon ? height
                  : titleBar.closeKeepsProportions && sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height
                  : implicitWidth

@@ -41,7 +41,7 @@ Rectangle {
 
     // ---- Texts ----
     function changeTranslator() {
-        txtHeaderTitle.text = unitOrChannel === 1 ? settingQML.windowName_AddDevice : settingQML.windowName_AddChannel
+        titleBar.txtHeaderTitle.text = unitOrChannel === 1 ? settingQML.windowName_AddDevice : settingQML.windowName_AddChannel
         profilerBtn.text = qsTr("Profile")
         txtLabelFrequency.text = qsTr("Frequency Range")
         txtLabelExclusions.text = qsTr("Exclusions")
@@ -562,67 +562,24 @@ Rectangle {
     }
 
     // ---- Title bar ----
-    Rectangle {
+    KitTitleBar {
         id: titleBar
         objectName: "titleBar"
         width: recAddUnit.width
-        height: isMacOS ? 0 : baseButtonHeight + recAddUnit.radius
-        visible: !isMacOS
-        color: "#202A32"
         radius: recAddUnit.radius
-
-        MouseArea {
-            id: dragArea
-            objectName: "dragArea"
-            property var clickPos
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = windowAddUnit.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                windowAddUnit.x += mouse.x - clickPos.x
-                windowAddUnit.y += mouse.y - clickPos.y
-            }
-            onReleased: systemMove = false
-        }
-
-        KitLabel {
-            id: txtHeaderTitle
-            objectName: "txtHeaderTitle"
-            x: 10 * widthScale
-            height: titleBar.height
-        }
-
-        KitPictureButton {
-            id: imgMonitorSettingCloseButton
-            objectName: "imgMonitorSettingCloseButton"
-            accessibleName: qsTranslate("KitControls", "Close")
-            source: "qrc:/resource/CloseIcon.png"
-            height: baseButtonHeight
-            fillMode: Image.PreserveAspectFit
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: windowAddUnit.visible = false
-        }
-
-        KitPictureButton {
-            id: imgAddDeviceMinimizeButton
-            objectName: "imgAddDeviceMinimizeButton"
-            accessibleName: qsTranslate("KitControls", "Show or hide")
-            source: recAddUnit.isCollapsed ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
-            mipmap: true
-            height: titleBar.height / 2
-            width: height
-            fillMode: Image.PreserveAspectFit
-            anchors.right: imgMonitorSettingCloseButton.left
-            anchors.rightMargin: 5 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: recAddUnit.toggleCollapse()
-        }
+        rowSpansRadius: true
+        squareCloseIcon: false
+        closeObjectName: "imgMonitorSettingCloseButton"
+        foldable: true
+        folded: recAddUnit.isCollapsed
+        foldObjectName: "imgAddDeviceMinimizeButton"
+        foldWidth: height / 2
+        foldHeight: height / 2
+        foldOnWholePixel: false
+        hostWindow: windowAddUnit
+        dragAreaObjectName: "dragArea"
+        onCloseClicked: windowAddUnit.visible = false
+        onFoldClicked: recAddUnit.toggleCollapse()
     }
 
     // ---- Profile button ----

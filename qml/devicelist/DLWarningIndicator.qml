@@ -61,7 +61,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtAlertTitle.text = settingQML.windowName_MonitorAlert
+        titleBar.txtHeaderTitle.text = settingQML.windowName_MonitorAlert
         btnOk.text = qsTr("Ok")
     }
 
@@ -86,33 +86,15 @@ Rectangle {
     ListModel { id: templogModel; objectName: "templogModel" }
     ListModel { id: logModel; objectName: "logModel" }
 
-    Rectangle {
+    KitTitleBar {
         id: titleBar
         objectName: "titleBar"
         anchors.top: parent.top
-        width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight
-        visible: !isMacOS
-        color: "#202A32"
-
-        MouseArea {
-            property point clickPos: Qt.point(0, 0)
-            anchors.fill: parent
-            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
-            onPositionChanged: {
-                windowDLWarningIndicator.x += mouse.x - clickPos.x
-                windowDLWarningIndicator.y += mouse.y - clickPos.y
-            }
-        }
-
-        Text {
-            id: txtAlertTitle
-            objectName: "txtAlertTitle"
-            x: widthScale * 7
-            anchors.verticalCenter: parent.verticalCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
+        titleObjectName: "txtAlertTitle"
+        titleX: widthScale * 7
+        titleCentred: true
+        closable: false
+        hostWindow: windowDLWarningIndicator
     }
 
     Rectangle {

@@ -16,7 +16,7 @@ Rectangle {
     visible: true
 
     function changeTranslator() {
-        txtRecMessageHeader.text = qsTr("Delete device")
+        titleBar.txtHeaderTitle.text = qsTr("Delete device")
         cancel.text = qsTr("Cancel")
         ok.text = qsTr("OK")
         txtMessageContent.text = settingQML.mtValidDeleteItemMsg
@@ -45,36 +45,20 @@ Rectangle {
 
     Component.onCompleted: changeTranslator()
 
-    Rectangle {
+    // The message's header, shown on every platform: dragging it moves the
+    // host window.
+    KitTitleBar {
         id: titleBar
         objectName: "titleBar"
-        width: parent.width
-        height: 22 * heightScale
         color: "transparent"
-
-        Text {
-            id: txtRecMessageHeader
-            objectName: "txtRecMessageHeader"
-            anchors.fill: parent
-            anchors.leftMargin: 3 * widthScale
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: largeFontSize
-        }
-
-        MouseArea {
-            objectName: "maTitleBar"
-            property point clickPos: Qt.point(0, 0)
-            anchors.fill: parent
-            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
-            onPositionChanged: {
-                if (!pressed)
-                    return
-                windowMessage.x += mouse.x - clickPos.x
-                windowMessage.y += mouse.y - clickPos.y
-            }
-        }
+        rowHeight: 22 * heightScale
+        systemDrawsTitle: false
+        titleObjectName: "txtRecMessageHeader"
+        titleX: 3 * widthScale
+        txtHeaderTitle.font.pixelSize: largeFontSize
+        closable: false
+        hostWindow: windowMessage
+        dragAreaObjectName: "maTitleBar"
     }
 
     Rectangle {

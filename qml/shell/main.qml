@@ -436,7 +436,11 @@ Window {
     }
 
     // ---- Title bar ----
-    Rectangle {
+    // The logo and the names in the upper row, the menu headers (menuBar)
+    // lying over the lower row; on macOS only the strip behind the headers.
+    // The window buttons are drawn here and dragging the bar moves the window
+    // (titleDragArea), on every platform but macOS.
+    KitTitleBar {
         id: titleBar
         objectName: "titleBar"
 
@@ -493,6 +497,21 @@ Window {
         width: parent.width
         height: isMacOS ? heightScale * 25 : heightScale * 50
         color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+        systemDrawsTitle: false
+        // Square corners and a clear row: the logo, the project name and the
+        // window buttons declared in the bar show beside the name.
+        radiusAboveRow: false
+        rowTop: heightScale * 5
+        titleObjectName: "txtApplicationName"
+        titleX: imgCompanyIcon.x * 2 + imgCompanyIcon.width
+        titleAtTop: true
+        txtHeaderTitle.text: "Spectrall"
+        txtHeaderTitle.font.pixelSize: fontSizeProjectName
+        txtHeaderTitle.visible: !isMacOS
+        closable: !isMacOS
+        squareCloseIcon: false
+        closeObjectName: "btnCloseMainWindow"
+        onCloseClicked: mfBaseScreen.onMainClosing()
 
         onCurrentScreenVirtualXChanged: recalculate()
         onCurrentScreenVirtualYChanged: recalculate()
@@ -594,20 +613,6 @@ Window {
         }
 
         KitPictureButton {
-            id: btnCloseMainWindow
-            objectName: "btnCloseMainWindow"
-            accessibleName: qsTranslate("KitControls", "Close")
-            source: "qrc:/resource/CloseIcon.png"
-            height: baseButtonHeight
-            fillMode: Image.PreserveAspectFit
-            anchors.top: parent.top
-            anchors.topMargin: heightScale * 5
-            anchors.right: parent.right
-            visible: !isMacOS
-            onClicked: mfBaseScreen.onMainClosing()
-        }
-
-        KitPictureButton {
             id: btnMaximizeMainWindow
             objectName: "btnMaximizeMainWindow"
             accessibleName: qsTranslate("KitControls", "Maximize")
@@ -615,8 +620,9 @@ Window {
             fillMode: Image.PreserveAspectFit
             anchors.top: parent.top
             anchors.topMargin: heightScale * 5
-            anchors.right: btnCloseMainWindow.left
-            anchors.rightMargin: widthScale * 5
+            // Left of the close button.
+            anchors.right: parent.right
+            anchors.rightMargin: titleBar.closeArea.width + widthScale * 5
             visible: !isMacOS
             onClicked: {
                 if (mfBaseScreen.isMaximized) {
@@ -663,7 +669,7 @@ Window {
             x: widthScale * 12
             anchors.top: parent.top
             anchors.topMargin: heightScale * 5
-            height: txtApplicationName.height
+            height: titleBar.txtHeaderTitle.height
             width: height
             fillMode: Image.PreserveAspectFit
             smooth: true
@@ -672,21 +678,10 @@ Window {
         }
 
         KitLabel {
-            id: txtApplicationName
-            objectName: "txtApplicationName"
-            text: "Spectrall"
-            x: imgCompanyIcon.x * 2 + imgCompanyIcon.width
-            anchors.top: parent.top
-            anchors.topMargin: heightScale * 5
-            font.pixelSize: fontSizeProjectName
-            visible: !isMacOS
-        }
-
-        KitLabel {
             id: txtZoneName
             objectName: "txtZoneName"
             text: settingQML.projectName
-            x: txtApplicationName.x + txtApplicationName.width
+            x: titleBar.txtHeaderTitle.x + titleBar.txtHeaderTitle.width
             anchors.top: parent.top
             anchors.topMargin: heightScale * 5
             font.pixelSize: fontSizeProjectName
@@ -701,7 +696,7 @@ Window {
         x: 12 * widthScale
         y: isMacOS ? 0 : titleBar.height - menuBar.height - 5 * heightScale
         width: parent.width
-        height: txtApplicationName.height
+        height: titleBar.txtHeaderTitle.height
         color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
 
         CustomMenuBar {}

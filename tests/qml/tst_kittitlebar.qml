@@ -109,14 +109,17 @@ Item {
             return [
                 { tag: "close", name: "imgClose", foldable: false, closes: 1, folds: 0 },
                 { tag: "fold", name: "imgFold", foldable: true, closes: 0, folds: 1 },
-                { tag: "fold while not foldable", name: "imgFold", foldable: false, closes: 0, folds: 0 }
+                { tag: "fold while not foldable", name: "imgFold", foldable: false, closes: 0, folds: 0 },
+                { tag: "a bar without a close picture", name: "imgClose", foldable: false, closable: false, closes: 0,
+                  folds: 0 }
             ]
         }
 
         function test_pictures(data) {
-            var bar = make({ foldable: data.foldable })
+            var bar = make({ foldable: data.foldable, closable: data.closable !== false })
             var picture = findChild(bar, data.name)
             verify(picture !== null)
+            compare(picture.visible, data.name === "imgClose" ? data.closable !== false : data.foldable)
             mouseClick(picture, picture.width / 2, picture.height / 2)
             compare(closeSpy.count, data.closes)
             compare(foldSpy.count, data.folds)
@@ -135,7 +138,17 @@ Item {
                 { tag: "a lower row", radius: 0, system: false, height: 25, visible: true, closeMargin: 0,
                   row: 25 },
                 { tag: "rounded corners within the row", radius: 3, system: false, height: 25, visible: true,
-                  closeMargin: 0, row: 25, aboveRow: false, rowTop: 0 }
+                  closeMargin: 0, row: 25, aboveRow: false, rowTop: 0 },
+                // The name fills the whole strip, the close picture keeps the
+                // row's height in the middle of it.
+                { tag: "the row across the radius", radius: 4, system: false, height: 34, visible: true,
+                  closeMargin: 0, spans: true, rowTop: 0, closeTop: 2, titleHeight: 34 },
+                { tag: "the row across the radius, not above it", radius: 4, system: false, height: 34, visible: true,
+                  closeMargin: 0, spans: true, aboveRow: false, rowTop: 0, closeTop: 2, titleHeight: 34 },
+                { tag: "a gap above the row", radius: 0, system: false, height: 35, visible: true, closeMargin: 0,
+                  gap: 5, rowTop: 5 },
+                { tag: "a gap above the row, under the radius", radius: 3, system: false, height: 38, visible: true,
+                  closeMargin: 0, gap: 5, rowTop: 8 }
             ]
         }
 
@@ -145,9 +158,14 @@ Item {
                 props.rowHeight = data.row
             if (data.aboveRow !== undefined)
                 props.radiusAboveRow = data.aboveRow
+            if (data.spans !== undefined)
+                props.rowSpansRadius = data.spans
+            if (data.gap !== undefined)
+                props.rowTop = data.gap
             var bar = make(props)
             var row = data.row === undefined ? 30 : data.row
             var rowTop = data.rowTop === undefined ? data.radius : data.rowTop
+            var closeTop = data.closeTop === undefined ? rowTop : data.closeTop
             compare(bar.height, data.height)
             compare(bar.visible, data.visible)
             if (!data.visible)
@@ -155,15 +173,15 @@ Item {
             var close = findChild(bar, "imgClose")
             var corner = close.mapToItem(bar, 0, 0)
             compare(corner.x + close.width, bar.width - data.closeMargin)
-            compare(corner.y, rowTop)
+            compare(corner.y, closeTop)
             compare(close.height, row)
             compare(bar.txtHeaderTitle.mapToItem(bar, 0, 0).y, rowTop)
-            compare(bar.txtHeaderTitle.height, row)
+            compare(bar.txtHeaderTitle.height, data.titleHeight === undefined ? row : data.titleHeight)
         }
 
-        // The name fills its row, or sits at its own height centred in the
-        // row: exactly, or on a whole pixel row whether its height leaves an
-        // even or an odd number of pixels in the row.
+        // The name fills its row, or sits at its own height at the top of the
+        // row or centred in it: exactly, or on a whole pixel row whether its
+        // height leaves an even or an odd number of pixels in the row.
         function test_titleRow_data() {
             return [
                 { tag: "filling the row", whole: false, centred: false, size: 10, radius: 0, row: 30 },
@@ -171,24 +189,32 @@ Item {
                 { tag: "on a whole pixel, one size larger", whole: true, centred: false, size: 11, radius: 0, row: 30 },
                 { tag: "on a whole pixel, rounded corners", whole: true, centred: false, size: 10, radius: 3, row: 30 },
                 { tag: "centred exactly", whole: false, centred: true, size: 10, radius: 0, row: 30 },
-                { tag: "centred exactly, one size larger", whole: false, centred: true, size: 11, radius: 0, row: 30 }
+                { tag: "centred exactly, one size larger", whole: false, centred: true, size: 11, radius: 0, row: 30 },
+                { tag: "at the top", whole: false, centred: false, atTop: true, size: 16, radius: 0, row: 30 },
+                { tag: "at the top, rounded corners", whole: false, centred: false, atTop: true, size: 16, radius: 3,
+                  row: 30 }
             ]
         }
 
         function test_titleRow(data) {
-            var bar = make({ titleOnWholePixel: data.whole, titleCentred: data.centred, radius: data.radius,
-                             rowHeight: data.row })
+            var bar = make({ titleOnWholePixel: data.whole, titleCentred: data.centred, titleAtTop: !!data.atTop,
+                             radius: data.radius, rowHeight: data.row })
             var label = bar.txtHeaderTitle
             label.text = "Walk Test"
             label.font.pixelSize = data.size
             waitForRendering(bar)
             var top = label.mapToItem(bar, 0, 0).y - data.radius
-            if (!data.whole && !data.centred) {
+            if (!data.whole && !data.centred && !data.atTop) {
                 compare(top, 0)
                 compare(label.height, data.row)
                 return
             }
             compare(label.height, label.implicitHeight)
+            verify(label.height < data.row)
+            if (data.atTop) {
+                compare(top, 0)
+                return
+            }
             var centre = top + label.height / 2
             if (data.centred) {
                 compare(centre, data.row / 2)
@@ -224,6 +250,8 @@ Item {
                 { tag: "a colour of its own", color: "#212c33", expected: "#212c33", radius: 0 },
                 { tag: "a colour of its own, rounded", color: "#212c33", expected: "#212c33", radius: 3 },
                 { tag: "rounded within the row", color: "#212c33", expected: "#212c33", radius: 3, aboveRow: false,
+                  rowColour: "transparent" },
+                { tag: "the row across the radius", color: undefined, expected: "#202a32", radius: 3, spans: true,
                   rowColour: "transparent" }
             ]
         }
@@ -232,6 +260,8 @@ Item {
             var props = { radius: data.radius }
             if (data.aboveRow !== undefined)
                 props.radiusAboveRow = data.aboveRow
+            if (data.spans !== undefined)
+                props.rowSpansRadius = data.spans
             if (data.color !== undefined)
                 props.color = data.color
             var bar = make(props)
