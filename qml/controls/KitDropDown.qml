@@ -113,6 +113,8 @@ Rectangle {
     MouseArea {
         id: kitDropDownArea
         anchors.fill: parent
+        // Read by name, the area says itself whether the field takes clicks.
+        enabled: kitDropDown.enabled
         onClicked: {
             kitDropDown.clicked()
             if (kitDropDown.opensOnClick)

@@ -29,6 +29,7 @@ Item {
             listObjectName: "lvChoices"
             entryName: "choiceRow"
             entryAreaName: "maChoice"
+            areaObjectName: "maField"
             model: ["Short", "Long", "Very long", "Custom"]
         }
     }
@@ -142,8 +143,9 @@ Item {
             compare(pickedSpy.count, 0)
         }
 
-        // Disabled: no click; an owner that opens the list itself hears the
-        // click and the list stays shut until it does.
+        // Disabled: no click, and the field's pointer area, read by name,
+        // says so; an owner that opens the list itself hears the click and
+        // the list stays shut until it does.
         function test_clickWithoutOpening_data() {
             return [
                 { tag: "disabled", enabled: false, opensOnClick: true, clicks: 0 },
@@ -153,6 +155,7 @@ Item {
 
         function test_clickWithoutOpening(data) {
             var dropDown = make({ enabled: data.enabled, opensOnClick: data.opensOnClick })
+            compare(findChild(dropDown, "maField").enabled, data.enabled)
             mouseClick(dropDown)
             wait(50)
             verify(!dropDown.opened)
