@@ -11,6 +11,8 @@ import QtQuick.Controls 2.15
 // The field is the control itself (a Rectangle: colour, border and radius
 // are set on it). The list shows every entry unless visibleEntries limits
 // it; an entry is shown by its textRole, or as it is without one.
+// list.currentIndex is a plain number the owner keeps (-1 at first): the
+// list neither marks the row nor scrolls to it.
 Rectangle {
     id: kitDropDown
 
@@ -39,7 +41,12 @@ Rectangle {
     property color entryHoverColor: "#7da7b2"
     property color entryTextColor: "#6d6d6d"
     property real entryTextX: 10 * widthScale
+    // true: a row's text sits in the row's middle (entryTextX unused).
+    property bool entryTextCentred: false
     property real entryFontSize: normalFontSize
+    // When not empty, every row shows this instead of its entry; picked()
+    // still reports the entry.
+    property string entryStandIn: ""
     // Each row's objectName is entryName followed by its index; its text and
     // pointer area are named entryTextName and entryAreaName.
     property string entryName: ""
@@ -47,6 +54,9 @@ Rectangle {
     property string entryAreaName: ""
     property bool scrollBarShown: false
     property real scrollBarHandleSize: 10 * widthScale
+    // With true the bar shows only while the rows overflow the list.
+    property bool scrollBarAsNeeded: false
+    property color scrollBarBackColor: "#192126"
 
     property alias menuObjectName: kitDropDownMenu.objectName
     property alias listObjectName: kitDropDownList.objectName
@@ -103,6 +113,8 @@ Rectangle {
     MouseArea {
         id: kitDropDownArea
         anchors.fill: parent
+        // Read by name, the area says itself whether the field takes clicks.
+        enabled: kitDropDown.enabled
         onClicked: {
             kitDropDown.clicked()
             if (kitDropDown.opensOnClick)
@@ -127,6 +139,9 @@ Rectangle {
 
             ListView {
                 id: kitDropDownList
+
+                property int currentIndex: -1
+
                 y: kitDropDown.listY
                 width: parent.width
                 height: kitDropDown.listHeight
@@ -140,11 +155,13 @@ Rectangle {
 
                     Text {
                         objectName: kitDropDown.entryTextName
+                        anchors.centerIn: kitDropDown.entryTextCentred ? parent : undefined
                         x: kitDropDown.entryTextX
-                        width: parent.width - x
-                        height: parent.height
+                        width: kitDropDown.entryTextCentred ? implicitWidth : parent.width - x
+                        height: kitDropDown.entryTextCentred ? implicitHeight : parent.height
                         verticalAlignment: Text.AlignVCenter
-                        text: kitDropDown.entryText(modelData)
+                        text: kitDropDown.entryStandIn !== "" ? kitDropDown.entryStandIn
+                                                              : kitDropDown.entryText(modelData)
                         color: kitDropDown.entryTextColor
                         font.pixelSize: kitDropDown.entryFontSize
                     }
@@ -160,11 +177,16 @@ Rectangle {
             }
 
             CustomScrollbar {
+                id: kitDropDownScrollBar
                 visible: kitDropDown.scrollBarShown
+                         && (!kitDropDown.scrollBarAsNeeded
+                             || (kitDropDownList.height >= kitDropDownScrollBar.width
+                                 && kitDropDownList.visibleArea.heightRatio < 1))
                 anchors.right: parent.right
                 height: parent.height
                 flickable: kitDropDownList
                 handleSize: kitDropDown.scrollBarHandleSize
+                colorBackScrollBar: kitDropDown.scrollBarBackColor
             }
         }
     }

@@ -779,39 +779,33 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            KitDropDown {
                                 id: recFrequencyListColumnType
                                 objectName: "recFrequencyListColumnType"
                                 property int valueType: record.frequencyType
                                 width: widthColumnType
                                 height: parent.height
+                                // Derived rows keep the type of the channel or scan they stand for.
+                                enabled: record.symbolType === "E"
                                 color: "transparent"
-
-                                KitLabel {
-                                    id: txtExclusionTypeM
-                                    objectName: "txtExclusionTypeM"
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
-                                    text: record.frequencyType === 0 ? settingQML.combobox_exclusions_type_Single
-                                                                     : settingQML.combobox_exclusions_type_Range
-                                }
-
-                                MouseArea {
-                                    objectName: "maType"
-                                    anchors.fill: parent
-                                    // Derived rows keep the type of the channel or scan they stand for.
-                                    enabled: record.symbolType === "E"
-                                    onClicked: typeCellClicked(record, index, menuSpecificType)
-                                }
-
-                                FCRangeTypeMenu {
-                                    id: menuSpecificType
-                                    y: parent.height
-                                    width: widthColumnType
-                                    entries: [settingQML.combobox_exclusions_type_Single,
-                                              settingQML.combobox_exclusions_type_Range]
-                                    onChosen: typeChosen(recFrequencyItem.record, index)
+                                border.width: 0
+                                radius: 0
+                                arrow.visible: false
+                                textObjectName: "txtExclusionTypeM"
+                                label.width: width - labelX
+                                label.height: height
+                                text: record.frequencyType === 0 ? settingQML.combobox_exclusions_type_Single
+                                                                 : settingQML.combobox_exclusions_type_Range
+                                areaObjectName: "maType"
+                                opensOnClick: false
+                                onClicked: typeCellClicked(record, index, recFrequencyListColumnType)
+                                menuObjectName: "menuSpecificType"
+                                entryName: "typeEntry"
+                                model: [settingQML.combobox_exclusions_type_Single,
+                                        settingQML.combobox_exclusions_type_Range]
+                                onPicked: {
+                                    typeChosen(recFrequencyItem.record, index)
+                                    close()
                                 }
                             }
 

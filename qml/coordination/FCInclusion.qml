@@ -678,33 +678,27 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            KitDropDown {
                                 id: recInclusionListColumnType
                                 width: widthColumnType
                                 height: parent.height
                                 color: "transparent"
-
-                                KitLabel {
-                                    id: txtInclusionType
-                                    objectName: "txtInclusionType"
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
-                                    text: shown().freqType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange
-                                }
-
-                                MouseArea {
-                                    objectName: "maType"
-                                    anchors.fill: parent
-                                    onClicked: typeCellClicked(record, index, menuSpecificType)
-                                }
-
-                                FCRangeTypeMenu {
-                                    id: menuSpecificType
-                                    y: parent.height
-                                    width: widthColumnType
-                                    entries: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
-                                    onChosen: typeChosen(recInclusionItem.record, index)
+                                border.width: 0
+                                radius: 0
+                                arrow.visible: false
+                                textObjectName: "txtInclusionType"
+                                label.width: width - labelX
+                                label.height: height
+                                text: shown().freqType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange
+                                areaObjectName: "maType"
+                                opensOnClick: false
+                                onClicked: typeCellClicked(record, index, recInclusionListColumnType)
+                                menuObjectName: "menuSpecificType"
+                                entryName: "typeEntry"
+                                model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
+                                onPicked: {
+                                    typeChosen(recInclusionItem.record, index)
+                                    close()
                                 }
                             }
 

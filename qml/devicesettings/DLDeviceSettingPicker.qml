@@ -1,17 +1,18 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A group or channel selector of a receiver channel column: a small framed
-// button that shows the entry chosen (its face) and opens a white list of
-// entries below it. Up and Down step through the list (stepped), Space opens
-// it where `spaceOpens`, Return hides the focus frame; a click on an entry
-// emits picked(position, entry). The owner fills the list each time the
-// button takes the focus (listWanted(true)) or the list opens or closes
-// (listWanted(false)).
+// A group or channel selector of a receiver channel column: the kit's
+// drop-down as a small framed button that shows the entry chosen (its face)
+// and opens a white list of five rows below it. Up and Down step through the
+// list (stepped), Space opens it where `spaceOpens`, Return hides the focus
+// frame; a click on an entry emits picked(index, entry). The owner fills the
+// list each time the button takes the focus (listWanted(true)) or the list
+// opens or closes (listWanted(false)), and keeps the entry last chosen or
+// stepped to in list.currentIndex.
 //
 // The face follows `boundFace` until the owner shows a text of its own with
 // show(); from then on it keeps what was shown last.
-Rectangle {
+KitDropDown {
     id: picker
 
     property string boundFace: ""
@@ -25,16 +26,12 @@ Rectangle {
     // The entries show the blank symbol instead of their text.
     property bool entriesBlank: false
     property color scrollbarBack: "#192126"
-    property alias faceName: pickerFace.objectName
-    property alias menuName: pickerMenu.objectName
-    property alias listName: pickerList.objectName
-    property string entryName: ""
-    property alias face: pickerFace
-    property alias list: pickerList
-    property alias menu: pickerMenu
+    property alias faceName: picker.textObjectName
+    property alias menuName: picker.menuObjectName
+    property alias listName: picker.listObjectName
+    readonly property Item face: label
 
     signal stepped(int delta)
-    signal picked(int position, string entry)
     signal listWanted(bool byFocus)
 
     function show(text) {
@@ -44,7 +41,7 @@ Rectangle {
 
     function triggered() {
         needToHideFocus = false
-        pickerMenu.open()
+        open()
     }
 
     width: 40 * widthScale
@@ -52,7 +49,7 @@ Rectangle {
     color: enabled ? "transparent" : "#606569"
     radius: 2 * widthScale
     border.width: widthScale * 1
-    border.color: (activeFocus && !needToHideFocus) || pickerMenu.activeFocus
+    border.color: (activeFocus && !needToHideFocus) || menu.activeFocus
                   ? settingQML.focusedButtonBoderColor : baseTextColor
     KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : tabFallback
     Keys.onPressed: {
@@ -77,79 +74,36 @@ Rectangle {
             needToHideFocus = false
     }
 
-    Text {
-        id: pickerFace
-        anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: 12 * heightScale
-        text: picker.faceShown ? picker.shownFace : picker.boundFace
-    }
+    text: faceShown ? shownFace : boundFace
+    labelX: 0
+    label.width: width
+    label.height: height
+    label.horizontalAlignment: Text.AlignHCenter
+    label.font.pixelSize: 12 * heightScale
+    arrowSize: height / 3 + 3 * heightScale
+    arrowRightMargin: 4 * widthScale
+    opensOnClick: false
+    onClicked: triggered()
 
-    DLDeviceSettingOpenMark {}
+    model: []
+    entryHeight: height
+    listY: 3 * heightScale
+    listHeight: 5 * height
+    popupHeight: listHeight + 6
+    popupColor: "#ffffff"
+    popupRadius: 3 * widthScale
+    entryTextCentred: true
+    entryTextColor: "#212c33"
+    entryStandIn: entriesBlank ? settingQML.defaultBlankSymbol : ""
+    // The owner's entryName names each row's text.
+    entryTextName: entryName
+    scrollBarShown: true
+    scrollBarAsNeeded: true
+    scrollBarHandleSize: 5 * widthScale
+    scrollBarBackColor: scrollbarBack
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: picker.triggered()
-    }
-
-    Menu {
-        id: pickerMenu
-        x: 0
-        y: picker.height
-        padding: 0
-        focus: true
-        background: Item {}
-        onVisibleChanged: picker.listWanted(false)
-
-        contentItem: Rectangle {
-            implicitWidth: pickerList.width
-            implicitHeight: pickerList.height + 6
-            clip: true
-            color: "#ffffff"
-            radius: 3 * widthScale
-
-            ListView {
-                id: pickerList
-
-                // The entry last chosen or stepped to.
-                property int currentIndex: -1
-
-                y: 3 * heightScale
-                width: picker.width
-                height: 5 * picker.height
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                model: []
-                delegate: Rectangle {
-                    width: picker.width
-                    height: picker.height
-                    color: entryArea.containsMouse ? "#7da7b2" : "#ffffff"
-
-                    Text {
-                        id: entryText
-                        objectName: picker.entryName
-                        anchors.centerIn: parent
-                        text: picker.entriesBlank ? settingQML.defaultBlankSymbol : modelData
-                        color: "#212c33"
-                        font.pixelSize: normalFontSize
-                    }
-
-                    MouseArea {
-                        id: entryArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: picker.picked(index, entryText.text)
-                    }
-                }
-            }
-
-            CustomScrollbar {
-                flickable: pickerList
-                handleSize: 5 * widthScale
-                colorBackScrollBar: picker.scrollbarBack
-            }
-        }
+    Connections {
+        target: picker.menu
+        function onVisibleChanged() { picker.listWanted(false) }
     }
 }

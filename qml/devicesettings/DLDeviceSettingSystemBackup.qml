@@ -353,7 +353,7 @@ Item {
         boundFace: rxContentItem.channelFace(rxContentItem.groupBK)
         onCheckChangeInfoSystemChanged: show(rxContentItem.channelFace(rxContentItem.newGroupBK))
         onStepped: backupSection.stepBackupGroup(delta)
-        onPicked: backupSection.chooseBackupGroup(position, entry)
+        onPicked: backupSection.chooseBackupGroup(index, entry)
         onListWanted: backupSection.reloadBackupGroupList()
 
         property bool checkChangeInfoSystem: isChangeInfoSystem
@@ -385,7 +385,7 @@ Item {
         boundFace: rxContentItem.channelFace(rxContentItem.channelBK)
         onCheckChangeInfoSystemChanged: show(rxContentItem.channelFace(rxContentItem.channelBK))
         onStepped: backupSection.stepBackupChannel(delta)
-        onPicked: backupSection.chooseBackupChannel(position, entry)
+        onPicked: backupSection.chooseBackupChannel(index, entry)
         onListWanted: backupSection.reloadBackupChannelList()
 
         property bool checkChangeInfoSystem: isChangeInfoSystem

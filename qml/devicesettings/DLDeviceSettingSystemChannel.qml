@@ -694,7 +694,7 @@ Rectangle {
         scrollbarBack: "#606569"
         boundFace: rxContentItem.groupFace(rxContentItem.group)
         onStepped: rxContentItem.stepGroup(delta)
-        onPicked: rxContentItem.chooseGroup(position, entry)
+        onPicked: rxContentItem.chooseGroup(index, entry)
         onListWanted: {
             rxContentItem.reloadGroupList()
             // Stepping starts from the group the face shows.

@@ -473,7 +473,7 @@ Item {
                                 height: parent.height
                                 clip: true
 
-                                Rectangle {
+                                KitDropDown {
                                     id: recContentSpecificType
                                     objectName: "recContentSpecificType"
                                     property int valueType: modelData.type
@@ -481,63 +481,32 @@ Item {
                                     width: widthSpecFreqType
                                     height: parent.height
                                     color: "transparent"
-
-                                    Text {
-                                        id: txtTypeSpecificType
-                                        objectName: "txtTypeSpecificType"
-                                        x: 10 * widthScale
-                                        width: parent.width - x
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
-                                        text: recContentSpecificType.valueType === -1 ? ""
-                                            : (recContentSpecificType.valueType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange)
+                                    border.width: 0
+                                    radius: 0
+                                    arrow.visible: false
+                                    textObjectName: "txtTypeSpecificType"
+                                    label.width: width - labelX
+                                    label.height: height
+                                    text: valueType === -1 ? ""
+                                        : (valueType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange)
+                                    areaObjectName: "maSpecificType"
+                                    // Only a row being made takes another type.
+                                    opensOnClick: false
+                                    onClicked: {
+                                        recContentSpecificType.forceActiveFocus()
+                                        specRowChosen(index, modelData)
+                                        if (modelData.isCreate === true)
+                                            open()
                                     }
-
-                                    MouseArea {
-                                        id: maSpecificType
-                                        objectName: "maSpecificType"
-                                        property int valueTypeTemp: recContentSpecificType.valueType
-                                        anchors.fill: parent
-                                        onClicked: {
-                                            maSpecificType.forceActiveFocus()
-                                            specRowChosen(index, modelData)
-                                            if (modelData.isCreate === true)
-                                                menuSpecificType.open()
-                                        }
-                                        onValueTypeTempChanged: specTypeChanged(recContentSpecificType, modelData, txtInFreqEndSpecific, valueTypeTemp)
-                                    }
-
-                                    Menu {
-                                        id: menuSpecificType
-                                        objectName: "menuSpecificType"
-                                        y: recContentSpecificType.height
-                                        background: Rectangle { color: "transparent" }
-                                        contentItem: Rectangle {
-                                            id: recComboboxPopupSpecificType
-                                            color: "transparent"; clip: true
-                                            implicitWidth: widthSpecFreqType
-                                            implicitHeight: lvComboboxPopupSpecificType.height
-                                            ListView {
-                                                id: lvComboboxPopupSpecificType
-                                                width: parent.width
-                                                height: baseSmallButtonHeight * count
-                                                boundsBehavior: Flickable.StopAtBounds
-                                                model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
-                                                delegate: DLDeviceProfilesDropDownRow {
-                                                    width: lvComboboxPopupSpecificType.width
-                                                    objectName: "specTypeChoice" + index
-                                                    text: modelData
-                                                    onChosen: {
-                                                        recContentSpecificType.isChangeType = true
-                                                        recContentSpecificType.valueType = index
-                                                        menuSpecificType.close()
-                                                        canAddSpecFreq = checkEnableAddSpecFreqButton()
-                                                    }
-                                                }
-                                            }
-                                        }
+                                    onValueTypeChanged: specTypeChanged(recContentSpecificType, modelData, txtInFreqEndSpecific, valueType)
+                                    menuObjectName: "menuSpecificType"
+                                    entryName: "specTypeChoice"
+                                    model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
+                                    onPicked: {
+                                        isChangeType = true
+                                        valueType = index
+                                        close()
+                                        canAddSpecFreq = checkEnableAddSpecFreqButton()
                                     }
                                 }
 

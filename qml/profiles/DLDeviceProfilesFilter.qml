@@ -86,15 +86,15 @@ Rectangle {
 
                             function prevFilterTypeUpdated() {
                                 console.log("5%%%%%%%%%%%%%%%%%%%%%%%%%%%")
-                                if (filterTypeLive && band && txtFilterTypeCombobox.prevFilterType !== band.filterType) {
-                                    band.filterType = txtFilterTypeCombobox.prevFilterType
+                                if (filterTypeLive && band && recFilterTypeF.prevFilterType !== band.filterType) {
+                                    band.filterType = recFilterTypeF.prevFilterType
                                     recMainDeviceProfiles.dataChanged = true
                                 }
                             }
 
                             function filterTypeChosen(index) {
-                                txtFilterTypeCombobox.prevFilterType = index
-                                menuFilter.close()
+                                recFilterTypeF.prevFilterType = index
+                                recFilterTypeF.close()
                             }
 
                             // S1 of a selectivity input: the root default for a manufacturer
@@ -197,83 +197,26 @@ Rectangle {
                                     text: recMainDeviceProfiles.subFilter
                                 }
 
-                                Menu {
-                                    id: menuFilter
-                                    objectName: "menuFilter"
-                                    x: recFilterTypeF.x
-                                    y: recFilterTypeF.height
-                                    padding: 0
-                                    background: Rectangle { color: "transparent" }
-                                    contentItem: Rectangle {
-                                        id: recComboboxPopupFilter
-                                        color: "transparent"
-                                        clip: true
-                                        implicitWidth: recFilterTypeF.width
-                                        implicitHeight: lvComboboxPopupFilter.height
-                                        ListView {
-                                            id: lvComboboxPopupFilter
-                                            objectName: "lvComboboxPopupFilter"
-                                            width: parent.width
-                                            height: 2 * baseSmallButtonHeight
-                                            interactive: false
-                                            model: recModelTempFilter.filterTypeNames
-                                            delegate: DLDeviceProfilesDropDownRow {
-                                                width: lvComboboxPopupFilter.width
-                                                objectName: "filterTypeChoice" + index
-                                                text: modelData
-                                                onChosen: recModelTempFilter.filterTypeChosen(index)
-                                            }
-                                        }
-                                    }
-                                }
-
-                                Rectangle {
+                                KitDropDown {
                                     id: recFilterTypeF
                                     objectName: "recFilterTypeF"
+                                    // The filter type of the band, or the one chosen last.
+                                    property int prevFilterType: recModelTempFilter.filterTypeLive && recModelTempFilter.band
+                                                                 ? recModelTempFilter.band.filterType : settingQML.blankValueInt
                                     x: recFilterContent.columnWidth + widthScale
                                     y: 0
                                     width: recFilterContent.columnWidth
-                                    height: baseSmallButtonHeight
                                     color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-                                    radius: 2 * widthScale
-
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        onClicked: menuFilter.open()
-                                    }
-
-                                    Text {
-                                        id: txtFilterTypeCombobox
-                                        objectName: "txtFilterTypeCombobox"
-                                        property int prevFilterType: recModelTempFilter.filterTypeLive && recModelTempFilter.band
-                                                                     ? recModelTempFilter.band.filterType : settingQML.blankValueInt
-                                        x: 10 * widthScale
-                                        y: parent.height / 2 - height / 2
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
-                                        text: recModelTempFilter.filterTypeText()
-                                        onPrevFilterTypeChanged: recModelTempFilter.prevFilterTypeUpdated()
-                                    }
-
-                                    Rectangle {
-                                        id: recDropdownButtonFilterType
-                                        anchors.right: parent.right
-                                        width: 20 * widthScale
-                                        height: parent.height
-                                        radius: 2 * widthScale
-                                        color: "transparent"
-
-                                        Image {
-                                            id: imgDropdownButtonFilterType
-                                            anchors.centerIn: parent
-                                            width: parent.width / 2
-                                            height: width
-                                            source: "qrc:/resource/Open_Unit.png"
-                                            fillMode: Image.PreserveAspectFit
-                                        }
-                                    }
+                                    textObjectName: "txtFilterTypeCombobox"
+                                    text: recModelTempFilter.filterTypeText()
+                                    menuObjectName: "menuFilter"
+                                    listObjectName: "lvComboboxPopupFilter"
+                                    entryName: "filterTypeChoice"
+                                    model: recModelTempFilter.filterTypeNames
+                                    listHeight: 2 * baseSmallButtonHeight
+                                    list.interactive: false
+                                    onPicked: recModelTempFilter.filterTypeChosen(index)
+                                    onPrevFilterTypeChanged: recModelTempFilter.prevFilterTypeUpdated()
                                 }
 
                                 DLDeviceProfilesGridLabel {

@@ -4,8 +4,8 @@ import "qrc:/"
 
 // The kit's drop-down: a click opens the list right under the field, a click
 // on a row reports the entry, Escape or a click outside closes the list, a
-// disabled field does not open, and the list is as high as its entries or as
-// many as it may show.
+// disabled field does not open, the list is as high as its entries or as
+// many as it may show, and the index the owner keeps stays where it is put.
 Item {
     id: root
     width: 400
@@ -29,6 +29,7 @@ Item {
             listObjectName: "lvChoices"
             entryName: "choiceRow"
             entryAreaName: "maChoice"
+            areaObjectName: "maField"
             model: ["Short", "Long", "Very long", "Custom"]
         }
     }
@@ -81,18 +82,25 @@ Item {
         }
 
         // The row under the pointer turns blue-grey; a click on it reports
-        // its index and entry, by the entry itself or by its textRole.
+        // its index and entry, by the entry itself or by its textRole. A
+        // stand-in shows on every row but the entry is still reported; a
+        // text starts at entryTextX or sits in the row's middle.
         function test_pick_data() {
             return [
                 { tag: "plain entries", index: 2, role: "", model: ["Short", "Long", "Very long"],
-                  shown: "Very long" },
+                  shown: "Very long", reported: "Very long" },
                 { tag: "by text role", index: 1, role: "name",
-                  model: [{ name: "RG58", k: 1 }, { name: "RG8", k: 2 }], shown: "RG8" }
+                  model: [{ name: "RG58", k: 1 }, { name: "RG8", k: 2 }], shown: "RG8", reported: "RG8" },
+                { tag: "stand-in", index: 1, role: "", model: ["01", "02"], standIn: "--",
+                  shown: "--", reported: "02" },
+                { tag: "centred", index: 0, role: "", model: ["04", "05"], centred: true,
+                  shown: "04", reported: "04" }
             ]
         }
 
         function test_pick(data) {
-            var dropDown = make({ model: data.model, textRole: data.role })
+            var dropDown = make({ model: data.model, textRole: data.role, entryStandIn: data.standIn || "",
+                                  entryTextCentred: data.centred === true })
             openList(dropDown)
             var entry = row(dropDown, data.index)
             mouseMove(entry, 5, 5)
@@ -101,8 +109,16 @@ Item {
             mouseClick(findChild(entry, "maChoice"))
             compare(pickedSpy.count, 1)
             compare(pickedSpy.signalArguments[0][0], data.index)
-            compare(dropDown.entryText(pickedSpy.signalArguments[0][1]), data.shown)
-            compare(entry.children[0].text, data.shown)
+            compare(dropDown.entryText(pickedSpy.signalArguments[0][1]), data.reported)
+            var text = entry.children[0]
+            compare(text.text, data.shown)
+            if (data.centred) {
+                compare(text.width, text.implicitWidth)
+                fuzzyCompare(text.x + text.width / 2, entry.width / 2, 1)
+                fuzzyCompare(text.y + text.height / 2, entry.height / 2, 1)
+            } else {
+                compare([text.x, text.width, text.height], [10, entry.width - 10, entry.height])
+            }
             // The owner closes the list.
             verify(dropDown.opened)
             dropDown.close()
@@ -127,8 +143,9 @@ Item {
             compare(pickedSpy.count, 0)
         }
 
-        // Disabled: no click; an owner that opens the list itself hears the
-        // click and the list stays shut until it does.
+        // Disabled: no click, and the field's pointer area, read by name,
+        // says so; an owner that opens the list itself hears the click and
+        // the list stays shut until it does.
         function test_clickWithoutOpening_data() {
             return [
                 { tag: "disabled", enabled: false, opensOnClick: true, clicks: 0 },
@@ -138,6 +155,7 @@ Item {
 
         function test_clickWithoutOpening(data) {
             var dropDown = make({ enabled: data.enabled, opensOnClick: data.opensOnClick })
+            compare(findChild(dropDown, "maField").enabled, data.enabled)
             mouseClick(dropDown)
             wait(50)
             verify(!dropDown.opened)
@@ -160,6 +178,50 @@ Item {
             var list = findChild(dropDown, "lvChoices")
             compare(list.height, data.height)
             compare(dropDown.menu.height, data.height)
+        }
+
+        // Asked for, the bar is always there, or only while the rows
+        // overflow the list; its groove takes the colour given.
+        function test_scrollBar_data() {
+            return [
+                { tag: "not asked for", shown: false, asNeeded: false, entries: 6, barShown: false },
+                { tag: "always, rows fit", shown: true, asNeeded: false, entries: 2, barShown: true },
+                { tag: "as needed, rows fit", shown: true, asNeeded: true, entries: 3, barShown: false },
+                { tag: "as needed, rows overflow", shown: true, asNeeded: true, entries: 6, barShown: true }
+            ]
+        }
+
+        function test_scrollBar(data) {
+            var entries = []
+            for (var i = 0; i < data.entries; ++i)
+                entries.push("Entry " + i)
+            var dropDown = make({ model: entries, visibleEntries: 3, scrollBarShown: data.shown,
+                                  scrollBarAsNeeded: data.asNeeded, scrollBarBackColor: "#606569" })
+            openList(dropDown)
+            row(dropDown, 0)
+            var groove = findChild(dropDown.menu.contentItem, "backScrollbar")
+            verify(groove !== null)
+            compare(groove.parent.visible, data.barShown)
+            verify(Qt.colorEqual(groove.color, "#606569"))
+        }
+
+        // The owner's index: -1 at first, kept when the entries change, and
+        // the list neither scrolls to it nor takes it over.
+        function test_ownerIndex() {
+            var entries = []
+            for (var i = 0; i < 12; ++i)
+                entries.push("Entry " + i)
+            var dropDown = make({ model: entries, visibleEntries: 3 })
+            var list = findChild(dropDown, "lvChoices")
+            compare(list.currentIndex, -1)
+            openList(dropDown)
+            row(dropDown, 0)
+            list.currentIndex = 10
+            wait(50)
+            compare(list.contentY, 0)
+            list.model = entries.slice(0, 11)
+            compare(list.currentIndex, 10)
+            compare(list.contentY, 0)
         }
     }
 }
