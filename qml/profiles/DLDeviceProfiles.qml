@@ -165,6 +165,13 @@ Rectangle {
     property alias headerSpecFreqStart: detailProfilesPage.headerSpecFreqStart
     property alias headerSpecFreqType: detailProfilesPage.headerSpecFreqType
     property alias headerTXPower: detailProfilesPage.headerTXPower
+    // The names of the TX power and specific frequency columns, which the
+    // Detail Profiles page's header rows show (set by changeTranslator).
+    property string nameTXPowerHeader: ""
+    property string nameIntermodHeader: ""
+    property string nameSpecFreqType: ""
+    property string nameSpecFreqStart: ""
+    property string nameSpecFreqEnd: ""
     property alias txtBandDetailLabel: detailProfilesPage.txtBandDetailLabel
     property alias txtDeviceTypeDetailLabel: detailProfilesPage.txtDeviceTypeDetailLabel
     property alias txtManuDetailLabel: detailProfilesPage.txtManuDetailLabel
@@ -567,12 +574,12 @@ Rectangle {
         importBtn.text = qsTr("Import")
         exportBtn.text = qsTr("Export")
         deleteBtn.text = qsTr("Delete")
-        headerTXPower.text = qsTr("TX Power")
-        headerIntermod.text = qsTr("Intermod source")
+        nameTXPowerHeader = qsTr("TX Power")
+        nameIntermodHeader = qsTr("Intermod source")
         txtSpecFreq.text = qsTr("Frequency")
-        headerSpecFreqType.text = qsTr("Type")
-        headerSpecFreqStart.text = qsTr("Start")
-        headerSpecFreqEnd.text = qsTr("End")
+        nameSpecFreqType = qsTr("Type")
+        nameSpecFreqStart = qsTr("Start")
+        nameSpecFreqEnd = qsTr("End")
         txtRfModeDetailLabel.text = qsTr("RF Mode")
         subFilter = qsTr(mtFilter)
         subMoreRobustLabel = qsTr(mtMoreRobustLabel)

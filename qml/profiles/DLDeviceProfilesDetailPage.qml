@@ -28,7 +28,7 @@ Item {
     property alias txtSpecFreq: txtSpecFreq
     property alias txtTXPower: txtTXPower
     property alias txtTXPowerCombobox: txtTXPowerCombobox
-    // The column headers; the profiles window sets their names.
+    // The column headers; their names are the profiles window's.
     readonly property Item headerIntermod: rowTXPowerHeader.count > 1 ? rowTXPowerHeader.header(1) : null
     readonly property Item headerSpecFreqEnd: rowSpecFreqHeader.count > 2 ? rowSpecFreqHeader.header(2) : null
     readonly property Item headerSpecFreqStart: rowSpecFreqHeader.count > 1 ? rowSpecFreqHeader.header(1) : null
@@ -421,9 +421,9 @@ Item {
                     textColor: baseTextColor
                     widthOwner: recMainDeviceProfiles
                     columns: [
-                        { objectName: "headerSpecFreqType", widthProperty: "widthSpecFreqType", minimumWidth: minwidthSpecFreqType },
-                        { objectName: "headerSpecFreqStart", widthProperty: "widthSpecFreqStart", minimumWidth: minwidthSpecFreqStart },
-                        { objectName: "headerSpecFreqEnd", widthProperty: "widthSpecFreqEnd", minimumWidth: minwidthSpecFreqEnd }
+                        { objectName: "headerSpecFreqType", text: nameSpecFreqType, widthProperty: "widthSpecFreqType", minimumWidth: minwidthSpecFreqType },
+                        { objectName: "headerSpecFreqStart", text: nameSpecFreqStart, widthProperty: "widthSpecFreqStart", minimumWidth: minwidthSpecFreqStart },
+                        { objectName: "headerSpecFreqEnd", text: nameSpecFreqEnd, widthProperty: "widthSpecFreqEnd", minimumWidth: minwidthSpecFreqEnd }
                     ]
                 }
             }
@@ -755,8 +755,8 @@ Item {
                     textColor: baseTextColor
                     widthOwner: recMainDeviceProfiles
                     columns: [
-                        { objectName: "headerTXPower", widthProperty: "widthTXPowerHeader", minimumWidth: minwidthTXPowerHeader },
-                        { objectName: "headerIntermod", widthProperty: "widthIntermodHeader", minimumWidth: minwidthIntermodHeader }
+                        { objectName: "headerTXPower", text: nameTXPowerHeader, widthProperty: "widthTXPowerHeader", minimumWidth: minwidthTXPowerHeader },
+                        { objectName: "headerIntermod", text: nameIntermodHeader, widthProperty: "widthIntermodHeader", minimumWidth: minwidthIntermodHeader }
                     ]
                 }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#5F6265" }

@@ -296,7 +296,13 @@ Item {
             find("detailProfilesTabButton").text = "x"
             ed.subFilter = "x"
             ed.subBtnOKAddTXPower = "x"
+            // The detail page's column headers show the names the window keeps.
+            var headers = ["headerTXPower", "headerIntermod", "headerSpecFreqType", "headerSpecFreqStart", "headerSpecFreqEnd"]
+            var headerNames = ["nameTXPowerHeader", "nameIntermodHeader", "nameSpecFreqType", "nameSpecFreqStart", "nameSpecFreqEnd"]
+            headerNames.forEach(function (n) { ed[n] = "x" })
+            compare(headers.map(field), ["x", "x", "x", "x", "x"])
             appController.languageChanged()
+            compare(headers.map(field), ["TX Power", "Intermod source", "Type", "Start", "End"])
             compare(names.map(field), ["Device Profiles", "Manufacturer", "Model", "Band", "Save", "Clear", "Delete"])
             compare(field("detailProfilesTabButton"), "Detail Profiles")
             compare(field("filterIntermodulationTabButton"), "Filter/Intermodulation")
