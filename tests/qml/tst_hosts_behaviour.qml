@@ -141,6 +141,7 @@ DialogsMain {
             { tag: "tags", host: "windowTags", content: "idSWAddTag", showing: "getTagList" },
             { tag: "select rx", host: "selectRxWindow", content: "idFCSelectRx", showing: "storeTempRxDeviceForWalkTest" },
             { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest", showing: "getListAntennaAOfWalkTest" },
+            { tag: "import channel", host: "windowAddChannel", content: "acAddChannel", showing: "selectAllDevices" },
         ]
     }
 
@@ -450,7 +451,7 @@ DialogsMain {
             { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize",
               opened: true },
             { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" },
-            { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize" },
+            { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize", opened: true },
             { host: "windowMonitorSetting", content: "idDLMonitorSetting", fn: "DLMonitorSetting.updateWindowsSize",
               opened: true }
         ]
