@@ -261,7 +261,8 @@ bool DataManager::mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvM
             takeValues(merged, owned.get(), source == TvMergeSource::Database);
             SPL_TRACE << "merged TV channel setting " << merged->countryNameTVChannel() << " "
                       << merged->cityNameTVChannel();
-            target->row = rowOf(merged);
+            if (writeDatabase)
+                target->row = rowOf(merged);
             continue;
         }
 
@@ -279,7 +280,10 @@ bool DataManager::mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvM
                 canada = m_userSettingFrequency->getCanadaTVChannelSetting();
             owned->cloneAndAutoCheckFrequencyList(canada->frequencyListTVChannel());
         }
-        entry.row = rowOf(owned.get());
+        // The row is only what the database is written from: the settings
+        // read from it at start-up are not written back.
+        if (writeDatabase)
+            entry.row = rowOf(owned.get());
         entry.setting = std::move(owned);
         staged.push_back(std::move(entry));
         stagedByKey.insert(key, int(staged.size()) - 1);

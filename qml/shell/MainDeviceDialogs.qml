@@ -18,7 +18,7 @@ Item {
     property alias windowColor: windowColor
     property alias colorWindowTags: colorWindowTags
     property alias windowAddChannel: windowAddChannel
-    property alias acAddChannel: acAddChannel
+    property alias acAddChannel: addChannelContent.item
     property alias windowDeviceSetting: windowDeviceSetting
 
     CustomWindow {
@@ -213,8 +213,9 @@ Item {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 432 * widthScale
-        // The content fits the window's height to the screen.
-        height: acAddChannel.windowHeight
+        // The content fits the window's height to the screen; until it is
+        // built, the height it is laid out for.
+        height: addChannelContent.item ? addChannelContent.item.windowHeight : addChannelHeightDefault
 
         onVisibleChanged: if (!visible) settingQML.setNaviddefault()
         onActiveChanged: {
@@ -223,18 +224,27 @@ Item {
             settingQML.setNaviWindow(settingQML.naviImportChannelWindowEng)
         }
 
-        SWImportChannel {
-            id: acAddChannel
-            objectName: "acAddChannel"
+        HostContent {
+            id: addChannelContent
+            host: windowAddChannel
             anchors.fill: parent
-            visible: windowAddChannel.visible
-            pageIDFather: windowAddChannel.currentPage
-            currentTab_index: windowAddChannel.currentTab_index
+            sourceComponent: Component {
+                SWImportChannel {
+                    objectName: "acAddChannel"
+                    anchors.fill: parent
+                    visible: addChannelContent.shown
+                    pageIDFather: windowAddChannel.currentPage
+                    currentTab_index: windowAddChannel.currentTab_index
+                }
+            }
         }
 
         Connections {
             target: mfBaseScreen
-            function onMainScreenChanged() { acAddChannel.updateWindowsSize(false) }
+            function onMainScreenChanged() {
+                if (addChannelContent.item)
+                    addChannelContent.item.updateWindowsSize(false)
+            }
         }
     }
 

@@ -3,7 +3,8 @@ import QtQuick.Window 2.15
 
 // The coordination and tool dialog hosts: frequency plan, inclusions,
 // exclusions, RF scan, TV channels, receiver choice, channel count, cable
-// loss and the timed walk test.
+// loss and the timed walk test. The receiver choice, the channel count, the
+// cable loss and the walk test are built on their first opening.
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: toolDialogs
@@ -22,7 +23,7 @@ Item {
     property alias windowQuickCheck: windowQuickCheck
     property alias windowCableLossCalculation: windowCableLossCalculation
     property alias walkTestWindow: walkTestWindow
-    property alias idDLWalkTest: idDLWalkTest
+    property alias idDLWalkTest: walkTestContent.item
 
     CustomModalWindow {
         id: frequencyPlanWindow
@@ -314,28 +315,46 @@ Item {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 890 * widthScale
-        // The content fits the window's height to the screen.
-        height: idDLWalkTest.windowHeight
+        // The content fits the window's height to the screen; until it is
+        // built, the height it is laid out for.
+        height: walkTestContent.item ? walkTestContent.item.windowHeight : 820 * heightScale
 
         Component.onCompleted: checkAddSelRx = appController.isSelectedRx()
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idDLWalkTest.onClosing()
+                walkTestContent.item.onClosing()
             }
         }
 
-        DLWalkTest {
-            id: idDLWalkTest
-            objectName: "idDLWalkTest"
+        HostContent {
+            id: walkTestContent
+            host: walkTestWindow
             anchors.fill: parent
-            visible: walkTestWindow.visible
+            sourceComponent: Component {
+                DLWalkTest {
+                    objectName: "idDLWalkTest"
+                    anchors.fill: parent
+                    visible: walkTestContent.shown
+                }
+            }
+        }
+
+        // Until the walk test is first opened nobody else clears the results
+        // of the project before: a new project starts without them.
+        Connections {
+            target: appController
+            enabled: !walkTestContent.built
+            function onRefreshProjectWhenNewProject() { appController.clearAllWalkTestResult() }
         }
 
         Connections {
             target: mfBaseScreen
-            function onMainScreenChanged() { idDLWalkTest.updateWindowsSize(false) }
+            function onMainScreenChanged() {
+                if (walkTestContent.item)
+                    walkTestContent.item.updateWindowsSize(false)
+            }
         }
     }
 }

@@ -140,6 +140,8 @@ DialogsMain {
             { tag: "about", host: "windowAbout", content: "dlAbout" },
             { tag: "tags", host: "windowTags", content: "idSWAddTag", showing: "getTagList" },
             { tag: "select rx", host: "selectRxWindow", content: "idFCSelectRx", showing: "storeTempRxDeviceForWalkTest" },
+            { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest", showing: "getListAntennaAOfWalkTest" },
+            { tag: "import channel", host: "windowAddChannel", content: "acAddChannel", showing: "selectAllDevices" },
         ]
     }
 
@@ -161,6 +163,25 @@ DialogsMain {
         if (data.showing)
             verify(appController._calls().indexOf(data.showing) >= 0, "the showing step ran again")
         host.visible = false
+    }
+
+    // A new project starts without the walk-test results of the one before,
+    // whether the walk test was ever opened or not, and clears them once.
+    function test_newProjectClearsWalkTestResults_data() {
+        return [
+            { tag: "never opened", opened: false },
+            { tag: "opened before", opened: true },
+        ]
+    }
+
+    function test_newProjectClearsWalkTestResults(data) {
+        if (data.opened) {
+            obj("walkTestWindow").visible = true
+            obj("walkTestWindow").visible = false
+        }
+        appController._clearCalls()
+        appController.refreshProjectWhenNewProject()
+        compare(appController._callsTo("clearAllWalkTestResult").length, 1)
     }
 
     // The Tags window folds its own window to the title bar and back, and
@@ -424,13 +445,13 @@ DialogsMain {
             { host: "frequencyPlanWindow", content: "idFCFrequencyPlan", fn: "FCFrequencyPlan.updateWindowsSize" },
             { host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.updateWindowsSize" },
             { host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.updateWindowsSize" },
-            { host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.updateWindowsSize" },
+            { host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.updateWindowsSize", opened: true },
             { host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.updateWindowsSize",
               opened: true },
             { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize",
               opened: true },
             { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" },
-            { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize" },
+            { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize", opened: true },
             { host: "windowMonitorSetting", content: "idDLMonitorSetting", fn: "DLMonitorSetting.updateWindowsSize",
               opened: true }
         ]
