@@ -39,7 +39,8 @@ Rectangle {
     property int micLine: 0
     property int toneEnable: 0
     property int toneDataEnable: 0
-    property real antSelected: def_ANT_NONE_SELECTED
+    // def_ANT_NONE_SELECTED, as a plain value: the tile sets it on each change.
+    property real antSelected: 0
     property bool devicePowerStatus: false
     property bool remoteNotification: true
     property bool remoteAudioNotification: true

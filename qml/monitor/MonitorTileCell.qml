@@ -18,8 +18,10 @@ Rectangle {
     property alias reloadPage: channelLoader.reloadPage
     property string hoverName: "tileHover"
     // False while the tile lies outside the visible part of its page: the
-    // panel keeps following the record but is hidden and left out of the
-    // window's drawing, which then need not walk through it on every frame.
+    // panel is hidden and left out of the window's drawing, which then need
+    // not walk through it on every frame. It keeps following the record,
+    // but for the RF levels and the antenna, which it takes when drawn again
+    // (see takeLevels).
     property bool drawn: true
     // The panel shown, null while none is built.
     readonly property Item panel: panelLoader.item
@@ -36,13 +38,47 @@ Rectangle {
     visible: record.isVisible
 
     onDrawnChanged: {
-        if (!drawn)
+        if (drawn)
+            takeLevels()
+        else
             panelRelease.release()
     }
     onPageFlipChanged: {
         reloadPage = pageFlip
         if (panel !== null && panel.pinStatus !== record.pinStatus)
             panel.pinStatus = record.pinStatus
+    }
+
+    // The record's levels change up to ten times a second, all four on one
+    // signal: they are read once per change and set on the tile and on a
+    // channel panel here, rather than bound on the tile and bound once more
+    // from there on the panel.
+    function takeLevels() {
+        if (!record)
+            return
+        channelLoader.rxValueA = record.rxValueA
+        channelLoader.rxValueB = record.rxValueB
+        channelLoader.audioValue = record.audioValue
+        channelLoader.antSelected = record.antSelected
+        var shown = panelLoader.item
+        if (kind >= 2 || shown === null)
+            return
+        // The audio meter holds its peak from every level, drawn or not; the
+        // RF meters and antenna boxes of a tile out of sight need only the
+        // levels of the moment it is drawn again.
+        shown.audioValue = channelLoader.audioValue
+        if (!drawn)
+            return
+        shown.rxValueA = channelLoader.rxValueA
+        shown.rxValueB = channelLoader.rxValueB
+        shown.antSelected = channelLoader.antSelected
+    }
+
+    onRecordChanged: takeLevels()
+
+    Connections {
+        target: tileCell.record
+        function onLevelChanged() { tileCell.takeLevels() }
     }
 
     // Hover hints only: every press and click goes on to the group panel.
@@ -76,10 +112,11 @@ Rectangle {
         property bool remoteChargeRateNotification: record.remoteChargeRateNotification
         property bool remoteChargeTimeNotification: record.remoteChargeTimeNotification
         property int deviceNwID: record.deviceNwID
-        property int rxValueA: record.rxValueA
-        property int audioValue: record.audioValue
+        // The four levels are not bound: takeLevels() sets them.
+        property int rxValueA: 0
+        property int audioValue: 0
         property int audioMute: record.audioMute
-        property int rxValueB: record.rxValueB
+        property int rxValueB: 0
         property int micStatus: record.micStatus
         property int lock: record.lock
         property int hpf: record.hpf
@@ -88,7 +125,7 @@ Rectangle {
         property int gain: record.gain
         property int toneEnable: record.toneEnable
         property int toneDataEnable: record.toneDataEnable
-        property int antSelected: record.antSelected
+        property int antSelected: 0
         property int chargerNo: record.chargerNo
         property int numOfConnectedCharger: record.numOfConnectedCharger
         property int chargerStatus: record.chargerStatus
@@ -113,6 +150,7 @@ Rectangle {
             id: panelLoader
             visible: tileCell.drawn
             sourceComponent: [verticalChannel, horizontalChannel, verticalCharger, horizontalCharger][tileCell.kind]
+            onLoaded: tileCell.takeLevels()
         }
 
         HiddenChildRelease {
@@ -133,10 +171,6 @@ Rectangle {
             ipAddressValue: channelLoader.ipAddressValue
             subnetMaskValue: channelLoader.subnetMaskValue
             macAddressValue: channelLoader.macAddressValue
-            rxValueA: channelLoader.rxValueA
-            rxValueB: channelLoader.rxValueB
-            antSelected: channelLoader.antSelected
-            audioValue: channelLoader.audioValue
             audioMute: channelLoader.audioMute
             remainBattery: channelLoader.battRemain
             signalStrength: channelLoader.rfPower
@@ -175,10 +209,6 @@ Rectangle {
             ipAddressValue: channelLoader.ipAddressValue
             subnetMaskValue: channelLoader.subnetMaskValue
             macAddressValue: channelLoader.macAddressValue
-            rxValueA: channelLoader.rxValueA
-            rxValueB: channelLoader.rxValueB
-            antSelected: channelLoader.antSelected
-            audioValue: channelLoader.audioValue
             audioMute: channelLoader.audioMute
             remainBattery: channelLoader.battRemain
             signalStrength: channelLoader.rfPower

@@ -139,6 +139,48 @@ SpectrallTestCase {
         verify(nearPanel.visible && !farPanel.visible)
     }
 
+    // The levels of a record reach its tile and the tile's channel panel. A
+    // tile out of sight holds the audio peak of every level that came and
+    // shows the other levels of the moment it is scrolled to; a panel built
+    // after the levels came (the record turned from a charger into a
+    // receiver) starts from them.
+    function test_levelsReachThePanel_data() {
+        return [
+            { tag: "in sight", peak: 9 },
+            { tag: "out of sight, then scrolled to", far: true, peak: 9 },
+            { tag: "panel built after the levels", rebuilt: true, peak: 3 }
+        ]
+    }
+    function test_levelsReachThePanel(data) {
+        var t = tile({ channelName: "Vox", deviceType: data.rebuilt ? "Battery Charger" : "Wireless Microphone" })
+        makeView([group(1, [tile({ channelName: "Near" })]),
+                  group(2, [t], data.far ? { xTmpPos: 20, yTmpPos: 3000 } : {})])
+        o(view, "flowMonitorList").height = 4000
+        t.audioValue = 9
+        MonitorTabRecords.emitPendingChange(t)
+        t.audioValue = 3
+        t.rxValueA = 7
+        t.rxValueB = 4
+        MonitorPanelsRecords.setAntSelected(t, 2)
+        MonitorTabRecords.emitPendingChange(t)
+        var cell = o(panel(2), "channelLoader")
+        compare([cell.rxValueA, cell.rxValueB, cell.audioValue, cell.antSelected], [7, 4, 3, 2],
+                "the tile's own values follow the record, drawn or not")
+        if (data.far)
+            o(view, "flickMonitorList").contentY = 2900
+        if (data.rebuilt) {
+            t.deviceType = "Wireless Microphone"
+            MonitorTabRecords.emitPendingChange(t)
+        }
+        var shown = o(panel(2), "idVerticalChannel")
+        verify(shown !== null && shown.visible)
+        compare([shown.rxValueA, shown.rxValueB, shown.audioValue, shown.antSelected], [7, 4, 3, 2])
+        compare(o(shown, "recRFAValue").meterValue, 7)
+        compare(o(shown, "recRFBValue").meterValue, 4)
+        compare(o(shown, "recAudioLevelBar").meterValue, 3)
+        compare(o(shown, "recAudioLevelBar").oldValue, data.peak, "the audio peak held")
+    }
+
     function test_refreshCopiesRecord() {
         var g = group(1, [tile({}), tile({})], { groupName: "Drums" })
         makeView([g])
