@@ -386,9 +386,15 @@ void GroupChannel::copyFrom(const GroupChannel &other)
 
 void GroupChannel::dropEmpty(QVector<CellValue> &values)
 {
-    values.erase(std::remove_if(values.begin(), values.end(),
-                                [](const CellValue &value) { return value.freqValue == 0; }),
-                 values.end());
+    // Left alone when there is nothing to drop: a copy of another table's
+    // values then shares them until one of the tables changes.
+    const auto isEmpty = [](const CellValue &value) {
+        return value.freqValue == 0;
+    };
+    if (std::none_of(values.cbegin(), values.cend(), isEmpty))
+        return;
+    values.erase(std::remove_if(values.begin(), values.end(), isEmpty), values.end());
+    values.squeeze();
 }
 
 void GroupChannel::disableAllGroups()
