@@ -283,10 +283,15 @@ void GroupChannel::addFirstCell(CellElement *cell)
 
 void GroupChannel::addFirstValue(int indexGroup, int indexChannel, double freqValue)
 {
-    if (m_cellsMade)
+    if (m_cellsMade) {
         addFirstCell(new CellElement(indexGroup, indexChannel, freqValue));
-    else
-        m_firstValues.append({indexGroup, indexChannel, freqValue});
+        return;
+    }
+    // A unit's reply brings a group's cells one by one: room is made a group
+    // at a time, not doubled, so a full table holds little unused room.
+    if (m_firstValues.size() == m_firstValues.capacity())
+        m_firstValues.reserve(m_firstValues.size() + MaxChannelsPerGroup);
+    m_firstValues.append({indexGroup, indexChannel, freqValue});
 }
 
 void GroupChannel::removeFirstCell(int index)
