@@ -21,10 +21,10 @@ class CellElement;
 //
 // A table holds hundreds of cells that are mostly read as numbers: it keeps
 // them as plain values until a cell object is asked for (the cell lists, the
-// QML lists, addFirstCell, removeFirstCell), makes the objects then, and
-// holds its cells as objects from that point on (until reset()). So the cell
-// lists are asked for on the table's thread only; firstValues() and
-// secondValues() read the cells from any thread, as the other reads do.
+// QML lists, addFirstCell), makes the objects then, and holds its cells as
+// objects from that point on (until reset()). So the cell lists are asked for
+// on the table's thread only; firstValues() and secondValues() read the cells
+// from any thread, as the other reads do.
 class GroupChannel : public QObject
 {
     Q_OBJECT
