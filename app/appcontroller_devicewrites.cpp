@@ -92,9 +92,9 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
         };
     };
 
-    QList<CellElement *> cells;
+    QVector<GroupChannel::CellValue> cells;
     if (GroupChannel *table = unit->groupChannel())
-        cells = table->getFirstList() + table->getSecondList();
+        cells = table->firstValues() + table->secondValues();
     const QList<bool> enables = unit->groupChannel() ? unit->groupChannel()->getEnableList() : QList<bool>();
     // A unit is never given empty group tables: with none of its own (a unit
     // added by hand) the device keeps the ones it has.
@@ -104,10 +104,9 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
             QList<QString> positions;
             for (int i = 0; i < GroupPositions; ++i)
                 positions.append(QStringLiteral("0"));
-            for (const CellElement *cell : qAsConst(cells)) {
-                if (cell->indexGroup() == g && cell->indexChannel() >= 0 &&
-                    cell->indexChannel() < GroupPositions)
-                    positions[cell->indexChannel()] = FrequencyUnits::mhzToHzText(cell->freqValue());
+            for (const GroupChannel::CellValue &cell : qAsConst(cells)) {
+                if (cell.indexGroup == g && cell.indexChannel >= 0 && cell.indexChannel < GroupPositions)
+                    positions[cell.indexChannel] = FrequencyUnits::mhzToHzText(cell.freqValue);
             }
             QList<QString> params{QString::number(g + 1),
                                   enables.value(g, false) ? QStringLiteral("1") : QStringLiteral("0"),

@@ -179,7 +179,7 @@ void DataManager::dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice)
     unit->setBandName(found->bandName());
     unit->setDeviceType(found->deviceType());
     const GroupChannel *table = found->groupChannel();
-    unit->updateGroupChannel(table->getEnableList(), table->getFirstList(), table->getSecondList());
+    unit->updateGroupChannel(*table);
     unit->setDeviceID(found->deviceID());
     unit->setIpAddress(found->ipAddress());
     copyNetworkSettings(unit, found);

@@ -169,8 +169,7 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
             unit->setMixOut(device->mixOut());
             const GroupChannel *table = device->groupChannel();
             if (table)
-                unit->updateGroupChannel(table->getEnableList(), table->getFirstList(),
-                                         table->getSecondList());
+                unit->updateGroupChannel(*table);
             if (charger) {
                 rebuildChargerChannels(unit, device, false);
             } else {

@@ -793,7 +793,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                                              << " MHz, outside the unit's band; left empty";
                                    mhz = -1;
                                }
-                               device->groupChannel()->addFirstCell(new CellElement(groupNo - 1, i, mhz));
+                               device->groupChannel()->addFirstValue(groupNo - 1, i, mhz);
                            }
                        });
         cc->getGroupParameterSetting(ip, group);

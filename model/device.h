@@ -248,6 +248,8 @@ public:
     // Copies the given cells before the table is reset; they stay the caller's.
     void updateGroupChannel(const QList<bool> &enables, const QList<CellElement *> &first,
                             const QList<CellElement *> &second);
+    // The same with the lists of another table, whose cell objects it does not make.
+    void updateGroupChannel(const GroupChannel &table);
     void setGroupEnableList(const QList<bool> &enables);
     Q_INVOKABLE void editValueEnable(int groupIndex, bool value);
     Q_INVOKABLE void setFrequencyValueForGroupChannel(int groupIndex, int channelIndex, double mhz);

@@ -35,11 +35,14 @@ QList<CellElement *> cellsOf(const QList<CellValue> &values)
     return cells;
 }
 
-const CellElement *findCell(const QList<CellElement *> &cells, int groupIndex, int channelIndex)
+// The table's cells are read as numbers: reading makes no cell object.
+using CellNumbers = QVector<GroupChannel::CellValue>;
+
+const GroupChannel::CellValue *findCell(const CellNumbers &cells, int groupIndex, int channelIndex)
 {
-    for (const CellElement *cell : cells) {
-        if (cell->indexGroup() == groupIndex && cell->indexChannel() == channelIndex)
-            return cell;
+    for (const GroupChannel::CellValue &cell : cells) {
+        if (cell.indexGroup == groupIndex && cell.indexChannel == channelIndex)
+            return &cell;
     }
     return nullptr;
 }
@@ -105,6 +108,15 @@ void Device::updateGroupChannel(const QList<bool> &enables, const QList<CellElem
     emit deviceChanged();
 }
 
+void Device::updateGroupChannel(const GroupChannel &table)
+{
+    if (&table == m_groupChannel)
+        return;
+    m_groupChannel->reset();
+    m_groupChannel->copyFrom(table);
+    emit deviceChanged();
+}
+
 void Device::setGroupEnableList(const QList<bool> &enables)
 {
     m_groupChannel->setEnableList(QList<bool>(enables));
@@ -138,10 +150,12 @@ void Device::resetGroupChannel()
 
 double Device::getFrequencyOfGroupChannel(int groupIndex, int channelIndex) const
 {
-    if (const CellElement *cell = findCell(m_groupChannel->getFirstList(), groupIndex, channelIndex))
-        return cell->freqValue();
-    if (const CellElement *cell = findCell(m_groupChannel->getSecondList(), groupIndex, channelIndex))
-        return cell->freqValue();
+    const CellNumbers first = m_groupChannel->firstValues();
+    if (const GroupChannel::CellValue *cell = findCell(first, groupIndex, channelIndex))
+        return cell->freqValue;
+    const CellNumbers second = m_groupChannel->secondValues();
+    if (const GroupChannel::CellValue *cell = findCell(second, groupIndex, channelIndex))
+        return cell->freqValue;
     return -1.0;
 }
 
@@ -152,25 +166,27 @@ double Device::getValueFrequencyOfGroupChannel(int groupIndex, int channelIndex)
 
 QString Device::getValueGroupChannelCell(int groupIndex, int channelIndex) const
 {
-    if (const CellElement *cell = findCell(m_groupChannel->getFirstList(), groupIndex, channelIndex))
-        return QString::number(cell->freqValue(), 'f', 3) + QStringLiteral("_1");
-    if (const CellElement *cell = findCell(m_groupChannel->getSecondList(), groupIndex, channelIndex))
-        return QString::number(cell->freqValue(), 'g', 6) + QStringLiteral("_2");
+    const CellNumbers first = m_groupChannel->firstValues();
+    if (const GroupChannel::CellValue *cell = findCell(first, groupIndex, channelIndex))
+        return QString::number(cell->freqValue, 'f', 3) + QStringLiteral("_1");
+    const CellNumbers second = m_groupChannel->secondValues();
+    if (const GroupChannel::CellValue *cell = findCell(second, groupIndex, channelIndex))
+        return QString::number(cell->freqValue, 'g', 6) + QStringLiteral("_2");
     return QString();
 }
 
 QStringList Device::channelLabelsOfGroup(int groupIndex) const
 {
     QStringList labels;
-    auto collect = [&](const QList<CellElement *> &cells) {
-        for (const CellElement *cell : cells) {
-            if (cell->indexGroup() == groupIndex && cell->freqValue() != -1)
-                labels.append(indexLabel(cell->indexChannel()));
+    auto collect = [&](const CellNumbers &cells) {
+        for (const GroupChannel::CellValue &cell : cells) {
+            if (cell.indexGroup == groupIndex && cell.freqValue != -1)
+                labels.append(indexLabel(cell.indexChannel));
         }
     };
-    collect(m_groupChannel->getFirstList());
+    collect(m_groupChannel->firstValues());
     if (labels.size() <= 60)
-        collect(m_groupChannel->getSecondList());
+        collect(m_groupChannel->secondValues());
     return labels;
 }
 
@@ -220,19 +236,18 @@ int Device::assignGroupChannelFromCell(double mhz, int rxIndex, bool backup)
     Channel *channel = channelAt(rxIndex);
     if (!channel)
         return -1;
-    const QList<CellElement *> cells =
-        rxIndex == 0 ? m_groupChannel->getFirstList() : m_groupChannel->getSecondList();
-    for (const CellElement *cell : cells) {
-        if (cell->freqValue() != mhz)
+    const CellNumbers cells = rxIndex == 0 ? m_groupChannel->firstValues() : m_groupChannel->secondValues();
+    for (const GroupChannel::CellValue &cell : cells) {
+        if (cell.freqValue != mhz)
             continue;
         if (backup) {
-            channel->setGroupBackup(indexLabel(cell->indexGroup()));
-            channel->setChannelBackup(indexLabel(cell->indexChannel()));
-            channel->setFrequencyBackup(cell->freqValue());
+            channel->setGroupBackup(indexLabel(cell.indexGroup));
+            channel->setChannelBackup(indexLabel(cell.indexChannel));
+            channel->setFrequencyBackup(cell.freqValue);
         } else {
-            channel->setGroup(indexLabel(cell->indexGroup()));
-            channel->setChannel(indexLabel(cell->indexChannel()));
-            channel->setFrequency(cell->freqValue());
+            channel->setGroup(indexLabel(cell.indexGroup));
+            channel->setChannel(indexLabel(cell.indexChannel));
+            channel->setFrequency(cell.freqValue);
         }
         return 0;
     }

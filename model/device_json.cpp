@@ -199,16 +199,16 @@ QJsonArray Device::convertGroupListToJson() const
     QVector<bool> filled(groups * slotCount, false);
     QVector<bool> groupHasCells(groups, false);
     if (m_groupChannel) {
-        for (const CellElement *cell : m_groupChannel->getFirstList()) {
-            if (!cell)
-                continue;
-            const int g = cell->indexGroup();
-            const int c = cell->indexChannel();
+        // As numbers: a project is written from worker threads, which must
+        // not make the table's cell objects.
+        for (const GroupChannel::CellValue &cell : m_groupChannel->firstValues()) {
+            const int g = cell.indexGroup;
+            const int c = cell.indexChannel;
             if (g < 0 || g >= groups || c < 0 || c >= slotCount)
                 continue;
-            if (!isGroupTableFrequency(cell->freqValue(), m_modelName, modelBand))
+            if (!isGroupTableFrequency(cell.freqValue, m_modelName, modelBand))
                 continue;
-            table[g * slotCount + c] = cell->freqValue();
+            table[g * slotCount + c] = cell.freqValue;
             filled[g * slotCount + c] = true;
             groupHasCells[g] = true;
         }

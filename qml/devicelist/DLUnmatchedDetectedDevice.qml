@@ -240,9 +240,19 @@ Rectangle {
         return isChargerCategory(categoryName) ? record.modelName : record.modelName + "(" + record.bandName + ")"
     }
 
-    function channelCountText(record) {
+    function channelCount(record) {
         var list = record ? record.channelsList : null
-        return "x " + (list ? list.length : 0)
+        return list ? list.length : 0
+    }
+
+    function channelCountText(record) {
+        return "x " + channelCount(record)
+    }
+
+    // The height of a device's row: the device line, and its channel lines
+    // when it is expanded.
+    function deviceRowHeight(record) {
+        return baseRowHeight + (record && !record.isUnDetectedSimple ? channelCount(record) * baseButtonHeight : 0)
     }
 
     function frequencyText(frequency) {
@@ -599,262 +609,281 @@ Rectangle {
                     }
                 }
 
-                ListView {
+                // The found devices of the category. Every device has its place
+                // (its height known from its record), but its row is made only
+                // while that place is in view: a long list builds a screenful
+                // of rows, not one per device.
+                Column {
                     id: lvDeviceList
                     objectName: "lvDeviceList"
                     anchors.top: deviceListHeader.bottom
                     width: parent.width
-                    height: contentHeight
-                    interactive: false
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    model: modelData.subDevice
-                    delegate: Rectangle {
-                        id: deviceMain
-                        objectName: "udDevice_" + deviceDetail.idDevice
-                        property bool isSimple: modelData.isUnDetectedSimple
-                        property var delegateNavigationWindow: windowUnmatchedDetectedDevice
-                        width: lvDeviceList.width
-                        height: device.height + (isSimple ? 0 : channel.height)
-                        color: "#5E6D72"
 
-                        Rectangle {
-                            id: device
-                            objectName: "device"
-                            width: parent.width
-                            height: baseRowHeight
-                            color: "#485459"
+                    Repeater {
+                        model: modelData.subDevice
+                        delegate: Item {
+                            id: deviceSlot
+                            // The place's top in the list's content.
+                            readonly property real contentTop: categoryItem.y + recCategoryContent.y
+                                                               + lvDeviceList.y + y
+                            width: lvDeviceList.width
+                            height: deviceLoader.item ? deviceLoader.item.height
+                                                      : controlNavi.deviceRowHeight(modelData)
 
-                            // Under the buttons: a click selects, a held press drags.
-                            MouseArea {
-                                id: maDeviceRow
-                                objectName: "maDeviceRow"
-                                anchors.fill: parent
-                                cursorShape: Qt.OpenHandCursor
-                                pressAndHoldInterval: 50
-                                preventStealing: true
-                                onPressedChanged: controlNavi.rowPressChanged(maDeviceRow, pressed)
-                                onCanceled: controlNavi.rowPressChanged(maDeviceRow, false)
-                                Component.onDestruction: controlNavi.rowPressChanged(maDeviceRow, false)
-                                onClicked: controlNavi.selectDevice(deviceDetail.idDevice)
-                                onPressAndHold: controlNavi.dragDevice(deviceDetail.idDevice,
-                                                                       textItemColumnModelBand.text.trim(),
-                                                                       textItemColumnIPAddress.text.trim(),
-                                                                       categoryItem.categoryName.trim(),
-                                                                       String(modelData.macAddress).trim(),
-                                                                       modelData.deviceID)
-                            }
-
-                            Row {
-                                id: deviceDetail
-                                objectName: "deviceDetail"
-                                property int idDevice: modelData.id
-                                height: parent.height
-
-                                Rectangle {
-                                    id: recItemColumnDeviceSetting
-                                    objectName: "recItemColumnDeviceSetting"
-                                    width: controlNavi.widthColumnDeviceSetting
-                                    height: parent.height
-                                    color: "#485459"
-
-                                    // Drawn beside the arrow, not as its layer: where shader
-                                    // effects are unavailable the arrow still shows.
-                                    DropShadow {
-                                        anchors.fill: imgItemDropdownStatus
-                                        source: imgItemDropdownStatus
-                                        color: "#80000000"
-                                        radius: 8
-                                        samples: 17
-                                        horizontalOffset: 1
-                                        verticalOffset: 1
-                                    }
-
-                                    KitPictureButton {
-                                        id: imgItemDropdownStatus
-                                        objectName: "imgItemDropdownStatus"
-                                        accessibleName: qsTranslate("KitControls", "Show or hide")
-                                        x: 5 * widthScale
-                                        height: parent.height * 3 / 4
-                                        width: height
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        fillMode: Image.PreserveAspectFit
-                                        source: deviceMain.isSimple ? "qrc:/resource/Close_Unit.png"
-                                                                    : "qrc:/resource/Open_Unit.png"
-                                        areaObjectName: "maItemDropdownStatus"
-                                        onClicked: controlNavi.toggleDeviceSimple(modelData)
-                                    }
+                            Loader {
+                                id: deviceLoader
+                                active: categoryItem.isShowCategory
+                                        && deviceSlot.contentTop < flkdeviceList.contentY + flkdeviceList.height
+                                        && deviceSlot.contentTop + deviceSlot.height > flkdeviceList.contentY
+                                sourceComponent: Rectangle {
+                                    id: deviceMain
+                                    objectName: "udDevice_" + deviceDetail.idDevice
+                                    property bool isSimple: modelData.isUnDetectedSimple
+                                    property var delegateNavigationWindow: windowUnmatchedDetectedDevice
+                                    width: lvDeviceList.width
+                                    height: device.height + (isSimple ? 0 : channel.height)
+                                    color: "#5E6D72"
 
                                     Rectangle {
-                                        id: recIdentify
-                                        objectName: "recIdentify"
-                                        height: parent.height * 3 / 5
-                                        width: height
-                                        radius: width / 2
-                                        anchors.centerIn: parent
-                                        color: "transparent"
-                                        border.color: "#ffffff"
-                                        border.width: 2
+                                        id: device
+                                        objectName: "device"
+                                        width: parent.width
+                                        height: baseRowHeight
+                                        color: "#485459"
 
-                                        Rectangle {
-                                            objectName: "recIdentifyLed"
-                                            width: parent.width - parent.border.width
-                                            height: width
-                                            radius: width / 2
-                                            anchors.centerIn: parent
-                                            color: modelData.ledSignal ? "#ffee58" : "transparent"
-                                        }
-
+                                        // Under the buttons: a click selects, a held press drags.
                                         MouseArea {
-                                            objectName: "maIdentify"
+                                            id: maDeviceRow
+                                            objectName: "maDeviceRow"
                                             anchors.fill: parent
-                                            onClicked: controlNavi.identifyDevice(modelData.id)
+                                            cursorShape: Qt.OpenHandCursor
+                                            pressAndHoldInterval: 50
+                                            preventStealing: true
+                                            onPressedChanged: controlNavi.rowPressChanged(maDeviceRow, pressed)
+                                            onCanceled: controlNavi.rowPressChanged(maDeviceRow, false)
+                                            Component.onDestruction: controlNavi.rowPressChanged(maDeviceRow, false)
+                                            onClicked: controlNavi.selectDevice(deviceDetail.idDevice)
+                                            onPressAndHold: controlNavi.dragDevice(deviceDetail.idDevice,
+                                                                                   textItemColumnModelBand.text.trim(),
+                                                                                   textItemColumnIPAddress.text.trim(),
+                                                                                   categoryItem.categoryName.trim(),
+                                                                                   String(modelData.macAddress).trim(),
+                                                                                   modelData.deviceID)
+                                        }
+
+                                        Row {
+                                            id: deviceDetail
+                                            objectName: "deviceDetail"
+                                            property int idDevice: modelData.id
+                                            height: parent.height
+
+                                            Rectangle {
+                                                id: recItemColumnDeviceSetting
+                                                objectName: "recItemColumnDeviceSetting"
+                                                width: controlNavi.widthColumnDeviceSetting
+                                                height: parent.height
+                                                color: "#485459"
+
+                                                // Drawn beside the arrow, not as its layer: where shader
+                                                // effects are unavailable the arrow still shows.
+                                                DropShadow {
+                                                    anchors.fill: imgItemDropdownStatus
+                                                    source: imgItemDropdownStatus
+                                                    color: "#80000000"
+                                                    radius: 8
+                                                    samples: 17
+                                                    horizontalOffset: 1
+                                                    verticalOffset: 1
+                                                }
+
+                                                KitPictureButton {
+                                                    id: imgItemDropdownStatus
+                                                    objectName: "imgItemDropdownStatus"
+                                                    accessibleName: qsTranslate("KitControls", "Show or hide")
+                                                    x: 5 * widthScale
+                                                    height: parent.height * 3 / 4
+                                                    width: height
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    fillMode: Image.PreserveAspectFit
+                                                    source: deviceMain.isSimple ? "qrc:/resource/Close_Unit.png"
+                                                                                : "qrc:/resource/Open_Unit.png"
+                                                    areaObjectName: "maItemDropdownStatus"
+                                                    onClicked: controlNavi.toggleDeviceSimple(modelData)
+                                                }
+
+                                                Rectangle {
+                                                    id: recIdentify
+                                                    objectName: "recIdentify"
+                                                    height: parent.height * 3 / 5
+                                                    width: height
+                                                    radius: width / 2
+                                                    anchors.centerIn: parent
+                                                    color: "transparent"
+                                                    border.color: "#ffffff"
+                                                    border.width: 2
+
+                                                    Rectangle {
+                                                        objectName: "recIdentifyLed"
+                                                        width: parent.width - parent.border.width
+                                                        height: width
+                                                        radius: width / 2
+                                                        anchors.centerIn: parent
+                                                        color: modelData.ledSignal ? "#ffee58" : "transparent"
+                                                    }
+
+                                                    MouseArea {
+                                                        objectName: "maIdentify"
+                                                        anchors.fill: parent
+                                                        onClicked: controlNavi.identifyDevice(modelData.id)
+                                                    }
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                id: recItemColumnModelName
+                                                objectName: "recItemColumnModelName"
+                                                width: controlNavi.widthColumnModelName
+                                                height: parent.height
+                                                color: "#485459"
+                                                Text {
+                                                    id: textItemColumnModelBand
+                                                    objectName: "textItemColumnModelBand"
+                                                    x: 10 * widthScale
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                    text: controlNavi.modelBandText(modelData, categoryItem.categoryName)
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                id: recItemColumnID
+                                                objectName: "recItemColumnID"
+                                                width: controlNavi.widthColumnId
+                                                height: parent.height
+                                                color: "#485459"
+                                                Text {
+                                                    id: textUnitID
+                                                    objectName: "textUnitID"
+                                                    x: 10 * widthScale
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                    text: String(modelData.deviceID)
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                id: recItemColumnIPAddress
+                                                objectName: "recItemColumnIPAddress"
+                                                width: controlNavi.widthColumnIPAddress
+                                                height: parent.height
+                                                color: "#485459"
+                                                Text {
+                                                    id: textItemColumnIPAddress
+                                                    objectName: "textItemColumnIPAddress"
+                                                    x: 10 * widthScale
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                    text: modelData.ipAddress
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                id: recItemColumnChannel
+                                                objectName: "recItemColumnChannel"
+                                                width: controlNavi.widthColumnChannelF
+                                                height: parent.height
+                                                color: "#485459"
+                                                Text {
+                                                    objectName: "textItemColumnChannel"
+                                                    x: 10 * widthScale
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                    text: controlNavi.channelCountText(modelData)
+                                                }
+                                            }
                                         }
                                     }
-                                }
 
-                                Rectangle {
-                                    id: recItemColumnModelName
-                                    objectName: "recItemColumnModelName"
-                                    width: controlNavi.widthColumnModelName
-                                    height: parent.height
-                                    color: "#485459"
-                                    Text {
-                                        id: textItemColumnModelBand
-                                        objectName: "textItemColumnModelBand"
-                                        x: 10 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
-                                        text: controlNavi.modelBandText(modelData, categoryItem.categoryName)
-                                    }
-                                }
+                                    Column {
+                                        id: channel
+                                        objectName: "channel"
+                                        anchors.top: device.bottom
+                                        width: parent.width
+                                        visible: !deviceMain.isSimple
 
-                                Rectangle {
-                                    id: recItemColumnID
-                                    objectName: "recItemColumnID"
-                                    width: controlNavi.widthColumnId
-                                    height: parent.height
-                                    color: "#485459"
-                                    Text {
-                                        id: textUnitID
-                                        objectName: "textUnitID"
-                                        x: 10 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
-                                        text: String(modelData.deviceID)
-                                    }
-                                }
+                                        ListView {
+                                            id: channelContent
+                                            objectName: "channelContent"
+                                            width: parent.width
+                                            height: contentHeight
+                                            interactive: false
+                                            model: modelData.channelsList
+                                            delegate: Row {
+                                                id: rowItemUnitListDetailContent
+                                                objectName: "rowItemUnitListDetailContent"
+                                                height: baseButtonHeight
 
-                                Rectangle {
-                                    id: recItemColumnIPAddress
-                                    objectName: "recItemColumnIPAddress"
-                                    width: controlNavi.widthColumnIPAddress
-                                    height: parent.height
-                                    color: "#485459"
-                                    Text {
-                                        id: textItemColumnIPAddress
-                                        objectName: "textItemColumnIPAddress"
-                                        x: 10 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
-                                        text: modelData.ipAddress
-                                    }
-                                }
-
-                                Rectangle {
-                                    id: recItemColumnChannel
-                                    objectName: "recItemColumnChannel"
-                                    width: controlNavi.widthColumnChannelF
-                                    height: parent.height
-                                    color: "#485459"
-                                    Text {
-                                        objectName: "textItemColumnChannel"
-                                        x: 10 * widthScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
-                                        text: controlNavi.channelCountText(modelData)
-                                    }
-                                }
-                            }
-                        }
-
-                        Column {
-                            id: channel
-                            objectName: "channel"
-                            anchors.top: device.bottom
-                            width: parent.width
-                            visible: !deviceMain.isSimple
-
-                            ListView {
-                                id: channelContent
-                                objectName: "channelContent"
-                                width: parent.width
-                                height: contentHeight
-                                interactive: false
-                                model: modelData.channelsList
-                                delegate: Row {
-                                    id: rowItemUnitListDetailContent
-                                    objectName: "rowItemUnitListDetailContent"
-                                    height: baseButtonHeight
-
-                                    Item {
-                                        id: itemDetailColumnDeviceSetting
-                                        width: controlNavi.widthColumnDeviceSetting
-                                        height: parent.height
-                                    }
-                                    Item {
-                                        width: controlNavi.widthColumnRx
-                                        height: parent.height
-                                        Text {
-                                            id: itemColumnRx
-                                            objectName: "itemColumnRx"
-                                            x: 10 * widthScale
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            color: baseTextColor
-                                            font.pixelSize: normalFontSize
-                                            text: controlNavi.isChargerCategory(categoryItem.categoryName)
-                                                  ? String(modelData.chargerNo) : modelData.rx
-                                        }
-                                    }
-                                    Item {
-                                        width: controlNavi.widthColumnChannelName
-                                        height: parent.height
-                                        Text {
-                                            id: itemColumnLabelName
-                                            objectName: "itemColumnLabelName"
-                                            x: 10 * widthScale
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            color: baseTextColor
-                                            font.pixelSize: normalFontSize
-                                            visible: controlNavi.isChargerCategory(categoryItem.categoryName)
-                                            text: modelData.isPrimaryCharger ? modelData.chargerName : "--"
-                                        }
-                                        Text {
-                                            id: itemColumnChannelName
-                                            objectName: "itemColumnChannelName"
-                                            x: 10 * widthScale
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            color: baseTextColor
-                                            font.pixelSize: normalFontSize
-                                            visible: !itemColumnLabelName.visible
-                                            text: modelData.channelName
-                                        }
-                                    }
-                                    Item {
-                                        width: controlNavi.widthColumnFrequency
-                                        height: parent.height
-                                        Text {
-                                            id: itemColumnFrequency
-                                            objectName: "itemColumnFrequency"
-                                            x: 10 * widthScale
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            color: baseTextColor
-                                            font.pixelSize: normalFontSize
-                                            text: controlNavi.frequencyText(modelData.frequency)
+                                                Item {
+                                                    id: itemDetailColumnDeviceSetting
+                                                    width: controlNavi.widthColumnDeviceSetting
+                                                    height: parent.height
+                                                }
+                                                Item {
+                                                    width: controlNavi.widthColumnRx
+                                                    height: parent.height
+                                                    Text {
+                                                        id: itemColumnRx
+                                                        objectName: "itemColumnRx"
+                                                        x: 10 * widthScale
+                                                        anchors.verticalCenter: parent.verticalCenter
+                                                        color: baseTextColor
+                                                        font.pixelSize: normalFontSize
+                                                        text: controlNavi.isChargerCategory(categoryItem.categoryName)
+                                                              ? String(modelData.chargerNo) : modelData.rx
+                                                    }
+                                                }
+                                                Item {
+                                                    width: controlNavi.widthColumnChannelName
+                                                    height: parent.height
+                                                    Text {
+                                                        id: itemColumnLabelName
+                                                        objectName: "itemColumnLabelName"
+                                                        x: 10 * widthScale
+                                                        anchors.verticalCenter: parent.verticalCenter
+                                                        color: baseTextColor
+                                                        font.pixelSize: normalFontSize
+                                                        visible: controlNavi.isChargerCategory(categoryItem.categoryName)
+                                                        text: modelData.isPrimaryCharger ? modelData.chargerName : "--"
+                                                    }
+                                                    Text {
+                                                        id: itemColumnChannelName
+                                                        objectName: "itemColumnChannelName"
+                                                        x: 10 * widthScale
+                                                        anchors.verticalCenter: parent.verticalCenter
+                                                        color: baseTextColor
+                                                        font.pixelSize: normalFontSize
+                                                        visible: !itemColumnLabelName.visible
+                                                        text: modelData.channelName
+                                                    }
+                                                }
+                                                Item {
+                                                    width: controlNavi.widthColumnFrequency
+                                                    height: parent.height
+                                                    Text {
+                                                        id: itemColumnFrequency
+                                                        objectName: "itemColumnFrequency"
+                                                        x: 10 * widthScale
+                                                        anchors.verticalCenter: parent.verticalCenter
+                                                        color: baseTextColor
+                                                        font.pixelSize: normalFontSize
+                                                        text: controlNavi.frequencyText(modelData.frequency)
+                                                    }
+                                                }
+                                            }
                                         }
                                     }
                                 }

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -183,6 +184,7 @@ private slots:
     void groupGridShape_data();
     void groupGridShape();
     void groupCells();
+    void groupCellsFromAWorkerThread();
     void booleansAreNumbers();
     void deviceTypeCode_data();
     void deviceTypeCode();
@@ -264,6 +266,34 @@ void TestDeviceJson::groupCells()
     CellElement second(1, 1, 480.0);
     device->groupChannel()->setSecondList({&second});
     QCOMPARE(device->convertGroupListToJson(), groups);
+}
+
+void TestDeviceJson::groupCellsFromAWorkerThread()
+{
+    // A project is written from worker threads; the table of a unit took its
+    // cells from the unit's replies, as numbers.
+    auto device = makeDevice(MODEL_NAME_WREN_RX, CATEGORY_WIRELESS_MICROPHONE, 2);
+    device->setBandName(QStringLiteral("ZA1"));
+    device->groupChannel()->addFirstValue(0, 0, 470.125);
+    device->groupChannel()->changeValueOfGroup(3, {QStringLiteral("512050000"), QStringLiteral("-1")});
+    QJsonObject written;
+    QThread *worker = QThread::create([&] { written = device->convertDeviceToJsonObject(true); });
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    delete worker;
+    const QJsonArray groups = written.value(QStringLiteral("device_settings"))
+                                  .toObject()
+                                  .value(QStringLiteral("group_channel"))
+                                  .toObject()
+                                  .value(QStringLiteral("group_list"))
+                                  .toArray();
+    QCOMPARE(groups, device->convertGroupListToJson());
+    const QJsonArray third = groups.at(2).toObject().value(QStringLiteral("ch_list")).toArray();
+    QCOMPARE(third.at(0).toObject().value(QStringLiteral("freq")).toDouble(), 512050.0);
+    // Read as numbers: the table made no cell object, in no thread.
+    QCOMPARE(device->groupChannel()->findChildren<CellElement *>().size(), 0);
+    QVERIFY(!device->groupChannel()->getFirstList().isEmpty());
+    QCOMPARE(device->groupChannel()->findChildren<CellElement *>().size(), 3);
 }
 
 void TestDeviceJson::booleansAreNumbers()

@@ -30,6 +30,54 @@ QString describe(const QList<CellElement *> &cells)
     return parts.join(QLatin1Char(' '));
 }
 
+QString describe(const QVector<GroupChannel::CellValue> &values)
+{
+    QStringList parts;
+    for (const GroupChannel::CellValue &value : values)
+        parts
+            << QStringLiteral("%1,%2,%3").arg(value.indexGroup).arg(value.indexChannel).arg(value.freqValue);
+    return parts.join(QLatin1Char(' '));
+}
+
+// Runs steps on a table: "g2:470125000,-1" a group notification of group 2,
+// "a1,3,470.5" a reply cell, "r0" the removal of the first cell at 0, "e1"
+// group index 1 enabled.
+void runSteps(GroupChannel &table, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString rest = step.mid(1);
+        const QStringList numbers = rest.split(QLatin1Char(','));
+        switch (step.at(0).toLatin1()) {
+        case 'g':
+            table.changeValueOfGroup(rest.section(QLatin1Char(':'), 0, 0).toInt(),
+                                     rest.section(QLatin1Char(':'), 1).split(QLatin1Char(',')));
+            break;
+        case 'a':
+            table.addFirstValue(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toDouble());
+            break;
+        case 'r':
+            table.removeFirstCell(rest.toInt());
+            break;
+        case 'e':
+            table.editValueEnable(rest.toInt(), true);
+            break;
+        }
+    }
+}
+
+// What a table answers without handing out a cell.
+QString readings(const GroupChannel &table)
+{
+    QStringList frequencies;
+    for (int g = 0; g < 4; ++g) {
+        for (int c = 0; c < 4; ++c)
+            frequencies << QString::number(table.getFrequencyOfCell(g, c));
+    }
+    return describe(table.firstValues()) + QStringLiteral(" | ") + describe(table.secondValues()) +
+           QStringLiteral(" | ") + table.groupList().join(QLatin1Char(',')) + QStringLiteral(" | ") +
+           frequencies.join(QLatin1Char(','));
+}
+
 QString describe(const QVariant &list)
 {
     QList<CellElement *> cells;
@@ -62,6 +110,10 @@ private slots:
     void resetDeletesCells();
     void destructionDeletesEveryCell();
     void listSettersSignal();
+    void valuesAndCellsAgree_data();
+    void valuesAndCellsAgree();
+    void copyFrom_data();
+    void copyFrom();
 };
 
 void TestGroupChannel::cellSettersNeverSignal()
@@ -332,6 +384,100 @@ void TestGroupChannel::listSettersSignal()
     table.editValueEnable(0, false);
     table.disableAllGroups();
     QCOMPARE(spy.count(), 3);
+}
+
+void TestGroupChannel::valuesAndCellsAgree_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("notification with empty channels")
+        << QStringList{"e1", "g2:470125000,-1,0"} << "1,0,470.125"
+        << "1,1,-1 1,2,0";
+    QTest::newRow("repeated notification: one second cell a channel")
+        << QStringList{"g2:-1,0", "g2:470125000,0,-1"} << "1,0,470.125"
+        << "1,0,-1 1,1,0 1,2,-1";
+    QTest::newRow("a group's new cells go behind the others'")
+        << QStringList{"e0", "e1", "g1:500000000,501000000", "g2:600000000", "g1:502000000"}
+        << "1,0,600 0,0,502"
+        << "";
+    QTest::newRow("stops at a non-number, at most 60 a group")
+        << QStringList{"g1:470125000,x,471000000"} << "0,0,470.125"
+        << "";
+    QTest::newRow("reply cells, removals in and out of range")
+        << QStringList{"e0", "a0,0,470.5", "a0,1,-1", "a0,2,471", "r0", "r7", "r-1"} << "0,1,-1 0,2,471"
+        << "";
+    QTest::newRow("reply cells, then a notification of their group")
+        << QStringList{"e0", "a0,0,470.5", "a1,0,480", "g1:-1,472000000"} << "1,0,480 0,1,472"
+        << "0,0,-1";
+}
+
+void TestGroupChannel::valuesAndCellsAgree()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    // One table keeps its cells as numbers, the other made its cell objects
+    // before the steps: both answer the same.
+    GroupChannel values;
+    GroupChannel cells;
+    QVERIFY(cells.getFirstList().isEmpty());
+    runSteps(values, steps);
+    runSteps(cells, steps);
+    QCOMPARE(describe(values.firstValues()), first);
+    QCOMPARE(describe(values.secondValues()), second);
+    QCOMPARE(readings(values), readings(cells));
+    // Read as numbers, a table holds no cell object.
+    QCOMPARE(values.findChildren<CellElement *>().size(), 0);
+
+    QCOMPARE(describe(values.getFirstList()), first);
+    QCOMPARE(describe(values.getSecondList()), second);
+    QCOMPARE(describe(values.totalList()), describe(cells.totalList()));
+    QCOMPARE(readings(values), readings(cells));
+}
+
+void TestGroupChannel::copyFrom_data()
+{
+    QTest::addColumn<bool>("sourceMade");
+    QTest::addColumn<bool>("targetMade");
+    QTest::newRow("numbers to numbers") << false << false;
+    QTest::newRow("cells to numbers") << true << false;
+    QTest::newRow("numbers to cells") << false << true;
+    QTest::newRow("cells to cells") << true << true;
+}
+
+void TestGroupChannel::copyFrom()
+{
+    QFETCH(bool, sourceMade);
+    QFETCH(bool, targetMade);
+
+    GroupChannel source;
+    runSteps(source, {"e1", "g2:470125000,-1,0,471000000", "a3,0,0", "a3,1,480"});
+    if (sourceMade)
+        QVERIFY(!source.getFirstList().isEmpty());
+    GroupChannel target;
+    target.changeValueOfGroup(5, {"500000000"});
+    if (targetMade)
+        QVERIFY(!target.getFirstList().isEmpty());
+    QSignalSpy spy(&target, &GroupChannel::groupChannelChanged);
+    target.copyFrom(source);
+    if (!sourceMade)
+        QCOMPARE(source.findChildren<CellElement *>().size(), 0);
+
+    // As the list setters with the source's lists: cells without a
+    // frequency (0) are left out.
+    GroupChannel expected;
+    expected.setEnableList(source.getEnableList());
+    expected.setFirstList(source.getFirstList());
+    expected.setSecondList(source.getSecondList());
+    QCOMPARE(readings(target), readings(expected));
+    QCOMPARE(describe(target.firstValues()), QStringLiteral("1,0,470.125 1,3,471 3,1,480"));
+    QCOMPARE(target.enableList(), expected.enableList());
+    QCOMPARE(spy.count(), 1);
+    if (!targetMade)
+        QCOMPARE(target.findChildren<CellElement *>().size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestGroupChannel)

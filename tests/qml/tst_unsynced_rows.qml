@@ -259,6 +259,39 @@ UnsyncedTestCase {
                 [[true, 70, "KLV-PWR6N", "192.168.0.70", "Battery Charger", "m70", 7]])
     }
 
+    // A long list makes the rows of the devices in view, not one per found
+    // device; scrolled, the rows come into view at the places the rows above
+    // them leave, expanded ones included.
+    function test_long_list_makes_the_rows_in_view() {
+        var devices = []
+        for (var i = 0; i < 60; ++i)
+            devices.push({ id: 100 + i, deviceID: i, modelName: "R1", bandName: "A", ipAddress: "192.168.3." + i,
+                           channels: 2 })
+        makeWindow([{ categoryName: "Wireless Microphone", devices: devices }])
+        for (var k = 0; k < 60; k += 3)
+            expand(100 + k)
+        // The list lays its categories out at the next frame.
+        waitForRendering(udd)
+        var rows = function () {
+            return findAllWhere(udd, function (o) { return String(o.objectName).indexOf("udDevice_") === 0 })
+        }
+        var flick = findIn(udd, "flkdeviceList")
+        var inView = Math.ceil(flick.height / harness.baseRowHeight) + 1
+        verify(rows().length > 0 && rows().length <= inView, rows().length + " rows made")
+        verify(find(udd, "udDevice_100") !== null)
+
+        flick.contentY = flick.contentHeight - flick.height
+        waitForRendering(udd)
+        verify(rows().length <= inView, rows().length + " rows made after the scroll")
+        verify(find(udd, "udDevice_100") === null, "the first row is out of view")
+        var last = findIn(udd, "udDevice_159")
+        var above = harness.baseRowHeight + findIn(udd, "deviceListHeader").height
+        for (var n = 0; n < 59; ++n)
+            above += harness.baseRowHeight + (n % 3 === 0 ? 2 * harness.baseButtonHeight : 0)
+        compare(last.mapToItem(flick.contentItem, 0, 0).y, above)
+        compare(flick.contentHeight, above + harness.baseRowHeight)
+    }
+
     function test_fold_a_category() {
         makeWindow()
         var section = category("Wireless Microphone")
