@@ -181,6 +181,14 @@ TestCase {
         click(item, x, y, Qt.RightButton)
     }
 
+    // Clicks an item once it stands where it is drawn: a row made anew by a
+    // reload is in the item tree before its cells are laid out, and a click
+    // there lands where nothing is drawn yet.
+    function clickStill(item, message, x, y) {
+        waitForStill(item, message)
+        click(item, x, y)
+    }
+
     // Waits for a visible item with that text and clicks it.
     function clickText(text, root, timeout) {
         var item = waitForText(text, root, timeout)
