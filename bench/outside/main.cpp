@@ -589,15 +589,23 @@ bool unsyncedEmpty(const XScreen &screen, const Program &program)
     return true;
 }
 
-// A click, timed until `shown` holds on a grab of the screen.
+// A click, timed until `shown` holds on a grab of the screen. A click that
+// shows nothing within 3 s is said on the output and given again, as a user
+// would click again, until `timeoutMs`; -1 when it never showed.
 qint64 clickUntil(XScreen &screen, const QPoint &point, const std::function<bool()> &shown,
                   int timeoutMs = 20000)
 {
     QElapsedTimer clock;
     clock.start();
-    screen.click(point.x(), point.y());
-    const qint64 took = until([&] { return screen.grab() && shown(); }, timeoutMs, 0);
-    return took < 0 ? -1 : clock.elapsed();
+    while (clock.elapsed() < timeoutMs) {
+        screen.click(point.x(), point.y());
+        const int wait = static_cast<int>(std::min<qint64>(3000, timeoutMs - clock.elapsed()));
+        if (until([&] { return screen.grab() && shown(); }, wait, 0) >= 0)
+            return clock.elapsed();
+        std::printf("  a click at %d,%d showed nothing within %d ms: clicked again\n", point.x(), point.y(),
+                    wait);
+    }
+    return -1;
 }
 
 // The freeze probe: the pointer goes over the File menu header and off it
@@ -753,6 +761,14 @@ void monitorFigures(XScreen &screen, Program &program, Units &player, const QStr
     record(tag + QStringLiteral("CPU per unit"), 1000.0 * cores / std::max(1, units), "mcore");
 }
 
+// A page the figures are for did not show: measuring the page shown instead
+// would give figures of another page.
+int notShown(const char *what)
+{
+    std::fprintf(stderr, "%s did not show after clicks for 20 s\n", what);
+    return 1;
+}
+
 int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt, int monitorSeconds,
                 int repeat)
 {
@@ -836,11 +852,13 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
         // Monitor tab, User Defined: the page of the project's tiles (at
         // one count of units); then Online Device(s); then the Device List.
         program.setWindow(program.mainWindow());
-        clickUntil(screen, program.onScreen(QPoint(2 * kTabWidth + 200, kTabHeaderY)),
-                   [&] { return program.selectedTab() == 2; });
+        if (clickUntil(screen, program.onScreen(QPoint(2 * kTabWidth + 200, kTabHeaderY)),
+                       [&] { return program.selectedTab() == 2; }) < 0)
+            return notShown("the Monitor tab");
         if (units == tilesAt) {
-            clickUntil(screen, program.onScreen(QPoint(kSubTabX[0] + 40, kSubTabY)),
-                       [&] { return program.selectedSubTab() == 0; });
+            if (clickUntil(screen, program.onScreen(QPoint(kSubTabX[0] + 40, kSubTabY)),
+                           [&] { return program.selectedSubTab() == 0; }) < 0)
+                return notShown("the User Defined page");
             sleepMs(5000);
             if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
                 QProcess shot;
@@ -854,13 +872,15 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
             monitorFigures(screen, program, player, tag + QStringLiteral("User Defined page: "), units,
                            monitorSeconds);
         }
-        clickUntil(screen, program.onScreen(QPoint(kSubTabX[1] + 40, kSubTabY)),
-                   [&] { return program.selectedSubTab() == 1; });
+        if (clickUntil(screen, program.onScreen(QPoint(kSubTabX[1] + 40, kSubTabY)),
+                       [&] { return program.selectedSubTab() == 1; }) < 0)
+            return notShown("the Online Device(s) page");
         sleepMs(3000);
         monitorFigures(screen, program, player, tag + QStringLiteral("Online Device(s): "), units,
                        monitorSeconds);
-        clickUntil(screen, program.onScreen(QPoint(200, kTabHeaderY)),
-                   [&] { return program.selectedTab() == 0; });
+        if (clickUntil(screen, program.onScreen(QPoint(200, kTabHeaderY)),
+                       [&] { return program.selectedTab() == 0; }) < 0)
+            return notShown("the Device List tab");
         sleepMs(3000);
         monitorFigures(screen, program, player, tag + QStringLiteral("Device List: "), units, monitorSeconds);
         const ProcessFigures after = processFigures(program.pid());
