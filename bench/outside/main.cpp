@@ -18,7 +18,9 @@
 //              program fetched to the last; then linked by the user's own
 //              confirmation. CPU of the whole process (from /proc) on the
 //              User Defined page (only at --tiles-at units), on Online
-//              Device(s) and on the Device List tab, the units sending levels,
+//              Device(s) as it opens and again turned to its last row (the
+//              chargers' tiles come first), and on the Device List tab; each
+//              sample checks the page is still shown; the units sending levels,
 //              how often the window changed, RSS and threads; then clicks on
 //              the tab headers and on the sub-tab headers, timed to the frame
 //              that shows the new tab selected
@@ -97,6 +99,7 @@ const QPoint kFileMenu(36, 38);
 const QPoint kFileOpen(66, 109);
 const QPoint kFileSave(39, 153);
 const QPoint kTitleNeutral(600, 20);
+const QPoint kOnlineTiles(500, 560); // amid the Online Device(s) tiles
 constexpr int kRowColumnX = 40;
 
 QString loadAverage()
@@ -888,6 +891,16 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
         sleepMs(3000);
         if (!monitorFigures(screen, program, player, tag + QStringLiteral("Online Device(s): "), units,
                             monitorSeconds,
+                            [&] { return program.selectedTab() == 2 && program.selectedSubTab() == 1; }))
+            return 1;
+        // From about 100 units the page opens on chargers' tiles only, and no
+        // receiver's meters are in view: the page again, turned to its last
+        // row, where the receivers' meters are.
+        program.setWindow(program.mainWindow());
+        screen.wheelDown(program.onScreen(kOnlineTiles).x(), program.onScreen(kOnlineTiles).y(), 60);
+        sleepMs(3000);
+        if (!monitorFigures(screen, program, player, tag + QStringLiteral("Online Device(s), last row: "),
+                            units, monitorSeconds,
                             [&] { return program.selectedTab() == 2 && program.selectedSubTab() == 1; }))
             return 1;
         if (clickUntil(screen, program.onScreen(QPoint(200, kTabHeaderY)),
