@@ -18,7 +18,9 @@
 //              program fetched to the last; then linked by the user's own
 //              confirmation. CPU of the whole process (from /proc) on the
 //              User Defined page (only at --tiles-at units), on Online
-//              Device(s) and on the Device List tab, the units sending levels,
+//              Device(s) as it opens and again turned to its last row (the
+//              chargers' tiles come first), and on the Device List tab; each
+//              sample checks the page is still shown; the units sending levels,
 //              how often the window changed, RSS and threads; then clicks on
 //              the tab headers and on the sub-tab headers, timed to the frame
 //              that shows the new tab selected
@@ -97,6 +99,7 @@ const QPoint kFileMenu(36, 38);
 const QPoint kFileOpen(66, 109);
 const QPoint kFileSave(39, 153);
 const QPoint kTitleNeutral(600, 20);
+const QPoint kOnlineTiles(500, 560); // amid the Online Device(s) tiles
 constexpr int kRowColumnX = 40;
 
 QString loadAverage()
@@ -733,10 +736,12 @@ int startRuns(XScreen &screen, const QString &display, int repeat)
     return 0;
 }
 
-// CPU of the whole process while the window shows what it shows now, and
-// how often the window changed (sampled ten times a second).
-void monitorFigures(XScreen &screen, Program &program, Units &player, const QString &tag, int units,
-                    int monitorSeconds)
+// CPU of the whole process while the window shows the page measured, and
+// how often the window changed (sampled ten times a second). Every sample
+// checks that the page is still the one shown (`shown`): false, and no
+// figures, when another page took its place.
+bool monitorFigures(XScreen &screen, Program &program, Units &player, const QString &tag, int units,
+                    int monitorSeconds, const std::function<bool()> &shown)
 {
     const ProcessFigures before = processFigures(program.pid());
     QElapsedTimer clock;
@@ -746,6 +751,11 @@ void monitorFigures(XScreen &screen, Program &program, Units &player, const QStr
     uint64_t last = 0;
     while (clock.elapsed() < monitorSeconds * 1000) {
         screen.grab();
+        if (!shown() || program.mainWindow() != program.window()) {
+            std::fprintf(stderr, "%s: the page measured left the main window after %lld ms\n",
+                         qPrintable(tag), static_cast<long long>(clock.elapsed()));
+            return false;
+        }
         const uint64_t now = screen.hash(program.window());
         changes += samples > 0 && now != last ? 1 : 0;
         last = now;
@@ -759,6 +769,7 @@ void monitorFigures(XScreen &screen, Program &program, Units &player, const QStr
            100.0 * changes / std::max(1, samples - 1), "%");
     record(tag + QStringLiteral("monitoring CPU"), cores, "cores");
     record(tag + QStringLiteral("CPU per unit"), 1000.0 * cores / std::max(1, units), "mcore");
+    return true;
 }
 
 // A page the figures are for did not show: measuring the page shown instead
@@ -869,20 +880,36 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
                                                       QStringLiteral("/tmp/outside_bench_monitor.png")});
                 shot.waitForFinished(30000);
             }
-            monitorFigures(screen, program, player, tag + QStringLiteral("User Defined page: "), units,
-                           monitorSeconds);
+            if (!monitorFigures(screen, program, player, tag + QStringLiteral("User Defined page: "), units,
+                                monitorSeconds,
+                                [&] { return program.selectedTab() == 2 && program.selectedSubTab() == 0; }))
+                return 1;
         }
         if (clickUntil(screen, program.onScreen(QPoint(kSubTabX[1] + 40, kSubTabY)),
                        [&] { return program.selectedSubTab() == 1; }) < 0)
             return notShown("the Online Device(s) page");
         sleepMs(3000);
-        monitorFigures(screen, program, player, tag + QStringLiteral("Online Device(s): "), units,
-                       monitorSeconds);
+        if (!monitorFigures(screen, program, player, tag + QStringLiteral("Online Device(s): "), units,
+                            monitorSeconds,
+                            [&] { return program.selectedTab() == 2 && program.selectedSubTab() == 1; }))
+            return 1;
+        // From about 100 units the page opens on chargers' tiles only, and no
+        // receiver's meters are in view: the page again, turned to its last
+        // row, where the receivers' meters are.
+        program.setWindow(program.mainWindow());
+        screen.wheelDown(program.onScreen(kOnlineTiles).x(), program.onScreen(kOnlineTiles).y(), 60);
+        sleepMs(3000);
+        if (!monitorFigures(screen, program, player, tag + QStringLiteral("Online Device(s), last row: "),
+                            units, monitorSeconds,
+                            [&] { return program.selectedTab() == 2 && program.selectedSubTab() == 1; }))
+            return 1;
         if (clickUntil(screen, program.onScreen(QPoint(200, kTabHeaderY)),
                        [&] { return program.selectedTab() == 0; }) < 0)
             return notShown("the Device List tab");
         sleepMs(3000);
-        monitorFigures(screen, program, player, tag + QStringLiteral("Device List: "), units, monitorSeconds);
+        if (!monitorFigures(screen, program, player, tag + QStringLiteral("Device List: "), units,
+                            monitorSeconds, [&] { return program.selectedTab() == 0; }))
+            return 1;
         const ProcessFigures after = processFigures(program.pid());
         record(tag + QStringLiteral("linked, RSS"), after.rssMb, "MB");
         record(tag + QStringLiteral("threads"), after.threads, "");

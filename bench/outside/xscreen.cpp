@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 namespace {
 Display *dpy(void *display)
@@ -156,6 +157,19 @@ void XScreen::click(int x, int y)
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, False, 20);
     XFlush(d);
+}
+
+void XScreen::wheelDown(int x, int y, int steps)
+{
+    Display *d = dpy(m_display);
+    move(x, y);
+    for (int i = 0; i < steps; ++i) {
+        // Button 5: one step of the wheel towards the user.
+        XTestFakeButtonEvent(d, 5, True, CurrentTime);
+        XTestFakeButtonEvent(d, 5, False, CurrentTime);
+        XFlush(d);
+        usleep(30000);
+    }
 }
 
 void XScreen::key(const QString &keysym, bool control)

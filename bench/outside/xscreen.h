@@ -40,6 +40,8 @@ public:
 
     void move(int x, int y);
     void click(int x, int y);
+    // The wheel turned down `steps` steps with the pointer at a point.
+    void wheelDown(int x, int y, int steps);
     // One key (an X keysym name such as "Return" or a character), with Control when asked.
     void key(const QString &keysym, bool control = false);
     void type(const QString &text);
