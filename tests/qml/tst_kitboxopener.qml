@@ -114,8 +114,13 @@ Item {
             box.accepted()
             compare(box.visible, false)
             root.watched = box
+            var answeredAt = Date.now()
             wait(50)
-            compare(root.watched !== null, data.aliveAfter50)
+            // A box put away at once is gone whatever the load; a late one is
+            // still there as long as its delay has not passed (a stalled
+            // machine may have let the delay run out meanwhile).
+            if (!data.aliveAfter50 || Date.now() - answeredAt < data.opener.destroyDelay)
+                compare(root.watched !== null, data.aliveAfter50)
             tryVerify(function () { return root.watched === null }, 5000, "the answered box is destroyed")
         }
 
