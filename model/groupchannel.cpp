@@ -21,6 +21,23 @@ bool isSorted(const CellElement *a, const CellElement *b)
     return a->indexChannel() < b->indexChannel();
 }
 
+// A group's frequencies as a unit sends them, in Hz, as MHz: up to the
+// channels a group holds, until a text that is not a number; -1 (no
+// frequency) stays -1.
+QVector<double> groupFrequenciesMhz(const QStringList &frequenciesHz)
+{
+    QVector<double> frequenciesMhz;
+    const int count = qMin(frequenciesHz.size(), GroupChannel::MaxChannelsPerGroup);
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        const double hz = frequenciesHz.at(i).toDouble(&ok);
+        if (!ok || !qIsFinite(hz))
+            break;
+        frequenciesMhz.append(hz == -1 ? -1.0 : hz / 1000000.0);
+    }
+    return frequenciesMhz;
+}
+
 const GroupChannel::CellValue *findValue(const QVector<GroupChannel::CellValue> &values, int groupIndex,
                                          int channelIndex)
 {
@@ -203,13 +220,9 @@ void GroupChannel::changeValueOfGroup(int groupNumber, const QStringList &freque
             secondOfChannel.insert(cell->indexChannel(), cell);
     }
 
-    const int count = qMin(frequenciesHz.size(), MaxChannelsPerGroup);
-    for (int i = 0; i < count; ++i) {
-        bool ok = false;
-        const double hz = frequenciesHz.at(i).toDouble(&ok);
-        if (!ok || !qIsFinite(hz))
-            break;
-        const double mhz = hz == -1 ? -1.0 : hz / 1000000.0;
+    const QVector<double> frequenciesMhz = groupFrequenciesMhz(frequenciesHz);
+    for (int i = 0; i < frequenciesMhz.size(); ++i) {
+        const double mhz = frequenciesMhz.at(i);
         if (mhz > 0) {
             CellElement *cell = spare.isEmpty() ? nullptr : spare.takeFirst();
             if (!cell) {
@@ -247,13 +260,9 @@ void GroupChannel::changeValuesOfGroup(int groupIndex, const QStringList &freque
             secondOfChannel.insert(value.indexChannel, i);
     }
 
-    const int count = qMin(frequenciesHz.size(), MaxChannelsPerGroup);
-    for (int i = 0; i < count; ++i) {
-        bool ok = false;
-        const double hz = frequenciesHz.at(i).toDouble(&ok);
-        if (!ok || !qIsFinite(hz))
-            break;
-        const double mhz = hz == -1 ? -1.0 : hz / 1000000.0;
+    const QVector<double> frequenciesMhz = groupFrequenciesMhz(frequenciesHz);
+    for (int i = 0; i < frequenciesMhz.size(); ++i) {
+        const double mhz = frequenciesMhz.at(i);
         if (mhz > 0) {
             m_firstValues.append({groupIndex, i, mhz});
         } else if (secondOfChannel.contains(i)) {
