@@ -2557,6 +2557,10 @@
         <source>Audio level mark</source>
         <translation>オーディオレベルの目印</translation>
     </message>
+    <message>
+        <source>Open list</source>
+        <translation>リストを開く</translation>
+    </message>
 </context>
 <context>
     <name>MFDeviceListTab</name>

@@ -151,7 +151,7 @@ Rectangle {
         }
     }
 
-    Image {
+    KitPictureButton {
         id: imgCbbLeftIcon
         objectName: "imgCbbLeftIcon"
         anchors.left: recDisplay.right
@@ -161,12 +161,9 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
         visible: cbbMain.iconLeftVisible
         source: "qrc:/resource/SortDownIcon_Selected.png"
-
-        MouseArea {
-            anchors.fill: parent
-            enabled: cbbMain.enabled
-            onClicked: menuCombobox.open()
-        }
+        areaEnabled: cbbMain.enabled
+        accessibleName: qsTranslate("KitControls", "Open list")
+        onClicked: menuCombobox.open()
     }
 
     Popup {

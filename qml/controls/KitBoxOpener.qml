@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // Opens a question or message box made from a component (DLConfirm,
 // DLMessage) and puts it away once answered: the box is hidden, which gives
-// back its modal count, and destroyed, then the answer's handler runs. The
+// back its modal count, and destroyed, then the answer's handler runs. A
+// wait box nobody answers is put away once it is hidden. The
 // owner's properties named in keptIn that hold the answered box are set back
 // to null, and finished(box) is emitted, before the handler runs.
 QtObject {
@@ -37,6 +38,18 @@ QtObject {
     // the caller puts it away with finish(box).
     function make(component, parentItem, properties) {
         return component.createObject(parentItem, properties || {})
+    }
+
+    // A box nobody answers (a wait box), made with the given properties: it
+    // is not pending, and is put away as an answer does once it is hidden
+    // (it hides itself when its work ends, or its owner hides it).
+    function openUntilHidden(component, parentItem, properties) {
+        var box = make(component, parentItem, properties)
+        box.visibleChanged.connect(function () {
+            if (!box.visible)
+                finish(box)
+        })
+        return box
     }
 
     function finish(box) {

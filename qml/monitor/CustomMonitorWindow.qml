@@ -1039,7 +1039,7 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    Item {
         id: recAlertBtn
         objectName: "recAlertBtn"
         z: 3
@@ -1047,10 +1047,9 @@ Rectangle {
         height: 24 * heightScale
         x: recMonitorPanel.width - (width + 30 * widthScale)
         y: groupBtn.y + (groupBtn.height - height) / 2
-        color: "transparent"
         opacity: isLimitMode ? 0.3 : 1.0
 
-        Image {
+        KitPictureButton {
             id: imgAlert
             objectName: "imgAlert"
             x: 0
@@ -1059,27 +1058,23 @@ Rectangle {
             width: height
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/AlertIcon.png"
-            // Alerts can be looked at in the limited mode too.
-            enabled: isDisplayIconWarning
-        }
-
-        MouseArea {
-            objectName: "alertArea"
-            anchors.fill: parent
+            areaObjectName: "alertArea"
             hoverEnabled: true
-            onEntered: {
+            accessibleName: qsTr("Alert")
+            onPointerEntered: {
                 if (isDisplayIconWarning)
                     imgAlert.source = "qrc:/resource/AlertIcon_Selected.png"
                 settingQML.setNaviWindow(settingQML.naviAlertEng)
             }
-            onExited: {
+            onPointerExited: {
                 if (isDisplayIconWarning)
                     imgAlert.source = "qrc:/resource/AlertIcon.png"
                 settingQML.setNaviddefault()
             }
+            // Alerts can be looked at in the limited mode too.
             onClicked: {
                 console.debug("CustomMonitorWindow: alert button")
-                if (imgAlert.enabled) {
+                if (isDisplayIconWarning) {
                     showPopupWarning()
                     isDisplayIconWarning = false
                 }

@@ -199,17 +199,18 @@ Rectangle {
             height: logExpandFlag ? baseSmallButtonHeight : logPanel.height
             color: rootMFMonitorTabid.isOnlyMonitor ? settingQML.backGroundColor[bgColor].menuLog : "transparent"
 
-            Rectangle {
+            // The fold arrow, turned with the panel; the whole square
+            // round the arrow takes the click.
+            Item {
                 id: recImgLogExpandButton
                 objectName: "recImgLogExpandButton"
-                color: "transparent"
                 x: 0
                 y: 0
                 width: logExpandFlag ? height : recLogPanelHeader.width
                 height: logExpandFlag ? recLogPanelHeader.height : width
                 rotation: logExpandFlag ? 90 : 270
 
-                Image {
+                KitPictureButton {
                     id: imgLogExpandButton
                     objectName: "imgLogExpandButton"
                     anchors.fill: parent
@@ -217,11 +218,9 @@ Rectangle {
                     source: "qrc:/resource/Double_Up.png"
                     mipmap: true
                     fillMode: Image.PreserveAspectFit
-                }
-
-                MouseArea {
-                    objectName: "logExpandArea"
-                    anchors.fill: parent
+                    areaObjectName: "logExpandArea"
+                    areaMargins: -anchors.margins
+                    accessibleName: qsTranslate("KitControls", "Show or hide")
                     onClicked: logExpandFlag = !logExpandFlag
                 }
             }

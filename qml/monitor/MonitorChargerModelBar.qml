@@ -9,7 +9,8 @@ Rectangle {
     // The MonitorChargerPanelBase the bar belongs to.
     property Item panel: null
     property alias ledHeight: btnLED.height
-    property alias name: txtModelName
+    // The name's label (its font and alignment are set by the panel).
+    property alias name: txtModelName.label
 
     signal nameClicked()
 
@@ -28,24 +29,29 @@ Rectangle {
         onClicked: chargerModelBar.panel.clickLed()
     }
 
-    Text {
+    // The name is the label of a button drawn without border or fill.
+    KitTextButton {
         id: txtModelName
-        objectName: "txtModelName"
         anchors.left: btnLED.right
         anchors.leftMargin: 5 * widthScale
         anchors.verticalCenter: parent.verticalCenter
         width: chargerModelBar.width - (btnLED.x + btnLED.width + 5 * widthScale) - 5 * widthScale
-        clip: true
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: smallFontSize
-        elide: Text.ElideRight
-        color: chargerModelBar.panel.getTextColor()
+        height: label.implicitHeight
         text: chargerModelBar.panel.modelText()
-
-        MouseArea {
-            objectName: "modelNameMouseArea"
-            anchors.fill: parent
-            onClicked: chargerModelBar.nameClicked()
-        }
+        textColor: chargerModelBar.panel.getTextColor()
+        disabledTextColor: textColor
+        borderColor: "transparent"
+        disabledBorderColor: "transparent"
+        hoverEnabled: false
+        hoverColor: "transparent"
+        labelFills: true
+        labelAlignment: Text.AlignLeft
+        fitText: true
+        textObjectName: "txtModelName"
+        areaObjectName: "modelNameMouseArea"
+        label.clip: true
+        label.minimumPixelSize: smallFontSize
+        label.elide: Text.ElideRight
+        onClicked: chargerModelBar.nameClicked()
     }
 }

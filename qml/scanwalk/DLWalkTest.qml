@@ -238,11 +238,12 @@ ScanWindowBase {
         return n < 10 ? "0" + n : String(n)
     }
 
-    // The boxes of the window: each is put away once answered.
+    // The boxes of the window: each is put away once answered, the print's
+    // wait box once it is hidden.
     KitBoxOpener {
         id: boxes
         owner: rootWalkTest
-        keptIn: ["deleteQuestion", "fileMessage"]
+        keptIn: ["deleteQuestion", "fileMessage", "printWaitBox"]
     }
 
     function showMessage(text, width) {
@@ -543,11 +544,7 @@ ScanWindowBase {
     }
 
     function printAccepted(fileUrl, folder) {
-        var box = waitingReportToPDF.createObject(rootWalkTest)
-        box.visibleChanged.connect(function () {
-            if (!box.visible)
-                box.destroy()
-        })
+        var box = boxes.openUntilHidden(waitingReportToPDF, rootWalkTest, {})
         printWaitBox = box
         var target = printTarget(fileUrl)
         if (target !== "") {
@@ -613,7 +610,6 @@ ScanWindowBase {
         shaderRootWalkTest.live = false
         if (printWaitBox)
             printWaitBox.visible = false
-        printWaitBox = null
     }
 
     // No PDF job started, or the job failed: the window is freed and told.

@@ -137,8 +137,9 @@ SpectrallTestCase {
         var panel = makePanel(data.doc, { isPrimaryCharger: true, modelName: data.model })
         waitForRendering(panel)
         var name = child(panel, "txtModelName")
-        var header = name.parent
         var led = child(panel, "btnLED")
+        // The bar that holds the LED and the name.
+        var header = led.parent
         var left = name.mapToItem(header, 0, 0).x
         verify(left >= led.x + led.width, "name starts at " + left)
         verify(left + name.paintedWidth <= header.width, "name ends at " + (left + name.paintedWidth) + " of " + header.width)

@@ -107,6 +107,30 @@ Item {
             tryCompare(menu, "visible", false)
         }
 
+        // The list icon beside the label opens the list while the selector
+        // is enabled.
+        function test_iconOpensTheList_data() {
+            return [
+                { tag: "enabled", enabled: true, opens: true },
+                { tag: "disabled", enabled: false, opens: false }
+            ]
+        }
+
+        function test_iconOpensTheList(data) {
+            selector.iconLeftVisible = true
+            selector.enabled = data.enabled
+            mouseClick(part("imgCbbLeftIcon"))
+            var menu = part("menuCombobox")
+            if (data.opens) {
+                tryCompare(menu, "opened", true)
+                menu.close()
+                tryCompare(menu, "visible", false)
+            } else {
+                wait(50)
+                compare(menu.visible, false)
+            }
+        }
+
         function test_listMovingClosesTheMenu() {
             mouseClick(part("recDisplay"))
             var menu = part("menuCombobox")

@@ -5,7 +5,8 @@ import "qrc:/"
 // The kit's box opener: a box made from a component takes its title and
 // message (once made, or as it is made), and on either answer is put away
 // (hidden, destroyed, no longer kept by its owner) before the answer's
-// handler runs; a box made for the caller's own answers stays until put away.
+// handler runs; a box made for the caller's own answers stays until put away,
+// a wait box until it is hidden.
 Item {
     id: root
     width: 200
@@ -26,6 +27,16 @@ Item {
             Component.onCompleted: messageAtCompletion = message
             signal accepted()
             signal rejected()
+        }
+    }
+
+    // A wait box: it hides itself when its work ends.
+    Component {
+        id: waitBoxComponent
+        Item {
+            signal accepted()
+            signal rejected()
+            function workEnded() { visible = false }
         }
     }
 
@@ -145,6 +156,33 @@ Item {
             verify(root.confirmBox === null)
             compare(box.visible, false)
             tryVerify(function () { return root.watched === null }, 5000, "the put away box is destroyed")
+        }
+
+        // A wait box nobody answers stays, whatever it emits, until it is
+        // hidden (by itself or its owner); then it is put away.
+        function test_waitBoxGoesOnceHidden_data() {
+            return [
+                { tag: "hides itself", hide: function (box) { box.workEnded() } },
+                { tag: "hidden by its owner", hide: function (box) { box.visible = false } }
+            ]
+        }
+
+        function test_waitBoxGoesOnceHidden(data) {
+            var box = opener.openUntilHidden(waitBoxComponent, root, { objectName: "waitBox" })
+            compare(box.objectName, "waitBox")
+            verify(opener.pending === null, "a wait box waits for no answer")
+            root.confirmBox = box
+            box.accepted()
+            box.rejected()
+            root.watched = box
+            wait(50)
+            compare(finishedSpy.count, 0)
+            compare(box.visible, true)
+            verify(root.watched !== null, "a shown wait box is not destroyed")
+            data.hide(box)
+            compare(finishedSpy.count, 1)
+            verify(root.confirmBox === null, "the owner keeps no hidden wait box")
+            tryVerify(function () { return root.watched === null }, 5000, "the hidden wait box is destroyed")
         }
     }
 }
