@@ -135,6 +135,18 @@ void DeviceReplyRouter::deliver(const Reply &reply)
         answered.handler(reply);
 }
 
+void DeviceReplyRouter::deliverAnswer(const QString &address, const QString &word,
+                                      const QList<QString> &values, bool success, const QString &errorCode)
+{
+    Reply reply;
+    reply.address = address;
+    reply.word = word;
+    reply.values = values;
+    reply.success = success;
+    reply.errorCode = errorCode;
+    deliver(reply);
+}
+
 void DeviceReplyRouter::onTimeout(const QString &address, const QString &word, int reason)
 {
     auto it = m_pending.find(normalizedAddress(address));
@@ -203,28 +215,19 @@ void DeviceReplyRouter::ensureConnected(const QString &word)
     if (!m_controller || m_connections.contains(word))
         return;
     CC *c = m_controller;
+    // The answer signals carry a reply in one of four shapes.
     auto list = [this, word](const QString &ip, const QList<QString> &values) {
-        Reply r;
-        r.address = ip;
-        r.word = word;
-        r.values = values;
-        deliver(r);
+        deliverAnswer(ip, word, values);
+    };
+    auto one = [this, word](const QString &ip, const QString &value) {
+        deliverAnswer(ip, word, {value});
     };
     auto four = [this, word](const QString &ip, const QString &a, const QString &b, const QString &d,
                              const QString &e) {
-        Reply r;
-        r.address = ip;
-        r.word = word;
-        r.values = {a, b, d, e};
-        deliver(r);
+        deliverAnswer(ip, word, {a, b, d, e});
     };
     auto result = [this, word](const QString &ip, bool success, const QString &code) {
-        Reply r;
-        r.address = ip;
-        r.word = word;
-        r.success = success;
-        r.errorCode = code;
-        deliver(r);
+        deliverAnswer(ip, word, {}, success, code);
     };
 
     QMetaObject::Connection connection;
@@ -253,14 +256,7 @@ void DeviceReplyRouter::ensureConnected(const QString &word)
     else if (word == QLatin1String("garlv"))
         connection = connect(c, &CC::responseGetLevel, this, list);
     else if (word == QLatin1String("gilog"))
-        connection =
-            connect(c, &CC::responseGetLogSetting, this, [this, word](const QString &ip, const QString &v) {
-                Reply r;
-                r.address = ip;
-                r.word = word;
-                r.values = {v};
-                deliver(r);
-            });
+        connection = connect(c, &CC::responseGetLogSetting, this, one);
     else if (word == QLatin1String("gschg"))
         connection = connect(c, &CC::responseGetChargerStatus, this, list);
     else if (word == QLatin1String("gnmlb"))

@@ -87,6 +87,9 @@ private:
     using Pending = QHash<QString, QList<Entry>>;
 
     void deliver(const Reply &reply);
+    // The arguments of one answer signal, as a reply of word.
+    void deliverAnswer(const QString &address, const QString &word, const QList<QString> &values,
+                       bool success = true, const QString &errorCode = QString());
     void onTimeout(const QString &address, const QString &word, int reason);
     void onUnanswered(const QString &address, const QString &word, const QString &code);
     void ensureConnected(const QString &word);

@@ -85,7 +85,6 @@ Rectangle {
                             }
 
                             function prevFilterTypeUpdated() {
-                                console.log("5%%%%%%%%%%%%%%%%%%%%%%%%%%%")
                                 if (filterTypeLive && band && recFilterTypeF.prevFilterType !== band.filterType) {
                                     band.filterType = recFilterTypeF.prevFilterType
                                     recMainDeviceProfiles.dataChanged = true
