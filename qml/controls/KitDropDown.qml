@@ -52,6 +52,11 @@ Rectangle {
     property string entryName: ""
     property string entryTextName: ""
     property string entryAreaName: ""
+    // true: the rows take the keyboard focus as buttons do (Tab and
+    // Shift+Tab go round them while the list is open) and Space on a row
+    // chooses it as a button's click does (picked on the release); a row is
+    // then a Button to accessibility, named by the text it shows.
+    property bool entriesTakeFocus: false
     property bool scrollBarShown: false
     property real scrollBarHandleSize: 10 * widthScale
     // With true the bar shows only while the rows overflow the list.
@@ -148,12 +153,50 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 delegate: Rectangle {
+                    id: kitDropDownEntry
+
+                    // Space went down on this row and has not come up yet.
+                    property bool spacePressed: false
+
+                    function pick() {
+                        kitDropDown.picked(index, modelData)
+                    }
+
                     objectName: kitDropDown.entryName + index
                     width: kitDropDownList.width
                     height: kitDropDown.entryHeight
                     color: kitDropDownEntryArea.containsMouse ? kitDropDown.entryHoverColor : kitDropDown.entryColor
+                    activeFocusOnTab: kitDropDown.entriesTakeFocus
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: kitDropDownEntryText.text
+                    Accessible.ignored: !kitDropDown.entriesTakeFocus
+                    Accessible.onPressAction: {
+                        if (kitDropDown.entriesTakeFocus)
+                            pick()
+                    }
+
+                    Keys.onPressed: {
+                        if (kitDropDown.entriesTakeFocus && event.key === Qt.Key_Space) {
+                            spacePressed = true
+                            event.accepted = true
+                        }
+                    }
+                    Keys.onReleased: {
+                        if (kitDropDown.entriesTakeFocus && event.key === Qt.Key_Space && spacePressed) {
+                            spacePressed = false
+                            event.accepted = true
+                            pick()
+                        }
+                    }
+                    // Focus gone before the release: no choice, as a button.
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            spacePressed = false
+                    }
 
                     Text {
+                        id: kitDropDownEntryText
                         objectName: kitDropDown.entryTextName
                         anchors.centerIn: kitDropDown.entryTextCentred ? parent : undefined
                         x: kitDropDown.entryTextX
@@ -171,7 +214,7 @@ Rectangle {
                         objectName: kitDropDown.entryAreaName
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: kitDropDown.picked(index, modelData)
+                        onClicked: kitDropDownEntry.pick()
                     }
                 }
             }

@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import "qrc:/"
 
 // The kit's drop-down: a click opens the list right under the field, a click
 // on a row reports the entry, Escape or a click outside closes the list, a
 // disabled field does not open, the list is as high as its entries or as
-// many as it may show, and the index the owner keeps stays where it is put.
+// many as it may show, the index the owner keeps stays where it is put, and
+// rows asked to take the focus are reached by Tab and chosen by Space.
 Item {
     id: root
     width: 400
@@ -125,16 +127,82 @@ Item {
             tryVerify(function () { return !dropDown.opened }, 5000)
         }
 
+        // Rows that take the focus: Tab and Shift+Tab go round them, Space
+        // chooses the focused one on its release, and nothing else does:
+        // not Return, not Space before a row has the focus, not a Space
+        // whose row lost the focus before the release. Without the option
+        // Tab reaches no row. A focused row is a Button to accessibility,
+        // named by what it shows.
+        function test_keys_data() {
+            // Space goes down on the first row; Tab goes round to it again
+            // before Space comes up.
+            var press = [{ press: Qt.Key_Space }, { click: Qt.Key_Tab }, { click: Qt.Key_Tab },
+                         { click: Qt.Key_Tab }, { click: Qt.Key_Tab }, { release: Qt.Key_Space }]
+            return [
+                { tag: "Tab, Space", keys: [Qt.Key_Tab, Qt.Key_Space], focused: 0, picked: 0 },
+                { tag: "Tab twice, Space", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space], focused: 1, picked: 1 },
+                { tag: "Shift+Tab, Space", keys: [Qt.Key_Backtab, Qt.Key_Space], focused: 3, picked: 3 },
+                { tag: "round past the last", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab,
+                                                     Qt.Key_Tab, Qt.Key_Space], focused: 0, picked: 0 },
+                { tag: "stand-in named as shown", standIn: "--", keys: [Qt.Key_Tab, Qt.Key_Space],
+                  focused: 0, picked: 0 },
+                { tag: "Return", keys: [Qt.Key_Tab, Qt.Key_Return, Qt.Key_Enter], focused: 0, picked: -1 },
+                { tag: "Space with no row focused", keys: [Qt.Key_Space], focused: -1, picked: -1 },
+                { tag: "focus gone before the release", keys: [Qt.Key_Tab].concat(press), focused: 0,
+                  picked: -1 },
+                { tag: "rows without the option", off: true, keys: [Qt.Key_Tab, Qt.Key_Space], focused: -1,
+                  picked: -1 }
+            ]
+        }
+
+        function test_keys(data) {
+            var dropDown = make({ entriesTakeFocus: data.off !== true, entryStandIn: data.standIn || "" })
+            openList(dropDown)
+            row(dropDown, 3)
+            for (var i = 0; i < data.keys.length; ++i) {
+                var key = data.keys[i]
+                if (key.press !== undefined)
+                    keyPress(key.press)
+                else if (key.release !== undefined)
+                    keyRelease(key.release)
+                else
+                    keyClick(key.click !== undefined ? key.click : key)
+            }
+            var focused = -1
+            for (var r = 0; r < 4; ++r) {
+                if (row(dropDown, r).activeFocus)
+                    focused = r
+            }
+            compare(focused, data.focused)
+            if (focused >= 0) {
+                var entry = row(dropDown, focused)
+                compare(root.Window.activeFocusItem, entry)
+                compare(entry.Accessible.role, Accessible.Button)
+                compare(entry.Accessible.name, data.standIn || dropDown.model[focused])
+            }
+            compare(pickedSpy.count, data.picked < 0 ? 0 : 1)
+            if (data.picked >= 0)
+                compare(pickedSpy.signalArguments[0][0], data.picked)
+            dropDown.close()
+            tryVerify(function () { return !dropDown.opened }, 5000)
+        }
+
         function test_closeOutside_data() {
             return [
                 { tag: "Escape", escape: true },
+                { tag: "Escape on a focused row", escape: true, rowFocused: true },
                 { tag: "click outside", escape: false }
             ]
         }
 
         function test_closeOutside(data) {
-            var dropDown = make()
+            var dropDown = make({ entriesTakeFocus: data.rowFocused === true })
             openList(dropDown)
+            if (data.rowFocused) {
+                row(dropDown, 0)
+                keyClick(Qt.Key_Tab)
+                verify(row(dropDown, 0).activeFocus)
+            }
             if (data.escape)
                 keyClick(Qt.Key_Escape)
             else
