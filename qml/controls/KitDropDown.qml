@@ -43,6 +43,9 @@ Rectangle {
     property real entryTextX: 10 * widthScale
     // true: a row's text sits in the row's middle (entryTextX unused).
     property bool entryTextCentred: false
+    // true: a centred text sits in the middle of what the scroll bar's
+    // handle leaves of the row while the bar shows.
+    property bool entryTextClearOfScrollBar: false
     property real entryFontSize: normalFontSize
     // When not empty, every row shows this instead of its entry; picked()
     // still reports the entry.
@@ -197,11 +200,16 @@ Rectangle {
 
                     Text {
                         id: kitDropDownEntryText
+
+                        readonly property bool clearOfBar: kitDropDown.entryTextCentred
+                                                           && kitDropDown.entryTextClearOfScrollBar
                         objectName: kitDropDown.entryTextName
-                        anchors.centerIn: kitDropDown.entryTextCentred ? parent : undefined
-                        x: kitDropDown.entryTextX
-                        width: kitDropDown.entryTextCentred ? implicitWidth : parent.width - x
-                        height: kitDropDown.entryTextCentred ? implicitHeight : parent.height
+                        anchors.centerIn: kitDropDown.entryTextCentred && !clearOfBar ? parent : undefined
+                        x: clearOfBar ? 0 : kitDropDown.entryTextX
+                        width: clearOfBar ? parent.width - (kitDropDownScrollBar.visible ? kitDropDown.scrollBarHandleSize : 0)
+                                          : kitDropDown.entryTextCentred ? implicitWidth : parent.width - x
+                        height: kitDropDown.entryTextCentred && !clearOfBar ? implicitHeight : parent.height
+                        horizontalAlignment: clearOfBar ? Text.AlignHCenter : Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
                         text: kitDropDown.entryStandIn !== "" ? kitDropDown.entryStandIn
                                                               : kitDropDown.entryText(modelData)

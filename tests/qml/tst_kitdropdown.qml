@@ -249,13 +249,19 @@ Item {
         }
 
         // Asked for, the bar is always there, or only while the rows
-        // overflow the list; its groove takes the colour given.
+        // overflow the list; its groove takes the colour given. A centred
+        // text kept clear of the bar sits in the middle of what the handle
+        // leaves of the row while the bar shows, of the whole row without.
         function test_scrollBar_data() {
             return [
                 { tag: "not asked for", shown: false, asNeeded: false, entries: 6, barShown: false },
                 { tag: "always, rows fit", shown: true, asNeeded: false, entries: 2, barShown: true },
                 { tag: "as needed, rows fit", shown: true, asNeeded: true, entries: 3, barShown: false },
-                { tag: "as needed, rows overflow", shown: true, asNeeded: true, entries: 6, barShown: true }
+                { tag: "as needed, rows overflow", shown: true, asNeeded: true, entries: 6, barShown: true },
+                { tag: "text clear, bar shown", shown: true, asNeeded: true, entries: 6, barShown: true,
+                  clear: true, textWidth: 140 },
+                { tag: "text clear, no bar", shown: true, asNeeded: true, entries: 3, barShown: false,
+                  clear: true, textWidth: 150 }
             ]
         }
 
@@ -264,13 +270,19 @@ Item {
             for (var i = 0; i < data.entries; ++i)
                 entries.push("Entry " + i)
             var dropDown = make({ model: entries, visibleEntries: 3, scrollBarShown: data.shown,
-                                  scrollBarAsNeeded: data.asNeeded, scrollBarBackColor: "#606569" })
+                                  scrollBarAsNeeded: data.asNeeded, scrollBarBackColor: "#606569",
+                                  entryTextCentred: data.clear === true, entryTextClearOfScrollBar: data.clear === true })
             openList(dropDown)
-            row(dropDown, 0)
+            var entry = row(dropDown, 0)
             var groove = findChild(dropDown.menu.contentItem, "backScrollbar")
             verify(groove !== null)
             compare(groove.parent.visible, data.barShown)
             verify(Qt.colorEqual(groove.color, "#606569"))
+            if (data.clear) {
+                var text = entry.children[0]
+                compare([text.x, text.width, text.height], [0, data.textWidth, entry.height])
+                compare(text.horizontalAlignment, Text.AlignHCenter)
+            }
         }
 
         // The owner's index: -1 at first, kept when the entries change, and
