@@ -731,6 +731,7 @@ Rectangle {
                                 textRole: "tvChNo"
                                 entryTextCentred: true
                                 entryTextClearOfScrollBar: true
+                                entriesTakeFocus: true
                                 scrollBarShown: true
                                 scrollBarAsNeeded: true
                                 onPicked: {
