@@ -24,6 +24,10 @@ Rectangle {
     property real arrowRightMargin: 5 * widthScale
     // false: a click emits clicked() only, and the owner opens the list.
     property bool opensOnClick: true
+    // true: hovered says whether the pointer is over the field (the owner
+    // colours the field by it).
+    property bool tracksHover: false
+    readonly property alias hovered: kitDropDownArea.containsMouse
 
     property alias model: kitDropDownList.model
     property string textRole: ""
@@ -34,7 +38,7 @@ Rectangle {
                                                                 : kitDropDownList.count)
     // The list's place in the pop-up, and the pop-up's height and look.
     property real listY: 0
-    property real popupHeight: listY + listHeight
+    property real popupHeight: listY + listHeight + (lastEntryText !== "" ? lastEntryHeight : 0)
     property color popupColor: "transparent"
     property real popupRadius: 0
     property color entryColor: "#ffffff"
@@ -60,6 +64,12 @@ Rectangle {
     // chooses it as a button's click does (picked on the release); a row is
     // then a Button to accessibility, named by the text it shows.
     property bool entriesTakeFocus: false
+    // When not empty, a row of its own under the list shows this text, looks
+    // and takes the focus as the entries' rows do, and emits
+    // lastEntryPicked() when chosen; it is named lastEntryName.
+    property string lastEntryText: ""
+    property real lastEntryHeight: entryHeight
+    property string lastEntryName: ""
     property bool scrollBarShown: false
     property real scrollBarHandleSize: 10 * widthScale
     // With true the bar shows only while the rows overflow the list.
@@ -77,6 +87,7 @@ Rectangle {
 
     signal clicked()
     signal picked(int index, var entry)
+    signal lastEntryPicked()
 
     function open() {
         kitDropDownMenu.open()
@@ -84,6 +95,24 @@ Rectangle {
 
     function close() {
         kitDropDownMenu.close()
+    }
+
+    // A row's keys: Space down on a row that takes the focus, and whether
+    // its release chooses the row (Space went down on it and it kept the
+    // focus since).
+    function entryKeyPressed(entry, event) {
+        if (entriesTakeFocus && event.key === Qt.Key_Space) {
+            entry.spacePressed = true
+            event.accepted = true
+        }
+    }
+
+    function entryKeyReleased(entry, event) {
+        if (!entriesTakeFocus || event.key !== Qt.Key_Space || !entry.spacePressed)
+            return false
+        entry.spacePressed = false
+        event.accepted = true
+        return true
     }
 
     // What a row shows for entry.
@@ -123,6 +152,7 @@ Rectangle {
         anchors.fill: parent
         // Read by name, the area says itself whether the field takes clicks.
         enabled: kitDropDown.enabled
+        hoverEnabled: kitDropDown.tracksHover
         onClicked: {
             kitDropDown.clicked()
             if (kitDropDown.opensOnClick)
@@ -179,18 +209,10 @@ Rectangle {
                             pick()
                     }
 
-                    Keys.onPressed: {
-                        if (kitDropDown.entriesTakeFocus && event.key === Qt.Key_Space) {
-                            spacePressed = true
-                            event.accepted = true
-                        }
-                    }
+                    Keys.onPressed: kitDropDown.entryKeyPressed(kitDropDownEntry, event)
                     Keys.onReleased: {
-                        if (kitDropDown.entriesTakeFocus && event.key === Qt.Key_Space && spacePressed) {
-                            spacePressed = false
-                            event.accepted = true
+                        if (kitDropDown.entryKeyReleased(kitDropDownEntry, event))
                             pick()
-                        }
                     }
                     // Focus gone before the release: no choice, as a button.
                     onActiveFocusChanged: {
@@ -224,6 +246,55 @@ Rectangle {
                         hoverEnabled: true
                         onClicked: kitDropDownEntry.pick()
                     }
+                }
+            }
+
+            Rectangle {
+                id: kitDropDownLastEntry
+
+                property bool spacePressed: false
+
+                objectName: kitDropDown.lastEntryName
+                visible: kitDropDown.lastEntryText !== ""
+                y: kitDropDown.listY + kitDropDown.listHeight
+                width: parent.width
+                height: kitDropDown.lastEntryHeight
+                color: kitDropDownLastEntryArea.containsMouse ? kitDropDown.entryHoverColor : kitDropDown.entryColor
+                activeFocusOnTab: kitDropDown.entriesTakeFocus && visible
+
+                Accessible.role: Accessible.Button
+                Accessible.name: kitDropDown.lastEntryText
+                Accessible.ignored: !kitDropDown.entriesTakeFocus || !visible
+                Accessible.onPressAction: {
+                    if (kitDropDown.entriesTakeFocus)
+                        kitDropDown.lastEntryPicked()
+                }
+
+                Keys.onPressed: kitDropDown.entryKeyPressed(kitDropDownLastEntry, event)
+                Keys.onReleased: {
+                    if (kitDropDown.entryKeyReleased(kitDropDownLastEntry, event))
+                        kitDropDown.lastEntryPicked()
+                }
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        spacePressed = false
+                }
+
+                Text {
+                    x: kitDropDown.entryTextX
+                    width: parent.width - x
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: kitDropDown.lastEntryText
+                    color: kitDropDown.entryTextColor
+                    font.pixelSize: kitDropDown.entryFontSize
+                }
+
+                MouseArea {
+                    id: kitDropDownLastEntryArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: kitDropDown.lastEntryPicked()
                 }
             }
 
