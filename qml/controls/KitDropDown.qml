@@ -24,6 +24,10 @@ Rectangle {
     property real arrowRightMargin: 5 * widthScale
     // false: a click emits clicked() only, and the owner opens the list.
     property bool opensOnClick: true
+    // true: hovered says whether the pointer is over the field (the owner
+    // colours the field by it).
+    property bool tracksHover: false
+    readonly property alias hovered: kitDropDownArea.containsMouse
 
     property alias model: kitDropDownList.model
     property string textRole: ""
@@ -34,7 +38,7 @@ Rectangle {
                                                                 : kitDropDownList.count)
     // The list's place in the pop-up, and the pop-up's height and look.
     property real listY: 0
-    property real popupHeight: listY + listHeight
+    property real popupHeight: listY + listHeight + (lastEntryText !== "" ? lastEntryHeight : 0)
     property color popupColor: "transparent"
     property real popupRadius: 0
     property color entryColor: "#ffffff"
@@ -43,6 +47,9 @@ Rectangle {
     property real entryTextX: 10 * widthScale
     // true: a row's text sits in the row's middle (entryTextX unused).
     property bool entryTextCentred: false
+    // true: a centred text sits in the middle of what the scroll bar's
+    // handle leaves of the row while the bar shows.
+    property bool entryTextClearOfScrollBar: false
     property real entryFontSize: normalFontSize
     // When not empty, every row shows this instead of its entry; picked()
     // still reports the entry.
@@ -52,6 +59,17 @@ Rectangle {
     property string entryName: ""
     property string entryTextName: ""
     property string entryAreaName: ""
+    // true: the rows take the keyboard focus as buttons do (Tab and
+    // Shift+Tab go round them while the list is open) and Space on a row
+    // chooses it as a button's click does (picked on the release); a row is
+    // then a Button to accessibility, named by the text it shows.
+    property bool entriesTakeFocus: false
+    // When not empty, a row of its own under the list shows this text, looks
+    // and takes the focus as the entries' rows do, and emits
+    // lastEntryPicked() when chosen; it is named lastEntryName.
+    property string lastEntryText: ""
+    property real lastEntryHeight: entryHeight
+    property string lastEntryName: ""
     property bool scrollBarShown: false
     property real scrollBarHandleSize: 10 * widthScale
     // With true the bar shows only while the rows overflow the list.
@@ -69,6 +87,7 @@ Rectangle {
 
     signal clicked()
     signal picked(int index, var entry)
+    signal lastEntryPicked()
 
     function open() {
         kitDropDownMenu.open()
@@ -76,6 +95,24 @@ Rectangle {
 
     function close() {
         kitDropDownMenu.close()
+    }
+
+    // A row's keys: Space down on a row that takes the focus, and whether
+    // its release chooses the row (Space went down on it and it kept the
+    // focus since).
+    function entryKeyPressed(entry, event) {
+        if (entriesTakeFocus && event.key === Qt.Key_Space) {
+            entry.spacePressed = true
+            event.accepted = true
+        }
+    }
+
+    function entryKeyReleased(entry, event) {
+        if (!entriesTakeFocus || event.key !== Qt.Key_Space || !entry.spacePressed)
+            return false
+        entry.spacePressed = false
+        event.accepted = true
+        return true
     }
 
     // What a row shows for entry.
@@ -115,6 +152,7 @@ Rectangle {
         anchors.fill: parent
         // Read by name, the area says itself whether the field takes clicks.
         enabled: kitDropDown.enabled
+        hoverEnabled: kitDropDown.tracksHover
         onClicked: {
             kitDropDown.clicked()
             if (kitDropDown.opensOnClick)
@@ -148,17 +186,52 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 delegate: Rectangle {
+                    id: kitDropDownEntry
+
+                    // Space went down on this row and has not come up yet.
+                    property bool spacePressed: false
+
+                    function pick() {
+                        kitDropDown.picked(index, modelData)
+                    }
+
                     objectName: kitDropDown.entryName + index
                     width: kitDropDownList.width
                     height: kitDropDown.entryHeight
                     color: kitDropDownEntryArea.containsMouse ? kitDropDown.entryHoverColor : kitDropDown.entryColor
+                    activeFocusOnTab: kitDropDown.entriesTakeFocus
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: kitDropDownEntryText.text
+                    Accessible.ignored: !kitDropDown.entriesTakeFocus
+                    Accessible.onPressAction: {
+                        if (kitDropDown.entriesTakeFocus)
+                            pick()
+                    }
+
+                    Keys.onPressed: kitDropDown.entryKeyPressed(kitDropDownEntry, event)
+                    Keys.onReleased: {
+                        if (kitDropDown.entryKeyReleased(kitDropDownEntry, event))
+                            pick()
+                    }
+                    // Focus gone before the release: no choice, as a button.
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            spacePressed = false
+                    }
 
                     Text {
+                        id: kitDropDownEntryText
+
+                        readonly property bool clearOfBar: kitDropDown.entryTextCentred
+                                                           && kitDropDown.entryTextClearOfScrollBar
                         objectName: kitDropDown.entryTextName
-                        anchors.centerIn: kitDropDown.entryTextCentred ? parent : undefined
-                        x: kitDropDown.entryTextX
-                        width: kitDropDown.entryTextCentred ? implicitWidth : parent.width - x
-                        height: kitDropDown.entryTextCentred ? implicitHeight : parent.height
+                        anchors.centerIn: kitDropDown.entryTextCentred && !clearOfBar ? parent : undefined
+                        x: clearOfBar ? 0 : kitDropDown.entryTextX
+                        width: clearOfBar ? parent.width - (kitDropDownScrollBar.visible ? kitDropDown.scrollBarHandleSize : 0)
+                                          : kitDropDown.entryTextCentred ? implicitWidth : parent.width - x
+                        height: kitDropDown.entryTextCentred && !clearOfBar ? implicitHeight : parent.height
+                        horizontalAlignment: clearOfBar ? Text.AlignHCenter : Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
                         text: kitDropDown.entryStandIn !== "" ? kitDropDown.entryStandIn
                                                               : kitDropDown.entryText(modelData)
@@ -171,8 +244,57 @@ Rectangle {
                         objectName: kitDropDown.entryAreaName
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: kitDropDown.picked(index, modelData)
+                        onClicked: kitDropDownEntry.pick()
                     }
+                }
+            }
+
+            Rectangle {
+                id: kitDropDownLastEntry
+
+                property bool spacePressed: false
+
+                objectName: kitDropDown.lastEntryName
+                visible: kitDropDown.lastEntryText !== ""
+                y: kitDropDown.listY + kitDropDown.listHeight
+                width: parent.width
+                height: kitDropDown.lastEntryHeight
+                color: kitDropDownLastEntryArea.containsMouse ? kitDropDown.entryHoverColor : kitDropDown.entryColor
+                activeFocusOnTab: kitDropDown.entriesTakeFocus && visible
+
+                Accessible.role: Accessible.Button
+                Accessible.name: kitDropDown.lastEntryText
+                Accessible.ignored: !kitDropDown.entriesTakeFocus || !visible
+                Accessible.onPressAction: {
+                    if (kitDropDown.entriesTakeFocus)
+                        kitDropDown.lastEntryPicked()
+                }
+
+                Keys.onPressed: kitDropDown.entryKeyPressed(kitDropDownLastEntry, event)
+                Keys.onReleased: {
+                    if (kitDropDown.entryKeyReleased(kitDropDownLastEntry, event))
+                        kitDropDown.lastEntryPicked()
+                }
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        spacePressed = false
+                }
+
+                Text {
+                    x: kitDropDown.entryTextX
+                    width: parent.width - x
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: kitDropDown.lastEntryText
+                    color: kitDropDown.entryTextColor
+                    font.pixelSize: kitDropDown.entryFontSize
+                }
+
+                MouseArea {
+                    id: kitDropDownLastEntryArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: kitDropDown.lastEntryPicked()
                 }
             }
 

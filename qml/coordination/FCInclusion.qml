@@ -702,89 +702,47 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            KitDropDown {
                                 id: recInclusionListColumnTVCH
                                 objectName: "recInclusionListColumnTVCH"
                                 property int valueTVCh: shown().tvCh
                                 width: widthColumnTVCH
                                 height: parent.height
                                 color: "transparent"
-
-                                KitLabel {
-                                    objectName: "txtTVCh"
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
-                                    text: shown().tvCh < 1 ? "-" : shown().tvCh
+                                border.width: 0
+                                radius: 0
+                                arrow.visible: false
+                                textObjectName: "txtTVCh"
+                                label.width: width - labelX
+                                label.height: height
+                                text: shown().tvCh < 1 ? "-" : shown().tvCh
+                                areaObjectName: "maTVCh"
+                                opensOnClick: false
+                                onClicked: tvChannelCellClicked(record, index, recInclusionListColumnTVCH)
+                                menuObjectName: "menuSpecificTVCh"
+                                listObjectName: "lvTVChPopup"
+                                listY: 5 * heightScale
+                                listHeight: 100 * heightScale
+                                popupHeight: listHeight + 2 * listY
+                                popupColor: "#ffffff"
+                                popupRadius: 5 * widthScale
+                                entryName: "tvChEntry"
+                                entryHeight: 20 * heightScale
+                                textRole: "tvChNo"
+                                entryTextCentred: true
+                                entryTextClearOfScrollBar: true
+                                entriesTakeFocus: true
+                                scrollBarShown: true
+                                scrollBarAsNeeded: true
+                                onPicked: {
+                                    tvChannelChosen(recInclusionItem.record, recInclusionListColumnTVCH, entry)
+                                    close()
                                 }
 
-                                MouseArea {
-                                    objectName: "maTVCh"
-                                    anchors.fill: parent
-                                    onClicked: tvChannelCellClicked(record, index, menuSpecificTVCh)
-                                }
-
-                                Menu {
-                                    id: menuSpecificTVCh
-                                    objectName: "menuSpecificTVCh"
-                                    y: parent.height
-                                    width: recTVChPopup.width
-                                    height: recTVChPopup.height
-                                    padding: 0
-                                    background: Rectangle { color: "transparent" }
-                                    onAboutToShow: lvTVChPopup.model = appController.showedFrequencyListTVChannel()
-                                    contentItem: Rectangle {
-                                        id: recTVChPopup
-                                        width: lvTVChPopup.width
-                                        height: lvTVChPopup.height + 10 * heightScale
-                                        color: "transparent"
-                                        clip: true
-
-                                        Rectangle {
-                                            anchors.fill: parent
-                                            color: "#ffffff"
-                                            radius: 5 * widthScale
-                                        }
-
-                                        ListView {
-                                            id: lvTVChPopup
-                                            objectName: "lvTVChPopup"
-                                            width: widthColumnTVCH
-                                            height: 100 * heightScale
-                                            y: 5 * heightScale
-                                            clip: true
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            // The text keeps clear of the scroll bar.
-                                            delegate: KitMenuEntry {
-                                                id: tvChEntry
-                                                objectName: "tvChEntry" + index
-                                                width: lvTVChPopup.width
-                                                height: 20 * heightScale
-                                                bodyRadius: 0
-                                                hoverColor: "#7da7b2"
-                                                padding: 0
-                                                leftPadding: 0
-                                                rightPadding: csTVCh.visible ? csTVCh.handleSize : 0
-                                                text: modelData.tvChNo
-                                                contentItem: Text {
-                                                    horizontalAlignment: Text.AlignHCenter
-                                                    verticalAlignment: Text.AlignVCenter
-                                                    color: "#6d6d6d"
-                                                    font.pixelSize: normalFontSize
-                                                    text: tvChEntry.text
-                                                }
-                                                onClicked: {
-                                                    tvChannelChosen(recInclusionItem.record, recInclusionListColumnTVCH, modelData)
-                                                    menuSpecificTVCh.close()
-                                                }
-                                            }
-                                        }
-
-                                        CustomScrollbar {
-                                            id: csTVCh
-                                            flickable: lvTVChPopup
-                                            handleSize: 10 * widthScale
-                                        }
+                                Connections {
+                                    target: recInclusionListColumnTVCH.menu
+                                    function onAboutToShow() {
+                                        recInclusionListColumnTVCH.model = appController.showedFrequencyListTVChannel()
                                     }
                                 }
                             }

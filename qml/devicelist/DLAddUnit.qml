@@ -52,7 +52,7 @@ Rectangle {
         activeLabel.text = unitOrChannel === 1 ? qsTr("Active Devices") : qsTr("Active Channels")
         addUnit.text = qsTr("Add")
         btnCancel.text = settingQML.ttCloseScreen
-        txtNewInclusionItem.text = qsTr("New Inclusion")
+        recInclusionCombobox.lastEntryText = qsTr("New Inclusion")
         txtInclusionLabel.text = qsTr("Inclusion Group")
         strOverLimitAddedDevice = qsTr("It exceeds the max number of devices")
         strOverLimitAddedChannel = qsTr("It exceeds the max number of channels")
@@ -62,8 +62,8 @@ Rectangle {
     function openDialog() {
         recBackup.visible = unitOrChannel !== 1
         recInclusionMain.visible = unitOrChannel === 1
-        txtInclusionCombobox.text = ""
-        txtInclusionCombobox.inclusionGroupID = settingQML.notUsingValue
+        recInclusionCombobox.text = ""
+        recInclusionCombobox.inclusionGroupID = settingQML.notUsingValue
         inclusionModel = appController.inclusionList()
         reset()
         updateUI()
@@ -215,7 +215,7 @@ Rectangle {
         }
         var backup = unitOrChannel !== 1 && checkBoxBackup.checked
         appController.addUnitRequest(idManufacture, idModel, idBand, manufactureName, modelName, bandName,
-                                     txtInclusionCombobox.inclusionGroupID, txtInclusionCombobox.text.trim(),
+                                     recInclusionCombobox.inclusionGroupID, recInclusionCombobox.text.trim(),
                                      backup, count)
     }
 
@@ -442,13 +442,13 @@ Rectangle {
     // ---- Inclusions ----
     function chooseInclusion(index) {
         var record = inclusionModel[index]
-        txtInclusionCombobox.text = record.name
-        txtInclusionCombobox.inclusionGroupID = record.id
-        menuInclusion.close()
+        recInclusionCombobox.text = record.name
+        recInclusionCombobox.inclusionGroupID = record.id
+        recInclusionCombobox.close()
     }
 
     function openNewInclusion() {
-        menuInclusion.close()
+        recInclusionCombobox.close()
         windowAddUnit_Inclusions.visible = true
         windowAddUnit_Inclusions.raise()
         windowAddUnit_Inclusions.requestActivate()
@@ -456,10 +456,10 @@ Rectangle {
 
     function reloadInclusions() {
         inclusionModel = appController.inclusionList()
-        var id = txtInclusionCombobox.inclusionGroupID
+        var id = recInclusionCombobox.inclusionGroupID
         if (id !== settingQML.notUsingValue && indexById(inclusionModel, "id", id) < 0) {
-            txtInclusionCombobox.text = ""
-            txtInclusionCombobox.inclusionGroupID = settingQML.notUsingValue
+            recInclusionCombobox.text = ""
+            recInclusionCombobox.inclusionGroupID = settingQML.notUsingValue
         }
     }
 
@@ -945,127 +945,48 @@ Rectangle {
             height: parent.height / 3
         }
 
-        Rectangle {
+        KitDropDown {
             id: recInclusionCombobox
             objectName: "recInclusionCombobox"
+
+            // notUsingValue (-1) until a group is chosen
+            property int inclusionGroupID: -1
+
+            // Where a box of the given size centred by anchors has its
+            // middle (anchors centre on whole pixels).
+            function anchorCentre(size) {
+                return Math.floor(size) % 2 ? (size + 1) / 2 : size / 2
+            }
+
             y: txtInclusionLabel.height + 2
             width: parent.width
             height: parent.height / 3
-            color: "#3D474C"
-            border.color: "white"
+            color: hovered ? "#536066" : "#3D474C"
             border.width: 1
             radius: 2
             clip: true
-
-            KitLabel {
-                id: txtInclusionCombobox
-                objectName: "txtInclusionCombobox"
-                // notUsingValue (-1) until a group is chosen
-                property int inclusionGroupID: -1
-                x: 10 * widthScale
-                width: parent.width - x - 20 * widthScale
-                height: parent.height
-                elide: Text.ElideRight
-            }
-
-            Item {
-                id: recDropdownButton
-                width: 17 * widthScale
-                height: parent.height - 4
-                anchors.right: parent.right
-                anchors.rightMargin: 2
-                anchors.verticalCenter: parent.verticalCenter
-
-                Image {
-                    id: imgDropdownButton
-                    source: "qrc:/resource/Triangle.png"
-                    anchors.centerIn: parent
-                    height: Math.min(parent.width, parent.height) * 0.6
-                    width: height
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: recInclusionCombobox.color = "#536066"
-                onExited: recInclusionCombobox.color = "transparent"
-                onClicked: menuInclusion.open()
-            }
-
-            Popup {
-                id: menuInclusion
-                objectName: "menuInclusion"
-                y: recInclusionCombobox.height
-                width: recInclusionMain.width
-                height: recInclusionPopupCombobox.height
-                padding: 0
-                background: Rectangle { color: "#ffffff" }
-
-                Column {
-                    id: recInclusionPopupCombobox
-                    width: menuInclusion.width
-
-                    ListView {
-                        id: lvComboboxPopupInclusion
-                        objectName: "lvComboboxPopupInclusion"
-                        width: parent.width
-                        height: count * baseSmallButtonHeight
-                        interactive: false
-                        model: recAddUnit.inclusionModel
-                        delegate: Rectangle {
-                            id: inclusionRow
-                            objectName: "inclusionRow" + index
-                            width: lvComboboxPopupInclusion.width
-                            height: baseSmallButtonHeight
-                            color: "#ffffff"
-
-                            Text {
-                                x: 2
-                                height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                text: modelData.name
-                                color: "#6d6d6d"
-                                font.pixelSize: normalFontSize
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: inclusionRow.color = "#7da7b2"
-                                onExited: inclusionRow.color = "#ffffff"
-                                onClicked: recAddUnit.chooseInclusion(index)
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: recNewInclusion
-                        objectName: "recNewInclusion"
-                        width: parent.width
-                        height: baseSmallRowHeight
-                        color: "transparent"
-
-                        Text {
-                            id: txtNewInclusionItem
-                            x: 2
-                            height: parent.height
-                            verticalAlignment: Text.AlignVCenter
-                            color: "#6d6d6d"
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: recNewInclusion.color = "#7da7b2"
-                            onExited: recNewInclusion.color = "transparent"
-                            onClicked: recAddUnit.openNewInclusion()
-                        }
-                    }
-                }
-            }
+            tracksHover: true
+            textObjectName: "txtInclusionCombobox"
+            label.width: width - labelX - 20 * widthScale
+            label.height: height
+            label.elide: Text.ElideRight
+            arrowSource: "qrc:/resource/Triangle.png"
+            arrowSize: Math.min(17 * widthScale, height - 4) * 0.6
+            // Where the arrow sat centred in a 17 wide box 2 from the right
+            // edge, centred to a whole pixel as anchors do.
+            arrowRightMargin: 2 + 17 * widthScale - arrowSize - (anchorCentre(17 * widthScale) - anchorCentre(arrowSize))
+            menuObjectName: "menuInclusion"
+            popupColor: "#ffffff"
+            listObjectName: "lvComboboxPopupInclusion"
+            model: recAddUnit.inclusionModel
+            textRole: "name"
+            entryName: "inclusionRow"
+            entryTextX: 2
+            entriesTakeFocus: true
+            lastEntryName: "recNewInclusion"
+            lastEntryHeight: baseSmallRowHeight
+            onPicked: recAddUnit.chooseInclusion(index)
+            onLastEntryPicked: recAddUnit.openNewInclusion()
         }
     }
 

@@ -29,7 +29,7 @@ AddUnitCase {
         verify(appController._calls().indexOf("getManufacture") >= 0)
         compare(item("lvModelList").count, 0)
         compare(item("lvBandList").count, 0)
-        compare(item("txtInclusionCombobox").inclusionGroupID, -1)
+        compare(item("recInclusionCombobox").inclusionGroupID, -1)
         compare(item("txtInclusionCombobox").text, "")
         verify(!item("addUnit").enabled)
         compare(item("tfieldActiveDevices").text, "7")

@@ -261,11 +261,37 @@ AddUnitCase {
         }, 2000)
         mouseClick(inclusionRow)
         compare(item("txtInclusionCombobox").text, "Foyer")
-        compare(item("txtInclusionCombobox").inclusionGroupID, 8)
+        compare(item("recInclusionCombobox").inclusionGroupID, 8)
         choose(0, 0, 0)
         dialog.pressAdd()
         tryVerify(function () { return addRequests().length === 1 }, 10000)
         compare(addRequests()[0].slice(6, 8), [8, "Foyer"])
+    }
+
+    // The open list's rows are reached by keys: Tab or Shift+Tab into it,
+    // Space chooses the row in focus; the last row opens the editor.
+    function test_inclusionKeys_data() {
+        return [ { tag: "Tab, Space", keys: [Qt.Key_Tab, Qt.Key_Space], name: "Stage", id: 7 },
+                 { tag: "Tab twice, Space", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space], name: "Foyer", id: 8 },
+                 { tag: "Shift+Tab, Space", keys: [Qt.Key_Backtab, Qt.Key_Space], name: "", id: -1, editor: true } ]
+    }
+
+    function test_inclusionKeys(data) {
+        openAddUnit(1)
+        mouseClick(item("recInclusionCombobox"))
+        tryVerify(function () { return item("menuInclusion").opened }, 10000)
+        tryVerify(function () {
+            var last = findChild(item("lvComboboxPopupInclusion"), "inclusionRow1")
+            return last !== null && last.width > 0
+        }, 2000)
+        for (var i = 0; i < data.keys.length; ++i)
+            keyClick(data.keys[i])
+        tryVerify(function () { return !item("menuInclusion").opened }, 5000)
+        compare(item("txtInclusionCombobox").text, data.name)
+        compare(item("recInclusionCombobox").inclusionGroupID, data.id)
+        compare(obj("windowAddUnit_Inclusions").visible, data.editor === true)
+        if (data.editor)
+            obj("windowAddUnit_Inclusions").visible = false
     }
 
     function test_deletedInclusionCleared_data() {
@@ -279,7 +305,7 @@ AddUnitCase {
         lib.inclusions = data.keep.map(function (i) { return lib.inclusions[i] })
         appController.inclusionItemChanged()
         compare(item("lvComboboxPopupInclusion").count, 1)
-        compare(item("txtInclusionCombobox").inclusionGroupID, data.cleared ? -1 : 8)
+        compare(item("recInclusionCombobox").inclusionGroupID, data.cleared ? -1 : 8)
         compare(item("txtInclusionCombobox").text, data.cleared ? "" : "Foyer")
     }
 
@@ -292,7 +318,7 @@ AddUnitCase {
         verify(editor.visible)
         verify(item("subWindowLayer").visible)
         verify(obj("idAddDevice_Inclusion").isFromOpenAddDevice)
-        compare(item("txtInclusionCombobox").inclusionGroupID, -1)
+        compare(item("recInclusionCombobox").inclusionGroupID, -1)
         // With unapplied edits the editor asks; discarding them closes it.
         var inclusions = obj("idAddDevice_Inclusion")
         setting().inclusionHadChange = true

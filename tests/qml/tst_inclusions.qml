@@ -252,6 +252,33 @@ Item {
             compare(records()[0].freqStart, 471)
         }
 
+        // The free channels' rows are reached by keys: Tab or Shift+Tab
+        // into the open list, Space chooses the row in focus and closes the
+        // list; Return chooses nothing.
+        function test_tvChannelKeys_data() {
+            return [
+                { tag: "Tab, Space", keys: [Qt.Key_Tab, Qt.Key_Space], tvCh: 21, start: 470.0 },
+                { tag: "Tab twice, Space", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space], tvCh: 23, start: 482.0 },
+                { tag: "Shift+Tab, Space", keys: [Qt.Key_Backtab, Qt.Key_Space], tvCh: 23, start: 482.0 },
+                { tag: "Return", keys: [Qt.Key_Tab, Qt.Key_Return], tvCh: 0, start: 470 }
+            ]
+        }
+
+        function test_tvChannelKeys(data) {
+            var menu = findChild(row(0), "menuSpecificTVCh")
+            click(findChild(row(0), "maTVCh"))
+            tryVerify(function () { return menu.opened })
+            var list = findChild(row(0), "lvTVChPopup")
+            tryVerify(function () { var e = findChild(list, "tvChEntry1"); return e !== null && e.visible })
+            for (var i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            compare([records()[0].tvCh, records()[0].freqStart], [data.tvCh, data.start])
+            compare(menu.opened, data.tvCh === 0)
+            if (data.tvCh !== 0)
+                compare(cell(0, "txtTVCh").text, String(data.tvCh))
+            menu.close()
+        }
+
         function test_tvChannelText_data() {
             return [
                 { tag: "none", tvCh: -1, text: "-" },

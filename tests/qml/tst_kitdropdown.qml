@@ -1,11 +1,14 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import "qrc:/"
 
 // The kit's drop-down: a click opens the list right under the field, a click
 // on a row reports the entry, Escape or a click outside closes the list, a
 // disabled field does not open, the list is as high as its entries or as
-// many as it may show, and the index the owner keeps stays where it is put.
+// many as it may show, the index the owner keeps stays where it is put, and
+// rows asked to take the focus are reached by Tab and chosen by Space, a row
+// of its own may follow the entries, and the field may say it is hovered.
 Item {
     id: root
     width: 400
@@ -36,6 +39,7 @@ Item {
 
     SignalSpy { id: pickedSpy; signalName: "picked" }
     SignalSpy { id: clickedSpy; signalName: "clicked" }
+    SignalSpy { id: lastEntrySpy; signalName: "lastEntryPicked" }
 
     TestCase {
         name: "KitDropDown"
@@ -46,8 +50,10 @@ Item {
             verify(dropDown !== null)
             pickedSpy.target = dropDown
             clickedSpy.target = dropDown
+            lastEntrySpy.target = dropDown
             pickedSpy.clear()
             clickedSpy.clear()
+            lastEntrySpy.clear()
             waitForRendering(dropDown)
             return dropDown
         }
@@ -125,16 +131,148 @@ Item {
             tryVerify(function () { return !dropDown.opened }, 5000)
         }
 
+        // Rows that take the focus: Tab and Shift+Tab go round them, Space
+        // chooses the focused one on its release, and nothing else does:
+        // not Return, not Space before a row has the focus, not a Space
+        // whose row lost the focus before the release. Without the option
+        // Tab reaches no row. A focused row is a Button to accessibility,
+        // named by what it shows.
+        function test_keys_data() {
+            // Space goes down on the first row; Tab goes round to it again
+            // before Space comes up.
+            var press = [{ press: Qt.Key_Space }, { click: Qt.Key_Tab }, { click: Qt.Key_Tab },
+                         { click: Qt.Key_Tab }, { click: Qt.Key_Tab }, { release: Qt.Key_Space }]
+            return [
+                { tag: "Tab, Space", keys: [Qt.Key_Tab, Qt.Key_Space], focused: 0, picked: 0 },
+                { tag: "Tab twice, Space", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space], focused: 1, picked: 1 },
+                { tag: "Shift+Tab, Space", keys: [Qt.Key_Backtab, Qt.Key_Space], focused: 3, picked: 3 },
+                { tag: "round past the last", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab,
+                                                     Qt.Key_Tab, Qt.Key_Space], focused: 0, picked: 0 },
+                { tag: "stand-in named as shown", standIn: "--", keys: [Qt.Key_Tab, Qt.Key_Space],
+                  focused: 0, picked: 0 },
+                { tag: "Return", keys: [Qt.Key_Tab, Qt.Key_Return, Qt.Key_Enter], focused: 0, picked: -1 },
+                { tag: "Space with no row focused", keys: [Qt.Key_Space], focused: -1, picked: -1 },
+                { tag: "focus gone before the release", keys: [Qt.Key_Tab].concat(press), focused: 0,
+                  picked: -1 },
+                { tag: "rows without the option", off: true, keys: [Qt.Key_Tab, Qt.Key_Space], focused: -1,
+                  picked: -1 },
+                { tag: "Shift+Tab to the row of its own", last: true, keys: [Qt.Key_Backtab, Qt.Key_Space],
+                  focused: 4, picked: 4 },
+                { tag: "Tab past the entries to the row of its own", last: true,
+                  keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space], focused: 4,
+                  picked: 4 },
+                { tag: "round past the row of its own", last: true,
+                  keys: [Qt.Key_Backtab, Qt.Key_Tab, Qt.Key_Space], focused: 0, picked: 0 },
+                { tag: "row of its own without the option", last: true, off: true,
+                  keys: [Qt.Key_Backtab, Qt.Key_Space], focused: -1, picked: -1 }
+            ]
+        }
+
+        function test_keys(data) {
+            var dropDown = make({ entriesTakeFocus: data.off !== true, entryStandIn: data.standIn || "",
+                                  lastEntryText: data.last ? "New" : "", lastEntryName: "newRow" })
+            openList(dropDown)
+            row(dropDown, 3)
+            var lastRow = findChild(dropDown.menu.contentItem, "newRow")
+            // Rows 0 to 3 are the entries', 4 the row of its own.
+            function rowAt(r) { return r < 4 ? row(dropDown, r) : lastRow }
+            for (var i = 0; i < data.keys.length; ++i) {
+                var key = data.keys[i]
+                if (key.press !== undefined)
+                    keyPress(key.press)
+                else if (key.release !== undefined)
+                    keyRelease(key.release)
+                else
+                    keyClick(key.click !== undefined ? key.click : key)
+            }
+            var focused = -1
+            for (var r = 0; r < 5; ++r) {
+                if (rowAt(r).activeFocus)
+                    focused = r
+            }
+            compare(focused, data.focused)
+            if (focused >= 0) {
+                var entry = rowAt(focused)
+                compare(root.Window.activeFocusItem, entry)
+                compare(entry.Accessible.role, Accessible.Button)
+                compare(entry.Accessible.name, focused === 4 ? "New" : data.standIn || dropDown.model[focused])
+            }
+            compare(pickedSpy.count, data.picked < 0 || data.picked === 4 ? 0 : 1)
+            compare(lastEntrySpy.count, data.picked === 4 ? 1 : 0)
+            if (data.picked >= 0 && data.picked < 4)
+                compare(pickedSpy.signalArguments[0][0], data.picked)
+            dropDown.close()
+            tryVerify(function () { return !dropDown.opened }, 5000)
+        }
+
+        // A row of its own under the entries: as high as asked, the pop-up
+        // taller by it, the entries' look, a click on it emits
+        // lastEntryPicked() and not picked(); without its text there is none.
+        function test_lastEntry_data() {
+            return [
+                { tag: "none", text: "", popup: 80 },
+                { tag: "as high as an entry", text: "New", popup: 100, height: 20 },
+                { tag: "its own height", text: "New", lastHeight: 26, popup: 106, height: 26 }
+            ]
+        }
+
+        function test_lastEntry(data) {
+            var props = { lastEntryText: data.text, lastEntryName: "newRow", entryTextX: 2 }
+            if (data.lastHeight)
+                props.lastEntryHeight = data.lastHeight
+            var dropDown = make(props)
+            openList(dropDown)
+            var first = row(dropDown, 0)
+            compare(dropDown.menu.height, data.popup)
+            var lastRow = findChild(dropDown.menu.contentItem, "newRow")
+            compare(lastRow.visible, data.text !== "")
+            if (data.text === "")
+                return
+            var list = findChild(dropDown, "lvChoices")
+            compare([lastRow.y, lastRow.width, lastRow.height], [list.y + list.height, list.width, data.height])
+            compare([lastRow.children[0].text, lastRow.children[0].x], ["New", first.children[0].x])
+            mouseMove(lastRow, 5, 5)
+            verify(Qt.colorEqual(lastRow.color, "#7da7b2"))
+            mouseClick(lastRow)
+            compare([lastEntrySpy.count, pickedSpy.count], [1, 0])
+            dropDown.close()
+            tryVerify(function () { return !dropDown.opened }, 5000)
+        }
+
+        // Asked to, the field says whether the pointer is over it.
+        function test_hovered_data() {
+            return [
+                { tag: "tracked", tracks: true, over: true },
+                { tag: "not tracked", tracks: false, over: false }
+            ]
+        }
+
+        function test_hovered(data) {
+            var dropDown = make({ tracksHover: data.tracks })
+            mouseMove(root, 390, 390)
+            verify(!dropDown.hovered)
+            mouseMove(dropDown, 5, 5)
+            compare(dropDown.hovered, data.over)
+            mouseMove(root, 390, 390)
+            verify(!dropDown.hovered)
+        }
+
         function test_closeOutside_data() {
             return [
                 { tag: "Escape", escape: true },
+                { tag: "Escape on a focused row", escape: true, rowFocused: true },
                 { tag: "click outside", escape: false }
             ]
         }
 
         function test_closeOutside(data) {
-            var dropDown = make()
+            var dropDown = make({ entriesTakeFocus: data.rowFocused === true })
             openList(dropDown)
+            if (data.rowFocused) {
+                row(dropDown, 0)
+                keyClick(Qt.Key_Tab)
+                verify(row(dropDown, 0).activeFocus)
+            }
             if (data.escape)
                 keyClick(Qt.Key_Escape)
             else
@@ -181,13 +319,19 @@ Item {
         }
 
         // Asked for, the bar is always there, or only while the rows
-        // overflow the list; its groove takes the colour given.
+        // overflow the list; its groove takes the colour given. A centred
+        // text kept clear of the bar sits in the middle of what the handle
+        // leaves of the row while the bar shows, of the whole row without.
         function test_scrollBar_data() {
             return [
                 { tag: "not asked for", shown: false, asNeeded: false, entries: 6, barShown: false },
                 { tag: "always, rows fit", shown: true, asNeeded: false, entries: 2, barShown: true },
                 { tag: "as needed, rows fit", shown: true, asNeeded: true, entries: 3, barShown: false },
-                { tag: "as needed, rows overflow", shown: true, asNeeded: true, entries: 6, barShown: true }
+                { tag: "as needed, rows overflow", shown: true, asNeeded: true, entries: 6, barShown: true },
+                { tag: "text clear, bar shown", shown: true, asNeeded: true, entries: 6, barShown: true,
+                  clear: true, textWidth: 140 },
+                { tag: "text clear, no bar", shown: true, asNeeded: true, entries: 3, barShown: false,
+                  clear: true, textWidth: 150 }
             ]
         }
 
@@ -196,13 +340,19 @@ Item {
             for (var i = 0; i < data.entries; ++i)
                 entries.push("Entry " + i)
             var dropDown = make({ model: entries, visibleEntries: 3, scrollBarShown: data.shown,
-                                  scrollBarAsNeeded: data.asNeeded, scrollBarBackColor: "#606569" })
+                                  scrollBarAsNeeded: data.asNeeded, scrollBarBackColor: "#606569",
+                                  entryTextCentred: data.clear === true, entryTextClearOfScrollBar: data.clear === true })
             openList(dropDown)
-            row(dropDown, 0)
+            var entry = row(dropDown, 0)
             var groove = findChild(dropDown.menu.contentItem, "backScrollbar")
             verify(groove !== null)
             compare(groove.parent.visible, data.barShown)
             verify(Qt.colorEqual(groove.color, "#606569"))
+            if (data.clear) {
+                var text = entry.children[0]
+                compare([text.x, text.width, text.height], [0, data.textWidth, entry.height])
+                compare(text.horizontalAlignment, Text.AlignHCenter)
+            }
         }
 
         // The owner's index: -1 at first, kept when the entries change, and
