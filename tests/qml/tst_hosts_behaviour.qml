@@ -142,6 +142,8 @@ DialogsMain {
             { tag: "select rx", host: "selectRxWindow", content: "idFCSelectRx", showing: "storeTempRxDeviceForWalkTest" },
             { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest", showing: "getListAntennaAOfWalkTest" },
             { tag: "import channel", host: "windowAddChannel", content: "acAddChannel", showing: "selectAllDevices" },
+            { tag: "project properties", host: "windowProjectProperties", content: "idDLProjectProperties",
+              showing: "projectpropertiesRunningInitial" },
         ]
     }
 
@@ -182,6 +184,126 @@ DialogsMain {
         appController._clearCalls()
         appController.refreshProjectWhenNewProject()
         compare(appController._callsTo("clearAllWalkTestResult").length, 1)
+    }
+
+    // What a dialog built on its first opening did outside itself while
+    // hidden is still done, by its host until it is built and by the dialog
+    // afterwards, once. A row sets the stored preferences (prefs) and the
+    // modes before the main window is made, then acts (act) and checks.
+    function test_hiddenDialogDuties_data() {
+        var projectProperties = { host: "windowProjectProperties", content: "idDLProjectProperties" }
+        var rows = [
+            { tag: "project properties, start", prefs: { editFunction: 0, deviceList: 0, monitor: 1, bgColor: 1 },
+              neverOpened: true,
+              check: function (t) {
+                  t.compare(appController._callsTo("setBgColorOfMonitor"), [[true]])
+                  t.compare(t.obj("windowMonitorSetting").bgColor, 1)
+                  t.compare(appController._callsTo("updateOnlyMonitorMode").length, 1)
+                  t.compare(t.calledNames(["getBootUpChecked", "getBootUpMonitorPageID"]),
+                            ["getBootUpChecked", "getBootUpMonitorPageID"])
+              } },
+            { tag: "project properties, project opened", prefs: { deviceList: 1, monitor: 1, bgColor: 1 },
+              act: function () {
+                  appController.ProjectPropertiesRunning = { projectname: "Opened Show" }
+                  appController.refreshProjectChanged()
+              },
+              check: function (t) {
+                  var calls = appController._calls()
+                  t.verify(calls.indexOf("projectpropertiesRunningInitial") >= 0)
+                  t.compare(t.setting().projectName, " - Opened Show")
+                  var bg = appController._callsTo("setBgColorOfMonitor")
+                  t.verify(bg.length > 0 && bg.every(function (a) { return a[0] === true }), JSON.stringify(bg))
+                  t.compare(appController._callsTo("updateOnlyMonitorMode").length, 0)
+              } },
+            { tag: "project properties, only-monitor project opened", prefs: { deviceList: 0, monitor: 1, bgColor: 0 },
+              act: function () { appController.refreshProjectChanged() },
+              check: function (t) {
+                  t.verify(appController._callsTo("updateOnlyMonitorMode").length > 0)
+                  t.compare(t.obj("windowMonitorSetting").bgColor, 0)
+              } },
+            { tag: "project properties, full mode", prefs: { editFunction: 0, deviceList: 1, monitor: 1, bgColor: 1 },
+              act: function () { appController.refreshSwitchToFullMode() },
+              check: function (t) {
+                  var calls = appController._calls()
+                  var fresh = calls.indexOf("getPreferenceInfor")
+                  t.verify(fresh >= 0 && fresh < calls.indexOf("savePreferenceInfo"))
+                  t.compare(appController._callsTo("savePreferenceInfo").length, 1)
+                  t.verify(calls.indexOf("refreshUILimitMode") > calls.indexOf("savePreferenceInfo"))
+                  t.compare(appController._callsTo("setBgColorOfMonitor"), [[false]])
+                  var p = appController.preferenceCopy
+                  t.compare([p.editFunction, p.monitor, p.deviceList, p.bgColor], [1, 0, 0, 0])
+                  t.compare(t.obj("windowMonitorSetting").bgColor, 0)
+              } },
+            { tag: "project properties, only-monitor background", prefs: { editFunction: 0, deviceList: 0, monitor: 1, bgColor: 1 },
+              onlyMonitor: true,
+              act: function (t) {
+                  t.obj("windowMonitorSetting").bgColor = 0
+                  appController.refreshBgColorOfOnlyMonitor()
+              },
+              check: function (t) {
+                  t.compare(appController._callsTo("setBgColorOfMonitor"), [[true]])
+                  t.compare(t.obj("windowMonitorSetting").bgColor, 1)
+              } },
+        ]
+        var table = []
+        rows.forEach(function (row) {
+            for (var k in projectProperties)
+                row[k] = projectProperties[k]
+            table.push(row)
+            if (row.neverOpened)
+                return
+            var opened = {}
+            for (var key in row)
+                opened[key] = row[key]
+            opened.tag = row.tag + ", opened before"
+            opened.opened = true
+            table.push(opened)
+        })
+        return table
+    }
+
+    function test_hiddenDialogDuties(data) {
+        var p = appController.preferenceCopy
+        var kept = {}
+        for (var f in data.prefs)
+            kept[f] = p[f]
+        try {
+            destroyMain()
+            for (var g in data.prefs)
+                p[g] = data.prefs[g]
+            createMain()
+            if (data.onlyMonitor) {
+                appController._setModes(false, true)
+                appController.preferenceChanged()
+            }
+            if (data.opened) {
+                obj(data.host).visible = true
+                obj(data.host).visible = false
+                for (var h in data.prefs)
+                    p[h] = data.prefs[h]
+            }
+            if (data.act) {
+                appController._clearCalls()
+                data.act(this)
+            }
+            if (!data.opened)
+                compare(findChild(main, data.content), null, "the dialog is never built")
+            data.check(this)
+        } finally {
+            for (var k in kept)
+                p[k] = kept[k]
+            appController.ProjectPropertiesRunning = { projectname: "New Project" }
+        }
+    }
+
+    // The stored start-up page is announced once, at start: the first
+    // opening of Project Properties does not take the user to it again.
+    function test_projectPropertiesOpeningAnnouncesNoStartPage() {
+        appController._clearCalls()
+        obj("windowProjectProperties").visible = true
+        verify(obj("idDLProjectProperties").visible)
+        compare(calledNames(["getBootUpChecked", "getBootUpMonitorPageID"]), [])
+        obj("windowProjectProperties").visible = false
     }
 
     // The Tags window folds its own window to the title bar and back, and
@@ -450,7 +572,8 @@ DialogsMain {
               opened: true },
             { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize",
               opened: true },
-            { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" },
+            { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize",
+              opened: true },
             { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize", opened: true },
             { host: "windowMonitorSetting", content: "idDLMonitorSetting", fn: "DLMonitorSetting.updateWindowsSize",
               opened: true }
