@@ -210,9 +210,11 @@ Item {
             appController.refreshUILimitMode()
         }
 
-        // At start the stored start-up mode and page are announced (once:
-        // the dialog does not announce them again when it is built).
+        // At start the multi-point columns follow the stored preference, and
+        // the stored start-up mode and page are announced (once: the dialog
+        // does not announce them again when it is built).
         Component.onCompleted: {
+            settingQML.isMultiPointEnable = appController.getMultiPointChecked()
             announceStoredPreferences()
             appController.getBootUpChecked()
             appController.getBootUpMonitorPageID()
