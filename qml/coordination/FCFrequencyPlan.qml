@@ -6,7 +6,7 @@ import QtQuick.Controls 1.4 as Controls1
 // histories, shows the results of the chosen history and the frequencies of
 // the chosen result, applies a result to the channel list and, on closing,
 // offers to keep the histories that received results. The content of the
-// host frequencyPlanWindow; it lives as long as the program and is only
+// host frequencyPlanWindow, built on its first opening and from then on only
 // shown and hidden.
 Rectangle {
     id: mainFrequencyPlan

@@ -4,7 +4,8 @@ import QtQuick.Controls 2.15
 // The TV Channel Setting window: edits the controller's current TV channel
 // setting in place (name, comment, area, country, state, city, guard band
 // and the TV channel list); Apply hands it to the coordination, Save stores
-// it with the project. The content of the host windowTVChannelSetting.
+// it with the project. The content of the host windowTVChannelSetting, built
+// on its first opening.
 Rectangle {
     id: rootTVChannelSetting
 

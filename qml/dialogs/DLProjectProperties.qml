@@ -2,12 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// The Project Properties dialog, held for the life of the program by the host
-// windowProjectProperties. It edits the controller's preference edit copy
-// (General and Monitor tabs) and the running project properties (Show tab);
-// Apply hands both back to the controller. Creating it already gives the
-// monitor window the stored background and announces a stored monitor-only
-// mode and start-up page.
+// The Project Properties dialog, built on the first opening of the host
+// windowProjectProperties and kept from then on. It edits the controller's
+// preference edit copy (General and Monitor tabs) and the running project
+// properties (Show tab); Apply hands both back to the controller. Each
+// loading gives the monitor window the stored background and announces a
+// stored monitor-only mode; the host announces the start-up page at start.
 Rectangle {
     id: recProjectProperties
 
@@ -798,8 +798,6 @@ Rectangle {
         projectPropertiesRunning = appController.ProjectPropertiesRunning
         changeTranslator()
         initialization()
-        appController.getBootUpChecked()
-        appController.getBootUpMonitorPageID()
         isChanged = false
     }
 

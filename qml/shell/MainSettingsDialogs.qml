@@ -3,7 +3,8 @@ import QtQuick.Window 2.15
 
 // The settings and information dialog hosts: alerts, device profiles,
 // updates, about, preferences, project properties, monitor settings and
-// the edit-lock prompt.
+// the edit-lock prompt. The device profiles, about, preferences, project properties and
+// monitor settings dialogs are built on their first opening.
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: settingsDialogs
@@ -15,7 +16,7 @@ Item {
     property alias windowAbout: windowAbout
     property alias windowPreferencesScreen: windowPreferencesScreen
     property alias windowProjectProperties: windowProjectProperties
-    property alias idDLProjectProperties: idDLProjectProperties
+    property alias idDLProjectProperties: projectPropertiesContent.item
     property alias windowMonitorSetting: windowMonitorSetting
     property alias windowLimitFunctionPassword: windowLimitFunctionPassword
 
@@ -170,33 +171,103 @@ Item {
         id: windowProjectProperties
         objectName: "windowProjectProperties"
         property bool isCheckOnClosing: true
+        // The stored monitor background is white (as last read from the
+        // stored preferences, until the dialog is built).
+        property bool storedBackgroundWhite: false
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_ProjectProperties
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        // The content fits the window to the screen.
-        width: idDLProjectProperties.windowWidth
-        height: idDLProjectProperties.windowHeight
+        // The content fits the window to the screen; until it is built, the
+        // size it is laid out for.
+        width: projectPropertiesContent.item ? projectPropertiesContent.item.windowWidth : 710 * widthScale
+        height: projectPropertiesContent.item ? projectPropertiesContent.item.windowHeight : 710 * heightScale
+
+        // What the dialog's loading does outside it: the stored only-monitor
+        // mode is announced and the monitor takes the stored background. The
+        // dialog does it on each loading; until it is built, the host does.
+        function announceStoredPreferences() {
+            var stored = appController.getPreferenceInfor()
+            if (stored.monitor === 1 && stored.deviceList === 0)
+                appController.updateOnlyMonitorMode()
+            storedBackgroundWhite = stored.bgColor === 1
+            windowMonitorSetting.bgColor = storedBackgroundWhite ? 1 : 0
+            appController.setBgColorOfMonitor(storedBackgroundWhite)
+        }
+
+        // Leaving the limit mode (as the dialog does it): the stored
+        // preferences with the edit function on.
+        function switchedToFullMode() {
+            var preferences = appController.getPreferenceInfor()
+            preferences.editFunction = 1
+            preferences.monitor = 0
+            preferences.deviceList = 0
+            preferences.bgColor = 0
+            windowMonitorSetting.bgColor = 0
+            appController.setBgColorOfMonitor(false)
+            appController.savePreferenceInfo()
+            appController.refreshUILimitMode()
+        }
+
+        // At start the multi-point columns follow the stored preference, and
+        // the stored start-up mode and page are announced (once: the dialog
+        // does not announce them again when it is built).
+        Component.onCompleted: {
+            settingQML.isMultiPointEnable = appController.getMultiPointChecked()
+            announceStoredPreferences()
+            appController.getBootUpChecked()
+            appController.getBootUpMonitorPageID()
+        }
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idDLProjectProperties.onClosing()
+                projectPropertiesContent.item.onClosing()
             }
         }
 
-        DLProjectProperties {
-            id: idDLProjectProperties
-            objectName: "idDLProjectProperties"
+        HostContent {
+            id: projectPropertiesContent
+            host: windowProjectProperties
             anchors.fill: parent
-            visible: windowProjectProperties.visible
+            sourceComponent: Component {
+                DLProjectProperties {
+                    objectName: "idDLProjectProperties"
+                    anchors.fill: parent
+                    visible: projectPropertiesContent.shown
+                }
+            }
+        }
+
+        // Until the dialog is first opened, the host does what the dialog
+        // does outside itself on these signals.
+        Connections {
+            target: appController
+            enabled: !projectPropertiesContent.built
+            function onRefreshSwitchToFullMode() { windowProjectProperties.switchedToFullMode() }
+            function onRefreshProjectChanged() {
+                appController.projectpropertiesRunningInitial()
+                windowProjectProperties.announceStoredPreferences()
+                // The title shows the project just loaded.
+                settingQML.projectName = settingQML.projectTitle(appController.ProjectPropertiesRunning.projectname)
+            }
+            function onRefreshBgColorOfOnlyMonitor() {
+                if (!mfBaseScreen.isOnlyMonitor)
+                    return
+                var white = windowProjectProperties.storedBackgroundWhite
+                windowMonitorSetting.bgColor = white ? 1 : 0
+                appController.setBgColorOfMonitor(white)
+            }
         }
 
         Connections {
             target: mfBaseScreen
-            function onMainScreenChanged() { idDLProjectProperties.updateWindowsSize(false) }
+            function onMainScreenChanged() {
+                if (projectPropertiesContent.item)
+                    projectPropertiesContent.item.updateWindowsSize(false)
+            }
         }
     }
 

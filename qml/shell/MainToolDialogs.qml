@@ -3,14 +3,15 @@ import QtQuick.Window 2.15
 
 // The coordination and tool dialog hosts: frequency plan, inclusions,
 // exclusions, RF scan, TV channels, receiver choice, channel count, cable
-// loss and the timed walk test. The receiver choice, the channel count, the
-// cable loss and the walk test are built on their first opening.
+// loss and the timed walk test. The frequency plan, the TV channels, the
+// receiver choice, the channel count, the cable loss and the walk test are
+// built on their first opening.
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: toolDialogs
 
     property alias frequencyPlanWindow: frequencyPlanWindow
-    property alias idFCFrequencyPlan: idFCFrequencyPlan
+    property alias idFCFrequencyPlan: frequencyPlanContent.item
     property alias windowInclusions: windowInclusions
     property alias idInclusion: idInclusion
     property alias windowExclusion: windowExclusion
@@ -18,7 +19,7 @@ Item {
     property alias userScanWindow: userScanWindow
     property alias idFCUserScan: idFCUserScan
     property alias windowTVChannelSetting: windowTVChannelSetting
-    property alias idFCTVChannelSetting: idFCTVChannelSetting
+    property alias idFCTVChannelSetting: tvChannelContent.item
     property alias selectRxWindow: selectRxWindow
     property alias windowQuickCheck: windowQuickCheck
     property alias windowCableLossCalculation: windowCableLossCalculation
@@ -35,9 +36,10 @@ Item {
         windowsName: settingQML.windowName_FrequencyPlan
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        // The content fits the window to the screen.
-        width: idFCFrequencyPlan.windowWidth
-        height: idFCFrequencyPlan.windowHeight
+        // The content fits the window to the screen; until it is built, the
+        // size it is laid out for.
+        width: frequencyPlanContent.item ? frequencyPlanContent.item.windowWidth : 800 * widthScale
+        height: frequencyPlanContent.item ? frequencyPlanContent.item.windowHeight : 700 * heightScale
 
         onIndexUseChanged: windowsName = indexUse === 0 ? settingQML.windowName_StartCalculate
                                                         : settingQML.windowName_FrequencyPlan
@@ -45,20 +47,43 @@ Item {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idFCFrequencyPlan.onClosing()
+                frequencyPlanContent.item.onClosing()
             }
         }
 
-        FCFrequencyPlan {
-            id: idFCFrequencyPlan
-            objectName: "idFCFrequencyPlan"
+        HostContent {
+            id: frequencyPlanContent
+            host: frequencyPlanWindow
             anchors.fill: parent
-            visible: frequencyPlanWindow.visible
+            sourceComponent: Component {
+                FCFrequencyPlan {
+                    objectName: "idFCFrequencyPlan"
+                    anchors.fill: parent
+                    visible: frequencyPlanContent.shown
+                }
+            }
+        }
+
+        // Until the plan is first opened, the host does what it did outside
+        // itself: a project's running plan is its last history (the first
+        // when it has none), and a unit added from another tab ends the Add
+        // dialog's wait.
+        Connections {
+            target: appController
+            enabled: !frequencyPlanContent.built
+            function onRefreshProjectChanged() {
+                var histories = appController.listHistoryName().length
+                appController.setIndexHistoryCalculateOfRunning(histories > 0 ? histories - 1 : 0)
+            }
+            function onUnitChanged() { windowAddUnit.stopAddUnit() }
         }
 
         Connections {
             target: mfBaseScreen
-            function onMainScreenChanged() { idFCFrequencyPlan.updateWindowsSize(false) }
+            function onMainScreenChanged() {
+                if (frequencyPlanContent.item)
+                    frequencyPlanContent.item.updateWindowsSize(false)
+            }
         }
     }
 
@@ -179,27 +204,64 @@ Item {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 360 * widthScale
-        // The content fits the window's height to the screen.
-        height: idFCTVChannelSetting.windowHeight
+        // The content fits the window's height to the screen; until it is
+        // built, the height it is laid out for.
+        height: tvChannelContent.item ? tvChannelContent.item.windowHeight : 650 * heightScale
+
+        // The place of the current TV channel setting chosen again in the
+        // controller, as the dialog does each time it reads the setting: a
+        // chosen country (other than the U.S.) or U.S. city takes the stored
+        // setting of that place.
+        function reselectPlace() {
+            var record = appController.getCurrentTVChannelSetting()
+            if (!record || record.areaNameTVChannel === "")
+                return
+            appController.selectArea(record.areaNameTVChannel)
+            var country = record.countryNameTVChannel
+            appController.selectCountry(country)
+            if (country !== "U.S." || record.stateNameTVChannel === "")
+                return
+            appController.selectState(record.stateNameTVChannel)
+            if (record.cityNameTVChannel !== "")
+                appController.selectCity(record.cityNameTVChannel)
+        }
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idFCTVChannelSetting.onClosing()
+                tvChannelContent.item.onClosing()
             }
         }
 
-        FCTVChannelSetting {
-            id: idFCTVChannelSetting
-            objectName: "idFCTVChannelSetting"
+        HostContent {
+            id: tvChannelContent
+            host: windowTVChannelSetting
             anchors.fill: parent
-            visible: windowTVChannelSetting.visible
+            sourceComponent: Component {
+                FCTVChannelSetting {
+                    objectName: "idFCTVChannelSetting"
+                    anchors.fill: parent
+                    visible: tvChannelContent.shown
+                }
+            }
+        }
+
+        // Until the dialog is first opened, the host chooses the place again
+        // where the dialog would.
+        Connections {
+            target: appController
+            enabled: !tvChannelContent.built
+            function onTvChannelSettingChanged() { windowTVChannelSetting.reselectPlace() }
+            function onRefreshProjectChanged() { windowTVChannelSetting.reselectPlace() }
         }
 
         Connections {
             target: mfBaseScreen
-            function onMainScreenChanged() { idFCTVChannelSetting.updateWindowsSize(false) }
+            function onMainScreenChanged() {
+                if (tvChannelContent.item)
+                    tvChannelContent.item.updateWindowsSize(false)
+            }
         }
     }
 

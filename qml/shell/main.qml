@@ -958,7 +958,10 @@ Window {
     // that keeps nothing up to date while hidden is built inside its window
     // on the first opening (HostContent); the others are built with the
     // main window, since they follow the controller's signals while hidden
-    // (project, walk test, scan and mode changes). A host whose
+    // (project, scan and mode changes). The walk test, the project
+    // properties, the frequency plan and the TV channels are built on their
+    // first opening too: until then their hosts do what the dialogs did
+    // outside themselves. A host whose
     // content has a closing step arms isCheckOnClosing on every showing and
     // hiding: a close request of the window system (Alt+F4, the task bar, the
     // title bar on macOS) is then refused and handed to the content, which

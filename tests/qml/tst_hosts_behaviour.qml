@@ -142,6 +142,12 @@ DialogsMain {
             { tag: "select rx", host: "selectRxWindow", content: "idFCSelectRx", showing: "storeTempRxDeviceForWalkTest" },
             { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest", showing: "getListAntennaAOfWalkTest" },
             { tag: "import channel", host: "windowAddChannel", content: "acAddChannel", showing: "selectAllDevices" },
+            { tag: "project properties", host: "windowProjectProperties", content: "idDLProjectProperties",
+              showing: "projectpropertiesRunningInitial" },
+            { tag: "tv channels", host: "windowTVChannelSetting", content: "idFCTVChannelSetting",
+              showing: "getCurrentTVChannelSetting" },
+            { tag: "frequency plan", host: "frequencyPlanWindow", content: "idFCFrequencyPlan",
+              showing: "frequencyPlanRunningListInitial" },
         ]
     }
 
@@ -182,6 +188,196 @@ DialogsMain {
         appController._clearCalls()
         appController.refreshProjectWhenNewProject()
         compare(appController._callsTo("clearAllWalkTestResult").length, 1)
+    }
+
+    // What a dialog built on its first opening did outside itself while
+    // hidden is still done, by its host until it is built and by the dialog
+    // afterwards, once. A row sets the stored preferences (prefs) and the
+    // fake controller (prepare) before the main window is made, then the
+    // controller's records (setup) and the modes, acts (act) and checks.
+    function test_hiddenDialogDuties_data() {
+        var projectProperties = { host: "windowProjectProperties", content: "idDLProjectProperties" }
+        var rows = [
+            { tag: "project properties, start", prefs: { editFunction: 0, deviceList: 0, monitor: 1, bgColor: 1 },
+              neverOpened: true,
+              check: function (t) {
+                  t.compare(appController._callsTo("setBgColorOfMonitor"), [[true]])
+                  t.compare(t.obj("windowMonitorSetting").bgColor, 1)
+                  t.compare(appController._callsTo("updateOnlyMonitorMode").length, 1)
+                  t.compare(t.calledNames(["getBootUpChecked", "getBootUpMonitorPageID"]),
+                            ["getBootUpChecked", "getBootUpMonitorPageID"])
+              } },
+            { tag: "project properties, start, multi-point off", prefs: { editFunction: 1, deviceList: 1, monitor: 1 },
+              neverOpened: true, prepare: function () { appController.multiPointChecked = false },
+              check: function (t) {
+                  t.compare(t.setting().isMultiPointEnable, false, "the multi-point columns follow the preference")
+              } },
+            { tag: "project properties, project opened", prefs: { deviceList: 1, monitor: 1, bgColor: 1 },
+              act: function () {
+                  appController.ProjectPropertiesRunning = { projectname: "Opened Show" }
+                  appController.refreshProjectChanged()
+              },
+              check: function (t) {
+                  var calls = appController._calls()
+                  t.verify(calls.indexOf("projectpropertiesRunningInitial") >= 0)
+                  t.compare(t.setting().projectName, " - Opened Show")
+                  var bg = appController._callsTo("setBgColorOfMonitor")
+                  t.verify(bg.length > 0 && bg.every(function (a) { return a[0] === true }), JSON.stringify(bg))
+                  t.compare(appController._callsTo("updateOnlyMonitorMode").length, 0)
+              } },
+            { tag: "project properties, only-monitor project opened", prefs: { deviceList: 0, monitor: 1, bgColor: 0 },
+              act: function () { appController.refreshProjectChanged() },
+              check: function (t) {
+                  t.verify(appController._callsTo("updateOnlyMonitorMode").length > 0)
+                  t.compare(t.obj("windowMonitorSetting").bgColor, 0)
+              } },
+            { tag: "project properties, full mode", prefs: { editFunction: 0, deviceList: 1, monitor: 1, bgColor: 1 },
+              act: function () { appController.refreshSwitchToFullMode() },
+              check: function (t) {
+                  var calls = appController._calls()
+                  var fresh = calls.indexOf("getPreferenceInfor")
+                  t.verify(fresh >= 0 && fresh < calls.indexOf("savePreferenceInfo"))
+                  t.compare(appController._callsTo("savePreferenceInfo").length, 1)
+                  t.verify(calls.indexOf("refreshUILimitMode") > calls.indexOf("savePreferenceInfo"))
+                  t.compare(appController._callsTo("setBgColorOfMonitor"), [[false]])
+                  var p = appController.preferenceCopy
+                  t.compare([p.editFunction, p.monitor, p.deviceList, p.bgColor], [1, 0, 0, 0])
+                  t.compare(t.obj("windowMonitorSetting").bgColor, 0)
+              } },
+            { tag: "project properties, only-monitor background", prefs: { editFunction: 0, deviceList: 0, monitor: 1, bgColor: 1 },
+              onlyMonitor: true,
+              act: function (t) {
+                  t.obj("windowMonitorSetting").bgColor = 0
+                  appController.refreshBgColorOfOnlyMonitor()
+              },
+              check: function (t) {
+                  t.compare(appController._callsTo("setBgColorOfMonitor"), [[true]])
+                  t.compare(t.obj("windowMonitorSetting").bgColor, 1)
+              } },
+        ]
+        rows.forEach(function (row) {
+            for (var k in projectProperties)
+                row[k] = projectProperties[k]
+        })
+        // The TV channel setting's place is chosen again in the controller,
+        // which takes the stored setting of that place.
+        var tv = function (tag, place, act, selects) {
+            return { tag: "tv channels, " + tag, host: "windowTVChannelSetting", content: "idFCTVChannelSetting",
+                     prefs: {},
+                     setup: function () {
+                         appController._tvReset()
+                         var record = appController.tvCurrent
+                         record.areaNameTVChannel = place[0]
+                         record.countryNameTVChannel = place[1]
+                         record.stateNameTVChannel = place[2]
+                         record.cityNameTVChannel = place[3]
+                     },
+                     act: act,
+                     check: function (t) {
+                         var names = ["selectArea", "selectCountry", "selectState", "selectCity"]
+                         var made = appController.callLog.filter(function (c) { return names.indexOf(c.name) >= 0 })
+                         t.compare(made.map(function (c) { return c.name + " " + c.args[0] }), selects)
+                     } }
+        }
+        var projectOpened = function () { appController.refreshProjectChanged() }
+        var settingChanged = function () { appController.tvChannelSettingChanged() }
+        rows.push(tv("project opened, U.S. city", ["North America", "U.S.", "CA", "SAN DIEGO"], projectOpened,
+                     ["selectArea North America", "selectCountry U.S.", "selectState CA", "selectCity SAN DIEGO"]))
+        rows.push(tv("project opened, U.S. state", ["North America", "U.S.", "CA", ""], projectOpened,
+                     ["selectArea North America", "selectCountry U.S.", "selectState CA"]))
+        rows.push(tv("setting changed, country", ["Europe", "Germany", "", ""], settingChanged,
+                     ["selectArea Europe", "selectCountry Germany"]))
+        rows.push(tv("setting changed, no place", ["", "", "", ""], settingChanged, []))
+        // The running plan of an opened project is its last history (the
+        // first when it has none); a unit added from another tab than the
+        // Device List ends the Add dialog's wait.
+        var plan = function (tag, setup, act, check) {
+            return { tag: "frequency plan, " + tag, host: "frequencyPlanWindow", content: "idFCFrequencyPlan",
+                     prefs: {}, setup: setup, act: act, check: check,
+                     teardown: function () { appController._fpReset() } }
+        }
+        var histories = function (count) {
+            return function () {
+                appController._fpReset()
+                for (var i = 0; i < count; ++i)
+                    appController.fpWorking.push(appController._fpHistory("History#" + (i + 1), 2, 0))
+            }
+        }
+        var runningPlan = function (index) {
+            return function (t) { t.compare(appController._callsTo("setIndexHistoryCalculateOfRunning"), [[index]]) }
+        }
+        rows.push(plan("project opened, three histories", histories(3), projectOpened, runningPlan(2)))
+        rows.push(plan("project opened, no history", histories(0), projectOpened, runningPlan(0)))
+        rows.push(plan("unit added on coordination", function (t) {
+            t.setting().currentTabSelect = 1
+            t.obj("waitingAddUnit").visible = true
+        }, function () { appController.unitChanged() }, function (t) { t.verify(!t.obj("waitingAddUnit").visible) }))
+        var table = []
+        rows.forEach(function (row) {
+            table.push(row)
+            if (row.neverOpened)
+                return
+            var opened = {}
+            for (var key in row)
+                opened[key] = row[key]
+            opened.tag = row.tag + ", opened before"
+            opened.opened = true
+            table.push(opened)
+        })
+        return table
+    }
+
+    function test_hiddenDialogDuties(data) {
+        var p = appController.preferenceCopy
+        var kept = {}
+        var keptTV = appController.tvCurrent
+        for (var f in data.prefs)
+            kept[f] = p[f]
+        try {
+            destroyMain()
+            for (var g in data.prefs)
+                p[g] = data.prefs[g]
+            createMain(data.prepare)
+            if (data.setup)
+                data.setup(this)
+            if (data.onlyMonitor) {
+                appController._setModes(false, true)
+                appController.preferenceChanged()
+            }
+            if (data.opened) {
+                obj(data.host).visible = true
+                obj(data.host).visible = false
+                // The opening read the records afresh: set them again.
+                for (var h in data.prefs)
+                    p[h] = data.prefs[h]
+                if (data.setup)
+                    data.setup(this)
+            }
+            if (data.act) {
+                appController._clearCalls()
+                data.act(this)
+            }
+            if (!data.opened)
+                compare(findChild(main, data.content), null, "the dialog is never built")
+            data.check(this)
+        } finally {
+            for (var k in kept)
+                p[k] = kept[k]
+            appController.ProjectPropertiesRunning = { projectname: "New Project" }
+            appController.tvCurrent = keptTV
+            if (data.teardown)
+                data.teardown()
+        }
+    }
+
+    // The stored start-up page is announced once, at start: the first
+    // opening of Project Properties does not take the user to it again.
+    function test_projectPropertiesOpeningAnnouncesNoStartPage() {
+        appController._clearCalls()
+        obj("windowProjectProperties").visible = true
+        verify(obj("idDLProjectProperties").visible)
+        compare(calledNames(["getBootUpChecked", "getBootUpMonitorPageID"]), [])
+        obj("windowProjectProperties").visible = false
     }
 
     // The Tags window folds its own window to the title bar and back, and
@@ -442,15 +638,18 @@ DialogsMain {
     // host keeps its size.
     function test_mainScreenChangedRefits() {
         var refits = [
-            { host: "frequencyPlanWindow", content: "idFCFrequencyPlan", fn: "FCFrequencyPlan.updateWindowsSize" },
+            { host: "frequencyPlanWindow", content: "idFCFrequencyPlan", fn: "FCFrequencyPlan.updateWindowsSize",
+              opened: true },
             { host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.updateWindowsSize" },
-            { host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.updateWindowsSize" },
+            { host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.updateWindowsSize",
+              opened: true },
             { host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.updateWindowsSize", opened: true },
             { host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.updateWindowsSize",
               opened: true },
             { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize",
               opened: true },
-            { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" },
+            { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize",
+              opened: true },
             { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize", opened: true },
             { host: "windowMonitorSetting", content: "idDLMonitorSetting", fn: "DLMonitorSetting.updateWindowsSize",
               opened: true }

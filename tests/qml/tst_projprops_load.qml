@@ -16,10 +16,12 @@ ProjPropsCase {
         compare(appController._callsTo("setBgColorOfMonitor"), [[true]])
         compare(scope.windowMonitorSetting.bgColor, 1)
         verify(appController._calls().indexOf("updateOnlyMonitorMode") >= 0)
+        // The start-up page is its host's to announce, once at start: a
+        // dialog built on its first opening must not take the user there.
         var order = appController._calls().filter(function (n) {
             return n === "getBootUpChecked" || n === "getBootUpMonitorPageID"
         })
-        compare(order, ["getBootUpChecked", "getBootUpMonitorPageID"])
+        compare(order, [])
         verify(!dialog.isChanged)
         compare(child("txtHeaderTitle").text, "Project Properties")
         compare(dialog.subMonitor, "Monitor ")

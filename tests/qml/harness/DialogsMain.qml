@@ -10,8 +10,11 @@ SpectrallTestCase {
 
     property var main: null
 
-    function createMain() {
+    // prepare, when given, sets up the fake controller before the window is made.
+    function createMain(prepare) {
         appController._reset()
+        if (prepare)
+            prepare()
         // The previous main window is gone: its gathered devices go too.
         DeviceSettingsRecords.clear()
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
