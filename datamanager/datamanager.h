@@ -1294,6 +1294,9 @@ private:
     struct ProjectOpening;
     std::deque<std::shared_ptr<ProjectOpening>> m_projectOpenings;
     void stepProjectOpening();
+    // The next step of the first opening in a later turn (m_projectOpeningTimer).
+    void nextProjectOpeningStep();
+    QTimer *m_projectOpeningTimer = nullptr;
     void endProjectOpening(bool opened);
     void finishProjectOpening();
     // The project as the file writes it, taken a slice of units per turn of
@@ -1322,6 +1325,8 @@ private:
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
     quint64 m_projectChangeChecks = 0;
+    // Counts the saves asked (saveProjectInBackground).
+    quint64 m_projectSaveRequests = 0;
     // Changes whenever the project is replaced (new or opened): a save that
     // ends finds out whether the project it wrote is still the open one.
     quint64 m_projectGeneration = 0;
