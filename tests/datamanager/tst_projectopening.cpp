@@ -432,7 +432,7 @@ void TestProjectOpening::actionAtEveryTurnOfTheOpen_data()
 void TestProjectOpening::actionAtEveryTurnOfTheOpen()
 {
     QFETCH(QString, meanwhile);
-    const int units = 200;
+    const int units = 600;
     const QString large = writeProject("large.splproj", units, "Large");
     const QString small = writeProject("small.splproj", 2, "Small");
     const QString kept = writeProject("kept.splproj", 3, "Before");
@@ -445,14 +445,23 @@ void TestProjectOpening::actionAtEveryTurnOfTheOpen()
         whole = ProjectWriter::projectDigest(reference.convertProjectToJson());
     }
     const QString savedPath = m_fixture->filePath("Saved.splproj");
-    const QString address = QStringLiteral("127.0.1.1"); // the file's first unit
+    // The address of the first unit of either project; the one in place
+    // before the open is linked, so that its levels are taken.
+    const QString address = QStringLiteral("127.0.1.1");
+    // One block, for the unit's first receiver: its signal and battery.
     QList<QString> level{QStringLiteral("1")};
     for (int i = 0; i < 29; ++i)
         level << QStringLiteral("0");
+    level[1] = QStringLiteral("1");
+    level[5] = QStringLiteral("-60");
+    level[7] = QStringLiteral("-65");
+    level[26] = QStringLiteral("5");
+    level[27] = QStringLiteral("470000000");
 
     bool lateEnough = false;
     for (int turn = 1; !lateEnough && turn < 200; ++turn) {
         QVERIFY(m_manager->importProject(kept));
+        m_manager->deviceList()->getDevices().first()->setMatchedStatus(true);
         QFile::remove(savedPath);
         QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
         QSignalSpy saved(m_manager.get(), &DataManager::projectFileSaved);
