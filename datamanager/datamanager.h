@@ -258,7 +258,8 @@ public:
     // The same as importProject and exportProject with the file work on a
     // worker thread, one job after another in the order asked: the file is
     // read and parsed there, its records are read here a slice per turn of
-    // the event loop and applied in one (projectFileOpened), or the
+    // the event loop and applied in the turn after the last
+    // (projectFileOpened), or the
     // project is taken here and its text built and written there
     // (projectFileSaved, only once the file is complete on disk).
     // A save with newName writes the project under that name and renames the
