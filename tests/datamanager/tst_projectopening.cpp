@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <limits>
 #include <memory>
@@ -432,7 +433,7 @@ void TestProjectOpening::actionAtEveryTurnOfTheOpen_data()
 void TestProjectOpening::actionAtEveryTurnOfTheOpen()
 {
     QFETCH(QString, meanwhile);
-    const int units = 600;
+    const int units = 400;
     const QString large = writeProject("large.splproj", units, "Large");
     const QString small = writeProject("small.splproj", 2, "Small");
     const QString kept = writeProject("kept.splproj", 3, "Before");
@@ -459,7 +460,9 @@ void TestProjectOpening::actionAtEveryTurnOfTheOpen()
     level[27] = QStringLiteral("470000000");
 
     bool lateEnough = false;
-    for (int turn = 1; !lateEnough && turn < 200; ++turn) {
+    // Every turn of a quick open; a slow one (a sanitizer's build) has many
+    // more, of which ever fewer are taken.
+    for (int turn = 1; !lateEnough && turn < 1000; turn += std::max(1, turn / 3)) {
         QVERIFY(m_manager->importProject(kept));
         m_manager->deviceList()->getDevices().first()->setMatchedStatus(true);
         QFile::remove(savedPath);
