@@ -258,7 +258,8 @@ public:
     // The same as importProject and exportProject with the file work on a
     // worker thread, one job after another in the order asked: the file is
     // read and parsed there, its records are read here a slice per turn of
-    // the event loop and applied in one (projectFileOpened), or the
+    // the event loop and applied in the turn after the last
+    // (projectFileOpened), or the
     // project is taken here and its text built and written there
     // (projectFileSaved, only once the file is complete on disk).
     // A save with newName writes the project under that name and renames the
@@ -1294,6 +1295,9 @@ private:
     struct ProjectOpening;
     std::deque<std::shared_ptr<ProjectOpening>> m_projectOpenings;
     void stepProjectOpening();
+    // The next step of the first opening in a later turn (m_projectOpeningTimer).
+    void nextProjectOpeningStep();
+    QTimer *m_projectOpeningTimer = nullptr;
     void endProjectOpening(bool opened);
     void finishProjectOpening();
     // The project as the file writes it, taken a slice of units per turn of
@@ -1322,6 +1326,8 @@ private:
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
     quint64 m_projectChangeChecks = 0;
+    // Counts the saves asked (saveProjectInBackground).
+    quint64 m_projectSaveRequests = 0;
     // Changes whenever the project is replaced (new or opened): a save that
     // ends finds out whether the project it wrote is still the open one.
     quint64 m_projectGeneration = 0;

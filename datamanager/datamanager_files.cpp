@@ -209,45 +209,54 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
         project.insert(QStringLiteral("project_properties"), properties);
     }
     const quint64 generation = m_projectGeneration;
+    const quint64 request = ++m_projectSaveRequests;
     const std::shared_future<QByteArray> before = m_unchangedProjectDigest;
     auto promise = std::make_shared<std::promise<QByteArray>>();
     m_unchangedProjectDigest = promise->get_future().share();
     ++m_projectFileJobs;
     emit projectFileWorkChanged();
-    m_projectFileWorker->start(ThreadHandOff::handedOver([this, project, before, promise, fileName, newName,
-                                                          generation] {
-        int failure = FileManager::writeFailedOther;
-        QString systemText;
-        FileManager::waitWhileProjectWritesHeld();
-        const bool written =
-            FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project), &failure, &systemText);
-        // What was written is the unchanged project; a failed save changes nothing.
-        promise->set_value(written ? ProjectWriter::projectDigest(project) : before.get());
-        QMetaObject::invokeMethod(
-            this,
-            ThreadHandOff::handedOver([this, fileName, newName, written, failure, systemText, generation] {
-                // A project made new or opened since is not the one written.
-                const bool sameProject = generation == m_projectGeneration;
-                if (!written) {
-                    SPL_TRACE << "saveProjectInBackground: not written " << fileName << " " << systemText;
-                    emit projectFileNotSaved(fileName, failure, systemText);
-                } else if (sameProject) {
-                    g_CurrentProjectFile = fileName;
-                    if (!newName.isNull()) {
-                        m_projectPropertiesRunning->setProjectname(newName);
-                        m_projectProperties->setProjectname(newName);
-                        emit projectNamedBySave();
-                    }
-                } else {
-                    SPL_TRACE << "saveProjectInBackground: written " << fileName
-                              << " for a project closed since";
-                }
-                emit projectFileSaved(written && sameProject, fileName);
-                --m_projectFileJobs;
-                emit projectFileWorkChanged();
-            }),
-            Qt::QueuedConnection);
-    }));
+    m_projectFileWorker->start(
+        ThreadHandOff::handedOver([this, project, before, promise, fileName, newName, generation, request] {
+            int failure = FileManager::writeFailedOther;
+            QString systemText;
+            FileManager::waitWhileProjectWritesHeld();
+            const bool written = FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project),
+                                                             &failure, &systemText);
+            // What was written is the unchanged project; a failed save changes nothing.
+            const QByteArray digest = written ? ProjectWriter::projectDigest(project) : QByteArray();
+            promise->set_value(written ? digest : before.get());
+            QMetaObject::invokeMethod(this,
+                                      ThreadHandOff::handedOver([this, fileName, newName, written, failure,
+                                                                 systemText, generation, request, digest] {
+                                          // A project made new or opened since is not the one written.
+                                          const bool sameProject = generation == m_projectGeneration;
+                                          if (!written) {
+                                              SPL_TRACE << "saveProjectInBackground: not written " << fileName
+                                                        << " " << systemText;
+                                              emit projectFileNotSaved(fileName, failure, systemText);
+                                          } else if (sameProject) {
+                                              g_CurrentProjectFile = fileName;
+                                              if (!newName.isNull()) {
+                                                  m_projectPropertiesRunning->setProjectname(newName);
+                                                  m_projectProperties->setProjectname(newName);
+                                                  emit projectNamedBySave();
+                                              }
+                                              // The end of an open may have taken the project as the
+                                              // unchanged one since this save was asked, before the
+                                              // name above: what was written stays the unchanged
+                                              // project, unless a later save is under way.
+                                              if (request == m_projectSaveRequests)
+                                                  m_unchangedProjectDigest = readyDigest(digest);
+                                          } else {
+                                              SPL_TRACE << "saveProjectInBackground: written " << fileName
+                                                        << " for a project closed since";
+                                          }
+                                          emit projectFileSaved(written && sameProject, fileName);
+                                          --m_projectFileJobs;
+                                          emit projectFileWorkChanged();
+                                      }),
+                                      Qt::QueuedConnection);
+        }));
 }
 
 // One open between the worker's read and the apply.
@@ -261,6 +270,8 @@ struct DataManager::ProjectOpening
     // the reading, which refers to it).
     std::unique_ptr<ProjectContents> contents;
     std::unique_ptr<ProjectObjectReading> reading;
+    // The records are all read: the next turn applies them.
+    bool read = false;
 };
 
 void DataManager::openProjectInBackground(const QString &fileName)
@@ -302,6 +313,13 @@ void DataManager::stepProjectOpening()
         endProjectOpening(false);
         return;
     }
+    if (opening->read) {
+        // The unchanged project is taken in a turn of its own (endProjectOpening).
+        applyProjectContents(opening->fileName, *opening->contents, opening->reading->tagsNotAdded(),
+                             opening->reading->valuesDropped(), false);
+        endProjectOpening(true);
+        return;
+    }
     if (!opening->reading) {
         m_fileManager->setDeviceLibrary(m_deviceLibrary);
         opening->contents = std::make_unique<ProjectContents>();
@@ -309,21 +327,29 @@ void DataManager::stepProjectOpening()
             std::make_unique<ProjectObjectReading>(m_fileManager, opening->root, *opening->contents);
     }
     const ProjectObjectReading::Step step = opening->reading->step(ProjectOpenSliceMs);
-    if (step == ProjectObjectReading::More) {
-        // The rest in a later turn: input and painting come in between.
-        QTimer::singleShot(0, this, &DataManager::stepProjectOpening);
-        return;
-    }
     if (step == ProjectObjectReading::Failed) {
         // Nothing read is applied: the open project stays as it was.
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         endProjectOpening(false);
         return;
     }
-    // The unchanged project is taken in a turn of its own (endProjectOpening).
-    applyProjectContents(opening->fileName, *opening->contents, opening->reading->tagsNotAdded(),
-                         opening->reading->valuesDropped(), false);
-    endProjectOpening(true);
+    // The rest, or the apply of what was read, in a later turn: input and
+    // painting come in between.
+    opening->read = step == ProjectObjectReading::Done;
+    nextProjectOpeningStep();
+}
+
+void DataManager::nextProjectOpeningStep()
+{
+    if (!m_projectOpeningTimer) {
+        // Once the event loop has nothing else to do (a posted call would
+        // run the slices back to back).
+        m_projectOpeningTimer = new QTimer(this);
+        m_projectOpeningTimer->setSingleShot(true);
+        m_projectOpeningTimer->setInterval(0);
+        connect(m_projectOpeningTimer, &QTimer::timeout, this, &DataManager::stepProjectOpening);
+    }
+    m_projectOpeningTimer->start();
 }
 
 void DataManager::endProjectOpening(bool opened)
@@ -353,13 +379,19 @@ void DataManager::endProjectOpening(bool opened)
     emit projectFileOpened(opened);
     if (opened) {
         // The screens have re-read the project; the next turns take it as the
-        // unchanged one, and only then the open is over.
-        QTimer::singleShot(0, this, [this, letGo] {
+        // unchanged one, and only then the open is over. The first of them
+        // once the event loop has nothing else to do: the opened project is
+        // painted first.
+        auto *next = new QTimer(this);
+        next->setSingleShot(true);
+        connect(next, &QTimer::timeout, this, [this, letGo, next] {
+            next->deleteLater();
             takeUnchangedProjectInSlices([this, letGo] {
                 letGo();
                 finishProjectOpening();
             });
         });
+        next->start(0);
         return;
     }
     letGo();
@@ -479,7 +511,7 @@ void DataManager::finishProjectOpening()
     if (m_projectOpenJobs == 0)
         emit projectOpeningChanged();
     if (!m_projectOpenings.empty())
-        QTimer::singleShot(0, this, &DataManager::stepProjectOpening);
+        nextProjectOpeningStep();
 }
 
 bool DataManager::importProject(const QString &fileName)

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <limits>
 #include <memory>
@@ -53,6 +54,8 @@ private slots:
     void opensApplyInTheOrderAsked();
     void newOrSaveDuringTheOpen_data();
     void newOrSaveDuringTheOpen();
+    void actionAtEveryTurnOfTheOpen_data();
+    void actionAtEveryTurnOfTheOpen();
     void damagedFileMidwayKeepsTheProject();
     void onlyAPlainFileOpens_data();
     void onlyAPlainFileOpens();
@@ -412,6 +415,125 @@ void TestProjectOpening::newOrSaveDuringTheOpen()
     QCOMPARE(properties.value("notes").toString(), QStringLiteral("the show before"));
     QCOMPARE(properties.value("project_information").toObject().value("project_name").toString(),
              QStringLiteral("Saved"));
+}
+
+void TestProjectOpening::actionAtEveryTurnOfTheOpen_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("a new project") << "new";
+    QTest::newRow("a second open") << "open";
+    QTest::newRow("a save under a new name") << "save";
+    QTest::newRow("a level notification") << "level";
+}
+
+// The open runs over many turns of the event loop (the records read a slice
+// at a time, applied, then taken as the unchanged project). Whichever turn
+// a New, another Open, a Save or a unit's notification lands in, the end is
+// one whole project, unchanged, and a save writes one whole project.
+void TestProjectOpening::actionAtEveryTurnOfTheOpen()
+{
+    QFETCH(QString, meanwhile);
+    const int units = 400;
+    const QString large = writeProject("large.splproj", units, "Large");
+    const QString small = writeProject("small.splproj", 2, "Small");
+    const QString kept = writeProject("kept.splproj", 3, "Before");
+    QVERIFY(!large.isEmpty() && !small.isEmpty() && !kept.isEmpty());
+    QByteArray whole;
+    {
+        DataManager reference;
+        reference.getDeviceLibraryDB();
+        QVERIFY(reference.importProject(large));
+        whole = ProjectWriter::projectDigest(reference.convertProjectToJson());
+    }
+    const QString savedPath = m_fixture->filePath("Saved.splproj");
+    // The address of the first unit of either project; the one in place
+    // before the open is linked, so that its levels are taken.
+    const QString address = QStringLiteral("127.0.1.1");
+    // One block, for the unit's first receiver: its signal and battery.
+    QList<QString> level{QStringLiteral("1")};
+    for (int i = 0; i < 29; ++i)
+        level << QStringLiteral("0");
+    level[1] = QStringLiteral("1");
+    level[5] = QStringLiteral("-60");
+    level[7] = QStringLiteral("-65");
+    level[26] = QStringLiteral("5");
+    level[27] = QStringLiteral("470000000");
+
+    bool lateEnough = false;
+    // Every turn of a quick open; a slow one (a sanitizer's build) has many
+    // more, of which ever fewer are taken.
+    for (int turn = 1; !lateEnough && turn < 1000; turn += std::max(1, turn / 3)) {
+        QVERIFY(m_manager->importProject(kept));
+        m_manager->deviceList()->getDevices().first()->setMatchedStatus(true);
+        QFile::remove(savedPath);
+        QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+        QSignalSpy saved(m_manager.get(), &DataManager::projectFileSaved);
+        m_manager->openProjectInBackground(large);
+        // The file is read and parsed: from here on the open's turns alternate with the ticks.
+        m_manager->waitForProjectFileJobs();
+        int ticks = 0;
+        bool duringOpen = false;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (++ticks < turn)
+                return;
+            tick.stop();
+            duringOpen = m_manager->isProjectOpening();
+            if (meanwhile == "new")
+                m_manager->newProject();
+            else if (meanwhile == "open")
+                m_manager->openProjectInBackground(small);
+            else if (meanwhile == "save")
+                m_manager->saveProjectInBackground(savedPath, "Saved");
+            else
+                m_manager->ApplyLevelChanged(address, level);
+        });
+        tick.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!tick.isActive() && !m_manager->isProjectFileWorkRunning(), 60000);
+        lateEnough = !duringOpen;
+        const QString at = QStringLiteral("turn %1").arg(turn);
+        QVERIFY2(!m_manager->isProjectChanged(), qPrintable(at));
+        const QString name = m_manager->projectProperties()->projectname();
+        const int count = m_manager->deviceList()->count();
+        if (meanwhile == "new") {
+            QVERIFY2(g_CurrentProjectFile.isEmpty(), qPrintable(at));
+            QCOMPARE(name, QStringLiteral("New Project"));
+            QCOMPARE(count, 0);
+        } else if (meanwhile == "open") {
+            QCOMPARE(opened.count(), 2);
+            QCOMPARE(opened.at(1).at(0).toBool(), true);
+            QCOMPARE(g_CurrentProjectFile, small);
+            QCOMPARE(name, QStringLiteral("Small"));
+            QCOMPARE(count, 2);
+        } else if (meanwhile == "save") {
+            QCOMPARE(saved.count(), 1);
+            QCOMPARE(count, units);
+            // Renamed only when the project written is the opened one.
+            const QJsonObject file = objectOf(savedPath);
+            const int written =
+                file.value("device_list_info").toObject().value("device_list").toArray().size();
+            const QString writtenName = file.value("project_properties")
+                                            .toObject()
+                                            .value("project_information")
+                                            .toObject()
+                                            .value("project_name")
+                                            .toString();
+            QCOMPARE(writtenName, QStringLiteral("Saved"));
+            if (g_CurrentProjectFile == savedPath) {
+                QCOMPARE(name, QStringLiteral("Saved"));
+                QCOMPARE(written, units);
+            } else {
+                QCOMPARE(g_CurrentProjectFile, large);
+                QCOMPARE(name, QStringLiteral("Large"));
+                QCOMPARE(written, 3);
+            }
+        } else {
+            QCOMPARE(g_CurrentProjectFile, large);
+            QCOMPARE(ProjectWriter::projectDigest(m_manager->convertProjectToJson()), whole);
+        }
+    }
+    QVERIFY(lateEnough);
 }
 
 // Only a plain file is opened: a FIFO, a folder or a device under a project
