@@ -5,7 +5,8 @@ import QtQuick.Window 2.15
 // The RF Scan window: choose receivers, run spectrum scans pass after pass,
 // watch the levels on an overview strip and a zoomable chart, move the
 // threshold, and apply the list of frequencies found or close without it.
-// Hosted by the main window's userScanWindow; the scan itself runs in the
+// Hosted by the main window's userScanWindow, built on its first opening and
+// from then on only shown and hidden; the scan itself runs in the
 // controller, which reports through userScanStarted, userScanItemChanged
 // and userScanItemFinish. The model profile chooser is drawn by
 // FCUserScanModelProfile; the window keeps its names.
@@ -694,7 +695,7 @@ ScanWindowBase {
                         y: 34 * heightScale
                         width: parent.width
                         minimumHandle: minimumHorizontalRecHandle
-                        clamps: userScanWindow.visible
+                        clamps: rootUserScan.visible
                         onMoved: frequencyDisplayMain.calculateChartHorizontalRatio()
                     }
 

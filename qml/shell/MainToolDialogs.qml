@@ -3,9 +3,9 @@ import QtQuick.Window 2.15
 
 // The coordination and tool dialog hosts: frequency plan, inclusions,
 // exclusions, RF scan, TV channels, receiver choice, channel count, cable
-// loss and the timed walk test. The frequency plan, the TV channels, the
-// receiver choice, the channel count, the cable loss and the walk test are
-// built on their first opening.
+// loss and the timed walk test. The frequency plan, the RF scan, the TV
+// channels, the receiver choice, the channel count, the cable loss and the
+// walk test are built on their first opening.
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: toolDialogs
@@ -17,7 +17,7 @@ Item {
     property alias windowExclusion: windowExclusion
     property alias idFCExclusion: idFCExclusion
     property alias userScanWindow: userScanWindow
-    property alias idFCUserScan: idFCUserScan
+    property alias idFCUserScan: userScanContent.item
     property alias windowTVChannelSetting: windowTVChannelSetting
     property alias idFCTVChannelSetting: tvChannelContent.item
     property alias selectRxWindow: selectRxWindow
@@ -166,8 +166,10 @@ Item {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 890 * widthScale
-        // The content fits the window's height to the screen.
-        height: idFCUserScan.windowHeight
+        // The content fits the window's height to the screen; until it is
+        // built, the height it is laid out for.
+        height: userScanContent.item ? userScanContent.item.windowHeight
+                                     : 830 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
         defaultHeight: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
 
         Component.onCompleted: isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
@@ -177,20 +179,42 @@ Item {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idFCUserScan.onClosing()
+                userScanContent.item.onClosing()
             }
         }
 
-        FCUserScan {
-            id: idFCUserScan
-            objectName: "idFCUserScan"
+        HostContent {
+            id: userScanContent
+            host: userScanWindow
             anchors.fill: parent
-            visible: userScanWindow.visible
+            sourceComponent: Component {
+                FCUserScan {
+                    objectName: "idFCUserScan"
+                    anchors.fill: parent
+                    visible: userScanContent.shown
+                }
+            }
+        }
+
+        // Until the window is first opened, the host takes the threshold of
+        // an opened project, which the coordination chart shows too. The
+        // rest the window reads afresh on showing; no scan runs before it
+        // was shown.
+        Connections {
+            target: appController
+            enabled: !userScanContent.built
+            function onRefreshProjectChanged() {
+                settingQML.thresholdValue = appController.getUserScanThreshold()
+                settingQML.thresholdValueReal = appController.getUserScanThreshold()
+            }
         }
 
         Connections {
             target: mfBaseScreen
-            function onMainScreenChanged() { idFCUserScan.updateWindowsSize(false) }
+            function onMainScreenChanged() {
+                if (userScanContent.item)
+                    userScanContent.item.updateWindowsSize(false)
+            }
         }
     }
 

@@ -958,8 +958,8 @@ Window {
     // that keeps nothing up to date while hidden is built inside its window
     // on the first opening (HostContent); the others are built with the
     // main window, since they follow the controller's signals while hidden
-    // (project, scan and mode changes). The walk test, the project
-    // properties, the frequency plan and the TV channels are built on their
+    // (project and mode changes). The walk test, the project properties,
+    // the frequency plan, the RF scan and the TV channels are built on their
     // first opening too: until then their hosts do what the dialogs did
     // outside themselves. A host whose
     // content has a closing step arms isCheckOnClosing on every showing and

@@ -148,6 +148,8 @@ DialogsMain {
               showing: "getCurrentTVChannelSetting" },
             { tag: "frequency plan", host: "frequencyPlanWindow", content: "idFCFrequencyPlan",
               showing: "frequencyPlanRunningListInitial" },
+            { tag: "rf scan", host: "userScanWindow", content: "idFCUserScan",
+              showing: "userScanListRunningReceiverInitial" },
         ]
     }
 
@@ -312,6 +314,21 @@ DialogsMain {
             t.setting().currentTabSelect = 1
             t.obj("waitingAddUnit").visible = true
         }, function () { appController.unitChanged() }, function (t) { t.verify(!t.obj("waitingAddUnit").visible) }))
+        // An opened project's threshold reaches the coordination chart,
+        // which shows the RF scan's threshold too.
+        rows.push({ tag: "rf scan, project opened", host: "userScanWindow", content: "idFCUserScan", prefs: {},
+                    setup: function (t) {
+                        t.setting().thresholdValue = -85
+                        t.setting().thresholdValueReal = -85
+                    },
+                    act: function () {
+                        appController.scan.threshold = -64
+                        appController.refreshProjectChanged()
+                    },
+                    check: function (t) {
+                        t.compare([t.setting().thresholdValue, t.setting().thresholdValueReal], [-64, -64])
+                    },
+                    teardown: function () { appController._resetUserScan() } })
         var table = []
         rows.forEach(function (row) {
             table.push(row)
@@ -368,6 +385,52 @@ DialogsMain {
             if (data.teardown)
                 data.teardown()
         }
+    }
+
+    // Opened for the first time after a project was opened, the RF scan
+    // shows what it shows when it was opened before the project came.
+    function test_rfScanFirstOpeningAfterProject_data() {
+        return [
+            { tag: "never opened", opened: false },
+            { tag: "opened before", opened: true },
+        ]
+    }
+
+    function test_rfScanFirstOpeningAfterProject(data) {
+        try {
+            rfScanFirstOpeningAfterProject(data.opened)
+        } finally {
+            appController._resetUserScan()
+            appController._resetScanWalk()
+        }
+    }
+
+    function rfScanFirstOpeningAfterProject(openedBefore) {
+        var host = obj("userScanWindow")
+        if (openedBefore) {
+            host.visible = true
+            // Unticked by hand in that project; the next one starts ticked.
+            obj("idFCUserScan").checkAll = false
+            host.visible = false
+        }
+        appController.projectDevices = [{ id: 1, deviceID: 7, modelName: "RX-2", bandName: "G5", ipAddress: "127.0.0.7",
+                                           deviceType: "Receiver", matchedStatus: true, selectedRxUserScan: false,
+                                           channelsList: [{ id: 11, rx: "1", channelName: "Lead", frequency: 470.1,
+                                                            selectRxUserScan: true },
+                                                          { id: 12, rx: "2", channelName: "Choir", frequency: 471.3,
+                                                            selectRxUserScan: false }] }]
+        appController.scan.working = [{ id: 1, bandName: "Band A", type: 0, im: false, modelProfile: "",
+                                        checked: false, freqStart: 470125000, freqEnd: -1, freqBandType: true }]
+        appController.scan.threshold = -64
+        appController.refreshProjectChanged()
+        host.visible = true
+        var content = obj("idFCUserScan")
+        verify(content.visible)
+        compare([setting().thresholdValue, setting().thresholdValueReal], [-64, -64])
+        verify(host.isSelectedRxForAFScan, "the project's chosen receiver is seen")
+        compare(obj("userChannelContentLV", content).count, 1)
+        verify(content.checkAll)
+        host.visible = false
     }
 
     // The stored start-up page is announced once, at start: the first
@@ -640,7 +703,7 @@ DialogsMain {
         var refits = [
             { host: "frequencyPlanWindow", content: "idFCFrequencyPlan", fn: "FCFrequencyPlan.updateWindowsSize",
               opened: true },
-            { host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.updateWindowsSize" },
+            { host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.updateWindowsSize", opened: true },
             { host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.updateWindowsSize",
               opened: true },
             { host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.updateWindowsSize", opened: true },
