@@ -41,30 +41,26 @@ Item {
             anchors.fill: parent
             anchors.margins: chooserList.listMargins
             clip: true
-            delegate: Rectangle {
+            delegate: KitMenuEntry {
                 objectName: chooserList.rowName + index
-                readonly property bool highlighted: index === chooserList.currentChoice
+                highlighted: index === chooserList.currentChoice
                 width: lvEntries.width
                 height: 24 * heightScale
-                color: highlighted ? "#D3E0EE" : "transparent"
+                baseColor: highlighted ? "#D3E0EE" : "transparent"
+                hoverColor: baseColor
+                bodyRadius: 0
+                focusPolicy: Qt.NoFocus
                 onHighlightedChanged: adopt()
                 Component.onCompleted: adopt()
                 function adopt() {
                     if (highlighted)
                         chooserList.adopted(modelData)
                 }
-                Text {
-                    x: 10 * widthScale
-                    height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize
-                    color: parent.highlighted ? "#202A32" : baseTextColor
-                    text: modelData[chooserList.textRole]
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: chooserList.picked(index, modelData)
-                }
+                text: modelData[chooserList.textRole]
+                ownLabel: true
+                textColor: highlighted ? "#202A32" : baseTextColor
+                textLeftPadding: 10 * widthScale
+                onClicked: chooserList.picked(index, modelData)
             }
         }
 

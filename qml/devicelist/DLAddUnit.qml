@@ -523,40 +523,33 @@ Rectangle {
     // take no room.
     Component {
         id: libraryRow
-        Rectangle {
+        KitMenuEntry {
             id: row
             readonly property int level: ListView.view ? ListView.view.parent.level : 0
-            readonly property bool highlighted: index === (level === 0 ? recAddUnit.selectingIndexManufacture
+            highlighted: index === (level === 0 ? recAddUnit.selectingIndexManufacture
                                                          : level === 1 ? recAddUnit.selectingIndexModel
                                                                        : recAddUnit.selectingIndexBand)
             objectName: ["manufacturerRow", "modelRow", "bandRow"][level] + index
             width: ListView.view ? ListView.view.width : 0
             height: visible ? 24 * heightScale : 0
             visible: modelData.isInFrequencyRange === true
-            color: highlighted ? "#D3E0EE" : "transparent"
-
-            Text {
-                x: 10 * widthScale
-                height: row.height
-                verticalAlignment: Text.AlignVCenter
-                text: row.level === 0 ? modelData.manufactureName
-                                      : row.level === 1 ? modelData.modelName
-                                                        : (modelData.bandName === "" ? "----" : modelData.bandName)
-                color: row.highlighted ? "#202A32" : baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    row.forceActiveFocus()
-                    if (row.level === 0)
-                        recAddUnit.chooseManufacturer(index)
-                    else if (row.level === 1)
-                        recAddUnit.chooseModel(index)
-                    else
-                        recAddUnit.chooseBand(index)
-                }
+            baseColor: highlighted ? "#D3E0EE" : "transparent"
+            hoverColor: baseColor
+            bodyRadius: 0
+            text: row.level === 0 ? modelData.manufactureName
+                                  : row.level === 1 ? modelData.modelName
+                                                    : (modelData.bandName === "" ? "----" : modelData.bandName)
+            ownLabel: true
+            textColor: row.highlighted ? "#202A32" : baseTextColor
+            textLeftPadding: 10 * widthScale
+            onClicked: {
+                row.forceActiveFocus()
+                if (row.level === 0)
+                    recAddUnit.chooseManufacturer(index)
+                else if (row.level === 1)
+                    recAddUnit.chooseModel(index)
+                else
+                    recAddUnit.chooseBand(index)
             }
         }
     }

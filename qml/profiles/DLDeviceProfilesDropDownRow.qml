@@ -1,32 +1,20 @@
 import QtQuick 2.15
 
 // A choice of a drop-down of the Device Profiles editor: white, "#7da7b2"
-// under the pointer; a click emits chosen().
-Rectangle {
+// under the pointer; a click emits chosen() and leaves the keyboard focus
+// where it was.
+KitMenuEntry {
     id: row
-
-    property string text: ""
 
     signal chosen()
 
     height: baseSmallButtonHeight
-    color: "#ffffff"
-
-    Text {
-        x: 10 * widthScale
-        width: parent.width - x
-        height: parent.height
-        verticalAlignment: Text.AlignVCenter
-        color: "#6d6d6d"
-        font.pixelSize: normalFontSize
-        text: row.text
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        onEntered: row.color = "#7da7b2"
-        onExited: row.color = "#ffffff"
-        onClicked: row.chosen()
-    }
+    baseColor: "#ffffff"
+    hoverColor: "#7da7b2"
+    bodyRadius: 0
+    focusPolicy: Qt.NoFocus
+    ownLabel: true
+    textColor: "#6d6d6d"
+    textLeftPadding: 10 * widthScale
+    onClicked: row.chosen()
 }

@@ -43,38 +43,37 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: libraryList.listMargins
         clip: true
-        delegate: Rectangle {
+        delegate: KitMenuEntry {
             id: libraryRow
             objectName: libraryList.rowName + index
             readonly property bool chosen: index === libraryList.currentChoice
             width: lvEntries.width
             height: 24 * heightScale
-            color: chosen ? "#D3E0EE" : "transparent"
+            baseColor: chosen ? "#D3E0EE" : "transparent"
+            hoverColor: baseColor
+            bodyRadius: 0
+            focusPolicy: Qt.NoFocus
+            hoverEnabled: libraryList.naviText !== ""
             onChosenChanged: if (chosen) libraryList.highlighted(index, libraryRow)
 
             function entry() {
                 return modelData
             }
 
-            Text {
-                objectName: libraryList.rowTextName
-                anchors.fill: parent
-                anchors.leftMargin: 10 * widthScale
-                verticalAlignment: Text.AlignVCenter
-                elide: libraryList.rowElide
-                text: libraryList.emptyText !== "" && modelData[libraryList.textRole] === ""
-                      ? libraryList.emptyText : modelData[libraryList.textRole]
-                color: libraryRow.chosen ? "#202A32" : baseTextColor
-                font.pixelSize: normalFontSize
+            text: libraryList.emptyText !== "" && modelData[libraryList.textRole] === ""
+                  ? libraryList.emptyText : modelData[libraryList.textRole]
+            ownLabel: true
+            textObjectName: libraryList.rowTextName
+            textColor: libraryRow.chosen ? "#202A32" : baseTextColor
+            textLeftPadding: 10 * widthScale
+            textElide: libraryList.rowElide
+            onHoveredChanged: {
+                if (hovered)
+                    settingQML.setNaviWindow(libraryList.naviText)
+                else if (hoverEnabled)
+                    settingQML.setNaviddefault()
             }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: libraryList.naviText !== ""
-                onEntered: if (hoverEnabled) settingQML.setNaviWindow(libraryList.naviText)
-                onExited: if (hoverEnabled) settingQML.setNaviddefault()
-                onClicked: libraryList.picked(index, modelData)
-            }
+            onClicked: libraryList.picked(index, modelData)
         }
     }
 

@@ -73,7 +73,7 @@ Rectangle {
     height: parent ? parent.height : 0
 
     function changeTranslator() {
-        txtMenuComment.text = qsTr("Add Comment")
+        recMenuComment.text = qsTr("Add Comment")
         txtXMarkerUnit.text = qsTr("sec")
     }
 
@@ -775,29 +775,20 @@ Rectangle {
                     height: widthScale * 25
                     width: heightScale * 70
                     background: Rectangle { color: "transparent" }
-                    contentItem: Rectangle {
+                    contentItem: KitMenuEntry {
                         id: recMenuComment
+                        objectName: "maMenuComment"
                         width: menuComment.width
                         height: menuComment.height
-                        color: baseTextColor
-                        radius: 2 * widthScale
-                        Text {
-                            id: txtMenuComment
-                            objectName: "txtMenuComment"
-                            anchors.fill: parent
-                            color: "#4c4e50"
-                            font.pixelSize: normalFontSize
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        MouseArea {
-                            objectName: "maMenuComment"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: recMenuComment.color = "#7da7b2"
-                            onExited: recMenuComment.color = baseTextColor
-                            onClicked: rootFrequencyDispaly.startNote()
-                        }
+                        baseColor: baseTextColor
+                        hoverColor: "#7da7b2"
+                        bodyRadius: 2 * widthScale
+                        focusPolicy: Qt.NoFocus
+                        ownLabel: true
+                        textObjectName: "txtMenuComment"
+                        textColor: "#4c4e50"
+                        textAlignment: Text.AlignHCenter
+                        onClicked: rootFrequencyDispaly.startNote()
                     }
                 }
 

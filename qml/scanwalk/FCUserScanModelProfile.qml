@@ -156,7 +156,7 @@ Popup {
 
     Component {
         id: libraryRow
-        Rectangle {
+        KitMenuEntry {
             id: libraryRowItem
             objectName: "libraryRow"
             readonly property int level: ListView.view.level
@@ -164,11 +164,17 @@ Popup {
                                            : level === 1 ? menuSelectModelProfile.selectingIndexModel
                                                          : menuSelectModelProfile.selectingIndexBand
             readonly property bool selected: index === selecting
-            readonly property string label: level === 0 ? modelData.manufactureName
-                                          : level === 1 ? modelData.modelName : modelData.bandName
             width: ListView.view.width
             height: 24 * heightScale
-            color: selected ? "#D3E0EE" : "transparent"
+            baseColor: selected ? "#D3E0EE" : "transparent"
+            hoverColor: baseColor
+            bodyRadius: 0
+            focusPolicy: Qt.NoFocus
+            text: level === 0 ? modelData.manufactureName
+                              : level === 1 ? modelData.modelName : modelData.bandName
+            ownLabel: true
+            textColor: libraryRowItem.selected ? "#202A32" : baseTextColor
+            textLeftPadding: 10 * widthScale
             // The selected row of a fresh list or index brings its record in.
             function copyRecord() {
                 if (!selected)
@@ -183,29 +189,16 @@ Popup {
                     menuSelectModelProfile.nameBand = modelData.bandName
                 }
             }
-            onColorChanged: copyRecord()
+            onSelectedChanged: copyRecord()
             Component.onCompleted: copyRecord()
-
-            Text {
-                x: 10 * widthScale
-                width: parent.width - x
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: normalFontSize
-                color: libraryRowItem.selected ? "#202A32" : baseTextColor
-                text: libraryRowItem.label
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    if (libraryRowItem.level === 0) {
-                        menuSelectModelProfile.chooseManufacturer(index, modelData)
-                    } else if (libraryRowItem.level === 1) {
-                        menuSelectModelProfile.chooseModel(index, modelData)
-                    } else {
-                        menuSelectModelProfile.selectingIndexBand = index
-                        menuSelectModelProfile.nameBand = modelData.bandName
-                    }
+            onClicked: {
+                if (libraryRowItem.level === 0) {
+                    menuSelectModelProfile.chooseManufacturer(index, modelData)
+                } else if (libraryRowItem.level === 1) {
+                    menuSelectModelProfile.chooseModel(index, modelData)
+                } else {
+                    menuSelectModelProfile.selectingIndexBand = index
+                    menuSelectModelProfile.nameBand = modelData.bandName
                 }
             }
         }

@@ -51,7 +51,7 @@ AddUnitCase {
         verify(item("addUnit").enabled)
         lib.bands["10/1"][0].isInFrequencyRange = true
         verify(row("band", 0).height > 0)
-        compare(String(row("band", 0).color), "#d3e0ee")
+        compare(String(row("band", 0).background.color), "#d3e0ee")
     }
 
     function test_bandClickFillsEmptyCount_data() {

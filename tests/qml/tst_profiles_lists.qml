@@ -80,6 +80,26 @@ Item {
             compare(ed.isserialmode, -1)
         }
 
+        // A row takes no keyboard focus: a name being typed in a detail
+        // field stays in editing while a row of any list is clicked.
+        function test_row_click_leaves_focus_data() {
+            return [
+                { tag: "manufacturer", list: "lvDeviceList", index: 0, field: "txtInModelDetail" },
+                { tag: "model", list: "lvModelList", index: 0, field: "txtInManuDetail" },
+                { tag: "band", list: "lvBandList", index: 1, field: "txtInManuDetail" }
+            ]
+        }
+
+        function test_row_click_leaves_focus(data) {
+            remember(1, 0, 0)
+            open()
+            var editing = find(data.field)
+            editing.forceActiveFocus()
+            verify(editing.activeFocus)
+            click(row(data.list, data.index))
+            verify(editing.activeFocus, data.field + " lost the focus")
+        }
+
         function test_band_click_loads_another_band_only() {
             remember(1, 0, 0)
             open()

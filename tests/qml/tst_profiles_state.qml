@@ -51,7 +51,7 @@ Item {
             compare(field("txtRfModeCombobox"), data.rf)
             compare(field("txtDeviceTypeCombobox"), data.type)
             compare(ed.isserialmode, 1)
-            compare(find("bandRow" + data.band).color.toString(), "#d3e0ee")
+            compare(find("bandRow" + data.band).background.color.toString(), "#d3e0ee")
             verify(!ed.dataChanged)
         }
 

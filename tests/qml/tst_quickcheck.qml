@@ -122,6 +122,29 @@ DialogsMain {
             compare(String(field("checkBoxModelBand").border.color), "#69737c")
     }
 
+    // The footer shows the choosing hint while the pointer is over a row
+    // of any list, and the default hint again once it leaves.
+    function test_row_hover_hint_data() {
+        return [
+            { tag: "manufacturer", list: "lvDeviceList", prefix: "manufactureRow" },
+            { tag: "model", list: "lvModelList", prefix: "modelRow" },
+            { tag: "band", list: "lvBandList", prefix: "bandRow" }
+        ]
+    }
+
+    function test_row_hover_hint(data) {
+        choose(0, 0)
+        var footer = obj("txtFooterHintText1")
+        setting().setNaviddefault()
+        var standard = footer.text
+        var hint = String(setting().naviSelectDeviceAreaEng).trim()
+        verify(hint !== standard)
+        mouseMove(row(data.list, data.prefix, 1), 20, 5)
+        tryCompare(footer, "text", hint)
+        mouseMove(field("txtFreqFrom"), 2, 2)
+        tryCompare(footer, "text", standard)
+    }
+
     function test_band_names_and_choosing_again() {
         choose(0, 0)
         compare(findChild(row("lvBandList", "bandRow", 1), "txtBandName").text, "----")
