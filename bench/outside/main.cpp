@@ -29,7 +29,10 @@
 //              in the file dialog to the first frame with rows; File > Save
 //              until the file on disk is complete. The longest freeze: a
 //              pointer moved over and off the File menu header again and
-//              again, the longest time until the screen answered
+//              again, the longest time until the screen answered; for the
+//              open from the Return until 3 s after the rows show (what the
+//              open sets off after its first rows counts too; that part also
+//              on its own line)
 //
 // The program and the floor run pinned to two cores (taskset; by default the
 // last two this process may use, --cores LIST picks others, --cores all none):
@@ -101,6 +104,8 @@ const QPoint kFileSave(39, 153);
 const QPoint kTitleNeutral(600, 20);
 const QPoint kOnlineTiles(500, 560); // amid the Online Device(s) tiles
 constexpr int kRowColumnX = 40;
+// How long the freeze probe of an open goes on after the rows show.
+constexpr int kOpenSettleMs = 3000;
 
 QString loadAverage()
 {
@@ -614,8 +619,10 @@ qint64 clickUntil(XScreen &screen, const QPoint &point, const std::function<bool
 // The freeze probe: the pointer goes over the File menu header and off it
 // again and again while `busy` holds; each move is answered by the next
 // frame in which the header looks different. The longest answer, or the
-// time a move waited unanswered until the work was over.
-qint64 longestUnanswered(XScreen &screen, Program &program, const std::function<bool()> &busy, int timeoutMs)
+// time a move waited unanswered until the work was over. `answers`, when
+// given, gets each answer's end (from the probe's start) and its time.
+qint64 longestUnanswered(XScreen &screen, Program &program, const std::function<bool()> &busy, int timeoutMs,
+                         QList<QPair<qint64, qint64>> *answers = nullptr)
 {
     qint64 longest = 0;
     bool over = false;
@@ -646,8 +653,11 @@ qint64 longestUnanswered(XScreen &screen, Program &program, const std::function<
         }
         // Unanswered until the work ended: the window did not take the
         // input all that time (the busy box lets hovering through).
-        if (answered || !stillBusy)
+        if (answered || !stillBusy) {
             longest = std::max(longest, clock.elapsed());
+            if (answers)
+                answers->append({total.elapsed(), clock.elapsed()});
+        }
         if (!stillBusy || !busy())
             break;
         sleepMs(20);
@@ -979,14 +989,37 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             sleepMs(200);
             QElapsedTimer clock;
             clock.start();
+            qint64 openMs = -1;
             screen.key(QStringLiteral("Return"));
+            // What the open sets off does not end with the first rows: the
+            // probe goes on until the window has settled, kOpenSettleMs on.
+            QElapsedTimer probing;
+            probing.start();
+            qint64 rowsAt = -1;
+            QList<QPair<qint64, qint64>> answers;
             const qint64 freeze = longestUnanswered(
-                screen, program, [&] { return !program.rowsShown(); }, 120000);
-            until([&] { return screen.grab() && program.rowsShown(); }, 120000, 0);
-            const qint64 openMs = clock.elapsed();
+                screen, program,
+                [&] {
+                    if (rowsAt < 0 && program.rowsShown()) {
+                        rowsAt = probing.elapsed();
+                        openMs = clock.elapsed();
+                    }
+                    return rowsAt < 0 || probing.elapsed() - rowsAt < kOpenSettleMs;
+                },
+                120000 + kOpenSettleMs, &answers);
+            if (rowsAt < 0) {
+                std::fprintf(stderr, "no rows shown after the open\n");
+                return 1;
+            }
+            qint64 afterRows = 0;
+            for (const auto &answer : answers) {
+                if (answer.first > rowsAt)
+                    afterRows = std::max(afterRows, answer.second);
+            }
             const QString tag = QStringLiteral("%1 units: ").arg(size);
             record(tag + QStringLiteral("open until rows show"), openMs, "ms");
             record(tag + QStringLiteral("open longest freeze"), freeze, "ms");
+            record(tag + QStringLiteral("open longest freeze after rows show"), afterRows, "ms");
             sleepMs(2000);
             const ProcessFigures opened = processFigures(program.pid());
             record(tag + QStringLiteral("RSS after open"), opened.rssMb, "MB");
