@@ -126,8 +126,9 @@ Item {
                 menu.close()
                 tryCompare(menu, "visible", false)
             } else {
-                wait(50)
+                // A click opens the menu in its own handling: nothing later.
                 compare(menu.visible, false)
+                compare(menu.opened, false)
             }
         }
 

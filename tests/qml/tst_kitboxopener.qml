@@ -16,6 +16,9 @@ Item {
     property var handled: []
     // A typed reference turns null once its object is destroyed.
     property QtObject watched: null
+    // A box destroyed after the one watched: once it is gone, every destroy
+    // asked before it has run.
+    property QtObject laterBox: null
 
     Component {
         id: boxComponent
@@ -60,6 +63,14 @@ Item {
         function init() {
             finishedSpy.clear()
             root.handled = []
+        }
+
+        // Waits until a destroy asked now has run, and with it every one
+        // asked before (deferred deletes run in the order they were asked).
+        function waitForEarlierDestroys() {
+            root.laterBox = boxComponent.createObject(root)
+            root.laterBox.destroy()
+            tryVerify(function () { return root.laterBox === null }, 5000, "a box destroyed later is gone")
         }
 
         function openBox(via, title, message, onAccepted, onRejected) {
@@ -149,7 +160,7 @@ Item {
             compare(box.visible, true)
             verify(root.confirmBox === box)
             root.watched = box
-            wait(50)
+            waitForEarlierDestroys()
             verify(root.watched !== null, "an unanswered made box is not destroyed")
             opener.finish(box)
             compare(finishedSpy.count, 1)
@@ -175,7 +186,7 @@ Item {
             box.accepted()
             box.rejected()
             root.watched = box
-            wait(50)
+            waitForEarlierDestroys()
             compare(finishedSpy.count, 0)
             compare(box.visible, true)
             verify(root.watched !== null, "a shown wait box is not destroyed")
