@@ -97,10 +97,37 @@ Rectangle {
         kitDropDownMenu.close()
     }
 
-    // A row's keys: Space down on a row that takes the focus, and whether
-    // its release chooses the row (Space went down on it and it kept the
-    // focus since).
-    function entryKeyPressed(entry, event) {
+    // Tab and Shift+Tab while the list is open and its rows take the focus:
+    // the focus goes to the next or previous row by index (from -1: none has
+    // it yet), round from the last row to the first, the row of its own
+    // last; the row is brought into view first, so that rows not yet made
+    // are reached too and the focused row is always the one seen.
+    function focusKeyPressed(from, event) {
+        if (!entriesTakeFocus || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier)))
+            return
+        var backward = event.key === Qt.Key_Backtab || (event.key === Qt.Key_Tab && (event.modifiers & Qt.ShiftModifier))
+        if (!backward && event.key !== Qt.Key_Tab)
+            return
+        event.accepted = true
+        var rows = kitDropDownList.count + (kitDropDownLastEntry.visible ? 1 : 0)
+        if (rows === 0)
+            return
+        var to = from < 0 ? (backward ? rows - 1 : 0) : (from + (backward ? rows - 1 : 1)) % rows
+        if (to === kitDropDownList.count) {
+            kitDropDownLastEntry.forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
+        kitDropDownList.positionViewAtIndex(to, ListView.Contain)
+        var row = kitDropDownList.itemAtIndex(to)
+        if (row)
+            row.forceActiveFocus(backward ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+    }
+
+    // A row's keys: Tab and Shift+Tab (above), Space down on a row that
+    // takes the focus, and whether its release chooses the row (Space went
+    // down on it and it kept the focus since).
+    function entryKeyPressed(entry, event, index) {
+        focusKeyPressed(index, event)
         if (entriesTakeFocus && event.key === Qt.Key_Space) {
             entry.spacePressed = true
             event.accepted = true
@@ -169,6 +196,9 @@ Rectangle {
         background: Item {}
 
         contentItem: Rectangle {
+            // Holds the keys while the list is open and no row has them.
+            focus: kitDropDown.entriesTakeFocus
+            Keys.onPressed: kitDropDown.focusKeyPressed(-1, event)
             implicitWidth: kitDropDown.width
             implicitHeight: kitDropDown.popupHeight
             color: kitDropDown.popupColor
@@ -209,7 +239,7 @@ Rectangle {
                             pick()
                     }
 
-                    Keys.onPressed: kitDropDown.entryKeyPressed(kitDropDownEntry, event)
+                    Keys.onPressed: kitDropDown.entryKeyPressed(kitDropDownEntry, event, index)
                     Keys.onReleased: {
                         if (kitDropDown.entryKeyReleased(kitDropDownEntry, event))
                             pick()
@@ -270,7 +300,7 @@ Rectangle {
                         kitDropDown.lastEntryPicked()
                 }
 
-                Keys.onPressed: kitDropDown.entryKeyPressed(kitDropDownLastEntry, event)
+                Keys.onPressed: kitDropDown.entryKeyPressed(kitDropDownLastEntry, event, kitDropDownList.count)
                 Keys.onReleased: {
                     if (kitDropDown.entryKeyReleased(kitDropDownLastEntry, event))
                         kitDropDown.lastEntryPicked()

@@ -205,6 +205,56 @@ Item {
             tryVerify(function () { return !dropDown.opened }, 5000)
         }
 
+        // A list longer than it shows: Tab and Shift+Tab go along every
+        // entry in order, those not yet made included, round from the last
+        // to the first; the focused row is brought into view, and Space
+        // chooses the row the user sees focused.
+        function test_keysInALongList_data() {
+            var tabs = []
+            for (var t = 0; t < 8; ++t)
+                tabs.push(Qt.Key_Tab)
+            return [
+                { tag: "Shift+Tab to the last entry", keys: [Qt.Key_Backtab], focused: 39 },
+                { tag: "Tab past the rows in view", keys: tabs, focused: 7 },
+                { tag: "Tab from the last entry round to the first", keys: [Qt.Key_Backtab, Qt.Key_Tab],
+                  focused: 0 },
+                { tag: "Shift+Tab back from the rows in view", keys: tabs.concat([Qt.Key_Backtab]), focused: 6 },
+                { tag: "Shift+Tab past the row of its own", last: true, keys: [Qt.Key_Backtab, Qt.Key_Backtab],
+                  focused: 39 },
+                { tag: "Tab from the last entry to the row of its own", last: true,
+                  keys: [Qt.Key_Backtab, Qt.Key_Backtab, Qt.Key_Tab], focused: 40 }
+            ]
+        }
+
+        function test_keysInALongList(data) {
+            var entries = []
+            for (var e = 0; e < 40; ++e)
+                entries.push("Ch" + (e + 1))
+            var dropDown = make({ model: entries, entriesTakeFocus: true, listHeight: 100, entryHeight: 20,
+                                  popupHeight: 100 + (data.last ? 20 : 0), lastEntryText: data.last ? "New" : "",
+                                  lastEntryName: "newRow" })
+            openList(dropDown)
+            row(dropDown, 0)
+            var list = findChild(dropDown, "lvChoices")
+            for (var i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            var focused = root.Window.activeFocusItem
+            if (data.focused === 40) {
+                compare(focused, findChild(dropDown.menu.contentItem, "newRow"))
+            } else {
+                verify(focused !== null)
+                compare(focused.objectName, "choiceRow" + data.focused)
+                var top = focused.y - list.contentY
+                verify(top >= 0 && top + focused.height <= list.height,
+                       "the focused row is in view: " + top + " in " + list.height)
+                keyClick(Qt.Key_Space)
+                compare(pickedSpy.count, 1)
+                compare(pickedSpy.signalArguments[0][0], data.focused)
+            }
+            dropDown.close()
+            tryVerify(function () { return !dropDown.opened }, 5000)
+        }
+
         // A row of its own under the entries: as high as asked, the pop-up
         // taller by it, the entries' look, a click on it emits
         // lastEntryPicked() and not picked(); without its text there is none.
