@@ -5,7 +5,8 @@ import Spectrall.Journey 1.0
 // A walk test against an emulated receiver that reports its own samples:
 // each run locks the chosen receiver and records what it reports into the
 // run just started (its chart and its row in the list), Stop stores it, the
-// results go out to a file and come back, and Print writes a PDF.
+// results go out to a file and come back, Print writes a PDF, and a note
+// is put on the chart and edited there.
 LinkingJourney {
     name: "Walk"
 
@@ -105,6 +106,50 @@ LinkingJourney {
                 found = true
         }
         verify(found, "the imported copy holds the same samples")
+    }
+
+    // A note on the chart: a right click offers Add Comment there, the
+    // note typed shows where the user clicked, and a right click on the
+    // same place offers it again to edit, with its text.
+    function test_d_a_note_on_the_chart() {
+        var area = item("commentClickArea")
+        var noteShown = function (text) {
+            return findAll("txtmenuCommentItem").filter(function (t) {
+                return isShown(t) && String(t.text) === text
+            })
+        }
+        compare(noteShown("Gate 3").length, 0, "no note yet")
+        // The middle of the part of the chart in view.
+        var view = item("flkCommentClickArea")
+        var at = area.mapFromItem(view, view.width / 2, view.height / 2)
+        rightClick(area, at.x, at.y)
+        var entry = waitForName("maMenuComment")
+        compare(find("txtMenuComment", entry).text, "Add Comment")
+        click(entry)
+        var editor = waitForName("txtMenuCommentEdit")
+        compare(String(editor.text), "", "a new note starts empty")
+        typeInto(editor, "Gate 3")
+        pressKey(Qt.Key_Return)
+        waitFor(function () { return noteShown("Gate 3").length === 1 }, "the note shows on the chart")
+        verify(!isShown(entry), "the menu has closed")
+        // Near where the user clicked (a note sits a little off the very edges).
+        var note = noteShown("Gate 3")[0].parent.parent
+        var centre = note.mapToItem(area, note.width / 2, note.height / 2)
+        verify(Math.abs(centre.x - at.x) < 10 && Math.abs(centre.y - at.y) < 10,
+               "the note at the click: " + centre.x + "," + centre.y + " for " + at.x + "," + at.y)
+
+        rightClick(area, at.x, at.y)
+        click(waitForName("maMenuComment"))
+        editor = waitForName("txtMenuCommentEdit")
+        compare(String(editor.text), "Gate 3", "the note's own text to edit")
+        focusOn(editor)
+        pressKey(Qt.Key_End)
+        var more = " left"
+        for (var i = 0; i < more.length; ++i)
+            keyClick(more.charAt(i))
+        pressKey(Qt.Key_Return)
+        waitFor(function () { return noteShown("Gate 3 left").length === 1 }, "the note edited")
+        compare(noteShown("Gate 3").length, 0, "one note, edited in place")
     }
 
     function test_c_print() {
