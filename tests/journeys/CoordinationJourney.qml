@@ -94,9 +94,14 @@ LinkingJourney {
         return row
     }
 
-    // Answers the question box on screen with OK or Cancel.
+    // Answers the question box on screen with OK or Cancel once the box has
+    // come up in front with the keyboard, as a user sees it before pressing
+    // a button. A box answered before its window took the activation takes
+    // it afterwards, hidden, and holds the keys typed next.
     function answerBox(accept) {
-        clickName(accept ? "btnOK" : "btnCancel")
+        var button = waitForName(accept ? "btnOK" : "btnCancel")
+        tryVerify(function () { return program.hasKeyFocus(button) }, waitTimeout, "the box is in front")
+        click(button)
     }
 
     function closePlan(plan, keep) {
