@@ -8,8 +8,9 @@
 // add to the name chosen last time), and hiding a dialog also closes the
 // file-name completer's pop-up, which would otherwise stay over the next
 // window and take its clicks. Its dates are written in the program's
-// locale (FileDialogDateModel). Installed as an event filter on the
-// application object.
+// locale (FileDialogDateModel). A hidden dialog watches no folder; the
+// next showing reads the folder shown again. Installed as an event filter
+// on the application object.
 class FileDialogHygiene : public QObject
 {
     Q_OBJECT

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 // The widget file dialogs behind the QML file dialogs, shown again and again
@@ -23,9 +25,12 @@ private slots:
     void completerClosesWithDialog();
     void datesInProgramLocale_data();
     void datesInProgramLocale();
+    void hiddenDialogLeavesFoldersAlone_data();
+    void hiddenDialogLeavesFoldersAlone();
 
 private:
     static QLineEdit *nameField(QFileDialog &dialog);
+    static QStringList shownNames(QFileDialog &dialog);
 
     FileDialogHygiene m_hygiene;
     QTemporaryDir m_folder;
@@ -149,6 +154,82 @@ void TestFileDialogHygiene::datesInProgramLocale()
     QLocale::setDefault(before);
     QCOMPARE(shown, expected);
     QCOMPARE(name, QStringLiteral("foyer.splproj"));
+}
+
+QStringList TestFileDialogHygiene::shownNames(QFileDialog &dialog)
+{
+    QStringList names;
+    auto *view = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!view || !view->model())
+        return names;
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row)
+        names << view->model()->index(row, 0, root).data().toString();
+    return names;
+}
+
+void TestFileDialogHygiene::hiddenDialogLeavesFoldersAlone_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("file added to the folder shown") << QString() << true;
+    QTest::newRow("file removed from the folder shown") << QString() << false;
+    QTest::newRow("file added to a folder the name completion read") << QStringLiteral("tour") << true;
+}
+
+// A hidden dialog re-reads no folder when files come and go there (each
+// re-reading is the main thread's work on every entry of the folder), yet
+// shows the folder as it is at its next opening, with its history as the
+// user left it; a folder read for the completion is as fresh when visited.
+void TestFileDialogHygiene::hiddenDialogLeavesFoldersAlone()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, created);
+    QTemporaryDir shown;
+    QVERIFY(shown.isValid());
+    QVERIFY(QDir(shown.path()).mkdir(QStringLiteral("tour")));
+    const QString where = folder.isEmpty() ? shown.path() : shown.filePath(folder);
+    const QString changed = where + QStringLiteral("/encore.splproj");
+    if (!created)
+        QVERIFY(QFile(changed).open(QIODevice::WriteOnly));
+    QFileDialog dialog(nullptr, QStringLiteral("Choose"), shown.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto *files = dialog.findChild<QFileSystemModel *>();
+    QVERIFY(files);
+    auto *back = dialog.findChild<QToolButton *>(QStringLiteral("backButton"));
+    QVERIFY(back);
+    const auto listedIn = [&](const QString &path) {
+        const QModelIndex at = files->index(path);
+        return at.isValid() && !files->canFetchMore(at) && files->rowCount(at) > 0;
+    };
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(shownNames(dialog).contains(QStringLiteral("tour")), 10000);
+    if (!folder.isEmpty()) {
+        // As typing "tour/" into the name field has the completion read it.
+        QVERIFY(QFile(shown.filePath(QStringLiteral("tour/curtain.splproj"))).open(QIODevice::WriteOnly));
+        files->fetchMore(files->index(where));
+        QTRY_VERIFY_WITH_TIMEOUT(listedIn(where), 10000);
+    }
+    const bool backBefore = back->isEnabled();
+    dialog.hide();
+
+    QSignalSpy inserted(files, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(files, &QAbstractItemModel::rowsRemoved);
+    if (created)
+        QVERIFY(QFile(changed).open(QIODevice::WriteOnly));
+    else
+        QVERIFY(QFile::remove(changed));
+    QTest::qWait(1500);
+    QCOMPARE(inserted.count() + removed.count(), 0);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (!folder.isEmpty())
+        dialog.setDirectory(where);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(dialog).contains(QStringLiteral("encore.splproj")), created, 10000);
+    if (folder.isEmpty())
+        QCOMPARE(back->isEnabled(), backBefore);
 }
 
 QTEST_MAIN(TestFileDialogHygiene)
