@@ -214,13 +214,31 @@ void TestFileDialogHygiene::hiddenDialogLeavesFoldersAlone()
     const bool backBefore = back->isEnabled();
     dialog.hide();
 
+    // A watching model of the same folder shows when the change has been
+    // seen: by then a dialog still watching would have taken it in too.
+    QFileSystemModel witness;
+    QSignalSpy witnessLoaded(&witness, &QFileSystemModel::directoryLoaded);
+    const QModelIndex witnessed = witness.setRootPath(where);
+    QTRY_VERIFY_WITH_TIMEOUT(witnessLoaded.count() > 0, 10000);
+    const auto witnessLists = [&] {
+        for (int row = 0; row < witness.rowCount(witnessed); ++row) {
+            if (witness.fileName(witness.index(row, 0, witnessed)) == QLatin1String("encore.splproj"))
+                return true;
+        }
+        return false;
+    };
+    QCOMPARE(witnessLists(), !created);
+
     QSignalSpy inserted(files, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(files, &QAbstractItemModel::rowsRemoved);
     if (created)
         QVERIFY(QFile(changed).open(QIODevice::WriteOnly));
     else
         QVERIFY(QFile::remove(changed));
-    QTest::qWait(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(witnessLists(), created, 10000);
+    // The dialog's model hears of a change on the same path; what it was
+    // sent by now is delivered.
+    QCoreApplication::processEvents();
     QCOMPARE(inserted.count() + removed.count(), 0);
 
     dialog.show();
