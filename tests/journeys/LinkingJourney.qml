@@ -55,9 +55,17 @@ JourneyCase {
         return null
     }
 
-    // Whether the unit's row shows it offline: its model and band in grey.
+    // Whether the unit's row is made and shows it offline: its model and
+    // band in grey; isNotGrey, made and shown online. Without the row both
+    // are false.
     function isGrey(unit) {
-        return String(find("textItemColumnModelBand", unitRow(unit)).color) === "#969696"
+        var row = unitRow(unit)
+        return row !== null && String(find("textItemColumnModelBand", row).color) === "#969696"
+    }
+
+    function isNotGrey(unit) {
+        var row = unitRow(unit)
+        return row !== null && String(find("textItemColumnModelBand", row).color) !== "#969696"
     }
 
     function showTab(title) {
@@ -142,6 +150,19 @@ JourneyCase {
         return adding
     }
 
+    // A part of the unit's Device List row, once the row is made and shown.
+    // The rows of a rebuilt list come over several frames; without the row a
+    // search by name would find the first unit's part instead.
+    function unitRowPart(objectName, unit, timeout) {
+        var part = null
+        waitFor(function () {
+            var row = unitRow(unit)
+            part = row !== null ? find(objectName, row, true) : null
+            return part !== null
+        }, objectName + " in the row of " + unit, timeout || 60000)
+        return part
+    }
+
     function waitForUnitRow(unit) {
         var row = null
         waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 60000)
@@ -155,7 +176,7 @@ JourneyCase {
     // Chooses the unit's row and opens its Device Settings; returns the
     // first channel's name field once the dialog stands still.
     function openDeviceSettings(unit) {
-        click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
+        click(unitRowPart("recItemColumnStatusIcon", unit), 2, 2)
         chooseMenu("System", "Device Settings")
         var field = waitForName("txtInChannelNameS", null, 60000)
         waitForStill(field, "Device Settings")
@@ -207,7 +228,7 @@ JourneyCase {
     // send its levels (what the Monitor shows and alerts come from).
     function addUnitSendingLevels(model, options) {
         var unit = addLinkedUnit(model, options)
-        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        rightClick(unitRowPart("imgItemMatchedStatus", unit))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
         clickName("maRefresh")

@@ -36,7 +36,7 @@ LinkingJourney {
     function linkKeepingSoftware(unit) {
         addByDrop(unit)
         waitFor(function () { return emulator.count(unit, "gilog") > 0 }, "details read: " + unit, 20000)
-        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        rightClick(unitRowPart("imgItemMatchedStatus", unit))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isUnitLinked(unit) }, "unlinked: " + unit)
         clickName("maRefresh")

@@ -242,7 +242,7 @@ LinkingJourney {
     function test_k_japanese_device_settings() {
         clickText("デバイスリスト")
         var unit = emulator.units[0]
-        click(waitForName("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
+        click(unitRowPart("recItemColumnStatusIcon", unit), 2, 2)
         chooseMenu("システム", "デバイス設定")
         var field = waitForName("txtInChannelNameS", null, 60000)
         var window = program.windowOf(field)

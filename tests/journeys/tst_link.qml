@@ -19,7 +19,7 @@ LinkingJourney {
     function unlink(unit) {
         // The row is rebuilt while the unit's details come in after a link.
         waitForUnitAnswers(unit)
-        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        rightClick(unitRowPart("imgItemMatchedStatus", unit))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
     }
@@ -45,7 +45,7 @@ LinkingJourney {
     // Opens Device Settings for the unit and closes it without a change: the
     // dialog marks the groups the unit's table does not hold with "--".
     function openAndCloseDeviceSettings(unit) {
-        click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
+        click(unitRowPart("recItemColumnStatusIcon", unit), 2, 2)
         chooseMenu("System", "Device Settings")
         clickName("closeBtn", null, 60000)
         waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
@@ -202,7 +202,7 @@ LinkingJourney {
         waitForUnitAnswers(charger, 60000)
         openAndCloseDeviceSettings(lark)
         for (var round = 1; round <= 2; ++round) {
-            click(find("recItemColumnStatusIcon", unitRow(charger)), 2, 2)
+            click(unitRowPart("recItemColumnStatusIcon", charger), 2, 2)
             chooseMenu("System", "Device Settings")
             var chargerSettings = waitForName("dlSettingForChargerDev", null, 60000)
             click(find("imgDeviceSettingCloseButton", chargerSettings))

@@ -250,15 +250,15 @@ LinkingJourney {
     function test_g_unit_tag_keeps_the_row_order(data) {
         var before = shownOrder(unitRow)
         var unit = units[Number(before.split(" ")[data.row])]
-        clickStill(find("maIconAdd", unitRow(unit)), "the unit's add-tag button")
+        clickStill(unitRowPart("maIconAdd", unit), "the unit's add-tag button")
         clickStill(waitForName("maAddTagLine"), "the unit's tag menu")
         waitFor(function () { return findText("Stage", unitRow(unit)) !== null }, "tag shown on the unit")
         wait(500)
         compare(shownOrder(unitRow), before, "after the tag was added")
-        var chip = find("maUnitTag", unitRow(unit))
+        var chip = unitRowPart("maUnitTag", unit)
         waitForStill(chip, "the unit's tag")
         mouseMove(chip, chip.width / 2, chip.height / 2)
-        clickStill(find("maRemoveUnitTag", unitRow(unit)), "the unit tag's remove button")
+        clickStill(unitRowPart("maRemoveUnitTag", unit), "the unit tag's remove button")
         waitFor(function () { return findText("Stage", unitRow(unit)) === null }, "tag gone from the unit")
         wait(500)
         compare(shownOrder(unitRow), before, "after the tag was removed")

@@ -114,15 +114,15 @@ LinkingJourney {
         compare(settledOrder(), data.order, "the order after a channel tag was removed")
 
         // A tag on the unit itself, then taken off.
-        clickStill(find("maIconAdd", unitRow(unit)), "the unit's add-tag button")
+        clickStill(unitRowPart("maIconAdd", unit), "the unit's add-tag button")
         clickStill(waitForName("maAddTagLine"), "the unit's tag menu")
         waitFor(function () { return findText("Stage", unitRow(unit)) !== null }, "tag shown on the unit")
         compare(settledOrder(), data.order, "the order after a unit tag was added")
         compare(arrowOf(data.header), arrow, "the arrow after a unit tag was added")
-        chip = find("maUnitTag", unitRow(unit))
+        chip = unitRowPart("maUnitTag", unit)
         waitForStill(chip, "the unit's tag")
         mouseMove(chip, chip.width / 2, chip.height / 2)
-        clickStill(find("maRemoveUnitTag", unitRow(unit)), "the unit tag's remove button")
+        clickStill(unitRowPart("maRemoveUnitTag", unit), "the unit tag's remove button")
         waitFor(function () { return findText("Stage", unitRow(unit)) === null }, "tag gone from the unit")
         compare(settledOrder(), data.order, "the order after a unit tag was removed")
         compare(arrowOf(data.header), arrow, "the arrow after the tags")

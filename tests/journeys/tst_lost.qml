@@ -40,7 +40,7 @@ LinkingJourney {
         addByDrop(unit)
         // The row is rebuilt while the unit's details come in after a link.
         waitForUnitAnswers(unit)
-        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        rightClick(unitRowPart("imgItemMatchedStatus", unit))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isUnitLinked(unit) }, "unlinked: " + unit)
         // The user asks Unsynced Devices to look again.
@@ -103,7 +103,7 @@ LinkingJourney {
             verify(emulator.restart(units[i]), "switched on: " + units[i])
         for (var d = 0; d < units.length; ++d) {
             var unit = units[d]
-            waitFor(function () { return !isGrey(unit) }, "online in the Device List: " + unit, offlineWithin)
+            waitFor(function () { return isNotGrey(unit) }, "online in the Device List: " + unit, offlineWithin)
         }
         showTab("Monitor")
         for (var u = 0; u < units.length; ++u) {

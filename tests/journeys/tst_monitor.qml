@@ -38,7 +38,7 @@ LinkingJourney {
         addByDrop(unit)
         // The row is rebuilt while the unit's details come in after a link.
         waitForUnitAnswers(unit)
-        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        rightClick(unitRowPart("imgItemMatchedStatus", unit))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isUnitLinked(unit) }, "unlinked: " + unit)
         // The user asks Unsynced Devices to look again.
@@ -58,7 +58,8 @@ LinkingJourney {
 
     // The label cell of the charger's first bay in the Device List.
     function labelCell(unit) {
-        return find("itemColumnLabelName", unitRow(unit), true)
+        var row = unitRow(unit)
+        return row !== null ? find("itemColumnLabelName", row, true) : null
     }
 
     // ---- The journey ----
@@ -129,12 +130,12 @@ LinkingJourney {
     function test_d_charger_label_from_device_settings_reads_the_same_everywhere() {
         showTab("Device List")
         // The user folds the charger's bays away and opens them again.
-        click(find("imgItemToggleControl", unitRow(charger)))
+        click(unitRowPart("imgItemToggleControl", charger))
         waitFor(function () { return labelCell(charger) === null }, "bays folded away")
-        click(find("imgItemToggleControl", unitRow(charger)))
+        click(unitRowPart("imgItemToggleControl", charger))
         waitFor(function () { return labelCell(charger) !== null }, "bays shown")
         var before = emulator.count(charger, "snmlb")
-        rightClick(find("textItemColumnModelBand", unitRow(charger)))
+        rightClick(unitRowPart("textItemColumnModelBand", charger))
         clickName("btnDeviceSettingPopup")
         var dialog = waitForName("dlSettingForChargerDev")
         typeInto(waitForName("txtChargerLabelName", dialog), "BAY2", true)
@@ -152,7 +153,7 @@ LinkingJourney {
         showTab("Device List")
         emulator.setAnswer(charger, "gnmlb", "", ["\"STAGE\""])
         compare(emulator.chargerLabel(charger), "STAGE")
-        rightClick(find("imgItemMatchedStatus", unitRow(charger)))
+        rightClick(unitRowPart("imgItemMatchedStatus", charger))
         clickText("Unlink")
         waitFor(function () { return unitRow(charger) !== null && !isUnitLinked(charger) }, "unlinked: " + charger)
         chooseMenu("Window", "Unsynced Devices")

@@ -39,7 +39,7 @@ LinkingJourney {
         if (!program.running)
             startProgram()
         var unit = addLinkedUnit("KLV-Q7740")
-        waitFor(function () { return !isGrey(unit) }, "online")
+        waitFor(function () { return isNotGrey(unit) }, "online")
         clickText("Monitor")
         var offBefore = logLines("Power off")
         var onBefore = logLines("Power on")
@@ -59,7 +59,7 @@ LinkingJourney {
 
         // It answers again: online, once.
         data.mend(unit)
-        waitFor(function () { return !isGrey(unit) }, "online again", offlineWithin)
+        waitFor(function () { return isNotGrey(unit) }, "online again", offlineWithin)
         clickText("Monitor")
         waitFor(function () { return logLines("Power on") === onBefore + 1 }, "one \"Power on\" in the log")
         compare(logLines("Power off"), offBefore + 1)
@@ -84,7 +84,7 @@ LinkingJourney {
     function test_b_levels_come_back_after_a_power_cycle(data) {
         restartProgram()
         var unit = addLinkedUnit("KLV-Q7740")
-        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        rightClick(unitRowPart("imgItemMatchedStatus", unit))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked")
         clickName("maRefresh")

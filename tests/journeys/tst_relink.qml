@@ -148,7 +148,7 @@ LinkingJourney {
     }
 
     function unlink(unit) {
-        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        rightClick(unitRowPart("imgItemMatchedStatus", unit))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
     }

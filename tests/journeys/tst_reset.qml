@@ -33,19 +33,19 @@ LinkingJourney {
         startProgram()
         var unit = startUnit("KLV-Q7740")
         addByDrop(unit)
-        waitFor(function () { return !isGrey(unit) }, "shown online: " + unit)
+        waitFor(function () { return isNotGrey(unit) }, "shown online: " + unit)
         waitForUnitAnswers(unit) // the row is rebuilt while the unit's details come in
 
         emulator.clearReceived(unit)
         emulator.resetOnWord(unit, "sprch", 1)
-        typeInto(find("itemColumnChannelName", unitRow(unit), true), "VOCAL1", true)
+        typeInto(unitRowPart("itemColumnChannelName", unit), "VOCAL1", true)
         pressKey(Qt.Key_Return)
         answerMessage("OK", "Do you want to update this?")
         waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "renamed on the unit")
         compare(emulator.count(unit, "sprch"), 2) // reset once, then answered
-        waitFor(function () { return !isGrey(unit) }, "shown online again: " + unit)
+        waitFor(function () { return isNotGrey(unit) }, "shown online again: " + unit)
         waitForUnitAnswers(unit)
-        verify(!isGrey(unit), "stays online: " + unit)
+        verify(isNotGrey(unit), "stays online: " + unit)
         verify(findText("Update failed") === null, "no failure box")
     }
 }

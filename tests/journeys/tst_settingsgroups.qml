@@ -282,7 +282,7 @@ LinkingJourney {
         compare(emulator.answer(unit, "gprgr", "1"), before, "the unit's table as it was")
         compare(shownGroupCells(1, 3), shown, "the dialog keeps the table read")
         if (data.silent)
-            waitFor(function () { return !isGrey(unit) }, "the unit answers again", 60000)
+            waitFor(function () { return isNotGrey(unit) }, "the unit answers again", 60000)
         waitForUnitAnswers(unit)
         waitFor(function () { return apply.enabled }, "Apply offered again")
 
@@ -329,7 +329,7 @@ LinkingJourney {
         verify(applyButton().enabled, "Apply still offered")
 
         emulator.switchOn(unit)
-        waitFor(function () { return !isGrey(unit) }, "shown online", 60000)
+        waitFor(function () { return isNotGrey(unit) }, "shown online", 60000)
         waitForUnitAnswers(unit)
         click(applyButton())
         waitFor(function () { return emulator.channelName(unit, 1) === "DRUMS1" }, "the unit holds the name", 60000)

@@ -478,7 +478,7 @@ CoordinationJourney {
     // Gives the unit a tag through its row's add-tag menu, scrolling the
     // menu until the tag's line is in view.
     function tagUnit(unit, tag) {
-        click(find("maIconAdd", unitRow(unit)))
+        click(unitRowPart("maIconAdd", unit))
         var list = waitForName("lvTagListPopup")
         waitForStill(list, "the tag menu")
         var line = null
@@ -633,8 +633,8 @@ CoordinationJourney {
             // A row rebuilt under the pointer (a unit back from a reboot is
             // read again) loses the click: the user clicks once more.
             for (var attempt = 0; attempt < 3; ++attempt) {
-                waitForStill(unitRow(unit), "the unit's row")
-                rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+                waitForStill(waitForUnitRow(unit), "the unit's row")
+                rightClick(unitRowPart("imgItemMatchedStatus", unit))
                 if (cameTrue(function () { return findText("Unlink") !== null }, 5000))
                     break
                 pressKey(Qt.Key_Escape)
@@ -664,7 +664,7 @@ CoordinationJourney {
                 return "skipped"
             showDeviceList()
             waitForUnitAnswers(unit)
-            click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
+            click(unitRowPart("recItemColumnStatusIcon", unit), 2, 2)
             chooseMenu("System", "Device Settings")
             if (isCharger(unit)) {
                 var chargerSettings = waitForName("dlSettingForChargerDev", null, backWithin)
@@ -779,8 +779,8 @@ CoordinationJourney {
                 return "skipped"
             showDeviceList()
             waitForUnitAnswers(unit)
-            waitForStill(unitRow(unit), "the unit's row")
-            deleteUnitRow(unitRow(unit))
+            waitForStill(waitForUnitRow(unit), "the unit's row")
+            deleteUnitRow(waitForUnitRow(unit))
             waitFor(function () { return unitRow(unit) === null }, "deleted from the Device List: " + unit)
             emulator.stop(unit)
             model.units.splice(model.units.indexOf(unit), 1)
