@@ -241,8 +241,9 @@ public:
     static constexpr int ProjectOpenSliceMs = 30;
     // The same for taking the project whole on this thread (the opened one
     // as the unchanged one, the project for a change check): a turn of it
-    // follows the screens' own turns.
-    static constexpr int UnchangedSnapshotSliceMs = 15;
+    // follows the screens' own turns, and after an open it shares the
+    // window's frames with the making of the opened project's rows.
+    static constexpr int UnchangedSnapshotSliceMs = 5;
     // Whether the project differs from what it was when it was last made new,
     // opened or saved (its file contents, the saving date and time aside).
     // Waits for a save still being written.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "KitEditFocus.js" as EditFocus
 
 // The Device List tab: the project's units by category, with their column
@@ -443,7 +444,10 @@ Rectangle {
     }
 
     // Rows that come into view are made a slice of time at a time.
-    DLDeviceListRowSlicing { id: rowSlicing }
+    DLDeviceListRowSlicing {
+        id: rowSlicing
+        window: recContent.Window.window
+    }
     property alias rowBuildSliceMs: rowSlicing.rowBuildSliceMs
     property alias rowBuildTurn: rowSlicing.rowBuildTurn
     property alias rowBuildRound: rowSlicing.rowBuildRound

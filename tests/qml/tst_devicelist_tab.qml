@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
@@ -98,7 +99,7 @@ DeviceListTestCase {
         compare(rowOf(60), null)
         var heightBefore = delegateOf(60).height
         flk.contentY = flk.contentHeight - flk.height
-        waitForRendering(tab)
+        settleRows()
         verify(rowOf(60) !== null)
         compare(rowOf(1), null)
         compare(delegateOf(60).height, heightBefore)
@@ -125,7 +126,7 @@ DeviceListTestCase {
             verify(shell(ids[i]).y > shell(ids[i - 1]).y, "row " + ids[i] + " after row " + ids[i - 1])
         var flk = findIn(tab, "flkdeviceList")
         flk.contentY = flk.contentHeight - flk.height
-        waitForRendering(tab)
+        settleRows()
         verify(rowOf(300) !== null)
         compare(rowOf(1), null)
     }
@@ -133,7 +134,9 @@ DeviceListTestCase {
     // Rows that come into view together are made over several turns once a
     // turn has spent rowBuildSliceMs on them: with no time allowed, one row
     // in the turn of the reload, the others in the turns after, until every
-    // row in view stands as with time enough.
+    // row in view stands as with time enough. The rows held back wait for
+    // the window's next frame: what a turn made is painted, and input
+    // answered, before the next rows are made.
     function test_rowsInViewMadeOverTurns() {
         function built() {
             var count = 0
@@ -145,13 +148,20 @@ DeviceListTestCase {
         var inView = built()
         verify(inView > 2, inView + " rows in view")
         tab.rowBuildSliceMs = 0
+        var builtAtFrames = []
+        function onFrame() { builtAtFrames.push(built()) }
+        var window = tab.Window.window
+        window.afterAnimating.connect(onFrame)
         setCategories(manyUnits(40))
         tab.loadCategoryModel(false, false)
         compare(built(), 1, "rows made in the turn of the reload")
         verify(tab.rowsHeldBack())
         tryVerify(function () { return built() === inView }, 10000, "every row in view follows")
+        window.afterAnimating.disconnect(onFrame)
         verify(!tab.rowsHeldBack())
         compare(rowOf(40), null)
+        verify(builtAtFrames.length > 0)
+        compare(builtAtFrames[0], 1, "rows made before the first frame after the reload")
     }
 
     // A reload builds the content of the rows it shows and of no other: a

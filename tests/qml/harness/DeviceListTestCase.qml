@@ -59,10 +59,12 @@ SpectrallTestCase {
     function findIn(root, name) { return findRequired(root, name) }
 
     // After a reload or a scroll: the frame drawn and every row in view
-    // made (rows beyond a turn's share are made in the turns after).
+    // made (rows beyond a turn's share are made after the next frame), the
+    // turn that made the last of them over.
     function settleRows() {
         waitForRendering(tab)
-        tryVerify(function () { return !tab.rowsHeldBack() }, waitTimeout, "the rows in view are made")
+        tryVerify(function () { return !tab.rowsHeldBack() && !tab.rowBuildTurn.open }, waitTimeout,
+                  "the rows in view are made")
     }
 
     // The pop-up menu that the Loader loaderName below root made on a click,
