@@ -50,6 +50,10 @@ bool KtDeviceFinder::start()
     connect(m_worker, &KtDeviceFinderWorker::deviceRemoved, this, &KtDeviceFinder::deviceRemoved);
     connect(m_worker, &KtDeviceFinderWorker::errorOccurred, this, &KtDeviceFinder::onWorkerError);
     connect(m_thread, &QThread::started, m_worker, &KtDeviceFinderWorker::startWork);
+    // Events already queued on the discovery thread (a search copy's timer)
+    // may still run after the shutdown: its whole work is handed over at its
+    // end.
+    ThreadHandOff::releaseAtEnd(m_thread);
     m_thread->start();
     return true;
 }
@@ -79,6 +83,7 @@ void KtDeviceFinder::stop()
             return;
         }
         ThreadHandOff::acquire(worker);
+        ThreadHandOff::waited(thread);
     }
     delete m_worker;
     m_worker = nullptr;
