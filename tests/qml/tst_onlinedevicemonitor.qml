@@ -538,7 +538,8 @@ SpectrallTestCase {
             return { simple: r.isSimple, pin: c.pinStatus, groupPin: groupItem(9).groupPinStatus,
                      popup: c.popupStatus, popupShown: popup !== null && popup.visible, ip: groupItem(9).isShowIp,
                      z: groupItem(9).z, selection: view.groupIDArray, rxPin: r.pinStatus, led: r.ledStatus,
-                     txInfo: r.txInfoVisible, battery: child(r, "rectBatteryStatus").visible }
+                     txInfo: r.txInfoVisible, battery: child(r, "rectBatteryStatus").visible,
+                     batteryPicture: source(child(r, "imgBatteryStatus")) }
         }
         var before = shown()
 
