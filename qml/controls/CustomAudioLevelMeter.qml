@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "LevelMeterPictures.js" as Pictures
+import "PeakHold.js" as PeakHold
 
 // One level shown as an upright strip of segments: the strip is one of a set
 // of pre-drawn pictures, one per level step (RF strips of either series, AF
@@ -91,42 +92,14 @@ Rectangle {
 
     // Runs the timers' work due up to `now`, in their order, on the numbers.
     function _catchUp(now) {
-        var s = peakHold
-        var step = down_lever_inteval_timer_k
-        for (;;) {
-            var holdDue = s.holdEndsAt >= 0 && s.holdEndsAt <= now
-            var fallDue = s.nextFallAt >= 0 && s.nextFallAt <= now
-            if (!holdDue && !fallDue)
-                return
-            if (holdDue && (!fallDue || s.holdEndsAt <= s.nextFallAt)) {
-                if (s.nextFallAt < 0)
-                    s.nextFallAt = s.holdEndsAt + step
-                s.holdEndsAt = -1
-            } else if (s.peak === 0 || s.level === -1) {
-                // The fall waits while the level stays: it ticks on idle.
-                s.nextFallAt += (Math.floor((now - s.nextFallAt) / step) + 1) * step
-            } else {
-                if (s.peak > maximumValue)
-                    s.peak = maximumValue
-                s.peak = s.peak - 1
-                if (s.peak <= s.level || s.peak === minimumValue - 1)
-                    s.nextFallAt = -1
-                else
-                    s.nextFallAt += step
-            }
-        }
+        PeakHold.catchUp(peakHold, now, down_lever_inteval_timer_k, minimumValue, maximumValue)
     }
 
     // A level that came while hidden: the peak rises to it, or its hold
     // starts when the level is below it and no hold is running.
     function holdHidden(now) {
-        var s = peakHold
-        _catchUp(now)
-        s.level = currentValue
-        if (s.peak < currentValue)
-            s.peak = currentValue
-        if (s.peak > currentValue && s.holdEndsAt < 0)
-            s.holdEndsAt = now + start_peak_hold_timer_k
+        PeakHold.take(peakHold, now, currentValue, start_peak_hold_timer_k, down_lever_inteval_timer_k, minimumValue,
+                      maximumValue)
     }
 
     // The meter hides: its timers stop and their times are kept.

@@ -8,6 +8,8 @@ import QtQuick 2.15
 MonitorChannelPanelBase {
     id: recMonitorHorizontal
 
+    afMeters: [recAudioLevelBar, recSimpleAFValue]
+
     audioMute: 1
     micLine: 1
 

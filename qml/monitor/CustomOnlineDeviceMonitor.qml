@@ -178,15 +178,18 @@ Rectangle {
     }
 
     // Whether a group placed at x, y with the given tile columns and rows may
-    // reach into the visible part of the list. The group's own size is not
-    // known before its tiles are built, so each tile counts as large as the
-    // largest tile side.
-    function reachesView(x, y, columns, rows) {
+    // reach into the visible part of the list, or, with a margin, into that
+    // part grown by that share of its width and height on every side. The
+    // group's own size is not known before its tiles are built, so each tile
+    // counts as large as the largest tile side.
+    function reachesView(x, y, columns, rows, margin) {
         var side = 560 * Math.max(widthScale, heightScale)
-        return x < flickMonitorList.contentX + flickMonitorList.width
-                && y < flickMonitorList.contentY + flickMonitorList.height
-                && x + Math.max(1, columns) * side > flickMonitorList.contentX
-                && y + Math.max(1, rows) * side > flickMonitorList.contentY
+        var w = flickMonitorList.width, h = flickMonitorList.height
+        var m = margin || 0
+        return x < flickMonitorList.contentX + (1 + m) * w
+                && y < flickMonitorList.contentY + (1 + m) * h
+                && x + Math.max(1, columns) * side > flickMonitorList.contentX - m * w
+                && y + Math.max(1, rows) * side > flickMonitorList.contentY - m * h
     }
 
     function getLayer(id, pintStatus, showIpStatus) {
@@ -259,9 +262,9 @@ Rectangle {
         id: boxes
     }
 
-    // Asks whether the typed charger label is sent; each answer hides and
-    // destroys the box.
-    function confirmChargerLabel(panel) {
+    // Asks whether the typed charger label of the tile's panel is sent; each
+    // answer hides and destroys the box.
+    function confirmChargerLabel(tile) {
         if (isDisplayDlgConfirm)
             return
         var dialog = boxes.openWith(baseConfirmDialog, mfBaseScreen, { title: dlgChargerLabel_title,
@@ -269,13 +272,17 @@ Rectangle {
             closeModalWindow()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
         }, function () {
-            panel.rollbackChargerlabel()
+            // The tile's panel at the answer: the one that asked is gone when
+            // its group was scrolled far away meanwhile (a panel made again
+            // shows the label as it is).
+            if (tile.panel !== null)
+                tile.panel.rollbackChargerlabel()
             closeModalWindow()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
         })
         isShowModalWindow = isShowModalWindow + 1
         isDisplayDlgConfirm = true
-        panel.setDisplayPopupIP(false)
+        tile.panel.setDisplayPopupIP(false)
         dialog.visible = true
     }
 
@@ -475,11 +482,26 @@ Rectangle {
             readonly property bool hasHeader: tileCount > 1
             // Set once the group has its place.
             property bool placed: false
-            // The tiles are built the first time the group comes into the
-            // list's view, and then kept.
+            // The tiles are made the first time the group comes into the
+            // list's view, and then kept. Their panels (nearly all of a
+            // tile) are given up while the group lies farther from the view
+            // than half the view's size, and made again once the group is in
+            // view again: scrolling to and fro near the view makes none anew.
             property bool tilesBuilt: false
+            property bool panelsBuilt: false
             readonly property bool inView: placed && recMonitorOnlinePanel.reachesView(x, y, record.numCol, record.numRow)
-            onInViewChanged: if (inView) tilesBuilt = true
+            readonly property bool nearView: placed
+                                             && recMonitorOnlinePanel.reachesView(x, y, record.numCol, record.numRow, 0.5)
+            onInViewChanged: {
+                if (inView) {
+                    panelsBuilt = true
+                    tilesBuilt = true
+                }
+            }
+            onNearViewChanged: {
+                if (!nearView)
+                    panelsBuilt = false
+            }
 
             function simplify() {
                 record.isSimple = !record.isSimple
@@ -664,6 +686,7 @@ Rectangle {
 
                         // A tile: only the panel of its kind is built.
                         MonitorTileCell {
+                            id: tileItem
                             objectName: "cell"
                             record: modelData
                             kind: recMonitorOnlinePanel.getCurrentMonitoryChannel(record.deviceType,
@@ -671,6 +694,7 @@ Rectangle {
                             isSimple: groupItem.isSimple
                             pageFlip: recMonitorOnlinePanel.isDataGroupList
                             drawn: groupItem.inView
+                            built: groupItem.panelsBuilt
                             hoverName: "hoverArea"
                             Component.onCompleted: reloadPage = recMonitorOnlinePanel.isDataGroupList
 
@@ -687,7 +711,7 @@ Rectangle {
                             }
                             onSimplifyAsked: groupItem.simplify()
                             onPopupShown: groupItem.isShowIp = shown
-                            onLabelEdited: recMonitorOnlinePanel.confirmChargerLabel(chargerPanel)
+                            onLabelEdited: recMonitorOnlinePanel.confirmChargerLabel(tileItem)
 
                             Connections {
                                 target: groupItem

@@ -8,6 +8,8 @@ import QtQuick 2.15
 MonitorChannelPanelBase {
     id: recMonitorVertical
 
+    afMeters: [recAudioLevelBar, recSimpleAFValue]
+
     width: 110 * widthScale
     height: colMonitorContent.height + recMonitorItemHeader.height + 10 * heightScale
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "PeakHold.js" as PeakHold
 
 // What the two receiver channel panels (upright and lying) share: the values
 // the host binds from a monitor record, the colours of the present scheme, the
@@ -82,6 +83,8 @@ Rectangle {
     property bool ischangeBattery: true
     property bool reload: false
     property bool muteReceiverStatus: false
+    // The panel's audio meters (each panel names its own, in a fixed order).
+    property var afMeters: []
 
     signal simplify()
     signal editLedStatus(bool aLedStatus)
@@ -176,6 +179,35 @@ Rectangle {
         meter.resumePeak(Date.now())
         meter.setMeterFromTo(0, meter.currentValue)
         meter.setMeterVal(meter.oldValue)
+    }
+
+    // What the panel holds for itself, for a tile that gives the panel up
+    // and makes it again later: each audio meter's peak hold as numbers (a
+    // meter on screen stops its timers), with what its host needs to feed it
+    // the levels meanwhile (PeakHold.take).
+    function keptState(now) {
+        return {
+            peaks: afMeters.map(function (meter) {
+                if (meter.visible)
+                    meter.pausePeak(now)
+                return { hold: PeakHold.copy(meter.peakHold), oldValue: meter.oldValue,
+                         holdMs: meter.start_peak_hold_timer_k, stepMs: meter.down_lever_inteval_timer_k,
+                         minimum: meter.minimumValue, maximum: meter.maximumValue }
+            })
+        }
+    }
+
+    // Takes up what keptState() gave (after the present levels were set):
+    // a meter on screen shows its peak where it would be now and runs its
+    // timers for the rest.
+    function takeKeptState(state, now) {
+        for (var i = 0; i < afMeters.length && i < state.peaks.length; ++i) {
+            var meter = afMeters[i]
+            PeakHold.assign(meter.peakHold, state.peaks[i].hold)
+            meter.oldValue = state.peaks[i].oldValue
+            if (meter.visible)
+                showAfMeter(meter)
+        }
     }
 
     function driveRfMeter(meter, level, minimum) {

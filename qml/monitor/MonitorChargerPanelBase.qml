@@ -81,6 +81,16 @@ Rectangle {
         popupStatus = flag
     }
 
+    // What the panel holds for itself, for a tile that gives the panel up
+    // and makes it again later (takeKeptState): whether its network pop-up shows.
+    function keptState(now) {
+        return { popup: popupStatus }
+    }
+
+    function takeKeptState(state, now) {
+        popupStatus = state.popup
+    }
+
     function getIndexChargerPortStatus(portStatus, portErrStatus, portChargeStatus) {
         if (portStatus === def_PORT_STATUS_INSTALLED_MIC) {
             if (portErrStatus === def_PORT_ERR_STATUS_OK)

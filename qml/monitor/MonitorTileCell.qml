@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "PeakHold.js" as PeakHold
 
 // One tile of a group panel: the channel or charger of one record, in the
 // panel kind the view asks for (0 upright channel, 1 lying channel, 2 upright
@@ -23,8 +24,18 @@ Rectangle {
     // but for the RF levels and the antenna, which it takes when drawn again
     // (see takeLevels).
     property bool drawn: true
+    // False while the tile's group lies far from the visible part of its
+    // page: the panel is given up (the tile keeps its size) and made again
+    // when this turns true. What the panel holds for itself meanwhile (the
+    // audio meters' peak hold, a charger's pop-up) is kept here, see
+    // releasePanel(); the panel made again takes it up.
+    property bool built: true
     // The panel shown, null while none is built.
     readonly property Item panel: panelLoader.item
+    // What the given-up panel held, as its panel's keptState() gave it, with
+    // the kind of that panel; null while a panel is built.
+    property var kept: null
+    property int keptKind: -1
 
     signal hovered()
     signal ledEdited(bool ledStatus)
@@ -42,6 +53,16 @@ Rectangle {
             takeLevels()
         else
             panelRelease.release()
+    }
+    onBuiltChanged: {
+        if (built)
+            panelLoader.active = true
+        else
+            releasePanel()
+    }
+    Component.onCompleted: {
+        if (!built)
+            releasePanel()
     }
     onPageFlipChanged: {
         reloadPage = pageFlip
@@ -61,8 +82,12 @@ Rectangle {
         channelLoader.audioValue = record.audioValue
         channelLoader.antSelected = record.antSelected
         var shown = panelLoader.item
-        if (kind >= 2 || shown === null)
+        if (kind >= 2)
             return
+        if (shown === null) {
+            keepPeaks()
+            return
+        }
         // The audio meter holds its peak from every level, drawn or not; the
         // RF meters and antenna boxes of a tile out of sight need only the
         // levels of the moment it is drawn again.
@@ -75,6 +100,55 @@ Rectangle {
     }
 
     onRecordChanged: takeLevels()
+
+    // The pin of the tile's panels as last passed on, and the kind of the
+    // panel that passed it (-1 before the first panel): a panel made again
+    // with the same pin raises no edit; the first panel of another kind
+    // passes its pin on as the tile's first panel did.
+    property bool passedPin: false
+    property int passedKind: -1
+
+    function takePin(pin) {
+        if (passedKind === kind && pin === passedPin)
+            return
+        passedKind = kind
+        passedPin = pin
+        pinEdited(pin)
+    }
+
+    function releasePanel() {
+        var shown = panelLoader.item
+        if (shown === null)
+            return
+        channelLoader.keptWidth = channelLoader.width
+        channelLoader.keptHeight = channelLoader.height
+        kept = shown.keptState(Date.now())
+        keptKind = kind
+        panelLoader.active = false
+    }
+
+    // A panel made again takes up what the one given up held, unless the
+    // tile changed its kind meanwhile (a new kind starts afresh).
+    function takeUpKept() {
+        var state = kept
+        kept = null
+        if (state !== null && keptKind === kind)
+            panelLoader.item.takeKeptState(state, Date.now())
+    }
+
+    // While no channel panel is built, its audio meters' peaks follow the
+    // levels as the hidden meters would: every change of the level counts.
+    function keepPeaks() {
+        if (kept === null || keptKind !== kind)
+            return
+        var level = channelLoader.audioValue
+        var now = Date.now()
+        for (var i = 0; i < kept.peaks.length; ++i) {
+            var k = kept.peaks[i]
+            if (k.hold.level !== level)
+                PeakHold.take(k.hold, now, level, k.holdMs, k.stepMs, k.minimum, k.maximum)
+        }
+    }
 
     Connections {
         target: tileCell.record
@@ -143,14 +217,21 @@ Rectangle {
         property bool isSimple: tileCell.isSimple
         property bool reloadPage: false
 
-        width: panelLoader.item ? panelLoader.item.width : 0
-        height: panelLoader.item ? panelLoader.item.height : 0
+        // The size of the panel given up, which the tile keeps meanwhile.
+        property real keptWidth: 0
+        property real keptHeight: 0
+
+        width: panelLoader.item ? panelLoader.item.width : keptWidth
+        height: panelLoader.item ? panelLoader.item.height : keptHeight
 
         Loader {
             id: panelLoader
             visible: tileCell.drawn
             sourceComponent: [verticalChannel, horizontalChannel, verticalCharger, horizontalCharger][tileCell.kind]
-            onLoaded: tileCell.takeLevels()
+            onLoaded: {
+                tileCell.takeLevels()
+                tileCell.takeUpKept()
+            }
         }
 
         HiddenChildRelease {
@@ -191,7 +272,7 @@ Rectangle {
             reloadPage: channelLoader.reloadPage
 
             onEditLedStatus: tileCell.ledEdited(aLedStatus)
-            onPinStatusChanged: tileCell.pinEdited(pinStatus)
+            onPinStatusChanged: tileCell.takePin(pinStatus)
             onSimplify: tileCell.simplifyAsked()
         }
     }
@@ -229,7 +310,7 @@ Rectangle {
             reloadPage: channelLoader.reloadPage
 
             onEditLedStatus: tileCell.ledEdited(aLedStatus)
-            onPinStatusChanged: tileCell.pinEdited(pinStatus)
+            onPinStatusChanged: tileCell.takePin(pinStatus)
             onSimplify: tileCell.simplifyAsked()
         }
     }
@@ -261,7 +342,7 @@ Rectangle {
 
             onEditLedStatus: tileCell.ledEdited(aLedStatus)
             onEditChargerLabel: tileCell.labelEdited(verticalChargerPanel, aNewLabel)
-            onPinStatusChanged: tileCell.pinEdited(pinStatus)
+            onPinStatusChanged: tileCell.takePin(pinStatus)
             onPopupStatusChanged: tileCell.popupShown(popupStatus)
         }
     }
@@ -293,7 +374,7 @@ Rectangle {
 
             onEditLedStatus: tileCell.ledEdited(aLedStatus)
             onEditChargerLabel: tileCell.labelEdited(horizontalChargerPanel, aNewLabel)
-            onPinStatusChanged: tileCell.pinEdited(pinStatus)
+            onPinStatusChanged: tileCell.takePin(pinStatus)
             onPopupStatusChanged: tileCell.popupShown(popupStatus)
         }
     }

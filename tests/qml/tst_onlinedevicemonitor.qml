@@ -26,6 +26,10 @@ SpectrallTestCase {
         return found
     }
 
+    function source(item) {
+        return String(item.source).replace("qrc:/resource/", "")
+    }
+
     function receiver(name, values) {
         var record = MonitorPanelsRecords.createChannel()
         record.deviceType = "Wireless Microphone"
@@ -490,6 +494,93 @@ SpectrallTestCase {
         compare(child(groupItem(7), "channelItem").count, 1)
     }
 
+    // A group scrolled far out of the list's view gives up its tiles' panels
+    // (near the view they stay, and come back only once it is in view
+    // again); a panel made again shows what the one given up would show now:
+    // the audio peak held with what came meanwhile and the rest of its hold,
+    // the pin, the simple form and the charger's network pop-up.
+    function test_farTilesReleasedAndMadeAgainAlike_data() {
+        return [
+            { tag: "upright, full", vertical: true, simple: false },
+            { tag: "upright, simple", vertical: true, simple: true },
+            { tag: "lying, full", vertical: false, simple: false },
+            { tag: "lying, simple", vertical: false, simple: true }
+        ]
+    }
+
+    function test_farTilesReleasedAndMadeAgainAlike(data) {
+        var rx = receiver("a", { toneEnable: 1, toneDataEnable: 1, battRemain: 3, ledStatus: true })
+        var chg = charger({ chargerStatus: 1 })
+        MonitorPanelsRecords.emitPendingChange(rx)
+        MonitorPanelsRecords.emitPendingChange(chg)
+        makeView([group(3, [rx], 0, 0), group(9, [chg], 300, 0)], { getPageAreaRealW: 4000, getPageAreaRealH: 4000 })
+        view.monitorDisplayDirection = data.vertical
+        var rxName = data.vertical ? "idVerticalChannel" : "idHorizontalChannel"
+        var chgName = data.vertical ? "idBatterycharge" : "idHorizontalBatterycharge"
+        var meterName = data.simple ? "recSimpleAFValue" : "recAudioLevelBar"
+        var flick = child(view, "flickMonitorList")
+        groupItem(3).record.isSimple = data.simple
+        rx.audioValue = 9
+        MonitorPanelsRecords.emitPendingChange(rx)
+        var chgPanel = child(groupItem(9), chgName)
+        chgPanel.pinStatus = true
+        // The lying charger has no pop-up of its own to open by a click.
+        if (data.vertical)
+            mouseClick(child(chgPanel, "modelNameMouseArea"))
+        else
+            chgPanel.setDisplayPopupIP(true)
+        verify(chgPanel.popupStatus)
+        var rxPanel = child(groupItem(3), rxName)
+        compare(child(rxPanel, meterName).oldValue, 9)
+        function shown() {
+            var r = child(groupItem(3), rxName), c = child(groupItem(9), chgName)
+            var popup = find(c, "popupScreen")
+            return { simple: r.isSimple, pin: c.pinStatus, groupPin: groupItem(9).groupPinStatus,
+                     popup: c.popupStatus, popupShown: popup !== null && popup.visible, ip: groupItem(9).isShowIp,
+                     z: groupItem(9).z, selection: view.groupIDArray, rxPin: r.pinStatus, led: r.ledStatus,
+                     txInfo: r.txInfoVisible, battery: child(r, "rectBatteryStatus").visible,
+                     batteryPicture: source(child(r, "imgBatteryStatus")) }
+        }
+        var before = shown()
+
+        // Just out of view the panels stay as they are.
+        flick.contentY = 750
+        verify(child(groupItem(3), rxName) === rxPanel)
+        verify(child(groupItem(9), chgName) === chgPanel)
+        // Far away they go; the tiles keep their places in the group.
+        var width = groupItem(3).width
+        flick.contentY = 3000
+        compare(find(groupItem(3), rxName), null)
+        compare(find(groupItem(9), chgName), null)
+        compare(child(groupItem(3), "channelItem").count, 1)
+        compare(groupItem(3).width, width)
+        // Levels come meanwhile: the peak rises to 14, its hold starts at the 3.
+        rx.audioValue = 14
+        MonitorPanelsRecords.emitPendingChange(rx)
+        var holdFrom = Date.now()
+        rx.audioValue = 3
+        MonitorPanelsRecords.emitPendingChange(rx)
+        var holdTo = Date.now()
+        // Near the view again, but not in it: still none.
+        flick.contentY = 750
+        compare(find(groupItem(3), rxName), null)
+        wait(1000)
+        flick.contentY = 0
+        var back = Date.now()
+        compare(JSON.stringify(shown()), JSON.stringify(before))
+        var meter = child(child(groupItem(3), rxName), meterName)
+        verify(meter.visible)
+        compare(meter.oldValue, 14)
+        compare(source(find(meter, "rfPeakImage")), "audio_rx_peak_14.png")
+        verify(meter.peakHold.holdEndsAt >= holdFrom + 2000 && meter.peakHold.holdEndsAt <= holdTo + 2000,
+               "hold ends at " + (meter.peakHold.holdEndsAt - holdFrom) + " ms after the level")
+        tryCompare(meter, "oldValue", 13, 30000)
+        var heldFor = Date.now() - back
+        // The rest of the hold, not a hold started again when the panel came back.
+        verify(heldFor >= holdFrom + 1900 - back, "held " + heldFor + " ms")
+        verify(heldFor < 1850, "held " + heldFor + " ms after coming back")
+    }
+
     function test_hiddenCellClosesUpAndHiddenGroup() {
         var tiles = [receiver("a"), receiver("b")]
         makeView([group(3, tiles, 0, 0), group(7, [receiver("d")], 400, 0)])
@@ -761,6 +852,27 @@ SpectrallTestCase {
         waitDestroyed(dialog, "the answered question is destroyed")
         compare(child(panel, "txtUserDefine").text, "Rack A")
         compare(appController._calls().filter(function (n) { return n.indexOf("Charger") >= 0 || n.indexOf("Label") >= 0 }), [])
+    }
+
+    // The question outlives the panel that asked it when the list is
+    // scrolled far away meanwhile: either answer still puts it away.
+    function test_labelConfirmationAfterThePanelWentAway_data() {
+        return [{ tag: "cancel", answer: "rejected" }, { tag: "ok", answer: "accepted" }]
+    }
+
+    function test_labelConfirmationAfterThePanelWentAway(data) {
+        makeView([group(9, [charger()], 0, 0)], { getPageAreaRealW: 4000, getPageAreaRealH: 4000 })
+        var panel = child(groupItem(9), "idBatterycharge")
+        panel.editChargerLabel("New")
+        compare(scope.confirmDialogs.length, 1)
+        var flick = child(view, "flickMonitorList")
+        flick.contentY = 3000
+        waitDestroyed(panel, "the panel far away is given up")
+        scope.confirmDialogs[0][data.answer]()
+        compare(scope.isShowModalWindow, 0)
+        verify(!view.isDisplayDlgConfirm)
+        flick.contentY = 0
+        compare(child(child(groupItem(9), "idBatterycharge"), "txtUserDefine").text, "Rack A")
     }
 
     // ---- Texts ----
