@@ -1,3 +1,4 @@
+#include "common/threadhandoff.h"
 #include "coordination/calculationmanager.h"
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
@@ -208,13 +209,20 @@ void TestDataManagerStartup::destructionStopsTheThreadInTime()
     QVERIFY(thread->isRunning());
     bool finished = false;
     connect(
-        thread, &QThread::finished, this, [&finished] { finished = true; }, Qt::DirectConnection);
+        thread, &QThread::finished, this,
+        [&finished] {
+            finished = true;
+            ThreadHandOff::release(&finished);
+        },
+        Qt::DirectConnection);
 
     QElapsedTimer clock;
     clock.start();
     manager.reset();
     QVERIFY2(clock.elapsed() < DataManager::WorkerStopTimeoutMs,
              qPrintable(QString::number(clock.elapsed())));
+    // Ordered by the thread's end, which the destruction waited for.
+    ThreadHandOff::acquire(&finished);
     QVERIFY(finished);
     // The calculation manager went with the thread.
     QVERIFY(calculation.isNull());
