@@ -3,11 +3,11 @@
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "datamanager/tvsettingsprefetch.h"
 #include "freedmemoryreturn.h"
 #include "resourceurlcache.h"
 #include "scenegraphbackend.h"
 #include "startupoptions.h"
-#include "storage/databasemanager.h"
 #include "storage/datafolderlock.h"
 
 #include <QMessageBox>
@@ -92,13 +92,13 @@ int main(int argc, char *argv[])
     engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller.get());
 
     // Read from the database while the splash shows and waits.
-    DataBaseManager::prefetchTVCHSettings();
+    TvSettingsPrefetch::start();
     SPL_TRACE << "Load and display QML";
     engine.load(QUrl(QStringLiteral("qrc:/MFSplash.qml")));
     if (engine.rootObjects().isEmpty())
         return -1;
     const int exitCode = app.exec();
     // A start-up read still running would outlive the database connections.
-    DataBaseManager::endTVCHSettingsPrefetch();
+    TvSettingsPrefetch::end();
     return exitCode;
 }

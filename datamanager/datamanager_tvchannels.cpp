@@ -11,6 +11,7 @@
 #include "files/filemanager.h"
 #include "storage/databasemanager.h"
 #include "storage/tvchannelsettingrow.h"
+#include "tvsettingsprefetch.h"
 
 #include <QFile>
 #include <QHash>
@@ -383,11 +384,14 @@ bool DataManager::initUSCityData(const QString &fileName)
 bool DataManager::loadAllTVChannelSettingFromDatabase()
 {
     SPL_TRACE << "loadAllTVChannelSettingFromDatabase";
-    // Read while the splash waited, when the start-up asked for it.
+    QList<TVChannelSetting *> settings;
+    // Read and made into settings while the splash waited, when the
+    // start-up asked for it.
+    if (TvSettingsPrefetch::take(DataBaseManager::getDatabase()->databaseName(), settings))
+        return mergeTVChannelSettings(settings, TvMergeSource::Database, true);
     QJsonDocument stored = DataBaseManager::takePrefetchedTVCHSettings();
     if (stored.isNull())
         stored = m_dataBaseManager->getTVCHSetting(QString());
-    QList<TVChannelSetting *> settings;
     if (stored.isNull() || !m_fileManager->importTVchannelSettingInfo(stored.object(), settings)) {
         qDeleteAll(settings);
         emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);

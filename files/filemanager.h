@@ -207,7 +207,11 @@ public:
     bool importInclusionInfo(const QJsonObject &source, QList<Inclusion *> &inclusions);
     // "tv_channel_setting": appends one new setting per element; an empty
     // object element ("no current setting") is skipped.
-    bool importTVchannelSettingInfo(const QJsonObject &source, QList<TVChannelSetting *> &settings);
+    static bool importTVchannelSettingInfo(const QJsonObject &source, QList<TVChannelSetting *> &settings);
+    // The same without a trace, on any thread: what made the reading fail
+    // goes to failure instead.
+    static bool readTVchannelSettingInfo(const QJsonObject &source, QList<TVChannelSetting *> &settings,
+                                         QString &failure);
     // "user_scan": bands, points, the data set's range (Hz) and time. The
     // section's threshold is handed back through threshold, and the step the
     // points were taken with (kHz) through stepKhz when the section holds a

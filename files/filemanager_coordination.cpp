@@ -249,13 +249,28 @@ bool FileManager::importInclusionInfo(const QJsonObject &source, QList<Inclusion
 
 bool FileManager::importTVchannelSettingInfo(const QJsonObject &source, QList<TVChannelSetting *> &settings)
 {
-    const char *reader = "importTVchannelSettingInfo";
+    QString failure;
+    if (!readTVchannelSettingInfo(source, settings, failure)) {
+        SPL_WARN << failure;
+        return false;
+    }
+    SPL_TRACE << "importTVchannelSettingInfo is success, settings: " << settings.size();
+    return true;
+}
+
+bool FileManager::readTVchannelSettingInfo(const QJsonObject &source, QList<TVChannelSetting *> &settings,
+                                           QString &failure)
+{
+    const auto failKey = [&failure](const QString &key) {
+        failure = QStringLiteral("importTVchannelSettingInfo: wrong or missing key ") + key;
+        return false;
+    };
     // Every writer puts an array here; anything else is no such section.
     if (!source.value(QStringLiteral("tv_channel_setting")).isArray())
-        return failKey(reader, QStringLiteral("tv_channel_setting"));
+        return failKey(QStringLiteral("tv_channel_setting"));
     QJsonArray array;
     if (!JsonReader::readObjectArray(source, QStringLiteral("tv_channel_setting"), array))
-        return failKey(reader, QStringLiteral("tv_channel_setting"));
+        return failKey(QStringLiteral("tv_channel_setting"));
     int runningNumber = 0;
     static const QStringList required = {QStringLiteral("name"), QStringLiteral("comment"),
                                          QStringLiteral("area"), QStringLiteral("guard_band")};
@@ -269,27 +284,27 @@ bool FileManager::importTVchannelSettingInfo(const QJsonObject &source, QList<TV
             continue;
         QString missing;
         if (!JsonReader::containsAll(element, required, &missing))
-            return failKey(reader, missing);
+            return failKey(missing);
         QString name;
         QString comment;
         QString area;
         if (!JsonReader::readText(element, QStringLiteral("name"), 30, name))
-            return failKey(reader, QStringLiteral("name"));
+            return failKey(QStringLiteral("name"));
         if (!JsonReader::readText(element, QStringLiteral("comment"), 30, comment))
-            return failKey(reader, QStringLiteral("comment"));
+            return failKey(QStringLiteral("comment"));
         if (!JsonReader::readText(element, QStringLiteral("area"), INT_MAX, area))
-            return failKey(reader, QStringLiteral("area"));
+            return failKey(QStringLiteral("area"));
         QString location[3];
         const QString locationKeys[3] = {QStringLiteral("region"), QStringLiteral("state"),
                                          QStringLiteral("city")};
         for (int i = 0; i < 3; ++i) {
             if (element.contains(locationKeys[i]) &&
                 !JsonReader::readText(element, locationKeys[i], INT_MAX, location[i]))
-                return failKey(reader, locationKeys[i]);
+                return failKey(locationKeys[i]);
         }
         const double guardBand = JsonReader::readReal(element, QStringLiteral("guard_band"));
         if (guardBand == JsonReader::InvalidReal || guardBand < 0.0 || guardBand > 10.0)
-            return failKey(reader, QStringLiteral("guard_band"));
+            return failKey(QStringLiteral("guard_band"));
 
         QList<FrequencyTVChannel *> channels;
         struct Cleanup
@@ -300,42 +315,41 @@ bool FileManager::importTVchannelSettingInfo(const QJsonObject &source, QList<TV
 
         QJsonArray channelArray;
         if (!JsonReader::readObjectArray(element, QStringLiteral("tv_ch_list"), channelArray))
-            return failKey(reader, QStringLiteral("tv_ch_list"));
+            return failKey(QStringLiteral("tv_ch_list"));
         int position = 0;
         for (const QJsonValue &channelValue : channelArray) {
             const QJsonObject item = channelValue.toObject();
             if (!JsonReader::containsAll(item, channelRequired, &missing))
-                return failKey(reader, missing);
+                return failKey(missing);
             auto channel = std::make_unique<FrequencyTVChannel>();
             int number = 0;
             if (!JsonReader::readFlag(item, QStringLiteral("exclude"), number))
-                return failKey(reader, QStringLiteral("exclude"));
+                return failKey(QStringLiteral("exclude"));
             channel->setSelect(number == 1);
             if (!readTvChannelNumber(item, number))
-                return failKey(reader, QStringLiteral("tvch_no"));
+                return failKey(QStringLiteral("tvch_no"));
             channel->setTvChNo(number);
             const QJsonObject range = JsonReader::objectOf(item, QStringLiteral("freq_range"));
             if (!range.contains(QStringLiteral("start")) || !range.contains(QStringLiteral("end")))
-                return failKey(reader, QStringLiteral("freq_range"));
+                return failKey(QStringLiteral("freq_range"));
             double start = -1.0;
             double end = -1.0;
             if (!readFrequencyKhz(range, QStringLiteral("start"), start))
-                return failKey(reader, QStringLiteral("start"));
+                return failKey(QStringLiteral("start"));
             if (!readFrequencyKhz(range, QStringLiteral("end"), end))
-                return failKey(reader, QStringLiteral("end"));
+                return failKey(QStringLiteral("end"));
             if (end != -1.0 && end < start)
                 std::swap(start, end);
             channel->setFreStart(start);
             channel->setFreEnd(end);
             if (item.contains(QStringLiteral("imd_source"))) {
                 if (!JsonReader::readFlag(item, QStringLiteral("imd_source"), number))
-                    return failKey(reader, QStringLiteral("imd_source"));
+                    return failKey(QStringLiteral("imd_source"));
                 channel->setIm(number == 1);
             }
             if (!JsonReader::readAnyInt(item, QStringLiteral("zip_code"), number) ||
                 QString::number(number).size() > 9) {
-                SPL_WARN << "importTVchannelSettingInfo: wrong or missing key zip_code (at most 9 digits)";
-                return false;
+                return failKey(QStringLiteral("zip_code (at most 9 digits)"));
             }
             channel->setZipCode(number);
             channel->setTvID(runningNumber++);
@@ -347,7 +361,6 @@ bool FileManager::importTVchannelSettingInfo(const QJsonObject &source, QList<TV
         settings.append(new TVChannelSetting(1, 1, name, comment, area, location[0], location[1], location[2],
                                              guardBand, channels));
     }
-    SPL_TRACE << "importTVchannelSettingInfo is success, settings: " << settings.size();
     return true;
 }
 

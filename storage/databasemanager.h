@@ -214,6 +214,11 @@ public:
     // for the lock a few seconds at most): before the program ends, which
     // removes the database connections the read still uses.
     static void endTVCHSettingsPrefetch();
+    // Every TV-channel setting of the database at path, read on a read-only
+    // connection of the given name that is made and removed here (so on any
+    // thread, one name per thread at a time); an empty document when the file
+    // or its table is missing or the read fails.
+    static QJsonDocument readTVCHSettingsReadOnly(const QString &path, const QString &connection);
 
 private:
     // The rows of area (all when empty) from db; an empty document on failure.

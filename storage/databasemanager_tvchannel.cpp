@@ -129,19 +129,23 @@ void DataBaseManager::prefetchTVCHSettings()
     prefetch.path = RuntimeEnvironment::dataDirectory() + DATABASE_FILE_NAME;
     const QString path = prefetch.path;
     prefetch.result = std::async(std::launch::async, [path] {
-        const QString name = QStringLiteral("tv-settings-prefetch");
-        QJsonDocument settings;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-            if (QFileInfo::exists(path) && db.open() && db.tables().contains(TABLE_TV_CH_SETTING))
-                settings = readTVCHSetting(db, QString());
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return settings;
+        return readTVCHSettingsReadOnly(path, QStringLiteral("tv-settings-prefetch"));
     });
+}
+
+QJsonDocument DataBaseManager::readTVCHSettingsReadOnly(const QString &path, const QString &connection)
+{
+    QJsonDocument settings;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (QFileInfo::exists(path) && db.open() && db.tables().contains(TABLE_TV_CH_SETTING))
+            settings = readTVCHSetting(db, QString());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return settings;
 }
 
 QJsonDocument DataBaseManager::takePrefetchedTVCHSettings()

@@ -28,6 +28,7 @@
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
 #include "datamanager/datamanager.h"
+#include "datamanager/tvsettingsprefetch.h"
 #include "deviceemulator.h"
 #include "model/band.h"
 #include "model/channel.h"
@@ -38,7 +39,6 @@
 #include "model/model.h"
 #include "model/pagelist.h"
 #include "resourceurlcache.h"
-#include "storage/databasemanager.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -372,7 +372,7 @@ public:
         RuntimeEnvironment::setDataDirectory(dataFolder.isEmpty() ? m_data.path() : dataFolder);
         RuntimeEnvironment::setLoopbackOnly(true);
         // As the program's entry does before the splash.
-        DataBaseManager::prefetchTVCHSettings();
+        TvSettingsPrefetch::start();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_urlCache.install(m_engine.get());
         m_controller = AppController::getInstance();

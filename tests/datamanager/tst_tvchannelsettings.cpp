@@ -7,6 +7,7 @@
 #include "coordination/tvchannelsetting.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
+#include "datamanager/tvsettingsprefetch.h"
 #include "fixture_datamanager.h"
 #include "storage/databasemanager.h"
 #include "tests/support/expectedwarning.h"
@@ -21,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -178,6 +180,40 @@ QList<int> imFlags(const TVChannelSetting *setting)
     return flags;
 }
 
+// One line per setting: ids, location, guard band and every channel.
+QStringList describe(const QList<TVChannelSetting *> &list)
+{
+    QStringList lines;
+    for (const TVChannelSetting *setting : list) {
+        QString line = QString::number(setting->tvIDChannel()) + "/" +
+                       QString::number(setting->countryIDTVChannel()) + " " + setting->nameTVChannel() + ";" +
+                       setting->areaNameTVChannel() + ";" + setting->countryNameTVChannel() + ";" +
+                       setting->stateNameTVChannel() + ";" + setting->cityNameTVChannel() + " " +
+                       QString::number(setting->guardBand()) + ":";
+        for (const FrequencyTVChannel *item : setting->frequencyListTVChannel())
+            line += QString(" %1 %2-%3 %4%5")
+                        .arg(item->tvChNo())
+                        .arg(item->freStart())
+                        .arg(item->freEnd())
+                        .arg(item->select() ? "s" : "-")
+                        .arg(item->im() ? "i" : "-");
+        lines.append(line);
+    }
+    return lines;
+}
+
+// The settings, or one of their channels, that do not belong to this thread.
+int notOnThisThread(const QList<TVChannelSetting *> &list)
+{
+    int count = 0;
+    for (const TVChannelSetting *setting : list) {
+        count += setting->thread() != QThread::currentThread() ? 1 : 0;
+        for (const FrequencyTVChannel *item : setting->frequencyListTVChannel())
+            count += item->thread() != QThread::currentThread() ? 1 : 0;
+    }
+    return count;
+}
+
 // Locations of the rows the program writes from now on, in order.
 bool recordWrites()
 {
@@ -219,6 +255,8 @@ private slots:
     void currentSettingForwards();
     void oldBuiltInImSourcesMendedOnce_data();
     void oldBuiltInImSourcesMendedOnce();
+    void readWhileTheSplashWaits_data();
+    void readWhileTheSplashWaits();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -562,6 +600,65 @@ void TestTvChannelSettings::oldBuiltInImSourcesMendedOnce()
     m_manager = std::make_unique<DataManager>();
     QCOMPARE(writtenKeys(), mended);
     QCOMPARE(m_manager->userSettingFrequency()->getListTVChannelSetting().size(), before.size());
+}
+
+void TestTvChannelSettings::readWhileTheSplashWaits_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("stored settings") << "stored";
+    QTest::newRow("a stored row that does not read") << "broken";
+    QTest::newRow("read of another database") << "other";
+}
+
+void TestTvChannelSettings::readWhileTheSplashWaits()
+{
+    QFETCH(QString, situation);
+    // init() made the first start, which stored the built-in settings.
+    const QString path = DataBaseManager::getDatabase()->databaseName();
+    const QString missingKey = QStringLiteral("importTVchannelSettingInfo: wrong or missing key tvch_no");
+    if (situation == "broken") {
+        StoredRow first = storedRows().first();
+        QJsonObject item = first.channels.at(0).toObject();
+        item.remove("tvch_no");
+        first.channels.replace(0, item);
+        QVERIFY(rewriteStored(first));
+    }
+    // What a later start makes of the database when it reads it itself.
+    m_manager.reset();
+    if (situation == "broken")
+        expectFailureTrace(missingKey);
+    m_manager = std::make_unique<DataManager>();
+    const QStringList expected = describe(m_manager->userSettingFrequency()->getListTVChannelSetting());
+    m_manager.reset();
+    QVERIFY(situation == "broken" ? expected.isEmpty() : expected.size() > 1000);
+
+    // The read on its own: settings of this thread, handed over once and
+    // only for the database read. A row that does not read leaves nothing
+    // and says nothing: the data manager reads and reports it.
+    TvSettingsPrefetch::start();
+    QList<TVChannelSetting *> taken;
+    const QString asked = situation == "other" ? m_fixture->filePath("other.db") : path;
+    QCOMPARE(TvSettingsPrefetch::take(asked, taken), situation == "stored");
+    QCOMPARE(taken.size(), situation == "stored" ? expected.size() : 0);
+    QCOMPARE(notOnThisThread(taken), 0);
+    qDeleteAll(taken);
+    taken.clear();
+    QVERIFY(!TvSettingsPrefetch::take(path, taken));
+    QVERIFY(taken.isEmpty());
+    if (situation == "other")
+        return;
+
+    // A start that read while the splash waited has the same settings as
+    // one that reads itself, and reports a row that does not read once.
+    TvSettingsPrefetch::start();
+    if (situation == "broken")
+        expectFailureTrace(missingKey);
+    m_manager = std::make_unique<DataManager>();
+    const QList<TVChannelSetting *> list = m_manager->userSettingFrequency()->getListTVChannelSetting();
+    QCOMPARE(describe(list), expected);
+    QCOMPARE(notOnThisThread(list), 0);
+    // The data manager took the read.
+    QVERIFY(!TvSettingsPrefetch::take(path, taken));
 }
 
 QTEST_GUILESS_MAIN(TestTvChannelSettings)
