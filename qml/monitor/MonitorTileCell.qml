@@ -138,12 +138,17 @@ Rectangle {
     }
 
     // A panel made again takes up what the one given up held, unless the
-    // tile changed its kind meanwhile (a new kind starts afresh).
+    // tile changed its kind meanwhile (a new kind starts afresh). A tile's
+    // first panel starts afresh too: what the record kept for a tile that
+    // went with its page's reload is let go.
     function takeUpKept() {
         var state = kept
         kept = null
-        if (state === null)
+        if (state === null) {
+            if (kind < 2)
+                record.takeKeptPeaks()
             return
+        }
         if (state.peaks !== undefined) {
             var holds = record.takeKeptPeaks()
             for (var i = 0; i < state.peaks.length && i < holds.length; ++i) {

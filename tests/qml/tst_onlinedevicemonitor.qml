@@ -589,6 +589,23 @@ SpectrallTestCase {
         verify(heldFor < 1850, "held " + heldFor + " ms after coming back")
     }
 
+    // A reload while a group is far away makes its group anew: its tiles
+    // then start afresh, and the record keeps no peaks for the tiles gone.
+    function test_reloadWhileFarLetsTheKeptPeaksGo() {
+        var rx = receiver("a")
+        makeView([group(3, [rx], 0, 0)], { getPageAreaRealW: 4000, getPageAreaRealH: 4000 })
+        var flick = child(view, "flickMonitorList")
+        flick.contentY = 3000
+        compare(find(groupItem(3), "cell"), null)
+        var before = groupItem(3)
+        testCase.groups = [group(3, [rx], 0, 0)]
+        view.refreshMonitorPageby(view.cmd_reset)
+        tryVerify(function () { return find(view, "groupItem3") !== before }, 2000, "the group is made anew")
+        flick.contentY = 0
+        verify(child(groupItem(3), "idVerticalChannel").visible)
+        compare(rx.takeKeptPeaks().length, 0)
+    }
+
     // A group of several tiles far away keeps its header and its menus'
     // choice, and comes back with every tile in its place.
     function test_farGroupOfSeveralTiles() {
