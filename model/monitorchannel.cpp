@@ -1,5 +1,7 @@
 #include "monitorchannel.h"
 
+#include <QDateTime>
+
 #include "channel.h"
 #include "chargerportdata.h"
 #include "common/constants.h"
@@ -287,8 +289,16 @@ void MonitorChannel::emitPendingChange()
     if (groups == 0)
         return;
     m_pendingGroups = 0;
-    if (groups & LevelGroup)
+    if (groups & LevelGroup) {
+        if (!m_keptPeaks.isEmpty()) {
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            for (PeakHold &hold : m_keptPeaks) {
+                if (hold.level != m_audioValue)
+                    hold.take(now, m_audioValue);
+            }
+        }
         emit levelChanged();
+    }
     if (groups & BatteryGroup)
         emit batteryChanged();
     if (groups & TransmitterGroup)
@@ -297,6 +307,25 @@ void MonitorChannel::emitPendingChange()
         emit chargerChanged();
     // The screens have been told to read the new bay list: the old one can go.
     deleteRetiredPorts();
+}
+
+void MonitorChannel::keepPeaks(const QVariantList &holds)
+{
+    m_keptPeaks.clear();
+    m_keptPeaks.reserve(holds.size());
+    for (const QVariant &hold : holds)
+        m_keptPeaks.append(PeakHold::fromMap(hold.toMap()));
+}
+
+QVariantList MonitorChannel::takeKeptPeaks()
+{
+    QVariantList holds;
+    holds.reserve(m_keptPeaks.size());
+    for (const PeakHold &hold : qAsConst(m_keptPeaks))
+        holds.append(hold.toMap());
+    m_keptPeaks.clear();
+    m_keptPeaks.squeeze();
+    return holds;
 }
 
 // --- charger bays ----------------------------------------------------------------------------

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVector>
+
+#include "peakhold.h"
 
 class Channel;
 class ChargerPortData;
@@ -213,6 +216,15 @@ public:
     // clears the flags.
     void emitPendingChange();
 
+    // --- peak holds kept for the screens ------------------------------------------------
+    // The audio meters' peak holds of a tile whose panel is given up, in the
+    // map form of PeakHold: every change of the audio level at the next
+    // emitPendingChange counts on them as on the meters, until the panel
+    // made again takes them back. Keeping replaces what was kept.
+    Q_INVOKABLE void keepPeaks(const QVariantList &holds);
+    // The holds kept, as they are now; none are kept afterwards.
+    Q_INVOKABLE QVariantList takeKeptPeaks();
+
     // One-time copies when the tile is made or linked again; null is ignored.
     void updateFromDevice(const Device *device);
     void updateFromChannel(const Channel *channel);
@@ -307,4 +319,5 @@ private:
         ChargerGroup = 8
     };
     int m_pendingGroups = 0;
+    QVector<PeakHold> m_keptPeaks;
 };

@@ -729,12 +729,18 @@ Rectangle {
 
     // The label stays on the panel only: the question is asked, nothing is
     // stored or sent.
-    function askChargerLabel(panel, record, newLabel) {
+    // The label is put back on the tile's panel of the answer: the one that
+    // asked is gone when its group was scrolled far away meanwhile (a panel
+    // made again shows the label as it is).
+    function askChargerLabel(tile, record, newLabel) {
         if (isDisplayDlgConfirm !== null)
             return
         isDisplayDlgConfirm = boxes.open(baseConfirmDialog, mfBaseScreen, dlgChargerLabel_title, dlgChargerLabel_message,
-                                         null, function () { panel.rollbackChargerlabel() })
-        panel.setDisplayPopupIP(false)
+                                         null, function () {
+                                             if (tile.panel)
+                                                 tile.panel.rollbackChargerlabel()
+                                         })
+        tile.panel.setDisplayPopupIP(false)
     }
 
     // ---- Page menu ----

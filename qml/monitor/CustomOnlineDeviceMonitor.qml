@@ -272,10 +272,10 @@ Rectangle {
             closeModalWindow()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
         }, function () {
-            // The tile's panel at the answer: the one that asked is gone when
-            // its group was scrolled far away meanwhile (a panel made again
-            // shows the label as it is).
-            if (tile.panel !== null)
+            // The tile's panel at the answer: the one that asked is gone, or
+            // the tile with it, when its group was scrolled far away
+            // meanwhile (a panel made again shows the label as it is).
+            if (tile.panel)
                 tile.panel.rollbackChargerlabel()
             closeModalWindow()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
@@ -478,20 +478,28 @@ Rectangle {
             property bool groupPinStatus: false
             property bool isShowIp: false
             property bool delegateGroupList: recMonitorOnlinePanel.isDataGroupList
-            readonly property int tileCount: channelItem.count
+            readonly property int tileCount: tilesBuilt ? channelItem.count : keptTileCount
             readonly property bool hasHeader: tileCount > 1
             // Set once the group has its place.
             property bool placed: false
-            // The tiles are made the first time the group comes into the
-            // list's view, and then kept. Their panels (nearly all of a
-            // tile) are given up while the group lies farther from the view
-            // than half the view's size, and made again once the group is in
-            // view again: scrolling to and fro near the view makes none anew.
+            // The tiles are made when the group comes into the list's view
+            // and given up, panels and all, while the group lies farther from
+            // the view than half the view's size; they are made again once
+            // the group is in view again: scrolling to and fro near the view
+            // makes none anew. A far group keeps the size, the count and what
+            // each tile held for itself (keptTiles, by index, with the tile's
+            // record), which the tiles made again take up.
             property bool tilesBuilt: false
             property bool panelsBuilt: false
             readonly property bool inView: placed && recMonitorOnlinePanel.reachesView(x, y, record.numCol, record.numRow)
             readonly property bool nearView: placed
                                              && recMonitorOnlinePanel.reachesView(x, y, record.numCol, record.numRow, 0.5)
+            readonly property var keptTiles: []
+            property int keptTileCount: 0
+            property real keptGridWidth: 0
+            property real keptGridHeight: 0
+            readonly property real gridWidth: tilesBuilt ? channel.width : keptGridWidth
+            readonly property real gridHeight: tilesBuilt ? channel.height : keptGridHeight
             onInViewChanged: {
                 if (inView) {
                     panelsBuilt = true
@@ -499,15 +507,34 @@ Rectangle {
                 }
             }
             onNearViewChanged: {
-                if (!nearView)
-                    panelsBuilt = false
+                if (!nearView && tilesBuilt)
+                    releaseTiles()
+            }
+
+            function releaseTiles() {
+                keptTiles.length = 0
+                for (var i = 0; i < channelItem.count; ++i) {
+                    var tile = channelItem.itemAt(i)
+                    keptTiles.push({ record: tile.record, tile: tile.keptTile() })
+                }
+                keptTileCount = channelItem.count
+                keptGridWidth = channel.width
+                keptGridHeight = channel.height
+                panelsBuilt = false
+                tilesBuilt = false
+            }
+
+            // What the tile at index of the given record held when the tiles went.
+            function formerTileOf(index, tileRecord) {
+                var kept = index < keptTiles.length ? keptTiles[index] : null
+                return kept !== null && kept.record === tileRecord ? kept.tile : null
             }
 
             function simplify() {
                 record.isSimple = !record.isSimple
             }
 
-            width: recMonitorOnlinePanel.monitorDisplayDirection ? channel.width + 2 : groupColumn.width + 2
+            width: recMonitorOnlinePanel.monitorDisplayDirection ? gridWidth + 2 : groupColumn.width + 2
             height: groupColumn.height
             color: record.groupColor
             radius: 3 * widthScale
@@ -585,8 +612,9 @@ Rectangle {
                 objectName: "groupColumn"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
-                width: groupItemHeaderHorizontal.visible ? groupItemHeaderHorizontal.width + channel.width : channel.width
-                height: groupItemHeader.visible ? groupItemHeader.height + channel.height : channel.height
+                width: groupItemHeaderHorizontal.visible ? groupItemHeaderHorizontal.width + groupItem.gridWidth
+                                                         : groupItem.gridWidth
+                height: groupItemHeader.visible ? groupItemHeader.height + groupItem.gridHeight : groupItem.gridHeight
 
                 Rectangle {
                     id: groupItemHeader
@@ -689,6 +717,7 @@ Rectangle {
                             id: tileItem
                             objectName: "cell"
                             record: modelData
+                            formerTile: groupItem.formerTileOf(index, modelData)
                             kind: recMonitorOnlinePanel.getCurrentMonitoryChannel(record.deviceType,
                                                                                   recMonitorOnlinePanel.monitorDisplayDirection)
                             isSimple: groupItem.isSimple

@@ -20,6 +20,24 @@ Rectangle {
                                    && y < flickMonitorList.contentY + flickMonitorList.height
                                    && x + width > flickMonitorList.contentX
                                    && y + height > flickMonitorList.contentY
+    // Whether it reaches into that part grown by half the part's size on
+    // every side. The tiles of a panel farther away give up their panels
+    // (nearly all of a tile; the tiles keep their sizes) and make them again
+    // once the panel is in view: scrolling to and fro near the view makes
+    // none anew.
+    readonly property bool nearView: x < flickMonitorList.contentX + 1.5 * flickMonitorList.width
+                                     && y < flickMonitorList.contentY + 1.5 * flickMonitorList.height
+                                     && x + width > flickMonitorList.contentX - 0.5 * flickMonitorList.width
+                                     && y + height > flickMonitorList.contentY - 0.5 * flickMonitorList.height
+    property bool panelsBuilt: true
+    onInViewChanged: {
+        if (inView)
+            panelsBuilt = true
+    }
+    onNearViewChanged: {
+        if (!nearView)
+            panelsBuilt = false
+    }
 
     // Toggles the simple display of the whole group.
     function simplify() {
@@ -40,6 +58,8 @@ Rectangle {
         y = modelData.yTmpPos
         visible = modelData.isVisible
         channelItem.model = modelData.channelList
+        if (!nearView)
+            panelsBuilt = false
         txtGroupName.text = modelData.groupName
         txtGroupNameHorizontal.text = modelData.groupName
         channel.columns = modelData.numCol
@@ -270,12 +290,14 @@ Rectangle {
                 property int groupid: modelData.id
                 // A tile: only the panel of its kind is built.
                 delegate: MonitorTileCell {
+                    id: tileItem
                     objectName: "tile" + index
                     record: modelData
                     kind: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection)
                     isSimple: groupItem.isSimple
                     pageFlip: isDataGroupList
                     drawn: groupItem.inView
+                    built: groupItem.panelsBuilt
 
                     onHovered: tileHint(modelData)
                     onLedEdited: {
@@ -292,7 +314,7 @@ Rectangle {
                     }
                     onSimplifyAsked: groupItem.simplify()
                     onPopupShown: groupItem.isShowIp = shown
-                    onLabelEdited: askChargerLabel(chargerPanel, modelData, label)
+                    onLabelEdited: askChargerLabel(tileItem, modelData, label)
 
                     // Each tile follows a change of the group's simple display.
                     Connections {

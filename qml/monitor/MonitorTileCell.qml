@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "PeakHold.js" as PeakHold
 
 // One tile of a group panel: the channel or charger of one record, in the
 // panel kind the view asks for (0 upright channel, 1 lying channel, 2 upright
@@ -26,16 +25,21 @@ Rectangle {
     property bool drawn: true
     // False while the tile's group lies far from the visible part of its
     // page: the panel is given up (the tile keeps its size) and made again
-    // when this turns true. What the panel holds for itself meanwhile (the
-    // audio meters' peak hold, a charger's pop-up) is kept here, see
-    // releasePanel(); the panel made again takes it up.
+    // when this turns true. What the panel holds for itself meanwhile (a
+    // charger's pop-up) is kept here, the audio meters' peak holds by the
+    // record, which feeds them the levels; see releasePanel(). The panel
+    // made again takes it up.
     property bool built: true
+    // What a former tile of the same record gave up when it went (its
+    // keptTile()), taken up by this one as if it had been kept; null for a
+    // tile of its own.
+    property var formerTile: null
     // The panel shown, null while none is built.
     readonly property Item panel: panelLoader.item
     // What the given-up panel held, as its panel's keptState() gave it, with
     // the kind of that panel; null while a panel is built.
-    property var kept: null
-    property int keptKind: -1
+    property var kept: formerTile !== null ? formerTile.kept : null
+    property int keptKind: formerTile !== null ? formerTile.keptKind : -1
 
     signal hovered()
     signal ledEdited(bool ledStatus)
@@ -82,12 +86,8 @@ Rectangle {
         channelLoader.audioValue = record.audioValue
         channelLoader.antSelected = record.antSelected
         var shown = panelLoader.item
-        if (kind >= 2)
+        if (kind >= 2 || shown === null)
             return
-        if (shown === null) {
-            keepPeaks()
-            return
-        }
         // The audio meter holds its peak from every level, drawn or not; the
         // RF meters and antenna boxes of a tile out of sight need only the
         // levels of the moment it is drawn again.
@@ -105,8 +105,8 @@ Rectangle {
     // panel that passed it (-1 before the first panel): a panel made again
     // with the same pin raises no edit; the first panel of another kind
     // passes its pin on as the tile's first panel did.
-    property bool passedPin: false
-    property int passedKind: -1
+    property bool passedPin: formerTile !== null && formerTile.passedPin
+    property int passedKind: formerTile !== null ? formerTile.passedKind : -1
 
     function takePin(pin) {
         if (passedKind === kind && pin === passedPin)
@@ -116,6 +116,9 @@ Rectangle {
         pinEdited(pin)
     }
 
+    // Gives the panel up. A channel panel's audio peak holds go to the
+    // record, which counts every change of the level on them as the meters
+    // would (the numbers in `kept` are stale meanwhile).
     function releasePanel() {
         var shown = panelLoader.item
         if (shown === null)
@@ -124,34 +127,52 @@ Rectangle {
         channelLoader.keptHeight = channelLoader.height
         kept = shown.keptState(Date.now())
         keptKind = kind
+        if (kept.peaks !== undefined) {
+            record.keepPeaks(kept.peaks.map(function (k) {
+                return { peak: k.hold.peak, level: k.hold.level, holdEndsAt: k.hold.holdEndsAt,
+                         nextFallAt: k.hold.nextFallAt, holdMs: k.holdMs, stepMs: k.stepMs, minimum: k.minimum,
+                         maximum: k.maximum }
+            }))
+        }
         panelLoader.active = false
     }
 
     // A panel made again takes up what the one given up held, unless the
-    // tile changed its kind meanwhile (a new kind starts afresh).
+    // tile changed its kind meanwhile (a new kind starts afresh). A tile's
+    // first panel starts afresh too: what the record kept for a tile that
+    // went with its page's reload is let go.
     function takeUpKept() {
         var state = kept
         kept = null
-        if (state !== null && keptKind === kind)
+        if (state === null) {
+            if (kind < 2)
+                record.takeKeptPeaks()
+            return
+        }
+        if (state.peaks !== undefined) {
+            var holds = record.takeKeptPeaks()
+            for (var i = 0; i < state.peaks.length && i < holds.length; ++i) {
+                var h = holds[i]
+                state.peaks[i].hold = { peak: h.peak, level: h.level, holdEndsAt: h.holdEndsAt,
+                                        nextFallAt: h.nextFallAt }
+            }
+        }
+        if (keptKind === kind)
             panelLoader.item.takeKeptState(state, Date.now())
     }
 
-    // While no channel panel is built, its audio meters' peaks follow the
-    // levels as the hidden meters would: every change of the level counts.
-    function keepPeaks() {
-        if (kept === null || keptKind !== kind)
-            return
-        var level = channelLoader.audioValue
-        var now = Date.now()
-        for (var i = 0; i < kept.peaks.length; ++i) {
-            var k = kept.peaks[i]
-            if (k.hold.level !== level)
-                PeakHold.take(k.hold, now, level, k.holdMs, k.stepMs, k.minimum, k.maximum)
-        }
+    // What the tile holds for a later tile of the same record
+    // (formerTile), the panel given up: the tile itself may then go.
+    function keptTile() {
+        releasePanel()
+        return { kept: kept, keptKind: keptKind, passedPin: passedPin, passedKind: passedKind }
     }
 
+    // Without a panel the levels wait in the record: the panel made again
+    // reads them.
     Connections {
         target: tileCell.record
+        enabled: panelLoader.item !== null
         function onLevelChanged() { tileCell.takeLevels() }
     }
 

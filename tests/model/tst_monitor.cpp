@@ -59,6 +59,7 @@ private slots:
     void pendingValuesNotifyTheirGroup_data();
     void pendingValuesNotifyTheirGroup();
     void chargerPortsUpdateInPlace();
+    void keptPeaksCountTheTicksLevels();
     void copiesFromChannelAndDevice();
     void deviceChangeRelinksCharger();
     // layout
@@ -194,6 +195,48 @@ void TestMonitor::pendingSettersWaitForTick()
     QVERIFY(!t.isPrimaryCharger());
     t.emitPendingChange();
     QCOMPARE(counts(), QList<int>({0, 1, 1, 1, 1}));
+}
+
+// The peak holds of a panel given up follow the audio level as the tick
+// announces it, and only then; taking them back leaves none kept.
+void TestMonitor::keptPeaksCountTheTicksLevels()
+{
+    MonitorChannel t;
+    t.setAudioValue(9);
+    t.emitPendingChange();
+    QVariantMap held{{QStringLiteral("peak"), 9},        {QStringLiteral("level"), 9},
+                     {QStringLiteral("holdEndsAt"), -1}, {QStringLiteral("nextFallAt"), -1},
+                     {QStringLiteral("holdMs"), 2000},   {QStringLiteral("stepMs"), 100},
+                     {QStringLiteral("minimum"), 0},     {QStringLiteral("maximum"), 16}};
+    QVariantMap simple = held;
+    simple[QStringLiteral("peak")] = 12;
+    t.keepPeaks({held, simple});
+
+    t.setAudioValue(14);
+    t.setRxValueA(-50);
+    QVariantList holds = t.takeKeptPeaks();
+    QCOMPARE(holds.size(), 2);
+    QCOMPARE(holds.at(0).toMap().value(QStringLiteral("level")).toInt(), 9); // not before the tick
+    t.keepPeaks(holds);
+    t.emitPendingChange();
+    t.setAudioValue(3);
+    const qint64 from = QDateTime::currentMSecsSinceEpoch();
+    t.emitPendingChange();
+    const qint64 to = QDateTime::currentMSecsSinceEpoch();
+    t.setRxValueA(-40); // a tick without a new audio level
+    t.emitPendingChange();
+
+    holds = t.takeKeptPeaks();
+    QCOMPARE(holds.size(), 2);
+    for (const QVariant &hold : qAsConst(holds)) {
+        const QVariantMap map = hold.toMap();
+        QCOMPARE(map.value(QStringLiteral("peak")).toInt(), 14);
+        QCOMPARE(map.value(QStringLiteral("level")).toInt(), 3);
+        const qint64 ends = static_cast<qint64>(map.value(QStringLiteral("holdEndsAt")).toDouble());
+        QVERIFY2(ends >= from + 2000 && ends <= to + 2000, qPrintable(QString::number(ends - from)));
+        QCOMPARE(map.value(QStringLiteral("nextFallAt")).toDouble(), -1.0);
+    }
+    QVERIFY(t.takeKeptPeaks().isEmpty());
 }
 
 // What the screens bind to: each value that waits for the tick is announced

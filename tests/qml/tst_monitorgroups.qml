@@ -112,15 +112,16 @@ SpectrallTestCase {
         verify(!panel(1).visible)
     }
 
-    // A group outside the visible part of the page is not drawn, and keeps
-    // its place and size; its tiles follow their records all the same and
-    // show them as soon as the page is scrolled to it.
+    // A group outside the visible part of the page, but near it, is not
+    // drawn, and keeps its place and size; its tiles follow their records
+    // all the same and show them as soon as the page is scrolled to it.
     function test_groupOutsideViewNotDrawn() {
         var near = tile({ channelName: "Near" })
         var far = tile({ channelName: "Far", battRemain: 2 })
-        makeView([group(1, [near]), group(2, [far], { xTmpPos: 20, yTmpPos: 3000 })])
+        makeView([group(1, [near]), group(2, [far], { xTmpPos: 20, yTmpPos: 900 })])
         o(view, "flowMonitorList").height = 4000
         var flick = o(view, "flickMonitorList")
+        verify(!panel(2).inView && panel(2).nearView, "the group lies just out of view")
         var nearPanel = o(panel(1), "idVerticalChannel")
         var farPanel = o(panel(2), "idVerticalChannel")
         verify(nearPanel.visible)
@@ -130,13 +131,42 @@ SpectrallTestCase {
         far.battRemain = 4
         MonitorTabRecords.emitPendingChange(far)
         compare(farPanel.remainBattery, 4)
-        flick.contentY = 2900
+        flick.contentY = 800
         verify(farPanel.visible)
         verify(!nearPanel.visible)
         compare(farPanel.remainBattery, 4)
         compare(o(panel(2), "tile0").width, farPanel.width)
         flick.contentY = 0
         verify(nearPanel.visible && !farPanel.visible)
+    }
+
+    // A group far from the visible part of the page (more than half of it
+    // away) gives up its tiles' panels, and the tiles keep their sizes;
+    // scrolled to, the panels are made again and show what kept ones would:
+    // the values that came meanwhile and the audio peak of every level.
+    function test_farGroupGivesUpItsPanels() {
+        var far = tile({ channelName: "Far", battRemain: 2 })
+        makeView([group(1, [tile({ channelName: "Near" })]), group(2, [far], { xTmpPos: 20, yTmpPos: 3000 })])
+        o(view, "flowMonitorList").height = 4000
+        var flick = o(view, "flickMonitorList")
+        var cell = o(panel(2), "tile0")
+        compare(cell.panel, null)
+        verify(cell.width > 0 && cell.height > 0)
+        var size = [cell.width, cell.height]
+        far.battRemain = 4
+        far.audioValue = 9
+        MonitorTabRecords.emitPendingChange(far)
+        far.audioValue = 3
+        MonitorTabRecords.emitPendingChange(far)
+        flick.contentY = 2900
+        var shown = o(panel(2), "idVerticalChannel")
+        verify(shown !== null && shown.visible)
+        compare(shown.remainBattery, 4)
+        compare(o(shown, "recAudioLevelBar").oldValue, 9, "the audio peak held")
+        compare([cell.width, cell.height], size)
+        flick.contentY = 0
+        compare(cell.panel, null)
+        verify(o(panel(1), "idVerticalChannel").visible)
     }
 
     // The levels of a record reach its tile and the tile's channel panel. A
@@ -154,7 +184,7 @@ SpectrallTestCase {
     function test_levelsReachThePanel(data) {
         var t = tile({ channelName: "Vox", deviceType: data.rebuilt ? "Battery Charger" : "Wireless Microphone" })
         makeView([group(1, [tile({ channelName: "Near" })]),
-                  group(2, [t], data.far ? { xTmpPos: 20, yTmpPos: 3000 } : {})])
+                  group(2, [t], data.far ? { xTmpPos: 20, yTmpPos: 900 } : {})])
         o(view, "flowMonitorList").height = 4000
         t.audioValue = 9
         MonitorTabRecords.emitPendingChange(t)
@@ -166,8 +196,10 @@ SpectrallTestCase {
         var cell = o(panel(2), "channelLoader")
         compare([cell.rxValueA, cell.rxValueB, cell.audioValue, cell.antSelected], [7, 4, 3, 2],
                 "the tile's own values follow the record, drawn or not")
-        if (data.far)
-            o(view, "flickMonitorList").contentY = 2900
+        if (data.far) {
+            verify(!panel(2).inView && panel(2).nearView, "the group lies just out of view")
+            o(view, "flickMonitorList").contentY = 800
+        }
         if (data.rebuilt) {
             t.deviceType = "Wireless Microphone"
             MonitorTabRecords.emitPendingChange(t)
@@ -350,6 +382,27 @@ SpectrallTestCase {
         compare(scope.isShowModalWindow, 0)
         compare(o(charger, "txtUserDefine").text, "Bay 1", "Cancel puts the label back")
         compare(t.chargerName, "Bay 1")
+    }
+
+    // The question outlives the panel that asked it when the page is
+    // scrolled far away meanwhile: Cancel still puts the question away, and
+    // the panel made again shows the charger's name.
+    function test_chargerLabelQuestionAfterThePanelWentAway() {
+        var t = tile({ deviceType: "Battery Charger", chargerName: "Bay 1" })
+        makeView([group(1, [t])])
+        o(view, "flowMonitorList").height = 4000
+        var charger = o(panel(1), "idBatterycharge")
+        typeLabel(charger, "Bay 9")
+        var dialog = view.isDisplayDlgConfirm
+        verify(dialog !== null)
+        var flick = o(view, "flickMonitorList")
+        flick.contentY = 3000
+        waitDestroyed(charger, "the panel far away is given up")
+        dialog.rejected()
+        compare(view.isDisplayDlgConfirm, null)
+        compare(scope.isShowModalWindow, 0)
+        flick.contentY = 0
+        compare(o(o(panel(1), "idBatterycharge"), "txtUserDefine").text, "Bay 1")
     }
 
     // ---- Selection and menus ----

@@ -470,11 +470,12 @@ SpectrallTestCase {
     }
 
     // A group out of the list's view has no tiles until the list is
-    // scrolled to it; then it keeps them.
+    // scrolled to it; then it keeps them while near the view, and gives
+    // them up once far from it.
     function test_tilesBuiltWhenScrolledTo_data() {
         return [
-            { tag: "below", x: 0, y: 3000, contentX: 0, contentY: 2800 },
-            { tag: "right", x: 3000, y: 0, contentX: 2600, contentY: 0 }
+            { tag: "below", x: 0, y: 3000, contentX: 0, contentY: 2800, nearX: 0, nearY: 2200 },
+            { tag: "right", x: 3000, y: 0, contentX: 2600, contentY: 0, nearX: 2000, nearY: 0 }
         ]
     }
 
@@ -488,10 +489,16 @@ SpectrallTestCase {
         flick.contentX = data.contentX
         flick.contentY = data.contentY
         compare(child(groupItem(7), "channelItem").count, 1)
-        verify(child(groupItem(7), "idVerticalChannel").visible)
+        var panel = child(groupItem(7), "idVerticalChannel")
+        verify(panel.visible)
+        flick.contentX = data.nearX
+        flick.contentY = data.nearY
+        compare(child(groupItem(7), "channelItem").count, 1)
+        verify(child(groupItem(7), "idVerticalChannel") === panel)
         flick.contentX = 0
         flick.contentY = 0
-        compare(child(groupItem(7), "channelItem").count, 1)
+        compare(child(groupItem(7), "channelItem").count, 0)
+        compare(child(groupItem(3), "channelItem").count, 2)
     }
 
     // A group scrolled far out of the list's view gives up its tiles' panels
@@ -547,13 +554,14 @@ SpectrallTestCase {
         flick.contentY = 750
         verify(child(groupItem(3), rxName) === rxPanel)
         verify(child(groupItem(9), chgName) === chgPanel)
-        // Far away they go; the tiles keep their places in the group.
-        var width = groupItem(3).width
+        // Far away the tiles go, panels and all; the groups keep their sizes.
+        var sizes = [groupItem(3).width, groupItem(3).height, groupItem(9).width, groupItem(9).height]
         flick.contentY = 3000
         compare(find(groupItem(3), rxName), null)
         compare(find(groupItem(9), chgName), null)
-        compare(child(groupItem(3), "channelItem").count, 1)
-        compare(groupItem(3).width, width)
+        compare(find(groupItem(3), "cell"), null)
+        compare(find(groupItem(9), "cell"), null)
+        compare([groupItem(3).width, groupItem(3).height, groupItem(9).width, groupItem(9).height], sizes)
         // Levels come meanwhile: the peak rises to 14, its hold starts at the 3.
         rx.audioValue = 14
         MonitorPanelsRecords.emitPendingChange(rx)
@@ -579,6 +587,46 @@ SpectrallTestCase {
         // The rest of the hold, not a hold started again when the panel came back.
         verify(heldFor >= holdFrom + 1900 - back, "held " + heldFor + " ms")
         verify(heldFor < 1850, "held " + heldFor + " ms after coming back")
+    }
+
+    // A reload while a group is far away makes its group anew: its tiles
+    // then start afresh, and the record keeps no peaks for the tiles gone.
+    function test_reloadWhileFarLetsTheKeptPeaksGo() {
+        var rx = receiver("a")
+        makeView([group(3, [rx], 0, 0)], { getPageAreaRealW: 4000, getPageAreaRealH: 4000 })
+        var flick = child(view, "flickMonitorList")
+        flick.contentY = 3000
+        compare(find(groupItem(3), "cell"), null)
+        var before = groupItem(3)
+        testCase.groups = [group(3, [rx], 0, 0)]
+        view.refreshMonitorPageby(view.cmd_reset)
+        tryVerify(function () { return find(view, "groupItem3") !== before }, 2000, "the group is made anew")
+        flick.contentY = 0
+        verify(child(groupItem(3), "idVerticalChannel").visible)
+        compare(rx.takeKeptPeaks().length, 0)
+    }
+
+    // A group of several tiles far away keeps its header and its menus'
+    // choice, and comes back with every tile in its place.
+    function test_farGroupOfSeveralTiles() {
+        makeView([group(3, [receiver("a"), receiver("b"), charger()], 0, 0)],
+                 { getPageAreaRealW: 4000, getPageAreaRealH: 4000 })
+        var flick = child(view, "flickMonitorList")
+        var header = child(groupItem(3), "groupItemHeader")
+        verify(header.visible)
+        var size = [groupItem(3).width, groupItem(3).height]
+        flick.contentY = 3000
+        compare(find(groupItem(3), "cell"), null)
+        compare(groupItem(3).tileCount, 3)
+        verify(header.visible)
+        compare([groupItem(3).width, groupItem(3).height], size)
+        flick.contentY = 0
+        var tiles = child(groupItem(3), "channelItem")
+        compare(tiles.count, 3)
+        compare(tiles.itemAt(0).panel.channelName, "a")
+        compare(tiles.itemAt(1).panel.channelName, "b")
+        compare(tiles.itemAt(2).panel.objectName, "idBatterycharge")
+        compare([groupItem(3).width, groupItem(3).height], size)
     }
 
     function test_hiddenCellClosesUpAndHiddenGroup() {
