@@ -78,6 +78,77 @@ JourneyCase {
         return cells.filter(function (c) { return c.ipAddressValue === unit && isShown(c) })
     }
 
+    // ---- Online Device(s) ----
+
+    // The scrolling part of Online Device(s).
+    function onlineView() {
+        return find("flickMonitorList", find("onlineDeviceMonitor"))
+    }
+
+    // The panel on the tile of the receiver's channel, while the tile has one.
+    function onlinePanel(unit, channel) {
+        var tiles = onlineTiles(unit)
+        return tiles.length >= channel ? find("idVerticalChannel", tiles[channel - 1], true) : null
+    }
+
+    // The number in the name of a meter's or battery's picture
+    // ("...audio_rx_meter_7.png": 7).
+    function pictureNumber(item) {
+        var m = /_([0-9]+)\.png$/.exec(String(item.source))
+        return m ? Number(m[1]) : -1
+    }
+
+    // What the channel's panel shows: name, audio level, peak mark (0: none),
+    // battery bars (-1: no battery shown), mute sign, simple form; null
+    // while the tile has no panel.
+    function onlinePanelShows(unit, channel) {
+        var p = onlinePanel(unit, channel)
+        if (p === null)
+            return null
+        var simple = find("recSimpleRF", p).visible
+        var meter = find(simple ? "recSimpleAFValue" : "recAudioLevelBar", p)
+        var peak = find("rfPeakImage", meter)
+        var battery = find("rectBatteryStatus", p)
+        return {
+            name: String(find("txtChannelName", p).text),
+            level: pictureNumber(find("rfimage", meter)),
+            peak: peak.visible ? pictureNumber(peak) : 0,
+            battery: battery.visible ? pictureNumber(find("imgBatteryStatus", p)) : -1,
+            muted: find(simple ? "recMuteReceiver" : "recMuteReceiverBar", p).visible,
+            simple: simple
+        }
+    }
+
+    function waitForOnlineStill() {
+        var view = onlineView()
+        waitFor(function () { return !view.moving && !view.flicking }, "Online Device(s) stands still")
+        waitForRendering(mainWindow.contentItem, 2000)
+    }
+
+    // The wheel turned over Online Device(s) until it moves no further.
+    function scrollOnlineToTheEnd() {
+        var view = onlineView()
+        for (var turns = 0; turns < 100 && !view.atYEnd; ++turns) {
+            mouseWheel(view, view.width / 2, view.height / 2, 0, -120)
+            wait(20)
+        }
+        verify(view.atYEnd, "the wheel brings Online Device(s) to its end")
+        waitForOnlineStill()
+    }
+
+    // A click on the top end of the scroll bar's groove: Online Device(s)
+    // glides to its top.
+    function scrollOnlineToTheTop() {
+        var clickers = findAll("clicker", find("onlineDeviceMonitor")).filter(function (c) {
+            return isShown(c) && c.height > c.width
+        })
+        compare(clickers.length, 1, "the scroll bar of Online Device(s)")
+        click(clickers[0], clickers[0].width / 2, 0)
+        var view = onlineView()
+        waitFor(function () { return view.atYBeginning }, "Online Device(s) back at its top")
+        waitForOnlineStill()
+    }
+
     // How many lines of the Log panel hold the text.
     function logLines(text) {
         return findAll("txtLogMessage").filter(function (line) { return String(line.text).indexOf(text) >= 0 }).length

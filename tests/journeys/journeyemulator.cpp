@@ -261,6 +261,18 @@ bool JourneyEmulator::isMuted(const QString &unit, int channel) const
     return d && d->isMuted(QString::number(channel));
 }
 
+QVariantMap JourneyEmulator::levels(const QString &unit, int channel) const
+{
+    QVariantMap result;
+    DeviceEmulator *d = device(unit);
+    const QStringList block = d ? d->levelBlock(QString::number(channel)) : QStringList();
+    for (auto it = kLevelFields.cbegin(); it != kLevelFields.cend(); ++it) {
+        if (it.value() < block.size())
+            result.insert(it.key(), block.at(it.value()).toInt());
+    }
+    return result;
+}
+
 QString JourneyEmulator::ledState(const QString &unit, const QString &part) const
 {
     DeviceEmulator *d = device(unit);

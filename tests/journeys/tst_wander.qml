@@ -91,7 +91,8 @@ CoordinationJourney {
         { kind: "planApply", weight: 1 },
         { kind: "rfScan", weight: 1 },
         { kind: "monitorPage", weight: 2 },
-        { kind: "pinEvents", weight: 2 }
+        { kind: "pinEvents", weight: 2 },
+        { kind: "scrollOnline", weight: 1 }
     ]
 
     // Each step carries its own random numbers, so a list with steps left
@@ -261,6 +262,27 @@ CoordinationJourney {
         emulator.notify(charger, "nschg", held)
         waitFor(function () { return portShown(0) }, "the tile shows the bay empty again: " + what, 5000)
         return what
+    }
+
+    // Receivers linked for a step until Online Device(s) holds rows of tiles
+    // enough to reach two views below the first row, which holds the tiles
+    // of the units there are; each row is folded in the Device List, which
+    // keeps an empty area for the next drop. Returns their addresses.
+    function fillOnlineDevices(shownUnit) {
+        showOnlineTiles(shownUnit)
+        var view = onlineView()
+        var first = onlineTiles(shownUnit)[0]
+        var perRow = Math.max(1, Math.floor((view.width - 10) / first.width))
+        var rows = Math.ceil(2 * view.height / first.height) + 1
+        var tiles = 0
+        model.units.forEach(function (u) { tiles += isCharger(u) ? 2 : channelCount(u) })
+        var fillers = []
+        for (var n = Math.ceil(((rows - 1) * perRow + 1 - tiles) / 2); n > 0; --n) {
+            var filler = addLinkedUnit("KLV-Q7740")
+            click(unitRowPart("imgItemToggleControl", filler))
+            fillers.push(filler)
+        }
+        return fillers
     }
 
     // ---- The steps ----
@@ -1058,6 +1080,53 @@ CoordinationJourney {
             waitFor(function () { return groupPanels().length === panels.length - 1 }, "a panel deleted: " + pageShown())
             return paged + ", a panel deleted"
         }
+        case "scrollOnline": {
+            // Online Device(s) filled with more receivers than its view
+            // holds (linked for this step and deleted after it), scrolled by
+            // the wheel to its end, far below the tiles of the receivers
+            // sending levels, whose batteries change meanwhile, and back by
+            // the scroll bar: their tiles show moving levels again within
+            // 5 s and the batteries their units send now.
+            var far = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+            if (far.length === 0)
+                return "skipped"
+            var fillers = fillOnlineDevices(far[0])
+            showOnlineTiles(far[0])
+            scrollOnlineToTheEnd()
+            var view = onlineView()
+            far.forEach(function (u) {
+                onlineTiles(u).forEach(function (t, i) {
+                    verify(t.mapToItem(view, 0, t.height).y <= -view.height,
+                           "a whole view above: " + u + " channel " + (i + 1) + " at " + t.mapToItem(view, 0, 0).y)
+                })
+                var battery = emulator.levels(u, 1).battery
+                emulator.setBattery(u, 1, battery === 1 ? 3 : 1)
+            })
+            scrollOnlineToTheTop()
+            far.forEach(function (u) {
+                for (var ch = 1; ch <= channelCount(u); ++ch) {
+                    var what = u + " channel " + ch
+                    var before = null
+                    waitFor(function () {
+                        before = onlinePanelShows(u, ch)
+                        return before !== null && before.battery === emulator.levels(u, ch).battery
+                    }, "the tile of " + what + " shows the battery its unit sends", 5000)
+                    waitFor(function () {
+                        var s = onlinePanelShows(u, ch)
+                        return s !== null && s.level !== before.level
+                    }, "moving levels on the tile of " + what + " back in view", 5000)
+                }
+                emulator.setLevels(u, 1, { battery: null })
+            })
+            model.tab = "Device List"
+            showTab("Device List")
+            fillers.forEach(function (f) {
+                deleteUnitRow(waitForUnitRow(f))
+                waitFor(function () { return unitRow(f) === null }, "deleted from the Device List: " + f)
+                emulator.stop(f)
+            })
+            return far.join(" ") + " (" + fillers.length + " receivers below)"
+        }
         case "pinEvents": {
             // A receiver's level pinned to an overload or its battery to
             // none left, or a transmitter put into a charger's empty bay:
@@ -1292,6 +1361,9 @@ CoordinationJourney {
             // Unsynced Devices still listed the rebooted charger's freed record (seed 124).
             { tag: "a charger rebooted after a reopen, then a receiver dragged",
               steps: ["addUnit:359", "powerCycle:642", "saveThenReopen:432", "reboot", "addUnit:493"] },
+            // Online Device(s) scrolled far from a receiver sending levels and
+            // back: its tiles are made again.
+            { tag: "Online Device(s) scrolled far and back", steps: ["addUnit:1", "relink", "scrollOnline"] },
         ]
     }
 
