@@ -722,7 +722,7 @@ Rectangle {
                                                                                   recMonitorOnlinePanel.monitorDisplayDirection)
                             isSimple: groupItem.isSimple
                             pageFlip: recMonitorOnlinePanel.isDataGroupList
-                            drawn: groupItem.inView
+                            drawn: groupItem.inView && recMonitorOnlinePanel.visible
                             built: groupItem.panelsBuilt
                             hoverName: "hoverArea"
                             Component.onCompleted: reloadPage = recMonitorOnlinePanel.isDataGroupList

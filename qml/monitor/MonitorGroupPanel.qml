@@ -296,7 +296,7 @@ Rectangle {
                     kind: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection)
                     isSimple: groupItem.isSimple
                     pageFlip: isDataGroupList
-                    drawn: groupItem.inView
+                    drawn: groupItem.inView && recMonitorPanel.visible
                     built: groupItem.panelsBuilt
 
                     onHovered: tileHint(modelData)

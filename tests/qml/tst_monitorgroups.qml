@@ -178,7 +178,8 @@ SpectrallTestCase {
         return [
             { tag: "in sight", peak: 9 },
             { tag: "out of sight, then scrolled to", far: true, peak: 9 },
-            { tag: "panel built after the levels", rebuilt: true, peak: 3 }
+            { tag: "panel built after the levels", rebuilt: true, peak: 3 },
+            { tag: "page hidden, then shown", hidden: true, peak: 9 }
         ]
     }
     function test_levelsReachThePanel(data) {
@@ -186,6 +187,8 @@ SpectrallTestCase {
         makeView([group(1, [tile({ channelName: "Near" })]),
                   group(2, [t], data.far ? { xTmpPos: 20, yTmpPos: 900 } : {})])
         o(view, "flowMonitorList").height = 4000
+        if (data.hidden)
+            view.visible = false
         t.audioValue = 9
         MonitorTabRecords.emitPendingChange(t)
         t.audioValue = 3
@@ -199,6 +202,11 @@ SpectrallTestCase {
         if (data.far) {
             verify(!panel(2).inView && panel(2).nearView, "the group lies just out of view")
             o(view, "flickMonitorList").contentY = 800
+        }
+        if (data.hidden) {
+            compare(o(panel(2), "idVerticalChannel").rxValueA, 0,
+                    "a hidden page's panels leave the RF levels until shown")
+            view.visible = true
         }
         if (data.rebuilt) {
             t.deviceType = "Wireless Microphone"

@@ -739,6 +739,29 @@ SpectrallTestCase {
         compare(child(panel, "lstBatteryPort").count, 0)
     }
 
+    // A hidden view (another tab shown) leaves its panels out of the RF
+    // levels and the antenna; shown again, they show those of the moment,
+    // and the audio peak held meanwhile.
+    function test_hiddenViewTakesTheLevelsWhenShown() {
+        var rx = receiver("Vocal")
+        makeView([group(3, [rx], 0, 0)])
+        var tile = child(groupItem(3), "idVerticalChannel")
+        view.visible = false
+        rx.audioValue = 9
+        MonitorPanelsRecords.emitPendingChange(rx)
+        rx.audioValue = 3
+        rx.rxValueA = 7
+        rx.rxValueB = 4
+        MonitorPanelsRecords.setAntSelected(rx, 2)
+        MonitorPanelsRecords.emitPendingChange(rx)
+        compare([tile.rxValueA, tile.rxValueB, tile.antSelected], [0, 0, 0], "hidden: the RF levels wait")
+        view.visible = true
+        compare([tile.rxValueA, tile.rxValueB, tile.audioValue, tile.antSelected], [7, 4, 3, 2])
+        compare(child(tile, "recRFAValue").meterValue, 7)
+        compare(child(tile, "recAudioLevelBar").meterValue, 3)
+        compare(child(tile, "recAudioLevelBar").oldValue, 9, "the audio peak held while hidden")
+    }
+
     function test_tileKind_data() {
         return [
             { tag: "receiver", type: "Wireless Microphone", vertical: true, kind: 0 },
