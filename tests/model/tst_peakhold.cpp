@@ -1,5 +1,7 @@
 #include "peakhold.h"
 
+#include <QJSEngine>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <climits>
@@ -11,6 +13,58 @@ namespace {
 constexpr int kCatchUp = INT_MIN;
 using Steps = QList<QPair<qint64, int>>;
 
+// The screens' own peak-hold script, which the meters shown run: the numbers
+// here must follow it step by step.
+class ScreenScript
+{
+public:
+    bool load()
+    {
+        QFile file(QFINDTESTDATA("../../qml/controls/PeakHold.js"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString source = QString::fromUtf8(file.readAll());
+        source.replace(QStringLiteral(".pragma library"), QString());
+        const QJSValue result = m_engine.evaluate(source, file.fileName());
+        m_take = m_engine.globalObject().property(QStringLiteral("take"));
+        m_catchUp = m_engine.globalObject().property(QStringLiteral("catchUp"));
+        return !result.isError() && m_take.isCallable() && m_catchUp.isCallable();
+    }
+    QJSValue newHold(const PeakHold &hold)
+    {
+        QJSValue s = m_engine.newObject();
+        s.setProperty(QStringLiteral("peak"), hold.peak);
+        s.setProperty(QStringLiteral("level"), hold.level);
+        s.setProperty(QStringLiteral("holdEndsAt"), double(hold.holdEndsAt));
+        s.setProperty(QStringLiteral("nextFallAt"), double(hold.nextFallAt));
+        return s;
+    }
+    void step(QJSValue &s, const PeakHold &figures, qint64 now, int level)
+    {
+        if (level == kCatchUp)
+            m_catchUp.call({s, double(now), figures.stepMs, figures.minimum, figures.maximum});
+        else
+            m_take.call(
+                {s, double(now), level, figures.holdMs, figures.stepMs, figures.minimum, figures.maximum});
+    }
+    static QList<qint64> numbers(const QJSValue &s)
+    {
+        return {qint64(s.property(QStringLiteral("peak")).toNumber()),
+                qint64(s.property(QStringLiteral("level")).toNumber()),
+                qint64(s.property(QStringLiteral("holdEndsAt")).toNumber()),
+                qint64(s.property(QStringLiteral("nextFallAt")).toNumber())};
+    }
+    static QList<qint64> numbers(const PeakHold &hold)
+    {
+        return {hold.peak, hold.level, hold.holdEndsAt, hold.nextFallAt};
+    }
+
+private:
+    QJSEngine m_engine;
+    QJSValue m_take;
+    QJSValue m_catchUp;
+};
+
 } // namespace
 
 class TestPeakHold : public QObject
@@ -20,6 +74,7 @@ class TestPeakHold : public QObject
 private slots:
     void timersWork_data();
     void timersWork();
+    void followsTheScreensScript();
     void mapRoundTrip();
 };
 
@@ -59,16 +114,47 @@ void TestPeakHold::timersWork()
     QFETCH(Steps, steps);
     PeakHold hold;
     hold.maximum = maximum;
+    ScreenScript script;
+    QVERIFY(script.load());
+    QJSValue shown = script.newHold(hold);
     for (const auto &step : steps) {
         if (step.second == kCatchUp)
             hold.catchUp(step.first);
         else
             hold.take(step.first, step.second);
+        script.step(shown, hold, step.first, step.second);
     }
     QTEST(hold.peak, "peak");
     QTEST(hold.level, "level");
     QTEST(hold.holdEndsAt, "holdEndsAt");
     QTEST(hold.nextFallAt, "nextFallAt");
+    QCOMPARE(ScreenScript::numbers(shown), ScreenScript::numbers(hold));
+}
+
+// Long runs of levels at the monitor's pace (and idle stretches) leave the
+// same numbers here as in the screens' script after every step.
+void TestPeakHold::followsTheScreensScript()
+{
+    ScreenScript script;
+    QVERIFY(script.load());
+    QRandomGenerator random(20261229);
+    for (int run = 0; run < 50; ++run) {
+        PeakHold hold;
+        hold.maximum = 16;
+        QJSValue shown = script.newHold(hold);
+        qint64 now = 1798583000000;
+        for (int i = 0; i < 200; ++i) {
+            now += random.bounded(10) == 0 ? random.bounded(3000) : random.bounded(40, 160);
+            const int pick = random.bounded(20);
+            const int level = pick == 0 ? kCatchUp : pick == 1 ? -1 : random.bounded(0, 19);
+            if (level == kCatchUp)
+                hold.catchUp(now);
+            else
+                hold.take(now, level);
+            script.step(shown, hold, now, level);
+            QCOMPARE(ScreenScript::numbers(hold), ScreenScript::numbers(shown));
+        }
+    }
 }
 
 // The map form the screens hand over and take back, times as numbers of ms
