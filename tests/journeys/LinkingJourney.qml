@@ -85,6 +85,31 @@ JourneyCase {
         return find("flickMonitorList", find("onlineDeviceMonitor"))
     }
 
+    // The group of Online Device(s) that holds a tile of onlineTiles(). It
+    // keeps its place while the page gives up its tiles far from the view.
+    function onlineGroupOf(tile) {
+        for (var p = tile; p !== null; p = p.parent) {
+            if (String(p.objectName).indexOf("groupItem") === 0)
+                return p
+        }
+        return null
+    }
+
+    // The monitor record a tile of onlineTiles() shows; it outlives the tile.
+    function onlineRecordOf(tile) {
+        for (var p = tile; p !== null; p = p.parent) {
+            if (p.record !== undefined)
+                return p.record
+        }
+        return null
+    }
+
+    // Whether the item lies a whole view or more above what Online Device(s) shows.
+    function aViewAboveOnline(item) {
+        var view = onlineView()
+        return item.mapToItem(view, 0, item.height).y <= -view.height
+    }
+
     // The panel on the tile of the receiver's channel, while the tile has one.
     function onlinePanel(unit, channel) {
         var tiles = onlineTiles(unit)

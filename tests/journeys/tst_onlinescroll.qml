@@ -118,13 +118,22 @@ LinkingJourney {
             return s !== null && s.simple
         }, "made simple")
 
+        // The groups and records of the first row's tiles: far from the
+        // view the page may give the tiles up, and the groups stay.
+        var groups = {}
+        var records = {}
+        eachChannel(function (u, c) {
+            groups[u + "/" + c] = onlineGroupOf(tile(u, c))
+            records[u + "/" + c] = onlineRecordOf(tile(u, c))
+            verify(groups[u + "/" + c] !== null && records[u + "/" + c] !== null, "the group and record of " + u)
+        })
+
         scrollOnlineToTheEnd()
         // The first row lies a whole view above what is shown.
         var view = onlineView()
         eachChannel(function (u, c) {
-            var t = tile(u, c)
-            verify(t.mapToItem(view, 0, t.height).y <= -view.height,
-                   "far above the view: " + u + " channel " + c + " at " + t.mapToItem(view, 0, 0).y)
+            var g = groups[u + "/" + c]
+            verify(aViewAboveOnline(g), "far above the view: " + u + " channel " + c + " at " + g.mapToItem(view, 0, 0).y)
         })
 
         // Meanwhile the units change: a loud level, then a quiet one; mutes,
@@ -132,7 +141,7 @@ LinkingJourney {
         // that the quiet one starts its hold.
         waitFor(function () { return Date.now() >= steadyFrom + peakSettledMs }, "the peak meters at rest")
         emulator.setLevels(peakUnit, 1, { rxLevel: loud })
-        waitFor(function () { return tile(peakUnit, 1).audioValue === loud }, "the loud level came")
+        waitFor(function () { return records[peakUnit + "/1"].audioValue === loud }, "the loud level came")
         var quietFrom = Date.now()
         emulator.setLevels(peakUnit, 1, { rxLevel: quiet })
         var k = 0
@@ -141,7 +150,7 @@ LinkingJourney {
                 emulator.setLevels(u, c, { rxLevel: 3 + (k * 7) % 10, battery: 1 + (k + 2) % 4, mute: k % 3 === 0 })
             ++k
         })
-        waitFor(function () { return tile(peakUnit, 1).audioValue === quiet }, "the quiet level came")
+        waitFor(function () { return records[peakUnit + "/1"].audioValue === quiet }, "the quiet level came")
 
         scrollOnlineToTheTop()
         var peak = -1

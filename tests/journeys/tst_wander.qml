@@ -1092,12 +1092,20 @@ CoordinationJourney {
                 return "skipped"
             var fillers = fillOnlineDevices(far[0])
             showOnlineTiles(far[0])
+            // Their groups stay while the page gives up their tiles far away.
+            var farGroups = {}
+            far.forEach(function (u) {
+                waitFor(function () { return onlineTiles(u).length === channelCount(u) },
+                        "a tile per channel of " + u, backWithin)
+                farGroups[u] = onlineTiles(u).map(onlineGroupOf)
+                verify(farGroups[u].length > 0 && farGroups[u].indexOf(null) < 0, "the groups of " + u)
+            })
             scrollOnlineToTheEnd()
             var view = onlineView()
             far.forEach(function (u) {
-                onlineTiles(u).forEach(function (t, i) {
-                    verify(t.mapToItem(view, 0, t.height).y <= -view.height,
-                           "a whole view above: " + u + " channel " + (i + 1) + " at " + t.mapToItem(view, 0, 0).y)
+                farGroups[u].forEach(function (g, i) {
+                    verify(aViewAboveOnline(g),
+                           "a whole view above: " + u + " tile " + (i + 1) + " at " + g.mapToItem(view, 0, 0).y)
                 })
                 var battery = emulator.levels(u, 1).battery
                 emulator.setBattery(u, 1, battery === 1 ? 3 : 1)
