@@ -154,8 +154,10 @@ JourneyCase {
     function scrollOnlineToTheEnd() {
         var view = onlineView()
         for (var turns = 0; turns < 100 && !view.atYEnd; ++turns) {
+            var before = view.contentY
             mouseWheel(view, view.width / 2, view.height / 2, 0, -120)
-            wait(20)
+            // The next turn once this one has moved the page.
+            cameTrue(function () { return view.contentY !== before || view.atYEnd }, 2000)
         }
         verify(view.atYEnd, "the wheel brings Online Device(s) to its end")
         waitForOnlineStill()
