@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -114,6 +115,38 @@ bool FileManager::openRegularFile(QFile &file, const QString &fileName)
     return true;
 }
 
+namespace {
+// JSON's own whitespace between tokens.
+inline bool isLayout(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// Whether two bytes side by side would run into one token (a number, a
+// literal, or bytes the parse refuses anyway) were the layout between them
+// dropped.
+inline bool joins(char c)
+{
+    switch (c) {
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case ',':
+    case ':':
+    case '"':
+        return false;
+    default:
+        return true;
+    }
+}
+
+inline bool holdsNulByte(const QByteArray &bytes)
+{
+    return std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
+}
+} // namespace
+
 int FileManager::readWholeFile(const QString &fileName, const QString &extension, qint64 maxSize,
                                QString &text)
 {
@@ -157,7 +190,7 @@ int FileManager::readWholeBytes(const QString &fileName, const QString &extensio
     }
     // Text after a NUL byte would be lost without a word by every text
     // conversion; no file this program reads holds one.
-    if (bytes.contains('\0')) {
+    if (holdsNulByte(bytes)) {
         SPL_WARN << "file holds a NUL byte: " << fileName;
         bytes.clear();
         return fileErrorData;
@@ -170,7 +203,7 @@ int FileManager::readFileJson(const QString &fileName, QString &text)
     return readWholeFile(fileName, QStringLiteral("json"), MaxOtherFileSize, text);
 }
 
-bool FileManager::hasFewContainers(const QByteArray &text, qint64 maxContainers)
+bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
 {
     // A parsed object or array takes a few hundred bytes whatever its text
     // (two bytes at least): a file of tiny ones swells to many times its
@@ -178,22 +211,53 @@ bool FileManager::hasFewContainers(const QByteArray &text, qint64 maxContainers)
     // on average.
     const qint64 budget = qMin<qint64>(text.size() / MinBytesPerContainer + 4096, maxContainers);
     qint64 containers = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if ((c == '{' || c == '[') && ++containers > budget) {
-            return false;
+    char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const char *read = begin;
+    char *write = begin;
+    while (read < end) {
+        const char c = *read;
+        if (c == '"') {
+            // A string, up to the first quote after an even run of
+            // backslashes (or the end: the parse then refuses it).
+            const char *close = read + 1;
+            for (;;) {
+                close = static_cast<const char *>(std::memchr(close, '"', size_t(end - close)));
+                if (!close) {
+                    close = end;
+                    break;
+                }
+                const char *run = close;
+                while (run > read + 1 && run[-1] == '\\')
+                    --run;
+                ++close;
+                if ((close - 1 - run) % 2 == 0)
+                    break;
+            }
+            const size_t length = size_t(close - read);
+            if (write != read)
+                std::memmove(write, read, length);
+            write += length;
+            read = close;
+        } else if (isLayout(c)) {
+            // Indentation comes in long runs of spaces.
+            const char *next = read + 1;
+            static constexpr char Spaces[] = "        ";
+            while (end - next >= 8 && std::memcmp(next, Spaces, 8) == 0)
+                next += 8;
+            while (next < end && isLayout(*next))
+                ++next;
+            if (write != begin && next < end && joins(write[-1]) && joins(*next))
+                *write++ = ' ';
+            read = next;
+        } else {
+            if ((c == '{' || c == '[') && ++containers > budget)
+                return false;
+            *write++ = c;
+            ++read;
         }
     }
+    text.truncate(int(write - begin));
     return true;
 }
 
@@ -215,7 +279,7 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
     }
     if (result != fileReadSuccess)
         return result;
-    if (!hasFewContainers(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
+    if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         return fileErrorData;
     }
@@ -253,7 +317,7 @@ int FileManager::checkReadFileCsv(const QString &fileName)
         SPL_WARN << "file is empty: " << fileName;
         return fileErrorEmpty;
     }
-    if (bytes.size() > MaxOtherFileSize || bytes.contains('\0')) {
+    if (bytes.size() > MaxOtherFileSize || holdsNulByte(bytes)) {
         SPL_WARN << "file too large or holds a NUL byte: " << fileName;
         return fileErrorData;
     }
@@ -310,9 +374,9 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
     if (fileId == idGroupChannel)
         return true;
 
-    const QByteArray utf8 = text.toUtf8();
+    QByteArray utf8 = text.toUtf8();
     text.clear();
-    if (!hasFewContainers(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers)) {
+    if (!stripJsonLayout(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         emit errorFromFileManager(fileId, fileErrorData);
         return false;

@@ -124,9 +124,11 @@ public:
     // Whether a JSON text holds few enough objects and arrays that parsing it
     // keeps the memory bounded: at most one per MinBytesPerContainer bytes on
     // average (a few thousand in any file) and at most maxContainers. Strings
-    // are skipped.
+    // are skipped. When it does, the text loses the whitespace between its
+    // tokens, which the parse would only skip (an indented project is mostly
+    // indentation): it parses to the same document, or fails as before.
     static constexpr int MinBytesPerContainer = 8;
-    static bool hasFewContainers(const QByteArray &text, qint64 maxContainers);
+    static bool stripJsonLayout(QByteArray &text, qint64 maxContainers);
     // Reads a JSON file whole (extension "json"). Returns fileWrongExtension,
     // fileErrorOpen, fileErrorEmpty, fileErrorData (too large) or
     // fileReadSuccess; on success text holds the content.

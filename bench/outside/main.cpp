@@ -965,6 +965,9 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             return 1;
         for (int r = 0; r < repeat; ++r) {
             QTemporaryDir home;
+            home.setAutoRemove(!qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG"));
+            if (!home.autoRemove())
+                std::printf("  program folder %s\n", qPrintable(home.path()));
             QDir().mkpath(home.filePath(QStringLiteral("data")));
             const QString path = home.filePath(QStringLiteral("units%1.splproj").arg(size));
             QFile::copy(source, path);

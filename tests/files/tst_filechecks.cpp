@@ -7,6 +7,8 @@
 #include "tests/support/expectedwarning.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,75 @@ QString readerRefusalTrace(int code, const QString &path, const QByteArray &cont
     }
 }
 
+// Whether text and its stripped layout parse alike: both to the same
+// document, or both refused; and the stripped text holds no more layout.
+QString strippedUnlike(const QByteArray &text)
+{
+    QByteArray stripped = text;
+    if (!FileManager::stripJsonLayout(stripped, FileManager::MaxOtherContainers))
+        return QStringLiteral("refused as too many containers");
+    QJsonParseError before;
+    QJsonParseError after;
+    const QJsonDocument original = QJsonDocument::fromJson(text, &before);
+    const QJsonDocument parsed = QJsonDocument::fromJson(stripped, &after);
+    const bool wasRead = before.error == QJsonParseError::NoError;
+    const bool isRead = after.error == QJsonParseError::NoError;
+    if (wasRead != isRead)
+        return QStringLiteral("read before: %1, after: %2 (%3)")
+            .arg(wasRead)
+            .arg(isRead)
+            .arg(QString::fromUtf8(stripped));
+    if (original != parsed)
+        return QStringLiteral("another document: ") + QString::fromUtf8(stripped);
+    QByteArray again = stripped;
+    FileManager::stripJsonLayout(again, FileManager::MaxOtherContainers);
+    if (again != stripped)
+        return QStringLiteral("stripped again: ") + QString::fromUtf8(again);
+    if (stripped.size() > text.size())
+        return QStringLiteral("grew: ") + QString::fromUtf8(stripped);
+    return QString();
+}
+
+// A random JSON value written with random layout between its tokens.
+QByteArray randomJson(QRandomGenerator &random, int depth)
+{
+    static const QByteArray Layout[] = {"", "", " ", "\n", "\t", "\r\n", "    ", "\n        "};
+    const auto layout = [&random] {
+        return Layout[random.bounded(int(std::size(Layout)))];
+    };
+    const auto text = [&random] {
+        static const QByteArray Pieces[] = {"a", " ", "\\\\", "\\\"", "{",       "[",
+                                            "]", ",", ":",    "\\n",  "\\u0041", "\xc3\xa9"};
+        QByteArray out = "\"";
+        for (int i = random.bounded(6); i > 0; --i)
+            out += Pieces[random.bounded(int(std::size(Pieces)))];
+        return out + "\"";
+    };
+    switch (depth > 3 ? random.bounded(3) : random.bounded(5)) {
+    case 0:
+        return text();
+    case 1: {
+        static const QByteArray Scalars[] = {"0", "-12", "3.5e-2", "true", "false", "null", "1E+3"};
+        return Scalars[random.bounded(int(std::size(Scalars)))];
+    }
+    case 2:
+        return "[]";
+    case 3: {
+        QByteArray out = "[" + layout();
+        for (int i = random.bounded(4); i >= 0; --i)
+            out += randomJson(random, depth + 1) + layout() + (i ? "," + layout() : QByteArray());
+        return out + "]";
+    }
+    default: {
+        QByteArray out = "{" + layout();
+        for (int i = random.bounded(4); i >= 0; --i)
+            out += text() + layout() + ":" + layout() + randomJson(random, depth + 1) + layout() +
+                   (i ? "," + layout() : QByteArray());
+        return out + "}";
+    }
+    }
+}
+
 const QStringList ProjectKeys = {
     "system_info", "device_list_info", "channel_list_info", "tv_channel_setting", "exclusions",
     "inclusions",  "user_scan",        "frequency_plan",    "monitor_window",     "app_setting"};
@@ -62,6 +133,9 @@ private slots:
     void oversizedFilesAreRefused();
     void fileOfTinyObjectsIsRefusedUnparsed_data();
     void fileOfTinyObjectsIsRefusedUnparsed();
+    void layoutStrippedParsesAlike_data();
+    void layoutStrippedParsesAlike();
+    void layoutStrippedAtRandom();
     void extensionOf_data();
     void extensionOf();
 
@@ -332,6 +406,52 @@ void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed()
         expectFailureTrace(refusal);
     QCOMPARE(manager.checkCorrectImportFile(path, FileManager::idProject), accepted);
     QCOMPARE(errors.count(), accepted ? 0 : 1);
+}
+
+void TestFileChecks::layoutStrippedParsesAlike_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("indented") << QByteArray(
+        "{\n    \"a\": [\n        1,\n        {}\n    ],\n    \"b\": null\n}\n");
+    QTest::newRow("layout at both ends") << QByteArray(" \r\n\t{ } \n ");
+    QTest::newRow("numbers apart") << QByteArray("[1 2]");
+    QTest::newRow("literals apart") << QByteArray("[true false, tr ue]");
+    QTest::newRow("sign apart") << QByteArray("[- 1]");
+    QTest::newRow("spaces in strings") << QByteArray("{\"a b\" :  \"  c  \"}");
+    QTest::newRow("escaped quote") << QByteArray("{\"a\": \"x\\\" y\" , \"b\": 1}");
+    QTest::newRow("escaped backslash ends the string") << QByteArray("{\"a\": \"x\\\\\" , \"b\": 1}");
+    QTest::newRow("three backslashes and a quote") << QByteArray("{\"a\": \"\\\\\\\" }\" }");
+    QTest::newRow("unterminated string") << QByteArray("{\"a\": \"b  }");
+    QTest::newRow("form feed is not layout") << QByteArray("{\"a\":\f1}");
+    QTest::newRow("raw line break in a string") << QByteArray("{\"a\": \"b\n  c\"}");
+}
+
+void TestFileChecks::layoutStrippedParsesAlike()
+{
+    QFETCH(QByteArray, text);
+    const QString unlike = strippedUnlike(text);
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+}
+
+void TestFileChecks::layoutStrippedAtRandom()
+{
+    // Random documents in random layout, and the same with a byte changed:
+    // each parses as its stripped text does.
+    QRandomGenerator random(20261230);
+    static const char Bytes[] = "{}[],:\"\\ \n\t1a.-e";
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray text = randomJson(random, 0);
+        if (i % 2) {
+            const int at = random.bounded(text.size() + 1);
+            const char byte = Bytes[random.bounded(int(sizeof Bytes) - 1)];
+            if (random.bounded(2) && at < text.size())
+                text.remove(at, 1);
+            else
+                text.insert(at, byte);
+        }
+        const QString unlike = strippedUnlike(text);
+        QVERIFY2(unlike.isEmpty(), qPrintable(QString::fromUtf8(text) + QStringLiteral(" → ") + unlike));
+    }
 }
 
 void TestFileChecks::extensionOf_data()
