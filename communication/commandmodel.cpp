@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 struct WordEntry
@@ -271,32 +273,39 @@ QList<QString> CommandModel::splitValues(const QString &text, bool *ok)
         return values;
     }
 
+    // Each value is cut out of the line once: level notifications bring
+    // dozens of values per line, many lines a second.
     const QChar quote = QLatin1Char('"');
-    auto finish = [&](const QString &raw) {
-        const QString t = raw.trimmed();
+    const QChar comma = QLatin1Char(',');
+    const QChar *chars = trimmed.constData();
+    const int size = trimmed.size();
+    values.reserve(int(std::count(chars, chars + size, comma)) + 1);
+    auto finish = [&](int from, int to) {
+        if (from == to) {
+            values.append(QString());
+            return;
+        }
+        const QStringRef t = trimmed.midRef(from, to - from).trimmed();
         if (t.size() >= 2 && t.startsWith(quote) && t.endsWith(quote)) {
-            values.append(t.mid(1, t.size() - 2));
+            values.append(t.mid(1, t.size() - 2).toString());
         } else {
             if (t.contains(quote))
                 balanced = false;
-            values.append(t);
+            values.append(t.toString());
         }
     };
 
-    QString current;
     bool inQuotes = false;
-    for (QChar c : trimmed) {
-        if (c == quote) {
+    int from = 0;
+    for (int i = 0; i < size; ++i) {
+        if (chars[i] == quote) {
             inQuotes = !inQuotes;
-            current.append(c);
-        } else if (c == QLatin1Char(',') && !inQuotes) {
-            finish(current);
-            current.clear();
-        } else {
-            current.append(c);
+        } else if (chars[i] == comma && !inQuotes) {
+            finish(from, i);
+            from = i + 1;
         }
     }
-    finish(current);
+    finish(from, size);
     if (inQuotes)
         balanced = false;
     if (ok)

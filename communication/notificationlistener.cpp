@@ -199,6 +199,8 @@ void NotificationListener::collect(Sender &sender, const QByteArray &data)
 
 void NotificationListener::flush()
 {
+    QStringList ips;
+    QByteArrayList batch;
     for (auto it = m_senders.begin(); it != m_senders.end(); ++it) {
         Sender &sender = it.value();
         if (sender.pending.isEmpty())
@@ -210,8 +212,12 @@ void NotificationListener::flush()
         }
         sender.pending.clear();
         sender.pendingIndex.clear();
-        emit datagramReceived(m_id, sender.ip, data);
+        ips.append(sender.ip);
+        batch.append(data);
     }
+    // One event to the receiving thread per flush, not one per device.
+    if (!ips.isEmpty())
+        emit datagramsReceived(m_id, ips, batch);
 }
 
 void NotificationListener::onReadyRead()

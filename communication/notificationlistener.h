@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTimer;
 class QUdpSocket;
@@ -44,8 +46,9 @@ public slots:
     void shutdown();
 
 signals:
-    // data: one or more notification lines of the device ip, CR LF ended.
-    void datagramReceived(int listenerId, const QString &ip, const QByteArray &data);
+    // What one flush passes on, in one signal: for each device with lines its
+    // address (ips) and the lines (data, CR LF ended), at the same index.
+    void datagramsReceived(int listenerId, const QStringList &ips, const QByteArrayList &data);
 
 private slots:
     void onReadyRead();

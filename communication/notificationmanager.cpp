@@ -44,7 +44,7 @@ QString NotificationManager::receiverKey(const QString &group, quint16 port)
     return group + QLatin1Char(':') + QString::number(port);
 }
 
-void NotificationManager::attach(const QString &ip, const QString &group, quint16 port)
+int NotificationManager::attach(const QString &ip, const QString &group, quint16 port)
 {
     const QString key = receiverKey(group, port);
     auto it = m_receivers.find(key);
@@ -56,13 +56,14 @@ void NotificationManager::attach(const QString &ip, const QString &group, quint1
         receiver.listener->moveToThread(receiver.thread);
         connect(receiver.thread, &QThread::started, receiver.listener, &NotificationListener::start);
         connect(receiver.thread, &QThread::finished, receiver.listener, &QObject::deleteLater);
-        connect(receiver.listener, &NotificationListener::datagramReceived, this,
-                &NotificationManager::onDatagram);
+        connect(receiver.listener, &NotificationListener::datagramsReceived, this,
+                &NotificationManager::onDatagrams);
         receiver.thread->start();
         it = m_receivers.insert(key, receiver);
     }
     it->addresses.insert(ip);
     QMetaObject::invokeMethod(it->listener, "addSender", Qt::QueuedConnection, Q_ARG(QString, ip));
+    return it->id;
 }
 
 void NotificationManager::detach(const QString &ip, const QString &group, quint16 port)
@@ -99,11 +100,10 @@ void NotificationManager::addNewDevice(const QString &ipText, const QString &mul
         detach(ip, it->group, it->port);
         it->group = group;
         it->port = port;
-        attach(ip, group, port);
+        it->receiverId = attach(ip, group, port);
         return;
     }
-    m_entries.insert(ip, Entry{group, port});
-    attach(ip, group, port);
+    m_entries.insert(ip, Entry{group, port, attach(ip, group, port)});
     SPL_TRACE << "notifications of " << ip << " on " << group << ":" << port;
 }
 
@@ -121,7 +121,7 @@ void NotificationManager::changeMulticastSetting(const QString &ipText, const QS
     detach(ip, it->group, it->port);
     it->group = group;
     it->port = port;
-    attach(ip, group, port);
+    it->receiverId = attach(ip, group, port);
 }
 
 void NotificationManager::removeDevice(const QString &ipText)
@@ -179,14 +179,17 @@ void NotificationManager::shutdown()
     m_retiring.clear();
 }
 
+void NotificationManager::onDatagrams(int listenerId, const QStringList &ips, const QByteArrayList &data)
+{
+    for (int i = 0; i < ips.size() && i < data.size(); ++i)
+        onDatagram(listenerId, ips.at(i), data.at(i));
+}
+
 void NotificationManager::onDatagram(int listenerId, const QString &ip, const QByteArray &data)
 {
     // Datagrams still on their way from a receiver the device has left are dropped.
     auto entry = m_entries.constFind(ip);
-    if (entry == m_entries.constEnd())
-        return;
-    auto receiver = m_receivers.constFind(receiverKey(entry->group, entry->port));
-    if (receiver == m_receivers.constEnd() || receiver->id != listenerId)
+    if (entry == m_entries.constEnd() || entry->receiverId != listenerId)
         return;
     emit datagramReceived(ip, data);
 }

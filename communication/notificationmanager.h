@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QThread;
 class NotificationListener;
@@ -55,6 +57,9 @@ private:
     {
         QString group;
         quint16 port = 0;
+        // The receiver of group and port, which lives as long as an entry
+        // names it.
+        int receiverId = 0;
     };
     struct Receiver
     {
@@ -65,8 +70,10 @@ private:
     };
 
     static QString receiverKey(const QString &group, quint16 port);
-    void attach(const QString &ip, const QString &group, quint16 port);
+    // The id of the receiver of group and port, made when none is open.
+    int attach(const QString &ip, const QString &group, quint16 port);
     void detach(const QString &ip, const QString &group, quint16 port);
+    void onDatagrams(int listenerId, const QStringList &ips, const QByteArrayList &data);
     void onDatagram(int listenerId, const QString &ip, const QByteArray &data);
 
     QHash<QString, Entry> m_entries;      // by device address

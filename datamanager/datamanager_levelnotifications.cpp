@@ -95,6 +95,8 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
         Channel *channel = unit->findChannelByRx(rx);
         if (!channel)
             continue;
+        // The monitors copy the whole channel on each signal: one for the block.
+        channel->holdLiveSignal();
 
         const bool antennaA = p[7] == 0 || p[7] == 1;
         const int meter = antennaA ? p[3] : p[5];
@@ -157,10 +159,10 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
         channel->setToneEnable(p[18]);
         channel->setToneDataEnable(p[19]);
         channel->setAntSelected(p[7]);
-        if (channel->lastAfLevelLark() != p[2]) {
-            channel->setLastAfLevelLark(p[2]);
+        const bool afLevelChanged = channel->lastAfLevelLark() != p[2];
+        channel->setLastAfLevelLark(p[2]);
+        if (!channel->releaseLiveSignal() && afLevelChanged)
             emit channel->emitToMonitorChannels();
-        }
         channel->setLastTxMute(p[17]);
         channel->setLastAfLevelWren(p[1]);
     }

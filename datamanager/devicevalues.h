@@ -20,10 +20,34 @@ constexpr int MaxVolumeCode = 255;
 // Frequencies in Hz: -1 (not set), 0, or up to the highest band's end.
 constexpr qint64 MaxFrequencyHz = 10000000000LL;
 
+// The common case of a number from a device, up to nine digits with an
+// optional minus and nothing around them, read without the general
+// conversion (a level notification brings dozens of them, ten times a second
+// per unit). False for any other text, which the general conversion reads.
+inline bool readPlainDecimal(const QString &text, int *value)
+{
+    const int size = text.size();
+    const QChar *c = text.constData();
+    const int first = size > 0 && c[0] == QLatin1Char('-') ? 1 : 0;
+    if (size == first || size - first > 9)
+        return false;
+    int v = 0;
+    for (int i = first; i < size; ++i) {
+        const ushort u = c[i].unicode();
+        if (u < '0' || u > '9')
+            return false;
+        v = v * 10 + (u - '0');
+    }
+    *value = first ? -v : v;
+    return true;
+}
+
 // A whole number, blanks around it allowed; value is left as it was when the
 // text is not one.
 inline bool readInt(const QString &text, int *value)
 {
+    if (readPlainDecimal(text, value))
+        return true;
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (ok)
@@ -33,8 +57,9 @@ inline bool readInt(const QString &text, int *value)
 
 inline bool readBounded(const char *kind, const QString &text, qint64 low, qint64 high, qint64 *value)
 {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
+    int plain = 0;
+    bool ok = readPlainDecimal(text, &plain);
+    const qint64 v = ok ? qint64(plain) : text.trimmed().toLongLong(&ok);
     if (!ok)
         return false;
     if (v < low || v > high) {

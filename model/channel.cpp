@@ -56,7 +56,26 @@ void Channel::assignLiveValue(T &field, const T &value)
     if (field == value)
         return;
     field = value;
+    if (m_liveSignalHeld) {
+        m_liveChangeHeld = true;
+        return;
+    }
     emit emitToMonitorChannels();
+}
+
+void Channel::holdLiveSignal()
+{
+    m_liveSignalHeld = true;
+}
+
+bool Channel::releaseLiveSignal()
+{
+    const bool changed = m_liveChangeHeld;
+    m_liveSignalHeld = false;
+    m_liveChangeHeld = false;
+    if (changed)
+        emit emitToMonitorChannels();
+    return changed;
 }
 
 // A device reports "no group/channel" as "00" or a blank text; both are kept

@@ -307,6 +307,12 @@ public:
     void setToneEnable(int value);
     int toneDataEnable() const { return m_toneDataEnable; }
     void setToneDataEnable(int value);
+    // Live values set together (a channel's block of one level notification):
+    // after holdLiveSignal() the setters keep their signal back, and
+    // releaseLiveSignal() emits emitToMonitorChannels once if any of them
+    // changed meanwhile (true then).
+    void holdLiveSignal();
+    bool releaseLiveSignal();
 
     // Bookkeeping of the last reported states: plain stores, no signal.
     int lastAfLevelLark() const { return m_lastAfLevelLark; }
@@ -504,6 +510,8 @@ private:
     int m_micStatus = 0;
     int m_toneEnable = 0;
     int m_toneDataEnable = 0;
+    bool m_liveSignalHeld = false;
+    bool m_liveChangeHeld = false;
 
     int m_lastAfLevelLark = 0;
     int m_lastAfLevelWren = 0;

@@ -118,7 +118,7 @@ void DeviceList::release(Device *device)
         device->setParent(nullptr);
 }
 
-QList<Device *> DeviceList::unitsAtAddress(const QString &address) const
+const QList<Device *> &DeviceList::unitsAtAddress(const QString &address) const
 {
     const quint64 generation = Device::addressGeneration();
     if (!m_addressIndexValid || m_addressIndexGeneration != generation) {
@@ -128,7 +128,9 @@ QList<Device *> DeviceList::unitsAtAddress(const QString &address) const
         m_addressIndexGeneration = generation;
         m_addressIndexValid = true;
     }
-    return m_byAddress.value(address.trimmed().toLower());
+    static const QList<Device *> none;
+    const auto it = m_byAddress.constFind(address.trimmed().toLower());
+    return it == m_byAddress.constEnd() ? none : it.value();
 }
 
 void DeviceList::addDevice(Device *device)

@@ -64,8 +64,9 @@ public:
     QList<Device *> getDevices() const { return m_devices; }
     // The units holding the address, blanks around it and the case of letters
     // aside, in list order; from an index kept in step with the list and the
-    // units' addresses.
-    QList<Device *> unitsAtAddress(const QString &address) const;
+    // units' addresses. The list given is valid until the list or a unit's
+    // address changes.
+    const QList<Device *> &unitsAtAddress(const QString &address) const;
     int count() const { return m_devices.size(); }
 
     // --- ids and id strings (id strings end with ":", e.g. "3:5:9:") ----------------------

@@ -151,6 +151,21 @@ void TestCommandModel::splitValues_data()
     QTest::newRow("empty quoted") << "\"\"" << QStringList{""} << true;
     QTest::newRow("unbalanced") << "\"abc,d" << QStringList{"\"abc,d"} << false;
     QTest::newRow("stray quote") << "ab\"c,d\"" << QStringList{"ab\"c,d\""} << false;
+    QTest::newRow("blank values") << "1,  ,\t,2" << QStringList{"1", "", "", "2"} << true;
+    QTest::newRow("only commas") << ",," << QStringList{"", "", ""} << true;
+    QTest::newRow("quoted value padded outside") << "  \"x y\"  , 2" << QStringList{"x y", "2"} << true;
+    QTest::newRow("a quote inside quotes opens them again")
+        << "\"a\"b\",c" << QStringList{"\"a\"b\",c"} << false;
+    QTest::newRow("quotes closed mid value") << "a\"b,c\"d,e" << QStringList{"a\"b,c\"d", "e"} << false;
+    QTest::newRow("lone quote") << "1,\",2" << QStringList{"1", "\",2"} << false;
+    QTest::newRow("non-Latin text") << QString::fromUtf8("\"Bühne 2\",ü ")
+                                    << QStringList{QString::fromUtf8("Bühne 2"), QString::fromUtf8("ü")}
+                                    << true;
+    QTest::newRow("level line") << "1,1,12,13,-40,9,-52,1,0,0,0,0,0,0,0,0,,0,1,1,1,0,1,2,3,1,4,,"
+                                << QStringList{"1", "1", "12", "13", "-40", "9", "-52", "1", "0", "0",
+                                               "0", "0", "0",  "0",  "0",   "0", "",    "0", "1", "1",
+                                               "1", "0", "1",  "2",  "3",   "1", "4",   "",  ""}
+                                << true;
 }
 
 void TestCommandModel::splitValues()

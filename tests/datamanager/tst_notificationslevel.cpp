@@ -49,6 +49,8 @@ private slots:
     void firstNotificationTxMute();
     void unmatchedUnitIsIgnored();
     void shortListIsAbandoned();
+    void monitorsToldOncePerBlock_data();
+    void monitorsToldOncePerBlock();
 
 private:
     QList<int> alertTexts(const QList<QList<QVariant>> &spy) const;
@@ -150,6 +152,45 @@ void TestNotifications::shortListIsAbandoned()
     m_dm->ApplyLevelChanged(kIp, values);
     QCOMPARE(walk.size(), 1);
     QCOMPARE(m_unit->getChannels().first()->battRemain(), 5); // the first block stays applied
+}
+
+void TestNotifications::monitorsToldOncePerBlock_data()
+{
+    // Block values (index in the block: text) over a first notification of
+    // levelBlock(-60, 5), and how often the monitors are told of the second.
+    QTest::addColumn<QVariantMap>("second");
+    QTest::addColumn<int>("told");
+    QTest::addColumn<int>("audioValue");
+
+    QTest::newRow("the same again") << QVariantMap() << 0 << 0;
+    QTest::newRow("one level") << QVariantMap{{"3", "7"}} << 1 << 0;
+    QTest::newRow("levels, audio, battery and gain")
+        << QVariantMap{{"2", "9"}, {"3", "7"}, {"5", "6"}, {"23", "4"}, {"25", "2"}} << 1 << 9;
+    QTest::newRow("audio level behind a mute") << QVariantMap{{"2", "9"}, {"8", "1"}} << 1 << 0;
+    QTest::newRow("the audio mute alone") << QVariantMap{{"8", "1"}} << 1 << 0;
+}
+
+void TestNotifications::monitorsToldOncePerBlock()
+{
+    QFETCH(QVariantMap, second);
+    QFETCH(int, told);
+    QFETCH(int, audioValue);
+    Channel *channel = m_unit->getChannels().first();
+    m_dm->ApplyLevelChanged(kIp, levelBlock(-60, 5));
+    QSignalSpy monitor(channel, &Channel::emitToMonitorChannels);
+    QList<QString> values = levelBlock(-60, 5);
+    for (auto it = second.constBegin(); it != second.constEnd(); ++it)
+        values[1 + it.key().toInt()] = it.value().toString();
+    m_dm->ApplyLevelChanged(kIp, values);
+    QCOMPARE(monitor.count(), told);
+    QCOMPARE(channel->audioValue(), audioValue);
+    QCOMPARE(channel->rxValueA(), values.at(1 + 3).toInt());
+    QCOMPARE(channel->rxValueB(), values.at(1 + 5).toInt());
+    QCOMPARE(channel->battRemain(), values.at(1 + 25).toInt());
+    QCOMPARE(channel->liveGain(), values.at(1 + 23).toInt());
+    // The channel's next change outside a notification is told at once.
+    channel->setRxValueA(channel->rxValueA() + 1);
+    QCOMPARE(monitor.count(), told + 1);
 }
 
 QTEST_MAIN(TestNotifications)

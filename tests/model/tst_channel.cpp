@@ -311,6 +311,24 @@ void TestChannel::liveValuesSignalTheMonitor()
         QCOMPARE((c.*get)(), initial + 3);
         QCOMPARE(monitor.count(), 1);
         QCOMPARE(changed.count(), 0);
+
+        // Held: the changes of a block come as one signal at its end, none
+        // when nothing changed; then each change signals again.
+        c.holdLiveSignal();
+        (c.*set)(initial + 3);
+        QVERIFY(!c.releaseLiveSignal());
+        QCOMPARE(monitor.count(), 1);
+        c.holdLiveSignal();
+        (c.*set)(initial + 4);
+        (c.*set)(initial + 5);
+        QCOMPARE((c.*get)(), initial + 5);
+        QCOMPARE(monitor.count(), 1);
+        QVERIFY(c.releaseLiveSignal());
+        QCOMPARE(monitor.count(), 2);
+        QVERIFY(!c.releaseLiveSignal());
+        (c.*set)(initial);
+        QCOMPARE(monitor.count(), 3);
+        QCOMPARE(changed.count(), 0);
     }
 }
 
