@@ -699,7 +699,7 @@ Window {
         height: titleBar.txtHeaderTitle.height
         color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
 
-        CustomMenuBar {}
+        CustomMenuBar { objectName: "customMenuBar" }
     }
 
     // ---- Footer ----
