@@ -230,7 +230,7 @@ Rectangle {
             reportPdfPath = appController.convertUrlToLocalFile(fileName)
             channelImageList = []
             channelImageGrabList = []
-            channelListReport.visible = true
+            reportPage().visible = true
             channelListReport.collectionDataReport()
             console.log("Report pages: " + channelListReport.numberOfPage + ", first page "
                         + channelListReport.currentPage)
@@ -295,7 +295,8 @@ Rectangle {
             rootManuMain.limitModeReads++
         }
         function onPrintPDFReportFinished(bResult) {
-            channelListReport.visible = false
+            if (channelListReport)
+                channelListReport.visible = false
             console.log("Menu bar: report finished " + bResult)
             rootManuMain.channelImageList = []
             rootManuMain.channelImageGrabList = []
@@ -1130,9 +1131,23 @@ Rectangle {
         }
     }
 
-    DLChannelListReport {
-        id: channelListReport
-        objectName: "channelListReport"
-        visible: false
+    // The page of the Channel List Report, laid out for PDF reports only:
+    // built for the first one and kept.
+    readonly property alias channelListReport: channelListReportPage.item
+
+    function reportPage() {
+        channelListReportPage.active = true
+        return channelListReportPage.item
+    }
+
+    Loader {
+        id: channelListReportPage
+        active: false
+        sourceComponent: Component {
+            DLChannelListReport {
+                objectName: "channelListReport"
+                visible: false
+            }
+        }
     }
 }

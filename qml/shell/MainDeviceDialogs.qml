@@ -3,7 +3,8 @@ import QtQuick.Window 2.15
 
 // The device and list dialog hosts: unsynced devices, adding a unit or
 // channel, the delete question, tags and their colour, importing channels
-// and the device settings.
+// and the device settings. Adding, the tags, importing channels and the
+// device settings are built on their first opening.
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: deviceDialogs
@@ -11,7 +12,7 @@ Item {
     property alias windowUnmatchedDetectedDevice: windowUnmatchedDetectedDevice
     property alias idDLUnmatchedDetectedDevice: idDLUnmatchedDetectedDevice
     property alias windowAddUnit: windowAddUnit
-    property alias recAddUnit: recAddUnit
+    property alias recAddUnit: addUnitContent.item
     property alias windowMessage: windowMessage
     property alias deleteUnitMessage: deleteUnitMessage
     property alias windowTags: windowTags
@@ -84,11 +85,33 @@ Item {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 700 * widthScale
-        // The content folds the window to its title bar.
-        height: recAddUnit.windowHeight
+        // The content folds the window to its title bar; until it is built,
+        // the height it opens with.
+        height: addUnitContent.item ? addUnitContent.item.windowHeight : addUnitHeightDefault
 
+        // Ends the wait of an Add; a dialog not built yet has none.
         function stopAddUnit() {
-            recAddUnit.stopAddUnit()
+            if (addUnitContent.item)
+                addUnitContent.item.stopAddUnit()
+        }
+
+        // What the dialog does outside itself on a change of the library
+        // while nothing is chosen in it: the remembered choice is forgotten
+        // from the changed level down (0 manufacturer, 1 model, 2 band).
+        function forgetChoiceFrom(level) {
+            if (level <= 0) {
+                settingQML.indexManufactureSelected = -1
+                settingQML.idManufactureSelected = -1
+                settingQML.nameManufactureSelected = ""
+            }
+            if (level <= 1) {
+                settingQML.indexModelSelected = -1
+                settingQML.idModelSelected = -1
+                settingQML.nameModelSelected = ""
+            }
+            settingQML.indexBandSelected = -1
+            settingQML.idBandSelected = -1
+            settingQML.nameBandSelected = ""
         }
 
         onUnitOrChannelChanged: windowsName = unitOrChannel === 1 ? settingQML.windowName_AddDevice
@@ -103,12 +126,28 @@ Item {
         }
         onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
 
-        DLAddUnit {
-            id: recAddUnit
-            objectName: "recAddUnit"
+        HostContent {
+            id: addUnitContent
+            host: windowAddUnit
             anchors.fill: parent
-            visible: windowAddUnit.visible
-            unitOrChannel: windowAddUnit.unitOrChannel
+            sourceComponent: Component {
+                DLAddUnit {
+                    objectName: "recAddUnit"
+                    anchors.fill: parent
+                    visible: addUnitContent.shown
+                    unitOrChannel: windowAddUnit.unitOrChannel
+                }
+            }
+        }
+
+        // Until the dialog is first opened, the host does what it did
+        // outside itself.
+        Connections {
+            target: appController
+            enabled: !addUnitContent.built
+            function onManufactureListChanged() { windowAddUnit.forgetChoiceFrom(0) }
+            function onModelListChanged() { windowAddUnit.forgetChoiceFrom(1) }
+            function onBandListChanged() { windowAddUnit.forgetChoiceFrom(2) }
         }
     }
 

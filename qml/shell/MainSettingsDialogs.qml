@@ -3,8 +3,8 @@ import QtQuick.Window 2.15
 
 // The settings and information dialog hosts: alerts, device profiles,
 // updates, about, preferences, project properties, monitor settings and
-// the edit-lock prompt. The device profiles, about, preferences, project properties and
-// monitor settings dialogs are built on their first opening.
+// the edit-lock prompt. All but the alert list are built on their first
+// opening.
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: settingsDialogs
@@ -12,7 +12,7 @@ Item {
     property alias windowDLWarningIndicator: windowDLWarningIndicator
     property alias windowDeviceProfiles: windowDeviceProfiles
     property alias windowSpectrallUpdates: windowSpectrallUpdates
-    property alias idDLSpectrallUpdates: idDLSpectrallUpdates
+    property alias idDLSpectrallUpdates: updatesContent.item
     property alias windowAbout: windowAbout
     property alias windowPreferencesScreen: windowPreferencesScreen
     property alias windowProjectProperties: windowProjectProperties
@@ -76,20 +76,44 @@ Item {
         flags: dialogHostFlags
         width: 640
         height: isMacOS ? 322 - baseButtonHeight : 322
+        // The last answer of a version check (the automatic one at start)
+        // that came before the dialog was built: "found", "notFound" or "".
+        property string answerBeforeBuilt: ""
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idDLSpectrallUpdates.onClosing()
+                updatesContent.item.onClosing()
             }
         }
 
-        DLSpectrallUpdates {
-            id: idDLSpectrallUpdates
-            objectName: "idDLSpectrallUpdates"
+        HostContent {
+            id: updatesContent
+            host: windowSpectrallUpdates
             anchors.fill: parent
-            visible: windowSpectrallUpdates.visible
+            sourceComponent: Component {
+                DLSpectrallUpdates {
+                    objectName: "idDLSpectrallUpdates"
+                    anchors.fill: parent
+                    visible: updatesContent.shown
+                }
+            }
+            // Built, the dialog starts from that answer as if it had heard
+            // it, before its first showing.
+            onLoaded: {
+                if (windowSpectrallUpdates.answerBeforeBuilt === "found")
+                    item.versionFound()
+                else if (windowSpectrallUpdates.answerBeforeBuilt === "notFound")
+                    item.versionNotFound()
+            }
+        }
+
+        Connections {
+            target: appController
+            enabled: !updatesContent.built
+            function onIsLatestVersionSignal() { windowSpectrallUpdates.answerBeforeBuilt = "found" }
+            function onIsNotLatestVersionSignal() { windowSpectrallUpdates.answerBeforeBuilt = "notFound" }
         }
     }
 
@@ -340,10 +364,17 @@ Item {
         width: 400 * widthScale
         height: 280 * heightScale
 
-        DLLimitFunctionPwd {
-            objectName: "dlLimitFunctionPwd"
+        HostContent {
+            id: limitPasswordContent
+            host: windowLimitFunctionPassword
             anchors.fill: parent
-            visible: windowLimitFunctionPassword.visible
+            sourceComponent: Component {
+                DLLimitFunctionPwd {
+                    objectName: "dlLimitFunctionPwd"
+                    anchors.fill: parent
+                    visible: limitPasswordContent.shown
+                }
+            }
         }
     }
 }

@@ -3,9 +3,7 @@ import QtQuick.Window 2.15
 
 // The coordination and tool dialog hosts: frequency plan, inclusions,
 // exclusions, RF scan, TV channels, receiver choice, channel count, cable
-// loss and the timed walk test. The frequency plan, the RF scan, the TV
-// channels, the receiver choice, the channel count, the cable loss and the
-// walk test are built on their first opening.
+// loss and the timed walk test. Every dialog is built on its first opening.
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: toolDialogs
@@ -13,9 +11,9 @@ Item {
     property alias frequencyPlanWindow: frequencyPlanWindow
     property alias idFCFrequencyPlan: frequencyPlanContent.item
     property alias windowInclusions: windowInclusions
-    property alias idInclusion: idInclusion
+    property alias idInclusion: inclusionContent.item
     property alias windowExclusion: windowExclusion
-    property alias idFCExclusion: idFCExclusion
+    property alias idFCExclusion: exclusionContent.item
     property alias userScanWindow: userScanWindow
     property alias idFCUserScan: userScanContent.item
     property alias windowTVChannelSetting: windowTVChannelSetting
@@ -103,7 +101,7 @@ Item {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idInclusion.onClosing()
+                inclusionContent.item.onClosing()
             }
         }
 
@@ -115,14 +113,35 @@ Item {
             width: isMacOS ? windowInclusions.width : windowInclusions.width - 6
             height: isMacOS ? windowInclusions.height : windowInclusions.height - 3
 
-            FCInclusion {
-                id: idInclusion
-                objectName: "idInclusion"
-                property alias parentWindow: windowInclusions
+            HostContent {
+                id: inclusionContent
+                host: windowInclusions
                 anchors.fill: parent
-                visible: windowInclusions.visible
-                onClose: if (!windowInclusions.isCheckOnClosing) windowInclusions.close()
+                sourceComponent: Component {
+                    FCInclusion {
+                        readonly property var parentWindow: windowInclusions
+                        objectName: "idInclusion"
+                        anchors.fill: parent
+                        visible: inclusionContent.shown
+                        onClose: if (!windowInclusions.isCheckOnClosing) windowInclusions.close()
+                    }
+                }
             }
+        }
+
+        // Until the list is first opened, the host does what it did outside
+        // itself: the working list is made again from the project's
+        // inclusions and nothing is pending.
+        Connections {
+            target: appController
+            enabled: !inclusionContent.built
+            function onInclusionItemChanged() { windowInclusions.refillWorkingList() }
+            function onRefreshProjectChanged() { windowInclusions.refillWorkingList() }
+        }
+
+        function refillWorkingList() {
+            appController.inclusionListRunningInitial()
+            settingQML.inclusionHadChange = false
         }
     }
 
@@ -143,15 +162,35 @@ Item {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idFCExclusion.onClosing()
+                exclusionContent.item.onClosing()
             }
         }
 
-        FCExclusion {
-            id: idFCExclusion
-            objectName: "idFCExclusion"
+        HostContent {
+            id: exclusionContent
+            host: windowExclusion
             anchors.fill: parent
-            visible: windowExclusion.visible
+            sourceComponent: Component {
+                FCExclusion {
+                    objectName: "idFCExclusion"
+                    anchors.fill: parent
+                    visible: exclusionContent.shown
+                }
+            }
+        }
+
+        // Until the list is first opened, the host does what it did outside
+        // itself: the working list is made again from the project's
+        // exclusions, and an opened project starts with the TV channels and
+        // the RF scan results unshown.
+        Connections {
+            target: appController
+            enabled: !exclusionContent.built
+            function onExclusionItemChanged() { appController.exclusionListRunningInitial() }
+            function onRefreshProjectChanged() {
+                appController.exclusionListRunningInitial()
+                appController.updateCheckUserScan_TVChannel_Global(false, false)
+            }
         }
     }
 

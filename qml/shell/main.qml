@@ -699,7 +699,7 @@ Window {
         height: titleBar.txtHeaderTitle.height
         color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
 
-        CustomMenuBar {}
+        CustomMenuBar { objectName: "customMenuBar" }
     }
 
     // ---- Footer ----
@@ -959,9 +959,10 @@ Window {
     // on the first opening (HostContent); the others are built with the
     // main window, since they follow the controller's signals while hidden
     // (project and mode changes). The walk test, the project properties,
-    // the frequency plan, the RF scan and the TV channels are built on their
-    // first opening too: until then their hosts do what the dialogs did
-    // outside themselves. A host whose
+    // the frequency plan, the RF scan, the TV channels, the inclusions, the
+    // exclusions, Add Unit and the updates are built on their first opening
+    // too: until then their hosts do what the dialogs did outside
+    // themselves, or keep what the dialog would have heard. A host whose
     // content has a closing step arms isCheckOnClosing on every showing and
     // hiding: a close request of the window system (Alt+F4, the task bar, the
     // title bar on macOS) is then refused and handed to the content, which

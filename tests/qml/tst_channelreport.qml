@@ -41,7 +41,8 @@ DialogsMain {
 
     function init() {
         createMain()
-        report = obj("channelListReport")
+        // Laid out as a PDF report lays it out.
+        report = obj("customMenuBar").reportPage()
         report.visible = true
     }
     function cleanup() {

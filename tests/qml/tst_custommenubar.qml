@@ -566,13 +566,17 @@ SpectrallTestCase {
         makeMain(false, false, 1)
         var dialog = reportDialog()
         compare(dialog.nameFilters, ["PDF (Portable Document Format) (*.pdf)", "CSV (Comma Delimited) (*.csv)"])
+        compare(find(bar, "channelListReport"), null, "the page is laid out for the first PDF report only")
+        dialog.file = data.file
+        dialog.accept()
+        // The pages after the first are rendered once the first one's image
+        // has come back.
         var report = find(bar, "channelListReport")
+        verify(report !== null)
         // Every page the report lays out after the first, in order.
         var pagesLaidOut = []
         var notePage = function () { pagesLaidOut.push(report.currentPage) }
         report.currentPageChanged.connect(notePage)
-        dialog.file = data.file
-        dialog.accept()
         compare(main.waitingReportPDF.visible, true)
         compare(report.visible, true)
         tryVerify(function () { return appController._callsTo("printPdf").length === 1 }, 5000, "printPdf is called")
@@ -610,9 +614,9 @@ SpectrallTestCase {
         appController.returns = { channelListForReport: list }
         makeMain(false, false, 1)
         var dialog = reportDialog()
-        var report = find(bar, "channelListReport")
         dialog.file = "file:///tmp/pages.pdf"
         dialog.accept()
+        var report = find(bar, "channelListReport")
         tryVerify(function () { return appController._callsTo("printPdf").length === 1 }, 5000, "printPdf is called")
         var images = appController._callsTo("printPdf")[0][0]
         var pages = report.numberOfPage
@@ -662,8 +666,9 @@ SpectrallTestCase {
         compare(actions(), ["waitingReportPDF.visible", "exportChannelListReport", "savePathOfFiles"])
         compare(appController._callsTo("exportChannelListReport")[0][0].toString(), data.written)
         compare(appController._callsTo("printPdf"), [])
-        // The fake controller ends the CSV report inside the call, as the real one does.
-        compare(find(bar, "channelListReport").visible, false)
+        // The fake controller ends the CSV report inside the call, as the
+        // real one does; no page is laid out for it.
+        compare(find(bar, "channelListReport"), null)
     }
 
     // A report that is not written is reported to the user; the end of

@@ -150,6 +150,13 @@ DialogsMain {
               showing: "frequencyPlanRunningListInitial" },
             { tag: "rf scan", host: "userScanWindow", content: "idFCUserScan",
               showing: "userScanListRunningReceiverInitial" },
+            { tag: "updates", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates",
+              showing: "startCheckLatestVersion" },
+            { tag: "edit-lock prompt", host: "windowLimitFunctionPassword", content: "dlLimitFunctionPwd" },
+            { tag: "inclusions", host: "windowInclusions", content: "idInclusion", showing: "inclusionListRunning" },
+            { tag: "exclusions", host: "windowExclusion", content: "idFCExclusion",
+              showing: "exclusionListRunningInitial" },
+            { tag: "add unit", host: "windowAddUnit", content: "recAddUnit", showing: "inclusionList" },
         ]
     }
 
@@ -312,6 +319,9 @@ DialogsMain {
         rows.push(plan("project opened, no history", histories(0), projectOpened, runningPlan(0)))
         rows.push(plan("unit added on coordination", function (t) {
             t.setting().currentTabSelect = 1
+            // The wait is the Add dialog's, which has been opened for it.
+            t.obj("windowAddUnit").visible = true
+            t.obj("windowAddUnit").visible = false
             t.obj("waitingAddUnit").visible = true
         }, function () { appController.unitChanged() }, function (t) { t.verify(!t.obj("waitingAddUnit").visible) }))
         // An opened project's threshold reaches the coordination chart,
@@ -329,6 +339,58 @@ DialogsMain {
                         t.compare([t.setting().thresholdValue, t.setting().thresholdValueReal], [-64, -64])
                     },
                     teardown: function () { appController._resetUserScan() } })
+        // The working exclusions are made again from the project's; an
+        // opened project starts with the TV channels and RF scan results
+        // unshown.
+        var exclusions = function (tag, act, switches) {
+            return { tag: "exclusions, " + tag, host: "windowExclusion", content: "idFCExclusion", prefs: {},
+                     act: act,
+                     check: function (t) {
+                         t.compare(appController._callsTo("exclusionListRunningInitial").length, 1)
+                         t.compare(appController._callsTo("updateCheckUserScan_TVChannel_Global"), switches)
+                     } }
+        }
+        rows.push(exclusions("project opened", projectOpened, [[false, false]]))
+        rows.push(exclusions("project's list changed", function () { appController.exclusionItemChanged() }, []))
+        // The working inclusions likewise, and nothing is left pending.
+        var inclusions = function (tag, act) {
+            return { tag: "inclusions, " + tag, host: "windowInclusions", content: "idInclusion", prefs: {},
+                     setup: function (t) { t.setting().inclusionHadChange = true },
+                     act: act,
+                     check: function (t) {
+                         t.compare(appController._callsTo("inclusionListRunningInitial").length, 1)
+                         t.compare(t.setting().inclusionHadChange, false)
+                     } }
+        }
+        rows.push(inclusions("project opened", projectOpened))
+        rows.push(inclusions("project's list changed", function () { appController.inclusionItemChanged() }))
+        // A change of the library forgets the remembered library choice from
+        // the changed level down while nothing is chosen in Add Unit.
+        var library = function (tag, signalName, kept) {
+            var levels = ["Manufacture", "Model", "Band"]
+            return { tag: "add unit, " + tag, host: "windowAddUnit", content: "recAddUnit", prefs: {},
+                     setup: function (t) {
+                         var s = t.setting()
+                         levels.forEach(function (l, i) {
+                             s["index" + l + "Selected"] = i
+                             s["id" + l + "Selected"] = 10 + i
+                             s["name" + l + "Selected"] = l
+                         })
+                     },
+                     act: function () { appController[signalName]() },
+                     check: function (t) {
+                         var s = t.setting()
+                         var left = levels.map(function (l) {
+                             return [s["index" + l + "Selected"], s["id" + l + "Selected"], s["name" + l + "Selected"]]
+                         })
+                         t.compare(left, levels.map(function (l, i) {
+                             return i < kept ? [i, 10 + i, l] : [-1, -1, ""]
+                         }))
+                     } }
+        }
+        rows.push(library("manufacturers changed", "manufactureListChanged", 0))
+        rows.push(library("models changed", "modelListChanged", 1))
+        rows.push(library("bands changed", "bandListChanged", 2))
         var table = []
         rows.forEach(function (row) {
             table.push(row)
@@ -430,6 +492,36 @@ DialogsMain {
         verify(host.isSelectedRxForAFScan, "the project's chosen receiver is seen")
         compare(obj("userChannelContentLV", content).count, 1)
         verify(content.checkAll)
+        host.visible = false
+    }
+
+    // The answer of a version check that came while the Updates window was
+    // shut (the automatic check at start) is what its first opening shows,
+    // with no new check.
+    function test_updatesOpeningAfterCheck_data() {
+        return [
+            { tag: "update found", answer: "isLatestVersionSignal", args: ["9.9.9"], view: "found" },
+            { tag: "update found, opened before", answer: "isLatestVersionSignal", args: ["9.9.9"], view: "found",
+              opened: true },
+            { tag: "up to date", answer: "isNotLatestVersionSignal", args: [], view: "uptodate" },
+            { tag: "up to date, opened before", answer: "isNotLatestVersionSignal", args: [], view: "uptodate",
+              opened: true },
+        ]
+    }
+
+    function test_updatesOpeningAfterCheck(data) {
+        var host = obj("windowSpectrallUpdates")
+        if (data.opened) {
+            host.visible = true
+            host.visible = false
+        }
+        appController[data.answer].apply(appController, data.args)
+        appController._clearCalls()
+        host.visible = true
+        var content = obj("idDLSpectrallUpdates")
+        compare(content.viewState, data.view)
+        compare(content.status, 1)
+        compare(appController._callsTo("startCheckLatestVersion").length, 0, "no new check")
         host.visible = false
     }
 

@@ -24,7 +24,8 @@ MainWindowScene {
             notes: "Load-in from 8 am. Two spare receivers in the rack behind stage left; keep channel 12 free for the backup.",
             pocname: "Alex Rivera", pocaddress: "4 Mill Lane", pocphone1: "+1 555 0111", pocphone2: "+1 555 0112",
             pocfax: "", pocemail: "alex.rivera@production.example" }
-        report = find(main, "channelListReport")
+        // Laid out as a PDF report lays it out.
+        report = find(main, "customMenuBar").reportPage()
         report.visible = true
         report.collectionDataReport()
         report.currentPage = page
