@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace FilesFixture;
 
 namespace {
@@ -54,8 +58,17 @@ QString strippedUnlike(const QByteArray &text)
         return QStringLiteral("refused as too many containers");
     QJsonParseError before;
     QJsonParseError after;
-    const QJsonDocument original = QJsonDocument::fromJson(text, &before);
-    const QJsonDocument parsed = QJsonDocument::fromJson(stripped, &after);
+    QJsonDocument original;
+    QJsonDocument parsed;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // Qt's parser leaks part of what it had built for some malformed
+        // texts (a few hundred bytes each): not this program's memory.
+        __lsan::ScopedDisabler qtParserLeaks;
+#endif
+        original = QJsonDocument::fromJson(text, &before);
+        parsed = QJsonDocument::fromJson(stripped, &after);
+    }
     const bool wasRead = before.error == QJsonParseError::NoError;
     const bool isRead = after.error == QJsonParseError::NoError;
     if (wasRead != isRead)
