@@ -389,9 +389,7 @@ bool DataManager::loadAllTVChannelSettingFromDatabase()
     // start-up asked for it.
     if (TvSettingsPrefetch::take(DataBaseManager::getDatabase()->databaseName(), settings))
         return mergeTVChannelSettings(settings, TvMergeSource::Database, true);
-    QJsonDocument stored = DataBaseManager::takePrefetchedTVCHSettings();
-    if (stored.isNull())
-        stored = m_dataBaseManager->getTVCHSetting(QString());
+    const QJsonDocument stored = m_dataBaseManager->getTVCHSetting(QString());
     if (stored.isNull() || !m_fileManager->importTVchannelSettingInfo(stored.object(), settings)) {
         qDeleteAll(settings);
         emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);

@@ -203,17 +203,6 @@ public:
     // {"tv_channel_setting": [...]} of the rows of area (all rows when empty);
     // an empty document when the select fails.
     QJsonDocument getTVCHSetting(const QString &area);
-    // Start-up: reads every TV-channel setting of the data folder's database
-    // on a thread and a connection of its own, while the splash waits. The
-    // first takePrefetchedTVCHSettings of the same database waits for it and
-    // hands it over once; otherwise (not started, another database, a read
-    // that failed) it answers an empty document and the caller reads itself.
-    static void prefetchTVCHSettings();
-    static QJsonDocument takePrefetchedTVCHSettings();
-    // Waits for a prefetch still running (its read of a locked file waits
-    // for the lock a few seconds at most): before the program ends, which
-    // removes the database connections the read still uses.
-    static void endTVCHSettingsPrefetch();
     // Every TV-channel setting of the database at path, read on a read-only
     // connection of the given name that is made and removed here (so on any
     // thread, one name per thread at a time); an empty document when the file

@@ -2,7 +2,6 @@
 #include "databasemanager.h"
 
 #include "common/constants.h"
-#include "common/runtimeenvironment.h"
 #include "common/tracewarning.h"
 
 #include <QFileInfo>
@@ -10,8 +9,6 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <future>
 
 namespace {
 
@@ -107,32 +104,6 @@ QJsonDocument DataBaseManager::getTVCHSetting(const QString &area)
     return readTVCHSetting(*getDatabase(), area);
 }
 
-namespace {
-// The start-up read of the TV-channel settings and the database it read.
-struct TvPrefetch
-{
-    QString path;
-    std::future<QJsonDocument> result;
-};
-TvPrefetch &tvPrefetch()
-{
-    static TvPrefetch prefetch;
-    return prefetch;
-}
-} // namespace
-
-void DataBaseManager::prefetchTVCHSettings()
-{
-    TvPrefetch &prefetch = tvPrefetch();
-    if (prefetch.result.valid())
-        return;
-    prefetch.path = RuntimeEnvironment::dataDirectory() + DATABASE_FILE_NAME;
-    const QString path = prefetch.path;
-    prefetch.result = std::async(std::launch::async, [path] {
-        return readTVCHSettingsReadOnly(path, QStringLiteral("tv-settings-prefetch"));
-    });
-}
-
 QJsonDocument DataBaseManager::readTVCHSettingsReadOnly(const QString &path, const QString &connection)
 {
     QJsonDocument settings;
@@ -146,24 +117,6 @@ QJsonDocument DataBaseManager::readTVCHSettingsReadOnly(const QString &path, con
     }
     QSqlDatabase::removeDatabase(connection);
     return settings;
-}
-
-QJsonDocument DataBaseManager::takePrefetchedTVCHSettings()
-{
-    TvPrefetch &prefetch = tvPrefetch();
-    if (!prefetch.result.valid())
-        return QJsonDocument();
-    QJsonDocument settings = prefetch.result.get(); // the future is used up
-    if (prefetch.path != getDatabase()->databaseName())
-        return QJsonDocument();
-    return settings;
-}
-
-void DataBaseManager::endTVCHSettingsPrefetch()
-{
-    TvPrefetch &prefetch = tvPrefetch();
-    if (prefetch.result.valid())
-        prefetch.result.wait();
 }
 
 QJsonDocument DataBaseManager::readTVCHSetting(QSqlDatabase &db, const QString &area)

@@ -1,8 +1,10 @@
 #include "fixture_database.h"
 #include "storage/databasemanager.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSqlDatabase>
 #include <QtTest>
 
 namespace {
@@ -58,8 +60,8 @@ private slots:
     void updateOfMissingRowFails();
     void unreadableColumnsReadAsEmpty();
     void duplicatesOfOlderFilesAreMerged();
-    void startupReadHandsOverOnce_data();
-    void startupReadHandsOverOnce();
+    void readOnlyReadOfAFile_data();
+    void readOnlyReadOfAFile();
 };
 
 void TestTvChannelStorage::roundTripAndDocumentShape()
@@ -207,23 +209,23 @@ void TestTvChannelStorage::duplicatesOfOlderFilesAreMerged()
              QList<QVariantList>({{"new"}, {"other"}}));
 }
 
-QTEST_GUILESS_MAIN(TestTvChannelStorage)
-// The start-up read on a thread of its own gives the settings the database
-// holds, once, and only to a manager of the same database.
-void TestTvChannelStorage::startupReadHandsOverOnce_data()
+// The read-only read that runs on a thread of its own at start-up: what the
+// database holds, nothing where the file or its table is missing, and the
+// file is neither made nor changed by it.
+void TestTvChannelStorage::readOnlyReadOfAFile_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::newRow("stored settings") << "stored";
     QTest::newRow("no database yet") << "none";
-    QTest::newRow("another data folder") << "other";
+    QTest::newRow("a database without the table") << "no table";
 }
 
-void TestTvChannelStorage::startupReadHandsOverOnce()
+void TestTvChannelStorage::readOnlyReadOfAFile()
 {
     QFETCH(QString, situation);
     DatabaseFixture db;
     QJsonDocument stored;
-    if (situation != "none") {
+    if (situation == "stored") {
         DataBaseManager manager;
         QVERIFY(manager.beginTransaction());
         QVERIFY(importSetting(manager, makeSetting("Los Angeles")));
@@ -231,23 +233,24 @@ void TestTvChannelStorage::startupReadHandsOverOnce()
         QVERIFY(manager.commit());
         stored = manager.getTVCHSetting(QString());
         QCOMPARE(settingsOf(stored).size(), 2);
+    } else if (situation == "no table") {
+        QVERIFY(db.exec("CREATE TABLE Other (name TEXT)"));
     }
-    DataBaseManager::prefetchTVCHSettings();
-    if (situation == "other") {
-        DatabaseFixture other;
-        DataBaseManager manager;
-        QVERIFY(DataBaseManager::takePrefetchedTVCHSettings().isNull());
-        return;
-    }
-    DataBaseManager manager;
-    const QJsonDocument taken = DataBaseManager::takePrefetchedTVCHSettings();
-    // Without a database the read finds nothing, or the empty table the
-    // manager has just made.
-    if (situation == "none")
-        QCOMPARE(settingsOf(taken).size(), 0);
+    const QString path = db.databasePath();
+    const bool existed = QFileInfo::exists(path);
+    const QByteArray before = existed ? db.fileHash() : QByteArray();
+    const QString connection = QStringLiteral("tv-settings-read-test");
+
+    const QJsonDocument read = DataBaseManager::readTVCHSettingsReadOnly(path, connection);
+    if (situation == "stored")
+        QCOMPARE(read, stored);
     else
-        QCOMPARE(taken, stored);
-    QVERIFY(DataBaseManager::takePrefetchedTVCHSettings().isNull());
+        QVERIFY(read.isNull());
+    QVERIFY(!QSqlDatabase::contains(connection));
+    QCOMPARE(QFileInfo::exists(path), existed);
+    if (existed)
+        QCOMPARE(db.fileHash(), before);
 }
 
+QTEST_GUILESS_MAIN(TestTvChannelStorage)
 #include "tst_tvchannelstorage.moc"
