@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 
 // One category of the Device List tab: its header with the fold toggle and
 // the column headers, and the list of its units (DLDeviceListUnitRow, made
@@ -205,12 +206,15 @@ Rectangle {
             interactive: false
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            // The category's units, handed to the view a batch per turn of
-            // the event loop: the first batch (more than a screenful) at
-            // once, the rest after, so that the rows of a large project are
-            // not all made in one turn.
+            // The category's units, handed to the view a batch per frame of
+            // the window: the first batch (more than a screenful) at once,
+            // each of the others once the window has drawn what the one
+            // before made, so that the rows of a large project are not all
+            // made in one turn, nor two batches in one frame. Without a
+            // window shown the batches follow a turn apart.
             readonly property var units: modelData.subDevice
             readonly property int rowBatch: 30
+            property bool batchAwaitsFrame: false
             model: ListModel {
                 id: unitRows
             }
@@ -223,8 +227,20 @@ Rectangle {
                 // The first rows stand at once, as with the whole list.
                 if (first)
                     forceLayout()
-                if (unitRows.count < units.length)
+                if (unitRows.count >= units.length)
+                    return
+                var window = Window.window
+                if (window !== null && window.visible) {
+                    batchAwaitsFrame = true
+                    window.update()
+                } else {
                     rowBatchTimer.start()
+                }
+            }
+
+            function stopRowBatches() {
+                batchAwaitsFrame = false
+                rowBatchTimer.stop()
             }
 
             Timer {
@@ -233,9 +249,22 @@ Rectangle {
                 onTriggered: lvDeviceList.addRowBatch()
             }
 
-            Component.onCompleted: addRowBatch()
+            // The frame is being made: the next batch in a turn after it.
+            Connections {
+                target: lvDeviceList.batchAwaitsFrame ? lvDeviceList.Window.window : null
+                function onAfterAnimating() {
+                    lvDeviceList.batchAwaitsFrame = false
+                    rowBatchTimer.start()
+                }
+            }
+
+            // The units' first value already handed the first batch over.
+            Component.onCompleted: {
+                if (unitRows.count === 0)
+                    addRowBatch()
+            }
             onUnitsChanged: {
-                rowBatchTimer.stop()
+                stopRowBatches()
                 unitRows.clear()
                 addRowBatch()
             }

@@ -74,6 +74,17 @@ QtObject {
         return true
     }
 
+    // Holds back every row that asks in the rest of this turn: they are
+    // made after the window's next frame, as rows beyond a turn's share are.
+    function holdBackTurn() {
+        var now = Date.now()
+        if (!rowBuildTurn.open) {
+            rowBuildTurn.open = true
+            rowBuildTurnEnd.start()
+        }
+        rowBuildTurn.start = now - rowBuildSliceMs
+    }
+
     // True while rows in view wait for a later turn to be made.
     function rowsHeldBack() { return rowBuildTurn.heldBack }
 }

@@ -626,6 +626,10 @@ Rectangle {
         resetSelection()
         tagList.rpListTag.model = appController.getTagList()
         console.debug("appController.deviceListCategory 7")
+        // The turn that took the project in makes its categories and the
+        // shells of their rows; the rows' content follows after the frame
+        // that shows them.
+        rowSlicing.holdBackTurn()
         loadCategoryModel(true, false)
         tagList.rbTagsAnd.checked = appController.getFilterTagDeviceListSpecial() === true
     }

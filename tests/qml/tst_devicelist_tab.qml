@@ -164,6 +164,157 @@ DeviceListTestCase {
         compare(builtAtFrames[0], 1, "rows made before the first frame after the reload")
     }
 
+    // Units first..last of one section, or of the two sections named.
+    function unitRange(first, last, secondName) {
+        var devices = []
+        var others = []
+        for (var i = first; i <= last; ++i) {
+            var unit = { id: i, deviceID: i, isSimple: true }
+            if (secondName !== undefined && i % 2 === 0)
+                others.push(unit)
+            else
+                devices.push(unit)
+        }
+        var sections = [{ categoryName: "Battery Charger", devices: devices }]
+        if (secondName !== undefined)
+            sections.push({ categoryName: secondName, devices: others })
+        return sections
+    }
+
+    function shellsOf(sectionName) {
+        var list = find(tab, "lvDeviceList_" + sectionName)
+        if (list === null)
+            return []
+        var shells = findAllWhere(list.contentItem, function (o) {
+            return typeof o.objectName === "string" && o.objectName.indexOf("deviceMainParentRec_") === 0
+        })
+        shells.sort(function (a, b) { return a.y - b.y })
+        return shells.map(function (o) { return Number(o.objectName.substring("deviceMainParentRec_".length)) })
+    }
+
+    // An opened (or new) project shows its sections and the shells of their
+    // rows in the frame after the turn that took it in; the content of the
+    // rows in view follows in the turns after that frame, until every row
+    // in view stands.
+    function test_openedProjectShowsSectionsBeforeRows() {
+        makeTab(manyUnits(40))
+        function built() {
+            var count = 0
+            for (var i = 101; i <= 140; ++i)
+                count += rowOf(i) !== null ? 1 : 0
+            return count
+        }
+        var builtAtFrames = []
+        function onFrame() { builtAtFrames.push(built()) }
+        var window = tab.Window.window
+        setCategories(unitRange(101, 140))
+        window.afterAnimating.connect(onFrame)
+        appController.refreshProjectChanged()
+        compare(built(), 0, "rows made in the turn of the open")
+        verify(delegateOf(101) !== null, "the first row's shell stands")
+        verify(tab.rowsHeldBack())
+        settleRows()
+        window.afterAnimating.disconnect(onFrame)
+        verify(builtAtFrames.length > 0)
+        compare(builtAtFrames[0], 0, "rows made before the first frame after the open")
+        verify(built() > 2, built() + " rows in view")
+        compare(rowOf(140), null)
+        for (var id = 1; id <= 40; ++id)
+            compare(find(tab, "deviceMainParentRec_" + id), null, "row " + id + " of the project before")
+    }
+
+    // The shells of a long section are handed to its list a batch per
+    // frame: the first frame after the load shows the first batch of each
+    // section, no frame more than one batch beyond the frame before.
+    // The section ends up with every unit once, in order.
+    function test_longSectionOneBatchPerFrame_data() {
+        return [
+            { tag: "reload", open: false },
+            { tag: "open", open: true }
+        ]
+    }
+
+    function test_longSectionOneBatchPerFrame(data) {
+        makeTab(manyUnits(3))
+        var shellCounts = []
+        // A section's list is made once the list of sections reaches it.
+        function countOf(name) {
+            var list = find(tab, "lvDeviceList_" + name)
+            return list === null ? 0 : list.count
+        }
+        function onFrame() { shellCounts.push(countOf("Battery Charger") + countOf("In-Ear Monitor")) }
+        var window = tab.Window.window
+        setCategories(unitRange(1, 400, "In-Ear Monitor"))
+        window.afterAnimating.connect(onFrame)
+        if (data.open)
+            appController.refreshProjectChanged()
+        else
+            tab.loadCategoryModel(false, false)
+        tryVerify(function () { return shellsOf("In-Ear Monitor").length === 200
+                                       && shellsOf("Battery Charger").length === 200 }, 20000,
+                  "every unit's row follows")
+        window.afterAnimating.disconnect(onFrame)
+        var batch = 2 * findIn(tab, "lvDeviceList_Battery Charger").rowBatch
+        verify(shellCounts.length > 0)
+        verify(shellCounts[0] <= batch, shellCounts[0] + " rows in the first frame after the load")
+        for (var i = 1; i < shellCounts.length; ++i)
+            verify(shellCounts[i] - shellCounts[i - 1] <= batch,
+                   "frame " + i + ": " + shellCounts[i - 1] + " then " + shellCounts[i] + " rows")
+        var odd = [], even = []
+        for (var id = 1; id <= 400; ++id)
+            (id % 2 === 0 ? even : odd).push(id)
+        compare(shellsOf("Battery Charger"), odd)
+        compare(shellsOf("In-Ear Monitor"), even)
+    }
+
+    // A second load while the rows of the first are still being handed over
+    // (a project opened or a new one made): the list ends up with the units
+    // of the second alone, each once, in order; scrolling meanwhile leaves
+    // the rows in view made.
+    function test_secondLoadWhileRowsFollow_data() {
+        return [
+            { tag: "open after open", first: true, second: true, scroll: false },
+            { tag: "open after reload", first: false, second: true, scroll: false },
+            { tag: "reload after open, scrolled", first: true, second: false, scroll: true }
+        ]
+    }
+
+    function test_secondLoadWhileRowsFollow(data) {
+        makeTab(manyUnits(3))
+        function load(open) {
+            if (open)
+                appController.refreshProjectChanged()
+            else
+                tab.loadCategoryModel(false, false)
+        }
+        setCategories(unitRange(1, 300))
+        load(data.first)
+        wait(0)
+        verify(findIn(tab, "lvDeviceList_Battery Charger").count < 300, "the first load's rows still follow")
+        setCategories(unitRange(1001, 1150))
+        load(data.second)
+        var flk = findIn(tab, "flkdeviceList")
+        if (data.scroll)
+            flk.contentY = flk.contentHeight / 2
+        var expected = []
+        for (var id = 1001; id <= 1150; ++id)
+            expected.push(id)
+        tryVerify(function () { return shellsOf("Battery Charger").length === 150 }, 20000, "the second load's rows")
+        wait(50)
+        compare(findIn(tab, "lvDeviceList_Battery Charger").count, 150)
+        compare(shellsOf("Battery Charger"), expected)
+        compare(find(tab, "deviceMainParentRec_1"), null)
+        compare(find(tab, "deviceMainParentRec_300"), null)
+        if (data.scroll) {
+            flk.contentY = flk.contentHeight - flk.height
+            settleRows()
+            verify(rowOf(1150) !== null, "the last row, scrolled to, is made")
+        } else {
+            settleRows()
+            verify(rowOf(1001) !== null, "the first row is made")
+        }
+    }
+
     // A reload builds the content of the rows it shows and of no other: a
     // row is built only once its list has placed it and its category.
     function test_reloadBuildsOnlyTheRowsShown_data() {
