@@ -5,6 +5,8 @@ import QtTest 1.15
 // in the Device List and the Monitor tab within the offline time, without
 // frozen levels and with an alert in the log; switched on again they come
 // back online and send their levels again, without the user doing anything.
+// A unit that is off when its project is opened again is proposed for linking
+// once it is switched on, as the units that were on were at the opening.
 LinkingJourney {
     name: "Lost"
 
@@ -119,6 +121,52 @@ LinkingJourney {
             waitFor(function () { return onlineTiles(rx)[0].audioValue !== first }, "levels move again: " + rx)
         }
         waitFor(function () { return logLines("Power on") === units.length }, "one alert per unit in the log")
+        verify(findText("Update failed") === null, "no failure box")
+    }
+
+    function linkQuestionShown() {
+        return find("linkMenuContent", null, true) !== null
+    }
+
+    // Answers every link question the program asks keeping the project's
+    // settings; the first within `first` ms.
+    function answerLinkQuestions(first) {
+        var questions = 0
+        while (cameTrue(linkQuestionShown, questions === 0 ? first : 5000)) {
+            var menu = waitForName("linkMenuContent")
+            clickName("control01", menu)
+            answerMessage("OK", "Are you Sure?")
+            waitFor(function () { return find("linkMenuContent", null, true) !== menu }, "the link question answered")
+            ++questions
+        }
+        return questions
+    }
+
+    function test_d_unit_off_while_its_project_opens_is_proposed_once_on() {
+        showTab("Device List")
+        var off = receivers[0]
+        emulator.switchOff(off)
+        waitFor(function () { return isGrey(off) }, "offline in the Device List: " + off, offlineWithin)
+        var path = program.tempPath("Lost.splproj")
+        chooseMenu("File", "Save As")
+        typeIntoFileDialog(path)
+        waitFor(function () { return mainWindow.title === "Spectrall - Lost" }, "saved")
+        chooseMenu("File", "Open Project")
+        typeIntoFileDialog(path)
+        waitFor(function () { return unitRow(off) !== null }, "the project open again", 60000)
+        verify(answerLinkQuestions(60000) > 0, "the units that are on are proposed for linking")
+        var on = [receivers[1], charger]
+        for (var i = 0; i < on.length; ++i) {
+            var unit = on[i]
+            waitFor(function () { return isLinked(unitRow(unit)) && isNotGrey(unit) }, "linked and online: " + unit)
+        }
+        verify(!isLinked(unitRow(off)), "the unit that is off is not linked")
+
+        verify(emulator.switchOn(off), "switched on: " + off)
+        waitFor(linkQuestionShown, "the unit switched on is proposed for linking: " + off, offlineWithin)
+        answerLinkQuestions(0)
+        waitFor(function () { return isLinked(unitRow(off)) && isNotGrey(off) }, "linked and online: " + off)
+        waitFor(function () { return emulator.levelInterval(off) > 0 }, "told to send levels: " + off, offlineWithin)
         verify(findText("Update failed") === null, "no failure box")
     }
 }
