@@ -92,6 +92,17 @@ void DiscoveryController::searchNow()
     m_finder->searchNow();
 }
 
+void DiscoveryController::forgetDevice(const DetectedDevice::DetectedDeviceDetail &detail)
+{
+    DetectedDevice::DetectedDeviceDetail known;
+    if (!m_detectedDevice || !m_detectedDevice->findByUdn(detail.udn, &known) ||
+        known.ipAddress.trimmed() != detail.ipAddress.trimmed())
+        return;
+    SPL_TRACE << "device " << known.ipAddress << " dropped, reported again when seen";
+    m_forgotten.insert(detail.udn);
+    m_finder->forget(detail.udn, known.ipAddress);
+}
+
 QString DiscoveryController::lastError() const
 {
     return m_finder->lastError();
@@ -138,13 +149,16 @@ void DiscoveryController::onDeviceAdded(const ktlib::KtDiscoveredDevice &device)
     }
     DetectedDevice::DetectedDeviceDetail known;
     if (m_detectedDevice->findByUdn(detail.udn, &known)) {
-        if (known.ipAddress == detail.ipAddress && known.modelName == detail.modelName) {
-            // Seen again: keep the record fresh, but start no new probe.
+        const bool same = known.ipAddress == detail.ipAddress && known.modelName == detail.modelName;
+        // Seen again: keep the record fresh, but start no new probe, unless
+        // the program dropped the device.
+        if (same && !m_forgotten.remove(detail.udn)) {
             m_detectedDevice->addOrUpdate(detail);
             return;
         }
         // Moved or changed model: the old address leaves first.
-        onDeviceRemoved(detail.udn, known.ipAddress);
+        if (!same)
+            onDeviceRemoved(detail.udn, known.ipAddress);
     }
     m_detectedDevice->addOrUpdate(detail);
     SPL_TRACE << "device online " << detail.modelName << " " << detail.ipAddress;
@@ -159,4 +173,5 @@ void DiscoveryController::onDeviceRemoved(const QString &key, const QString &ipA
     // Receivers look the record up while handling the signal; it leaves afterwards.
     emit onlineDeviceRemove(ipAddress);
     m_detectedDevice->removeByUdn(key);
+    m_forgotten.remove(key);
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 // The glue between the device library's finder and the application: starts
 // the finder, keeps only the three known models, fills DetectedDevice and
@@ -35,6 +36,10 @@ public:
     bool isRunning() const;
     void searchNow();
     QString lastError() const;
+    // A found device that the program dropped at the record's address (its
+    // probe went unanswered): the record stays listed, and the device's next
+    // answer or announcement is reported again with onlineDeviceUpdate.
+    void forgetDevice(const DetectedDevice::DetectedDeviceDetail &detail);
 
     DetectedDevice *detectedDevice() const { return m_detectedDevice; }
 
@@ -57,4 +62,5 @@ private:
 
     DetectedDevice *m_detectedDevice = nullptr;
     ktlib::KtDeviceFinder *m_finder = nullptr;
+    QSet<QString> m_forgotten; // keys of listed records whose device is reported again when seen
 };

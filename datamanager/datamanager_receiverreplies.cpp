@@ -4,12 +4,14 @@
 #include "datamanager.h"
 
 #include "devicevalues.h"
+#include "linkedunit.h"
 
 #include "common/constants.h"
 #include "common/frequencyunits.h"
 #include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
+#include "communication/discoverycontroller.h"
 #include "model/band.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
@@ -191,7 +193,16 @@ void DataManager::probeFoundDevice(const DetectedDevice::DetectedDeviceDetail &d
                 SPL_TRACE << "This device is not app_enable";
             probe->deleteLater();
         },
-        [probe] { probe->deleteLater(); });
+        [this, probe, detail, probeAddress] {
+            // Silent there (off, or gone): unless a linked unit holds the
+            // address (its presence is followed there), discovery reports it
+            // again when it answers or announces itself.
+            DiscoveryController *discovery =
+                m_connectionController ? m_connectionController->discoveryController() : nullptr;
+            if (discovery && !linkedUnitAt(*m_deviceList, probeAddress, AddressMatch::Trimmed))
+                discovery->forgetDevice(detail);
+            probe->deleteLater();
+        });
     m_connectionController->sendOwnCommands(
         [this, &ip] { m_connectionController->getModelParameterInfo(ip); });
 }

@@ -102,6 +102,14 @@ void KtDeviceFinder::searchNow()
         QMetaObject::invokeMethod(m_worker, &KtDeviceFinderWorker::search, Qt::QueuedConnection);
 }
 
+void KtDeviceFinder::forget(const QString &key, const QString &ipAddress)
+{
+    if (KtDeviceFinderWorker *const worker = m_worker)
+        QMetaObject::invokeMethod(
+            worker, ThreadHandOff::handedOver([worker, key, ipAddress] { worker->forget(key, ipAddress); }),
+            Qt::QueuedConnection);
+}
+
 QString KtDeviceFinder::lastError() const
 {
     const std::lock_guard<std::mutex> lock(m_errorMutex);

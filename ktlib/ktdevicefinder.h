@@ -44,6 +44,11 @@ public:
     bool isRunning() const;
     // Sends a search now, outside the regular interval.
     void searchNow();
+    // The device of that key at that address, dropped by the program (it did
+    // not answer there), is forgotten without deviceRemoved: its next answer
+    // or announcement reports it again with deviceAdded. Nothing for a device
+    // known at another address.
+    void forget(const QString &key, const QString &ipAddress);
 
     // The last failure inside the finder (empty when none).
     QString lastError() const;

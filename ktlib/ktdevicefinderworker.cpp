@@ -628,6 +628,18 @@ void KtDeviceFinderWorker::remove(const QString &key)
     emit deviceRemoved(key, known.device.ipAddress);
 }
 
+void KtDeviceFinderWorker::forget(const QString &key, const QString &ipAddress)
+{
+    const auto it = m_known.constFind(key);
+    if (it == m_known.cend() || it->device.ipAddress != ipAddress)
+        return;
+    qCDebug(lcKtFinder).noquote() << "KtDeviceFinder: forgot" << key << "at" << ipAddress;
+    const Known known = m_known.take(key);
+    if (m_knownByLocation.value(known.device.location) == key)
+        m_knownByLocation.remove(known.device.location);
+    m_doneThisCycle.remove(known.device.location);
+}
+
 qint64 KtDeviceFinderWorker::absenceLimitMs(const Known &known) const
 {
     if (m_settings.absenceTimeoutMs > 0)

@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void startWork();
     Q_INVOKABLE void shutdown();
     Q_INVOKABLE void search();
+    // See KtDeviceFinder::forget.
+    void forget(const QString &key, const QString &ipAddress);
 
 signals:
     void deviceAdded(const ktlib::KtDiscoveredDevice &device);

@@ -90,6 +90,8 @@ private slots:
     void chargerBaysAreReadAgainOnItsReturn();
     void chargerThatTellsOfItsReturnIsReadAgain_data();
     void chargerThatTellsOfItsReturnIsReadAgain();
+    void unitSilentOnARefreshIsFoundOnItsReturn_data();
+    void unitSilentOnARefreshIsFoundOnItsReturn();
 
 private:
     // A Wren receiver found on the network and linked to a new unit in that mode.
@@ -578,6 +580,84 @@ void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey()
     QCOMPARE(errors.size(), 0);
     DataManager::setPresenceTimingMs(kCheckMs, kSilenceMs);
     TcpChannel::setIdleTimeoutMs(0);
+}
+
+// A found unit that is off when the found devices are refreshed (as on a
+// project's opening) does not answer its probe. Switched on, it announces
+// itself: discovery reports it again and it is read and listed, unless a
+// linked unit holds its address (that unit's presence is followed there, and
+// discovery is not asked again).
+void TestUnitPresence::unitSilentOnARefreshIsFoundOnItsReturn_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("found, not linked") << false;
+    QTest::newRow("linked") << true;
+}
+
+void TestUnitPresence::unitSilentOnARefreshIsFoundOnItsReturn()
+{
+    QFETCH(bool, linked);
+    // A linked unit's connection fails while it is off.
+    const std::unique_ptr<RepeatedFailureTrace> lost =
+        linked ? std::make_unique<RepeatedFailureTrace>(QStringLiteral("TCP Error occurred with errCode"))
+               : nullptr;
+    // Discovery on ports of this process, the unit answering there.
+    const quint16 ssdpPort = TestPorts::freeUdpPort();
+    const quint16 announcePort = TestPorts::freeUdpPort();
+    m_emulator.reset();
+    EmulatorConfig config;
+    config.address = kIp;
+    config.modelName = MODEL_NAME_WREN_RX;
+    config.band = QStringLiteral("RB1");
+    config.channelCount = 2;
+    config.multicastPort = TestPorts::freeUdpPort();
+    config.ssdpMode = EmulatorSsdpMode::Multicast;
+    config.ssdpPort = ssdpPort;
+    config.searchTarget = TestNetwork::searchTarget();
+    config.announceAddress = QStringLiteral("127.0.0.1");
+    config.announcePort = announcePort;
+    m_emulator = std::make_unique<DeviceEmulator>(config);
+    QVERIFY2(m_emulator->start(), qPrintable(m_emulator->errorString()));
+    DiscoveryController *discovery = m_controller->getConnectionController()->discoveryController();
+    ktlib::KtDeviceFinderSettings settings = DiscoveryController::defaultFinderSettings();
+    settings.searchPort = ssdpPort;
+    settings.searchTarget = TestNetwork::searchTarget();
+    settings.announceGroup = QHostAddress();
+    settings.announcePort = announcePort;
+    settings.searchIntervalMs = 60000;
+    settings.searchCopies = 1; // no late answer to a copy of the first search
+    settings.maxSearchRepeats = 0;
+    discovery->setFinderSettings(settings);
+    QSignalSpy reported(discovery, &DiscoveryController::onlineDeviceUpdate);
+    discovery->start();
+    QVERIFY(reported.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kIp), 0, 30000);
+    Device *unit = linked ? linkUnit(0) : nullptr;
+    QCOMPARE(unit != nullptr, linked);
+
+    m_emulator->powerOff();
+    if (unit)
+        QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
+    m_controller->refreshUnmatchedDevice();
+    QVERIFY(m_dm->pendingDeviceReplies(kIp) > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kIp), 0, kOfflineWithinMs); // unanswered
+    QTest::qWait(200); // what discovery was told has reached its thread
+
+    m_emulator->clearReceived();
+    QVERIFY(m_emulator->start()); // switched on, it announces itself
+    m_emulator->sendSsdpAlive();
+    if (unit) {
+        QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
+        QTest::qWait(500);
+        QCOMPARE(reported.count(), 1);
+    } else {
+        QVERIFY(reported.wait(30000));
+        QCOMPARE(reported.count(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(m_emulator->receivedCount("gilog") > 0, 30000); // read again
+        QTRY_VERIFY_WITH_TIMEOUT(m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp), 30000);
+    }
+    discovery->stop();
 }
 
 QTEST_MAIN(TestUnitPresence)

@@ -64,6 +64,8 @@ private slots:
 
     void knownModelsComeOnline();
     void seenAgainStartsNoNewProbe();
+    void forgottenDeviceIsProbedOnItsReturn_data();
+    void forgottenDeviceIsProbedOnItsReturn();
     void removeIsReportedWhileStillListed();
     void unknownManufacturerCaseIsPassedOn();
 };
@@ -268,6 +270,51 @@ void TestDiscovery::seenAgainStartsNoNewProbe()
     QCOMPARE(offline.first().first().toString(), TestNetwork::unitAddress(5));
     QCOMPARE(online.last().first().value<Detail>().ipAddress, TestNetwork::unitAddress(6));
     QCOMPARE(list.count(), 1);
+}
+
+void TestDiscovery::forgottenDeviceIsProbedOnItsReturn_data()
+{
+    // The program forgets the record at that address (its probe went
+    // unanswered); then the unit announces itself.
+    QTest::addColumn<QString>("forgotten");
+    QTest::addColumn<bool>("probedAgain");
+    QTest::newRow("forgotten") << TestNetwork::unitAddress(9) << true;
+    QTest::newRow("forgotten at another address") << TestNetwork::unitAddress(10) << false;
+}
+
+void TestDiscovery::forgottenDeviceIsProbedOnItsReturn()
+{
+    QFETCH(QString, forgotten);
+    QFETCH(bool, probedAgain);
+    auto wren = startEmulator(TestNetwork::unitAddress(9), QStringLiteral("KLV-Q7740"));
+    DetectedDevice list;
+    DiscoveryController discovery(&list);
+    ktlib::KtDeviceFinderSettings s = settings();
+    s.searchCopies = 1; // no late answer to a copy of the first search
+    s.maxSearchRepeats = 0;
+    discovery.setFinderSettings(s);
+    QSignalSpy online(&discovery, &DiscoveryController::onlineDeviceUpdate);
+    QSignalSpy offline(&discovery, &DiscoveryController::onlineDeviceRemove);
+    discovery.start();
+    QVERIFY(online.wait(30000));
+    Detail dropped = online.first().first().value<Detail>();
+    dropped.ipAddress = forgotten;
+
+    discovery.forgetDevice(dropped);
+    QTest::qWait(200); // the discovery thread has taken it
+    wren->sendSsdpAlive();
+    if (probedAgain) {
+        QVERIFY(online.wait(30000));
+        QCOMPARE(online.last().first().value<Detail>().ipAddress, TestNetwork::unitAddress(9));
+    }
+    // Then present as before: announced again, it is not probed again.
+    QTest::qWait(500);
+    wren->sendSsdpAlive();
+    discovery.searchNow();
+    QTest::qWait(600);
+    QCOMPARE(online.count(), probedAgain ? 2 : 1);
+    QCOMPARE(offline.count(), 0);
+    QCOMPARE(list.count(), 1); // still there for a refresh meanwhile
 }
 
 void TestDiscovery::removeIsReportedWhileStillListed()

@@ -53,6 +53,8 @@ private slots:
     void byebyeFromAnotherHostIsIgnored();
     void silenceRemoves();
     void addressChangeIsRemoveThenAdd();
+    void forgottenDeviceIsReportedAgain_data();
+    void forgottenDeviceIsReportedAgain();
     void multicastSearchOnLoopback();
     void everyAnswerOfABusySearchIsKept();
     void stopIsSafeTwice();
@@ -290,6 +292,64 @@ void TestKtDeviceFinder::addressChangeIsRemoveThenAdd()
     QCOMPARE(events, (QList<QString>{QStringLiteral("add ") + TestNetwork::unitAddress(11),
                                      QStringLiteral("remove ") + TestNetwork::unitAddress(11),
                                      QStringLiteral("add ") + TestNetwork::unitAddress(12)}));
+}
+
+void TestKtDeviceFinder::forgottenDeviceIsReportedAgain_data()
+{
+    // forgotten: the address given with the device's key ("" for none);
+    // then it announces itself or answers a search.
+    QTest::addColumn<QString>("forgotten");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<bool>("reportedAgain");
+    const QString own = TestNetwork::unitAddress(14);
+    const QString other = TestNetwork::unitAddress(15);
+    QTest::newRow("present, announced") << QString() << true << false;
+    QTest::newRow("present, answers the search") << QString() << false << false;
+    QTest::newRow("forgotten, announced") << own << true << true;
+    QTest::newRow("forgotten, answers the search") << own << false << true;
+    QTest::newRow("forgotten at another address") << other << true << false;
+}
+
+void TestKtDeviceFinder::forgottenDeviceIsReportedAgain()
+{
+    QFETCH(QString, forgotten);
+    QFETCH(bool, announced);
+    QFETCH(bool, reportedAgain);
+    auto emulator = startEmulator(TestNetwork::unitAddress(14), QStringLiteral("KLV-Q7740"));
+    KtDeviceFinderSettings settings = unicastSettings(*emulator);
+    settings.searchCopies = 1; // no late answer to a copy of the first search
+    settings.maxSearchRepeats = 0;
+    KtDeviceFinder finder(settings);
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
+    finder.start();
+    QVERIFY(added.wait(kWaitMs));
+
+    if (!forgotten.isEmpty())
+        finder.forget(emulator->udn(), forgotten);
+    QTest::qWait(200); // the discovery thread has taken it
+    const auto showUp = [&] {
+        if (announced)
+            emulator->sendSsdpAlive();
+        else
+            finder.searchNow();
+    };
+    showUp();
+    if (reportedAgain) {
+        QVERIFY(added.wait(kWaitMs));
+        const KtDiscoveredDevice device = added.last().first().value<KtDiscoveredDevice>();
+        QCOMPARE(device.udn, emulator->udn());
+        QCOMPARE(device.ipAddress, TestNetwork::unitAddress(14));
+    }
+    QTest::qWait(500);
+    QCOMPARE(added.count(), reportedAgain ? 2 : 1);
+
+    // Reported again once, it is present as before: not reported twice.
+    showUp();
+    emulator->sendSsdpAlive();
+    QTest::qWait(500);
+    QCOMPARE(added.count(), reportedAgain ? 2 : 1);
+    QCOMPARE(removed.count(), 0); // the program dropped it itself
 }
 
 void TestKtDeviceFinder::multicastSearchOnLoopback()
