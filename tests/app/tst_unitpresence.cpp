@@ -642,17 +642,18 @@ void TestUnitPresence::unitSilentOnARefreshIsFoundOnItsReturn()
     m_controller->refreshUnmatchedDevice();
     QVERIFY(m_dm->pendingDeviceReplies(kIp) > 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kIp), 0, kOfflineWithinMs); // unanswered
-    QTest::qWait(200); // what discovery was told has reached its thread
 
     m_emulator->clearReceived();
     QVERIFY(m_emulator->start()); // switched on, it announces itself
-    m_emulator->sendSsdpAlive();
     if (unit) {
+        m_emulator->sendSsdpAlive();
         QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
-        QTest::qWait(500);
+        QTest::qWait(500); // nothing is reported
         QCOMPARE(reported.count(), 1);
     } else {
-        QVERIFY(reported.wait(30000));
+        // Discovery's thread takes what it was told in its own time: the
+        // unit announces itself until it is reported again, once.
+        QTRY_VERIFY_WITH_TIMEOUT((m_emulator->sendSsdpAlive(), reported.count() >= 2), 30000);
         QCOMPARE(reported.count(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(m_emulator->receivedCount("gilog") > 0, 30000); // read again
         QTRY_VERIFY_WITH_TIMEOUT(m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp), 30000);

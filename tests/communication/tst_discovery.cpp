@@ -301,11 +301,13 @@ void TestDiscovery::forgottenDeviceIsProbedOnItsReturn()
     dropped.ipAddress = forgotten;
 
     discovery.forgetDevice(dropped);
-    QTest::qWait(200); // the discovery thread has taken it
-    wren->sendSsdpAlive();
     if (probedAgain) {
-        QVERIFY(online.wait(30000));
+        // The discovery thread takes the forget in its own time: the unit
+        // announces itself until it is reported again.
+        QTRY_VERIFY_WITH_TIMEOUT((wren->sendSsdpAlive(), online.count() == 2), 30000);
         QCOMPARE(online.last().first().value<Detail>().ipAddress, TestNetwork::unitAddress(9));
+    } else {
+        wren->sendSsdpAlive();
     }
     // Then present as before: announced again, it is not probed again.
     QTest::qWait(500);

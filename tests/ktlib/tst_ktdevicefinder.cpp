@@ -327,21 +327,23 @@ void TestKtDeviceFinder::forgottenDeviceIsReportedAgain()
 
     if (!forgotten.isEmpty())
         finder.forget(emulator->udn(), forgotten);
-    QTest::qWait(200); // the discovery thread has taken it
     const auto showUp = [&] {
         if (announced)
             emulator->sendSsdpAlive();
         else
             finder.searchNow();
     };
-    showUp();
     if (reportedAgain) {
-        QVERIFY(added.wait(kWaitMs));
+        // The discovery thread takes the forget in its own time: the unit
+        // shows up until it is reported (before that, it only stays present).
+        QTRY_VERIFY_WITH_TIMEOUT((showUp(), added.count() == 2), kWaitMs);
         const KtDiscoveredDevice device = added.last().first().value<KtDiscoveredDevice>();
         QCOMPARE(device.udn, emulator->udn());
         QCOMPARE(device.ipAddress, TestNetwork::unitAddress(14));
+    } else {
+        showUp();
     }
-    QTest::qWait(500);
+    QTest::qWait(500); // nothing more comes
     QCOMPARE(added.count(), reportedAgain ? 2 : 1);
 
     // Reported again once, it is present as before: not reported twice.
