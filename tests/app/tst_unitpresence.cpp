@@ -656,6 +656,9 @@ void TestUnitPresence::unitSilentOnARefreshIsFoundOnItsReturn()
         QTRY_VERIFY_WITH_TIMEOUT((m_emulator->sendSsdpAlive(), reported.count() >= 2), 30000);
         QCOMPARE(reported.count(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(m_emulator->receivedCount("gilog") > 0, 30000); // read again
+        // to its end: a reading cut short by the end of the test leaves its
+        // device behind
+        QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kIp), 0, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp), 30000);
     }
     discovery->stop();

@@ -332,7 +332,22 @@ TestCase {
         // The button of the box that shows the message, as a user reads it:
         // the box answered just before may still be on its way out.
         var message = waitForText(messageText)
-        click(waitForText(buttonText, program.windowOf(message)))
+        var button = waitForText(buttonText, program.windowOf(message))
+        click(button)
+        // A box that has just opened on a busy machine may not take the
+        // first click yet: a user clicks again while it stays (and still
+        // asks the same: a box may go on to its next message).
+        var stays = function () {
+            return isShown(message) && message.text === messageText
+        }
+        var since = Date.now()
+        while (stays() && Date.now() - since < waitTimeout) {
+            for (var looks = 0; looks < 20 && stays(); ++looks)
+                wait(50)
+            if (stays() && isShown(button))
+                click(button)
+        }
+        verify(!stays(), "answered: \"" + messageText + "\"")
     }
 
     // The texts shown below root, in order, for a failure's account.
