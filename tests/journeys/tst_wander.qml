@@ -81,6 +81,7 @@ CoordinationJourney {
         { kind: "saveThenNew", weight: 1 },
         { kind: "levelsUnanswered", weight: 1 },
         { kind: "saveThenReopen", weight: 1 },
+        { kind: "reopenWhileOff", weight: 1 },
         { kind: "deleteUnit", weight: 1 },
         { kind: "filterTag", weight: 2 },
         { kind: "applySetting", weight: 3 },
@@ -767,6 +768,33 @@ CoordinationJourney {
                    + differences.slice(0, 20).join("\n"))
             return saved
         }
+        case "reopenWhileOff": {
+            // A unit off while its project opens is offered for linking
+            // once it is switched on, with nothing else done.
+            if (!unit)
+                return "skipped"
+            emulator.switchOff(unit)
+            showTab("Device List")
+            waitFor(function () { return isOffline(unit) }, "offline after power off: " + unit, offlineWithin * 3)
+            var kept = saveAs("wander" + run + "_" + step.number + "off")
+            chooseMenu("File", "Open Project")
+            waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
+                    "the file dialog or a question")
+            typeIntoFileDialog(kept)
+            waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number + "off" },
+                    "the saved project open again: " + mainWindow.title)
+            showDeviceList()
+            var all = model.units
+            model.units = all.filter(function (u) { return u !== unit })
+            answerLinkQuestions(step.pick, "the reopen")
+            model.units = all
+            verify(!isOnline(unit), "not linked while off: " + unit)
+            verify(emulator.switchOn(unit), "switched on again: " + emulator.lastError)
+            waitFor(function () { return find("linkMenuContent", null, true) !== null || isOnline(unit) },
+                    "offered for linking once on: " + unit, backWithin)
+            answerLinkQuestions(step.pick + 1, "its return")
+            return unit
+        }
         case "saveThenNew": {
             var path = saveAs("wander" + run + "_" + step.number)
             chooseMenu("File", "New Project")
@@ -1322,6 +1350,9 @@ CoordinationJourney {
             { tag: "two reboots, then a relink", steps: ["addUnit", "switchTab", "reboot", "reboot", "relink"] },
             { tag: "Device Settings seen, then a new project", steps: ["addUnit:1", "deviceSettings", "saveThenNew"] },
             { tag: "saved, opened again and saved", steps: ["addUnit:1", "addTag", "saveThenReopen:1"] },
+            // Neither linked nor offered once on, until a refresh.
+            { tag: "a unit off while its project opens", steps: ["addUnit", "addUnit:5", "reopenWhileOff"] },
+            { tag: "the project's one charger off while it opens", steps: ["addUnit:5", "reopenWhileOff"] },
             // One answer may link both units (seed 11 with the reopen step).
             { tag: "two units saved, opened again and saved", steps: ["addUnit", "addUnit:1", "saveThenReopen"] },
             // Back from a power cycle, it does not answer the level interval
