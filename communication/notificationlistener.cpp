@@ -2,6 +2,7 @@
 
 #include "commandmodel.h"
 #include "common/runtimeenvironment.h"
+#include "common/threadhandoff.h"
 #include "common/tracewarning.h"
 
 #include <QHostAddress>
@@ -215,9 +216,13 @@ void NotificationListener::flush()
         ips.append(sender.ip);
         batch.append(data);
     }
-    // One event to the receiving thread per flush, not one per device.
-    if (!ips.isEmpty())
+    // One event to the receiving thread per flush, not one per device. The
+    // queued signal hands the batch over; its first line is the mark the
+    // receiver takes it by.
+    if (!ips.isEmpty()) {
+        ThreadHandOff::release(&batch.at(0));
         emit datagramsReceived(m_id, ips, batch);
+    }
 }
 
 void NotificationListener::onReadyRead()

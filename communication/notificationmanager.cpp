@@ -1,5 +1,6 @@
 #include "notificationmanager.h"
 
+#include "common/threadhandoff.h"
 #include "common/trace.h"
 #include "notificationlistener.h"
 #include "unitthread.h"
@@ -181,6 +182,9 @@ void NotificationManager::shutdown()
 
 void NotificationManager::onDatagrams(int listenerId, const QStringList &ips, const QByteArrayList &data)
 {
+    // A listener's batch, shared with the copy it sent (see NotificationListener::flush).
+    if (!data.isEmpty())
+        ThreadHandOff::acquire(&data.at(0));
     for (int i = 0; i < ips.size() && i < data.size(); ++i)
         onDatagram(listenerId, ips.at(i), data.at(i));
 }
