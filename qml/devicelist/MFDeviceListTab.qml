@@ -967,6 +967,11 @@ Rectangle {
                 width: widthContent
                 height: Math.max(contentHeight, deviceList.height - 2 * y)
                 interactive: false
+                // No highlight is drawn: the view's own one (an empty item)
+                // would otherwise be resized towards the current category at
+                // the highlight speed, a frame of the window after another
+                // for as long as a long list takes.
+                highlightFollowsCurrentItem: false
                 focus: true
 
                 Keys.onPressed: processKeys(event.key)
