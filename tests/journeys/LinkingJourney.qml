@@ -309,6 +309,31 @@ JourneyCase {
         clickText("OK", box)
     }
 
+    // ---- "Update successful" after a link ----
+
+    readonly property string updateSuccessful: "Update successful"
+
+    // A link that keeps the device's settings but not its frequencies writes
+    // each channel's frequency, and each write the unit accepts is told with
+    // "Update successful" unless that box is up already: an answer that comes
+    // after the user has closed it opens it again. As a user does, answers
+    // the box, and once the units' answers are in, every one still shown.
+    function answerFrequencyWrites(unit) {
+        answerMessage("OK", updateSuccessful)
+        answerLateUpdateBoxes([unit])
+    }
+
+    // Once the units' answers are in: answers each "Update successful" box
+    // still shown (one at a time), then none is left. Returns how many.
+    function answerLateUpdateBoxes(units) {
+        units.forEach(function (u) { waitForUnitAnswers(u) })
+        var boxes = 0
+        for (; boxes < 16 && findText(updateSuccessful) !== null; ++boxes)
+            answerMessage("OK", updateSuccessful)
+        verify(findText(updateSuccessful) === null, "no \"" + updateSuccessful + "\" box left")
+        return boxes
+    }
+
     // Starts a unit and adds it, linked, to the Device List by a drop on the
     // list's empty area.
     function addLinkedUnit(model, options) {

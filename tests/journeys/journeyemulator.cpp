@@ -342,6 +342,13 @@ void JourneyEmulator::resetOnWord(const QString &unit, const QString &word, int 
         d->setFault(word, DeviceEmulator::Fault::closeBeforeReply(), times);
 }
 
+void JourneyEmulator::delayWord(const QString &unit, const QString &word, int ms, const QString &paramsStart,
+                                int times)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setFault(word, DeviceEmulator::Fault::delay(ms).onlyFor(paramsStart), times);
+}
+
 void JourneyEmulator::clearFaults(const QString &unit)
 {
     if (DeviceEmulator *d = device(unit))

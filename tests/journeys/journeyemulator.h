@@ -96,6 +96,11 @@ public:
     // The next `times` commands of that word have their connection closed
     // instead of an answer (a connection reset).
     Q_INVOKABLE void resetOnWord(const QString &unit, const QString &word, int times = 1);
+    // The next `times` commands of that word whose parameter text starts
+    // with paramsStart (empty: any; "2," one channel's write) are carried out
+    // at once and answered `ms` later; the others are answered as usual.
+    Q_INVOKABLE void delayWord(const QString &unit, const QString &word, int ms,
+                               const QString &paramsStart = QString(), int times = 1);
     Q_INVOKABLE void clearFaults(const QString &unit);
 
     // ---- Presence faults ----

@@ -55,8 +55,22 @@ LinkingJourney {
         return [
             { tag: "Device", choice: "control" },
             { tag: "Software (Exclude Network Settings)", choice: "control01" },
-            { tag: "Device (Exclude Frequency Settings)", choice: "control02" }
+            { tag: "Device (Exclude Frequency Settings)", choice: "control02" },
+            // The second channel's write is answered after the user has
+            // closed the box the first one's answer opened: it opens again.
+            { tag: "Device (Exclude Frequency Settings), the second channel answered late", choice: "control02",
+              lateChannel: 2 }
         ]
+    }
+
+    // The program waits this long for an answer while a case delays one
+    // (its default otherwise): time enough for the user to close a box first.
+    readonly property int lateReplyWait: 20000
+    readonly property int lateAnswer: 6000
+
+    function cleanup() {
+        program.setUnitTiming(0, 0, 0, 0)
+        journeyCleanup()
     }
 
     // The unit of the first test, unlinked, is dropped on its own row.
@@ -67,6 +81,10 @@ LinkingJourney {
         // The user asks Unsynced Devices to look again.
         clickName("maRefresh")
         emulator.clearReceived(unit)
+        if (data.lateChannel) {
+            program.setUnitTiming(lateReplyWait, 0, 0, 0)
+            emulator.delayWord(unit, "sprrx", lateAnswer, data.lateChannel + ",")
+        }
         platformDragTo(waitForFoundRow(unit), unitRow(unit))
         var menu = waitForName("linkMenuContent")
         waitForText("Retain Settings Of :", menu)
@@ -82,8 +100,13 @@ LinkingJourney {
             compare(emulator.sent(unit, "sprrx")[0].split(",")[1], emulator.frequency(unit, 1))
         }
         // Each channel's frequency written back is confirmed to the user.
-        if (data.choice === "control02")
-            answerMessage("OK", "Update successful")
+        if (data.choice === "control02" && data.lateChannel) {
+            answerMessage("OK", updateSuccessful)
+            compare(answerLateUpdateBoxes([unit]), 1, "the late answer is told in a box of its own")
+            compare(emulator.sent(unit, "sprrx").length, 2, "both channels' frequencies written")
+        } else if (data.choice === "control02") {
+            answerFrequencyWrites(unit)
+        }
         // Nothing was refused: no failure, and the unit stays linked.
         waitForUnitAnswers(unit)
         verify(findText("Update failed") === null, "no failure shown")

@@ -101,7 +101,7 @@ LinkingJourney {
         clickName(data.choice, waitForName("linkMenuContent", null, 30000))
         answerMessage("OK", "Are you Sure?")
         if (data.choice === "control02")
-            answerMessage("OK", "Update successful")
+            answerFrequencyWrites(unit)
         waitFor(function () { return isLinked(unitRow(unit)) }, "linked", 60000)
         waitForUnitAnswers(unit)
         emulator.setLevels(unit, 1, { rxLevel: 12 })

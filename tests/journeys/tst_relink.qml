@@ -197,7 +197,7 @@ LinkingJourney {
         var last = data.choice === "control01" ? "gilog" : "gnetw"
         waitFor(function () { return emulator.count(unit, last) > 0 }, "read after the link", 20000)
         if (data.choice === "control02")
-            answerMessage("OK", "Update successful")
+            answerFrequencyWrites(unit)
         waitFor(function () { return findText(unit, rowNamed(name)) !== null }, "the row shows the address")
         var row = rowNamed(name)
         // On channel 1 itself, and not moved to channel 2.

@@ -292,8 +292,9 @@ CoordinationJourney {
     // not its frequencies.
     readonly property var choices: ["control01", "control", "control02"]
 
-    // Answers the question a link asks: whose settings the unit keeps.
-    function chooseLinkMode(choice) {
+    // Answers the question a link asks: whose settings the unit keeps. The
+    // units: those the answer may link (their frequency writes are told).
+    function chooseLinkMode(choice, units) {
         var menu = waitForName("linkMenuContent", null, backWithin)
         waitForText("Retain Settings Of :", menu)
         // A charger has no frequencies to leave out: its menu offers the
@@ -303,9 +304,11 @@ CoordinationJourney {
         clickName(choice, menu)
         answerMessage("OK", "Are you Sure?")
         if (choice === "control02")
-            answerMessage("OK", "Update successful")
+            answerMessage("OK", updateSuccessful)
         // Gone, or the question about another unit (a menu of its own row).
         waitFor(function () { return find("linkMenuContent", null, true) !== menu }, "the link question answered")
+        if (choice === "control02")
+            answerLateUpdateBoxes(units)
     }
 
     // Each unit of a project opened or a list imported is found again and
@@ -316,7 +319,7 @@ CoordinationJourney {
         while (model.units.length > 0 && (questions === 0 || find("linkMenuContent", null, true) !== null)) {
             if (questions >= model.units.length)
                 fail("more link questions than units: " + (questions + 1))
-            chooseLinkMode(choices[(pick + questions) % choices.length])
+            chooseLinkMode(choices[(pick + questions) % choices.length], model.units)
             ++questions
             waitFor(function () {
                 return find("linkMenuContent", null, true) !== null || model.units.every(isOnline)
@@ -670,7 +673,7 @@ CoordinationJourney {
             clickName("maRefresh")
             // On the unit's model text: Unsynced Devices stands over the row's right part.
             platformDragTo(waitForFoundRow(unit), unitRow(unit), 200, 12)
-            chooseLinkMode(choice)
+            chooseLinkMode(choice, [unit])
             waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked again: " + unit, backWithin)
             waitForUnitAnswers(unit)
             // Keeping the software's settings writes them and turns the

@@ -297,6 +297,13 @@ void TestDeviceEmulator::faults()
     QCOMPARE(client.ask(QStringLiteral("sprcm 0,2,1,1")), QStringLiteral("0000 00 sprcm NAK 92"));
     QCOMPARE(client.ask(QStringLiteral("sprcm 0,2,1,1")), QStringLiteral("0000 00 sprcm ACK")); // once only
 
+    // Narrowed to one channel's lines: the other channel's pass untouched
+    // and do not use it up.
+    emulator->setFault(QStringLiteral("sprrx"), Fault::nak(4).onlyFor(QStringLiteral("2,")), 1);
+    QCOMPARE(client.ask(QStringLiteral("sprrx 1,513100000,,")), QStringLiteral("0000 00 sprrx ACK"));
+    QCOMPARE(client.ask(QStringLiteral("sprrx 2,513100000,,")), QStringLiteral("0000 00 sprrx NAK 4"));
+    QCOMPARE(client.ask(QStringLiteral("sprrx 2,513100000,,")), QStringLiteral("0000 00 sprrx ACK"));
+
     emulator->setFault(QStringLiteral("gilog"), Fault::silent(), 1);
     QCOMPARE(client.ask(QStringLiteral("gilog")), QString());
     QCOMPARE(client.ask(QStringLiteral("gilog")), QStringLiteral("0000 00 gilog 0"));

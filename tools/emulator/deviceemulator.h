@@ -39,6 +39,10 @@ public:
         Kind kind = Ack;
         int value = 0;
         QString text;
+        // Only lines whose parameter text starts with this are faulted (one
+        // channel's write: "2,"); the others of the word are answered as
+        // usual and do not count. Empty: every line of the word.
+        QString params;
 
         static Fault ack() { return {Ack, 0, {}}; }
         static Fault nak(int code) { return {Nak, code, {}}; }
@@ -50,6 +54,13 @@ public:
         static Fault nonNumeric(int pos) { return {NonNumeric, pos, {}}; }
         static Fault overlongLine() { return {OverlongLine, 0, {}}; }
         static Fault replyThenClose() { return {ReplyThenClose, 0, {}}; }
+
+        Fault onlyFor(const QString &paramsStart) const
+        {
+            Fault narrowed = *this;
+            narrowed.params = paramsStart;
+            return narrowed;
+        }
     };
 
     // One request line as received (terminator removed).

@@ -370,7 +370,7 @@ void EmulatedDevice::answerLine(Connection *connection, const DeviceEmulator::Re
     DeviceEmulator::Fault fault;
     bool faulted = false;
     auto it = m_faults.find(word);
-    if (it != m_faults.end()) {
+    if (it != m_faults.end() && received.params.startsWith(it->fault.params)) {
         fault = it->fault;
         faulted = true;
         if (it->remaining > 0 && --it->remaining == 0)
