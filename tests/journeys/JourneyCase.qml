@@ -43,6 +43,33 @@ TestCase {
         program.stop()
     }
 
+    // Frames the main window has drawn.
+    property int framesDrawn: 0
+    Connections {
+        target: journey.mainWindow
+        function onFrameSwapped() { ++journey.framesDrawn }
+    }
+
+    // The frames the main window draws in the next ms milliseconds.
+    function framesDrawnIn(ms) {
+        var before = framesDrawn
+        wait(ms)
+        return framesDrawn - before
+    }
+
+    // Waits, timeout ms at most, for two seconds in which the main window
+    // draws no more than a text cursor's blinks: once nothing changes, the
+    // window goes still.
+    function waitForStillWindow(what, timeout) {
+        var end = Date.now() + (timeout || waitTimeout)
+        var drawn = framesDrawnIn(2000)
+        while (drawn > 4) {
+            if (Date.now() >= end)
+                fail("the window goes still " + what + ": " + drawn + " frames in 2 s")
+            drawn = framesDrawnIn(2000)
+        }
+    }
+
     function restartProgram(args) {
         stopProgram()
         return startProgram(args)

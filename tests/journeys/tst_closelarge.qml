@@ -4,7 +4,8 @@ import QtTest 1.15
 // The window of a project of 1,000 units closed while its save is still being
 // written: the window waits for the save and then closes, and meanwhile the
 // main thread never goes long without a turn of its event loop (the busy box
-// turns, input is taken).
+// turns, input is taken). And a project longer than the window, once open,
+// leaves the window still while nothing changes.
 LinkingJourney {
     name: "CloseLarge"
 
@@ -42,24 +43,54 @@ LinkingJourney {
         program.writeFile(path, JSON.stringify(root, null, 4))
     }
 
-    function test_closing_during_the_save_of_a_large_project() {
-        startProgram()
+    // Each case starts a program of its own, with no unit on.
+    function init() {
+        if (program.running)
+            stopProgram()
+        emulator.stopAll()
+    }
+
+    // Saves the project of one linked unit, switched off then, as the
+    // template of the large projects.
+    function savedTemplate(name) {
         var unit = addLinkedUnit("KLV-Q7740")
-        var template = program.tempPath("One.splproj")
+        var template = program.tempPath(name + ".splproj")
         chooseMenu("File", "Save As")
         typeIntoFileDialog(template)
         waitFor(function () { return program.readFile(template).indexOf(unit) >= 0 }, "saved")
         emulator.stop(unit)
+        return template
+    }
 
-        var large = program.tempPath("Large.splproj")
-        writeLargeProject(template, large, unitCount)
+    function openLarge(path) {
         chooseMenu("File", "Open Project")
-        typeIntoFileDialog(large)
+        typeIntoFileDialog(path)
         // The unit switched off may count as a change.
         if (cameTrue(function () { return findText(closeQuestion) !== null }, 3000))
             answerMessage("OK", closeQuestion)
         waitFor(function () { return title() === "Spectrall - Large" }, "the large project is open: " + title(), 120000)
         waitFor(function () { return !busyShown() }, "opened", 120000)
+    }
+
+    // Nothing of a project's rows moves once they stand: no unit is on, the
+    // pointer rests over the rows. The window may draw a caret's blink, not
+    // a frame after another.
+    function test_a_long_project_open_leaves_the_window_still() {
+        startProgram()
+        var large = program.tempPath("Large.splproj")
+        writeLargeProject(savedTemplate("Short"), large, 200)
+        openLarge(large)
+        var rows = waitForName("lvDeviceListCategory")
+        verify(rows.contentHeight > 4 * mainWindow.height, "the rows reach far below the window: " + rows.contentHeight)
+        mouseMove(rows, 200, 200)
+        waitForStillWindow("once the rows stand", 10000)
+    }
+
+    function test_closing_during_the_save_of_a_large_project() {
+        startProgram()
+        var large = program.tempPath("Large.splproj")
+        writeLargeProject(savedTemplate("One"), large, unitCount)
+        openLarge(large)
 
         // A slow disk: the save is still being written when the window is closed.
         var saved = program.tempPath("Saved.splproj")

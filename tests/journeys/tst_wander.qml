@@ -1260,6 +1260,17 @@ CoordinationJourney {
             showTab(model.tab)
     }
 
+    // Once the steps are done, the Device List (where no level shows) goes
+    // still: nothing the steps left keeps the window drawing a frame after
+    // another while the units only send their levels.
+    function checkWindowGoesStill() {
+        showTab("Device List")
+        mouseMove(mainWindow.contentItem, mainWindow.width / 2, mainWindow.height / 2)
+        waitForStillWindow("on the Device List after the steps", 15000)
+        if (model.tab !== "Device List")
+            showTab(model.tab)
+    }
+
     // Runs the steps on a fresh program; returns "" or what failed.
     function runSteps(steps, log) {
         run += 1
@@ -1281,6 +1292,8 @@ CoordinationJourney {
                     warn("step " + describe(step) + ": " + what)
                 }
                 checkInvariants(step, before)
+                if (i === steps.length - 1)
+                    checkWindowGoesStill()
             } catch (e) {
                 // What was on the screen, for the one who reads the failure.
                 if (program.running)
