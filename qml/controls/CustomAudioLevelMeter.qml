@@ -22,6 +22,10 @@ Rectangle {
     property bool isColorBar: false
     property bool isLark: numBars === 12
     property string disableMask: "#59626c"
+    // disableMask as a script value, for the bar-colour model set on every
+    // level: each read of a text property makes a new script string, and
+    // those strings are what the script engine's collector then runs for.
+    readonly property var unlitMask: disableMask
     property var arrMask: _filled(disableMask)
     property var arrColor: _filled(barColor)
     property int oldValue: 0
@@ -65,7 +69,7 @@ Rectangle {
     }
 
     function setMeterFromTo(f_val, t_val) {
-        maskAll(disableMask)
+        maskAll(unlitMask)
         var bars = numBars
         if (bars <= 0)
             return
