@@ -22,6 +22,10 @@ Rectangle {
     property bool isColorBar: false
     property bool isLark: numBars === 12
     property string disableMask: "#59626c"
+    // disableMask as a script value, for the bar-colour model set on every
+    // level: each read of a text property makes a new script string, and
+    // those strings are what the script engine's collector then runs for.
+    readonly property var unlitMask: disableMask
     property var arrMask: _filled(disableMask)
     property var arrColor: _filled(barColor)
     property int oldValue: 0
@@ -55,23 +59,33 @@ Rectangle {
 
     // ---- Bar-colour model for the hosts (changed in place, no notification) ----
 
+    // The lists and the count are read once per call: each read of a
+    // property by name is a lookup, and the meters run these on every level.
     function maskAll(val) {
-        for (var i = 0; i < numBars; ++i)
-            arrMask[i] = val
+        var mask = arrMask
+        var bars = numBars
+        for (var i = 0; i < bars; ++i)
+            mask[i] = val
     }
 
     function setMeterFromTo(f_val, t_val) {
-        maskAll(disableMask)
-        if (numBars <= 0)
+        maskAll(unlitMask)
+        var bars = numBars
+        if (bars <= 0)
             return
-        for (var i = f_val; i < numBars && i <= t_val; ++i)
-            arrMask[((numBars - 1 - i) % numBars + numBars) % numBars] = arrColor[i]
+        var mask = arrMask
+        var colors = arrColor
+        for (var i = f_val; i < bars && i <= t_val; ++i) {
+            var at = bars - 1 - i
+            mask[at >= 0 && at < bars ? at : (at % bars + bars) % bars] = colors[i]
+        }
     }
 
     function setMeterVal(val) {
-        if (val < 0 || val > numBars - 1)
+        var bars = numBars
+        if (val < 0 || val > bars - 1)
             return
-        arrMask[numBars - 1 - val] = arrColor[val]
+        arrMask[bars - 1 - val] = arrColor[val]
     }
 
     function firstStartTimer() {
@@ -152,9 +166,10 @@ Rectangle {
     }
 
     onMeterValueChanged: {
-        levelPicture = Pictures.levelIndex(isColorBar, isLark, meterValue)
+        var picture = Pictures.levelIndex(isColorBar, isLark, meterValue)
+        levelPicture = picture
         if (visible)
-            shownPicture = levelPicture
+            shownPicture = picture
     }
     onOldValueChanged: {
         if (visible && isColorBar && oldValue !== 0)

@@ -214,7 +214,7 @@ Rectangle {
         if (!meter.visible)
             return
         if (level == minimum)
-            meter.maskAll(meter.disableMask)
+            meter.maskAll(meter.unlitMask)
         else
             meter.setMeterFromTo(0, level - 1)
     }

@@ -78,25 +78,28 @@ Rectangle {
     // signal: they are read once per change and set on the tile and on a
     // channel panel here, rather than bound on the tile and bound once more
     // from there on the panel.
+    // Each name is looked up once: this runs on every level of every tile.
     function takeLevels() {
-        if (!record)
+        var levels = record
+        if (!levels)
             return
-        channelLoader.rxValueA = record.rxValueA
-        channelLoader.rxValueB = record.rxValueB
-        channelLoader.audioValue = record.audioValue
-        channelLoader.antSelected = record.antSelected
+        var holder = channelLoader
+        holder.rxValueA = levels.rxValueA
+        holder.rxValueB = levels.rxValueB
+        holder.audioValue = levels.audioValue
+        holder.antSelected = levels.antSelected
         var shown = panelLoader.item
         if (kind >= 2 || shown === null)
             return
         // The audio meter holds its peak from every level, drawn or not; the
         // RF meters and antenna boxes of a tile out of sight need only the
         // levels of the moment it is drawn again.
-        shown.audioValue = channelLoader.audioValue
+        shown.audioValue = holder.audioValue
         if (!drawn)
             return
-        shown.rxValueA = channelLoader.rxValueA
-        shown.rxValueB = channelLoader.rxValueB
-        shown.antSelected = channelLoader.antSelected
+        shown.rxValueA = holder.rxValueA
+        shown.rxValueB = holder.rxValueB
+        shown.antSelected = holder.antSelected
     }
 
     onRecordChanged: takeLevels()

@@ -142,6 +142,25 @@ SpectrallTestCase {
         compare(meter.arrMask.slice(0, 5), ["x", "x", "x", "x", "off"])
     }
 
+    // A range of segments lit over a model that held other colours: the rest
+    // goes unlit; a start below the bottom wraps round to the top entries.
+    function test_meterRange_data() {
+        return [
+            { tag: "bottom two", from: 0, to: 1, mask: ["off", "off", "c1", "c0"] },
+            { tag: "middle", from: 1, to: 2, mask: ["off", "c2", "c1", "off"] },
+            { tag: "past the top", from: 2, to: 9, mask: ["c3", "c2", "off", "off"] },
+            { tag: "empty range", from: 3, to: 1, mask: ["off", "off", "off", "off"] },
+            { tag: "below the bottom", from: -1, to: 0, mask: [undefined, "off", "off", "c0"] },
+        ]
+    }
+
+    function test_meterRange(data) {
+        var meter = makeMeter({ numBars: 4, arrColor: ["c0", "c1", "c2", "c3"], disableMask: "off" })
+        meter.maskAll("x")
+        meter.setMeterFromTo(data.from, data.to)
+        compare(meter.arrMask.slice(0, 5), data.mask.concat(["off"]))
+    }
+
     // ---- Peak hold and fall, driven by a tile's AF meter ----
 
     function makeAfMeter() {
