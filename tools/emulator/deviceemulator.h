@@ -44,16 +44,19 @@ public:
         // usual and do not count. Empty: every line of the word.
         QString params;
 
-        static Fault ack() { return {Ack, 0, {}}; }
-        static Fault nak(int code) { return {Nak, code, {}}; }
-        static Fault silent() { return {Silent, 0, {}}; }
-        static Fault delay(int ms) { return {Delay, ms, {}}; }
-        static Fault closeBeforeReply() { return {CloseBeforeReply, 0, {}}; }
-        static Fault wrongWord(const QString &word = QStringLiteral("gxxxx")) { return {WrongWord, 0, word}; }
-        static Fault shortAnswer(int n) { return {ShortAnswer, n, {}}; }
-        static Fault nonNumeric(int pos) { return {NonNumeric, pos, {}}; }
-        static Fault overlongLine() { return {OverlongLine, 0, {}}; }
-        static Fault replyThenClose() { return {ReplyThenClose, 0, {}}; }
+        static Fault ack() { return {Ack, 0, {}, {}}; }
+        static Fault nak(int code) { return {Nak, code, {}, {}}; }
+        static Fault silent() { return {Silent, 0, {}, {}}; }
+        static Fault delay(int ms) { return {Delay, ms, {}, {}}; }
+        static Fault closeBeforeReply() { return {CloseBeforeReply, 0, {}, {}}; }
+        static Fault wrongWord(const QString &word = QStringLiteral("gxxxx"))
+        {
+            return {WrongWord, 0, word, {}};
+        }
+        static Fault shortAnswer(int n) { return {ShortAnswer, n, {}, {}}; }
+        static Fault nonNumeric(int pos) { return {NonNumeric, pos, {}, {}}; }
+        static Fault overlongLine() { return {OverlongLine, 0, {}, {}}; }
+        static Fault replyThenClose() { return {ReplyThenClose, 0, {}, {}}; }
 
         Fault onlyFor(const QString &paramsStart) const
         {
