@@ -63,6 +63,9 @@ for kind in "${kinds[@]}"; do
   echo "== $kind suite ($build)"
   # Sanitized code runs several times slower: the tests get more time.
   run=(ctest --output-on-failure -j "$jobs" --timeout 1500)
+  # Qt Test's own watchdog stops a test function after 5 minutes, counted over
+  # all its data rows; the sanitized one is bounded by ctest's limit above.
+  export QTEST_FUNCTION_TIMEOUT=1500000
   if [ "$kind" = asan ] && [ $# -eq 0 ]; then
     # Qt is built without frame pointers, so the stack of an allocation made
     # inside Qt Quick or the offscreen platform ends in Qt, before the frames

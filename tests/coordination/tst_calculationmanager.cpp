@@ -920,9 +920,12 @@ void TestCalculationManager::pointerSlotsOnMainThreadBuildTheRequest()
 
     emit m_requester->checkSignal(&channels.list, &channels.tags, &library.library, false, &settings);
     emit m_requester->coordinationSignal(&channels.list, &channels.tags, &library.library, true, &settings);
-    emit m_requester->maxSignal(&library.library, 1, 1, 1, 470.0, 471.0, &settings);
     // Nothing of the model is needed any more.
     channels.list.clearChannelList();
+    // A maximum asked while the coordination runs is refused as busy, so it
+    // is asked once that has ended.
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->ends(), 2, kTimeoutMs);
+    emit m_requester->maxSignal(&library.library, 1, 1, 1, 470.0, 471.0, &settings);
 
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->ends(), 3, kTimeoutMs);
     QCOMPARE(m_recorder->events, QStringList({"check", "finished", "exec", "finished", "max", "finished"}));
