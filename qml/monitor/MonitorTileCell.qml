@@ -83,23 +83,27 @@ Rectangle {
         var levels = record
         if (!levels)
             return
+        var rfA = levels.rxValueA
+        var rfB = levels.rxValueB
+        var audio = levels.audioValue
+        var antenna = levels.antSelected
         var holder = channelLoader
-        holder.rxValueA = levels.rxValueA
-        holder.rxValueB = levels.rxValueB
-        holder.audioValue = levels.audioValue
-        holder.antSelected = levels.antSelected
+        holder.rxValueA = rfA
+        holder.rxValueB = rfB
+        holder.audioValue = audio
+        holder.antSelected = antenna
         var shown = panelLoader.item
         if (kind >= 2 || shown === null)
             return
         // The audio meter holds its peak from every level, drawn or not; the
         // RF meters and antenna boxes of a tile out of sight need only the
         // levels of the moment it is drawn again.
-        shown.audioValue = holder.audioValue
+        shown.audioValue = audio
         if (!drawn)
             return
-        shown.rxValueA = holder.rxValueA
-        shown.rxValueB = holder.rxValueB
-        shown.antSelected = holder.antSelected
+        shown.rxValueA = rfA
+        shown.rxValueB = rfB
+        shown.antSelected = antenna
     }
 
     onRecordChanged: takeLevels()
