@@ -3,6 +3,7 @@
 #include "common/commandheader.h"
 
 #include <QHash>
+#include <QVector>
 
 #include <algorithm>
 
@@ -148,6 +149,47 @@ QString findWord(const QString &text, int &pos)
     return QString();
 }
 
+// Small whole numbers in their plain decimal form ("0", "85", "-63"), one
+// shared text each: level notifications are made of them, dozens per line
+// and many lines a second, and a copy of a shared text costs no allocation.
+constexpr int SharedNumberLow = -255;
+constexpr int SharedNumberHigh = 255;
+
+const QString *sharedNumberText(const QStringRef &text)
+{
+    const int size = text.size();
+    if (size == 0 || size > 4)
+        return nullptr;
+    const QChar *c = text.constData();
+    const bool negative = c[0] == QLatin1Char('-');
+    int i = negative ? 1 : 0;
+    if (i == size)
+        return nullptr;
+    // Only the form QString::number gives: no sign but a minus, no leading
+    // zero, no "-0". Any other spelling keeps its own text.
+    if (c[i] == QLatin1Char('0') && (size > i + 1 || negative))
+        return nullptr;
+    int value = 0;
+    for (; i < size; ++i) {
+        const ushort u = c[i].unicode();
+        if (u < '0' || u > '9')
+            return nullptr;
+        value = value * 10 + (u - '0');
+    }
+    if (negative)
+        value = -value;
+    if (value < SharedNumberLow || value > SharedNumberHigh)
+        return nullptr;
+    static const QVector<QString> texts = [] {
+        QVector<QString> all;
+        all.reserve(SharedNumberHigh - SharedNumberLow + 1);
+        for (int v = SharedNumberLow; v <= SharedNumberHigh; ++v)
+            all.append(QString::number(v));
+        return all;
+    }();
+    return &texts.at(value - SharedNumberLow);
+}
+
 QString withoutTerminators(QString text)
 {
     while (!text.isEmpty() && (text.endsWith(QLatin1Char('\r')) || text.endsWith(QLatin1Char('\n'))))
@@ -288,6 +330,8 @@ QList<QString> CommandModel::splitValues(const QString &text, bool *ok)
         const QStringRef t = trimmed.midRef(from, to - from).trimmed();
         if (t.size() >= 2 && t.startsWith(quote) && t.endsWith(quote)) {
             values.append(t.mid(1, t.size() - 2).toString());
+        } else if (const QString *shared = sharedNumberText(t)) {
+            values.append(*shared);
         } else {
             if (t.contains(quote))
                 balanced = false;

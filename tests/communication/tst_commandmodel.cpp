@@ -166,6 +166,12 @@ void TestCommandModel::splitValues_data()
                                                "0", "0", "0",  "0",  "0",   "0", "",    "0", "1", "1",
                                                "1", "0", "1",  "2",  "3",   "1", "4",   "",  ""}
                                 << true;
+    // Numbers keep the very text the device sent, whatever their spelling.
+    QTest::newRow("numbers as sent") << "0,-0,00,007,+5,-255,255,-256,256,1000,-1,5a,-,9999,12345,\"42\", 7 "
+                                     << QStringList{"0",   "-0",   "00",    "007",  "+5", "-255",
+                                                    "255", "-256", "256",   "1000", "-1", "5a",
+                                                    "-",   "9999", "12345", "42",   "7"}
+                                     << true;
 }
 
 void TestCommandModel::splitValues()
