@@ -480,6 +480,11 @@ Rectangle {
             property bool delegateGroupList: recMonitorOnlinePanel.isDataGroupList
             readonly property int tileCount: tilesBuilt ? channelItem.count : keptTileCount
             readonly property bool hasHeader: tileCount > 1
+            // Where the header goes: above the tiles (upright tiles) or beside
+            // them. The group's size follows these, not the headers' visibility,
+            // which is also off while the whole group is.
+            readonly property bool topHeader: hasHeader && recMonitorOnlinePanel.monitorDisplayDirection
+            readonly property bool sideHeader: hasHeader && !recMonitorOnlinePanel.monitorDisplayDirection
             // Set once the group has its place.
             property bool placed: false
             // The tiles are made when the group comes into the list's view
@@ -540,12 +545,18 @@ Rectangle {
             radius: 3 * widthScale
             z: recMonitorOnlinePanel.getLayer(record.id, groupPinStatus, isShowIp)
 
+            // Whether the record shows the group, as taken with its place.
+            property bool shown: false
+            // A group far from the view is left out of the window's scene as
+            // well, which the window then need not walk on every frame.
+            visible: shown && nearView
+
             // The group's place and visibility are taken when it is made and
             // again at each refresh of the page's data.
             function copyPlace() {
                 x = record.xTmpPos
                 y = record.yTmpPos
-                visible = record.isVisible
+                shown = record.isVisible
                 placed = true
             }
 
@@ -612,14 +623,14 @@ Rectangle {
                 objectName: "groupColumn"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
-                width: groupItemHeaderHorizontal.visible ? groupItemHeaderHorizontal.width + groupItem.gridWidth
+                width: groupItem.sideHeader ? groupItemHeaderHorizontal.width + groupItem.gridWidth
                                                          : groupItem.gridWidth
-                height: groupItemHeader.visible ? groupItemHeader.height + groupItem.gridHeight : groupItem.gridHeight
+                height: groupItem.topHeader ? groupItemHeader.height + groupItem.gridHeight : groupItem.gridHeight
 
                 Rectangle {
                     id: groupItemHeader
                     objectName: "groupItemHeader"
-                    visible: groupItem.hasHeader && recMonitorOnlinePanel.monitorDisplayDirection
+                    visible: groupItem.topHeader
                     width: groupColumn.width
                     height: groupItem.hasHeader ? 24 * heightScale : 0
                     color: "transparent"
@@ -659,7 +670,7 @@ Rectangle {
                 Rectangle {
                     id: groupItemHeaderHorizontal
                     objectName: "groupItemHeaderHorizontal"
-                    visible: groupItem.hasHeader && !groupItemHeader.visible
+                    visible: groupItem.sideHeader
                     width: groupItem.hasHeader ? 24 * heightScale : 0
                     height: groupColumn.height
                     color: groupItem.record.groupColor
@@ -703,8 +714,8 @@ Rectangle {
                     columns: Math.max(1, groupItem.record.numCol)
                     rows: Math.max(1, groupItem.record.numRow)
                     spacing: 0
-                    x: groupItemHeaderHorizontal.visible ? groupItemHeaderHorizontal.width : 0
-                    y: groupItemHeader.visible ? groupItemHeader.height : 0
+                    x: groupItem.sideHeader ? groupItemHeaderHorizontal.width : 0
+                    y: groupItem.topHeader ? groupItemHeader.height : 0
 
                     Repeater {
                         id: channelItem

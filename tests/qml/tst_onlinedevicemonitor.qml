@@ -618,9 +618,13 @@ SpectrallTestCase {
         flick.contentY = 3000
         compare(find(groupItem(3), "cell"), null)
         compare(groupItem(3).tileCount, 3)
-        verify(header.visible)
+        // Far away it is left out of the scene, but keeps its header.
+        verify(!groupItem(3).visible)
+        verify(groupItem(3).hasHeader)
         compare([groupItem(3).width, groupItem(3).height], size)
         flick.contentY = 0
+        verify(groupItem(3).visible)
+        verify(header.visible)
         var tiles = child(groupItem(3), "channelItem")
         compare(tiles.count, 3)
         compare(tiles.itemAt(0).panel.channelName, "a")
