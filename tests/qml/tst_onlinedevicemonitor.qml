@@ -608,12 +608,33 @@ SpectrallTestCase {
 
     // A group of several tiles far away keeps its header and its menus'
     // choice, and comes back with every tile in its place.
-    function test_farGroupOfSeveralTiles() {
+    // The header stands above upright tiles and beside lying ones; the
+    // group's size is the tiles' with the header's and a border.
+    function test_farGroupOfSeveralTiles_data() {
+        return [
+            { tag: "upright", vertical: true, header: "groupItemHeader", other: "groupItemHeaderHorizontal" },
+            { tag: "lying", vertical: false, header: "groupItemHeaderHorizontal", other: "groupItemHeader" }
+        ]
+    }
+
+    function test_farGroupOfSeveralTiles(data) {
         makeView([group(3, [receiver("a"), receiver("b"), charger()], 0, 0)],
                  { getPageAreaRealW: 4000, getPageAreaRealH: 4000 })
+        view.monitorDisplayDirection = data.vertical
         var flick = child(view, "flickMonitorList")
-        var header = child(groupItem(3), "groupItemHeader")
+        var header = child(groupItem(3), data.header)
         verify(header.visible)
+        verify(!child(groupItem(3), data.other).visible)
+        var grid = child(groupItem(3), "channel")
+        if (data.vertical) {
+            compare(groupItem(3).width, grid.width + 2)
+            compare(groupItem(3).height, header.height + grid.height)
+            compare(grid.y, header.height)
+        } else {
+            compare(groupItem(3).width, header.width + grid.width + 2)
+            compare(groupItem(3).height, grid.height)
+            compare(grid.x, header.width)
+        }
         var size = [groupItem(3).width, groupItem(3).height]
         flick.contentY = 3000
         compare(find(groupItem(3), "cell"), null)
@@ -629,7 +650,7 @@ SpectrallTestCase {
         compare(tiles.count, 3)
         compare(tiles.itemAt(0).panel.channelName, "a")
         compare(tiles.itemAt(1).panel.channelName, "b")
-        compare(tiles.itemAt(2).panel.objectName, "idBatterycharge")
+        compare(tiles.itemAt(2).panel.objectName, data.vertical ? "idBatterycharge" : "idHorizontalBatterycharge")
         compare([groupItem(3).width, groupItem(3).height], size)
     }
 
