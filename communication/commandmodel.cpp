@@ -152,6 +152,8 @@ QString findWord(const QString &text, int &pos)
 // Small whole numbers in their plain decimal form ("0", "85", "-63"), one
 // shared text each: level notifications are made of them, dozens per line
 // and many lines a second, and a copy of a shared text costs no allocation.
+// The digits are read here by hand: QStringRef::toInt costs more than the
+// allocation it would spare.
 constexpr int SharedNumberLow = -255;
 constexpr int SharedNumberHigh = 255;
 

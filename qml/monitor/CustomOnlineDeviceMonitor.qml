@@ -624,7 +624,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 width: groupItem.sideHeader ? groupItemHeaderHorizontal.width + groupItem.gridWidth
-                                                         : groupItem.gridWidth
+                                            : groupItem.gridWidth
                 height: groupItem.topHeader ? groupItemHeader.height + groupItem.gridHeight : groupItem.gridHeight
 
                 Rectangle {

@@ -606,10 +606,10 @@ SpectrallTestCase {
         compare(rx.takeKeptPeaks().length, 0)
     }
 
-    // A group of several tiles far away keeps its header and its menus'
-    // choice, and comes back with every tile in its place.
-    // The header stands above upright tiles and beside lying ones; the
-    // group's size is the tiles' with the header's and a border.
+    // A group of several tiles far away keeps its header, its menus' choice
+    // and its size, and comes back with every tile in its place. The header
+    // stands above upright tiles and beside lying ones; the group's size is
+    // the tiles' with the header's and a border.
     function test_farGroupOfSeveralTiles_data() {
         return [
             { tag: "upright", vertical: true, header: "groupItemHeader", other: "groupItemHeaderHorizontal" },
