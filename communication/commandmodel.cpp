@@ -361,19 +361,23 @@ QList<QString> CommandModel::splitValues(const QString &text, bool *ok)
 
 QList<QByteArray> CommandModel::splitLines(const QByteArray &data, int *discarded)
 {
+    return splitLines(data.constData(), data.size(), discarded);
+}
+
+QList<QByteArray> CommandModel::splitLines(const char *data, int size, int *discarded)
+{
     QList<QByteArray> lines;
     int dropped = 0;
     int start = 0;
-    const int size = data.size();
     while (start < size) {
         int end = start;
-        while (end < size && data.at(end) != '\r' && data.at(end) != '\n')
+        while (end < size && data[end] != '\r' && data[end] != '\n')
             ++end;
         const int length = end - start;
         if (length > MaxLineBytes)
             ++dropped;
         else if (length > 0)
-            lines.append(data.mid(start, length));
+            lines.append(QByteArray(data + start, length));
         start = end + 1;
     }
     if (discarded)

@@ -79,6 +79,8 @@ public:
     static QList<QString> splitValues(const QString &text, bool *ok = nullptr);
 
     // The non-empty lines of one datagram (CR, LF or CRLF separated).
-    // Lines longer than MaxLineBytes are left out.
+    // Lines longer than MaxLineBytes are left out. Each line owns its bytes,
+    // so `data` may be a buffer that is reused afterwards.
     static QList<QByteArray> splitLines(const QByteArray &data, int *discarded = nullptr);
+    static QList<QByteArray> splitLines(const char *data, int size, int *discarded = nullptr);
 };

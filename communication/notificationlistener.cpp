@@ -6,11 +6,13 @@
 #include "common/tracewarning.h"
 
 #include <QHostAddress>
-#include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 // The loopback interface, for the loopback-only mode.
@@ -35,15 +37,16 @@ bool ipv4Of(const QHostAddress &address, quint32 *value)
 
 // Lines whose latest copy is all that matters, keyed by word and channel:
 // the level notification (block count, then the first block's channel) and
-// the mute notification (channel). Empty for every other line.
-QByteArray coalescingKey(const QByteArray &line)
+// the mute notification (channel). The key is a part of the line itself,
+// given as its offset and length; false for every other line.
+bool coalescingKey(const QByteArray &line, int *keyStart, int *keyLength)
 {
     // Header fields ("0000 00 ") may come before the word.
     int start = 0;
     for (;;) {
         const int space = line.indexOf(' ', start);
         if (space <= start)
-            return QByteArray();
+            return false;
         bool digits = true;
         for (int i = start; i < space && digits; ++i)
             digits = line.at(i) >= '0' && line.at(i) <= '9';
@@ -51,23 +54,25 @@ QByteArray coalescingKey(const QByteArray &line)
             break;
         start = space + 1;
     }
-    const QByteArray word = line.mid(start, 5);
     if (line.size() <= start + 5 || line.at(start + 5) != ' ')
-        return QByteArray();
+        return false;
+    const char *word = line.constData() + start;
     int fields = 0;
-    if (word == "narlv")
+    if (std::memcmp(word, "narlv", 5) == 0)
         fields = 2;
-    else if (word == "nmute")
+    else if (std::memcmp(word, "nmute", 5) == 0)
         fields = 1;
     else
-        return QByteArray();
+        return false;
     int end = start + 5;
     for (int i = 0; i < fields; ++i) {
         end = line.indexOf(',', end + 1);
         if (end < 0)
-            return QByteArray();
+            return false;
     }
-    return line.mid(start, end - start);
+    *keyStart = start;
+    *keyLength = end - start;
+    return true;
 }
 } // namespace
 
@@ -75,6 +80,8 @@ NotificationListener::NotificationListener(int id, const QString &group, quint16
     : m_id(id)
     , m_group(group)
     , m_port(port)
+    // One byte more than a datagram may have: a longer one is cut there.
+    , m_buffer(CommandModel::MaxDatagramBytes + 1, Qt::Uninitialized)
 {}
 
 NotificationListener::~NotificationListener() = default;
@@ -174,23 +181,32 @@ bool NotificationListener::acceptRate(Sender &sender, int lines)
     return true;
 }
 
-void NotificationListener::collect(Sender &sender, const QByteArray &data)
+void NotificationListener::collect(Sender &sender, const char *data, int size)
 {
     int discarded = 0;
-    const QList<QByteArray> lines = CommandModel::splitLines(data, &discarded);
+    const QList<QByteArray> lines = CommandModel::splitLines(data, size, &discarded);
     if (discarded > 0)
         SPL_TRACE << discarded << " overlong notification lines from " << sender.ip << " dropped";
     if (lines.isEmpty() || !acceptRate(sender, lines.size()))
         return;
     for (const QByteArray &line : lines) {
-        const QByteArray key = coalescingKey(line);
-        if (!key.isEmpty()) {
-            auto it = sender.pendingIndex.constFind(key);
-            if (it != sender.pendingIndex.constEnd()) {
-                sender.pending[it.value()] = line;
+        int keyStart = 0;
+        int keyLength = 0;
+        if (coalescingKey(line, &keyStart, &keyLength)) {
+            // A handful of keyed lines wait per flush; a scan beats a hash.
+            const char *key = line.constData() + keyStart;
+            const auto same = [&](const PendingKey &pending) {
+                return pending.length == keyLength &&
+                       std::memcmp(sender.pending.at(pending.index).constData() + pending.start, key,
+                                   size_t(keyLength)) == 0;
+            };
+            const auto it = std::find_if(sender.pendingKeys.begin(), sender.pendingKeys.end(), same);
+            if (it != sender.pendingKeys.end()) {
+                sender.pending[it->index] = line;
+                it->start = keyStart;
                 continue;
             }
-            sender.pendingIndex.insert(key, sender.pending.size());
+            sender.pendingKeys.push_back({sender.pending.size(), keyStart, keyLength});
         }
         sender.pending.append(line);
     }
@@ -206,13 +222,17 @@ void NotificationListener::flush()
         Sender &sender = it.value();
         if (sender.pending.isEmpty())
             continue;
+        int size = 0;
+        for (const QByteArray &line : qAsConst(sender.pending))
+            size += line.size() + 2;
         QByteArray data;
+        data.reserve(size);
         for (const QByteArray &line : qAsConst(sender.pending)) {
             data += line;
             data += "\r\n";
         }
         sender.pending.clear();
-        sender.pendingIndex.clear();
+        sender.pendingKeys.clear();
         ips.append(sender.ip);
         batch.append(data);
     }
@@ -229,21 +249,21 @@ void NotificationListener::onReadyRead()
 {
     // A bounded number per turn, so that the flush timer and a shutdown run
     // in a flood; the rest stays in the socket (the kernel drops beyond it).
+    QHostAddress from;
     for (int n = 0; n < 4 * MaxDatagramsPerSecond && m_socket && m_socket->hasPendingDatagrams(); ++n) {
-        const qint64 size = m_socket->pendingDatagramSize();
-        const QNetworkDatagram datagram = m_socket->receiveDatagram(CommandModel::MaxDatagramBytes + 1);
+        const qint64 size = m_socket->readDatagram(m_buffer.data(), m_buffer.size(), &from);
         quint32 address = 0;
-        if (!ipv4Of(datagram.senderAddress(), &address))
+        if (size < 0 || !ipv4Of(from, &address))
             continue;
         auto it = m_senders.find(address);
         if (it == m_senders.end())
             continue; // a host that is not a matched device
-        if (size > CommandModel::MaxDatagramBytes ||
-            datagram.data().size() > CommandModel::MaxDatagramBytes) {
-            SPL_TRACE << "oversize notification (" << size << " bytes) from " << it->ip << " dropped";
+        if (size > CommandModel::MaxDatagramBytes) {
+            SPL_TRACE << "oversize notification (over " << CommandModel::MaxDatagramBytes << " bytes) from "
+                      << it->ip << " dropped";
             continue;
         }
-        collect(it.value(), datagram.data());
+        collect(it.value(), m_buffer.constData(), int(size));
     }
     if (m_socket && m_socket->hasPendingDatagrams())
         QMetaObject::invokeMethod(this, &NotificationListener::onReadyRead, Qt::QueuedConnection);

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <vector>
 
 class QTimer;
 class QUdpSocket;
@@ -55,6 +58,14 @@ private slots:
     void flush();
 
 private:
+    // Where a pending line's coalescing key lies in it.
+    struct PendingKey
+    {
+        int index; // in Sender::pending
+        int start;
+        int length;
+    };
+
     struct Sender
     {
         QString ip;
@@ -62,14 +73,14 @@ private:
         int datagrams = 0;
         int lines = 0;
         int dropped = 0;
-        QList<QByteArray> pending;
-        QHash<QByteArray, int> pendingIndex; // coalescing key -> index in pending
+        QVector<QByteArray> pending;
+        std::vector<PendingKey> pendingKeys; // the coalescing keys among pending
     };
 
     void open();
     void close();
     static bool acceptRate(Sender &sender, int lines);
-    void collect(Sender &sender, const QByteArray &data);
+    void collect(Sender &sender, const char *data, int size);
 
     const int m_id;
     const QString m_group;
@@ -77,5 +88,6 @@ private:
     QUdpSocket *m_socket = nullptr;
     QTimer *m_flushTimer = nullptr;
     bool m_joined = false;
+    QByteArray m_buffer;              // one datagram as read
     QHash<quint32, Sender> m_senders; // by IPv4 address
 };

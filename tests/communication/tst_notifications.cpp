@@ -280,8 +280,13 @@ void TestNotifications::floodIsCapped()
 void TestNotifications::burstKeepsTheLatestLevelAndMute_data()
 {
     QTest::addColumn<QByteArray>("header");
-    QTest::newRow("plain") << QByteArray();
-    QTest::newRow("with header fields") << QByteArray("0000 00 ");
+    QTest::addColumn<bool>("everyOtherLine"); // the header only on every other line
+    QTest::addColumn<int>("channels");
+    QTest::newRow("plain") << QByteArray() << false << 1;
+    QTest::newRow("with header fields") << QByteArray("0000 00 ") << false << 1;
+    QTest::newRow("header on every other line") << QByteArray("0000 00 ") << true << 1;
+    QTest::newRow("two channels in turn") << QByteArray() << false << 2;
+    QTest::newRow("two channels, mixed headers") << QByteArray("0003 12 ") << true << 2;
 }
 
 void TestNotifications::burstKeepsTheLatestLevelAndMute()
@@ -290,28 +295,50 @@ void TestNotifications::burstKeepsTheLatestLevelAndMute()
     // them reaches the main thread as one line per channel and kind; other
     // lines pass in full.
     QFETCH(QByteArray, header);
+    QFETCH(bool, everyOtherLine);
+    QFETCH(int, channels);
     QSignalSpy levels(m_controller.get(), &ConnectionController::LevelChanged);
     QSignalSpy mutes(m_controller.get(), &ConnectionController::MuteStatusChanged);
     QSignalSpy power(m_controller.get(), &ConnectionController::PowerStatusChanged);
     QTest::qWait(1100); // a fresh rate window
     QByteArray datagram;
     for (int i = 0; i < 40; ++i) {
+        const QByteArray head = everyOtherLine && i % 2 == 0 ? QByteArray() : header;
+        const QString channel = QString::number(1 + i % channels);
         QStringList level = levelValues();
+        level[1] = channel;
         level[2] = QString::number(i);
         QStringList mute = nmuteValues();
+        mute[0] = channel;
         mute[1] = QString::number(i % 2);
-        datagram += header + "narlv " + level.join(',').toLatin1() + "\r";
-        datagram += header + "nmute " + mute.join(',').toLatin1() + "\r";
+        datagram += head + "narlv " + level.join(',').toLatin1() + "\r";
+        datagram += head + "nmute " + mute.join(',').toLatin1() + "\r";
         if (i % 10 == 0)
-            datagram += header + "npwst " + QByteArray::number(i % 2) + "\r";
+            datagram += head + "npwst " + QByteArray::number(i % 2) + "\r";
     }
     m_device->sendDatagram(datagram);
     QVERIFY(levels.wait(20000));
     QTest::qWait(200);
-    QCOMPARE(levels.size(), 1);
-    QCOMPARE(toStringList(levels.first().at(1)).at(2), QString("39"));
-    QCOMPARE(mutes.size(), 1);
-    QCOMPARE(mutes.first().at(2).toString(), QString("1"));
+    // channel -> latest value
+    QMap<QString, QString> latestLevel;
+    for (const QList<QVariant> &signal : qAsConst(levels)) {
+        const QStringList values = toStringList(signal.at(1));
+        QVERIFY2(!latestLevel.contains(values.at(1)), qPrintable(values.join(',')));
+        latestLevel.insert(values.at(1), values.at(2));
+    }
+    QMap<QString, QString> latestMute;
+    for (const QList<QVariant> &signal : qAsConst(mutes)) {
+        QVERIFY2(!latestMute.contains(signal.at(1).toString()), qPrintable(signal.at(1).toString()));
+        latestMute.insert(signal.at(1).toString(), signal.at(2).toString());
+    }
+    QMap<QString, QString> expectedLevel;
+    QMap<QString, QString> expectedMute;
+    for (int i = 40 - channels; i < 40; ++i) {
+        expectedLevel.insert(QString::number(1 + i % channels), QString::number(i));
+        expectedMute.insert(QString::number(1 + i % channels), QString::number(i % 2));
+    }
+    QCOMPARE(latestLevel, expectedLevel);
+    QCOMPARE(latestMute, expectedMute);
     QCOMPARE(power.size(), 4);
 }
 
