@@ -39,6 +39,7 @@
 #include "model/model.h"
 #include "model/pagelist.h"
 #include "resourceurlcache.h"
+#include "testports.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -575,7 +576,8 @@ int devicesRun(int devices, int monitorSeconds)
                    QString::number(chargers), QStringLiteral("--matching")}))
         return 1;
 
-    const quint16 notifyPort = quint16(20000 + QCoreApplication::applicationPid() % 20000);
+    // Below the ephemeral range, which the units' own sockets draw from.
+    const quint16 notifyPort = TestPorts::freeUdpPort();
     qputenv("SPL_SSDP_ST", searchTarget().toUtf8());
     QProcess units;
     units.setProcessChannelMode(QProcess::ForwardedErrorChannel);
