@@ -366,13 +366,9 @@ public:
     bool start(int receivers, int chargers)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // The notification port stays below the kernel's ephemeral range
-        // (32768 and up): the units' own sockets, bound before the program
-        // starts, could otherwise hold it and leave the program deaf.
         m_process.start(g_scaleBench,
                         {QStringLiteral("--play"), QString::number(receivers), QString::number(chargers),
-                         searchTarget(), QString::number(20000 + getpid() % 12000),
-                         QStringLiteral("--subnet"), QString::number(g_subnet)});
+                         searchTarget(), QStringLiteral("--subnet"), QString::number(g_subnet)});
         return m_process.waitForReadyRead(120000) && m_process.readLine().trimmed() == "ready";
     }
     // The player's answer to "lines" (command lines received) or to

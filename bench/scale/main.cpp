@@ -234,8 +234,11 @@ QString searchTarget()
 // "mark" with 0 after noting each unit's description requests so far,
 // "described" with the number of units whose description was fetched since
 // the mark, anything else with the number of units sending levels.
-int playUnits(int receivers, int chargers, const QString &target, quint16 notifyPort)
+int playUnits(int receivers, int chargers, const QString &target)
 {
+    // Chosen before the units bind their own sockets, which come from the
+    // kernel's ephemeral range: the port is taken below it.
+    const quint16 notifyPort = TestPorts::freeUdpPort();
     std::vector<std::unique_ptr<DeviceEmulator>> units;
     for (const UnitPlan &plan : unitPlan(receivers, chargers)) {
         EmulatorConfig config;
@@ -576,14 +579,12 @@ int devicesRun(int devices, int monitorSeconds)
                    QString::number(chargers), QStringLiteral("--matching")}))
         return 1;
 
-    // Below the ephemeral range, which the units' own sockets draw from.
-    const quint16 notifyPort = TestPorts::freeUdpPort();
     qputenv("SPL_SSDP_ST", searchTarget().toUtf8());
     QProcess units;
     units.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     units.start(QCoreApplication::applicationFilePath(),
                 QStringList{QStringLiteral("--play"), QString::number(receivers), QString::number(chargers),
-                            searchTarget(), QString::number(notifyPort)} +
+                            searchTarget()} +
                     subnetArguments());
     if (!units.waitForReadyRead(60000) || units.readLine().trimmed() != "ready") {
         std::fprintf(stderr, "the units did not start\n");
@@ -927,7 +928,7 @@ int main(int argc, char *argv[])
         }
         const int at = arguments.indexOf(QStringLiteral("--play"));
         return playUnits(arguments.value(at + 1).toInt(), arguments.value(at + 2).toInt(),
-                         arguments.value(at + 3), quint16(arguments.value(at + 4).toUInt()));
+                         arguments.value(at + 3));
     }
 
     if (has("--all") || has("--help") || argc == 1) {
