@@ -45,8 +45,17 @@
 //   outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100]
 //                 [--projects 100,500,1000] [--monitor-seconds 20]
 //                 [--only start,monitor,files] [--cores LIST|all]
-//                 [--exe PATH] [--env NAME=VALUE]... [--no-inside]
+//                 [--busy LIST|others] [--exe PATH] [--env NAME=VALUE]...
+//                 [--no-inside]
 //   outside_bench --smoke     one floor and one warm start (CTest)
+//
+// --busy keeps other cores busy for the whole run, as other work on the
+// machine does: one worker pinned to each core of LIST (others: every core
+// this process may use but the program's), copying two 32 MB blocks back and
+// forth without end, so that it takes both the core and the memory bandwidth
+// and shared caches the program's cores share with it. The workers run at the
+// lowest priority: the units and Xvfb, which are not pinned, still get their
+// turns on those cores.
 //
 // With --no-inside left out, scale_bench's in-process figures of the same
 // steps are printed beside (its --start, --devices and --files runs).
@@ -69,11 +78,15 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sched.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -87,6 +100,8 @@ QStringList g_extraEnvironment;
 // not pinned. The units, Xvfb and the bench itself are not pinned: they
 // stand for the network and the screen, not for the machine measured.
 QString g_cores;
+// The cores --busy keeps busy, as a taskset list; empty: none.
+QString g_busy;
 int g_subnet = 0;
 
 // Where things are in the main window (1280x1000 on the 1920x1080 screen),
@@ -211,9 +226,12 @@ void printTable()
                     qPrintable(ratio), qPrintable(f.inside.isEmpty() ? QStringLiteral("-") : f.inside),
                     qPrintable(f.loads.join(QStringLiteral(" | "))));
     }
-    std::printf("ratio: the median over its goal (1.00 or less holds the goal)%s\n",
+    std::printf("ratio: the median over its goal (1.00 or less holds the goal)%s%s\n",
                 g_cores.isEmpty() ? "; not pinned"
-                                  : qPrintable(QStringLiteral("; program and floor on cores ") + g_cores));
+                                  : qPrintable(QStringLiteral("; program and floor on cores ") + g_cores),
+                g_busy.isEmpty()
+                    ? ""
+                    : qPrintable(QStringLiteral("; cores ") + g_busy + QStringLiteral(" kept busy")));
     std::fflush(stdout);
 }
 
@@ -286,6 +304,87 @@ QString defaultCores()
         return QString();
     return QStringLiteral("%1,%2").arg(cores.at(cores.size() - 2)).arg(cores.last());
 }
+
+// The cores of a taskset list ("0-3,7").
+QList<int> coreList(const QString &text)
+{
+    QList<int> cores;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split(QLatin1Char('-'));
+        const int first = ends.first().toInt();
+        const int last = ends.last().toInt();
+        for (int c = first; c <= last; ++c)
+            cores << c;
+    }
+    return cores;
+}
+
+// What --busy others means: every core this process may use but the program's.
+QString otherCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return QString();
+    const QList<int> program = coreList(g_cores);
+    QStringList others;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (CPU_ISSET(c, &set) && !program.contains(c))
+            others << QString::number(c);
+    }
+    return others.join(QLatin1Char(','));
+}
+
+// One busy worker (outside_bench --busy-worker): copies two blocks back and
+// forth until the bench that started it ends.
+int busyWorker()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == 1)
+        return 0;
+    setpriority(PRIO_PROCESS, 0, 19);
+    constexpr size_t kBlock = size_t(32) << 20;
+    std::vector<char> a(kBlock, 1);
+    std::vector<char> b(kBlock, 2);
+    for (;;) {
+        std::memcpy(b.data(), a.data(), kBlock);
+        std::memcpy(a.data(), b.data(), kBlock);
+        // The copies are the point: the compiler may not drop them as unread.
+        asm volatile("" : : "r"(a.data()), "r"(b.data()) : "memory");
+    }
+}
+
+// The busy workers of --busy, one pinned to each of the cores; they end with
+// the bench (and with its process group when it is interrupted).
+class BusyCores
+{
+public:
+    ~BusyCores()
+    {
+        for (auto &worker : m_workers) {
+            worker->kill();
+            worker->waitForFinished(2000);
+        }
+    }
+
+    bool start(const QList<int> &cores)
+    {
+        for (int core : cores) {
+            m_workers.push_back(std::make_unique<QProcess>());
+            QProcess &worker = *m_workers.back();
+            worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            worker.start(QStringLiteral("taskset"),
+                         {QStringLiteral("-c"), QString::number(core),
+                          QCoreApplication::applicationFilePath(), QStringLiteral("--busy-worker")});
+            if (!worker.waitForStarted(5000))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_workers;
+};
 
 // The environment the program and the floor start with.
 QProcessEnvironment startEnvironment(const QString &display, const QString &home)
@@ -1161,10 +1260,12 @@ int main(int argc, char *argv[])
         std::printf(
             "outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100] [--projects 100,500,1000]\n"
             "              [--monitor-seconds 20] [--only start,monitor,files] [--cores 13,14|all]\n"
-            "              [--exe PATH] [--env NAME=VALUE]... [--no-inside]\n"
+            "              [--busy LIST|others] [--exe PATH] [--env NAME=VALUE]... [--no-inside]\n"
             "outside_bench --smoke\n");
         return 0;
     }
+    if (has("--busy-worker"))
+        return busyWorker();
     g_exe = value("--exe", g_exe);
     g_cores = value("--cores", defaultCores());
     if (g_cores == QLatin1String("all"))
@@ -1176,6 +1277,15 @@ int main(int argc, char *argv[])
     // Third octet of the units' loopback addresses, different for each run.
     g_subnet = 100 + int(getpid() % 150);
 
+    g_busy = value("--busy");
+    if (g_busy == QLatin1String("others"))
+        g_busy = otherCores();
+    BusyCores busyCores;
+    if (!g_busy.isEmpty() && !busyCores.start(coreList(g_busy))) {
+        std::fprintf(stderr, "the busy workers did not start (taskset?)\n");
+        return 1;
+    }
+
     Xvfb xvfb;
     if (!xvfb.start()) {
         std::fprintf(stderr, "Xvfb did not start\n");
@@ -1186,9 +1296,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot read the screen of %s (MIT-SHM, XTest)\n", qPrintable(xvfb.display()));
         return 1;
     }
-    std::printf("program %s on Xvfb %s, %s, load %s\n", qPrintable(g_exe), qPrintable(xvfb.display()),
+    std::printf("program %s on Xvfb %s, %s, %s, load %s\n", qPrintable(g_exe), qPrintable(xvfb.display()),
                 qPrintable(g_cores.isEmpty() ? QStringLiteral("not pinned")
                                              : QStringLiteral("pinned to cores ") + g_cores),
+                qPrintable(g_busy.isEmpty()
+                               ? QStringLiteral("no busy workers")
+                               : QStringLiteral("cores ") + g_busy + QStringLiteral(" kept busy")),
                 qPrintable(loadAverage()));
 
     if (has("--smoke")) {
