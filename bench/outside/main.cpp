@@ -287,19 +287,26 @@ void startPinned(QProcess &process, const QString &program, const QStringList &a
                       QStringList{QStringLiteral("-c"), g_cores, program} + arguments);
 }
 
-// The last two cores this process may run on (a machine's first cores are
-// where the system puts most of its own work).
-QString defaultCores()
+// The cores this process may run on, in order.
+QList<int> allowedCores()
 {
     cpu_set_t set;
     CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return QString();
     QList<int> cores;
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return cores;
     for (int c = 0; c < CPU_SETSIZE; ++c) {
         if (CPU_ISSET(c, &set))
             cores << c;
     }
+    return cores;
+}
+
+// The last two cores this process may run on (a machine's first cores are
+// where the system puts most of its own work).
+QString defaultCores()
+{
+    const QList<int> cores = allowedCores();
     if (cores.size() <= 2)
         return QString();
     return QStringLiteral("%1,%2").arg(cores.at(cores.size() - 2)).arg(cores.last());
@@ -322,14 +329,10 @@ QList<int> coreList(const QString &text)
 // What --busy others means: every core this process may use but the program's.
 QString otherCores()
 {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return QString();
     const QList<int> program = coreList(g_cores);
     QStringList others;
-    for (int c = 0; c < CPU_SETSIZE; ++c) {
-        if (CPU_ISSET(c, &set) && !program.contains(c))
+    for (int c : allowedCores()) {
+        if (!program.contains(c))
             others << QString::number(c);
     }
     return others.join(QLatin1Char(','));
