@@ -45,8 +45,8 @@
 //   outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100]
 //                 [--projects 100,500,1000] [--monitor-seconds 20]
 //                 [--only start,monitor,files] [--cores LIST|all]
-//                 [--busy LIST|others] [--exe PATH] [--env NAME=VALUE]...
-//                 [--no-inside]
+//                 [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]
+//                 [--env NAME=VALUE]... [--no-inside]
 //   outside_bench --smoke     one floor and one warm start (CTest)
 //
 // --busy keeps other cores busy for the whole run, as other work on the
@@ -55,7 +55,9 @@
 // forth without end, so that it takes both the core and the memory bandwidth
 // and shared caches the program's cores share with it. The workers run at the
 // lowest priority: the units and Xvfb, which are not pinned, still get their
-// turns on those cores.
+// turns on those cores. --busy-work compute has each worker compute in its
+// registers instead: it takes the core and leaves memory and caches alone,
+// as a machine with only the program's cores has them to itself.
 //
 // With --no-inside left out, scale_bench's in-process figures of the same
 // steps are printed beside (its --start, --devices and --files runs).
@@ -102,6 +104,8 @@ QStringList g_extraEnvironment;
 QString g_cores;
 // The cores --busy keeps busy, as a taskset list; empty: none.
 QString g_busy;
+// What the busy workers do: "copy" (memory) or "compute" (registers only).
+QString g_busyWork = QStringLiteral("copy");
 int g_subnet = 0;
 
 // Where things are in the main window (1280x1000 on the 1920x1080 screen),
@@ -231,7 +235,8 @@ void printTable()
                                   : qPrintable(QStringLiteral("; program and floor on cores ") + g_cores),
                 g_busy.isEmpty()
                     ? ""
-                    : qPrintable(QStringLiteral("; cores ") + g_busy + QStringLiteral(" kept busy")));
+                    : qPrintable(QStringLiteral("; cores ") + g_busy + QStringLiteral(" kept busy (") +
+                                 g_busyWork + QLatin1Char(')')));
     std::fflush(stdout);
 }
 
@@ -338,14 +343,27 @@ QString otherCores()
     return others.join(QLatin1Char(','));
 }
 
-// One busy worker (outside_bench --busy-worker): copies two blocks back and
-// forth until the bench that started it ends.
-int busyWorker()
+// One busy worker (outside_bench --busy-worker copy|compute): copies two
+// blocks back and forth, or computes in its registers, until the bench that
+// started it ends.
+int busyWorker(const QString &work)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() == 1)
         return 0;
     setpriority(PRIO_PROCESS, 0, 19);
+    if (work == QLatin1String("compute")) {
+        quint64 x = 88172645463325252ull;
+        for (;;) {
+            for (int i = 0; i < 1000000; ++i) {
+                x ^= x << 13;
+                x ^= x >> 7;
+                x ^= x << 17;
+            }
+            // The work is the point: the compiler may not drop it as unused.
+            asm volatile("" : : "r"(x));
+        }
+    }
     constexpr size_t kBlock = size_t(32) << 20;
     std::vector<char> a(kBlock, 1);
     std::vector<char> b(kBlock, 2);
@@ -376,9 +394,9 @@ public:
             m_workers.push_back(std::make_unique<QProcess>());
             QProcess &worker = *m_workers.back();
             worker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            worker.start(QStringLiteral("taskset"),
-                         {QStringLiteral("-c"), QString::number(core),
-                          QCoreApplication::applicationFilePath(), QStringLiteral("--busy-worker")});
+            worker.start(QStringLiteral("taskset"), {QStringLiteral("-c"), QString::number(core),
+                                                     QCoreApplication::applicationFilePath(),
+                                                     QStringLiteral("--busy-worker"), g_busyWork});
             if (!worker.waitForStarted(5000))
                 return false;
         }
@@ -1263,12 +1281,13 @@ int main(int argc, char *argv[])
         std::printf(
             "outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100] [--projects 100,500,1000]\n"
             "              [--monitor-seconds 20] [--only start,monitor,files] [--cores 13,14|all]\n"
-            "              [--busy LIST|others] [--exe PATH] [--env NAME=VALUE]... [--no-inside]\n"
+            "              [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]\n"
+            "              [--env NAME=VALUE]... [--no-inside]\n"
             "outside_bench --smoke\n");
         return 0;
     }
     if (has("--busy-worker"))
-        return busyWorker();
+        return busyWorker(value("--busy-worker"));
     g_exe = value("--exe", g_exe);
     g_cores = value("--cores", defaultCores());
     if (g_cores == QLatin1String("all"))
@@ -1281,6 +1300,11 @@ int main(int argc, char *argv[])
     g_subnet = 100 + int(getpid() % 150);
 
     g_busy = value("--busy");
+    g_busyWork = value("--busy-work", g_busyWork);
+    if (g_busyWork != QLatin1String("copy") && g_busyWork != QLatin1String("compute")) {
+        std::fprintf(stderr, "--busy-work takes copy or compute\n");
+        return 2;
+    }
     if (g_busy == QLatin1String("others"))
         g_busy = otherCores();
     BusyCores busyCores;
@@ -1304,7 +1328,8 @@ int main(int argc, char *argv[])
                                              : QStringLiteral("pinned to cores ") + g_cores),
                 qPrintable(g_busy.isEmpty()
                                ? QStringLiteral("no busy workers")
-                               : QStringLiteral("cores ") + g_busy + QStringLiteral(" kept busy")),
+                               : QStringLiteral("cores ") + g_busy + QStringLiteral(" kept busy (") +
+                                     g_busyWork + QLatin1Char(')')),
                 qPrintable(loadAverage()));
 
     if (has("--smoke")) {
