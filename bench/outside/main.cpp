@@ -108,6 +108,12 @@ QString g_busy;
 QString g_busyWork = QStringLiteral("copy");
 int g_subnet = 0;
 
+// The busy workers as the report names them.
+QString busyCoresText()
+{
+    return QStringLiteral("cores %1 kept busy (%2)").arg(g_busy, g_busyWork);
+}
+
 // Where things are in the main window (1280x1000 on the 1920x1080 screen),
 // relative to its top left corner.
 constexpr int kTabHeaderY = 56;
@@ -233,10 +239,7 @@ void printTable()
     std::printf("ratio: the median over its goal (1.00 or less holds the goal)%s%s\n",
                 g_cores.isEmpty() ? "; not pinned"
                                   : qPrintable(QStringLiteral("; program and floor on cores ") + g_cores),
-                g_busy.isEmpty()
-                    ? ""
-                    : qPrintable(QStringLiteral("; cores ") + g_busy + QStringLiteral(" kept busy (") +
-                                 g_busyWork + QLatin1Char(')')));
+                g_busy.isEmpty() ? "" : qPrintable(QStringLiteral("; ") + busyCoresText()));
     std::fflush(stdout);
 }
 
@@ -1326,10 +1329,7 @@ int main(int argc, char *argv[])
     std::printf("program %s on Xvfb %s, %s, %s, load %s\n", qPrintable(g_exe), qPrintable(xvfb.display()),
                 qPrintable(g_cores.isEmpty() ? QStringLiteral("not pinned")
                                              : QStringLiteral("pinned to cores ") + g_cores),
-                qPrintable(g_busy.isEmpty()
-                               ? QStringLiteral("no busy workers")
-                               : QStringLiteral("cores ") + g_busy + QStringLiteral(" kept busy (") +
-                                     g_busyWork + QLatin1Char(')')),
+                qPrintable(g_busy.isEmpty() ? QStringLiteral("no busy workers") : busyCoresText()),
                 qPrintable(loadAverage()));
 
     if (has("--smoke")) {
