@@ -971,6 +971,10 @@ public slots:
     // Whether the unpacked package may be run: its files verified with the
     // built-in public key and the updater program found in its folder.
     bool canRunUpdater() const;
+    // The folder this program runs from when the updater may not replace it
+    // (a copy installed under a prefix, or a folder this user cannot write),
+    // else an empty text.
+    QString readOnlyInstallationFolder() const;
     // Result of runUpdateApplication(): UpdaterStarted, the updater runs and
     // the program ends through the event loop (exit code 12);
     // UpdaterNotStarted, nothing ran and the program goes on.

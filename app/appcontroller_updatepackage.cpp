@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "common/runtimeenvironment.h"
 #include "common/trace.h"
 #include "downloadmanager.h"
 #include "extractcontroller.h"
@@ -172,7 +173,15 @@ void AppController::confirmExtract(QString strZipFile)
 
 bool AppController::canRunUpdater() const
 {
-    return !updatePublicKey().isEmpty() && m_updaterReady && m_updateDir && m_updateDir->isValid();
+    return !updatePublicKey().isEmpty() && m_updaterReady && m_updateDir && m_updateDir->isValid() &&
+           RuntimeEnvironment::installationFolderWritable();
+}
+
+QString AppController::readOnlyInstallationFolder() const
+{
+    if (RuntimeEnvironment::installationFolderWritable())
+        return QString();
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
 int AppController::runUpdateApplication()

@@ -54,13 +54,25 @@ void RuntimeEnvironment::setLoopbackOnly(bool on)
     g_loopbackOnly = on ? 1 : 0;
 }
 
+bool RuntimeEnvironment::installedCopy()
+{
+    if (!QCoreApplication::instance())
+        return false;
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    return appDir.dirName() == QLatin1String("bin") &&
+           QFileInfo(appDir.filePath(QStringLiteral("../share/spectrall"))).isDir();
+}
+
+bool RuntimeEnvironment::installationFolderWritable()
+{
+    return QCoreApplication::instance() && !installedCopy() &&
+           isWritableDirectory(QCoreApplication::applicationDirPath());
+}
+
 QString RuntimeEnvironment::defaultDataDirectory()
 {
-    if (QCoreApplication::instance()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        if (isWritableDirectory(appDir))
-            return appDir;
-    }
+    if (installationFolderWritable())
+        return QCoreApplication::applicationDirPath();
     QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (fallback.isEmpty())
         fallback = QDir::homePath() + QStringLiteral("/.spectrall");

@@ -8,7 +8,9 @@
 // Every file that belongs "in the application directory" is resolved through
 // dataFilePath(), so that tests and the --data-dir option can move all of them
 // at once. The default is the executable's directory; when that directory is
-// not writable, the per-user data location is used instead.
+// not writable, or the program is an installed copy (bin/ of a prefix whose
+// share/spectrall/ the installation made), the per-user data location is used
+// instead.
 class RuntimeEnvironment
 {
 public:
@@ -26,6 +28,15 @@ public:
     static void setDataDirectory(const QString &path);
     // Whether --data-dir or SPECTRALL_DATA_DIR moved the data directory.
     static bool dataDirectoryOverridden();
+
+    // Whether this executable is a copy installed under a prefix (PREFIX/bin
+    // beside PREFIX/share/spectrall), whose files belong to the installation
+    // rather than to the program: it keeps no data beside itself and its
+    // updater never replaces it.
+    static bool installedCopy();
+    // Whether the folder of the executable may be replaced by the updater:
+    // not an installed copy, and writable.
+    static bool installationFolderWritable();
 
     static bool loopbackOnly();
     static void setLoopbackOnly(bool on);

@@ -2,7 +2,8 @@
 # Runs every picture script (each tools/gen-*.py drawing with pngkit.py) into
 # a scratch folder of its own and checks that
 #   - no picture is drawn by two scripts (each committed picture has one owner);
-#   - every picture a script draws is committed in resource/, byte for byte.
+#   - every picture a script draws is committed in resource/ (or in the folder
+#     its COMMITTED_IN line names), byte for byte.
 # The scripts use the standard library only and are deterministic, so the
 # comparison is on the bytes of the PNG files.
 #
@@ -49,6 +50,8 @@ printf '%s\n' "${scripts[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {
 declare -A owner
 for s in "${scripts[@]}"; do
   name="$(basename "$s" .py)"
+  committed="$(sed -n 's/^COMMITTED_IN = "\(.*\)"$/\1/p' "$s")"
+  committed="${committed:-resource}"
   drawn=0
   for f in "$scratch/$name"/*; do
     [ -f "$f" ] || continue
@@ -60,10 +63,10 @@ for s in "${scripts[@]}"; do
       continue
     fi
     owner[$picture]="$name"
-    if [ ! -f "$root/resource/$picture" ]; then
-      echo "$picture ($name): not committed in resource/" >&2
+    if [ ! -f "$root/$committed/$picture" ]; then
+      echo "$picture ($name): not committed in $committed/" >&2
       failed=1
-    elif ! cmp -s "$f" "$root/resource/$picture"; then
+    elif ! cmp -s "$f" "$root/$committed/$picture"; then
       echo "$picture ($name): differs from the committed picture" >&2
       failed=1
     fi

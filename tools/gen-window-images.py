@@ -84,23 +84,27 @@ def title_button(kind):
     return c
 
 
-def company_icon():
-    c = Canvas(401, 401)
-    cx = cy = 200.5
-    c.shape((0, 0, 401, 401), circle(cx, cy, 196), (33, 44, 51))
-    c.shape((0, 0, 401, 401), ring(cx, cy, 180, 9), TEAL)
+def company_icon(size=401):
+    """The program's logo at size x size pixels (drawn at 401 for the title bar;
+    the desktop icons of tools/gen-desktop-icons.py draw it at the theme's sizes)."""
+    k = size / 401
+    c = Canvas(size, size)
+    cx = cy = 200.5 * k
+    whole = (0, 0, size, size)
+    c.shape(whole, circle(cx, cy, 196 * k), (33, 44, 51))
+    c.shape(whole, ring(cx, cy, 180 * k, 9 * k), TEAL)
     # Three arcs of a radio wave around a dot: the signal the program watches.
-    c.shape((100, 100, 300, 300), circle(cx - 60, cy + 45, 24), WHITE)
-    for r in (70, 115, 160):
+    c.shape((100 * k, 100 * k, 300 * k, 300 * k), circle(cx - 60 * k, cy + 45 * k, 24 * k), WHITE)
+    for r in (70 * k, 115 * k, 160 * k):
         def arc(x, y, r=r):
-            a = math.atan2(-(y - (cy + 45)), x - (cx - 60))
-            d = abs(math.hypot(x - (cx - 60), y - (cy + 45)) - r) - 11
+            a = math.atan2(-(y - (cy + 45 * k)), x - (cx - 60 * k))
+            d = abs(math.hypot(x - (cx - 60 * k), y - (cy + 45 * k)) - r) - 11 * k
             # keep the quarter between 0 and 90 degrees (up and to the right)
             if a < 0.12 or a > math.pi / 2 - 0.12:
-                ex = [(cx - 60 + r * math.cos(t), cy + 45 - r * math.sin(t)) for t in (0.12, math.pi / 2 - 0.12)]
-                d = min(math.hypot(x - px, y - py) for px, py in ex) - 11
+                ex = [(cx - 60 * k + r * math.cos(t), cy + 45 * k - r * math.sin(t)) for t in (0.12, math.pi / 2 - 0.12)]
+                d = min(math.hypot(x - px, y - py) for px, py in ex) - 11 * k
             return d
-        c.shape((0, 0, 401, 401), arc, WHITE)
+        c.shape(whole, arc, WHITE)
     return c
 
 

@@ -17,6 +17,9 @@ PACKAGES=(
   # Japanese: Qt's own translations (file dialog, standard buttons) and a
   # font with Japanese glyphs, without which those texts show as boxes.
   qttranslations5-l10n fonts-ipafont-gothic
+  # The installed program and its package: the checks of the desktop entry,
+  # the metainfo and the MIME package, and what `cpack -G DEB` runs.
+  desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
 )
 
 missing=()

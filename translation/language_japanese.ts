@@ -1760,6 +1760,10 @@
         <translation>このプログラムはアップデートをインストールできません。</translation>
     </message>
     <message>
+        <source>The installation folder cannot be changed by this program:</source>
+        <translation>インストール先のフォルダーはこのプログラムから変更できません:</translation>
+    </message>
+    <message>
         <source>The update was saved in:</source>
         <translation>アップデートの保存先:</translation>
     </message>

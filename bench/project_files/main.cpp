@@ -11,6 +11,8 @@
 //   project_files --scans 100000        an RF-scan file of that many bands imported (the
 //                                       first import of a new project)
 //   project_files --smoke               small sizes of every mode (CTest)
+//   project_files --write FILE          saves a project of --units and --channels as FILE (a
+//                                       fixture for tests of the installed program)
 
 #include "common/runtimeenvironment.h"
 #include "coordination/coordinationglobals.h"
@@ -306,8 +308,10 @@ int main(int argc, char **argv)
                                          QStringLiteral("n"));
     const QCommandLineOption smokeOption(QStringLiteral("smoke"),
                                          QStringLiteral("small sizes of every mode"));
+    const QCommandLineOption writeOption(
+        QStringLiteral("write"), QStringLiteral("save the project as this file"), QStringLiteral("file"));
     parser.addOptions({unitsOption, channelsOption, pagesOption, inclusionsOption, spectrumOption, tvOption,
-                       scansOption, smokeOption});
+                       scansOption, smokeOption, writeOption});
     parser.process(app);
 
     QTemporaryDir folder;
@@ -320,7 +324,10 @@ int main(int argc, char **argv)
     manager.getDeviceLibraryDB();
 
     bool ok = true;
-    if (parser.isSet(smokeOption)) {
+    if (parser.isSet(writeOption)) {
+        fillProject(manager, parser.value(unitsOption).toInt(), parser.value(channelsOption).toInt());
+        ok = manager.exportProject(QFileInfo(parser.value(writeOption)).absoluteFilePath());
+    } else if (parser.isSet(smokeOption)) {
         fillProject(manager, 12, 20);
         ok = saveAndOpen(manager, folder.path(), "project", 2) && ok;
         manager.newProject();

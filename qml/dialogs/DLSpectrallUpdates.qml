@@ -62,7 +62,10 @@ Rectangle {
             handleText = qsTr("Update")
             break
         case "readyfolder":
-            message = qsTr("This program cannot install updates.") + "\n" + qsTr("The update was saved in:") + "\n" + packageFolder
+            var installedIn = appController.readOnlyInstallationFolder()
+            message = (installedIn === "" ? qsTr("This program cannot install updates.")
+                                          : qsTr("The installation folder cannot be changed by this program:") + "\n" + installedIn)
+                    + "\n" + qsTr("The update was saved in:") + "\n" + packageFolder
             break
         case "updating":
             busy = true

@@ -70,6 +70,7 @@ FakePartMonitor {
     function runUpdateApplication() { return _call("runUpdateApplication", arguments, 0) }
     function lastVersionCheckFailed() { return _call("lastVersionCheckFailed", arguments, false) }
     function canRunUpdater() { return _call("canRunUpdater", arguments, false) }
+    function readOnlyInstallationFolder() { return _call("readOnlyInstallationFolder", arguments, "") }
     // The monitor pages of the Monitor setting window: real PageList records
     // in settingPages (made by the tests), the page slots acting on them as the
     // controller does on the Monitor tab.

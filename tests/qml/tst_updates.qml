@@ -61,6 +61,7 @@ SpectrallTestCase {
     readonly property var downloading: ({ busy: true, message: "Downloading...", handle: "", cancel: "Cancel" })
     readonly property var ready: ({ busy: false, message: "Update Software?", handle: "Update", cancel: "Close" })
     readonly property var readyFolder: ({ busy: false, message: "This program cannot install updates.\nThe update was saved in:\n/home/u/Downloads", handle: "", cancel: "Close" })
+    readonly property var readyInstalled: ({ busy: false, message: "The installation folder cannot be changed by this program:\n/usr/bin\nThe update was saved in:\n/home/u/Downloads", handle: "", cancel: "Close" })
     readonly property var updating: ({ busy: true, message: "Updating...", handle: "", cancel: "" })
 
     // One step of a sequence: a signal of the controller or a user's click.
@@ -147,6 +148,7 @@ SpectrallTestCase {
             { tag: "later file of a failed package", steps: ["latest", "download", "fd||0", "ok", "fd|/d/b.zip|1", "unzip|/d"], status: 1, view: "found" },
             { tag: "ready, updater may run", steps: ["latest", "download", "fd|/d/a.zip|1", "unzip|/home/u/Downloads"], canRun: true, status: 3, view: "ready" },
             { tag: "ready, not runnable here", steps: ["latest", "download", "fd|/d/a.zip|1", "unzip|/home/u/Downloads"], status: 3, view: "readyFolder" },
+            { tag: "ready, installation folder not to be changed", steps: ["latest", "download", "fd|/d/a.zip|1", "unzip|/home/u/Downloads"], installedIn: "/usr/bin", status: 3, view: "readyInstalled" },
             { tag: "package not ready", steps: ["latest", "download", "fd|/d/a.zip|1", "unzip|"], status: 1, view: "found", notice: "The update could not be prepared." },
             { tag: "unzip while downloading", steps: ["latest", "download", "unzip|/d"], status: 1, view: "downloading" },
             { tag: "unzip after a result", steps: ["notLatest", "unzip|/d"], status: 1, view: "upToDate" },
@@ -155,7 +157,8 @@ SpectrallTestCase {
     }
 
     function test_events(data) {
-        appController.returns = { lastVersionCheckFailed: data.failed === true, canRunUpdater: data.canRun === true }
+        appController.returns = { lastVersionCheckFailed: data.failed === true, canRunUpdater: data.canRun === true,
+                                  readOnlyInstallationFolder: data.installedIn || "" }
         open()
         appController._clearCalls()
         run(data.steps)

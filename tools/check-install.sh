@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Installs the program from a build folder into a scratch root, as a package
+# would, and checks what an installed copy needs:
+#   - the files land where the Filesystem Hierarchy Standard puts them, nothing elsewhere;
+#   - the desktop entry, the AppStream metainfo and the MIME package are valid, and the
+#     MIME database made from the package knows ".splproj";
+#   - the installed program starts from that root with a project on its command line,
+#     opens it, and keeps its data in the per-user data folder, not beside itself;
+#   - `cpack -G DEB` makes a package that holds only files under /usr and depends on
+#     the libraries the program links and on what it loads at run time.
+#
+#   tools/check-install.sh BUILD [SCRATCH]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:?usage: check-install.sh BUILD [SCRATCH]}" && pwd)"
+scratch="${2:-$(mktemp -d)}"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+id=com.brennick.spectrall
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+# ---- cmake --install into a scratch root ----
+dest="$scratch/root"
+DESTDIR="$dest" cmake --install "$build" --prefix /usr > "$scratch/install.log"
+for f in bin/spectrall share/applications/$id.desktop share/mime/packages/$id.xml \
+         share/metainfo/$id.metainfo.xml share/icons/hicolor/48x48/apps/$id.png \
+         share/icons/hicolor/512x512/apps/$id.png share/spectrall/screenshots/devicelist.png; do
+  [ -e "$dest/usr/$f" ] || fail "not installed: /usr/$f"
+done
+outside="$(cd "$dest" && find . -mindepth 1 -maxdepth 1 ! -name usr)"
+[ -z "$outside" ] || fail "installed outside /usr: $outside"
+
+# ---- the desktop's files ----
+desktop-file-validate "$dest/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$dest/usr/share/metainfo/$id.metainfo.xml" > "$scratch/appstream.log" 2>&1 ||
+  { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate"; }
+xmllint --noout "$dest/usr/share/mime/packages/$id.xml" || fail "xmllint of the MIME package"
+mime="$scratch/mime"
+mkdir -p "$mime/packages"
+cp "$dest/usr/share/mime/packages/$id.xml" "$mime/packages/"
+update-mime-database "$mime" > "$scratch/mime.log" 2>&1 || fail "update-mime-database"
+grep -q 'application/x-spectrall-project:\*\.splproj' "$mime/globs2" 2>/dev/null || fail "the MIME database has no *.splproj"
+grep -q 'MimeType=application/x-spectrall-project;' "$dest/usr/share/applications/$id.desktop" ||
+  fail "the desktop entry does not open projects"
+
+# ---- the installed program, a project on its command line ----
+home="$scratch/home"
+mkdir -p "$home" "$scratch/projects"
+project="$scratch/projects/Site plan.splproj"
+"$build/bench/project_files/project_files" --write "$project" --units 2 --channels 4 > /dev/null ||
+  fail "could not write the project to open"
+status=0
+env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+  "$dest/usr/bin/spectrall" --loopback-only --quit-after 8000 --trace spectrall.datamanager --trace spectrall.files "$project" \
+  > "$scratch/program.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { tail -20 "$scratch/program.log" >&2; fail "the installed program ended with $status"; }
+if ! grep -q "openProjectInBackground.*Site plan.splproj" "$scratch/program.log" ||
+   ! grep -q "importProject success" "$scratch/program.log"; then
+  tail -20 "$scratch/program.log" >&2
+  fail "the installed program did not open the project"
+fi
+if grep -q "###SPL_WARN" "$scratch/program.log"; then
+  grep "###SPL_WARN" "$scratch/program.log" >&2
+  fail "the installed program warned"
+fi
+userdata="$home/.local/share/Spectrall/Spectrall"
+for f in data.db setting.ini; do
+  [ -f "$userdata/$f" ] || fail "$f is not in the per-user data folder"
+  [ ! -e "$dest/usr/bin/$f" ] || fail "$f was written beside the installed program"
+done
+
+# ---- the Debian package ----
+(cd "$build" && cpack -G DEB -B "$scratch/deb" > "$scratch/cpack.log" 2>&1) ||
+  { tail -20 "$scratch/cpack.log" >&2; fail "cpack -G DEB"; }
+deb="$(ls "$scratch"/deb/*.deb 2>/dev/null | head -1)"
+if [ -z "$deb" ]; then
+  fail "no .deb was made"
+else
+  dpkg-deb -c "$deb" > "$scratch/contents.txt"
+  awk '{ print $6 }' "$scratch/contents.txt" | grep -v '^\./$' | grep -v '^\./usr/' && fail "the package holds files outside /usr"
+  for f in ./usr/bin/spectrall ./usr/share/applications/$id.desktop ./usr/share/mime/packages/$id.xml \
+           ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$id.png; do
+    awk '{ print $6 }' "$scratch/contents.txt" | grep -qxF "$f" || fail "the package lacks $f"
+  done
+  if awk '{ print $6 }' "$scratch/contents.txt" | grep -E '/tst_|emulator|_bench|journeys'; then
+    fail "the package holds test or bench programs"
+  fi
+  depends="$(dpkg-deb -f "$deb" Depends)"
+  for p in libc6 libqt5core5a libqt5quick5 libquazip1-qt5-1 libqt5sql5-sqlite qml-module-qtquick2 \
+           qml-module-qtquick-controls2 qml-module-qtcharts qttranslations5-l10n fonts-ipafont-gothic; do
+    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$p" || fail "Depends lacks $p"
+  done
+  echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, $(grep -c . "$scratch/contents.txt") entries"
+  echo "Depends: $depends"
+fi
+
+[ "$failed" -eq 0 ] && echo "the installed program and its package are whole"
+exit "$failed"
