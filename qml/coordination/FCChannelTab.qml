@@ -250,6 +250,12 @@ Rectangle {
         idFirstShift = edit.id
     }
 
+    // The panel's height that shows rows channels whole, unscrolled.
+    function heightForRows(rows) {
+        return tagList.height + channelListHeader.height + flkchannelListHeader.height + scrollBarChannelList.height
+               + rows * heightChannel
+    }
+
     // Scrolls the list the least that shows the row at that position whole.
     function showRow(index) {
         var top = index * heightChannel

@@ -33,6 +33,12 @@ Rectangle {
     property bool isCheckChanelList: false
     // How much taller than at first the splitter has made the channel list.
     property real channelListGrowth: 0
+    // The channel list's first height: ten rows where the tab has room for
+    // them beside a chart of a readable height (the chart gives way first,
+    // down to that height), never less than 185.
+    readonly property real channelListFirstHeight: Math.max(185 * heightScale,
+                                                            Math.min(subFCChannelTab.heightForRows(10),
+                                                                     height - menuFC.height - 60 * heightScale))
 
     // Frequency axis (MHz).
     readonly property real valueMinX: 150
@@ -138,7 +144,7 @@ Rectangle {
             return false
         if (newHeight < baseSmallRowHeight)
             return false
-        channelListGrowth = newHeight - 185 * heightScale
+        channelListGrowth = newHeight - channelListFirstHeight
         channelListSizeChanged()
         calculateVerticalHandleSize()
         console.log(newHeight)
@@ -1353,7 +1359,7 @@ Rectangle {
         objectName: "subFCChannelTab"
         x: 25 * widthScale
         width: parent.width - 50 * widthScale
-        height: 185 * heightScale + channelListGrowth
+        height: channelListFirstHeight + channelListGrowth
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 5 * heightScale
     }

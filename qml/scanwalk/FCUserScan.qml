@@ -668,19 +668,24 @@ ScanWindowBase {
             boundsBehavior: Flickable.StopAtBounds
             contentWidth: width
             // Laid out for the default height; on a lower screen the result
-            // list gives up what the window lacks (down to a few rows), so
-            // that every command stays in view without scrolling.
+            // list gives up what the window lacks (down to a few rows), then
+            // the level chart (down to a readable height), so that every
+            // command stays in view without scrolling.
             readonly property real laidOutHeight: userScanWindow.defaultHeight - titleBar.height
-            readonly property real listGivesUp: Math.max(0, Math.min(laidOutHeight - height,
-                                                                      freqDataList.laidOutHeight - freqDataList.shortestHeight))
-            contentHeight: isMinimized ? 0 : laidOutHeight - listGivesUp
+            readonly property real lacking: Math.max(0, laidOutHeight - height)
+            readonly property real listGivesUp: Math.min(lacking, freqDataList.laidOutHeight - freqDataList.shortestHeight)
+            readonly property real chartGivesUp: Math.min(lacking - listGivesUp, mapArea.laidOutHeight - mapArea.shortestHeight)
+            contentHeight: isMinimized ? 0 : laidOutHeight - listGivesUp - chartGivesUp
 
             Rectangle {
                 id: mapArea
                 objectName: "mapArea"
+                readonly property real laidOutHeight: 490 * heightScale
+                // The overview strip and a level chart of 200 px.
+                readonly property real shortestHeight: 330 * heightScale
                 x: marginLeft
                 width: parent.width - marginLeft - marginRight
-                height: 490 * heightScale
+                height: laidOutHeight - flkUserScanDetail.chartGivesUp
                 color: "transparent"
 
                 Rectangle {

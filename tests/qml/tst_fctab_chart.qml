@@ -29,6 +29,8 @@ SpectrallTestCase {
         host = createTemporaryObject(hostComponent, testCase, hostWidth ? { width: hostWidth } : {})
         verify(host !== null)
         tab = host.tab
+        // The chart as tall as beside a list of 185 px.
+        tab.channelListGrowth = 185 - tab.channelListFirstHeight
         chart = find(tab, "frequencyDisplayMain")
         waitForRendering(tab)
         appController._clearCalls()

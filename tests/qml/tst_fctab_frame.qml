@@ -137,26 +137,48 @@ SpectrallTestCase {
 
     // ---- Splitter ----
 
-    // From 185 on a 800-high tab: the list may grow to 800 - 60 - 25 = 715
-    // and shrink to 25; a step crossing a limit is dropped whole.
+    // The list's first height holds ten rows on a 800-high tab; from there
+    // it may grow to 800 - 60 - 25 = 715 and shrink to 25; a step crossing
+    // a limit is dropped whole.
     function test_splitterLimits_data() {
         return [
-            { tag: "up to the limit", change: -530, applied: true, height: 715 },
-            { tag: "up past the limit", change: -531, applied: false, height: 185 },
-            { tag: "down to the limit", change: 160, applied: true, height: 25 },
-            { tag: "down past the limit", change: 161, applied: false, height: 185 },
-            { tag: "small step", change: 3, applied: true, height: 182 }
+            { tag: "up to the limit", toHeight: 715, applied: true },
+            { tag: "up past the limit", toHeight: 716, applied: false },
+            { tag: "down to the limit", toHeight: 25, applied: true },
+            { tag: "down past the limit", toHeight: 24, applied: false },
+            { tag: "small step", toHeight: -3, applied: true }
         ]
     }
 
     function test_splitterLimits(data) {
         makeHost()
         var list = find(tab, "subFCChannelTab")
-        compare(list.height, 185)
+        var first = list.heightForRows(10)
+        compare(list.height, first)
+        var toHeight = data.toHeight < 0 ? first + data.toHeight : data.toHeight
         var spy = createTemporaryObject(spyComponent, testCase, { target: tab, signalName: "channelListSizeChanged" })
-        compare(tab.moveSplitter(data.change), data.applied)
-        compare(list.height, data.height)
+        compare(tab.moveSplitter(first - toHeight), data.applied)
+        compare(list.height, data.applied ? toHeight : first)
         compare(spy.count, data.applied ? 1 : 0)
+    }
+
+    // The first split: ten rows where the chart keeps 60 px beside them,
+    // else the chart keeps its 60 px; never less than 185. A dragged list
+    // keeps its height when the tab's height changes.
+    function test_firstSplit_data() {
+        return [
+            { tag: "tall tab", height: 800, list: -1 },
+            { tag: "laptop tab", height: 600, list: 600 - 60 - 60 },
+            { tag: "low tab", height: 300, list: 185 }
+        ]
+    }
+
+    function test_firstSplit(data) {
+        makeHost()
+        host.height = data.height
+        var list = find(tab, "subFCChannelTab")
+        compare(list.height, data.list < 0 ? list.heightForRows(10) : data.list)
+        compare(list.heightForRows(10) - list.heightForRows(9), list.heightChannel, "a row's height")
     }
 
     function test_splitterDragByMouse() {
@@ -169,7 +191,7 @@ SpectrallTestCase {
         // taken from where it stands now.
         mouseMove(split, 100, 1 - 20)
         mouseRelease(split, 100, 1)
-        compare(list.height, 255)
+        compare(list.height, list.heightForRows(10) + 70)
         compare(find(tab, "menuFC").y + find(tab, "menuFC").height, list.y, "the tool bar moves with the list")
     }
 

@@ -28,6 +28,8 @@ SpectrallTestCase {
         host = createTemporaryObject(hostComponent, testCase)
         verify(host !== null)
         tab = host.tab
+        // The chart as tall as beside a list of 185 px.
+        tab.channelListGrowth = 185 - tab.channelListFirstHeight
         waitForRendering(tab)
         appController._clearCalls()
         return host
@@ -203,6 +205,7 @@ SpectrallTestCase {
         var vertical = find(tab, "freqDeispSettingVerScrollBar")
         compare(vertical.visible, false)
         host.height = 500
+        tab.channelListGrowth = 185 - tab.channelListFirstHeight
         clickArrow("imgSpectrumAnalyzerTitle")
         tryCompare(vertical, "visible", true)
     }

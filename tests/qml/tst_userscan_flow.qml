@@ -268,8 +268,12 @@ SpectrallTestCase {
         return [
             { tag: "tall screen", screen: 1040, height: 830, y: (1040 - 830) / 2, scroll: false },
             { tag: "laptop screen", screen: 768, height: 768, y: 0, scroll: false },
-            // Lower than the list's few rows allow: the content scrolls.
-            { tag: "short screen", screen: 680, height: 680, y: 0, scroll: true }
+            // The list and then the chart give way.
+            { tag: "small laptop screen", screen: 720, height: 720, y: 0, scroll: false },
+            { tag: "short screen", screen: 680, height: 680, y: 0, scroll: false },
+            // Lower than the list's few rows and the chart's least height
+            // allow: the content scrolls.
+            { tag: "very short screen", screen: 560, height: 560, y: 0, scroll: true }
         ]
     }
     function test_sizing(data) {

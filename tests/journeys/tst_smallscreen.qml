@@ -1,0 +1,128 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The program on laptops' screens (set by the journey's CTest entries: 1280x720,
+// 1920x1080 at a scale of 1.5 (the same logical size), and 1366x768): every
+// window and dialog stands whole on the screen, and the channel list shows ten
+// rows at the default split where the screen has 768 px.
+CoordinationJourney {
+    name: "SmallScreen"
+
+    function screenArea() {
+        var s = Qt.application.screens[0]
+        return { width: s.width, height: s.height }
+    }
+
+    function rectText(r) {
+        return r.x + "," + r.y + " " + r.width + "x" + r.height
+    }
+
+    // Every window shown but the main one lies whole on the screen.
+    function verifyWindowsOnScreen(what) {
+        var area = screenArea()
+        var seen = 0
+        program.windows().forEach(function (w) {
+            if (!w.visible || w === mainWindow)
+                return
+            ++seen
+            verify(w.x >= 0 && w.y >= 0 && w.x + w.width <= area.width && w.y + w.height <= area.height,
+                   what + ": the window " + rectText(w) + " on the screen of " + area.width + "x" + area.height)
+        })
+        verify(seen > 0, what + ": a window opened")
+    }
+
+    // A named item lies whole on the screen, inside its window.
+    function verifyOnScreen(item, what) {
+        var area = screenArea()
+        var p = item.mapToGlobal(0, 0)
+        var r = { x: p.x, y: p.y, width: item.width, height: item.height }
+        verify(r.x >= 0 && r.y >= 0 && r.x + r.width <= area.width && r.y + r.height <= area.height,
+               what + " at " + rectText(r) + " on the screen of " + area.width + "x" + area.height)
+        var w = program.windowOf(item)
+        verify(r.x >= w.x && r.y >= w.y && r.x + r.width <= w.x + w.width && r.y + r.height <= w.y + w.height,
+               what + " at " + rectText(r) + " inside its window " + rectText(w))
+    }
+
+    function opened(how) {
+        if (how[0] === "menu")
+            chooseMenu.apply(null, how.slice(1))
+        else if (how[0] === "tab") {
+            clickText(how[1], mainWindow)
+            clickName(how[2], mainWindow)
+        } else if (how[0] === "plan") {
+            clickText("Frequency Coordination", mainWindow)
+            addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
+            openPlan()
+        }
+    }
+
+    function test_a_screen() {
+        startProgram()
+        var area = screenArea()
+        verify((area.width === 1280 && area.height === 720) || (area.width === 1366 && area.height === 768),
+               "a laptop's screen, not " + area.width + "x" + area.height)
+    }
+
+    function test_b_windows_fit_data() {
+        return [
+            { tag: "Project Properties", how: ["menu", "File", "Project Properties"] },
+            { tag: "Add unit", how: ["menu", "Edit", "Device", "Add"] },
+            { tag: "Device Profiles", how: ["menu", "Edit", "Device", "Profiles"] },
+            { tag: "Timed Walk Test", how: ["menu", "Tools", "Timed Walk Test"] },
+            { tag: "Cable Loss", how: ["menu", "Tools", "Cable Loss"] },
+            { tag: "Preferences", how: ["menu", "Help", "Preferences"] },
+            { tag: "Spectrall Updates", how: ["menu", "Help", "Spectrall Updates"] },
+            { tag: "About", how: ["menu", "Help", "About"] },
+            { tag: "TV Channel Setting", how: ["tab", "Frequency Coordination", "btnTVChannelSetting"] },
+            { tag: "Exclusions", how: ["tab", "Frequency Coordination", "exclusion"] },
+            { tag: "Inclusions", how: ["tab", "Frequency Coordination", "inclusion"] },
+            { tag: "RF Scan", how: ["tab", "Frequency Coordination", "userScan"], commands: ["applyUserScan", "closeUserScan"] },
+            { tag: "Frequency Plan", how: ["plan"] }
+        ]
+    }
+
+    function test_b_windows_fit(data) {
+        if (program.running)
+            restartProgram()
+        else
+            startProgram()
+        opened(data.how)
+        waitFor(function () {
+            return program.windows().some(function (w) { return w.visible && w !== mainWindow })
+        }, data.tag + " opened")
+        var shown = program.windows().filter(function (w) { return w.visible && w !== mainWindow })
+        shown.forEach(function (w) { waitForStill(w.contentItem, data.tag) })
+        verifyWindowsOnScreen(data.tag)
+        ;(data.commands || []).forEach(function (name) {
+            verifyOnScreen(waitForName(name), data.tag + ": " + name)
+        })
+    }
+
+    // Rows of the channel list shown whole, without scrolling it.
+    function wholeRows() {
+        var view = find("flkchannelList", mainWindow)
+        var top = view.mapToGlobal(0, 0).y
+        var bottom = top + view.height
+        return findAll("recChannelListItem", view).filter(function (row) {
+            if (!isShown(row))
+                return false
+            var y = row.mapToGlobal(0, 0).y
+            return y >= top && y + row.height <= bottom
+        }).length
+    }
+
+    // Ten rows on a screen of 768 px and more; on a lower one, as many as
+    // the tab holds beside a chart of 60 px.
+    function test_c_channel_list_shows_ten_rows() {
+        newProject()
+        addUnits("Brennick", "KLV-Q7740", "ZA1", 6, 12)
+        var view = find("flkchannelList", mainWindow)
+        waitForStill(view, "the channel list")
+        var tab = find("subFCChannelTab", mainWindow)
+        var chart = tab.parent.height - tab.height - find("menuFC", mainWindow).height
+        var wanted = screenArea().height >= 768 ? 10 : 8
+        verify(wholeRows() >= wanted, wholeRows() + " rows shown whole at the default split (the list " + tab.height
+               + " px of the tab's " + tab.parent.height + ", its rows " + view.height + " px)")
+        verify(chart >= 60, "the chart keeps " + chart + " px")
+    }
+}
