@@ -184,12 +184,23 @@ Window {
                  width: appController.getWidthOfSelectedScreen(i), height: appController.getHeightOfSelectedScreen(i) }
     }
 
-    // Moves Unsynced Devices beside the open link question when it covers
-    // it: to its right where the screen has room, else to its left, else
-    // below it.
+    // Keeps Unsynced Devices below the menu bar's titles of the shown main
+    // window (a lower screen gives it less height), and moves it beside the
+    // open link question when it covers it: to its right where the screen
+    // has room, else to its left, else below it.
     function keepUnsyncedBesideLinkQuestion() {
         var w = windowUnmatchedDetectedDevice
-        if (!linkQuestion || !w.visible)
+        if (!w.visible)
+            return
+        if (mfBaseScreen.visible && w.x < mfBaseScreen.x + mfBaseScreen.width && mfBaseScreen.x < w.x + w.width) {
+            var screenArea = hostScreenArea(w.width, w.height)
+            var top = menuBarBottom()
+            if (w.y < top && top >= screenArea.y && top < screenArea.y + screenArea.height) {
+                w.height = Math.min(w.height, screenArea.y + screenArea.height - top)
+                w.y = top
+            }
+        }
+        if (!linkQuestion)
             return
         var p = linkQuestion.mapToGlobal(0, 0)
         var q = { x: p.x, y: p.y, width: linkQuestion.width, height: linkQuestion.height }
@@ -203,6 +214,11 @@ Window {
             w.x = q.x - gap - w.width
         else
             w.y = Math.min(q.y + q.height + gap, area.y + area.height - w.height)
+    }
+
+    // The bottom edge of the menu bar's titles on the screen.
+    function menuBarBottom() {
+        return menuBar.mapToGlobal(0, Math.max(menuBar.height, customMenuBar.heightMenu)).y
     }
 
     // A length of a dialog: its own limit, or the screen's when that is smaller.
@@ -298,6 +314,7 @@ Window {
             mfBaseScreen.visible = true
             settingQML.displayMainwindows = true
             if (windowUnmatchedDetectedDevice.visible === true) {
+                keepUnsyncedBesideLinkQuestion()
                 windowUnmatchedDetectedDevice.raise()
                 windowUnmatchedDetectedDevice.requestActivate()
             }
@@ -699,7 +716,10 @@ Window {
         height: titleBar.txtHeaderTitle.height
         color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
 
-        CustomMenuBar { objectName: "customMenuBar" }
+        CustomMenuBar {
+            id: customMenuBar
+            objectName: "customMenuBar"
+        }
     }
 
     // ---- Footer ----

@@ -125,4 +125,28 @@ CoordinationJourney {
                + " px of the tab's " + tab.parent.height + ", its rows " + view.height + " px)")
         verify(chart >= 60, "the chart keeps " + chart + " px")
     }
+
+    // A Japanese start: Unsynced Devices, shown on the Device List, covers
+    // none of the menu bar's titles (wider in Japanese than in English).
+    function test_d_japanese_menu_titles_uncovered() {
+        stopProgram()
+        program.writeFile("setting.ini", "language:JP\n")
+        startProgram()
+        clickText("デバイスリスト", mainWindow)
+        if (!cameTrue(function () { return find("idDLUnmatchedDetectedDevice", null, true) !== null }, 2000))
+            chooseMenu("ウィンドウ", "未同期のデバイス")
+        var unsynced = program.windowOf(waitForName("idDLUnmatchedDetectedDevice"))
+        waitForStill(unsynced.contentItem, "Unsynced Devices")
+        ;["fileMenu", "editMenu", "toolsMenu", "systemMenu", "windowMenu", "helpMenu"].forEach(function (name) {
+            var title = find("txtTitle", find(name, mainWindow))
+            var p = title.mapToGlobal(0, 0)
+            var apart = p.x + title.paintedWidth <= unsynced.x || p.x >= unsynced.x + unsynced.width
+                    || p.y + title.height <= unsynced.y || p.y >= unsynced.y + unsynced.height
+            verify(apart, name + " \"" + title.text + "\" at " + p.x + "," + p.y + " under Unsynced Devices at "
+                   + rectText(unsynced))
+        })
+        verifyWindowsOnScreen("Unsynced Devices")
+        program.removeFile("setting.ini")
+        stopProgram()
+    }
 }
