@@ -3,7 +3,7 @@ import Spectrall.Test 1.0
 import "../harness"
 
 // A screenshot scene of the Frequency Coordination tab in its test host
-// (1280 x 800). A scene sets the fake controller's answers in prepare(),
+// (1280 x 800 unless the scene is given another size). A scene sets the fake controller's answers in prepare(),
 // which runs before the host is made, and changes what it shows in
 // adjust(), which runs after the first refresh.
 Item {
@@ -13,6 +13,9 @@ Item {
 
     property var host: null
     property var tab: host ? host.tab : null
+    // The channel list's height a scene of the chart shows; below 0, the
+    // tab's own first split.
+    property real listHeight: 185
 
     function prepare() {}
     function adjust() {}
@@ -110,7 +113,9 @@ Item {
     function show() {
         appController._reset()
         prepare()
-        host = hostComponent.createObject(scene)
+        host = hostComponent.createObject(scene, { width: scene.width, height: scene.height })
+        if (listHeight >= 0)
+            tab.channelListGrowth = listHeight - tab.channelListFirstHeight
         tab.refreshProject()
         adjust()
     }
