@@ -400,7 +400,9 @@ Rectangle {
                 delegate: Rectangle {
                     id: recDisplayFrequencyRangeOfDevice
                     objectName: "recDisplayFrequencyRangeOfDevice"
-                    z: 4
+                    // Above the plan's marks, so that its range stays readable
+                    // where marks cross it.
+                    z: 5.5
                     x: rootFrequencyDispaly.stripX(modelData.freqStart)
                     y: (index * 20 + 70) * heightScale
                     width: rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
@@ -536,7 +538,8 @@ Rectangle {
                         color: lineFrequencyPlan.markColor
                         Text {
                             anchors.centerIn: parent
-                            color: "#595e70"
+                            // Dark, to read on the light and the green mark.
+                            color: "#212c33"
                             font.pixelSize: 9 * heightScale
                             text: modelData.channelName
                         }
