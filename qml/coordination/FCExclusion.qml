@@ -201,8 +201,9 @@ Rectangle {
     function projectRefreshed() {
         appController.exclusionListRunningInitial()
         needApply = false
-        showSwitches(false, false)
-        inclusionTVApply = false
+        // A project saved with its TV channels kept clear opens with them kept clear.
+        showSwitches(appController.isCheckTVChannelGlobal(), false)
+        inclusionTVApply = inclusionTV
         inclusionUSApply = false
         reloadList()
         idFirstShift = -1
