@@ -711,8 +711,11 @@ Rectangle {
                     x: 1 * widthScale
                     y: rowFrequencyListHeader.height
                     width: parent.width - 2
-                    // The rows stop above the round buttons' band.
-                    height: Math.min(count * baseRowHeight, parent.height - rowFrequencyListHeader.height - 2 - rangeButtons.height)
+                    // The rows stop above the round buttons' band, in whole
+                    // rows: the view snaps to rows, so scrolled to its end it
+                    // shows the last row whole.
+                    height: Math.min(count, Math.floor((parent.height - rowFrequencyListHeader.height - 2
+                                                        - rangeButtons.height) / baseRowHeight)) * baseRowHeight
                     snapMode: ListView.SnapToItem
                     boundsBehavior: Flickable.StopAtBounds
                     cacheBuffer: 0
