@@ -2,9 +2,10 @@ import QtQuick 2.15
 import QtTest 1.15
 
 // The round Add and Delete buttons of the Exclusions and Inclusions lists
-// cover no row: with more rows than a list shows, scrolled by the wheel from
-// its top to its end, every row shown is clear of them, and the last row's
-// cells take clicks (its IM box ticks, a click on it adds no row).
+// and of the Device Profiles frequency list cover no row: with more rows than
+// a list shows, scrolled by the wheel from its top to its end, every row
+// shown is clear of them, and the last row's cells take clicks (its IM box
+// ticks, a click on it adds no row, selects it).
 CoordinationJourney {
     name: "ListButtons"
 
@@ -59,13 +60,16 @@ CoordinationJourney {
 
     // Scrolls the list by the wheel from its top to its end; what the buttons
     // cover at each turn.
-    function coveredWhileScrolling(list, prefix, buttons) {
+    function coveredWhileScrolling(list, prefix, buttons, count) {
         var found = []
-        list.positionViewAtBeginning()
+        list.contentY = list.originY
         waitForRendering(list)
-        for (var turns = 0; turns < 100; ++turns) {
+        for (var turns = 0; turns < 200; ++turns) {
             waitForRendering(list)
-            found = found.concat(covered(list, prefix, list.count, buttons))
+            covered(list, prefix, count, buttons).forEach(function (fault) {
+                if (found.indexOf(fault) < 0)
+                    found.push(fault)
+            })
             if (list.atYEnd)
                 break
             var before = list.contentY
@@ -93,7 +97,7 @@ CoordinationJourney {
         var buttons = [find("addExclusionRunning", null, true), find("deleteExclusionRunning", null, true)]
         fill(list, find("btnAddExclusion", null, true), 12)
         verify(list.contentHeight > list.height + 1, "the list holds more rows than it shows")
-        var faults = coveredWhileScrolling(list, "exclusionRow", buttons)
+        var faults = coveredWhileScrolling(list, "exclusionRow", buttons, list.count)
         if (faults.length > 0)
             closeWindow("closeExclusion", list)
         compare(faults, [], "no button covers a row")
@@ -122,7 +126,7 @@ CoordinationJourney {
         var buttons = [find("addInclusion", null, true), find("deleteInclusion", null, true)]
         fill(list, find("btnAddInclusion", null, true), 12)
         verify(list.contentHeight > list.height + 1, "the list holds more rows than it shows")
-        var faults = coveredWhileScrolling(list, "inclusionRow", buttons)
+        var faults = coveredWhileScrolling(list, "inclusionRow", buttons, list.count)
         if (faults.length > 0)
             closeWindow("closeInclusion", list)
         compare(faults, [], "no button covers a row")
@@ -138,5 +142,61 @@ CoordinationJourney {
         compare(list.count, 12, "the click added no row")
 
         closeWindow("closeInclusion", list)
+    }
+
+    // A band of the library with a hundred single frequencies, imported from
+    // a file made of an exported band.
+    function test_c_profile_frequencies() {
+        if (!program.running)
+            startProgram()
+        chooseMenu("Edit", "Device", "Profiles")
+        var win = find("windowDeviceProfiles", mainWindow)
+        waitFor(function () { return win.visible }, "the Device Profiles window opens")
+        var editor = waitForName("idDLDeviceProfiles", win)
+        waitForStill(editor, "the Device Profiles window stands still")
+
+        var exported = program.tempPath("library.json")
+        clickName("exportBtn", editor)
+        typeIntoFileDialog(exported)
+        waitFor(function () { return program.fileExists(exported) }, "the library is exported")
+        var library = JSON.parse(program.readFile(exported))
+        var element = library.model_profile[0]
+        var detail = element.detail_profiles
+        detail.manufacturer = "Journey Audio"
+        detail.model = "JA-100"
+        detail.band = "J1"
+        var start = detail.freq_range.start
+        detail.specific_freq_list = []
+        for (var i = 0; i < 100; ++i)
+            detail.specific_freq_list.push({ turning_type: 0, start: start + 25 * i })
+        library.model_profile = [element]
+        var made = program.tempPath("hundred.json")
+        program.writeFile(made, JSON.stringify(library))
+        if (cameTrue(function () { return findText("Export success!") !== null }, 2000))
+            answerMessage("OK", "Export success!")
+
+        clickName("importBtn", editor)
+        typeIntoFileDialog(made)
+        var manufacturer = null
+        waitFor(function () {
+            manufacturer = findText("Journey Audio", editor)
+            return manufacturer !== null
+        }, "the imported manufacturer is listed")
+        click(manufacturer)
+        clickText("JA-100", editor)
+        clickText("J1", editor)
+        var list = find("lvSpecFreq", editor, true)
+        var rows = find("specFreqItem", editor)
+        waitFor(function () { return rows.count === 100 }, "the band's hundred frequencies are listed")
+        var buttons = [find("addSpecFreq", editor, true), find("deleteSpecFreq", editor, true)]
+        var faults = coveredWhileScrolling(list, "specRow", buttons, 100)
+        compare(faults, [], "no button covers a row")
+        var shown = shownRows(list, "specRow", 100)
+        var last = shown[shown.length - 1]
+        compare(last.index, 99, "the last row is shown")
+        compare(last.part.b - last.part.y, last.row.height, "the last row shows whole")
+        click(last.row, last.row.width - 20, last.row.height / 2)
+        waitFor(function () { return buttons[1].enabled }, "the last row is selected, Delete offered")
+        compare(rows.count, 100, "the click added no row")
     }
 }
