@@ -317,6 +317,9 @@ public slots:
     QVariant getPreferenceCountryName();
     // RF-scan entries as coordination input.
     void updateCheckUserScan_TVChannel_Global(bool checkUserScan, bool checkTVChannel);
+    // Whether TV channels take part in the coordination (an opened project
+    // brings back the choice it was saved with).
+    bool isCheckTVChannelGlobal() const;
     QVariant userScanList();
     QVariant userScanListRunningReceiver(bool isFreqBand);
     void dropReceiverToUserScan(int idDevice);

@@ -536,6 +536,11 @@ void AppController::updateCheckUserScan_TVChannel_Global(bool checkUserScan, boo
     CoordinationGlobals::updateCheckUserScanTVChannel(checkUserScan, checkTVChannel);
 }
 
+bool AppController::isCheckTVChannelGlobal() const
+{
+    return TV_CHANNEL_CHECK_GLOBAL;
+}
+
 QVariant AppController::userScanList()
 {
     return m_dataManager->userScanList();

@@ -8,6 +8,7 @@
 #include "coordinationjson.h"
 #include "exclusion.h"
 #include "frequencyplan.h"
+#include "frequencytvchannel.h"
 #include "inclusion.h"
 #include "tvchannelsetting.h"
 #include "userscan.h"
@@ -45,9 +46,29 @@ QJsonArray UserSettingFrequency::convertExclusionListToJson() const
 
 QJsonObject UserSettingFrequency::convertExclusionToJsonObject() const
 {
-    // The project keeps its own exclusions only, ticked or not: the rows of
-    // TV channels and RF scans are derived again when the project is opened.
-    return CoordinationJson::exclusionSection(m_listExclusion);
+    // The project keeps its own exclusions, ticked or not. The rows of RF
+    // scans are derived again when the project is opened; while TV channels
+    // take part in the coordination, the ticked channels of the TV channel
+    // setting follow as "T" rows, so that an opened project avoids them again.
+    QJsonObject section = CoordinationJson::exclusionSection(m_listExclusion);
+    if (!TV_CHANNEL_CHECK_GLOBAL)
+        return section;
+    QJsonArray list = section.value(QStringLiteral("ex_band_list")).toArray();
+    for (const FrequencyTVChannel *channel : m_currentTVChannelSetting->frequencyListTVChannel()) {
+        if (!channel->select())
+            continue;
+        Exclusion row;
+        row.setSymbolType(Exclusion::SymbolTV);
+        row.setChecked(true);
+        row.setFrequencyType(1);
+        row.setFreqStart(channel->freStart());
+        row.setFreqEnd(channel->freEnd());
+        row.setIm(channel->im());
+        row.setNote(QStringLiteral("TV Ch"));
+        list.append(row.convertToJsonObject());
+    }
+    section.insert(QStringLiteral("ex_band_list"), list);
+    return section;
 }
 
 QByteArray UserSettingFrequency::convertExclusionToJson() const

@@ -71,9 +71,13 @@ void DataManager::addChannelFromProject(const QList<Channel *> &channels)
 void DataManager::addExclusionFromProject(const QList<Exclusion *> &exclusions)
 {
     int lastId = m_userSettingFrequency->maxExclusionId();
+    bool tvChannelsAvoided = false;
     for (Exclusion *exclusion : exclusions) {
         // Rows of TV channels and RF scans are derived anew below; only the
-        // user's own rows belong to the project.
+        // user's own rows belong to the project. A TV channel's row tells
+        // that the project was saved with its TV channels kept clear.
+        if (exclusion->symbolType() == Exclusion::SymbolTV)
+            tvChannelsAvoided = true;
         if (exclusion->symbolType() == Exclusion::SymbolUser) {
             m_userSettingFrequency->addExclusion(
                 exclusion->exclusionName(), exclusion->frequencyType(), exclusion->freqStart(),
@@ -81,6 +85,8 @@ void DataManager::addExclusionFromProject(const QList<Exclusion *> &exclusions)
         }
         delete exclusion;
     }
+    if (tvChannelsAvoided)
+        CoordinationGlobals::updateCheckUserScanTVChannel(USER_SCAN_CHECK_GLOBAL, true);
     m_userSettingFrequency->exclusionListRunningInitial();
 }
 

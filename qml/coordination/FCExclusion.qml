@@ -201,8 +201,9 @@ Rectangle {
     function projectRefreshed() {
         appController.exclusionListRunningInitial()
         needApply = false
-        showSwitches(false, false)
-        inclusionTVApply = false
+        // A project saved with its TV channels kept clear opens with them kept clear.
+        showSwitches(appController.isCheckTVChannelGlobal(), false)
+        inclusionTVApply = inclusionTV
         inclusionUSApply = false
         reloadList()
         idFirstShift = -1
@@ -710,7 +711,11 @@ Rectangle {
                     x: 1 * widthScale
                     y: rowFrequencyListHeader.height
                     width: parent.width - 2
-                    height: Math.min(count * baseRowHeight, parent.height - rowFrequencyListHeader.height - 2)
+                    // The rows stop above the round buttons' band, in whole
+                    // rows: the view snaps to rows, so scrolled to its end it
+                    // shows the last row whole.
+                    height: Math.min(count, Math.floor((parent.height - rowFrequencyListHeader.height - 2
+                                                        - rangeButtons.height) / baseRowHeight)) * baseRowHeight
                     snapMode: ListView.SnapToItem
                     boundsBehavior: Flickable.StopAtBounds
                     cacheBuffer: 0
@@ -1039,30 +1044,33 @@ Rectangle {
 
         // ---- Add and Delete ----
 
-        FCRangeRoundButton {
-            id: deleteExclusionRunning
-            objectName: "deleteExclusionRunning"
-            adding: false
-            buttonName: "btnDeleteExclusion"
-            anchors.bottom: flkExclusionList.bottom
-            anchors.bottomMargin: 25 * widthScale
-            anchors.right: parent.right
-            anchors.rightMargin: height
-            enabled: exclusionIDArray !== ""
-            onClicked: deleteClicked()
-        }
+        // Add and Delete in a band at the list's foot, below its rows.
+        KitButtonBand {
+            id: rangeButtons
+            objectName: "rangeButtons"
+            x: flkExclusionList.x
+            y: flkExclusionList.y + exclusionList.height - height - 1 * heightScale
+            width: flkExclusionList.width
+            sideMargin: deleteExclusionRunning.height
+            visible: flkExclusionList.visible
 
-        FCRangeRoundButton {
-            id: addExclusionRunning
-            objectName: "addExclusionRunning"
-            buttonName: "btnAddExclusion"
-            anchors.bottom: flkExclusionList.bottom
-            anchors.bottomMargin: 25 * widthScale
-            anchors.right: parent.right
-            anchors.rightMargin: height + 8 * widthScale + deleteExclusionRunning.width
-            enabled: numberOfCurrExclusion < maxListedRows
-            opacity: enabled ? 1.0 : 0.3
-            onClicked: addClicked()
+            FCRangeRoundButton {
+                id: deleteExclusionRunning
+                objectName: "deleteExclusionRunning"
+                adding: false
+                buttonName: "btnDeleteExclusion"
+                enabled: exclusionIDArray !== ""
+                onClicked: deleteClicked()
+            }
+
+            FCRangeRoundButton {
+                id: addExclusionRunning
+                objectName: "addExclusionRunning"
+                buttonName: "btnAddExclusion"
+                enabled: numberOfCurrExclusion < maxListedRows
+                opacity: enabled ? 1.0 : 0.3
+                onClicked: addClicked()
+            }
         }
 
         // ---- Apply and Close ----

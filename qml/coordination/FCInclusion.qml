@@ -602,7 +602,8 @@ Rectangle {
                     x: 1 * widthScale
                     y: rowInclusionListHeader.height + 1
                     width: parent.width - 2 * widthScale
-                    height: Math.min(count * baseSmallRowHeight, parent.height - rowInclusionListHeader.height - 2)
+                    // The rows stop above the round buttons' band.
+                    height: Math.min(count * baseSmallRowHeight, parent.height - rowInclusionListHeader.height - 2 - rangeButtons.height)
                     cacheBuffer: 0
                     clip: true
 
@@ -833,30 +834,33 @@ Rectangle {
             handleSize: 10 * heightScale
         }
 
-        FCRangeRoundButton {
-            id: deleteInclusion
-            objectName: "deleteInclusion"
-            adding: false
-            buttonName: "btnDeleteInclusion"
-            anchors.bottom: flkInclusionList.bottom
-            anchors.bottomMargin: 20 * heightScale
-            anchors.right: parent.right
-            anchors.rightMargin: height
-            enabled: inclusionIDArray !== ""
-            onClicked: deleteClicked()
-        }
+        // Add and Delete in a band at the list's foot, below its rows.
+        KitButtonBand {
+            id: rangeButtons
+            objectName: "rangeButtons"
+            x: flkInclusionList.x
+            y: flkInclusionList.y + inclusionList.height - height - 1 * heightScale
+            width: flkInclusionList.width
+            sideMargin: deleteInclusion.height
+            visible: flkInclusionList.visible
 
-        FCRangeRoundButton {
-            id: addInclusion
-            objectName: "addInclusion"
-            buttonName: "btnAddInclusion"
-            anchors.bottom: flkInclusionList.bottom
-            anchors.bottomMargin: 20 * heightScale
-            anchors.right: parent.right
-            anchors.rightMargin: height + 8 * widthScale + deleteInclusion.width
-            enabled: numberOfCurrInclusion < maxListedRows
-            opacity: enabled ? 1.0 : 0.3
-            onClicked: addClicked()
+            FCRangeRoundButton {
+                id: deleteInclusion
+                objectName: "deleteInclusion"
+                adding: false
+                buttonName: "btnDeleteInclusion"
+                enabled: inclusionIDArray !== ""
+                onClicked: deleteClicked()
+            }
+
+            FCRangeRoundButton {
+                id: addInclusion
+                objectName: "addInclusion"
+                buttonName: "btnAddInclusion"
+                enabled: numberOfCurrInclusion < maxListedRows
+                opacity: enabled ? 1.0 : 0.3
+                onClicked: addClicked()
+            }
         }
 
         KitTextButton {

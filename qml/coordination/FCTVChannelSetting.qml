@@ -4,16 +4,27 @@ import QtQuick.Controls 2.15
 // The TV Channel Setting window: edits the controller's current TV channel
 // setting in place (name, comment, area, country, state, city, guard band
 // and the TV channel list); Apply hands it to the coordination, Save stores
-// it with the project. The content of the host windowTVChannelSetting, built
+// it with the project. Apply is offered while the window shows something
+// the coordination does not use yet, Save while it shows something the
+// project file does not hold yet; a window closed without Apply goes back
+// to what was applied. The content of the host windowTVChannelSetting, built
 // on its first opening.
 Rectangle {
     id: rootTVChannelSetting
 
     readonly property string countryWithStates: "U.S."
 
+    // Shown and not applied; a channel's range, a channel's tick edited and
+    // not saved; anything shown and not saved.
     property bool isChanged: false
     property bool isFreqChanged: false
     property bool isCheckBoxChanged: false
+    property bool isDetailsChanged: false
+    // What the window showed at the last Apply (or opening) and at the last
+    // save of the project (see shownState); known from the first opening.
+    property string appliedState: ""
+    property string savedState: ""
+    property bool statesKnown: false
     property bool isMinimized: false
     property var currentTVChannel: null
     // The rows show the current setting's channels (else none).
@@ -24,6 +35,7 @@ Rectangle {
     // edits count as saved only once a file holding them is written.
     property string pendingSaveFile: ""
     property var pendingSaveEdits: []
+    property var pendingSaveStates: []
     property int listEdits: 0
 
     property real minWidthColumnChecked: 30 * widthScale
@@ -90,6 +102,13 @@ Rectangle {
     onVisibleChanged: {
         if (visible) {
             updateCurrentTVChannelSetting()
+            // The window opens on what the coordination uses.
+            appliedState = shownState()
+            if (!statesKnown) {
+                savedState = appliedState
+                statesKnown = true
+            }
+            refreshEditState()
             refreshHeaderCheck()
         }
         updateWindowsSize(true)
@@ -106,16 +125,16 @@ Rectangle {
         // The setting deletes the channels it replaces once the event loop
         // runs: the rows take the new ones before that.
         function onTvChannelSettingChanged() {
-            isChanged = true
             if (channelsShown)
                 showChannels(true)
+            refreshEditState()
         }
     }
 
     Connections {
         target: appController
         function onTvChannelSettingChanged() { updateCurrentTVChannelSetting() }
-        function onRefreshProjectChanged() { updateCurrentTVChannelSetting() }
+        function onRefreshProjectChanged() { projectRefreshed() }
         function onLanguageChanged() { changeTranslator() }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
@@ -124,6 +143,45 @@ Rectangle {
     }
 
     // ---- Loading ----
+
+    // What the window shows, as one text: the fields as typed (an edit in
+    // progress included) and the setting's channels in the order of their
+    // numbers (a sorting is no change).
+    function shownState() {
+        var record = currentTVChannel
+        var list = record ? record.frequencyListTVChannel : []
+        var channels = []
+        for (var i = 0; i < list.length; ++i) {
+            var c = list[i]
+            channels.push([c.tvChNo, Math.round(c.freStart * 1000), Math.round(c.freEnd * 1000), c.select ? 1 : 0,
+                           c.im ? 1 : 0])
+        }
+        channels.sort(function (a, b) { return a[0] - b[0] || a[1] - b[1] })
+        return JSON.stringify([recName.input.text, recComment.input.text, recArea.choice, recCountry.choice,
+                               recState.choice, recCity.choice, Number(txtGuardBand.text), channels])
+    }
+
+    // Apply and Save follow what the window shows against what was applied
+    // and saved last.
+    function refreshEditState() {
+        if (!statesKnown)
+            return
+        var shown = shownState()
+        isChanged = shown !== appliedState
+        isDetailsChanged = shown !== savedState
+    }
+
+    // A project opened or made anew: the window shows what it holds, applied and saved.
+    function projectRefreshed() {
+        updateCurrentTVChannelSetting()
+        if (!statesKnown)
+            return
+        appliedState = shownState()
+        savedState = appliedState
+        isFreqChanged = false
+        isCheckBoxChanged = false
+        refreshEditState()
+    }
 
     function showChannels(show) {
         var record = show ? appController.getCurrentTVChannelSetting() : null
@@ -140,7 +198,6 @@ Rectangle {
             showChannels(false)
             return
         }
-        isChanged = true
         recName.input.text = record.nameTVChannel
         recComment.input.text = record.commentTVChannel
         recArea.choice = record.areaNameTVChannel
@@ -189,6 +246,7 @@ Rectangle {
             }
         }
         txtGuardBand.text = String(Number(record.guardBandDoubleValue))
+        refreshEditState()
     }
 
     function refreshHeaderCheck() {
@@ -210,40 +268,32 @@ Rectangle {
         return boxes.open(component, rootTVChannelSetting, title, message, onAccepted, null)
     }
 
+    // Closing without Apply throws away what the window shows and was not
+    // applied: the setting goes back to the one the coordination uses.
+    function discardAndClose() {
+        closeHost()
+        appController.tvChannelSettingRunningInitial()
+        updateCurrentTVChannelSetting()
+        isFreqChanged = false
+        isCheckBoxChanged = false
+        refreshEditState()
+    }
+
     function confirmSave() {
         var title = settingQML.ttCloseTVChannelSetting
         if (isChanged && isFreqChanged) {
-            makeBox(confirmDialog, title, settingQML.mtConfirmSavingMsg, function () {
-                appController.resetCurrentTVChannelSetting()
-                closeHost()
-                isChanged = false
-                isFreqChanged = false
-                isCheckBoxChanged = false
-            })
-        } else if (isChanged && isCheckBoxChanged) {
-            makeBox(confirmDialog, title, settingQML.mtConfirmApplyingMsg, function () {
-                closeHost()
-                appController.resetCurrentTVChannelSetting()
-                isChanged = false
-                isFreqChanged = false
-                isCheckBoxChanged = false
-            })
+            makeBox(confirmDialog, title, settingQML.mtConfirmSavingMsg, discardAndClose)
         } else if (isChanged) {
-            makeBox(confirmDialog, title, settingQML.mtConfirmApplyingMsg, function () {
-                closeHost()
-                appController.resetCurrentTVChannelSetting()
-                isChanged = false
-            })
+            makeBox(confirmDialog, title, settingQML.mtConfirmApplyingMsg, discardAndClose)
         } else if (isFreqChanged) {
+            // Applied and not saved: the project keeps the edits until it is saved.
             makeBox(confirmDialog, title, settingQML.mtConfirmSavingMsg, function () {
                 closeHost()
-                appController.resetCurrentTVChannelSetting()
                 isFreqChanged = false
                 isCheckBoxChanged = false
             })
         } else {
             closeHost()
-            isChanged = false
         }
     }
 
@@ -342,13 +392,14 @@ Rectangle {
             appController.updateDataForListTVCH()
             appController.updateTVChannelData()
             isChanged = false
+            appliedState = shownState()
         }
     }
 
     // The list flags clear only once the project was written.
     function saveClicked() {
         forceReleaseFocus()
-        if (isFreqChanged !== true && isCheckBoxChanged !== true)
+        if (isFreqChanged !== true && isCheckBoxChanged !== true && isDetailsChanged !== true)
             return
         appController.updateDataForListTVCH()
         var path = appController.getPathOfProjectFile()
@@ -364,8 +415,11 @@ Rectangle {
     function writeProject(fileName, write) {
         if (fileName !== pendingSaveFile)
             pendingSaveEdits = []
+        if (fileName !== pendingSaveFile)
+            pendingSaveStates = []
         pendingSaveFile = fileName
         pendingSaveEdits = pendingSaveEdits.concat([listEdits])
+        pendingSaveStates = pendingSaveStates.concat([shownState()])
         write()
     }
 
@@ -376,17 +430,31 @@ Rectangle {
             return -1
         var edits = pendingSaveEdits[0]
         pendingSaveEdits = pendingSaveEdits.slice(1)
+        lastSaveState = pendingSaveStates[0]
+        pendingSaveStates = pendingSaveStates.slice(1)
         if (pendingSaveEdits.length === 0)
             pendingSaveFile = ""
         return edits
     }
 
+    // The state of the window at the save last answered.
+    property string lastSaveState: ""
+
+    // A save of the project's own file by another window (the main window's
+    // Save) writes the setting as it stands too.
     function projectSaved(fileName) {
         var edits = takeSaveAnswer(fileName)
-        if (edits < 0 || edits !== listEdits)
+        if (edits < 0) {
+            if (!statesKnown || fileName === "" || fileName !== appController.getPathOfProjectFile())
+                return
+            lastSaveState = shownState()
+        } else if (edits !== listEdits) {
             return
+        }
+        savedState = lastSaveState
         isFreqChanged = false
         isCheckBoxChanged = false
+        refreshEditState()
     }
 
     // The edits stay waiting for the next Save; the main window tells why.
@@ -397,22 +465,21 @@ Rectangle {
     // ---- Fields ----
 
     function nameOrCommentTextChanged(field) {
-        isChanged = true
         // Only what the user types is held to the limit; a stored name is shown as stored.
         if (field.activeFocus && settingQML.exceedsByteLength(field.text, field.maximumLength))
             field.text = field.preText
         field.preText = field.text
+        refreshEditState()
     }
 
     function nameOrCommentCommitted(field, property) {
         if (currentTVChannel && currentTVChannel[property] !== field.text && field.edited)
             currentTVChannel[property] = field.text
-        isChanged = true
+        refreshEditState()
     }
 
     // stage: "accepted", "finished" or "focusOut".
     function guardBandCommitted(stage) {
-        isChanged = true
         var text = txtGuardBand.text
         if (stage === "finished" && text !== "" && Number(text) === 0)
             txtGuardBand.text = "1"
@@ -423,6 +490,7 @@ Rectangle {
         var value = Number(txtGuardBand.text)
         if (txtGuardBand.text !== "" && !isNaN(value) && currentTVChannel)
             currentTVChannel.guardBandDoubleValue = value.toFixed(1)
+        refreshEditState()
     }
 
     // ---- Choosers ----
@@ -432,7 +500,6 @@ Rectangle {
         appController.selectArea(name)
         if (recArea.choice === name)
             return
-        isChanged = true
         recArea.choice = name
         recCountry.choice = ""
         recCity.choice = ""
@@ -442,15 +509,15 @@ Rectangle {
         showChannels(false)
         if (name === "") {
             recCountry.enabled = false
-            return
+        } else {
+            recCountry.enabled = true
+            recCountry.choices = appController.getCountries(name)
         }
-        recCountry.enabled = true
-        recCountry.choices = appController.getCountries(name)
+        refreshEditState()
     }
 
     function countryChosen(name) {
         recCountry.closeMenu()
-        isChanged = true
         recCity.choice = ""
         recState.choice = ""
         recCountry.choice = name
@@ -466,11 +533,11 @@ Rectangle {
             recState.enabled = false
         }
         refreshHeaderCheck()
+        refreshEditState()
     }
 
     function stateChosen(name) {
         recState.closeMenu()
-        isChanged = true
         recCity.choice = ""
         recState.choice = name
         appController.selectState(recState.choice)
@@ -482,37 +549,38 @@ Rectangle {
             recCity.enabled = false
             recCity.choices = ""
         }
+        refreshEditState()
     }
 
     function cityChosen(name) {
         recCity.closeMenu()
-        isChanged = true
         recCity.choice = name
         appController.selectCity(recCity.choice)
         appController.resetCurrentTVChannelSetting()
         showChannels(true)
         refreshHeaderCheck()
+        refreshEditState()
     }
 
     // ---- Channel list ----
 
     function channelFieldChanged(fieldCode) {
-        isChanged = true
         if (fieldCode === 1 || fieldCode === 2)
             isFreqChanged = true
         if (fieldCode === 3)
             isCheckBoxChanged = true
         if (fieldCode >= 1 && fieldCode <= 3)
             ++listEdits
+        refreshEditState()
     }
 
     // The header box changes channels out of view too: it raises the flags itself.
     function checkAllClicked() {
         recCheckAllFrequencyList.isAllCheck = !recCheckAllFrequencyList.isAllCheck
         appController.selectAllChannel(recCheckAllFrequencyList.isAllCheck)
-        isChanged = true
         isCheckBoxChanged = true
         ++listEdits
+        refreshEditState()
     }
 
     function editorTextChanged(editor) {
@@ -718,6 +786,7 @@ Rectangle {
                                     font.pixelSize: normalFontSize
                                     maximumLength: 4
                                     validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]{1}$/ }
+                                    onTextChanged: refreshEditState()
                                     onAccepted: guardBandCommitted("accepted")
                                     onEditingFinished: guardBandCommitted("finished")
                                     onFocusChanged: {
@@ -833,7 +902,6 @@ Rectangle {
                                         onClicked: {
                                             lvTVChannelSettingList.currentIndex = index
                                             channel.select = !channel.select
-                                            isChanged = true
                                         }
                                     }
                                 }
@@ -976,7 +1044,7 @@ Rectangle {
                 objectName: "saveTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
-                inactive: !(isFreqChanged || isCheckBoxChanged)
+                inactive: !(isFreqChanged || isCheckBoxChanged || isDetailsChanged)
                 focusOnPress: true
                 labelFills: true
                 labelSideMargin: 2

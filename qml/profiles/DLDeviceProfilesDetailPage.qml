@@ -434,7 +434,8 @@ Item {
                 x: parent.border.width
                 y: specFreqHeader.height
                 width: parent.width - 2 * parent.border.width
-                height: parent.height - specFreqHeader.height - 2 * parent.border.width
+                // The rows stop above the round buttons' band.
+                height: parent.height - specFreqHeader.height - 2 * parent.border.width - specFreqButtons.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 contentHeight: columnSpecFreq.implicitHeight
@@ -617,33 +618,38 @@ Item {
                 colorBackScrollBar: "#3D474C"
             }
 
-            CustomRoundButton {
-                id: deleteSpecFreq
-                objectName: "deleteSpecFreq"
-                accessibleName: qsTranslate("KitControls", "Delete")
-                z: 1
-                x: parent.width - side - 50 * widthScale
-                y: parent.height - side - side / 2
-                faceColor: "#EF5350"
-                iconSource: "qrc:/resource/MinusIcon.png"
-                buttonName: "btnDeleteSpecFreq"
-                focusOnClick: false
-                enabled: specFreqItem.idSpec > 0
-                onActivated: deleteSpecificClicked()
-            }
+            // Add and Delete in a band at the list's foot, below its rows.
+            KitButtonBand {
+                id: specFreqButtons
+                objectName: "specFreqButtons"
+                x: parent.border.width
+                y: parent.height - height - parent.border.width
+                width: parent.width - 2 * parent.border.width
+                sideMargin: 50 * widthScale - parent.border.width
+                spacing: 5 * widthScale
 
-            CustomRoundButton {
-                id: addSpecFreq
-                objectName: "addSpecFreq"
-                accessibleName: qsTranslate("KitControls", "Add")
-                z: 1
-                x: deleteSpecFreq.x - side - 5 * widthScale
-                y: deleteSpecFreq.y
-                faceColor: "#009587"
-                iconSource: "qrc:/resource/PlusIcon.png"
-                buttonName: "btnAddSpecFreq"
-                enabled: canAddSpecFreq
-                onActivated: addSpecificClicked()
+                CustomRoundButton {
+                    id: deleteSpecFreq
+                    objectName: "deleteSpecFreq"
+                    accessibleName: qsTranslate("KitControls", "Delete")
+                    faceColor: "#EF5350"
+                    iconSource: "qrc:/resource/MinusIcon.png"
+                    buttonName: "btnDeleteSpecFreq"
+                    focusOnClick: false
+                    enabled: specFreqItem.idSpec > 0
+                    onActivated: deleteSpecificClicked()
+                }
+
+                CustomRoundButton {
+                    id: addSpecFreq
+                    objectName: "addSpecFreq"
+                    accessibleName: qsTranslate("KitControls", "Add")
+                    faceColor: "#009587"
+                    iconSource: "qrc:/resource/PlusIcon.png"
+                    buttonName: "btnAddSpecFreq"
+                    enabled: canAddSpecFreq
+                    onActivated: addSpecificClicked()
+                }
             }
         }
 
@@ -674,7 +680,7 @@ Item {
                 x: parent.border.width
                 y: txPowerHeader.height
                 width: parent.width - 2 * parent.border.width
-                height: parent.height - txPowerHeader.height - 2 * parent.border.width
+                height: parent.height - txPowerHeader.height - 2 * parent.border.width - txPowerButtons.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 currentIndex: -1
@@ -769,35 +775,42 @@ Item {
                 colorBackScrollBar: "#3D474C"
             }
 
-            CustomRoundButton {
-                id: deleteTXPower
-                objectName: "deleteTXPower"
-                accessibleName: qsTranslate("KitControls", "Delete")
-                x: parent.width - side - 50 * widthScale
-                y: parent.height - side - side / 2
-                faceColor: "#EF5350"
-                iconSource: "qrc:/resource/MinusIcon.png"
-                buttonName: "btnDeleteTXPower"
-                focusOnClick: false
-                enabled: lvTXPower.idTxPowerChoosen > 0
-                onActivated: deleteTxPowerClicked()
-            }
+            // Add and Delete in a band at the list's foot, below its rows.
+            KitButtonBand {
+                id: txPowerButtons
+                objectName: "txPowerButtons"
+                x: parent.border.width
+                y: parent.height - height - parent.border.width
+                width: parent.width - 2 * parent.border.width
+                sideMargin: 50 * widthScale - parent.border.width
+                spacing: 5 * widthScale
 
-            CustomRoundButton {
-                id: addTXPower
-                objectName: "addTXPower"
-                accessibleName: qsTranslate("KitControls", "Add")
-                x: deleteTXPower.x - side - 5 * widthScale
-                y: deleteTXPower.y
-                faceColor: "#009587"
-                iconSource: "qrc:/resource/PlusIcon.png"
-                buttonName: "btnAddTXPower"
-                enabled: txtInModelDetail.text.trim() !== settingQML.modelChagerKLV_PWR6N
-                         && ((isNewModel === true && txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language)
-                             || (isNewModel === false && selectingIndexManufacture !== -1 && txtInManuDetail.text.trim() !== ""
-                                 && txtInModelDetail.text.trim() !== "" && txtInBandDetail.text.trim() !== ""))
-                         && lvTXPower.count < settingQML.maxNumberOfTXPower
-                onActivated: openAddTxPower()
+                CustomRoundButton {
+                    id: deleteTXPower
+                    objectName: "deleteTXPower"
+                    accessibleName: qsTranslate("KitControls", "Delete")
+                    faceColor: "#EF5350"
+                    iconSource: "qrc:/resource/MinusIcon.png"
+                    buttonName: "btnDeleteTXPower"
+                    focusOnClick: false
+                    enabled: lvTXPower.idTxPowerChoosen > 0
+                    onActivated: deleteTxPowerClicked()
+                }
+
+                CustomRoundButton {
+                    id: addTXPower
+                    objectName: "addTXPower"
+                    accessibleName: qsTranslate("KitControls", "Add")
+                    faceColor: "#009587"
+                    iconSource: "qrc:/resource/PlusIcon.png"
+                    buttonName: "btnAddTXPower"
+                    enabled: txtInModelDetail.text.trim() !== settingQML.modelChagerKLV_PWR6N
+                             && ((isNewModel === true && txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language)
+                                 || (isNewModel === false && selectingIndexManufacture !== -1 && txtInManuDetail.text.trim() !== ""
+                                     && txtInModelDetail.text.trim() !== "" && txtInBandDetail.text.trim() !== ""))
+                             && lvTXPower.count < settingQML.maxNumberOfTXPower
+                    onActivated: openAddTxPower()
+                }
             }
         }
     }

@@ -39,6 +39,8 @@ Rectangle {
     property real nagativeSec: 600
     property real nagativeDbm: 120
     property int maxComment: 20
+    // The level and squelch boxes stand at the right end of the chart.
+    readonly property real levelBoxWidth: 50 * widthScale
 
     property alias chartValueAxisX: chartFrequency.axisX
     property alias chartValueAxisY: chartFrequency.axisY
@@ -531,7 +533,7 @@ Rectangle {
             Rectangle {
                 id: inputReceiverSquelch
                 objectName: "inputReceiverSquelch"
-                width: 50 * widthScale
+                width: rootFrequencyDispaly.levelBoxWidth
                 height: 25 * heightScale
                 x: lineReceiverSquelch.width - width
                 y: lineReceiverSquelch.y - height / 2
@@ -604,7 +606,7 @@ Rectangle {
             Rectangle {
                 id: inputYMarker
                 objectName: "inputYMarker"
-                width: 50 * widthScale
+                width: rootFrequencyDispaly.levelBoxWidth
                 height: 25 * heightScale
                 x: lineYMarker.width - width
                 y: lineYMarker.y - height / 2

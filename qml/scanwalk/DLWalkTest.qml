@@ -156,19 +156,23 @@ ScanWindowBase {
         subbtnDeleteItem = qsTr(mtbtnDeleteItem)
     }
 
-    // The printable chart's time span for n samples: the recording's length
-    // up to the next labelled second (the axis then ends on a label, whole,
-    // rather than on one half cut at the page's edge), or the full 600 s
-    // while there is not a second of it.
+    // The printable chart's time span for n samples: the whole recording,
+    // the last sample's second (n) included, with room after the trace's
+    // end for the level and squelch boxes at the chart's right end, up to
+    // the next labelled second (the axis then ends on a label, whole,
+    // rather than on one half cut at the page's edge); the full 600 s while
+    // there is not a second of it.
     function shaderRangeFor(n) {
         if (n < 2)
             return 600
+        var chart = frequencyDisplayMainShader
+        var room = chart.displayRange > 0 ? (chart.levelBoxWidth + 10 * widthScale) / chart.displayRange : 0
+        var range = room < 0.5 ? Math.max(n, (n - 1) / (1 - room)) : 2 * n
         // A span rounded up may call for a longer step; round again to it.
-        var range = n - 1
         for (;;) {
-            var step = frequencyDisplayMainShader.tickFor(range).step
+            var step = chart.tickFor(range).step
             var rounded = Math.ceil(range / step - 1e-9) * step
-            if (frequencyDisplayMainShader.tickFor(rounded).step === step)
+            if (chart.tickFor(rounded).step === step)
                 return rounded
             range = rounded
         }

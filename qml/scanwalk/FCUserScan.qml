@@ -901,8 +901,9 @@ ScanWindowBase {
                 id: freqDataList
                 objectName: "freqDataList"
                 readonly property real laidOutHeight: 210 * heightScale
-                // The header and three rows.
-                readonly property real shortestHeight: baseSmallRowHeight + 3 * baseRowHeight
+                // The header and two rows: on a small laptop's screen
+                // (720 px) the commands below stay in view.
+                readonly property real shortestHeight: baseSmallRowHeight + 2 * baseRowHeight
                 y: mapArea.y + mapArea.height + 50 * heightScale
                 width: parent.width
                 height: laidOutHeight - flkUserScanDetail.listGivesUp

@@ -181,15 +181,15 @@ Item {
 
         // Until the list is first opened, the host does what it did outside
         // itself: the working list is made again from the project's
-        // exclusions, and an opened project starts with the TV channels and
-        // the RF scan results unshown.
+        // exclusions, and an opened project starts with the RF scan results
+        // unshown and the TV channels as it was saved.
         Connections {
             target: appController
             enabled: !exclusionContent.built
             function onExclusionItemChanged() { appController.exclusionListRunningInitial() }
             function onRefreshProjectChanged() {
                 appController.exclusionListRunningInitial()
-                appController.updateCheckUserScan_TVChannel_Global(false, false)
+                appController.updateCheckUserScan_TVChannel_Global(false, appController.isCheckTVChannelGlobal())
             }
         }
     }

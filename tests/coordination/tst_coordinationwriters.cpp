@@ -26,6 +26,7 @@ private slots:
 
     void emptySettingsAreReadable();
     void populatedSettingsAreReadable();
+    void exclusionsKeepUserRowsOnly_data();
     void exclusionsKeepUserRowsOnly();
     void untickedRowsAreWritten();
     void newInclusionHasNoTVChannel();
@@ -177,16 +178,43 @@ void TstCoordinationWriters::populatedSettingsAreReadable()
     QCOMPARE(item.value("ch_id").toInt(), 3);
 }
 
+void TstCoordinationWriters::exclusionsKeepUserRowsOnly_data()
+{
+    QTest::addColumn<bool>("scansOn");
+    QTest::addColumn<bool>("tvOn");
+    QTest::addColumn<QStringList>("symbols");
+    QTest::newRow("both switches off") << false << false << QStringList{"E", "E"};
+    QTest::newRow("RF scans on") << true << false << QStringList{"E", "E"};
+    // The ticked TV channel (the second, 478-486 MHz) follows the user's rows.
+    QTest::newRow("TV channels on") << false << true << QStringList{"E", "E", "T"};
+    QTest::newRow("both on") << true << true << QStringList{"E", "E", "T"};
+}
+
+// The project keeps the user's rows; the RF scans' rows are derived again
+// on opening, and while TV channels take part the ticked ones follow as "T"
+// rows, which tell an opened project to keep them clear again.
 void TstCoordinationWriters::exclusionsKeepUserRowsOnly()
 {
+    QFETCH(bool, scansOn);
+    QFETCH(bool, tvOn);
+    QFETCH(QStringList, symbols);
     UserSettingFrequency settings;
     populate(settings);
     settings.exclusionListRunningInitial(); // adds S and T rows
-    CoordinationGlobals::updateCheckUserScanTVChannel(true, true);
+    CoordinationGlobals::updateCheckUserScanTVChannel(scansOn, tvOn);
     const QJsonArray rows = project(settings).value("exclusions").toObject().value("ex_band_list").toArray();
-    QCOMPARE(rows.size(), 2);
+    CoordinationGlobals::resetToDefaults();
+    QStringList written;
     for (const QJsonValue &row : rows)
-        QCOMPARE(row.toObject().value("symbol_type").toString(), QStringLiteral("E"));
+        written << row.toObject().value("symbol_type").toString();
+    QCOMPARE(written, symbols);
+    if (tvOn) {
+        const QJsonObject tv = rows.last().toObject();
+        QCOMPARE(tv.value("enabled").toInt(), 1);
+        QCOMPARE(tv.value("turning_type").toInt(), 1);
+        QCOMPARE(tv.value("freq_range").toObject().value("start").toInt(), 478000);
+        QCOMPARE(tv.value("freq_range").toObject().value("end").toInt(), 486000);
+    }
 }
 
 void TstCoordinationWriters::untickedRowsAreWritten()

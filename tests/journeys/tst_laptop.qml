@@ -11,36 +11,6 @@ LinkingJourney {
 
     property string unit: ""
 
-    function screenArea() {
-        var s = Qt.application.screens[0]
-        return { width: s.width, height: s.height }
-    }
-
-    // The item's rectangle on the screen.
-    function onScreen(item) {
-        var p = item.mapToGlobal(0, 0)
-        return { x: p.x, y: p.y, width: item.width, height: item.height }
-    }
-
-    // Every named command of a window is whole on the screen and in the
-    // window's view without scrolling it: the window's content stands at
-    // its top, and each command lies inside the view and the screen.
-    function verifyCommandsInView(view, names) {
-        compare(view.contentY, 0, "the window is not scrolled")
-        var area = screenArea()
-        var box = onScreen(view)
-        names.forEach(function (name) {
-            var item = find(name, null, true)
-            verify(item !== null, name + " shown")
-            var r = onScreen(item)
-            var where = name + " at " + r.y + ".." + (r.y + r.height)
-            verify(r.y >= box.y && r.y + r.height <= box.y + box.height,
-                   where + " inside the window's view " + box.y + ".." + (box.y + box.height))
-            verify(r.x >= 0 && r.y >= 0 && r.x + r.width <= area.width && r.y + r.height <= area.height,
-                   where + " on the screen of " + area.width + "x" + area.height)
-        })
-    }
-
     function test_a_rf_scan_fits_the_screen() {
         startProgram()
         compare(screenArea(), { width: 1366, height: 768 }, "a laptop's screen")

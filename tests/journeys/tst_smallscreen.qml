@@ -8,11 +8,6 @@ import QtTest 1.15
 CoordinationJourney {
     name: "SmallScreen"
 
-    function screenArea() {
-        var s = Qt.application.screens[0]
-        return { width: s.width, height: s.height }
-    }
-
     function rectText(r) {
         return r.x + "," + r.y + " " + r.width + "x" + r.height
     }
@@ -148,5 +143,18 @@ CoordinationJourney {
         verifyWindowsOnScreen("Unsynced Devices")
         program.removeFile("setting.ini")
         stopProgram()
+    }
+
+    // The RF Scan window, unscrolled, holds every command in its view.
+    function test_e_rf_scan_commands_in_view() {
+        newProject()
+        clickName("userScan")
+        var close = waitForName("closeUserScan")
+        waitForStill(close, "the RF scan window")
+        verifyCommandsInView(find("flkUserScanDetail"),
+                             ["selectRx", "startUserScan", "recRepeatScan", "rfExplorertUserScan", "importUserScan",
+                              "exportUserScan", "freqDataList", "applyUserScan", "closeUserScan"])
+        click(close)
+        waitFor(function () { return !program.isShown(close) }, "the RF scan window closed")
     }
 }

@@ -130,7 +130,7 @@ CoordinationJourney {
         compare(find("txtAreaCombobox", null, true).text, "", "no area chosen")
         compare(find("txtCityCombobox", null, true).text, "", "no city chosen")
         compare(list.count, 0, "no TV channel listed")
-        closeTv(true)
+        closeTv(false)
         var exclusions = openExclusions()
         compare(String(find("imgShowTVChannelSetting", null, true).source), "", "the TV switch is off")
         clickName("closeExclusion")
@@ -196,7 +196,7 @@ CoordinationJourney {
         compare(find("txtCityCombobox", null, true).text, city)
         waitFor(function () { return list.count === tv.tv_ch_list.length }, "the city's channels are listed")
         compare(tickedNumbers(list), ticked, "the ticks of the file")
-        closeTv(true)
+        closeTv(false)
     }
 
     // ---- A city after a restart ----
@@ -213,7 +213,7 @@ CoordinationJourney {
         // In this project the city keeps what was applied.
         list = chooseCity()
         compare(tickedNumbers(list).length, list.model.length, "the applied ticks within the project")
-        closeTv(true)
+        closeTv(false)
         var path = program.tempPath("Ticked.splproj")
         saveProjectAs(path)
 
@@ -231,7 +231,7 @@ CoordinationJourney {
         compare(find("txtCityCombobox", null, true).text, city)
         waitFor(function () { return list.count > 0 && tickedNumbers(list).length === list.count },
                 "the project's ticks")
-        closeTv(true)
+        closeTv(false)
         chooseMenu("File", "New Project")
         if (cameTrue(function () { return findText(closeQuestion) !== null }, 5000))
             answerMessage("OK", closeQuestion)

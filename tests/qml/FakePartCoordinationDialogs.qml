@@ -246,6 +246,7 @@ FakePartMonitorPanels {
         exFlags = { us: checkUserScan, tv: checkTVChannel }
         return _call("updateCheckUserScan_TVChannel_Global", arguments, undefined)
     }
+    function isCheckTVChannelGlobal() { return _call("isCheckTVChannelGlobal", arguments, exFlags.tv) }
     function addExclusionRunning() {
         _call("addExclusionRunning", arguments, undefined)
         var id = 1 + _exManual().reduce(function (m, r) { return Math.max(m, r.id) }, 0)
@@ -467,6 +468,7 @@ FakePartMonitorPanels {
     }
     function sortTVChannelSettingList(column, sortUp, idCountry) { return _call("sortTVChannelSettingList", arguments, undefined) }
     function updateDataForListTVCH() { return _call("updateDataForListTVCH", arguments, undefined) }
+    function tvChannelSettingRunningInitial() { return _call("tvChannelSettingRunningInitial", arguments, undefined) }
     function updateTVChannelData() { return _call("updateTVChannelData", arguments, undefined) }
     function importTVChannelSettingList(fileName) { return _call("importTVChannelSettingList", arguments, undefined) }
     function exportTVChannelSettingList(fileName, index) { return _call("exportTVChannelSettingList", arguments, undefined) }

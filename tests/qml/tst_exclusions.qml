@@ -417,6 +417,20 @@ Item {
             compare(find("addExclusionRunning").opacity, data.enabled ? 1.0 : 0.3)
         }
 
+        // Add and Delete sit below the rows: none covers a row at any scroll position.
+        function test_roundButtonsCoverNoRow() {
+            var rows = []
+            for (var i = 0; i < 14; ++i)
+                rows.push(appController._exRow(i + 1, "E", "Row" + i, 470 + i, 471 + i))
+            appController.exProject = rows
+            host.visible = false
+            host.visible = true
+            waitForRendering(win)
+            compare(win.numberOfCurrExclusion, 14)
+            verifyRowsClearOf(find("lvFrequencyList"), "exclusionRow",
+                              [find("addExclusionRunning"), find("deleteExclusionRunning")])
+        }
+
         function test_addAndDelete() {
             appController.exProject = []
             host.visible = false

@@ -81,6 +81,18 @@ Item {
             return scene.addDeviceInclusion
         }
 
+        // Add and Delete sit below the rows: none covers a row at any scroll position.
+        function test_roundButtonsCoverNoRow() {
+            var rows = []
+            for (var i = 0; i < 14; ++i)
+                rows.push(appController._inRow(i + 1, "Area" + i, 470 + i, 471 + i))
+            appController.inWorking = rows
+            appController.inclusionRunningItemChanged()
+            waitForRendering(win)
+            tryVerify(function () { return find("lvInclusionList").count === 14 })
+            verifyRowsClearOf(find("lvInclusionList"), "inclusionRow", [find("addInclusion"), find("deleteInclusion")])
+        }
+
         // A record released before the list is read again leaves an empty
         // row, without a script error, until the list reloads.
         function test_releasedRecordBeforeTheReload() {

@@ -42,6 +42,19 @@ Item {
 
         function records() { return appController.pfState.edited.spec }
 
+        // A band's table of 100 rows: Add and Delete sit below the rows and
+        // cover none at any scroll position.
+        function test_round_buttons_cover_no_row() {
+            remember(1, 0, 0)
+            var rows = []
+            for (var i = 0; i < 100; ++i)
+                rows.push([i + 1, 0, 470 + i, -1])
+            appController.pfSpecOf = { "20/1/1": rows }
+            open()
+            compare(find("specFreqItem").count, 100)
+            verifyRowsClearOf(find("lvSpecFreq"), "specRow", [find("addSpecFreq"), find("deleteSpecFreq")])
+        }
+
         function test_add_blank_row() {
             openRows()
             find("specFreqItem").model = []

@@ -103,7 +103,9 @@ Item {
             compare([find("recCountry").enabled, find("recState").enabled, find("recCity").enabled], data.enabled)
             compare(list().count, data.rows)
             compare(appController._calls().filter(function (n) { return n.indexOf("select") === 0 }), data.selects)
-            compare(win.isChanged, true)
+            // Opening changes nothing: nothing to apply or save.
+            compare([win.isChanged, find("applyTVChannelSetting").enabled, find("saveTVChannelSetting").enabled],
+                    [false, false, false])
             if (data.load[1] === "Germany")
                 compare(find("txtGuardBand").text, "6")
             var allChecked = appController.isCheckAllFrequencyTVCH()
@@ -168,7 +170,10 @@ Item {
                 compare(flags.slice(1), expected.slice(1))
             else
                 compare(flags, expected)
-            compare(appController._callsTo("resetCurrentTVChannelSetting").length, closed && data.message !== "" ? 1 : 0)
+            // What was not applied goes: the setting the coordination uses comes back.
+            compare(appController._callsTo("tvChannelSettingRunningInitial").length,
+                    closed && data.message !== "" && data.flags[0] ? 1 : 0)
+            compare(appController._callsTo("resetCurrentTVChannelSetting").length, 0)
             if (closed) {
                 compare(host.isCheckOnClosing, false)
                 compare(appController._calls().indexOf("windowTVChannelSetting.close") >= 0, true)
@@ -177,6 +182,8 @@ Item {
 
         function test_apply() {
             open("Europe", "Germany", "", "")
+            compare(find("applyTVChannelSetting").enabled, false)
+            win.isChanged = true
             compare(find("applyTVChannelSetting").enabled, true)
             win.isFreqChanged = true
             click(find("applyTVChannelSetting"))
@@ -581,7 +588,8 @@ Item {
             return [
                 { tag: "Import", button: "importTVChannelSetting", bg: "bgImportTVChannelSetting", hover: true },
                 { tag: "Export", button: "exportTVChannelSetting", bg: "bgExportTVChannelSetting", hover: true },
-                { tag: "Apply", button: "applyTVChannelSetting", bg: "bgApplyTVChannelSetting", hover: true },
+                { tag: "Apply", button: "applyTVChannelSetting", bg: "bgApplyTVChannelSetting", hover: true, changed: true },
+                { tag: "Apply disabled", button: "applyTVChannelSetting", bg: "bgApplyTVChannelSetting", hover: false },
                 { tag: "Save", button: "saveTVChannelSetting", bg: "bgSaveTVChannelSetting", hover: true, checkBox: true },
                 { tag: "Save disabled", button: "saveTVChannelSetting", bg: "bgSaveTVChannelSetting", hover: false },
                 { tag: "Close", button: "closeTVChannelSetting", bg: "bgCloseTVChannelSetting", hover: false,
@@ -593,6 +601,8 @@ Item {
             open("Europe", "Germany", "", "")
             if (data.checkBox)
                 win.isCheckBoxChanged = true
+            if (data.changed)
+                win.isChanged = true
             var button = find(data.button)
             // The window names each button's frame.
             var bg = win[data.bg]

@@ -266,11 +266,12 @@ SpectrallTestCase {
 
     function test_sizing_data() {
         return [
-            { tag: "tall screen", screen: 1040, height: 830, y: (1040 - 830) / 2, scroll: false },
-            { tag: "laptop screen", screen: 768, height: 768, y: 0, scroll: false },
-            // The list and then the chart give way.
-            { tag: "small laptop screen", screen: 720, height: 720, y: 0, scroll: false },
-            { tag: "short screen", screen: 680, height: 680, y: 0, scroll: false },
+            { tag: "tall screen", screen: 1040, height: 830, y: (1040 - 830) / 2, scroll: false, rows: 3 },
+            { tag: "laptop screen", screen: 768, height: 768, y: 0, scroll: false, rows: 3 },
+            // The list gives way down to two rows, then the chart, and the
+            // commands stay in view.
+            { tag: "small laptop screen", screen: 720, height: 720, y: 0, scroll: false, rows: 2 },
+            { tag: "short screen", screen: 680, height: 680, y: 0, scroll: false, rows: 2 },
             // Lower than the list's few rows and the chart's least height
             // allow: the content scrolls.
             { tag: "very short screen", screen: 560, height: 560, y: 0, scroll: true }
@@ -293,7 +294,7 @@ SpectrallTestCase {
                 verify(top >= 0 && top + item.height <= flk.height,
                        name + " (" + top + ".." + (top + item.height) + ") in the view of " + flk.height)
             })
-            verify(find(win, "freqDataList").height >= 25 + 3 * 30, "three rows of the list show")
+            verify(find(win, "freqDataList").height >= 25 + data.rows * 30, data.rows + " rows of the list show")
         }
         // Collapsed: the title bar's height, never moved.
         scene.userScanWindow.x = 5

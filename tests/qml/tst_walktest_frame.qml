@@ -99,7 +99,7 @@ SpectrallTestCase {
                       "clearAllSelectedItemInList", "walkTestListResult", "isCheckToExportWalkTestList", "isSelectedRx"])
         compare(appController._callsTo("getListAntennaAOfWalkTest"), [[-1]])
         compare(appController._callsTo("clearAllSelectedItemInList"), [[-1]])
-        compare(win.currentChartXRangeShader, 2)
+        compare(win.currentChartXRangeShader, 3)
         compare(find(win, "walkTestChannelContentLV").currentIndex, -1)
         verify(find(win, "lineReceiverSquelch").visible)
         compare(find(win, "lineSeriesChart").count, 3)
@@ -117,13 +117,14 @@ SpectrallTestCase {
         }
     }
 
-    // The printable span never becomes -1 or 0 (a negative or infinite scale).
+    // The printable span never becomes -1 or 0 (a negative or infinite scale);
+    // it holds every second of the run and room for the level boxes.
     function test_shaderRange_data() {
         return [
             { tag: "no sample", samples: [], range: 600 },
             { tag: "one sample", samples: [-70], range: 600 },
-            { tag: "two samples", samples: [-70, -71], range: 1 },
-            { tag: "95 seconds, up to the label of 100", samples: new Array(96).fill(-70), range: 100 }
+            { tag: "two samples", samples: [-70, -71], range: 2 },
+            { tag: "95 seconds and the boxes' room, up to the label of 120", samples: new Array(96).fill(-70), range: 120 }
         ]
     }
     function test_shaderRange(data) {

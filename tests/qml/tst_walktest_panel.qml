@@ -96,7 +96,7 @@ SpectrallTestCase {
             compare(win.currentChartXRangeShader, 600)
             return
         }
-        compare(win.currentChartXRangeShader, 2)
+        compare(win.currentChartXRangeShader, 3)
         compare([find(win, "lineSeriesChart").count > 0, find(win, "lineSeriesChartANTB").count > 0,
                  find(win, "lineSeriesChartDiversity").count > 0], data.redraw)
     }

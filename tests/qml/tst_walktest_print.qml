@@ -86,7 +86,7 @@ SpectrallTestCase {
         return [
             { tag: "no samples", n: 0, range: 600, end: 600 },
             { tag: "one sample", n: 1, range: 600, end: 600 },
-            { tag: "61 samples", n: 61, range: 60, end: 60 }
+            { tag: "61 samples", n: 61, range: 70, end: 70 }
         ]
     }
     function test_printButtonWindow(data) {
@@ -105,39 +105,41 @@ SpectrallTestCase {
     // start (min).
     function test_reportWindow_data() {
         return [
-            { tag: "61 samples, thumb right", n: 61, right: true, min: 540, end: 60, axisMin: 0 },
-            { tag: "61 samples, thumb left", n: 61, right: false, min: 0, end: 60, axisMin: 0 },
-            { tag: "601 samples, thumb right", n: 601, right: true, min: 540, end: 600, axisMin: 0, axisMax: 700 },
-            { tag: "701 samples", n: 701, right: true, min: 540, end: 700, axisMin: 0 }
+            { tag: "61 samples, thumb right", n: 61, right: true, min: 540, range: 70, axisMin: 0 },
+            { tag: "61 samples, thumb left", n: 61, right: false, min: 0, range: 70, axisMin: 0 },
+            { tag: "601 samples, thumb right", n: 601, right: true, min: 540, range: 700, axisMin: 0, axisMax: 600 },
+            { tag: "701 samples", n: 701, right: true, min: 540, range: 800, axisMin: 0 }
         ]
     }
     function test_reportWindow(data) {
         if (data.right)
             find(win, "recHandlerLeft").x = find(win, "recHorizontalScroll").width - find(win, "recHanlder").width
         showRecording(data.n)
-        compare(win.currentChartXRangeShader, data.n - 1)
+        compare(win.currentChartXRangeShader, data.range)
         compare(win.currentChartMinX, data.min)
-        compare(win.currentChartMaxXShader, data.end)
+        compare(win.currentChartMaxXShader, data.range)
         var chart = printChart()
         compare(chart.chartValueAxisX.min, data.axisMin)
         if (data.axisMax !== undefined)
             compare(chart.chartValueAxisX.max, data.axisMax)
         compare(chart.lineSeriesChart.count, data.n)
         compare(chart.lineSeriesChartANTB.count, data.n)
-        fuzzyCompare(win.currentChartXRatioShader, chart.displayRange / (data.n - 1), 1e-9)
+        fuzzyCompare(win.currentChartXRatioShader, chart.displayRange / data.range, 1e-9)
     }
 
     // The report chart's time axis ends on a labelled second at the end of
     // its window: no label stands half past the page's edge ("100" cut to
-    // "1(" after a recording of 95 s).
+    // "1(" after a recording of 95 s). The window holds every second of the
+    // run (its samples' stamps 1 to n s) and leaves the level and squelch
+    // boxes at its right end clear of the trace.
     function test_reportAxisEndsOnALabel_data() {
         return [
-            { tag: "95 s", n: 96, range: 100 },
+            { tag: "95 s", n: 96, range: 120 },
             { tag: "31 s, whose rounding asks for a longer step", n: 32, range: 40 },
-            { tag: "60 s", n: 61, range: 60 },
-            { tag: "2 s", n: 3, range: 2 },
-            { tag: "600 s", n: 601, range: 600 },
-            { tag: "745 s", n: 746, range: 800 }
+            { tag: "60 s", n: 61, range: 70 },
+            { tag: "2 s", n: 3, range: 3 },
+            { tag: "600 s", n: 601, range: 700 },
+            { tag: "745 s", n: 746, range: 1000 }
         ]
     }
     function test_reportAxisEndsOnALabel(data) {
@@ -148,6 +150,11 @@ SpectrallTestCase {
         var step = (axis.max - axis.min) / (axis.tickCount - 1)
         var ticks = (win.currentChartMaxXShader - axis.min) / step
         fuzzyCompare(ticks, Math.round(ticks), 1e-9, "window end " + win.currentChartMaxXShader + " on the axis " + axis.min + "-" + axis.max)
+        var chart = printChart()
+        verify(data.range >= data.n, "the window holds the run's last second")
+        var traceEnd = (data.n - 1) * win.currentChartXRatioShader
+        verify(traceEnd < chart.displayRange - chart.levelBoxWidth,
+               "the trace ends at " + traceEnd + ", left of the boxes at " + (chart.displayRange - chart.levelBoxWidth))
         compare(printChart().lineSeriesChart.count, data.n)
     }
 

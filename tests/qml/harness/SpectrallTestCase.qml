@@ -291,4 +291,45 @@ TestCase {
         verify(fault === "", what + ": " + fault)
         return TextLines.paragraphLines(text)
     }
+
+    // Scrolls the list view (a ListView or Flickable) through its content,
+    // start, middle and end, and fails where one of the controls covers a
+    // shown part of a row (the items below view named rowPrefix + index).
+    function verifyRowsClearOf(view, rowPrefix, controls) {
+        var rect = function (item) {
+            var p = item.mapToItem(null, 0, 0)
+            return { x: p.x, y: p.y, r: p.x + item.width, b: p.y + item.height }
+        }
+        var meet = function (a, b) {
+            return { x: Math.max(a.x, b.x), y: Math.max(a.y, b.y), r: Math.min(a.r, b.r), b: Math.min(a.b, b.b) }
+        }
+        var empty = function (a) { return a.r - a.x < 0.5 || a.b - a.y < 0.5 }
+        var end = Math.max(0, view.contentHeight - view.height)
+        verify(end > 0, "the list holds more rows than it shows")
+        ;[0, end / 2, end].forEach(function (contentY) {
+            view.contentY = view.originY + contentY
+            waitForRendering(view)
+            var shown = rect(view)
+            var rows = findAllWhere(view, function (o) {
+                return o.objectName && String(o.objectName).indexOf(rowPrefix) === 0 && o.visible
+                    && /^[0-9]+$/.test(String(o.objectName).slice(rowPrefix.length))
+            })
+            verify(rows.length > 0, "rows are shown at " + contentY)
+            var last = -1
+            rows.forEach(function (row) {
+                var part = meet(rect(row), shown)
+                if (empty(part))
+                    return
+                last = Math.max(last, Number(String(row.objectName).slice(rowPrefix.length)))
+                controls.forEach(function (control) {
+                    if (!control.visible)
+                        return
+                    var covered = meet(part, rect(control))
+                    verify(empty(covered), control.objectName + " covers " + row.objectName + " at " + contentY)
+                })
+            })
+            if (contentY === end)
+                verify(last >= 0, "scrolled to its end the list shows a row")
+        })
+    }
 }
