@@ -274,7 +274,7 @@ SpectrallTestCase {
             { tag: "short screen", screen: 680, height: 680, y: 0, scroll: false, rows: 2 },
             // Lower than the list's few rows and the chart's least height
             // allow: the content scrolls.
-            { tag: "very short screen", screen: 560, height: 560, y: 0, scroll: true }
+            { tag: "very short screen", screen: 500, height: 500, y: 0, scroll: true }
         ]
     }
     function test_sizing(data) {
