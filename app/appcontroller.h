@@ -1248,6 +1248,11 @@ private:
     // ReportJobWaitMs at most in all.
     void waitForReportJobs();
     static constexpr int ReportJobWaitMs = 10000;
+    // Asks a running extraction to end and waits ExtractStopWaitMs at most
+    // (appcontroller_updatepackage.cpp); one still running is left to the
+    // process exit, its folder to the next start's clean-up.
+    void stopExtraction();
+    static constexpr int ExtractStopWaitMs = 3000;
 
     // ---- Start-up steps (appcontroller_startup.cpp) ------------------------------------
     // data.db held by another program: waits for it, the splash telling so,
