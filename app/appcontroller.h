@@ -1224,6 +1224,8 @@ signals:
     void projectHoldsTooManyUnits(int units);
     // The start-up began or ended its wait for data.db (startupWait).
     void startupWaitChanged();
+    // More units answered on the network than discovery takes (limit): once a run.
+    void foundDevicesLimitReached(int limit);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

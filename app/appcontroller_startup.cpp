@@ -173,6 +173,8 @@ void AppController::connectConnectionControllerSignals()
     connect(cc, &ConnectionController::onlineDeviceUpdate, this, &AppController::onUpdateDetectedDevice);
     connect(cc, &ConnectionController::onlineDeviceRemove, this, &AppController::onRemoveDetectedDevice,
             Qt::DirectConnection);
+    connect(cc, &ConnectionController::foundDeviceLimitReached, this,
+            &AppController::foundDevicesLimitReached);
     connect(cc, &ConnectionController::LevelChanged, this, &AppController::ApplyLevelChanged);
     connect(cc, &ConnectionController::CHParameterSettingsChanged, this,
             &AppController::ApplyCHParameterSettingsChanged);

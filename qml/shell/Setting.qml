@@ -129,6 +129,7 @@ Item {
     property string ttCloseTVChannelSetting: qsTr("Close TV Channel setting")
     property string ttCloseUserScan: qsTr("Close RF scan")
     property string msDeviceOffline: qsTr("This device is offline")
+    property string msFoundDevicesLimit: qsTr("More units answer on the network than the program takes: the first %1 found are listed in Unsynced Devices, further ones are left out.")
     property string msFoundDeviceLeftOut: qsTr("%1 %2 is not listed in Unsynced Devices:\nit reports %3 channels, its band has %4.")
     property string ttChangeLabelChanger: qsTr("Change Label Name")
     property string ttChangeChannelName: qsTr("Change Channel Name")

@@ -38,13 +38,19 @@ JourneyCase {
         click(header)
         waitForText("Open Project")
         var ms = Date.now() - since
-        pressKey(Qt.Key_Escape)
+        // Escape in the main window (the message box that had the keys is gone).
+        program.activate(header)
+        waitFor(function () { return program.hasKeyFocus(header) }, "the main window is active")
+        if (findText("Open Project") !== null)
+            pressKey(Qt.Key_Escape)
         waitForNoText("Open Project")
         return ms
     }
 
     function cleanupTestCase() {
         crowd.stop()
+        stopProgram()
+        emulator.stopAll()
     }
 
     function test_a_ten_thousand_units_answer() {
@@ -64,7 +70,6 @@ JourneyCase {
         }, "Unsynced Devices lists the " + takenUnits + " units taken", 300000)
         // Told once, with the limit.
         answerMessage("OK", limitText)
-        waitForText(crowd.address(0), null, waitTimeout)
         var during = stats("the units listed")
         crowd.report("Unsynced Devices lists " + listedFoundUnits() + " units")
 

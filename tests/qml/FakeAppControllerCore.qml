@@ -69,6 +69,7 @@ FakeAppControllerBase {
     signal deviceOfImportChannelChanged()
     signal deviceOfUnmatchedDeviceDetectedChanged()
     signal foundDeviceLeftOut(string strIpAddress, string strModelBand, int nChannels, int nReceivers)
+    signal foundDevicesLimitReached(int limit)
     signal deviceOfUnmatchedDeviceDetectedFromLibraryChanged()
     signal dataOfUnmatchedDeviceDetectedChanged()
     signal deviceOfSelectRxChanged()
