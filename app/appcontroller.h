@@ -1226,6 +1226,9 @@ signals:
     void startupWaitChanged();
     // More units answered on the network than discovery takes (limit): once a run.
     void foundDevicesLimitReached(int limit);
+    // A project was opened without `count` of its units (more than a project
+    // holds, maxNUMBEROFDEVICE): it has no file name, so Save goes to Save As.
+    void projectOpenedCut(int count);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

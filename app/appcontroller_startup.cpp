@@ -257,6 +257,7 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::addFailedBecauseOfMaxDeviceReached, this,
             &AppController::addFailedBecauseOfMaxDeviceReached);
     connect(dm, &DataManager::devicesLeftOut, this, &AppController::devicesLeftOut);
+    connect(dm, &DataManager::projectOpenedCut, this, &AppController::projectOpenedCut);
     connect(dm, &DataManager::tagsNotAdded, this, &AppController::tagsNotAdded);
     connect(dm, &DataManager::projectFileOpened, this, &AppController::projectFileOpened);
     connect(dm, &DataManager::projectChangeKnown, this, &AppController::projectChangeKnown);

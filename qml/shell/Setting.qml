@@ -147,6 +147,7 @@ Item {
     property string strOverLimitAddedDevice: qsTr("It passed over the max number of devices.")
     // %1: units left out, %2: the most a project holds.
     property string msDevicesLeftOut: qsTr("%1 units were left out: a project holds at most %2 units.")
+    property string msProjectOpenedCut: qsTr("%1 units were left out: a project holds at most %2 units.\nThe file still holds them all: Save asks for a new file name, so that the file is not replaced by the units opened.")
     property string msProjectTooManyUnits: qsTr("The project holds %1 units, more than the program takes: a project holds at most %2 units. It was not opened.")
     // %1: the tag names.
     property string msTagsNotAdded: qsTr("The tag list is full (at most 100 tags). These tags were not added: %1")

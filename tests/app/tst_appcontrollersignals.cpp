@@ -66,6 +66,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {185, "projectHoldsTooManyUnits(int)"},
         {186, "startupWaitChanged()"},
         {187, "foundDevicesLimitReached(int)"},
+        {188, "projectOpenedCut(int)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -86,7 +87,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 188);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 189);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

@@ -227,6 +227,7 @@ FakeAppControllerBase {
     signal updateFail()
     signal addFailedBecauseOfMaxDeviceReached()
     signal devicesLeftOut(int count)
+    signal projectOpenedCut(int count)
     signal tagsNotAdded(string tagNames)
     signal projectFileNotSaved(string fileName, int failure, string systemText)
     signal projectFileSaved(string fileName)
