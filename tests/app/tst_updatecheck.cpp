@@ -17,6 +17,7 @@
 #include "fixture_updatepackage.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
+#include "tests/support/expectedwarning.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -1078,6 +1079,7 @@ void TestUpdateCheck::closingWhileUnpackingIsBounded()
 
     QElapsedTimer closing;
     closing.start();
+    expectFailureTrace(QStringLiteral("the update extraction did not end within"));
     m_fixture->reset();
     m_controller = nullptr;
     const qint64 closedMs = closing.elapsed();
