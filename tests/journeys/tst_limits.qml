@@ -171,6 +171,16 @@ JourneyCase {
         compare(findAllText("It passed over the max number of devices.").length, 0)
         compare(findAllText(text).length, 0, "one message only")
         compare(appController.numberDeviceOnDeviceList(), 1000)
+        // One unit changed: its first channel renamed.
+        waitFor(function () { return find("itemColumnChannelName", find("tabDevice"), true) !== null },
+                           "a channel name is shown")
+        typeInto(find("itemColumnChannelName", find("tabDevice"), true), "VOX", true)
+        pressKey(Qt.Key_Return)
+        if (cameTrue(function () { return findText("Do you want to update this?") !== null }, 2000))
+            answerMessage("OK", "Do you want to update this?")
+        waitFor(function () {
+            return String(find("itemColumnChannelName", find("tabDevice"), true).text) === "VOX"
+        }, "the channel renamed")
         // A thousand units take their time to show.
         var usual = waitTimeout
         waitTimeout = 180000
@@ -180,6 +190,7 @@ JourneyCase {
         waitTimeout = usual
         var saved = JSON.parse(program.readFile(savedPath("units-saved")))
         compare(saved.device_list_info.device_list.length, 1000)
+        compare(saved.device_list_info.device_list[0].channel_list[0].ch_name, "VOX")
         saved = null
         var opened = JSON.parse(program.readFile(savedPath("units")))
         compare(opened.device_list_info.device_list.length, 1500, "the file opened keeps its 1,500 units")
