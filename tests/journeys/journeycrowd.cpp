@@ -49,8 +49,9 @@ bool JourneyCrowd::start(int units)
     }
     m_process = new QProcess(this);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(peer, {QStringLiteral("--units"), QString::number(units), QStringLiteral("--block"),
-                            QString::number(m_block), QStringLiteral("--search-target"), crowdSearchTarget()});
+    m_process->start(peer,
+                     {QStringLiteral("--units"), QString::number(units), QStringLiteral("--block"),
+                      QString::number(m_block), QStringLiteral("--search-target"), crowdSearchTarget()});
     // The peer prints its port once every unit listens.
     QByteArray out;
     while (!out.contains('\n') && m_process->waitForReadyRead(60000))
@@ -104,8 +105,9 @@ QVariantMap JourneyCrowd::processStats() const
         const QString text = QString::fromLatin1(status.readAll());
         stats.insert(QStringLiteral("rssKb"),
                      QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+)")).match(text).captured(1).toInt());
-        stats.insert(QStringLiteral("threads"),
-                     QRegularExpression(QStringLiteral("Threads:\\s+(\\d+)")).match(text).captured(1).toInt());
+        stats.insert(
+            QStringLiteral("threads"),
+            QRegularExpression(QStringLiteral("Threads:\\s+(\\d+)")).match(text).captured(1).toInt());
     }
     stats.insert(QStringLiteral("openFiles"),
                  QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size());

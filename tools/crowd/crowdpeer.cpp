@@ -92,7 +92,8 @@ bool CrowdPeer::start(QString *error)
             *error = QStringLiteral("command port of %1: %2").arg(address(i), server->errorString());
             return false;
         }
-        connect(server, &QTcpServer::newConnection, this, [this, server, i] { onCommandConnection(server, i); });
+        connect(server, &QTcpServer::newConnection, this,
+                [this, server, i] { onCommandConnection(server, i); });
         m_commandServers << server;
     }
     return true;
@@ -187,9 +188,10 @@ void CrowdPeer::onHttpConnection()
                          config.band.toHtmlEscaped(), config.macAddress.toHtmlEscaped(),
                          config.udn.toHtmlEscaped())
                     .toUtf8();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nConnection: close\r\n"
-                          "Content-Length: " +
-                          QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nConnection: close\r\n"
+                "Content-Length: " +
+                QByteArray::number(body.size()) + "\r\n\r\n" + body);
             socket->disconnectFromHost();
         });
     }
