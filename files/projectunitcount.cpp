@@ -107,22 +107,6 @@ private:
 
 } // namespace
 
-qint64 inFile(const QString &fileName)
-{
-    QFile file;
-    if (!FileManager::openRegularFile(file, fileName))
-        return -1;
-    Scanner scanner(0);
-    while (!file.atEnd()) {
-        const QByteArray piece = file.read(PieceBytes);
-        if (piece.isEmpty())
-            break;
-        for (const char c : piece)
-            scanner.take(c);
-    }
-    return scanner.units();
-}
-
 qint64 cutText(QByteArray &text, qint64 keep)
 {
     Scanner scanner(qMax<qint64>(1, keep));

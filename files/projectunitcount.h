@@ -3,17 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
-// How many units a project file names, found without parsing it: only the
+// How many units a project text names, found without parsing it: only the
 // objects of its device list ("device_list_info" / "device_list") are
-// counted, so a file far larger than a project may be costs no more memory
-// than one piece of it. The same scan can cut the list to its first units:
-// what follows them in the list is left out of the text, the rest of the
-// file is kept byte for byte.
+// counted. The same scan cuts the list to its first units: what follows them
+// in the list is left out of the text, the rest is kept byte for byte; a file
+// far larger than a project may be is read a piece at a time.
 namespace ProjectUnitCount {
-
-// The number of units in the device list of the project file; -1 when the
-// file cannot be read or holds no such list.
-qint64 inFile(const QString &fileName);
 
 // Cuts the device list of a project text in place to its first `keep` units
 // (keep >= 1); the number of units the text named, -1 when it holds no such
