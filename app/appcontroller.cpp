@@ -34,11 +34,9 @@ AppController::AppController()
 
 AppController::~AppController()
 {
-    // A running extraction writes into the update folder: it ends first.
-    if (m_extractController) {
-        m_extractController->requestInterruption();
-        m_extractController->wait();
-    }
+    // A running extraction writes into the update folder: it ends first
+    // (within a bound).
+    stopExtraction();
     waitForReportJobs();
     // Reverse order of creation; the data manager still refers to the
     // connection controller until it is gone.

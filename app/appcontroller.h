@@ -1231,6 +1231,11 @@ signals:
     void projectHoldsTooManyUnits(int units);
     // The start-up began or ended its wait for data.db (startupWait).
     void startupWaitChanged();
+    // More units answered on the network than discovery takes (limit): once a run.
+    void foundDevicesLimitReached(int limit);
+    // A project was opened without `count` of its units (more than a project
+    // holds, maxNUMBEROFDEVICE): it has no file name, so Save goes to Save As.
+    void projectOpenedCut(int count);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
@@ -1255,6 +1260,11 @@ private:
     // ReportJobWaitMs at most in all.
     void waitForReportJobs();
     static constexpr int ReportJobWaitMs = 10000;
+    // Asks a running extraction to end and waits ExtractStopWaitMs at most
+    // (appcontroller_updatepackage.cpp); one still running is left to the
+    // process exit, its folder to the next start's clean-up.
+    void stopExtraction();
+    static constexpr int ExtractStopWaitMs = 3000;
 
     // ---- Start-up steps (appcontroller_startup.cpp) ------------------------------------
     // data.db held by another program: waits for it, the splash telling so,

@@ -108,6 +108,8 @@ void AppController::updateMatchedDevice(int idReceive, int idDrag, bool status, 
 
     const QString group = unit->remoteMulticastIPAddress();
     const int port = unit->remoteMulticastPortNumber();
+    if (m_connectionController)
+        m_connectionController->giveOwnThread(unit->ipAddress());
     if (m_connectionController && isListenableGroup(group, port))
         m_connectionController->addNewDevice(unit->ipAddress(), group, QString::number(port));
     else

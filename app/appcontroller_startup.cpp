@@ -173,6 +173,8 @@ void AppController::connectConnectionControllerSignals()
     connect(cc, &ConnectionController::onlineDeviceUpdate, this, &AppController::onUpdateDetectedDevice);
     connect(cc, &ConnectionController::onlineDeviceRemove, this, &AppController::onRemoveDetectedDevice,
             Qt::DirectConnection);
+    connect(cc, &ConnectionController::foundDeviceLimitReached, this,
+            &AppController::foundDevicesLimitReached);
     connect(cc, &ConnectionController::LevelChanged, this, &AppController::ApplyLevelChanged);
     connect(cc, &ConnectionController::CHParameterSettingsChanged, this,
             &AppController::ApplyCHParameterSettingsChanged);
@@ -255,6 +257,7 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::addFailedBecauseOfMaxDeviceReached, this,
             &AppController::addFailedBecauseOfMaxDeviceReached);
     connect(dm, &DataManager::devicesLeftOut, this, &AppController::devicesLeftOut);
+    connect(dm, &DataManager::projectOpenedCut, this, &AppController::projectOpenedCut);
     connect(dm, &DataManager::tagsNotAdded, this, &AppController::tagsNotAdded);
     connect(dm, &DataManager::projectFileOpened, this, &AppController::projectFileOpened);
     connect(dm, &DataManager::projectChangeKnown, this, &AppController::projectChangeKnown);

@@ -4,6 +4,7 @@
 #include "appcontroller.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +13,7 @@
 
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "downloadmanager.h"
 #include "extractcontroller.h"
 #include "fileupdateapp.h"
@@ -148,6 +150,25 @@ void AppController::runExtractDir(QString strDownloadFile, int resultReponse)
             Qt::QueuedConnection);
     connect(extraction, &QThread::finished, extraction, &QObject::deleteLater);
     extraction->start(QThread::InheritPriority);
+}
+
+void AppController::stopExtraction()
+{
+    ExtractController *const extraction = m_extractController;
+    if (!extraction)
+        return;
+    disconnect(extraction, nullptr, this, nullptr);
+    extraction->requestInterruption();
+    if (extraction->wait(QDeadlineTimer(ExtractStopWaitMs)))
+        return;
+    // Stuck in the file system (a package on a stalled disk): a running
+    // thread must not be destroyed, so it is left to the process exit, and
+    // its folder to the clean-up at the next start.
+    SPL_WARN << "the update extraction did not end within " << ExtractStopWaitMs << " ms; left running";
+    extraction->setParent(nullptr);
+    m_extractController = nullptr;
+    if (m_updateDir)
+        m_updateDir->setAutoRemove(false);
 }
 
 void AppController::confirmExtract(QString strZipFile)

@@ -1,7 +1,9 @@
 #include "communicationmanager.h"
 
 #include "commandmodel.h"
+#include "common/threadhandoff.h"
 #include "common/trace.h"
+#include "connectionbudget.h"
 #include "tcpchannel.h"
 #include "unitthread.h"
 
@@ -70,17 +72,66 @@ CommunicationManager::Entry &CommunicationManager::entryFor(const QString &ip)
     Entry entry;
     entry.id = m_nextId++;
     entry.channel = new TcpChannel(entry.id, ip);
-    entry.thread = UnitThread::create(QStringLiteral("tcp ") + ip);
-    entry.channel->moveToThread(entry.thread);
-
-    connect(entry.thread, &QThread::started, entry.channel, &TcpChannel::start);
-    connect(entry.thread, &QThread::finished, entry.channel, &QObject::deleteLater);
     connect(entry.channel, &TcpChannel::lineReceived, this, &CommunicationManager::onLineReceived);
     connect(entry.channel, &TcpChannel::timedOut, this, &CommunicationManager::onTimedOut);
     connect(entry.channel, &TcpChannel::connected, this, &CommunicationManager::onConnected);
     connect(entry.channel, &TcpChannel::socketError, this, &CommunicationManager::onSocketError);
-    entry.thread->start();
+    if (m_linked.contains(ip)) {
+        entry.thread = UnitThread::create(QStringLiteral("tcp ") + ip);
+        entry.channel->moveToThread(entry.thread);
+        connect(entry.thread, &QThread::started, entry.channel, &TcpChannel::start);
+        connect(entry.thread, &QThread::finished, entry.channel, &QObject::deleteLater);
+        entry.thread->start();
+    } else {
+        QThread *shared = sharedThread();
+        entry.channel->setSharesThread(true);
+        entry.channel->setBudget(m_budget);
+        entry.channel->moveToThread(shared);
+        connect(shared, &QThread::finished, entry.channel, &QObject::deleteLater);
+        QMetaObject::invokeMethod(entry.channel, &TcpChannel::start, Qt::QueuedConnection);
+    }
     return m_entries.insert(ip, entry).value();
+}
+
+QThread *CommunicationManager::sharedThread()
+{
+    if (!m_sharedThread) {
+        m_sharedThread = UnitThread::create(QStringLiteral("tcp found units"));
+        m_budget = new ConnectionBudget(SharedConnectionLimit);
+        m_budget->moveToThread(m_sharedThread);
+        connect(m_sharedThread, &QThread::finished, m_budget, &QObject::deleteLater);
+        ThreadHandOff::releaseAtEnd(m_sharedThread);
+        m_sharedThread->start();
+    }
+    return m_sharedThread;
+}
+
+void CommunicationManager::giveOwnThread(const QString &ipText)
+{
+    const QString ip = ipText.trimmed();
+    if (m_shutDown || m_linked.contains(ip))
+        return;
+    m_linked.insert(ip);
+    auto it = m_entries.find(ip);
+    if (it == m_entries.end() || it->thread)
+        return;
+    // The open channel carries on in a thread of its own: its queue, its
+    // connection and the order of its replies are kept.
+    QThread *thread = UnitThread::create(QStringLiteral("tcp ") + ip);
+    TcpChannel *channel = it->channel;
+    disconnect(m_sharedThread, &QThread::finished, channel, nullptr);
+    connect(thread, &QThread::finished, channel, &QObject::deleteLater);
+    thread->start();
+    it->thread = thread;
+    QMetaObject::invokeMethod(
+        channel, ThreadHandOff::handedOver([channel, thread] { channel->moveToOwnThread(thread); }),
+        Qt::QueuedConnection);
+}
+
+bool CommunicationManager::hasOwnThread(const QString &ip) const
+{
+    auto it = m_entries.constFind(ip.trimmed());
+    return it != m_entries.constEnd() && it->thread;
 }
 
 void CommunicationManager::retire(const Entry &entry)
@@ -96,11 +147,14 @@ void CommunicationManager::removeDevice(const QString &ipText)
         return;
     const Entry entry = it.value();
     m_entries.erase(it);
+    m_linked.remove(ip);
     // Lines already on their way from the old channel are ignored (isCurrent).
     disconnect(entry.channel, nullptr, this, nullptr);
-    connect(entry.thread, &QThread::finished, entry.thread, &QObject::deleteLater);
     retire(entry);
-    m_retiring.append(entry.thread);
+    if (entry.thread) {
+        connect(entry.thread, &QThread::finished, entry.thread, &QObject::deleteLater);
+        m_retiring.append(entry.thread);
+    }
 }
 
 bool CommunicationManager::hasConnection(const QString &ip) const
@@ -121,7 +175,10 @@ void CommunicationManager::shutdown()
     // in time (a peer keeping it busy) is left to the process exit rather
     // than holding the window.
     const QDeadlineTimer deadline(ShutdownLimitMs);
+    endSharedThread(deadline);
     for (const Entry &entry : entries) {
+        if (!entry.thread)
+            continue;
         if (entry.thread->wait(deadline))
             delete entry.thread;
         else
@@ -132,6 +189,25 @@ void CommunicationManager::shutdown()
             SPL_TRACE << "connection thread " << thread->objectName() << " did not end in time";
     }
     m_retiring.clear();
+}
+
+void CommunicationManager::endSharedThread(const QDeadlineTimer &deadline)
+{
+    if (!m_sharedThread)
+        return;
+    // After the channels' shutdowns queued before it; what is left is
+    // deleted as the thread ends.
+    QThread *const thread = m_sharedThread;
+    QMetaObject::invokeMethod(m_budget, ThreadHandOff::handedOver([thread] { thread->quit(); }),
+                              Qt::QueuedConnection);
+    if (thread->wait(deadline)) {
+        ThreadHandOff::waited(thread);
+        delete thread;
+    } else {
+        SPL_TRACE << "connection thread " << thread->objectName() << " did not end in time";
+    }
+    m_sharedThread = nullptr;
+    m_budget = nullptr;
 }
 
 bool CommunicationManager::isCurrent(int channelId, const QString &ip) const

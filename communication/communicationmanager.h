@@ -2,18 +2,25 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
+class ConnectionBudget;
 class QThread;
 class TcpChannel;
 
-// The command connections, one per device address, each in its own thread.
-// Lives on the main thread; its signals are emitted there. The address text
-// is the caller's, trimmed, and comes back unchanged in every signal.
+// The command connections, one per device address. The connection of a
+// linked unit has a thread of its own; those of units only found (probed,
+// read for Unsynced Devices) share one thread and at most
+// SharedConnectionLimit open connections, so that a crowded network costs
+// neither a thread nor a socket per unit. Lives on the main thread; its
+// signals are emitted there. The address text is the caller's, trimmed, and
+// comes back unchanged in every signal.
 class CommunicationManager : public QObject
 {
     Q_OBJECT
@@ -33,8 +40,15 @@ public:
     // fresh one.
     void removeDevice(const QString &ip);
     bool hasConnection(const QString &ip) const;
+    // The unit at that address is linked: its connection gets a thread of its
+    // own (at once, or when it is opened), until removeDevice.
+    void giveOwnThread(const QString &ip);
+    // Whether the address's connection runs in a thread of its own.
+    bool hasOwnThread(const QString &ip) const;
 
     static constexpr int ShutdownLimitMs = 3000;
+    // Open connections of found units at once (their shared thread).
+    static constexpr int SharedConnectionLimit = 64;
 
     // Ends every connection thread and waits for it (application exit).
     void shutdown();
@@ -55,12 +69,14 @@ private:
     {
         int id = 0;
         TcpChannel *channel = nullptr;
-        QThread *thread = nullptr;
+        QThread *thread = nullptr; // null: the shared thread
     };
 
     Entry &entryFor(const QString &ip);
     bool isCurrent(int channelId, const QString &ip) const;
     static void retire(const Entry &entry);
+    QThread *sharedThread();
+    void endSharedThread(const QDeadlineTimer &deadline);
 
     void onLineReceived(int channelId, const QString &ip, const QString &word, const QByteArray &line,
                         bool refusedHere);
@@ -69,6 +85,9 @@ private:
     void onSocketError(int channelId, const QString &ip, QAbstractSocket::SocketError error);
 
     QHash<QString, Entry> m_entries;
+    QSet<QString> m_linked; // addresses whose connection has a thread of its own
+    QThread *m_sharedThread = nullptr;
+    ConnectionBudget *m_budget = nullptr; // lives in m_sharedThread
     QList<QPointer<QThread>> m_retiring;
     int m_nextId = 1;
     bool m_shutDown = false;

@@ -117,6 +117,8 @@ ConnectionController::ConnectionController(DetectedDevice *detectedDevice, QObje
             &ConnectionController::onlineDeviceUpdate);
     connect(m_discovery, &DiscoveryController::onlineDeviceRemove, this,
             &ConnectionController::onlineDeviceRemove);
+    connect(m_discovery, &DiscoveryController::foundDeviceLimitReached, this,
+            &ConnectionController::foundDeviceLimitReached);
 
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &ConnectionController::shutdown);
@@ -144,7 +146,13 @@ void ConnectionController::shutdown()
 void ConnectionController::addNewDevice(const QString &ip, const QString &multicastAddress,
                                         const QString &multicastPort)
 {
+    giveOwnThread(ip);
     m_notifications->addNewDevice(ip, multicastAddress, multicastPort);
+}
+
+void ConnectionController::giveOwnThread(const QString &ip)
+{
+    m_communication->giveOwnThread(ip);
 }
 
 void ConnectionController::removeConnectToDevice(const QString &ip)

@@ -138,6 +138,9 @@ public:
 
     // ---- Connections ----
     void addNewDevice(const QString &ip, const QString &multicastAddress, const QString &multicastPort);
+    // A linked unit's command connection runs in a thread of its own; a found
+    // unit's shares one thread with the others (addNewDevice does this too).
+    void giveOwnThread(const QString &ip);
     void removeConnectToDevice(const QString &ip);
     // oldGroup is informative: the receiver's actual group and port are compared.
     void changeMulticastSetting(const QString &ip, const QString &oldGroup, const QString &newGroup,
@@ -243,6 +246,8 @@ signals:
     // ---- Discovery ----
     void onlineDeviceUpdate(const DetectedDevice::DetectedDeviceDetail &detail);
     void onlineDeviceRemove(const QString &ipAddress);
+    // Once a discovery run: more units answered than discovery keeps (limit).
+    void foundDeviceLimitReached(int limit);
 
     // ---- Device notifications ----
     void LevelChanged(const QString &strIpAddress, const QList<QString> &lstValues);

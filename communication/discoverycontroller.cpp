@@ -23,6 +23,10 @@ DiscoveryController::DiscoveryController(DetectedDevice *detectedDevice, QObject
     qRegisterMetaType<DetectedDevice::DetectedDeviceDetail>("DetectedDevice::DetectedDeviceDetail");
     connect(m_finder, &ktlib::KtDeviceFinder::deviceAdded, this, &DiscoveryController::onDeviceAdded);
     connect(m_finder, &ktlib::KtDeviceFinder::deviceRemoved, this, &DiscoveryController::onDeviceRemoved);
+    connect(m_finder, &ktlib::KtDeviceFinder::deviceLimitReached, this, [this](int limit) {
+        SPL_TRACE << "more devices answer than the " << limit << " kept; further ones are not listed";
+        emit foundDeviceLimitReached(limit);
+    });
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
                 &DiscoveryController::stop);

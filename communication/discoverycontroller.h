@@ -55,6 +55,9 @@ signals:
     // A device left; emitted while its record is still in DetectedDevice, which
     // drops it when the emission returns.
     void onlineDeviceRemove(const QString &ipAddress);
+    // Once a discovery run: more devices answered than the finder keeps
+    // (limit); those beyond it are not listed.
+    void foundDeviceLimitReached(int limit);
 
 private:
     void onDeviceAdded(const ktlib::KtDiscoveredDevice &device);

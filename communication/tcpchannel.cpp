@@ -3,6 +3,7 @@
 #include "commandmodel.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "connectionbudget.h"
 
 #include <QHostAddress>
 #include <QMetaObject>
@@ -37,7 +38,47 @@ TcpChannel::TcpChannel(int id, const QString &ip, quint16 port)
     , m_framer(CommandModel::MaxLineBytes)
 {}
 
-TcpChannel::~TcpChannel() = default;
+TcpChannel::~TcpChannel()
+{
+    leaveBudget();
+}
+
+void TcpChannel::setBudget(ConnectionBudget *budget)
+{
+    leaveBudget();
+    m_budget = budget;
+}
+
+void TcpChannel::leaveBudget()
+{
+    if (m_budget)
+        m_budget->giveBack(this);
+    m_budget = nullptr;
+}
+
+void TcpChannel::moveToOwnThread(QThread *thread)
+{
+    // The connection, if open, stays: it is the unit's own from now on.
+    leaveBudget();
+    m_sharesThread = false;
+    moveToThread(thread);
+    // Runs there: a command that waited for a place goes out.
+    QMetaObject::invokeMethod(this, &TcpChannel::placeGranted, Qt::QueuedConnection);
+}
+
+void TcpChannel::placeGranted()
+{
+    if (m_inflight && !m_socket && m_replyTimer)
+        sendInflight();
+    else if (!m_socket && !m_inflight && m_budget)
+        m_budget->giveBack(this);
+}
+
+void TcpChannel::yieldPlace()
+{
+    if (m_socket && !m_inflight && !isHeld() && m_idleTimer && m_idleTimer->isActive())
+        onIdleTimeout();
+}
 
 void TcpChannel::setReplyTimeoutMs(int ms)
 {
@@ -95,7 +136,11 @@ void TcpChannel::shutdown()
         m_idleTimer->stop();
     }
     closeSocket(false);
-    thread()->quit();
+    leaveBudget();
+    if (m_sharesThread)
+        deleteLater();
+    else
+        thread()->quit();
 }
 
 void TcpChannel::processQueue()
@@ -121,6 +166,8 @@ void TcpChannel::processQueue()
         return;
     }
     m_idleTimer->stop();
+    if (m_budget)
+        m_budget->setIdle(this, false);
     m_attempt = 1;
     sendInflight();
 }
@@ -146,6 +193,9 @@ void TcpChannel::sendInflight()
         return;
     }
 
+    // On a shared thread the connection waits for a place (placeGranted).
+    if (m_budget && !m_budget->take(this))
+        return;
     m_socket = new QTcpSocket(this);
     m_socket->setReadBufferSize(MaxBacklogBytes);
     connect(m_socket, &QTcpSocket::connected, this, &TcpChannel::onConnected);
@@ -403,6 +453,10 @@ void TcpChannel::closeSocket(bool graceful)
     // A stream belongs to its connection.
     m_spanHeld = false;
     m_lockHeld = false;
+    // An idle channel's place goes to the next one waiting (a command in
+    // flight keeps it for its resend).
+    if (!m_inflight && m_budget)
+        m_budget->giveBack(this);
     if (!m_socket)
         return;
     QTcpSocket *socket = m_socket;
@@ -424,4 +478,6 @@ void TcpChannel::armIdle()
     if (m_inflight || isHeld() || !m_socket)
         return;
     m_idleTimer->start(idleTimeoutMs());
+    if (m_budget)
+        m_budget->setIdle(this, true);
 }

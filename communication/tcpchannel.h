@@ -7,13 +7,16 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 
 #include <mutex>
 #include <optional>
 
+class ConnectionBudget;
 class QTcpSocket;
+class QThread;
 class QTimer;
 
 // The command connection of one device address. Lives in its own thread:
@@ -28,6 +31,11 @@ class QTimer;
 // once through timedOut(), with the number of commands dropped (the one in
 // flight included): commands enqueued after the drop are not among them and
 // still go out. An idle connection is closed after the idle time.
+//
+// A channel may share its thread with others (the channels of found units
+// not linked yet): it then connects only when its budget gives it a place,
+// closes an idle connection at once when others wait for one, and ends only
+// itself, not the thread.
 class TcpChannel : public QObject
 {
     Q_OBJECT
@@ -64,6 +72,12 @@ public:
     TcpChannel(int id, const QString &ip, quint16 port = DefaultPort);
     ~TcpChannel() override;
 
+    // Before start(), or in the channel's thread: a channel on a shared
+    // thread connects within that budget (which lives in the same thread).
+    void setBudget(ConnectionBudget *budget);
+    // Before start(): the thread is shared, shutdown() ends the channel only.
+    void setSharesThread(bool shared) { m_sharesThread = shared; }
+
     int id() const { return m_id; }
     QString ip() const { return m_ip; }
 
@@ -78,8 +92,16 @@ public:
 
 public slots:
     void start();
-    // Discards the queue silently, closes the connection and ends the thread.
+    // Discards the queue silently, closes the connection and ends the thread
+    // (on a shared thread: deletes the channel).
     void shutdown();
+    // In the channel's thread: leaves its budget and the shared thread for
+    // `thread` (running), where it carries on with its queue and connection.
+    void moveToOwnThread(QThread *thread);
+    // The budget gave this channel a place: the command waiting for it goes out.
+    void placeGranted();
+    // Others wait for a place: an idle connection closes now.
+    void yieldPlace();
 
 signals:
     // word: the in-flight word the line answers; empty for a notification or
@@ -108,6 +130,7 @@ private:
     void dropQueue(Reason reason);
     void closeSocket(bool graceful);
     void armIdle();
+    void leaveBudget();
     bool isHeld() const { return m_spanHeld || m_lockHeld; }
     void handleLine(const QByteArray &line);
     void noteReply(const Command &command, const QByteArray &line);
@@ -115,6 +138,9 @@ private:
     void rollFloodWindow();
     bool resumeAfterPeerClose();
     void drainBuffered();
+
+    QPointer<ConnectionBudget> m_budget;
+    bool m_sharesThread = false;
 
     const int m_id;
     const QString m_ip;

@@ -235,7 +235,7 @@ public:
     bool importProject(const QString &fileName);
     // The part of importProject after the file was read and checked (result
     // from FileManager::readCheckedRoot): the records are built and applied.
-    bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root);
+    bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut = 0);
     // Longest a turn of the event loop spends reading an opened project's
     // records (openProjectInBackground): the window keeps answering meanwhile.
     static constexpr int ProjectOpenSliceMs = 30;
@@ -307,8 +307,10 @@ public:
     // changes (errorFromFileManager(2, 5) after a passed check).
     bool importDeviceListInfo(const QString &fileName);
     // Units read from a file join the device list in order; those past its
-    // limit are deleted and counted once (devicesLeftOut), not one by one.
-    void addDevicesFromFile(const QList<Device *> &devices);
+    // limit are deleted and counted once (devicesLeftOut), not one by one;
+    // the number left out. A project's own units left out (projectUnitsCut:
+    // those the read left out already) are told by projectOpenedCut instead.
+    int addDevicesFromFile(const QList<Device *> &devices, qint64 projectUnitsCut = -1);
     // A group/channel CSV file (file id 8) into the table of the Device
     // Settings dialog's template unit; isLark: the Lark layout.
     bool importGroupChannelFromCSV(const QString &fileName, bool isLark);
@@ -1144,6 +1146,9 @@ signals:
     void addFailedBecauseOfMaxDeviceReached();
     // A file named more units than the device list holds: count were left out.
     void devicesLeftOut(int count);
+    // A project was opened without `count` of its units (more than a project
+    // holds): it has no file name now, its file holds them all.
+    void projectOpenedCut(int count);
     // A project was not opened: its file is too large to read and names
     // `units` units, more than a project holds.
     void projectHoldsTooManyUnits(int units);
@@ -1322,8 +1327,11 @@ private:
     // Replaces the project by the records read (the part of an opening
     // after the file was read whole); markUnchanged: also takes the result
     // as the unchanged project.
+    // unitsCut: the units the read left out of the file's device list. A
+    // project opened without some of its units keeps no file name: a plain
+    // Save must not replace the whole file by what was opened.
     void applyProjectContents(const QString &fileName, ProjectContents &contents, const QStringList &notAdded,
-                              const QStringList &dropped, bool markUnchanged);
+                              const QStringList &dropped, bool markUnchanged, qint64 unitsCut = 0);
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
     quint64 m_projectChangeChecks = 0;

@@ -266,6 +266,7 @@ struct DataManager::ProjectOpening
     quint64 ticket = 0;
     int readResult = FileManager::fileErrorOpen;
     QJsonObject root;
+    qint64 unitsCut = 0; // left out of root's device list by the read
     // Made on the main thread, as the records read into it (declared before
     // the reading, which refers to it).
     std::unique_ptr<ProjectContents> contents;
@@ -287,7 +288,8 @@ void DataManager::openProjectInBackground(const QString &fileName)
         auto opening = std::make_shared<ProjectOpening>();
         opening->fileName = fileName;
         opening->ticket = ticket;
-        opening->readResult = FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root);
+        opening->readResult =
+            FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root, &opening->unitsCut);
         QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, opening] {
                                       m_projectOpenings.push_back(opening);
                                       if (m_projectOpenings.size() == 1)
@@ -316,7 +318,7 @@ void DataManager::stepProjectOpening()
     if (opening->read) {
         // The unchanged project is taken in a turn of its own (endProjectOpening).
         applyProjectContents(opening->fileName, *opening->contents, opening->reading->tagsNotAdded(),
-                             opening->reading->valuesDropped(), false);
+                             opening->reading->valuesDropped(), false, opening->unitsCut);
         endProjectOpening(true);
         return;
     }
@@ -519,11 +521,12 @@ bool DataManager::importProject(const QString &fileName)
     SPL_TRACE << "importProject " << fileName;
     // The file is read and parsed once; the check reports its own failures.
     QJsonObject root;
-    const int result = FileManager::readCheckedRoot(fileName, FileManager::idProject, root);
-    return applyProjectRoot(fileName, result, std::move(root));
+    qint64 unitsCut = 0;
+    const int result = FileManager::readCheckedRoot(fileName, FileManager::idProject, root, &unitsCut);
+    return applyProjectRoot(fileName, result, std::move(root), unitsCut);
 }
 
-bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJsonObject root)
+bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut)
 {
     if (readResult != FileManager::fileReadSuccess) {
         m_fileManager->reportReadFailure(FileManager::idProject, readResult, root);
@@ -539,13 +542,13 @@ bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJso
         return false;
     }
     applyProjectContents(fileName, contents, m_fileManager->tagsNotAdded(), m_fileManager->valuesDropped(),
-                         true);
+                         true, unitsCut);
     return true;
 }
 
 void DataManager::applyProjectContents(const QString &fileName, ProjectContents &contents,
                                        const QStringList &notAdded, const QStringList &dropped,
-                                       bool markUnchanged)
+                                       bool markUnchanged, qint64 unitsCut)
 {
     const PreferenceInfor *before = m_dataBaseManager->runningPreferenceInfor();
     const int lockInForce = before->password();
@@ -590,7 +593,7 @@ void DataManager::applyProjectContents(const QString &fileName, ProjectContents 
     for (Tag *tag : contents.tagList->tags())
         projectTags.append(tag);
     m_tagList->setTagList(projectTags);
-    addDevicesFromFile(std::exchange(contents.devices, {}));
+    const int unitsLeftOut = addDevicesFromFile(std::exchange(contents.devices, {}), unitsCut);
 
     // After the devices, so that each channel finds its unit.
     addChannelFromProject(std::exchange(contents.channels, {}));
@@ -600,9 +603,13 @@ void DataManager::applyProjectContents(const QString &fileName, ProjectContents 
     updateMultiPointOfDevices();
     updateMultiPointOfChannels();
 
-    g_CurrentProjectFile = fileName;
+    // Opened without some of its units: the file is not this project's any
+    // more, Save goes to Save As.
+    g_CurrentProjectFile = unitsLeftOut > 0 ? QString() : fileName;
     if (markUnchanged)
         markProjectUnchanged();
+    if (unitsLeftOut > 0)
+        emit projectOpenedCut(unitsLeftOut);
     if (!notAdded.isEmpty())
         emit tagsNotAdded(notAdded.join(QStringLiteral(", ")));
     if (!dropped.isEmpty())

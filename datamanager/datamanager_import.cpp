@@ -37,6 +37,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 bool hasNoLocation(const TVChannelSetting *setting)
@@ -483,7 +486,7 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
     return true;
 }
 
-void DataManager::addDevicesFromFile(const QList<Device *> &devices)
+int DataManager::addDevicesFromFile(const QList<Device *> &devices, qint64 projectUnitsCut)
 {
     int leftOut = 0;
     // A file's units share few models and bands: each is looked up once.
@@ -506,10 +509,15 @@ void DataManager::addDevicesFromFile(const QList<Device *> &devices)
         if (device->parent() != m_deviceList)
             delete device;
     }
+    if (projectUnitsCut >= 0) {
+        const qint64 all = leftOut + projectUnitsCut;
+        return int(std::min<qint64>(all, std::numeric_limits<int>::max()));
+    }
     if (leftOut > 0) {
         SPL_TRACE << "device list full: " << leftOut << " units left out";
         emit devicesLeftOut(leftOut);
     }
+    return leftOut;
 }
 
 bool DataManager::importGroupChannelFromCSV(const QString &fileName, bool isLark)

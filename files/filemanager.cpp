@@ -261,35 +261,63 @@ bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
     return true;
 }
 
-int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &root)
+int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &root, qint64 *unitsLeftOut)
 {
     const bool project = fileId == idProject;
+    if (unitsLeftOut)
+        *unitsLeftOut = 0;
     QByteArray bytes;
-    const int result = readWholeBytes(fileName, project ? QStringLiteral("splproj") : QStringLiteral("json"),
-                                      project ? MaxProjectFileSize : MaxOtherFileSize, bytes);
+    int result = readWholeBytes(fileName, project ? QStringLiteral("splproj") : QStringLiteral("json"),
+                                project ? MaxProjectFileSize : MaxOtherFileSize, bytes);
+    // A project of more units than the program takes opens with its first
+    // MaxProjectDevices, the others left out, however many bytes they take.
+    qint64 units = -1;
+    bool readCut = false;
     if (result == fileErrorData && project && QFileInfo(fileName).size() > MaxProjectFileSize) {
-        // Too large to read: a project of more units than the program takes
-        // is told as such, with their number.
-        const qint64 units = ProjectUnitCount::inFile(fileName);
+        QByteArray cut;
+        const bool fits =
+            ProjectUnitCount::readCut(fileName, MaxProjectDevices, MaxProjectFileSize, cut, units);
         SPL_TRACE << "the project too large to read names " << units << " units";
         if (units > MaxProjectDevices) {
-            root = QJsonObject{{QLatin1String(UnitCountKey), double(units)}};
-            return fileTooManyUnits;
+            if (!fits) {
+                root = QJsonObject{{QLatin1String(UnitCountKey), double(units)}};
+                return fileTooManyUnits;
+            }
+            bytes = std::move(cut);
+            result = fileReadSuccess;
+            readCut = true;
         }
+    } else if (result == fileReadSuccess && project) {
+        units = ProjectUnitCount::cutText(bytes, MaxProjectDevices);
     }
     if (result != fileReadSuccess)
         return result;
+    const qint64 leftOut = std::max<qint64>(0, units - MaxProjectDevices);
+    if (leftOut > 0)
+        SPL_TRACE << leftOut << " units of " << fileName << " left out: a project holds "
+                  << MaxProjectDevices;
+    const auto notReadCut = [&] {
+        // Too large and no project: told by its units, as before the cut.
+        if (readCut)
+            root = QJsonObject{{QLatin1String(UnitCountKey), double(units)}};
+        return readCut ? int(fileTooManyUnits) : int(fileErrorData);
+    };
     if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
-        return fileErrorData;
+        return notReadCut();
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!document.isObject()) {
-        SPL_WARN << "not a JSON object: " << fileName << " " << error.errorString();
-        return fileErrorData;
+        if (readCut)
+            SPL_TRACE << "file too large and, cut to its units, not a JSON object: " << fileName;
+        else
+            SPL_WARN << "not a JSON object: " << fileName << " " << error.errorString();
+        return notReadCut();
     }
     root = document.object();
+    if (unitsLeftOut)
+        *unitsLeftOut = leftOut;
     return fileReadSuccess;
 }
 

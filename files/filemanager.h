@@ -79,7 +79,8 @@ public:
         fileErrorData = 5,      // not the expected JSON, a section rejected, or too large
         fileReadSuccess = 6,    // internal: the file was read
         fileExportSuccess = 7,  // the only code carried by processSuccess
-        fileTooManyUnits = 8,   // a project too large to read that names more units than a project holds
+        fileTooManyUnits =
+            8, // a project too large to read, of more units than a project holds, unreadable cut
     };
     Q_ENUM(ResultCode)
 
@@ -234,16 +235,22 @@ public:
     bool readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root);
     // What readCheckedImportFile checks, as a result code (fileReadSuccess
     // when root may be read) and without a signal: safe on any thread.
-    static int readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root);
+    // For a project, *unitsLeftOut (when given) is the number of units past
+    // MaxProjectDevices that the read left out of root's device list.
+    static int readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root,
+                               qint64 *unitsLeftOut = nullptr);
     // Reports a failure that readCheckedRoot found (errorFromFileManager;
     // projectHoldsTooManyUnits for fileTooManyUnits, with the root it gave).
     void reportReadFailure(int fileId, int result, const QJsonObject &root = QJsonObject());
     // Reads and parses a JSON file of fileId (a project for idProject, else
     // a "json" file) without checking its keys; a result code. Safe on any thread.
-    // A project file too large to read whose device list names more than
-    // MaxProjectDevices units gives fileTooManyUnits, and a root that holds
-    // only their number (UnitCountKey).
-    static int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root);
+    // A project's device list is cut to its first MaxProjectDevices units,
+    // whatever the size of the file (*unitsLeftOut: how many were left out);
+    // a project file too large to read whose cut text is no project either
+    // gives fileTooManyUnits, and a root that holds only the number of units
+    // it names (UnitCountKey).
+    static int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root,
+                            qint64 *unitsLeftOut = nullptr);
     // Replaces fileName with content once the whole text is on disk (a
     // temporary file in the same folder, then renamed). Safe on any thread.
     static bool writeWholeFile(const QString &fileName, const QByteArray &content);

@@ -19,13 +19,16 @@ bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJs
     return true;
 }
 
-int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root)
+int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root, qint64 *unitsLeftOut)
 {
+    if (unitsLeftOut)
+        *unitsLeftOut = 0;
     SPL_TRACE << "fileId=" << fileId << " file=" << fileName;
     root = QJsonObject();
     if ((fileId < idModelProfiles || fileId > idWalkTest) && fileId != idProject)
         return fileWrongCase;
-    const int result = readJsonRoot(fileName, fileId, root);
+    qint64 leftOut = 0;
+    const int result = readJsonRoot(fileName, fileId, root, &leftOut);
     if (result != fileReadSuccess)
         return result; // root: the unit count of fileTooManyUnits, else empty
     for (const QString &key : requiredKeys(fileId)) {
@@ -39,6 +42,8 @@ int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObjec
         root = QJsonObject();
         return fileErrorData;
     }
+    if (unitsLeftOut)
+        *unitsLeftOut = leftOut;
     return fileReadSuccess;
 }
 

@@ -49,6 +49,7 @@ bool KtDeviceFinder::start()
         Qt::DirectConnection);
     connect(m_worker, &KtDeviceFinderWorker::deviceRemoved, this, &KtDeviceFinder::deviceRemoved);
     connect(m_worker, &KtDeviceFinderWorker::errorOccurred, this, &KtDeviceFinder::onWorkerError);
+    connect(m_worker, &KtDeviceFinderWorker::deviceLimitReached, this, &KtDeviceFinder::deviceLimitReached);
     connect(m_thread, &QThread::started, m_worker, &KtDeviceFinderWorker::startWork);
     // Events already queued on the discovery thread (a search copy's timer)
     // may still run after the shutdown: its whole work is handed over at its

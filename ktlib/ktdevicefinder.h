@@ -60,6 +60,9 @@ signals:
     // A device said byebye or has been silent too long.
     void deviceRemoved(const QString &key, const QString &ipAddress);
     void errorOccurred(const QString &message);
+    // Once a run: a device of an accepted model was left out because the
+    // finder keeps no more than limit (settings().maxKnownDevices) devices.
+    void deviceLimitReached(int limit);
 
 private:
     void onWorkerError(const QString &message);

@@ -50,11 +50,20 @@ void KtDeviceFinderWorker::fail(const KtException &error)
     emit errorOccurred(error.message());
 }
 
+void KtDeviceFinderWorker::tellLimit()
+{
+    if (m_limitTold)
+        return;
+    m_limitTold = true;
+    emit deviceLimitReached(m_settings.maxKnownDevices);
+}
+
 void KtDeviceFinderWorker::startWork()
 {
     if (m_running)
         return;
     m_running = true;
+    m_limitTold = false;
     m_clock.start();
     try {
         QNetworkInterface iface;
@@ -324,6 +333,7 @@ void KtDeviceFinderWorker::handlePresence(const Headers &headers, const QHostAdd
             qCDebug(lcKtFinder).noquote()
                 << "KtDeviceFinder: already" << m_known.size() << "devices, further ones ignored";
         m_knownCapTraced = true;
+        tellLimit();
         return;
     }
     if (m_fetches.size() >= m_settings.maxConcurrentFetches) {
@@ -595,6 +605,7 @@ void KtDeviceFinderWorker::accept(const KtDiscoveredDevice &device)
     if (it == m_known.end() && m_known.size() >= m_settings.maxKnownDevices) {
         // Fetches that were under way when the limit was reached.
         m_doneThisCycle.insert(device.location);
+        tellLimit();
         return;
     }
     if (it != m_known.end()) {

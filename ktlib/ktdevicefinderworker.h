@@ -37,6 +37,8 @@ signals:
     void deviceAdded(const ktlib::KtDiscoveredDevice &device);
     void deviceRemoved(const QString &key, const QString &ipAddress);
     void errorOccurred(const QString &message);
+    // Once a run: a device was left out because maxKnownDevices are kept.
+    void deviceLimitReached(int limit);
 
 private:
     struct Known
@@ -85,6 +87,7 @@ private:
     bool modelAccepted(const QString &modelName) const;
     QString findKnown(const QString &udn, const QString &location) const;
     void fail(const KtException &error);
+    void tellLimit();
 
     static Headers parseHeaders(const QList<QByteArray> &lines);
     static QString udnFromUsn(const QString &usn);
@@ -110,6 +113,7 @@ private:
     QList<QString> m_waitingOrder;
     QHash<QString, Waiting> m_waiting; // location -> presence
     bool m_knownCapTraced = false;
+    bool m_limitTold = false;      // deviceLimitReached emitted in this run
     QSet<QString> m_doneThisCycle; // locations refused or ignored since the last search
     bool m_running = false;
 };

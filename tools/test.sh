@@ -2,40 +2,46 @@
 # Builds Spectrall if needed and runs every test through CTest.
 # Extra arguments go to ctest (e.g. -R tst_channel).
 #
-# On a machine of at least 8 cores the ASan+UBSan suite (tools/sanitize.sh asan)
-# runs after the normal one; on fewer cores, with less than 4 GB free for its
-# build (about 1.2 GB, plus the compiler's cache), or with SPECTRALL_SANITIZE=0,
-# the first line printed says that it is left out and why. The last line printed is
-# the closing summary of the last suite run.
+# On a machine of at least 8 cores the sanitized suites run after the normal
+# one: ASan+UBSan (tools/sanitize.sh asan), then ThreadSanitizer
+# (tools/sanitize.sh tsan). On fewer cores, with too little room on the disk
+# for their builds (about 4 GB each, plus the compiler's cache), or with
+# SPECTRALL_SANITIZE=0, the first lines printed say which is left out and why.
+# The last line printed is the closing summary of the last suite run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 cores="$(nproc)"
-sanitize=1
+kinds=()
+declare -A names=([asan]="ASan+UBSan" [tsan]="ThreadSanitizer")
 if [ "${SPECTRALL_SANITIZE:-1}" = 0 ]; then
-  echo "The ASan+UBSan suite is left out: SPECTRALL_SANITIZE=0 was given."
-  sanitize=0
+  echo "The sanitized suites (ASan+UBSan, ThreadSanitizer) are left out: SPECTRALL_SANITIZE=0 was given."
 elif [ "$cores" -lt 8 ]; then
-  echo "The ASan+UBSan suite is left out: this machine has $cores cores; the sanitized build and suite run on 8 or more (tools/sanitize.sh asan runs it by hand)."
-  sanitize=0
+  echo "The sanitized suites (ASan+UBSan, ThreadSanitizer) are left out: this machine has $cores cores; they run on 8 or more (tools/sanitize.sh runs them by hand)."
 else
   free_mb="$(df -Pm "$root" | awk 'NR == 2 { print $4 }')"
-  need_mb=4096
+  need_mb=0
   # The normal build, when it is still to be made, takes about 1.2 GB first.
-  [ -f "${SPECTRALL_BUILD_DIR:-$root/build}/build.ninja" ] || need_mb=$((need_mb + 1536))
-  if [ ! -f "$root/build-asan/build.ninja" ] && [ "${free_mb:-0}" -lt "$need_mb" ]; then
-    echo "The ASan+UBSan suite is left out: ${free_mb} MB are free on this disk and the builds still to be made need about ${need_mb} MB (tools/sanitize.sh asan runs it by hand)."
-    sanitize=0
-  else
-    echo "The ASan+UBSan suite runs after the normal one ($cores cores; SPECTRALL_SANITIZE=0 leaves it out)."
-  fi
+  [ -f "${SPECTRALL_BUILD_DIR:-$root/build}/build.ninja" ] || need_mb=1536
+  for kind in asan tsan; do
+    if [ ! -f "$root/build-$kind/build.ninja" ]; then
+      need_mb=$((need_mb + 4096))
+      if [ "${free_mb:-0}" -lt "$need_mb" ]; then
+        echo "The ${names[$kind]} suite is left out: ${free_mb} MB are free on this disk and the builds still to be made need about ${need_mb} MB (tools/sanitize.sh $kind runs it by hand)."
+        continue
+      fi
+    fi
+    kinds+=("$kind")
+  done
+  [ ${#kinds[@]} -eq 0 ] ||
+    echo "After the normal suite: $(for k in "${kinds[@]}"; do printf '%s suite, ' "${names[$k]}"; done | sed 's/, $//') ($cores cores; SPECTRALL_SANITIZE=0 leaves them out)."
 fi
 
 bash "$root/tools/build.sh"
 status=0
 (cd "${SPECTRALL_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j "$cores" "$@") || status=$?
-if [ "$sanitize" = 1 ]; then
-  echo "== The ASan+UBSan suite (tools/sanitize.sh asan)"
-  SANITIZE_JOBS="${SANITIZE_JOBS:-$cores}" bash "$root/tools/sanitize.sh" asan "$@" || status=1
-fi
+for kind in ${kinds[@]+"${kinds[@]}"}; do
+  echo "== The ${names[$kind]} suite (tools/sanitize.sh $kind)"
+  SANITIZE_JOBS="${SANITIZE_JOBS:-$cores}" bash "$root/tools/sanitize.sh" "$kind" "$@" || status=1
+done
 exit "$status"

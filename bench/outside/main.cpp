@@ -35,7 +35,7 @@
 //              on its own line)
 //
 // The program and the floor run pinned to two cores (taskset; by default the
-// last two this process may use, --cores LIST picks others, --cores all none):
+// two least busy of those this process may use, --cores LIST picks others, --cores all none):
 // the smallest machine the program is made for. The table gives each figure
 // that has a goal as a ratio to it: the start at most twice the floor of the
 // same run, every unit found within 5 s, monitoring at most 0.2 core on any
@@ -78,6 +78,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -310,14 +311,55 @@ QList<int> allowedCores()
     return cores;
 }
 
-// The last two cores this process may run on (a machine's first cores are
-// where the system puts most of its own work).
+// Busy and total time of each core so far (/proc/stat, in clock ticks).
+QMap<int, QPair<qint64, qint64>> coreTimes()
+{
+    QMap<int, QPair<qint64, qint64>> times;
+    QFile stat(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return times;
+    for (const QByteArray &line : stat.readAll().split('\n')) {
+        if (!line.startsWith("cpu") || line.size() < 4 || line.at(3) < '0' || line.at(3) > '9')
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5)
+            continue;
+        qint64 total = 0;
+        for (int i = 1; i < fields.size(); ++i)
+            total += fields.at(i).toLongLong();
+        // idle and iowait are the core's free time.
+        const qint64 idle = fields.at(4).toLongLong() + (fields.size() > 5 ? fields.at(5).toLongLong() : 0);
+        times.insert(fields.at(0).mid(3).toInt(), {total - idle, total});
+    }
+    return times;
+}
+
+// The two least busy cores this process may run on, over half a second; on
+// a tie the later ones (a machine's first cores are where the system puts
+// most of its own work). Other programs on the machine then do not share
+// the cores the figures are taken on.
 QString defaultCores()
 {
     const QList<int> cores = allowedCores();
     if (cores.size() <= 2)
         return QString();
-    return QStringLiteral("%1,%2").arg(cores.at(cores.size() - 2)).arg(cores.last());
+    const auto before = coreTimes();
+    QThread::msleep(500);
+    const auto after = coreTimes();
+    QList<QPair<double, int>> load; // share of the time busy, core
+    for (const int core : cores) {
+        const auto was = before.value(core);
+        const auto now = after.value(core);
+        const qint64 total = now.second - was.second;
+        const double busy = total > 0 ? double(now.first - was.first) / double(total) : 0.0;
+        // Coarse steps: noise does not decide between two idle cores.
+        load.append({std::round(busy * 20.0) / 20.0, -core});
+    }
+    std::sort(load.begin(), load.end());
+    QList<int> chosen = {-load.at(0).second, -load.at(1).second};
+    std::sort(chosen.begin(), chosen.end());
+    std::fprintf(stderr, "pinned to the least busy cores %d,%d\n", chosen.at(0), chosen.at(1));
+    return QStringLiteral("%1,%2").arg(chosen.at(0)).arg(chosen.at(1));
 }
 
 // The cores of a taskset list ("0-3,7").

@@ -689,6 +689,13 @@ Rectangle {
         box.accepted.connect(function () { box.visible = false })
     }
 
+    // A project opened without some of its units: Save goes to Save As.
+    function onProjectOpenedCut(count) {
+        var text = settingQML.msProjectOpenedCut.arg(count).arg(appController.maxNUMBEROFDEVICE())
+        var box = showMessage(settingQML.ttError, text)
+        box.accepted.connect(function () { box.visible = false })
+    }
+
     function onTagsNotAdded(tagNames) {
         var box = showMessage(settingQML.ttError, settingQML.msTagsNotAdded.arg(tagNames))
         box.accepted.connect(function () { box.visible = false })
@@ -835,6 +842,7 @@ Rectangle {
         function onLanguageChanged() { recContent.changeTranslator() }
         function onAddFailedBecauseOfMaxDeviceReached() { recContent.onDeviceLimitReached() }
         function onDevicesLeftOut(count) { recContent.onDevicesLeftOut(count) }
+        function onProjectOpenedCut(count) { recContent.onProjectOpenedCut(count) }
         function onTagsNotAdded(tagNames) { recContent.onTagsNotAdded(tagNames) }
         function onAutoMatchDeviceSignal(idSrc, idDes, desType) { recContent.onAutoMatchProposed(idSrc, idDes, desType) }
         function onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged() { recContent.onDeviceDiscovered() }

@@ -129,6 +129,7 @@ Item {
     property string ttCloseTVChannelSetting: qsTr("Close TV Channel setting")
     property string ttCloseUserScan: qsTr("Close RF scan")
     property string msDeviceOffline: qsTr("This device is offline")
+    property string msFoundDevicesLimit: qsTr("More units answer on the network than the program takes: the first %1 found are listed in Unsynced Devices, further ones are left out.")
     property string msFoundDeviceLeftOut: qsTr("%1 %2 is not listed in Unsynced Devices:\nit reports %3 channels, its band has %4.")
     property string ttChangeLabelChanger: qsTr("Change Label Name")
     property string ttChangeChannelName: qsTr("Change Channel Name")
@@ -146,6 +147,7 @@ Item {
     property string strOverLimitAddedDevice: qsTr("It passed over the max number of devices.")
     // %1: units left out, %2: the most a project holds.
     property string msDevicesLeftOut: qsTr("%1 units were left out: a project holds at most %2 units.")
+    property string msProjectOpenedCut: qsTr("%1 units were left out: a project holds at most %2 units.\nThe file still holds them all: Save asks for a new file name, so that the file is not replaced by the units opened.")
     property string msProjectTooManyUnits: qsTr("The project holds %1 units, more than the program takes: a project holds at most %2 units. It was not opened.")
     // %1: the tag names.
     property string msTagsNotAdded: qsTr("The tag list is full (at most 100 tags). These tags were not added: %1")

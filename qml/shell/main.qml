@@ -400,6 +400,13 @@ Window {
                 box.objectName = "leftOutBox"
                 box.dialogWidth = 520 * widthScale
             }
+            // More units answered than discovery takes: told once.
+            function onFoundDevicesLimitReached(limit) {
+                var box = boxes.open(messageDialogBS, mfBaseScreen, settingQML.ttWarning,
+                                     settingQML.msFoundDevicesLimit.arg(limit), null, null)
+                box.objectName = "foundLimitBox"
+                box.dialogWidth = 520 * widthScale
+            }
             function onErrorFromFileManager(idScreenCapt, codeError) {
                 var text = ""
                 if (idScreenCapt === settingQML.idProject || idScreenCapt === settingQML.idModelProfilesMenu

@@ -65,6 +65,8 @@ void TestAppControllerSignals::declaredOrder_data()
         {184, "projectFileSaved(QString)"},
         {185, "projectHoldsTooManyUnits(int)"},
         {186, "startupWaitChanged()"},
+        {187, "foundDevicesLimitReached(int)"},
+        {188, "projectOpenedCut(int)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -85,7 +87,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 187);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 189);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

@@ -17,6 +17,11 @@
 #include "fixture_updatepackage.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
+#include "tests/support/expectedwarning.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A local HTTPS server on 127.0.0.1: each request answers with the files
@@ -143,6 +148,7 @@ private slots:
     void cancelWhileUnpacking();
     void leftoversRemoved();
     void updaterThatDoesNotStart();
+    void closingWhileUnpackingIsBounded();
     // Last: once the application has been told to exit, no later event loop runs.
     void updaterStartsAndLeaves();
 
@@ -1045,6 +1051,49 @@ void TestUpdateCheck::updaterStartsAndLeaves()
              QFileInfo(folder).canonicalFilePath());
     QVERIFY(QFileInfo::exists(folder));
     QDir(folder).removeRecursively();
+}
+
+// Closing the program while the package is being unpacked waits a bounded
+// time, also when the unpacking is stuck in the file system (here: in the
+// open of a package file that a FIFO replaced after its check).
+void TestUpdateCheck::closingWhileUnpackingIsBounded()
+{
+    AppController::setUpdatePublicKey(m_key.publicKey());
+    const QList<ZipEntry> entries{{"SpectrallUpdate", "#!/bin/sh\n", 0100755}};
+    QString stuck;
+    QMetaObject::Connection swap = connect(m_controller, &AppController::finishDownload, this,
+                                           [&stuck](const QString &file, int result) {
+                                               if (!stuck.isEmpty() || result != 1 || file.isEmpty())
+                                                   return;
+                                               stuck = file;
+                                               QFile::remove(file);
+                                               ::mkfifo(QFile::encodeName(file).constData(), 0600);
+                                           });
+    const Download download = downloadPackage(
+        {{"b1.zip", entries, PackageFile::Good}, {"b2.zip", {{"data/x", "x", 0}}, PackageFile::Good}});
+    disconnect(swap);
+    QCOMPARE(download.results, (QList<int>{1, 1}));
+    QVERIFY(QFileInfo(stuck).exists() && !QFileInfo(stuck).isFile());
+    QCOMPARE(download.unpacked, QString("<none>"));
+    QCOMPARE(updateFolders().size(), 1); // the unpacking has begun
+
+    QElapsedTimer closing;
+    closing.start();
+    expectFailureTrace(QStringLiteral("the update extraction did not end within"));
+    m_fixture->reset();
+    m_controller = nullptr;
+    const qint64 closedMs = closing.elapsed();
+
+    // The stuck open ends (a writer comes and goes), and the program starts again.
+    const int writer = ::open(QFile::encodeName(stuck).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    QVERIFY2(closedMs < 10000, qPrintable(QString::number(closedMs)));
+    QTest::qWait(500);
+    for (const QString &folder : updateFolders())
+        QDir(m_temp + "/" + folder).removeRecursively();
+    QFile::remove(stuck);
+    m_controller = m_fixture->start();
 }
 
 QTEST_MAIN(TestUpdateCheck)

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,11 +60,17 @@ private slots:
     void damagedFileMidwayKeepsTheProject();
     void onlyAPlainFileOpens_data();
     void onlyAPlainFileOpens();
+    void unitsPastTheLimitWhateverTheBytes_data();
+    void unitsPastTheLimitWhateverTheBytes();
 
 private:
     // A project of `units` four-channel receivers (one saved unit, copied
     // under new ids and addresses), written to name; its path.
     QString writeProject(const QString &name, int units, const QString &projectName);
+    // The same, written compact, or with `padding` blanks at the end of its
+    // device list (after the last unit).
+    QString writeProject(const QString &name, int units, const QString &projectName, bool indented,
+                         qint64 padding);
     static QJsonObject objectOf(const QString &path);
 
     std::unique_ptr<DataManagerFixture> m_fixture;
@@ -97,6 +104,12 @@ QJsonObject TestProjectOpening::objectOf(const QString &path)
 }
 
 QString TestProjectOpening::writeProject(const QString &name, int units, const QString &projectName)
+{
+    return writeProject(name, units, projectName, true, 0);
+}
+
+QString TestProjectOpening::writeProject(const QString &name, int units, const QString &projectName,
+                                         bool indented, qint64 padding)
 {
     DataManager source;
     source.getDeviceLibraryDB();
@@ -136,11 +149,16 @@ QString TestProjectOpening::writeProject(const QString &name, int units, const Q
         copy.insert("ip_address", QStringLiteral("127.0.%1.%2").arg(1 + i / 250).arg(1 + i % 250));
         devices.append(copy);
     }
-    section.insert("device_list", devices);
+    const QJsonDocument::JsonFormat format = indented ? QJsonDocument::Indented : QJsonDocument::Compact;
+    section.insert("device_list", QStringLiteral("@units@"));
     project.insert("device_list_info", section);
+    QByteArray list = QJsonDocument(devices).toJson(format);
+    list.insert(list.lastIndexOf(']'), QByteArray(int(padding), ' '));
+    QByteArray text = QJsonDocument(project).toJson(format);
+    text.replace("\"@units@\"", list);
     const QString path = m_fixture->filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(project).toJson()) <= 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         return {};
     return path;
 }
@@ -612,6 +630,59 @@ void TestProjectOpening::damagedFileMidwayKeepsTheProject()
     QCOMPARE(m_manager->deviceList()->count(), 3);
     QCOMPARE(ProjectWriter::projectDigest(m_manager->convertProjectToJson()), before);
     QVERIFY(!m_manager->isProjectChanged());
+}
+
+void TestProjectOpening::unitsPastTheLimitWhateverTheBytes_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::addColumn<bool>("indented");
+    QTest::addColumn<qint64>("padding");
+    QTest::newRow("1,500 units indented") << 1500 << true << qint64(0);
+    QTest::newRow("1,500 units compact") << 1500 << false << qint64(0);
+    QTest::newRow("3,000 units, the file larger than a project may be")
+        << 3000 << false << FileManager::MaxProjectFileSize;
+}
+
+// A project of more units than a project holds opens with its first ones,
+// told once with the number left out, whatever bytes the file takes; it
+// keeps no file name (a plain Save must not write the cut project over the
+// whole file), and the file stays as it was.
+void TestProjectOpening::unitsPastTheLimitWhateverTheBytes()
+{
+    QFETCH(int, units);
+    QFETCH(bool, indented);
+    QFETCH(qint64, padding);
+    const QString path = writeProject("many.splproj", units, "Many", indented, padding);
+    QVERIFY(!path.isEmpty());
+    const qint64 size = QFileInfo(path).size();
+    QCOMPARE(size > FileManager::MaxProjectFileSize, padding > 0);
+
+    QSignalSpy cut(m_manager.get(), &DataManager::projectOpenedCut);
+    QSignalSpy leftOut(m_manager.get(), &DataManager::devicesLeftOut);
+    QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    for (const bool background : {true, false}) {
+        const char *const way = background ? "background open" : "whole open";
+        m_manager->newProject();
+        cut.clear();
+        if (padding > 0)
+            expectFailureTrace(QStringLiteral("file too large"));
+        if (background) {
+            opened.clear();
+            m_manager->openProjectInBackground(path);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 120000);
+            QVERIFY2(opened.first().value(0).toBool(), way);
+        } else {
+            QVERIFY2(m_manager->importProject(path), way);
+        }
+        QCOMPARE(m_manager->deviceList()->getDevices().size(), DeviceList::MaxDevices);
+        QVERIFY2(cut.size() == 1, way);
+        QCOMPARE(cut.first().value(0).toInt(), units - DeviceList::MaxDevices);
+        QVERIFY2(leftOut.isEmpty() && tooMany.isEmpty() && errors.isEmpty(), way);
+        QVERIFY2(g_CurrentProjectFile.isEmpty(), way);
+    }
+    QCOMPARE(QFileInfo(path).size(), size);
 }
 
 QTEST_GUILESS_MAIN(TestProjectOpening)

@@ -6,6 +6,7 @@
 
 #include "app/applicationstartup.h"
 #include "common/trace.h"
+#include "journeycrowd.h"
 #include "journeyemulator.h"
 #include "journeyprogram.h"
 
@@ -184,9 +185,10 @@ class Setup : public QObject
 {
     Q_OBJECT
 public:
-    Setup(JourneyProgram *program, JourneyEmulator *emulator)
+    Setup(JourneyProgram *program, JourneyEmulator *emulator, JourneyCrowd *crowd)
         : m_program(program)
         , m_emulator(emulator)
+        , m_crowd(crowd)
     {}
 
 public slots:
@@ -209,6 +211,7 @@ public slots:
         sigaction(SIGSEGV, &crash, &crashBefore);
         engine->rootContext()->setContextProperty(QStringLiteral("program"), m_program);
         engine->rootContext()->setContextProperty(QStringLiteral("emulator"), m_emulator);
+        engine->rootContext()->setContextProperty(QStringLiteral("crowd"), m_crowd);
         engine->rootContext()->setContextProperty(QStringLiteral("wander"), wanderSettings());
     }
 
@@ -217,6 +220,7 @@ public slots:
 private:
     JourneyProgram *m_program;
     JourneyEmulator *m_emulator;
+    JourneyCrowd *m_crowd;
 };
 
 static int runJourneys(int argc, char **argv)
@@ -238,10 +242,12 @@ static int runJourneys(int argc, char **argv)
     {
         JourneyEmulator emulator;
         JourneyProgram program(&app, &emulator);
-        Setup setup(&program, &emulator);
+        JourneyCrowd crowd(&program);
+        Setup setup(&program, &emulator, &crowd);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &setup, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &setup, "openUrl");
         result = quick_test_main_with_setup(argc, argv, "spectrall_journeys", nullptr, &setup);
+        crowd.stop();
         program.stop();
         emulator.stopAll();
         // Those after the last test function's check (cleanupTestCase, shutdown).

@@ -144,7 +144,8 @@ JourneyCase {
     }
 
     // 1,500 units: the first 1,000 are opened and one message says how many
-    // were left out.
+    // were left out, and that Save will not replace the file: File > Save
+    // asks for a new name, and the file opened still holds all 1,500.
     function test_e_units_past_the_limit_give_one_message() {
         var project = copyOf(baseProject)
         var template = project.device_list_info.device_list[0]
@@ -160,7 +161,8 @@ JourneyCase {
         project = null
         restartProgram()
         openProject("units")
-        var text = "500 units were left out: a project holds at most 1000 units."
+        var text = "500 units were left out: a project holds at most 1000 units.\nThe file still holds them all: "
+                   + "Save asks for a new file name, so that the file is not replaced by the units opened."
         waitForText(text, null, 120000)
         compare(findAllText(text).length, 1)
         answerMessage("OK")
@@ -168,12 +170,30 @@ JourneyCase {
         wait(500)
         compare(findAllText("It passed over the max number of devices.").length, 0)
         compare(findAllText(text).length, 0, "one message only")
+        compare(appController.numberDeviceOnDeviceList(), 1000)
+        // One unit changed: its first channel renamed.
+        waitFor(function () { return find("itemColumnChannelName", find("tabDevice"), true) !== null },
+                           "a channel name is shown")
+        typeInto(find("itemColumnChannelName", find("tabDevice"), true), "VOX", true)
+        pressKey(Qt.Key_Return)
+        if (cameTrue(function () { return findText("Do you want to update this?") !== null }, 2000))
+            answerMessage("OK", "Do you want to update this?")
+        waitFor(function () {
+            return String(find("itemColumnChannelName", find("tabDevice"), true).text) === "VOX"
+        }, "the channel renamed")
         // A thousand units take their time to show.
         var usual = waitTimeout
         waitTimeout = 180000
-        var saved = saveAs("units-saved")
+        fileMenu("Save")
+        typeIntoFileDialog(savedPath("units-saved"))
+        waitFor(function () { return program.fileExists(savedPath("units-saved")) }, "saved under the new name")
         waitTimeout = usual
+        var saved = JSON.parse(program.readFile(savedPath("units-saved")))
         compare(saved.device_list_info.device_list.length, 1000)
+        compare(saved.device_list_info.device_list[0].channel_list[0].ch_name, "VOX")
+        saved = null
+        var opened = JSON.parse(program.readFile(savedPath("units")))
+        compare(opened.device_list_info.device_list.length, 1500, "the file opened keeps its 1,500 units")
     }
 
     // Closing the project asks only when something changed since it was

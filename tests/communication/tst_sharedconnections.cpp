@@ -1,0 +1,198 @@
+// The command connections of units only found (not linked) share one thread
+// and a bounded number of open connections: many such units cost neither a
+// thread nor a socket each, and every command still gets its answer, in the
+// order it was sent. A linked unit's connection gets a thread of its own and
+// keeps its queue on the way.
+
+#include "common/runtimeenvironment.h"
+#include "communicationmanager.h"
+#include "tcpchannel.h"
+#include "tests/support/testnetwork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Units that answer every command line with the line itself.
+class EchoUnits : public QObject
+{
+public:
+    bool listen(int count)
+    {
+        for (int n = 1; n <= count; ++n) {
+            auto server = std::make_unique<QTcpServer>();
+            if (!server->listen(QHostAddress(TestNetwork::unitAddress(n)), TcpChannel::DefaultPort))
+                return false;
+            connect(server.get(), &QTcpServer::newConnection, this, [this, s = server.get()] { accept(s); });
+            m_servers.push_back(std::move(server));
+        }
+        return true;
+    }
+
+private:
+    void accept(QTcpServer *server)
+    {
+        while (QTcpSocket *socket = server->nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                while (socket->canReadLine() || socket->bytesAvailable() > 0) {
+                    QByteArray data = socket->readAll();
+                    data.replace('\r', "\r\n");
+                    socket->write(data);
+                }
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    std::vector<std::unique_ptr<QTcpServer>> m_servers;
+};
+
+// The sockets this process holds open that are connected, or connecting, to
+// a unit's command port: the client side of the command connections (from
+// /proc/net/tcp, matched by inode with this process's descriptors).
+int openConnectionsToUnits()
+{
+    QSet<QByteArray> ours;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        // "socket:[inode]", made absolute by symLinkTarget.
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        const int open = target.indexOf(QLatin1String("socket:["));
+        if (open >= 0 && target.endsWith(QLatin1Char(']')))
+            ours.insert(target.mid(open + 8, target.size() - open - 9).toLatin1());
+    }
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray port = QByteArray::number(TcpChannel::DefaultPort, 16).toUpper().rightJustified(4, '0');
+    int count = 0;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // sl local remote state ... inode (the tenth field)
+        if (fields.size() > 9 && fields.at(2).endsWith(":" + port) && ours.contains(fields.at(9)))
+            ++count;
+    }
+    return count;
+}
+
+int threadsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+} // namespace
+
+class TestSharedConnections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void foundUnitsShareAThreadAndABoundedNumberOfConnections();
+    void aLinkedUnitGetsItsOwnThreadAndKeepsItsQueue_data();
+    void aLinkedUnitGetsItsOwnThreadAndKeepsItsQueue();
+};
+
+void TestSharedConnections::initTestCase()
+{
+    RuntimeEnvironment::setLoopbackOnly(true);
+    TcpChannel::setIdleTimeoutMs(3000);
+}
+
+void TestSharedConnections::foundUnitsShareAThreadAndABoundedNumberOfConnections()
+{
+    // More units than the shared connections allow at once.
+    const int units = CommunicationManager::SharedConnectionLimit * 2 + 20;
+    EchoUnits echo;
+    QVERIFY(echo.listen(units));
+    const int threadsBefore = threadsOfThisProcess();
+
+    CommunicationManager manager;
+    int mostOpen = 0;
+    QTimer sample;
+    connect(&sample, &QTimer::timeout, this,
+            [&mostOpen] { mostOpen = qMax(mostOpen, openConnectionsToUnits()); });
+    sample.start(10);
+    QHash<QString, QStringList> answers;
+    connect(&manager, &CommunicationManager::lineReceived, this,
+            [&answers](const QString &ip, const QString &word, const QByteArray &, bool) {
+                answers[ip] << word;
+            });
+    QSignalSpy timeouts(&manager, &CommunicationManager::responseTimeout);
+    for (int n = 1; n <= units; ++n) {
+        const QString ip = TestNetwork::unitAddress(n);
+        QVERIFY(manager.sendCommand(ip, QStringLiteral("gilog"), {}));
+        QVERIFY(manager.sendCommand(ip, QStringLiteral("gnetw"), {}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), units, 60000);
+    for (int n = 1; n <= units; ++n) {
+        const QString ip = TestNetwork::unitAddress(n);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.value(ip), (QStringList{"gilog", "gnetw"}), 30000);
+        QVERIFY(!manager.hasOwnThread(ip));
+    }
+    QVERIFY(timeouts.isEmpty());
+    QVERIFY2(mostOpen > 0 && mostOpen <= CommunicationManager::SharedConnectionLimit,
+             qPrintable(QString::number(mostOpen)));
+    QVERIFY2(threadsOfThisProcess() <= threadsBefore + 2,
+             qPrintable(QString::number(threadsOfThisProcess())));
+
+    QElapsedTimer shutdown;
+    shutdown.start();
+    manager.shutdown();
+    QVERIFY(shutdown.elapsed() < CommunicationManager::ShutdownLimitMs);
+}
+
+void TestSharedConnections::aLinkedUnitGetsItsOwnThreadAndKeepsItsQueue_data()
+{
+    QTest::addColumn<bool>("linkedFirst");
+    QTest::newRow("linked before its first command") << true;
+    QTest::newRow("linked while its commands are under way") << false;
+}
+
+void TestSharedConnections::aLinkedUnitGetsItsOwnThreadAndKeepsItsQueue()
+{
+    QFETCH(bool, linkedFirst);
+    EchoUnits echo;
+    QVERIFY(echo.listen(3));
+    CommunicationManager manager;
+    QStringList answers;
+    const QString ip = TestNetwork::unitAddress(2);
+    connect(&manager, &CommunicationManager::lineReceived, this,
+            [&answers, ip](const QString &from, const QString &word, const QByteArray &, bool) {
+                if (from == ip)
+                    answers << word;
+            });
+    QSignalSpy timeouts(&manager, &CommunicationManager::responseTimeout);
+    const QStringList words = {"gilog", "gnetw", "gprcm", "gilog", "gnetw"};
+    if (linkedFirst)
+        manager.giveOwnThread(ip);
+    for (int i = 0; i < words.size(); ++i) {
+        QVERIFY(manager.sendCommand(ip, words.at(i), {}));
+        if (!linkedFirst && i == 1)
+            manager.giveOwnThread(ip);
+    }
+    QVERIFY(manager.hasOwnThread(ip));
+    QTRY_COMPARE_WITH_TIMEOUT(answers, words, 20000);
+    QVERIFY(timeouts.isEmpty());
+    // The unit unlinked (removed) and found again shares the thread again.
+    manager.removeDevice(ip);
+    QVERIFY(manager.sendCommand(ip, QStringLiteral("gilog"), {}));
+    QVERIFY(!manager.hasOwnThread(ip));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), words.size() + 1, 20000);
+    manager.shutdown();
+}
+
+QTEST_GUILESS_MAIN(TestSharedConnections)
+#include "tst_sharedconnections.moc"
