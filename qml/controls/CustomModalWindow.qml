@@ -6,6 +6,8 @@ import QtQuick.Window 2.15
 // holds the main window each time it is shown or hidden, keeps the main
 // window's count of open modal windows, and rescues itself to the desktop
 // origin when a screen change makes it flip between pixel ratios in a loop.
+// Each time it is shown it comes above the other windows and takes the
+// keyboard.
 Window {
     id: customModalWindowRoot
 
@@ -54,6 +56,8 @@ Window {
             mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
             holdsModalPlace = true
             appController.openNewWindows(windowsName)
+            raise()
+            requestActivate()
         } else {
             if (mfBaseScreen.isShowModalWindow > 0)
                 mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
