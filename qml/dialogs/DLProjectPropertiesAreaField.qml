@@ -44,7 +44,10 @@ Rectangle {
             enabled: !isLockScreen
             text: recProjectProperties.showField(recAreaField.field)
             Component.onCompleted: preText = text
-            onTextChanged: recProjectProperties.checkMultiLine(areaInput)
+            onTextChanged: {
+                recProjectProperties.checkMultiLine(areaInput)
+                recProjectProperties.noteEdit(areaInput)
+            }
             onActiveFocusChanged: {
                 if (activeFocus)
                     focusText = text

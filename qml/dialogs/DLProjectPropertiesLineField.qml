@@ -40,6 +40,7 @@ Rectangle {
             else
                 recProjectProperties.commitShowField(lineInput, recLineField.field)
         }
+        onTextChanged: recProjectProperties.noteEdit(lineInput)
         onEditingFinished: recProjectProperties.commitShowField(lineInput, recLineField.field)
     }
 }
