@@ -20,6 +20,7 @@ Rectangle {
     clip: true
 
     CustomGiveFocusOnCompleteTextInput {
+        activeFocusOnTab: true
         id: lineInput
         objectName: recLineField.inputName
         property string focusText: ""
