@@ -42,6 +42,14 @@ Rectangle {
             background: null
             readOnly: isLimitMode
             enabled: !isLockScreen
+            // Tab and Shift+Tab move to the next and previous field rather
+            // than into the text.
+            activeFocusOnTab: true
+            Keys.onTabPressed: {
+                var forward = !(event.modifiers & Qt.ShiftModifier)
+                nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            }
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             text: recProjectProperties.showField(recAreaField.field)
             Component.onCompleted: preText = text
             onTextChanged: {

@@ -88,7 +88,8 @@ JourneyCase {
         clickName("showProjectInfoTabButton", dialog)
         waitForStill(dialog, "Project Properties")
         var win = program.windowOf(dialog)
-        checkTabOrder(win, ["txtInProjectName", "txtInCustomerName", "txtInPOCName"])
+        checkTabOrder(win, ["txtInProjectName", "txtInCustomerName", "txtInPOCName", "txtInPOCAddress",
+                            "txtInPOCPhone1"])
         // Something typed: Escape asks as Close does; the question has the
         // keys and Return gives its default answer (close without applying).
         typeInto(find("txtInPOCName", win), "Ada", true)
