@@ -1,11 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
 
 // Top-level window of every modal dialog. It registers itself with the
 // controller's window list while shown, centres itself on the screen that
 // holds the main window each time it is shown or hidden, keeps the main
 // window's count of open modal windows, and rescues itself to the desktop
 // origin when a screen change makes it flip between pixel ratios in a loop.
+// Each time it is shown it comes above the other windows and takes the
+// keyboard. With escapeCloses on, Escape closes it as the close icon does
+// (close(): its onClosing asks what it asks); otherwise Escape only reports
+// escapePressed(). Escape is left to a popup of the window that has the keys.
 Window {
     id: customModalWindowRoot
 
@@ -18,7 +23,22 @@ Window {
     // shown and has not given the place back).
     property bool holdsModalPlace: false
 
+    // Escape closes the window (through onClosing).
+    property bool escapeCloses: false
+
     signal screenPixelRatioChanged()
+    signal escapePressed()
+
+    // Whether the keys are in a popup of this window (it answers Escape
+    // itself).
+    function keysInPopup() {
+        var overlay = Overlay.overlay
+        for (var item = activeFocusItem; item; item = item.parent) {
+            if (item.parent === overlay)
+                return true
+        }
+        return false
+    }
 
     function giveModalPlaceBack() {
         if (!holdsModalPlace)
@@ -54,6 +74,8 @@ Window {
             mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
             holdsModalPlace = true
             appController.openNewWindows(windowsName)
+            raise()
+            requestActivate()
         } else {
             if (mfBaseScreen.isShowModalWindow > 0)
                 mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
@@ -69,6 +91,17 @@ Window {
     // visibleChanged: it gives its place back here, or the main window would
     // stay locked.
     Component.onDestruction: giveModalPlaceBack()
+
+    Shortcut {
+        sequence: "Esc"
+        context: Qt.WindowShortcut
+        enabled: customModalWindowRoot.visible && !customModalWindowRoot.keysInPopup()
+        onActivated: {
+            customModalWindowRoot.escapePressed()
+            if (customModalWindowRoot.escapeCloses)
+                customModalWindowRoot.close()
+        }
+    }
 
     ScreenRatioWatch {
         id: itemToCheckScreen

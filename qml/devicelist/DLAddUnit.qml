@@ -616,6 +616,7 @@ Rectangle {
             radius: 3
 
             CustomGiveFocusOnCompleteTextInput {
+                activeFocusOnTab: true
                 id: txtInputFromFrequency
                 objectName: "txtInputFromFrequency"
                 anchors.fill: parent
@@ -654,6 +655,7 @@ Rectangle {
             radius: 3
 
             CustomGiveFocusOnCompleteTextInput {
+                activeFocusOnTab: true
                 id: txtInputToFrequency
                 objectName: "txtInputToFrequency"
                 anchors.fill: parent

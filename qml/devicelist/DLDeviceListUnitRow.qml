@@ -216,11 +216,13 @@ Rectangle {
             x: 120
             y: 0
             width: Math.max(userActualSetting.width, choicesWidth + sideMargin)
-            height: userActualSetting.height
+            height: userActualSetting.height + linkCancel.height
             padding: 0
             modal: true
             focus: true
-            closePolicy: Popup.NoAutoClose
+            // Left without a choice (Escape, a press outside, Cancel), it
+            // links nothing.
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
             background: Rectangle {
                 color: "#ffffff"
                 radius: 5 * widthScale
@@ -238,7 +240,11 @@ Rectangle {
                 mfBaseScreen.linkQuestion = contentItem
                 mfBaseScreen.keepUnsyncedBesideLinkQuestion()
             }
-            onClosed: idSelecting = -1
+            onClosed: {
+                idSelecting = -1
+                isAutoMatching = false
+                mfBaseScreen.isDropMatchUnit = false
+            }
 
             function choose(choice) {
                 chooseLinkSetting(choice, menuUserActualSetting, modelData.id, receiveId, dragId)
@@ -284,7 +290,7 @@ Rectangle {
                     id: recRadio
                     y: separatorAS.y + 1
                     width: parent.width
-                    height: parent.height - y - 11 * heightScale
+                    height: parent.height - linkCancel.height - y - 11 * heightScale
 
                     ButtonGroup { id: linkChoices }
 
@@ -314,6 +320,19 @@ Rectangle {
                         visible: !menuUserActualSetting.charger
                         onClicked: menuUserActualSetting.choose(2)
                     }
+                }
+
+                KitMenuEntry {
+                    id: linkCancel
+                    objectName: "linkCancel"
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 5 * heightScale
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10 * widthScale
+                    height: baseSmallRowHeight
+                    text: qsTr("Cancel")
+                    enabled: mfBaseScreen.isShowModalWindow <= 0
+                    onClicked: menuUserActualSetting.close()
                 }
             }
 

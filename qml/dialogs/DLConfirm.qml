@@ -15,6 +15,8 @@ DLMessageBoxFrame {
 
     messageRow: rowMessage
     outsideClickNote: "DLConfirm: click outside the buttons"
+    // Escape answers as Cancel does (as OK where there is no Cancel).
+    onEscapePressed: btnCancelVisible ? rejected() : accepted()
 
     onVisibleChanged: {
         if (visible) {

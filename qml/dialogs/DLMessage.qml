@@ -9,6 +9,8 @@ DLMessageBoxFrame {
     dialogWidth: widthScale * 380
     messageRow: rowMessage
     outsideClickNote: "DLMessage: click outside the button"
+    // Escape answers as OK does.
+    onEscapePressed: accepted()
 
     Item {
         id: rowMessage

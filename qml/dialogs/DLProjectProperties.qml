@@ -509,8 +509,23 @@ Rectangle {
         clearPasswordField()
     }
 
+    // A field of the dialog holds text typed since it took the keys, not
+    // yet handed to the dialog (noteEdit follows it).
+    property bool fieldEditOpen: false
+
+    function noteEdit(input) {
+        if (input.activeFocus)
+            fieldEditOpen = input.text !== input.focusText
+    }
+
+    // Ends the edit in progress: the field with the keys hands its text on
+    // as it does when it is left.
+    function finishEdit() {
+        closeBtn.forceActiveFocus()
+    }
+
     function apply() {
-        applyBtn.forceActiveFocus()
+        finishEdit()
         if (isLockScreen)
             return
         if (!passwordAcceptable()) {
@@ -546,6 +561,7 @@ Rectangle {
     }
 
     function closeClicked() {
+        finishEdit()
         if (!isChanged)
             hideDialog()
         else if (!isLockScreen)
@@ -553,6 +569,7 @@ Rectangle {
     }
 
     function onClosing() {
+        finishEdit()
         if (isChanged) {
             if (!isLockScreen)
                 askBeforeClosing()
@@ -745,6 +762,7 @@ Rectangle {
     // the input took the focus (a long or foreign stored value stays as it
     // is unless the field is edited).
     function commitShowField(input, field) {
+        fieldEditOpen = false
         if (!projectPropertiesRunning || input.readOnly)
             return
         if (input.text === input.focusText)
@@ -961,7 +979,7 @@ Rectangle {
             anchors.right: closeBtn.left
             anchors.rightMargin: distanceText
             anchors.top: closeBtn.top
-            enabled: isChanged
+            enabled: isChanged || fieldEditOpen
             text: subApplyButton
             textObjectName: "txtApply"
             onClicked: recProjectProperties.apply()

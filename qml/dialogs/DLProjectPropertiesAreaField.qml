@@ -42,9 +42,20 @@ Rectangle {
             background: null
             readOnly: isLimitMode
             enabled: !isLockScreen
+            // Tab and Shift+Tab move to the next and previous field rather
+            // than into the text.
+            activeFocusOnTab: true
+            Keys.onTabPressed: {
+                var forward = !(event.modifiers & Qt.ShiftModifier)
+                nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            }
+            Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             text: recProjectProperties.showField(recAreaField.field)
             Component.onCompleted: preText = text
-            onTextChanged: recProjectProperties.checkMultiLine(areaInput)
+            onTextChanged: {
+                recProjectProperties.checkMultiLine(areaInput)
+                recProjectProperties.noteEdit(areaInput)
+            }
             onActiveFocusChanged: {
                 if (activeFocus)
                     focusText = text

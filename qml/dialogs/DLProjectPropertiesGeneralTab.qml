@@ -104,6 +104,7 @@ Item {
                         visible: checkBoxPassword.checked
                         enabled: checkBoxPassword.checked
                         CustomGiveFocusOnCompleteTextInput {
+                            activeFocusOnTab: true
                             id: txtPasswordSetting
                             objectName: "txtPasswordSetting"
                             anchors.fill: parent

@@ -20,6 +20,7 @@ Rectangle {
     clip: true
 
     CustomGiveFocusOnCompleteTextInput {
+        activeFocusOnTab: true
         id: lineInput
         objectName: recLineField.inputName
         property string focusText: ""
@@ -40,6 +41,7 @@ Rectangle {
             else
                 recProjectProperties.commitShowField(lineInput, recLineField.field)
         }
+        onTextChanged: recProjectProperties.noteEdit(lineInput)
         onEditingFinished: recProjectProperties.commitShowField(lineInput, recLineField.field)
     }
 }

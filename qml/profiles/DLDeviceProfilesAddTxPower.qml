@@ -21,10 +21,16 @@ Rectangle {
     function shownChanged() {
         ftInputTXPower.text = ""
         imgIntermodSourceMenu.source = settingQML.pictureUncheckBox
-        if (menuAddTXPower.visible)
+        if (menuAddTXPower.visible) {
             isShowModalWindow = isShowModalWindow + 1
-        else
+            // The value field takes the keys as the popup opens.
+            ftInputTXPower.forceActiveFocus()
+        } else {
             isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
+            // The keys go back to the editor.
+            if (ftInputTXPower.activeFocus)
+                recMainDeviceProfiles.forceActiveFocus()
+        }
     }
 
     function intermodBoxClicked() {
@@ -144,6 +150,12 @@ Rectangle {
                 font.pixelSize: normalFontSize
                 verticalAlignment: TextInput.AlignVCenter
                 validator: RegularExpressionValidator { regularExpression: /^([1-9][0-9]{0,2}|1000)$/ }
+                // Return adds as OK does; Escape closes the popup, not its
+                // window.
+                Keys.onShortcutOverride: event.accepted = event.key === Qt.Key_Escape
+                Keys.onEscapePressed: closePopup()
+                Keys.onReturnPressed: accept()
+                Keys.onEnterPressed: accept()
             }
         }
 

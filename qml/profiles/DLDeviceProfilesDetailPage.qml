@@ -151,6 +151,7 @@ Item {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
                 color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
                 CustomGiveFocusOnCompleteTextInput {
+                    activeFocusOnTab: true
                     id: txtInRxDetail
                     objectName: "txtInRxDetail"
                     property string tmpRx: ""
@@ -177,6 +178,7 @@ Item {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
                 color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
                 CustomGiveFocusOnCompleteTextInput {
+                    activeFocusOnTab: true
                     id: txtInStepSizeDetail
                     objectName: "txtInStepSizeDetail"
                     property string tmpStepSize: text.trim()

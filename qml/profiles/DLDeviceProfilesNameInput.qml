@@ -10,6 +10,7 @@ CustomGiveFocusOnCompleteTextInput {
     property bool edited: false
     property string lastText: ""
 
+    activeFocusOnTab: true
     anchors.fill: parent
     anchors.leftMargin: 5 * widthScale
     color: baseTextColor

@@ -22,6 +22,7 @@ CustomModalWindow {
     windowsNaviName: "NaviDeviceProfiles"
     title: isMacOS ? windowsName : ""
     flags: dialogHostFlags
+    escapeCloses: true
     // The editor decides the window's size (its limits until it exists).
     width: editor ? editor.windowWidth : 670 * widthScale
     height: editor ? editor.windowHeight : 850 * heightScale

@@ -84,6 +84,7 @@ Item {
         windowsName: settingQML.windowName_AddDevice
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
+        escapeCloses: true
         width: 700 * widthScale
         // The content folds the window to its title bar; until it is built,
         // the height it opens with.

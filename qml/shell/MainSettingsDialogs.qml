@@ -203,6 +203,7 @@ Item {
         windowsName: settingQML.windowName_ProjectProperties
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
+        escapeCloses: true
         // The content fits the window to the screen; until it is built, the
         // size it is laid out for.
         width: projectPropertiesContent.item ? projectPropertiesContent.item.windowWidth : 710 * widthScale

@@ -257,9 +257,13 @@ TestCase {
             keyClick(text.charAt(i))
     }
 
-    // A key press with modifiers in the active window.
+    // A key press with modifiers in the active window. The press and the
+    // release each go to the window active at their time: a key that closes
+    // and destroys a box sends its release to the window under it, as the
+    // window system does (one click would send it to the destroyed box).
     function pressKey(key, modifiers) {
-        keyClick(key, modifiers || Qt.NoModifier)
+        keyPress(key, modifiers || Qt.NoModifier)
+        keyRelease(key, modifiers || Qt.NoModifier)
     }
 
     // Opens a menu of the menu bar by its title and picks an entry by its

@@ -300,15 +300,38 @@ DeviceListTestCase {
     function test_linkMenuLooks() {
         makeLinkTab()
         var menu = prepareLink()
-        compare(menu.height, 120)
+        // The three choices, and the Cancel entry below them.
+        compare(menu.height, 120 + 25)
         compare(findIn(menu.contentItem, "control01").checked, true)
         compare(findIn(menu.contentItem, "control02").visible, true)
         harness.windowMessage.visible = true
         compare(menu.contentItem.enabled, false)
         harness.windowMessage.visible = false
-        // Escape leaves it open.
-        keyClick(Qt.Key_Escape)
-        compare(menu.visible, true)
+        menu.close()
+    }
+
+    // Left without a choice, the menu links nothing and the row forgets the
+    // drop.
+    function test_linkMenuLeft_data() {
+        return [
+            { tag: "a press outside", outside: true },
+            { tag: "Cancel", outside: false }
+        ]
+    }
+
+    function test_linkMenuLeft(data) {
+        makeLinkTab()
+        var menu = prepareLink()
+        if (data.outside)
+            mouseClick(tab, 2, tab.height - 2)
+        else
+            mouseClick(findIn(menu.contentItem, "linkCancel"))
+        tryCompare(menu, "visible", false)
+        compare(tab.lastBox, null, "no question")
+        compare(appController._callsTo("updateAutoMatchedDevice"), [])
+        compare(tab.idSelecting, -1)
+        compare(harness.isDropMatchUnit, false)
+        compare(harness.lockUnmatchedDetected, true)
     }
 
     // Each choice's text is painted inside the menu with the margin the
@@ -341,7 +364,7 @@ DeviceListTestCase {
         tab.rowDrop(rowOf(3), "9:new:KLV-PWR6N:192.168.0.5:Battery Charger:mac5:5", Qt.CopyAction, false)
         tryVerify(function () { return tab.tempMenuUserActualSetting !== null })
         var menu = tab.tempMenuUserActualSetting
-        compare(menu.height, 95)
+        compare(menu.height, 95 + 25)
         compare(findIn(menu.contentItem, "control02").visible, false)
         menu.close()
     }
