@@ -580,6 +580,23 @@ bool writeFailed(const QString &errorString, int systemError, int *failure, QStr
 
 } // namespace
 
+namespace {
+
+// Whether fileName may be replaced by a plain file: nothing is there yet, or
+// it is a plain file, or its links end in one (or in nothing yet: the file is
+// made there). A device, a pipe, a socket or a folder is never replaced, nor
+// is a name whose links go round in circles.
+bool leadsToPlainFile(const QString &fileName)
+{
+    struct stat status;
+    const QByteArray name = QFile::encodeName(fileName);
+    if (::stat(name.constData(), &status) == 0)
+        return S_ISREG(status.st_mode);
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+} // namespace
+
 bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &content, int *failure,
                                  QString *systemText)
 {
@@ -593,6 +610,16 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
     // Unbuffered: each write reaches the system at once, so that a failing one
     // is seen here. A buffered text is written out by commit(), which then
     // renames a cut-off file into place and reports success.
+    // The new text is renamed over the name (or over the end of its links):
+    // a device or a pipe there would be replaced by a plain file.
+    if (!leadsToPlainFile(fileName)) {
+        SPL_WARN << "not a plain file, not written: " << fileName;
+        if (failure)
+            *failure = writeFailedNotAFile;
+        if (systemText)
+            *systemText = QString();
+        return false;
+    }
     QSaveFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -610,6 +637,18 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
         file.cancelWriting();
         file.commit();
         return writeFailed(why, systemError, failure, systemText);
+    }
+    // Checked again just before the rename: the name may have been changed
+    // while the text was written.
+    if (!leadsToPlainFile(fileName)) {
+        SPL_WARN << "not a plain file, not written: " << fileName;
+        file.cancelWriting();
+        file.commit();
+        if (failure)
+            *failure = writeFailedNotAFile;
+        if (systemText)
+            *systemText = QString();
+        return false;
     }
     errno = 0;
     if (!file.commit()) {

@@ -245,7 +245,10 @@ public:
     // only their number (UnitCountKey).
     static int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root);
     // Replaces fileName with content once the whole text is on disk (a
-    // temporary file in the same folder, then renamed). Safe on any thread.
+    // temporary file in the same folder, then renamed). A name that is a
+    // symbolic link to a plain file writes that file (the link stays); a name
+    // that is, or leads to, anything else (a device, a pipe, a socket, a
+    // folder) is refused and left as it is. Safe on any thread.
     static bool writeWholeFile(const QString &fileName, const QByteArray &content);
     // Why a file could not be written.
     enum WriteFailure
@@ -253,6 +256,8 @@ public:
         writeFailedOther = 0,        // the system's own text says why
         writeFailedDiskFull = 1,     // no space left (or the quota is used up)
         writeFailedNoPermission = 2, // the folder or file may not be written (or is read-only)
+        writeFailedNotAFile =
+            3, // the name is, or its links lead to, no plain file (a device, a pipe, a folder)
     };
     Q_ENUM(WriteFailure)
     // The same; on failure *failure is a WriteFailure and *systemText the
