@@ -85,7 +85,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 187);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 188);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)
