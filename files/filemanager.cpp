@@ -211,6 +211,16 @@ bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
     // on average.
     const qint64 budget = qMin<qint64>(text.size() / MinBytesPerContainer + 4096, maxContainers);
     qint64 containers = 0;
+    // What the parse will take, counted as the text goes by: the filled
+    // objects and arrays, their values and keys (one per "," and ":" and one
+    // more per filled container), and the text itself.
+    const qint64 parsedBudget = qMax(MaxParsedBytesPerFileByte * qint64(text.size()), MinParsedBytesBudget);
+    qint64 filled = 0;
+    qint64 separators = 0;
+    const auto parsedBytes = [&](qint64 textBytes) {
+        return filled * ParsedBytesPerContainer + (separators + filled) * ParsedBytesPerValue +
+               textBytes * 3 / 2;
+    };
     char *const begin = text.data();
     const char *const end = begin + text.size();
     const char *read = begin;
@@ -251,12 +261,25 @@ bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
                 *write++ = ' ';
             read = next;
         } else {
-            if ((c == '{' || c == '[') && ++containers > budget)
-                return false;
+            if (c == '{' || c == '[') {
+                if (++containers > budget)
+                    return false;
+                ++filled;
+            } else if (c == '}' || c == ']') {
+                if (write != begin && (write[-1] == '{' || write[-1] == '['))
+                    --filled; // an empty one costs its parent's value only
+            } else if (c == ',' || c == ':') {
+                // Checked now and then: a text of tiny values is refused
+                // before it is all read.
+                if ((++separators & 0xFFFF) == 0 && parsedBytes(write - begin) > parsedBudget)
+                    return false;
+            }
             *write++ = c;
             ++read;
         }
     }
+    if (parsedBytes(write - begin) > parsedBudget)
+        return false;
     text.truncate(int(write - begin));
     return true;
 }
@@ -281,6 +304,16 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
         return result;
     if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
+        // As for a file too large to read: a project of more units than the
+        // program takes is told with their number, however it is written.
+        if (project) {
+            bytes.clear();
+            const qint64 units = ProjectUnitCount::inFile(fileName);
+            if (units > MaxProjectDevices) {
+                root = QJsonObject{{QLatin1String(UnitCountKey), double(units)}};
+                return fileTooManyUnits;
+            }
+        }
         return fileErrorData;
     }
     QJsonParseError error;

@@ -128,6 +128,15 @@ public:
     // tokens, which the parse would only skip (an indented project is mostly
     // indentation): it parses to the same document, or fails as before.
     static constexpr int MinBytesPerContainer = 8;
+    // Nor may the parsed document take more than MaxParsedBytesPerFileByte
+    // times the file's size (or MinParsedBytesBudget for a small file), as
+    // estimated from what a parse takes per filled object or array, per value
+    // and per byte of text. The program's own files take about one and a half
+    // times their size.
+    static constexpr qint64 MaxParsedBytesPerFileByte = 4;
+    static constexpr qint64 MinParsedBytesBudget = 32LL * 1024 * 1024;
+    static constexpr qint64 ParsedBytesPerContainer = 128;
+    static constexpr qint64 ParsedBytesPerValue = 24;
     static bool stripJsonLayout(QByteArray &text, qint64 maxContainers);
     // Reads a JSON file whole (extension "json"). Returns fileWrongExtension,
     // fileErrorOpen, fileErrorEmpty, fileErrorData (too large) or
