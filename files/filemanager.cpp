@@ -203,7 +203,7 @@ int FileManager::readFileJson(const QString &fileName, QString &text)
     return readWholeFile(fileName, QStringLiteral("json"), MaxOtherFileSize, text);
 }
 
-bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
+bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers, qint64 minParsedBytes)
 {
     // A parsed object or array takes a few hundred bytes whatever its text
     // (two bytes at least): a file of tiny ones swells to many times its
@@ -214,7 +214,7 @@ bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
     // What the parse will take, counted as the text goes by: the filled
     // objects and arrays, their values and keys (one per "," and ":" and one
     // more per filled container), and the text itself.
-    const qint64 parsedBudget = qMax(MaxParsedBytesPerFileByte * qint64(text.size()), MinParsedBytesBudget);
+    const qint64 parsedBudget = qMax(MaxParsedBytesPerFileByte * qint64(text.size()), minParsedBytes);
     qint64 filled = 0;
     qint64 separators = 0;
     const auto parsedBytes = [&](qint64 textBytes) {
@@ -302,7 +302,8 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
     }
     if (result != fileReadSuccess)
         return result;
-    if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
+    if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers,
+                         project ? MaxProjectFileSize : MaxOtherFileSize)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         // As for a file too large to read: a project of more units than the
         // program takes is told with their number, however it is written.
@@ -409,7 +410,8 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
 
     QByteArray utf8 = text.toUtf8();
     text.clear();
-    if (!stripJsonLayout(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers)) {
+    if (!stripJsonLayout(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers,
+                         fileId == idProject ? MaxProjectFileSize : MaxOtherFileSize)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         emit errorFromFileManager(fileId, fileErrorData);
         return false;

@@ -129,15 +129,17 @@ public:
     // indentation): it parses to the same document, or fails as before.
     static constexpr int MinBytesPerContainer = 8;
     // Nor may the parsed document take more than MaxParsedBytesPerFileByte
-    // times the file's size (or MinParsedBytesBudget for a small file), as
+    // times the file's size, or minParsedBytes for a smaller file, as
     // estimated from what a parse takes per filled object or array, per value
     // and per byte of text. The program's own files take about one and a half
-    // times their size.
+    // times their size; written compact, about twelve times (the readers pass
+    // the size cap of the file's kind as minParsedBytes, so that those open).
     static constexpr qint64 MaxParsedBytesPerFileByte = 4;
     static constexpr qint64 MinParsedBytesBudget = 32LL * 1024 * 1024;
     static constexpr qint64 ParsedBytesPerContainer = 128;
     static constexpr qint64 ParsedBytesPerValue = 24;
-    static bool stripJsonLayout(QByteArray &text, qint64 maxContainers);
+    static bool stripJsonLayout(QByteArray &text, qint64 maxContainers,
+                                qint64 minParsedBytes = MinParsedBytesBudget);
     // Reads a JSON file whole (extension "json"). Returns fileWrongExtension,
     // fileErrorOpen, fileErrorEmpty, fileErrorData (too large) or
     // fileReadSuccess; on success text holds the content.

@@ -383,7 +383,7 @@ void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed_data()
     QTest::newRow("braces inside a string") << ",\"text\": \"" + inString + "\"" << true;
     // Small objects written compact, as dense as the program's own files
     // written compact: accepted while their parse stays within a few times
-    // the file's size (or the budget of a small file).
+    // the file's size (or, for a smaller file, the size a project may have).
     const auto small = [](qint64 n) {
         QByteArray list = ",\"list\": [";
         list.reserve(int(n * 9 + 16));
@@ -397,8 +397,8 @@ void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed_data()
     // times their size.
     QTest::newRow("compact objects swelling twentyfold") << small(2000000) << false;
     QByteArray numbers = ",\"numbers\": [0";
-    numbers.reserve(2 * 9000000 + 32);
-    for (int i = 1; i < 9000000; ++i)
+    numbers.reserve(2 * 14000000 + 32);
+    for (int i = 1; i < 14000000; ++i)
         numbers += ",0";
     QTest::newRow("packed numbers") << numbers + "]" << false;
 }
