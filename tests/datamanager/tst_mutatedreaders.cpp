@@ -15,6 +15,7 @@
 #include "storage/databasemanager.h"
 #include "tests/support/expectedwarning.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -23,8 +24,9 @@
 #include <functional>
 #include <memory>
 
-// Hostile variants of the single files the program writes (device list, TV
-// channel settings, walk-test results, model profiles, multipoint settings),
+// Hostile variants of the single files the program writes (group/channel
+// table, multipoint settings, device list, TV channel settings, walk-test
+// results, model profiles; the project as File > Open reads it, in slices),
 // fed to their readers: nothing crashes (the sanitized suite runs this too),
 // a refused file reports a code, and what a reader accepts is saved in a
 // form that opens again and saves the same. SPECTRALL_MUTANTS sets the
@@ -38,6 +40,7 @@ private slots:
     void cleanupTestCase();
     void readers_data();
     void readers();
+    void slicedProject();
     void database();
 
 private:
@@ -51,6 +54,10 @@ private:
     // What the writer of kind writes now, without its time stamps.
     QByteArray written(const Reader &reader, const QString &name);
     void populate();
+    // Opens path as File > Open does, its records read a slice per turn of
+    // the event loop: 1 when it replaced the project, 0 when refused, -1
+    // when the open did not end.
+    int openInSlices(const QString &path);
 
     std::unique_ptr<DataManagerFixture> m_fixture;
     std::unique_ptr<DataManager> m_manager;
@@ -269,6 +276,56 @@ void TestMutatedReaders::readers()
     if (kind == QLatin1String("group/channel table"))
         m_manager->cancelDeviceSetting();
     qInfo("%s mutants: %d, accepted: %d", qPrintable(kind), m_samples, accepted);
+}
+
+int TestMutatedReaders::openInSlices(const QString &path)
+{
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    m_manager->openProjectInBackground(path);
+    QElapsedTimer clock;
+    clock.start();
+    while (opened.isEmpty() && clock.elapsed() < 60000)
+        QTest::qWait(10);
+    if (opened.isEmpty())
+        return -1;
+    return opened.first().value(0).toBool() ? 1 : 0;
+}
+
+// The project as File > Open reads it, in slices: a refusal is told, and
+// what opens is saved in a form that opens again and saves the same.
+void TestMutatedReaders::slicedProject()
+{
+    const QString original = m_fixture->filePath("original.splproj");
+    QVERIFY(m_manager->exportProject(original));
+    const QByteArray text = readAll(original);
+    QVERIFY(!text.isEmpty());
+    const Reader project{[this](const QString &path) { return m_manager->exportProject(path); }, nullptr};
+    const QString mutantPath = m_fixture->filePath("mutant.splproj");
+    const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
+    int accepted = 0;
+    for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
+        const QString where =
+            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
+        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+        QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+        const int result = openInSlices(mutantPath);
+        QVERIFY2(result >= 0, qPrintable(where + ": the open did not end"));
+        if (result == 0) {
+            QVERIFY2(errors.count() + tooMany.count() >= 1, qPrintable(where + ": refused without a word"));
+            continue;
+        }
+        ++accepted;
+        const QByteArray first = written(project, "first.splproj");
+        QVERIFY2(!first.isEmpty(), qPrintable(where + ": not saved"));
+        QVERIFY2(openInSlices(m_fixture->filePath("first.splproj")) == 1,
+                 qPrintable(where + ": its save is refused"));
+        QVERIFY2(written(project, "second.splproj") == first,
+                 qPrintable(where + ": the second save differs"));
+        QVERIFY2(openInSlices(original) == 1, qPrintable(where + ": the original is refused after it"));
+    }
+    m_manager->waitForProjectFileJobs();
+    qInfo("sliced project mutants: %d, accepted: %d", m_samples, accepted);
 }
 
 // data.db as damaged files leave it: the program starts on every one, and a
