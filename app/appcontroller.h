@@ -114,8 +114,12 @@ public:
     static void setInstanceStarter(InstanceStarter starter);
     // Path of the one-line language file.
     static QString settingFilePath();
+    // Largest language file read: it holds one short line.
+    static constexpr qint64 SettingFileMaxSize = 64 * 1024;
     // The language the file names ("japanese" or "english"), read without
-    // writing anything; false when there is no such file.
+    // writing anything; false when there is no such file. A file that is no
+    // plain file (or too large) is not read: english, and the start-up
+    // notice says so.
     static bool readLanguageSetting(QString &language);
     // Loads the program's and Qt's own translations of language into the
     // two translators and installs them in the application.
@@ -1236,6 +1240,9 @@ signals:
     // A project was opened without `count` of its units (more than a project
     // holds, maxNUMBEROFDEVICE): it has no file name, so Save goes to Save As.
     void projectOpenedCut(int count);
+    // Alert lines can no longer be written to the alert log in folder (full
+    // or unwritable): sent once, again only after a line was written.
+    void alertLogNotWritten(QString folder);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
@@ -1287,6 +1294,8 @@ private:
     // The end of a project save: the folder of a Save As is remembered only
     // once its file is written (appcontroller_files.cpp).
     void projectSaveFailed(const QString &fileName);
+    // Tells, once per failure, that a line did not reach the alert log.
+    void alertLogWritten(bool written);
     void projectSaveEnded(const QString &fileName);
     // Stores the dialogs' folder (a local path) in the database.
     void storeFolderOfFiles(const QString &local);
@@ -1354,6 +1363,8 @@ private:
     QStringList m_autoMatchTypes;
     QPointer<QDrag> m_currentDrag;
     bool m_finishedInitialization = false;
+    // The user was told that alert lines are not written (alertLogNotWritten).
+    bool m_alertLogFailureTold = false;
     // The start-up's wait for data.db held by another program (running while
     // the timer exists) and what the splash tells meanwhile.
     QTimer *m_dataFileWait = nullptr;

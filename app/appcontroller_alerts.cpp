@@ -2,10 +2,13 @@
 
 #include "appcontroller.h"
 
+#include <QDir>
+
 #include <array>
 
 #include "common/trace.h"
 #include "datamanager/datamanager.h"
+#include "files/filemanager.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
 
@@ -73,7 +76,7 @@ void AppController::executeWriteToLogFile(Alert::ALERT_CODE alert_code, MonitorL
     // The line's phrases are already in the interface language; the file is
     // written here, whether or not a document listens.
     const QString line = content.toLogFileString();
-    m_dataManager->writeStrToLogFile(line);
+    alertLogWritten(m_dataManager->writeStrToLogFile(line));
     emit writeStrToLogFileExecuted(line);
     if (content.level >= LevelInfo && content.level <= LevelFatal)
         emit logInfoChanged(content.level, content.toLogFileDetailString());
@@ -100,5 +103,17 @@ void AppController::clearAllAlertList()
 
 void AppController::writeStrToLogFile(QString content)
 {
-    m_dataManager->writeStrToLogFile(content);
+    alertLogWritten(m_dataManager->writeStrToLogFile(content));
+}
+
+void AppController::alertLogWritten(bool written)
+{
+    if (written) {
+        m_alertLogFailureTold = false;
+        return;
+    }
+    if (m_alertLogFailureTold)
+        return;
+    m_alertLogFailureTold = true;
+    emit alertLogNotWritten(QDir::toNativeSeparators(FileManager::logFolderPath()));
 }

@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "common/datafileguard.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
 #include "storage/datafolderlock.h"
@@ -40,17 +41,20 @@ QString AppController::settingFilePath()
 bool AppController::readLanguageSetting(QString &language)
 {
     const QString path = settingFilePath();
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        return false;
-    language = QStringLiteral("english");
     // Read only: a file that may not be written still chooses the language.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        SPL_TRACE << "Open File Error";
+    QFile file;
+    DataFileGuard::State state = DataFileGuard::State::Missing;
+    if (!DataFileGuard::openForReading(file, path, SettingFileMaxSize, &state)) {
+        if (state == DataFileGuard::State::Missing)
+            return false;
+        // A pipe or a device would stop the start-up; it is left as it is.
+        DataFileGuard::noteRefusal(path, state, SettingFileMaxSize,
+                                   tr("The interface is in English, and a change of language is not kept."));
+        language = QStringLiteral("english");
         return true;
     }
-    const QString firstLine = QString::fromUtf8(file.readLine());
+    language = QStringLiteral("english");
+    const QString firstLine = QString::fromUtf8(file.readLine(SettingFileMaxSize));
     const QStringList parts = firstLine.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() >= 2 && parts.at(1).trimmed().toLower() == QLatin1String("jp"))
         language = QStringLiteral("japanese");
@@ -115,6 +119,12 @@ void AppController::changleLangure(QString language)
     SPL_TRACE << "settingFile: " << path;
     // The old file is replaced only when the new one is complete, so a failed
     // write leaves the language as it was and nothing restarts.
+    // Only a plain file is replaced: a pipe or a device there stays as it is.
+    const DataFileGuard::State state = DataFileGuard::check(path, SettingFileMaxSize);
+    if (state == DataFileGuard::State::NotAFile) {
+        SPL_TRACE << "settingFile: not a plain file, not written: " << path;
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         SPL_TRACE << "settingFile: Cannot open file:" << path;

@@ -12,6 +12,7 @@
 
 #include "applicationstartup.h"
 #include "common/constants.h"
+#include "common/datafileguard.h"
 #include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/detecteddevice.h"
@@ -145,7 +146,12 @@ QString AppController::startupNotice() const
 {
     if (!m_dataManager)
         return QString();
-    return m_dataManager->getDataBaseManager()->startupProblemText();
+    // The program's own files of the data folder that were not used, then data.db.
+    QStringList notices = DataFileGuard::notices();
+    const QString database = m_dataManager->getDataBaseManager()->startupProblemText();
+    if (!database.isEmpty())
+        notices << database;
+    return notices.join(QStringLiteral("\n\n"));
 }
 
 bool AppController::checkOnlyMonitor() const

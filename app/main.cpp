@@ -1,6 +1,7 @@
 #include "allocatorarenas.h"
 #include "appcontroller.h"
 #include "applicationstartup.h"
+#include "common/filenamecodec.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
 #include "datamanager/tvsettingsprefetch.h"
@@ -23,6 +24,9 @@ int main(int argc, char *argv[])
 {
     // Before any thread: the per-unit threads share the allocator's arenas.
     AllocatorArenas::limit();
+    // Before the command line is read: a project named by bytes that are no
+    // UTF-8 must still name its file.
+    FileNameCodec::installForUtf8Locale();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     // The same control styles on every desktop, whatever its environment sets:
     // menus and the busy indicator are laid out for these.

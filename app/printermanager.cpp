@@ -6,11 +6,25 @@
 #include <QPrinter>
 #include <QTransform>
 
+#include "common/datafileguard.h"
 #include "common/tracewarning.h"
+
+#include <limits>
 
 namespace {
 constexpr int WalkTestSideMargin = 20;
 constexpr int WalkTestTop = 40;
+
+// Whether a report may be written at path: nothing is there yet, or a
+// plain file (links followed). A device or a pipe there would take the
+// report (or stop the writer in open(2)) and be reported as written.
+bool reportTargetIsPlain(const QString &path)
+{
+    if (DataFileGuard::check(path, std::numeric_limits<qint64>::max()) != DataFileGuard::State::NotAFile)
+        return true;
+    SPL_WARN << "not a plain file, no report written: " << path;
+    return false;
+}
 
 void setUpPdf(QPrinter &printer, const QString &path)
 {
@@ -70,7 +84,7 @@ void PrinterManager::printPdf()
             complete = false;
         }
     }
-    if (!complete) {
+    if (!complete || !reportTargetIsPlain(m_outputPath)) {
         removePngNamesake();
         emit printFinish(false);
         return;
@@ -110,6 +124,11 @@ void PrinterManager::printPdf()
 
 void PrinterManager::printPdfWalkTest()
 {
+    if (!reportTargetIsPlain(m_outputPath)) {
+        removePngNamesake();
+        emit printFinish(false);
+        return;
+    }
     QPrinter printer(QPrinter::PrinterResolution);
     setUpPdf(printer, m_outputPath);
     const QImage image = toImage(m_image);

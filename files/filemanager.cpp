@@ -203,7 +203,7 @@ int FileManager::readFileJson(const QString &fileName, QString &text)
     return readWholeFile(fileName, QStringLiteral("json"), MaxOtherFileSize, text);
 }
 
-bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
+bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers, qint64 minParsedBytes)
 {
     // A parsed object or array takes a few hundred bytes whatever its text
     // (two bytes at least): a file of tiny ones swells to many times its
@@ -211,6 +211,16 @@ bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
     // on average.
     const qint64 budget = qMin<qint64>(text.size() / MinBytesPerContainer + 4096, maxContainers);
     qint64 containers = 0;
+    // What the parse will take, counted as the text goes by: the filled
+    // objects and arrays, their values and keys (one per "," and ":" and one
+    // more per filled container), and the text itself.
+    const qint64 parsedBudget = qMax(MaxParsedBytesPerFileByte * qint64(text.size()), minParsedBytes);
+    qint64 filled = 0;
+    qint64 separators = 0;
+    const auto parsedBytes = [&](qint64 textBytes) {
+        return filled * ParsedBytesPerContainer + (separators + filled) * ParsedBytesPerValue +
+               textBytes * 3 / 2;
+    };
     char *const begin = text.data();
     const char *const end = begin + text.size();
     const char *read = begin;
@@ -251,12 +261,25 @@ bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers)
                 *write++ = ' ';
             read = next;
         } else {
-            if ((c == '{' || c == '[') && ++containers > budget)
-                return false;
+            if (c == '{' || c == '[') {
+                if (++containers > budget)
+                    return false;
+                ++filled;
+            } else if (c == '}' || c == ']') {
+                if (write != begin && (write[-1] == '{' || write[-1] == '['))
+                    --filled; // an empty one costs its parent's value only
+            } else if (c == ',' || c == ':') {
+                // Checked now and then: a text of tiny values is refused
+                // before it is all read.
+                if ((++separators & 0xFFFF) == 0 && parsedBytes(write - begin) > parsedBudget)
+                    return false;
+            }
             *write++ = c;
             ++read;
         }
     }
+    if (parsedBytes(write - begin) > parsedBudget)
+        return false;
     text.truncate(int(write - begin));
     return true;
 }
@@ -302,8 +325,15 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
             root = QJsonObject{{QLatin1String(UnitCountKey), double(units)}};
         return readCut ? int(fileTooManyUnits) : int(fileErrorData);
     };
-    if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers)) {
+    if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers,
+                         project ? MaxProjectFileSize : MaxOtherFileSize)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
+        // As for a file too large to read: a project of more units than the
+        // program takes is told with their number, however it is written.
+        if (project && !readCut && units > MaxProjectDevices) {
+            root = QJsonObject{{QLatin1String(UnitCountKey), double(units)}};
+            return fileTooManyUnits;
+        }
         return notReadCut();
     }
     QJsonParseError error;
@@ -404,7 +434,8 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
 
     QByteArray utf8 = text.toUtf8();
     text.clear();
-    if (!stripJsonLayout(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers)) {
+    if (!stripJsonLayout(utf8, fileId == idProject ? MaxProjectContainers : MaxOtherContainers,
+                         fileId == idProject ? MaxProjectFileSize : MaxOtherFileSize)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         emit errorFromFileManager(fileId, fileErrorData);
         return false;
@@ -608,6 +639,23 @@ bool writeFailed(const QString &errorString, int systemError, int *failure, QStr
 
 } // namespace
 
+namespace {
+
+// Whether fileName may be replaced by a plain file: nothing is there yet, or
+// it is a plain file, or its links end in one (or in nothing yet: the file is
+// made there). A device, a pipe, a socket or a folder is never replaced, nor
+// is a name whose links go round in circles.
+bool leadsToPlainFile(const QString &fileName)
+{
+    struct stat status;
+    const QByteArray name = QFile::encodeName(fileName);
+    if (::stat(name.constData(), &status) == 0)
+        return S_ISREG(status.st_mode);
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+} // namespace
+
 bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &content, int *failure,
                                  QString *systemText)
 {
@@ -621,6 +669,16 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
     // Unbuffered: each write reaches the system at once, so that a failing one
     // is seen here. A buffered text is written out by commit(), which then
     // renames a cut-off file into place and reports success.
+    // The new text is renamed over the name (or over the end of its links):
+    // a device or a pipe there would be replaced by a plain file.
+    if (!leadsToPlainFile(fileName)) {
+        SPL_WARN << "not a plain file, not written: " << fileName;
+        if (failure)
+            *failure = writeFailedNotAFile;
+        if (systemText)
+            *systemText = QString();
+        return false;
+    }
     QSaveFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -638,6 +696,18 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
         file.cancelWriting();
         file.commit();
         return writeFailed(why, systemError, failure, systemText);
+    }
+    // Checked again just before the rename: the name may have been changed
+    // while the text was written.
+    if (!leadsToPlainFile(fileName)) {
+        SPL_WARN << "not a plain file, not written: " << fileName;
+        file.cancelWriting();
+        file.commit();
+        if (failure)
+            *failure = writeFailedNotAFile;
+        if (systemText)
+            *systemText = QString();
+        return false;
     }
     errno = 0;
     if (!file.commit()) {

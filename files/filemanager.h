@@ -129,7 +129,18 @@ public:
     // tokens, which the parse would only skip (an indented project is mostly
     // indentation): it parses to the same document, or fails as before.
     static constexpr int MinBytesPerContainer = 8;
-    static bool stripJsonLayout(QByteArray &text, qint64 maxContainers);
+    // Nor may the parsed document take more than MaxParsedBytesPerFileByte
+    // times the file's size, or minParsedBytes for a smaller file, as
+    // estimated from what a parse takes per filled object or array, per value
+    // and per byte of text. The program's own files take about one and a half
+    // times their size; written compact, about twelve times (the readers pass
+    // the size cap of the file's kind as minParsedBytes, so that those open).
+    static constexpr qint64 MaxParsedBytesPerFileByte = 4;
+    static constexpr qint64 MinParsedBytesBudget = 32LL * 1024 * 1024;
+    static constexpr qint64 ParsedBytesPerContainer = 128;
+    static constexpr qint64 ParsedBytesPerValue = 24;
+    static bool stripJsonLayout(QByteArray &text, qint64 maxContainers,
+                                qint64 minParsedBytes = MinParsedBytesBudget);
     // Reads a JSON file whole (extension "json"). Returns fileWrongExtension,
     // fileErrorOpen, fileErrorEmpty, fileErrorData (too large) or
     // fileReadSuccess; on success text holds the content.
@@ -252,7 +263,10 @@ public:
     static int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root,
                             qint64 *unitsLeftOut = nullptr);
     // Replaces fileName with content once the whole text is on disk (a
-    // temporary file in the same folder, then renamed). Safe on any thread.
+    // temporary file in the same folder, then renamed). A name that is a
+    // symbolic link to a plain file writes that file (the link stays); a name
+    // that is, or leads to, anything else (a device, a pipe, a socket, a
+    // folder) is refused and left as it is. Safe on any thread.
     static bool writeWholeFile(const QString &fileName, const QByteArray &content);
     // Why a file could not be written.
     enum WriteFailure
@@ -260,6 +274,8 @@ public:
         writeFailedOther = 0,        // the system's own text says why
         writeFailedDiskFull = 1,     // no space left (or the quota is used up)
         writeFailedNoPermission = 2, // the folder or file may not be written (or is read-only)
+        writeFailedNotAFile =
+            3, // the name is, or its links lead to, no plain file (a device, a pipe, a folder)
     };
     Q_ENUM(WriteFailure)
     // The same; on failure *failure is a WriteFailure and *systemText the

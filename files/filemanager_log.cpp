@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -220,8 +221,14 @@ bool FileManager::startLog(const QString &path)
     if (path.isEmpty())
         return false;
     closeLog();
-    m_logFile = new QFile(path);
     m_logFilePath = path;
+    // Opening a pipe for writing waits for a reader for good.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        SPL_TRACE << "startLog: not a plain file: " << path;
+        return false;
+    }
+    m_logFile = new QFile(path);
     if (!m_logFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         SPL_TRACE << "startLog: Cannot open file:" << path;
         return false;

@@ -1,10 +1,12 @@
 #include "multipointsettingfile.h"
 
+#include "common/datafileguard.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
 #include "multipointdata.h"
 #include "multipointlst.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -69,7 +71,16 @@ QJsonObject MultiPointSettingFile::readSettings(QTextStream &stream)
 MultiPointSettingFile::Result MultiPointSettingFile::importFromFile(const QString &path, MultiPointLst *list)
 {
     SPL_TRACE << "multipoint settings: " << path;
-    if (!QFile::exists(path)) {
+    const DataFileGuard::State state = DataFileGuard::check(path, MaxFileSize);
+    if (state == DataFileGuard::State::NotAFile || state == DataFileGuard::State::TooLarge) {
+        // A pipe would stop the start-up in open(2); it is left as it is.
+        DataFileGuard::noteRefusal(
+            path, state, MaxFileSize,
+            QCoreApplication::translate("MultiPointSettingFile",
+                                        "Multipoint switching uses its default settings."));
+        return Result::FileError;
+    }
+    if (state == DataFileGuard::State::Missing) {
         SPL_TRACE << "multipoint settings file missing, creating it";
         if (!writeDefaultFile(path)) {
             SPL_TRACE << "multipoint settings file cannot be created";
@@ -77,12 +88,20 @@ MultiPointSettingFile::Result MultiPointSettingFile::importFromFile(const QStrin
         }
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        SPL_TRACE << "multipoint settings file cannot be opened: " << file.errorString();
+    QFile file;
+    DataFileGuard::State opened = DataFileGuard::State::Missing;
+    if (!DataFileGuard::openForReading(file, path, MaxFileSize, &opened)) {
+        SPL_TRACE << "multipoint settings file cannot be opened: " << path;
+        DataFileGuard::noteRefusal(
+            path, opened, MaxFileSize,
+            QCoreApplication::translate("MultiPointSettingFile",
+                                        "Multipoint switching uses its default settings."));
         return Result::FileError;
     }
-    QTextStream in(&file);
+    // No more than the bound, should the file grow meanwhile.
+    QByteArray bytes = file.read(MaxFileSize);
+    file.close();
+    QTextStream in(&bytes, QIODevice::ReadOnly);
     QJsonObject outer;
     outer.insert(kSettingKey, readSettings(in));
     return importMultiPointSetting(outer, list) ? Result::Applied : Result::Rejected;

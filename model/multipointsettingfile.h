@@ -14,6 +14,9 @@ class MultiPointSettingFile
 {
 public:
     static constexpr const char *FileName = "MultiPointData.txt";
+    // Largest file read: it holds three short lines. A larger file, or one
+    // that is no plain file, is not read (the defaults stay in use).
+    static constexpr qint64 MaxFileSize = 64 * 1024;
 
     enum class Result
     {

@@ -1,6 +1,7 @@
 #include "databasemanager.h"
 
 #include "common/constants.h"
+#include "common/datafileguard.h"
 #include "common/runtimeenvironment.h"
 #include "common/tracewarning.h"
 #include "databaseschema.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaProperty>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,7 +50,15 @@ DataBaseManager::DataBaseManager(QObject *parent)
     if (lockWaitMs >= 0)
         getDatabase()->setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
     const QFileInfo file(getDatabase()->databaseName());
-    if (!openDatabase()) {
+    // SQLite would wait for good on a pipe, or read a device without end.
+    const DataFileGuard::State fileState = DataFileGuard::check(file.filePath(), MaxFileSize);
+    // A folder there is refused by the driver at once.
+    if ((fileState == DataFileGuard::State::NotAFile && !file.isDir()) ||
+        fileState == DataFileGuard::State::TooLarge) {
+        SPL_WARN << "data.db is not a plain file of at most " << MaxFileSize << " bytes: " << file.filePath();
+        m_startupProblem = StartupProblem::NotAPlainFile;
+        m_givenUp = true;
+    } else if (!openDatabase()) {
         SPL_TRACE << "data.db cannot be opened; the preferences run on their defaults";
         m_startupProblem = StartupProblem::CannotOpen;
         m_givenUp = true;
@@ -144,6 +155,12 @@ QSqlDatabase *DataBaseManager::getDatabase()
 
 void DataBaseManager::classifyStartupFailure()
 {
+    if (!m_unfitTable.isEmpty()) {
+        m_startupProblem = StartupProblem::Unfit;
+        m_givenUp = true;
+        releaseConnection();
+        return;
+    }
     if (m_startupProblem == StartupProblem::ReadOnly)
         return;
     // SQLite's primary result codes.
@@ -181,12 +198,27 @@ QString DataBaseManager::startupProblemText() const
         return tr("The settings file %1 is locked by another program.").arg(path) + QLatin1Char(' ') +
                defaults;
     case StartupProblem::Damaged:
-        return tr("The settings file %1 is damaged: %2.").arg(path, m_lastError.databaseText()) +
+        return tr("The settings file %1 is damaged: %2. Its model profiles, tags, preferences and TV channel "
+                  "settings are not read.")
+                   .arg(path, m_lastError.databaseText()) +
                QLatin1Char(' ') + defaults;
     case StartupProblem::NotADatabase:
         return tr("The settings file %1 is not a database.").arg(path) + QLatin1Char(' ') + defaults;
     case StartupProblem::CannotOpen:
         return tr("The settings file %1 cannot be opened: %2.").arg(path, m_lastError.databaseText()) +
+               QLatin1Char(' ') + defaults;
+    case StartupProblem::NotAPlainFile:
+        return tr("The settings file %1 is not a plain file of at most %2 MiB (it is a pipe, a device, a "
+                  "folder or "
+                  "larger), so it is not opened.")
+                   .arg(path)
+                   .arg(MaxFileSize >> 20) +
+               QLatin1Char(' ') + defaults;
+    case StartupProblem::Unfit:
+        return tr("The settings file %1 does not fit this Spectrall: its table %2 lacks the columns %3, "
+                  "which "
+                  "cannot be added.")
+                   .arg(path, m_unfitTable, m_unfitColumns.join(QStringLiteral(", "))) +
                QLatin1Char(' ') + defaults;
     case StartupProblem::ReadOnly:
         return tr("The settings file %1 is read-only. Spectrall starts with what it holds, and changes made "
@@ -260,8 +292,12 @@ bool DataBaseManager::runStartupChecks()
             ok = false;
             break;
         }
-        if (state == TableState::Present)
+        if (state == TableState::Present) {
+            ok = addMissingColumns(table);
+            if (!ok)
+                break;
             continue;
+        }
         if (!createTable(table)) {
             ok = false;
             break;
@@ -273,6 +309,10 @@ bool DataBaseManager::runStartupChecks()
         if (!ok)
             break;
     }
+    // A damaged page elsewhere than in the schema would only show when the
+    // rows on it are read, each time without a word.
+    if (ok)
+        ok = pagesAreSound();
     if (ok)
         ok = ensureTvSettingKey();
 
@@ -297,6 +337,88 @@ DataBaseManager::TableState DataBaseManager::tableState(const QString &table)
     if (!execLogged(query, "table check"))
         return TableState::Error;
     return query.next() ? TableState::Present : TableState::Missing;
+}
+
+bool DataBaseManager::pagesAreSound()
+{
+    QSqlQuery query(*getDatabase());
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        m_lastError = query.lastError();
+        SPL_WARN << "page check failed: " << m_lastError.text();
+        return false;
+    }
+    QStringList problems;
+    while (query.next())
+        problems << query.value(0).toString();
+    if (problems == QStringList{QStringLiteral("ok")})
+        return true;
+    // SQLite's own words, as a damaged schema gives them.
+    m_lastError = QSqlError(QStringLiteral("database disk image is malformed"), problems.value(0),
+                            QSqlError::StatementError, QStringLiteral("11"));
+    SPL_WARN << "data.db has damaged pages: " << problems.value(0) << " (" << problems.size() << " problems)";
+    return false;
+}
+
+bool DataBaseManager::addMissingColumns(const QString &table)
+{
+    QSqlQuery info(*getDatabase());
+    if (!info.exec(QStringLiteral("PRAGMA table_info(") + quotedTable(table) + QLatin1Char(')'))) {
+        m_lastError = info.lastError();
+        SPL_WARN << "columns of " << table << " not read: " << m_lastError.text();
+        return false;
+    }
+    QSet<QString> present;
+    while (info.next())
+        present.insert(info.value(1).toString().toLower());
+    // The definitions are "name type[ constraint]" joined by ", ".
+    QString definitions = DatabaseSchema::columnDefinitions(table);
+    definitions = definitions.mid(1, definitions.size() - 2);
+    QStringList missing;
+    QStringList added;
+    for (const QString &definition : definitions.split(QStringLiteral(", "))) {
+        const QString column = definition.section(QLatin1Char(' '), 0, 0);
+        if (present.contains(column.toLower()))
+            continue;
+        // A key column cannot be added to a table that has rows.
+        if (definition.contains(QLatin1String("primary key"), Qt::CaseInsensitive)) {
+            missing << column;
+            continue;
+        }
+        QSqlQuery alter(*getDatabase());
+        if (!alter.exec(QStringLiteral("ALTER TABLE ") + quotedTable(table) + QStringLiteral(" ADD COLUMN ") +
+                        definition)) {
+            SPL_WARN << "column " << column << " not added to " << table << ": " << alter.lastError().text();
+            m_lastError = alter.lastError();
+            missing << column;
+            continue;
+        }
+        added << column;
+    }
+    if (!missing.isEmpty()) {
+        m_unfitTable = table;
+        m_unfitColumns = missing;
+        return false;
+    }
+    if (added.isEmpty())
+        return true;
+    SPL_TRACE << "data.db: columns added to " << table << ": " << added.join(QStringLiteral(", "));
+    if (table != TABLE_PREFERENCES)
+        return true;
+    // Rows written before the columns existed take the default of each new value.
+    const PreferenceInfor defaults;
+    const QMetaObject &meta = PreferenceInfor::staticMetaObject;
+    for (int i = 0; i < PreferenceInfor::ValueCount; ++i) {
+        const QString column = DatabaseSchema::preferenceColumn(i);
+        if (!added.contains(column))
+            continue;
+        QSqlQuery fill(*getDatabase());
+        fill.prepare(QStringLiteral("UPDATE ") + quotedTable(table) + QStringLiteral(" SET ") + column +
+                     QStringLiteral(" = :value"));
+        fill.bindValue(QStringLiteral(":value"), meta.property(meta.propertyOffset() + i).read(&defaults));
+        if (!execLogged(fill, "default of a new preference column"))
+            return false;
+    }
+    return true;
 }
 
 bool DataBaseManager::createTable(const QString &table)

@@ -52,7 +52,11 @@ public:
         NotADatabase,
         ReadOnly,
         CannotOpen,
+        NotAPlainFile, // a pipe, a device or a folder, or larger than MaxFileSize: never opened
+        Unfit,         // a table lacks columns that cannot be added to it
     };
+    // Largest data.db opened.
+    static constexpr qint64 MaxFileSize = qint64(1) << 30;
     StartupProblem startupProblem() const { return m_startupProblem; }
     // For the user: which file, why, and what the program does instead; empty
     // when there is no problem.
@@ -221,6 +225,11 @@ private:
 
     bool runStartupChecks();
     TableState tableState(const QString &table);
+    // Adds to a table of an older or damaged file the columns it lacks;
+    // false (m_unfitTable set) when a column cannot be added.
+    bool addMissingColumns(const QString &table);
+    // Whether SQLite finds every page of the file sound.
+    bool pagesAreSound();
     bool createTable(const QString &table);
     bool writeDefaultMasterDevices();
     bool dummyPreferenceInfo();
@@ -246,5 +255,8 @@ private:
     bool m_givenUp = false;
     StartupProblem m_startupProblem = StartupProblem::None;
     QSqlError m_lastError;
+    // The table and columns that made the file Unfit.
+    QString m_unfitTable;
+    QStringList m_unfitColumns;
     bool m_tvSettingKeyed = false;
 };

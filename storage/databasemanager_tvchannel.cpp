@@ -2,6 +2,7 @@
 #include "databasemanager.h"
 
 #include "common/constants.h"
+#include "common/datafileguard.h"
 #include "common/tracewarning.h"
 
 #include <QFileInfo>
@@ -111,7 +112,9 @@ QJsonDocument DataBaseManager::readTVCHSettingsReadOnly(const QString &path, con
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (QFileInfo::exists(path) && db.open() && db.tables().contains(TABLE_TV_CH_SETTING))
+        // Only a plain file: opening a pipe read-only waits for a writer for good.
+        if (DataFileGuard::check(path, MaxFileSize) == DataFileGuard::State::Plain && db.open() &&
+            db.tables().contains(TABLE_TV_CH_SETTING))
             settings = readTVCHSetting(db, QString());
         db.close();
     }

@@ -1,8 +1,14 @@
 #include "datafolderlock.h"
 
+#include "common/datafileguard.h"
 #include "common/trace.h"
 
 #include <QDir>
+#include <QSysInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <csignal>
 
 DataFolderLock::DataFolderLock(const QString &folder)
     : m_folder(folder)
@@ -15,6 +21,15 @@ DataFolderLock::DataFolderLock(const QString &folder)
 bool DataFolderLock::acquire(qint64 endingProcess)
 {
     QDir().mkpath(m_folder);
+    // Reading the holder's name from a pipe would wait for good.
+    const QString lockPath = QDir(m_folder).filePath(QStringLiteral("spectrall.lock"));
+    const DataFileGuard::State state = DataFileGuard::check(lockPath, MaxLockFileSize);
+    if (state == DataFileGuard::State::NotAFile || state == DataFileGuard::State::TooLarge) {
+        DataFileGuard::noteRefusal(lockPath, state, MaxLockFileSize,
+                                   tr("Spectrall starts without it, and does not keep a second Spectrall off "
+                                      "this data folder."));
+        return true;
+    }
     if (m_lock.tryLock(0))
         return true;
     if (m_lock.error() != QLockFile::LockFailedError) {
@@ -34,8 +49,34 @@ bool DataFolderLock::acquire(qint64 endingProcess)
         if (m_lock.tryLock(EndingProcessWaitMs))
             return true;
     }
+    if (!holderRuns(pid, host)) {
+        // Nobody holds the folder: the file of a run that ended could not be
+        // removed (a read-only folder). The start-up goes on; the database
+        // tells what it can still read.
+        SPL_TRACE << "the lock of the ended process " << pid << " cannot be removed from " << m_folder;
+        if (!folderIsWritable())
+            DataFileGuard::note(lockPath, tr("The data folder %1 is read-only: Spectrall starts with what it "
+                                             "holds, and changes made in this session are not saved.")
+                                              .arg(QDir::toNativeSeparators(m_folder)));
+        return true;
+    }
     SPL_TRACE << "data folder " << m_folder << " is held by process " << pid;
     return false;
+}
+
+bool DataFolderLock::holderRuns(qint64 pid, const QString &host)
+{
+    // A lock of another machine (a shared folder) cannot be checked: held.
+    // An unreadable lock file is taken as held, as before.
+    if (pid <= 0 || (!host.isEmpty() && host != QSysInfo::machineHostName()))
+        return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool DataFolderLock::folderIsWritable() const
+{
+    QTemporaryFile probe(QDir(m_folder).filePath(QStringLiteral("probe_XXXXXX")));
+    return probe.open();
 }
 
 QString DataFolderLock::refusalText() const

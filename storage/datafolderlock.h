@@ -7,7 +7,8 @@
 // Keeps a second running Spectrall off the same data folder: both would
 // write the same data.db and overwrite each other's preferences. The lock
 // file "spectrall.lock" in the folder names the holding process; a lock left
-// by a process that no longer runs is taken over.
+// by a process that no longer runs is taken over, or, when it cannot be
+// removed (a read-only folder), does not keep the program from starting.
 class DataFolderLock
 {
     Q_DECLARE_TR_FUNCTIONS(DataFolderLock)
@@ -28,8 +29,14 @@ public:
     static const char *restartedByVariable() { return "SPECTRALL_RESTARTED_BY"; }
     // For the user: which folder is in use and what the program does.
     QString refusalText() const;
+    // Largest lock file read: it holds three short lines.
+    static constexpr qint64 MaxLockFileSize = 64 * 1024;
 
 private:
+    // Whether the process that wrote a lock may still run.
+    static bool holderRuns(qint64 pid, const QString &host);
+    bool folderIsWritable() const;
+
     QString m_folder;
     QLockFile m_lock;
 };

@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppController</name>
+    <message>
+        <source>The interface is in English, and a change of language is not kept.</source>
+        <translation>画面は英語で表示され、言語の変更は保存されません。</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileGuard</name>
+    <message>
+        <source>The file %1 is not a plain file (it is a pipe, a device, a folder or a link that leads to one), so Spectrall does not read it.</source>
+        <translation>ファイル %1 は通常のファイルではない（パイプ、デバイス、フォルダー、またはそれらへのリンク）ため、Spectrall は読み込みません。</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 KiB, so Spectrall does not read it.</source>
+        <translation>ファイル %1 は %2 KiB より大きいため、Spectrall は読み込みません。</translation>
+    </message>
+</context>
+<context>
+    <name>MultiPointSettingFile</name>
+    <message>
+        <source>Multipoint switching uses its default settings.</source>
+        <translation>マルチポイント切り替えは既定の設定を使用します。</translation>
+    </message>
+</context>
+<context>
     <name>DataBaseManager</name>
+    <message>
+        <source>The settings file %1 is not a plain file of at most %2 MiB (it is a pipe, a device, a folder or larger), so it is not opened.</source>
+        <translation>設定ファイル %1 は %2 MiB 以下の通常のファイルではない（パイプ、デバイス、フォルダー、またはそれより大きい）ため、開きません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 does not fit this Spectrall: its table %2 lacks the columns %3, which cannot be added.</source>
+        <translation>設定ファイル %1 はこの Spectrall に合いません: テーブル %2 に列 %3 がなく、追加できません。</translation>
+    </message>
     <message>
         <source>Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
         <translation>Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
@@ -12,8 +45,8 @@
         <translation>設定ファイル %1 は別のプログラムにロックされています。</translation>
     </message>
     <message>
-        <source>The settings file %1 is damaged: %2.</source>
-        <translation>設定ファイル %1 は破損しています: %2。</translation>
+        <source>The settings file %1 is damaged: %2. Its model profiles, tags, preferences and TV channel settings are not read.</source>
+        <translation>設定ファイル %1 は破損しています: %2。そのモデルプロファイル、タグ、環境設定、TV チャンネル設定は読み込まれません。</translation>
     </message>
     <message>
         <source>The settings file %1 is not a database.</source>
@@ -38,6 +71,14 @@
 </context>
 <context>
     <name>DataFolderLock</name>
+    <message>
+        <source>Spectrall starts without it, and does not keep a second Spectrall off this data folder.</source>
+        <translation>Spectrall はこのファイルを使わずに起動し、このデータフォルダーで 2 つ目の Spectrall が起動するのを防ぎません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is read-only: Spectrall starts with what it holds, and changes made in this session are not saved.</source>
+        <translation>データフォルダー %1 は読み取り専用です。Spectrall はその内容で起動し、このセッションでの変更は保存されません。</translation>
+    </message>
     <message>
         <source>The data folder %1 is in use by another Spectrall. Spectrall does not start a second time on the same folder: close the other Spectrall and start again.</source>
         <translation>データフォルダー %1 は別の Spectrall が使用中です。同じフォルダーで Spectrall を二重に起動することはできません。もう一方の Spectrall を閉じてから起動し直してください。</translation>
@@ -2943,6 +2984,10 @@
 <context>
     <name>Setting</name>
     <message>
+        <source>Alerts are no longer written to the alert log: its folder %1 is full or cannot be written. They are still shown in the Monitor tab.</source>
+        <translation>アラートはアラートログに書き込まれなくなりました: フォルダー %1 の空き容量がないか、書き込めません。アラートは引き続きモニタータブに表示されます。</translation>
+    </message>
+    <message>
         <source>Wireless Microphone</source>
         <translation>ワイヤレスマイク</translation>
     </message>
@@ -3479,6 +3524,10 @@ you cannot see the latest status of the device.</source>
     <message>
         <source>There is no permission to write there.</source>
         <translation>その場所に書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The name is, or leads to, a device, a pipe or a folder, not a file: nothing was written there.</source>
+        <translation>この名前はファイルではなく、デバイス、パイプまたはフォルダー（またはそれらへのリンク）です。何も書き込んでいません。</translation>
     </message>
     <message>
         <source>The project was opened, but these values of the file could not be taken and were left out:</source>

@@ -163,6 +163,9 @@ Item {
     property string msProjectNotSaved: qsTr("The project could not be saved to %1.")
     property string msWriteDiskFull: qsTr("The disk is full.")
     property string msWriteNoPermission: qsTr("There is no permission to write there.")
+    // %1: the alert log's folder.
+    property string msAlertLogNotWritten: qsTr("Alerts are no longer written to the alert log: its folder %1 is full or cannot be written. They are still shown in the Monitor tab.")
+    property string msWriteNotAFile: qsTr("The name is, or leads to, a device, a pipe or a folder, not a file: nothing was written there.")
     // Followed by one line per value left out.
     property string msValuesDropped: qsTr("The project was opened, but these values of the file could not be taken and were left out:")
     property string ttCloseDeviceSetting: qsTr("Close device setting")
@@ -347,6 +350,7 @@ Item {
     // Why a file could not be written (FileManager's WriteFailure).
     readonly property int writeFailedDiskFull: 1
     readonly property int writeFailedNoPermission: 2
+    readonly property int writeFailedNotAFile: 3
     // The device error of a settings apply refused because a unit is offline.
     readonly property int deviceErrorOffline: -1
 

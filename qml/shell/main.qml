@@ -431,8 +431,16 @@ Window {
             function onProjectFileNotSaved(fileName, failure, systemText) {
                 var why = failure === settingQML.writeFailedDiskFull ? settingQML.msWriteDiskFull
                         : failure === settingQML.writeFailedNoPermission ? settingQML.msWriteNoPermission
+                        : failure === settingQML.writeFailedNotAFile ? settingQML.msWriteNotAFile
                         : systemText
                 recBaseScreen.showFileError(settingQML.msProjectNotSaved.arg(fileName) + (why !== "" ? "\n" + why : ""))
+            }
+            // Alert lines no longer reach the alert log file: told once, with its folder.
+            function onAlertLogNotWritten(folder) {
+                var box = boxes.open(messageDialogBS, mfBaseScreen, settingQML.ttWarning,
+                                     settingQML.msAlertLogNotWritten.arg(folder), null, null)
+                box.objectName = "alertLogNotWrittenBox"
+                box.dialogWidth = 520 * widthScale
             }
             function onProjectValuesDropped(details) {
                 // A line per unit: wider than a plain error (it grows taller by itself).

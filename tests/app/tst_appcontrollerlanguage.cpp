@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "fixture_appcontroller.h"
+#include "tests/support/expectedwarning.h"
 
 // The language file read at construction, and the change of language that
 // rewrites it and restarts the program.
@@ -68,6 +69,8 @@ void TestAppControllerLanguage::settingFileThatIsAFolder()
 {
     AppControllerFixture fixture;
     QVERIFY(QDir(fixture.dataDirectory()).mkdir(QStringLiteral("setting.ini")));
+    // Not read, and told at start.
+    expectFailureTrace(QStringLiteral("data file not used: "));
     QVERIFY(fixture.controller()->isUsingEnglish());
     QVERIFY(QFileInfo(fixture.filePath(QStringLiteral("setting.ini"))).isDir());
 }
@@ -116,6 +119,8 @@ void TestAppControllerLanguage::changeThatCannotBeWritten()
 {
     AppControllerFixture fixture;
     QVERIFY(QDir(fixture.dataDirectory()).mkdir(QStringLiteral("setting.ini")));
+    // Not read, and told at start.
+    expectFailureTrace(QStringLiteral("data file not used: "));
     AppController *controller = fixture.controller();
     int starts = 0;
     AppController::setInstanceStarter([&starts](const QString &, const QStringList &) {

@@ -87,7 +87,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 189);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 190);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

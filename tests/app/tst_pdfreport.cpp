@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "app/printermanager.h"
 #include "fixture_appcontroller.h"
 #include "tests/support/expectedwarning.h"
@@ -21,6 +24,8 @@ private slots:
     void pages();
     void walkTest_data();
     void walkTest();
+    void specialTargetsAreLeftAlone_data();
+    void specialTargetsAreLeftAlone();
     void mismatchedFormAnswers();
     void pngNamesake_data();
     void pngNamesake();
@@ -159,6 +164,46 @@ void TestPdfReport::walkTest()
     QVERIFY(waitForAnswer(spy));
     QCOMPARE(spy.first().first().toBool(), result);
     QCOMPARE(pageCount(path), pages);
+}
+
+void TestPdfReport::specialTargetsAreLeftAlone_data()
+{
+    QTest::addColumn<bool>("linked"); // the name is a symbolic link to the node
+    QTest::addColumn<bool>("walkTest");
+    QTest::newRow("device node, walk test") << false << true;
+    QTest::newRow("link to a device node, walk test") << true << true;
+    QTest::newRow("link to a device node, pages") << true << false;
+}
+
+// A report named by a device node, or a link to one, is not written into the
+// device: refused, and the node and the link stay as they were.
+void TestPdfReport::specialTargetsAreLeftAlone()
+{
+    QFETCH(bool, linked);
+    QFETCH(bool, walkTest);
+    QTemporaryDir dir;
+    const QString node = dir.filePath("null");
+    // The null device's numbers, on a node of the test's own.
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("no device node can be made here");
+    const QString path = linked ? dir.filePath("report.pdf") : node;
+    if (linked)
+        QVERIFY(QFile::link(node, path));
+    expectFailureTrace(QStringLiteral("not a plain file, no report written: ") + path);
+    QSignalSpy spy(m_controller, &AppController::printPDFReportFinished);
+    const QVariant image = QVariant::fromValue(filled(1200, 800));
+    if (walkTest)
+        m_controller->printPdf(image, path, true);
+    else
+        m_controller->printPdf(QVariantList{image}, path, false, 1);
+    QVERIFY(waitForAnswer(spy));
+    QCOMPARE(spy.first().first().toBool(), false);
+    struct stat status;
+    QCOMPARE(::lstat(QFile::encodeName(node).constData(), &status), 0);
+    QVERIFY(S_ISCHR(status.st_mode));
+    QCOMPARE(status.st_rdev, makedev(1, 3));
+    if (linked)
+        QCOMPARE(QFileInfo(path).symLinkTarget(), node);
 }
 
 void TestPdfReport::mismatchedFormAnswers()

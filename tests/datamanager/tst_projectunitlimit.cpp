@@ -73,6 +73,9 @@ void TestProjectUnitLimit::tooLargeProjectNamesItsUnits_data()
 {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<int>("units"); // told to the user; 0: a data error instead
+    // Whether the file stays within the size a project may have and is too
+    // large only parsed: its text goes on with a flood of tiny objects.
+    QTest::addColumn<bool>("flood");
 
     const auto project = [](const QByteArray &devices, const QByteArray &before = QByteArray()) {
         return "{" + before +
@@ -80,23 +83,34 @@ void TestProjectUnitLimit::tooLargeProjectNamesItsUnits_data()
                "\"device_list\": " +
                devices + "}, \"channel_list_info\": {}}";
     };
-    QTest::newRow("3,000 units") << project(unitList(3000)) << 3000;
+    QTest::newRow("3,000 units") << project(unitList(3000)) << 3000 << false;
     QTest::newRow("one unit more than a project holds")
-        << project(unitList(DeviceList::MaxDevices + 1)) << DeviceList::MaxDevices + 1;
-    QTest::newRow("as many units as a project holds") << project(unitList(DeviceList::MaxDevices)) << 0;
+        << project(unitList(DeviceList::MaxDevices + 1)) << DeviceList::MaxDevices + 1 << false;
+    QTest::newRow("as many units as a project holds")
+        << project(unitList(DeviceList::MaxDevices)) << 0 << false;
     QTest::newRow("units under another section's key")
-        << project("[]", "\"monitor\": {\"device_list\": " + unitList(3000) + "}, ") << 0;
+        << project("[]", "\"monitor\": {\"device_list\": " + unitList(3000) + "}, ") << 0 << false;
     QTest::newRow("units named in a text")
         << project("[]", "\"note\": \"\\\"device_list_info\\\": {\\\"device_list\\\": " +
                              unitList(1200).replace('"', "'") + "}\", ")
-        << 0;
-    QTest::newRow("no device list") << QByteArray("{\"system_info\": {}}") << 0;
+        << 0 << false;
+    QTest::newRow("no device list") << QByteArray("{\"system_info\": {}}") << 0 << false;
+    // The same answers for a file that is small enough, whose parse would
+    // not be.
+    QByteArray objects = "\"flood\": [{\"k\":1}";
+    objects.reserve(9 * 2000000 + 32);
+    for (int i = 1; i < 2000000; ++i)
+        objects += ",{\"k\":1}";
+    objects += "], ";
+    QTest::newRow("3,000 units and a flood") << project(unitList(3000), objects) << 3000 << true;
+    QTest::newRow("a flood") << project(unitList(10), objects) << 0 << true;
 }
 
 void TestProjectUnitLimit::tooLargeProjectNamesItsUnits()
 {
     QFETCH(QByteArray, head);
     QFETCH(int, units);
+    QFETCH(bool, flood);
 
     // The text, then blanks (a sparse rest) past the size a project file may have.
     const QString path = m_fixture->filePath("large.splproj");
@@ -104,7 +118,8 @@ void TestProjectUnitLimit::tooLargeProjectNamesItsUnits()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(head), qint64(head.size()));
-        QVERIFY(file.resize(FileManager::MaxProjectFileSize + 1));
+        if (!flood)
+            QVERIFY(file.resize(FileManager::MaxProjectFileSize + 1));
     }
     QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
@@ -115,7 +130,8 @@ void TestProjectUnitLimit::tooLargeProjectNamesItsUnits()
         const QString way = background ? QStringLiteral("background open") : QStringLiteral("whole open");
         tooMany.clear();
         errors.clear();
-        expectFailureTrace(QStringLiteral("file too large"));
+        expectFailureTrace(flood ? QStringLiteral("too many JSON objects and arrays")
+                                 : QStringLiteral("file too large"));
         if (background) {
             opened.clear();
             m_manager->openProjectInBackground(path);

@@ -382,7 +382,8 @@ void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed_data()
     QTest::newRow("nested arrays") << ",\"flood\": [" + arrays + "]" << false;
     QTest::newRow("braces inside a string") << ",\"text\": \"" + inString + "\"" << true;
     // Small objects written compact, as dense as the program's own files
-    // written compact: accepted up to the count a project can hold.
+    // written compact: accepted while their parse stays within a few times
+    // the file's size (or, for a smaller file, the size a project may have).
     const auto small = [](qint64 n) {
         QByteArray list = ",\"list\": [";
         list.reserve(int(n * 9 + 16));
@@ -392,6 +393,14 @@ void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed_data()
     };
     QTest::newRow("compact objects") << small(100000) << true;
     QTest::newRow("more than a project holds") << small(FileManager::MaxProjectContainers + 1) << false;
+    // Within the count of objects for their text, yet parsed about twenty
+    // times their size.
+    QTest::newRow("compact objects swelling twentyfold") << small(2000000) << false;
+    QByteArray numbers = ",\"numbers\": [0";
+    numbers.reserve(2 * 14000000 + 32);
+    for (int i = 1; i < 14000000; ++i)
+        numbers += ",0";
+    QTest::newRow("packed numbers") << numbers + "]" << false;
 }
 
 void TestFileChecks::fileOfTinyObjectsIsRefusedUnparsed()

@@ -18,12 +18,14 @@
 #include <QCompleter>
 #include <QDir>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QQmlComponent>
@@ -523,6 +525,28 @@ bool JourneyProgram::makeFifo(const QString &path) const
     return ::mkfifo(QFile::encodeName(resolve(path)).constData(), 0600) == 0;
 }
 
+bool JourneyProgram::makeLink(const QString &target, const QString &path) const
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(resolve(path)).constData()) ==
+           0;
+}
+
+QString JourneyProgram::entryKind(const QString &path) const
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(resolve(path)).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("link");
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISREG(status.st_mode))
+        return QStringLiteral("file");
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("other");
+}
+
 bool JourneyProgram::releaseFifoReader(const QString &path) const
 {
     // Without a reader a writer's open fails at once (ENXIO) instead of waiting.
@@ -635,6 +659,28 @@ bool JourneyProgram::typeIntoFileDialog(const QString &path)
     dialog->selectFile(path);
     QMetaObject::invokeMethod(dialog, "accept");
     return true;
+}
+
+bool JourneyProgram::typeIntoFileDialogReplacing(const QString &path)
+{
+    // The question is a modal box of the dialog's accept(): answered from
+    // the event loop it runs.
+    auto *answer = new QTimer(this);
+    QElapsedTimer *clock = new QElapsedTimer;
+    clock->start();
+    connect(answer, &QTimer::timeout, this, [answer, clock] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QAbstractButton *yes = box ? box->button(QMessageBox::Yes) : nullptr;
+        if (yes)
+            yes->click();
+        if (yes || clock->elapsed() > 10000) {
+            answer->stop();
+            answer->deleteLater();
+            delete clock;
+        }
+    });
+    answer->start(20);
+    return typeIntoFileDialog(path);
 }
 
 bool JourneyProgram::cancelFileDialog()

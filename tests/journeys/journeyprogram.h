@@ -114,6 +114,11 @@ public:
     Q_INVOKABLE QStringList listFolder(const QString &path) const;
     // Makes a named pipe (FIFO): opening it for reading waits for a writer.
     Q_INVOKABLE bool makeFifo(const QString &path) const;
+    // Makes path a symbolic link to target (kept as written).
+    Q_INVOKABLE bool makeLink(const QString &target, const QString &path) const;
+    // What path itself is, links not followed: "missing", "link", "fifo",
+    // "file", "folder" or "other".
+    Q_INVOKABLE QString entryKind(const QString &path) const;
     // Whether something has the FIFO open for reading (or waits in the open
     // for a writer); such a reader is let go, with nothing to read.
     Q_INVOKABLE bool releaseFifoReader(const QString &path) const;
@@ -134,6 +139,9 @@ public:
     Q_INVOKABLE QStringList fileDialogDates() const;
     // Types the path into the open file dialog's name field and accepts it (Open/Save).
     Q_INVOKABLE bool typeIntoFileDialog(const QString &path);
+    // The same for a name that exists already: the dialog's question whether
+    // to replace it is answered Yes, as the user would.
+    Q_INVOKABLE bool typeIntoFileDialogReplacing(const QString &path);
     Q_INVOKABLE bool cancelFileDialog();
 
     // ---- Warnings ----

@@ -3,7 +3,9 @@ import QtTest 1.15
 
 // A data.db that cannot be used: the program starts on its defaults and, once
 // the window shows, tells which file it is, why, and that changes are not kept.
-// One that another program holds is waited for, the splash telling so.
+// One that another program holds is waited for, the splash telling so. A
+// named pipe under one of the data folder's own names never stops the
+// start-up: it is left alone, named once, and the program runs on defaults.
 JourneyCase {
     name: "DataFile"
 
@@ -56,5 +58,33 @@ JourneyCase {
             program.releaseDataFile()
         }
         compare(mainWindow.title, "Spectrall - New Project")
+    }
+    function test_c_a_pipe_under_an_own_name_is_told_data() {
+        return [
+            { tag: "language file", file: "setting.ini" },
+            { tag: "multipoint settings", file: "MultiPointData.txt" },
+            { tag: "settings file", file: "data.db" }
+        ]
+    }
+
+    function test_c_a_pipe_under_an_own_name_is_told(data) {
+        if (program.running)
+            stopProgram()
+        var path = program.dataPath(data.file)
+        verify(program.removeFile(path) || !program.fileExists(path), data.file + " removed")
+        verify(program.makeFifo(path), "a named pipe as " + data.file)
+        startProgram()
+        var box = waitForName("startupNoticeBox")
+        var text = box.message
+        verify(text.indexOf(path) >= 0, text)
+        compare(text.split(path).length, 2, "the pipe is named once: " + text)
+        waitForText(text, box)
+        clickText("OK", box)
+        waitFor(function () { return find("startupNoticeBox", null, true) === null }, "the notice closes")
+        compare(mainWindow.title, "Spectrall - New Project")
+        verify(!program.releaseFifoReader(path), "nothing of the program waits on the pipe")
+        compare(program.entryKind(path), "fifo", "the pipe is left as it is")
+        stopProgram()
+        verify(program.removeFile(path), "the pipe removed")
     }
 }

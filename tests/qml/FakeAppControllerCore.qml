@@ -232,6 +232,7 @@ FakeAppControllerBase {
     signal projectFileNotSaved(string fileName, int failure, string systemText)
     signal projectFileSaved(string fileName)
     signal projectHoldsTooManyUnits(int units)
+    signal alertLogNotWritten(string folder)
     signal projectValuesDropped(string details)
     signal waitGetDataOnUDDScreenChanged(bool reqStatus)
     signal writeStrToLogFileExecuted(string content)

@@ -150,6 +150,7 @@ private slots:
     void unreadableFileIsNotTakenForMissingTables();
     void unusableFileIsNamedWithItsCause_data();
     void unusableFileIsNamedWithItsCause();
+    void missingColumnsAreAddedWithTheirDefaults();
     void fileInUseIsToldWithoutWaiting_data();
     void fileInUseIsToldWithoutWaiting();
     void spentWaitGivesALockedFileUpAtOnce_data();
@@ -384,6 +385,15 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause_data()
     QTest::newRow("not a database") << "garbage" << int(DataBaseManager::StartupProblem::NotADatabase)
                                     << false << "not a database"
                                     << "table check not prepared: file is not a database";
+    // A page of a table damaged behind a sound header and schema: only the
+    // reads of that table would fail, each without a word.
+    QTest::newRow("damaged page") << "damaged page" << int(DataBaseManager::StartupProblem::Damaged) << false
+                                  << "damaged"
+                                  << "data.db has damaged pages: ";
+    // A table without its key column: nothing can add one.
+    QTest::newRow("key column missing")
+        << "no key" << int(DataBaseManager::StartupProblem::Unfit) << false << "does not fit"
+        << "";
     QTest::newRow("read-only") << "readonly" << int(DataBaseManager::StartupProblem::ReadOnly) << true
                                << "read-only"
                                << "";
@@ -415,6 +425,22 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray(4096, 'x'));
         file.close();
+    } else if (kind == "damaged page") {
+        // Rows enough for pages of their own, then the last page overwritten.
+        for (int i = 0; i < 400; ++i)
+            QVERIFY(
+                db.exec(QStringLiteral("INSERT INTO Tag (tag_name, tag_color, tag_backup) VALUES (?, ?, ?)"),
+                        {QStringLiteral("tag %1 ").arg(i).repeated(4), QStringLiteral("#123456"), "0"}));
+        const int pageSize = db.value(QStringLiteral("PRAGMA page_size")).toInt();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.size() > 4 * pageSize);
+        QVERIFY(file.seek(file.size() - pageSize));
+        file.write(QByteArray(pageSize, '\xA5'));
+        file.close();
+    } else if (kind == "no key") {
+        QVERIFY(db.exec(QStringLiteral("DROP TABLE Tag")));
+        QVERIFY(db.exec(QStringLiteral("CREATE TABLE Tag (tag_name varchar(50))")));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO Tag (tag_name) VALUES ('kept')")));
     } else if (kind == "readonly") {
         if (::geteuid() == 0)
             QSKIP("root writes to a read-only file");
@@ -458,6 +484,43 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause()
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(db.fileHash(), before); // the file is left as it was
+}
+
+// A file of an older program whose tables lack columns: they are added, the
+// preference row takes the default of each new value, and every preference
+// is stored again.
+void TestDataBaseManager::missingColumnsAreAddedWithTheirDefaults()
+{
+    DatabaseFixture db;
+    {
+        DataBaseManager first;
+        QVERIFY(first.isReady());
+    }
+    QVERIFY(db.exec(QStringLiteral("DROP TABLE PreferencesInfo")));
+    QVERIFY(db.exec(QStringLiteral("CREATE TABLE PreferencesInfo (id INTEGER primary key, passwordchk int, "
+                                   "password varchar(50))")));
+    QVERIFY(db.exec(QStringLiteral("INSERT INTO PreferencesInfo (passwordchk, password) VALUES (0, '')")));
+    QVERIFY(db.exec(QStringLiteral("DROP TABLE Band")));
+    QVERIFY(db.exec(
+        QStringLiteral("CREATE TABLE Band (id INTEGER primary key, model_id int, name varchar(50))")));
+
+    DataBaseManager manager;
+    QVERIFY(manager.isReady());
+    QCOMPARE(int(manager.startupProblem()), int(DataBaseManager::StartupProblem::None));
+    QVERIFY(manager.startupProblemText().isEmpty());
+    const char *const unitColumn = "threshold";
+    QCOMPARE(db.rows(QStringLiteral("SELECT * FROM PreferencesInfo")).size(), 1);
+    QCOMPARE(db.rows(QStringLiteral("SELECT * FROM PreferencesInfo")).first().size(),
+             PreferenceInfor::ValueCount + 1);
+    QVERIFY(db.rows(QStringLiteral("SELECT rf_mode, filter_type FROM Band")).isEmpty());
+    // The new values are the defaults of a new record, not zero.
+    const PreferenceInfor defaults;
+    QCOMPARE(manager.runningPreferenceInfor()->property(unitColumn), defaults.property(unitColumn));
+    // A change of a preference is stored.
+    QCOMPARE(defaults.property(unitColumn).toInt(), 250);
+    manager.editPreferenceInfor()->setProperty(unitColumn, 120);
+    QVERIFY(manager.updateTablePreferencesInfo(manager.editPreferenceInfor()));
+    QCOMPARE(db.value(QStringLiteral("SELECT threshold FROM PreferencesInfo")), QVariant(120));
 }
 
 namespace {

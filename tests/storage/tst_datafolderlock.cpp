@@ -1,11 +1,15 @@
+#include "common/datafileguard.h"
 #include "storage/datafolderlock.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 class TestDataFolderLock : public QObject
 {
@@ -16,6 +20,8 @@ private slots:
     void lockOfAnEndedProcessIsTakenOver();
     void holdOfTheEndingProcessIsWaitedOut();
     void folderWithoutWritableFileIsNotRefused();
+    void lockNobodyHoldsIsNotInUse_data();
+    void lockNobodyHoldsIsNotInUse();
 };
 
 void TestDataFolderLock::secondHolderOfTheFolderIsRefused()
@@ -82,6 +88,62 @@ void TestDataFolderLock::folderWithoutWritableFileIsNotRefused()
     // and the database notice tells the user.
     DataFolderLock lock("/proc/spectrall-test/");
     QVERIFY(lock.acquire());
+}
+
+void TestDataFolderLock::lockNobodyHoldsIsNotInUse_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("notice"); // part of the start-up notice; empty: none
+    // The file of a run ended by a signal, in a folder that has since
+    // become read-only: it cannot be removed.
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "is read-only";
+    // The same for root, who may write every folder: the removal of the
+    // file is kept from succeeding by a folder under the name of its guard.
+    QTest::newRow("lock that cannot be removed") << "kept"
+                                                 << "";
+    // Reading the holder's name from a pipe would wait for good.
+    QTest::newRow("pipe as the lock file") << "pipe"
+                                           << "not a plain file";
+}
+
+void TestDataFolderLock::lockNobodyHoldsIsNotInUse()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, notice);
+    DataFileGuard::clearNotices();
+    QTemporaryDir dir;
+    const QString lockPath = dir.filePath("spectrall.lock");
+    if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+    } else {
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2147483000\nspectrall\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        file.close();
+    }
+    if (kind == "read-only") {
+        if (::geteuid() == 0)
+            QSKIP("root writes to a read-only folder");
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (kind == "kept") {
+        QVERIFY(QDir().mkdir(lockPath + ".rmlock"));
+    }
+    if (kind == "pipe")
+        expectFailureTrace(QStringLiteral("data file not used: "));
+    DataFolderLock lock(dir.path() + "/");
+    const bool acquired = lock.acquire();
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(acquired);
+    const QString notices = DataFileGuard::notices().join('\n');
+    if (notice.isEmpty()) {
+        QVERIFY2(notices.isEmpty(), qPrintable(notices));
+    } else {
+        QVERIFY2(notices.contains(notice), qPrintable(notices));
+        QVERIFY2(notices.contains(QDir::toNativeSeparators(dir.path())), qPrintable(notices));
+    }
+    QVERIFY(!notices.contains("in use"));
 }
 
 QTEST_GUILESS_MAIN(TestDataFolderLock)

@@ -1,0 +1,359 @@
+#include "coordination/coordinationglobals.h"
+#include "coordination/usersettingfrequency.h"
+#include "datamanager/datamanager.h"
+#include "files/filemanager.h"
+#include "fixture_datamanager.h"
+#include "fixture_mutations.h"
+#include "model/band.h"
+#include "model/device.h"
+#include "model/devicelibrary.h"
+#include "model/devicelist.h"
+#include "model/manufacture.h"
+#include "model/model.h"
+#include "model/plot.h"
+#include "model/walktestresult.h"
+#include "storage/databasemanager.h"
+#include "tests/support/expectedwarning.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Hostile variants of the single files the program writes (group/channel
+// table, multipoint settings, device list, TV channel settings, walk-test
+// results, model profiles; the project as File > Open reads it, in slices),
+// fed to their readers: nothing crashes (the sanitized suite runs this too),
+// a refused file reports a code, and what a reader accepts is saved in a
+// form that opens again and saves the same. SPECTRALL_MUTANTS sets the
+// sample per reader (default 48); a failing mutant is named by its seed.
+class TestMutatedReaders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void readers_data();
+    void readers();
+    void slicedProject();
+    void database();
+
+private:
+    // One reader and the writer of its files.
+    struct Reader
+    {
+        std::function<bool(const QString &)> write;
+        std::function<bool(const QString &)> read;
+    };
+    Reader reader(const QString &kind);
+    // What the writer of kind writes now, without its time stamps.
+    QByteArray written(const Reader &reader, const QString &name);
+    void populate();
+    // Opens path as File > Open does, its records read a slice per turn of
+    // the event loop: 1 when it replaced the project, 0 when refused, -1
+    // when the open did not end.
+    int openInSlices(const QString &path);
+
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_manager;
+    int m_samples = 48;
+};
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+void TestMutatedReaders::initTestCase()
+{
+    CoordinationGlobals::resetToDefaults();
+    m_fixture = std::make_unique<DataManagerFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_manager = std::make_unique<DataManager>();
+    m_manager->getDeviceLibraryDB();
+    const int wanted = qEnvironmentVariableIntValue("SPECTRALL_MUTANTS");
+    if (wanted > 0)
+        m_samples = wanted;
+    populate();
+}
+
+void TestMutatedReaders::cleanupTestCase()
+{
+    m_manager.reset();
+    m_fixture.reset();
+}
+
+void TestMutatedReaders::populate()
+{
+    const QStringList wanted = {"KLV-Q7740", "KLV-PWR6N"};
+    for (const QString &name : wanted) {
+        bool added = false;
+        for (QObject *object : m_manager->deviceLibrary()->getListModelProfile()) {
+            auto *manufacture = qobject_cast<Manufacture *>(object);
+            for (const Model *model : manufacture->models()) {
+                if (added || model->modelName() != name || model->bands().isEmpty())
+                    continue;
+                const Band *band = model->bands().first();
+                m_manager->addUnit(manufacture->manufactureID(), model->modelID(), band->bandID(),
+                                   manufacture->manufactureName(), name, band->bandName(), 0, "", 1);
+                added = true;
+            }
+        }
+    }
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 2);
+
+    // Two walk-test recordings, as a walk test leaves them.
+    QList<WalkTestResult *> recordings;
+    for (int r = 0; r < 2; ++r) {
+        auto *result = new WalkTestResult;
+        result->setModelName("KLV-Q7740");
+        result->setBand("ZA1");
+        result->setTimeScan(600);
+        result->setRx(r + 1);
+        result->setFrequency(512.05 + r);
+        result->setTxPower(50);
+        result->setChannelName(QStringLiteral("Vox %1").arg(r));
+        result->setComments("stage left");
+        result->setSelectedItem(true);
+        for (int i = 0; i < 3; ++i) {
+            auto *plot = new Plot;
+            plot->setAntennaA(-120 + i);
+            plot->setAntennaB(-20 - i);
+            plot->setTime(i);
+            result->addPlot(plot);
+        }
+        recordings << result;
+    }
+    FileManager files;
+    files.exportWalkTest(m_fixture->filePath("walk.json"), recordings);
+    qDeleteAll(recordings);
+    QVERIFY(m_manager->importWalkTest(m_fixture->filePath("walk.json")));
+    QCOMPARE(m_manager->walkTestResults().size(), 2);
+    for (WalkTestResult *result : m_manager->walkTestResults())
+        result->setSelectedItem(true);
+}
+
+TestMutatedReaders::Reader TestMutatedReaders::reader(const QString &kind)
+{
+    DataManager *manager = m_manager.get();
+    const auto exported = [manager](const QString &path, const std::function<void()> &write) {
+        QFile::remove(path);
+        QSignalSpy done(manager, &DataManager::processSuccess);
+        write();
+        return done.count() > 0 || QFile::exists(path);
+    };
+    if (kind == QLatin1String("device list"))
+        return {[=](const QString &path) {
+                    return exported(path, [=] { manager->exportDeviceList(path, true); });
+                },
+                [=](const QString &path) {
+                    return manager->importDeviceListInfo(path);
+                }};
+    if (kind == QLatin1String("TV channel settings"))
+        return {[=](const QString &path) {
+                    return exported(path, [=] { manager->exportTVChannelSetting(path, 0); });
+                },
+                [=](const QString &path) {
+                    return manager->importTVChannelSetting(path);
+                }};
+    if (kind == QLatin1String("group/channel table"))
+        return {[=](const QString &path) {
+                    return exported(path, [=] { manager->exportGroupChannelToCSV(path); });
+                },
+                [=](const QString &path) {
+                    return manager->importGroupChannelFromCSV(path, false);
+                }};
+    if (kind == QLatin1String("multipoint settings"))
+        return {nullptr, [=](const QString &path) {
+                    return manager->importMultiPointFromFile(path);
+                }};
+    if (kind == QLatin1String("walk test"))
+        return {[=](const QString &path) { return exported(path, [=] { manager->exportWalkTest(path); }); },
+                [=](const QString &path) {
+                    return manager->importWalkTest(path);
+                }};
+    if (kind == QLatin1String("model profiles"))
+        return {[=](const QString &path) {
+                    return exported(path, [=] { manager->exportModelProfile(path, false, true); });
+                },
+                [=](const QString &path) {
+                    return manager->importModelProfile(path, true, false);
+                }};
+    return {};
+}
+
+QByteArray TestMutatedReaders::written(const Reader &reader, const QString &name)
+{
+    const QString path = m_fixture->filePath(name);
+    if (!reader.write(path))
+        return QByteArray();
+    QString text = QString::fromUtf8(readAll(path));
+    text.remove(QRegularExpression(QStringLiteral("\n\\s*\"(date|time)\": \"[^\"]*\",?")));
+    return text.toUtf8();
+}
+
+void TestMutatedReaders::readers_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("extension");
+    // First: the table of the unit being edited, before the device list
+    // file replaces the units.
+    QTest::newRow("group/channel table") << "group/channel table"
+                                         << "csv";
+    QTest::newRow("multipoint settings") << "multipoint settings"
+                                         << "txt";
+    QTest::newRow("device list") << "device list"
+                                 << "json";
+    QTest::newRow("TV channel settings") << "TV channel settings"
+                                         << "json";
+    QTest::newRow("walk test") << "walk test"
+                               << "json";
+    QTest::newRow("model profiles") << "model profiles"
+                                    << "json";
+}
+
+void TestMutatedReaders::readers()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, extension);
+    const Reader files = reader(kind);
+    const QString original = m_fixture->filePath("original." + extension);
+    if (kind == QLatin1String("group/channel table")) {
+        // The Device Settings dialog edits the first unit.
+        const Device *unit = m_manager->deviceList()->getDevices().first();
+        m_manager->collectionInfoDeviceSetting(QString::number(unit->id()) + QLatin1Char(':'));
+        QVERIFY(m_manager->deviceList()->getFirstEditedDevice());
+    }
+    if (files.write)
+        QVERIFY2(files.write(original), "the original is written");
+    else
+        QVERIFY(writeAll(original, "Threshold:-70\nHysteresis:9\nTime:500\n"));
+    const QByteArray text = readAll(original);
+    QVERIFY(!text.isEmpty());
+    const QString mutantPath = m_fixture->filePath("mutant." + extension);
+    // Every refusal traces why; which ones come depends on the mutations.
+    const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
+    int accepted = 0;
+    for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
+        const QString where =
+            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
+        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+        if (!files.read(mutantPath)) {
+            QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
+            continue;
+        }
+        ++accepted;
+        if (!files.write)
+            continue;
+        // What was accepted is written in a form that opens again and
+        // writes the same.
+        const QByteArray first = written(files, "first." + extension);
+        QVERIFY2(!first.isEmpty(), qPrintable(where + ": not written"));
+        QVERIFY2(files.read(m_fixture->filePath("first." + extension)),
+                 qPrintable(where + ": its save is refused"));
+        QVERIFY2(written(files, "second." + extension) == first,
+                 qPrintable(where + ": the second save differs"));
+        // Back to the original for the next mutant.
+        QVERIFY2(files.read(original), qPrintable(where + ": the original is refused after it"));
+    }
+    if (kind == QLatin1String("group/channel table"))
+        m_manager->cancelDeviceSetting();
+    qInfo("%s mutants: %d, accepted: %d", qPrintable(kind), m_samples, accepted);
+}
+
+int TestMutatedReaders::openInSlices(const QString &path)
+{
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    m_manager->openProjectInBackground(path);
+    QElapsedTimer clock;
+    clock.start();
+    while (opened.isEmpty() && clock.elapsed() < 60000)
+        QTest::qWait(10);
+    if (opened.isEmpty())
+        return -1;
+    return opened.first().value(0).toBool() ? 1 : 0;
+}
+
+// The project as File > Open reads it, in slices: a refusal is told, and
+// what opens is saved in a form that opens again and saves the same.
+void TestMutatedReaders::slicedProject()
+{
+    const QString original = m_fixture->filePath("original.splproj");
+    QVERIFY(m_manager->exportProject(original));
+    const QByteArray text = readAll(original);
+    QVERIFY(!text.isEmpty());
+    const Reader project{[this](const QString &path) { return m_manager->exportProject(path); }, nullptr};
+    const QString mutantPath = m_fixture->filePath("mutant.splproj");
+    const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
+    int accepted = 0;
+    for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
+        const QString where =
+            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
+        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+        QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+        const int result = openInSlices(mutantPath);
+        QVERIFY2(result >= 0, qPrintable(where + ": the open did not end"));
+        if (result == 0) {
+            QVERIFY2(errors.count() + tooMany.count() >= 1, qPrintable(where + ": refused without a word"));
+            continue;
+        }
+        ++accepted;
+        const QByteArray first = written(project, "first.splproj");
+        QVERIFY2(!first.isEmpty(), qPrintable(where + ": not saved"));
+        QVERIFY2(openInSlices(m_fixture->filePath("first.splproj")) == 1,
+                 qPrintable(where + ": its save is refused"));
+        QVERIFY2(written(project, "second.splproj") == first,
+                 qPrintable(where + ": the second save differs"));
+        QVERIFY2(openInSlices(original) == 1, qPrintable(where + ": the original is refused after it"));
+    }
+    m_manager->waitForProjectFileJobs();
+    qInfo("sliced project mutants: %d, accepted: %d", m_samples, accepted);
+}
+
+// data.db as damaged files leave it: the program starts on every one, and a
+// file it cannot use is told, never kept quiet.
+void TestMutatedReaders::database()
+{
+    m_manager.reset();
+    const QString path = m_fixture->filePath("data.db");
+    const QByteArray original = readAll(path);
+    QVERIFY(original.size() > 4096);
+    const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
+    int usable = 0;
+    for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
+        const QString where =
+            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        QFile::remove(path + "-journal");
+        QVERIFY(writeAll(path, Mutations::mutate(original, seed)));
+        DataBaseManager manager;
+        if (manager.isReady()) {
+            ++usable;
+            QVERIFY2(manager.runningPreferenceInfor(), qPrintable(where + ": ready without preferences"));
+            continue;
+        }
+        QVERIFY2(!manager.startupProblemText().isEmpty(), qPrintable(where + ": not used, and not told"));
+    }
+    QVERIFY(writeAll(path, original));
+    qInfo("data.db mutants: %d, usable: %d", m_samples, usable);
+}
+
+QTEST_GUILESS_MAIN(TestMutatedReaders)
+#include "tst_mutatedreaders.moc"
