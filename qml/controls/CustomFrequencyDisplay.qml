@@ -193,6 +193,23 @@ Rectangle {
 
     // Content position of the strip that keeps its items on the chart's
     // window; 0 while the handle fills its bar.
+    // The frequency axis's labels: one for each grid line inside the shown
+    // window, at its place on the screen (a grid line just outside the
+    // window has none, so that no label is cut at the chart's edge).
+    function frequencyLabels(min, max, ticks, chartX, plotX, plotWidth, left, right) {
+        var labels = []
+        if (!(ticks > 1) || !(max > min) || !(plotWidth > 0))
+            return labels
+        var step = (max - min) / (ticks - 1)
+        for (var i = 0; i < ticks; ++i) {
+            var value = min + i * step
+            var x = recChartView.x + chartX + plotX + (value - min) * plotWidth / (max - min)
+            if (x >= left - 0.5 && x <= right + 0.5)
+                labels.push({ text: value.toFixed(3), x: x })
+        }
+        return labels
+    }
+
     function stripContentX() {
         var travel = recHorizontalScroll.width - recHanlder.width
         if (travel === 0)
@@ -248,7 +265,8 @@ Rectangle {
                 max: 2000
                 tickCount: 5
                 labelFormat: "%.3f"
-                labelsColor: "white"
+                // Drawn by repeaterFrequencyLabels instead, whole.
+                labelsColor: "transparent"
                 labelsFont.family: "Arial"
                 labelsFont.pixelSize: normalFontSize
                 gridLineColor: "#4c4e50"
@@ -638,6 +656,26 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // The frequency axis's labels, whole: one moved inside the chart where
+    // it would reach past its edge.
+    Repeater {
+        id: repeaterFrequencyLabels
+        objectName: "repeaterFrequencyLabels"
+        model: rootFrequencyDispaly.frequencyLabels(chartValueAxisX.min, chartValueAxisX.max, chartValueAxisX.tickCount,
+                                                    chartFrequency.x, chartFrequency.plotArea.x,
+                                                    chartFrequency.plotArea.width, recVerticalAxis.x,
+                                                    recVerticalAxis.x + recVerticalAxis.width)
+        delegate: Text {
+            objectName: "txtFrequencyLabel"
+            x: Math.max(0, Math.min(rootFrequencyDispaly.width - width, modelData.x - width / 2))
+            y: recVerticalAxis.y + recVerticalAxis.height + 4 * heightScale
+            color: "white"
+            font.family: "Arial"
+            font.pixelSize: normalFontSize
+            text: modelData.text
         }
     }
 }

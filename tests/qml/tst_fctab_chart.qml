@@ -122,6 +122,36 @@ SpectrallTestCase {
         })
     }
 
+    // Every grid line inside the shown window is labelled, each label whole
+    // inside the chart; a grid line outside the window has none.
+    function test_frequencyLabels_data() {
+        return [
+            { tag: "whole range", span: 1850, start: 150, labels: ["500.000", "1000.000", "1500.000", "2000.000"] },
+            { tag: "100 MHz at 475.3", span: 100, start: 475.3,
+              labels: ["480.000", "500.000", "520.000", "540.000", "560.000"] },
+            { tag: "a grid line at the window's end", span: 100, start: 480,
+              labels: ["480.000", "500.000", "520.000", "540.000", "560.000", "580.000"] },
+            { tag: "end past 2000", span: 100, start: 1900,
+              labels: ["1900.000", "1920.000", "1940.000", "1960.000", "1980.000", "2000.000"] }
+        ]
+    }
+
+    function test_frequencyLabels(data) {
+        makeHost()
+        if (data.span !== 1850)
+            placeWindow(data.span, data.start)
+        waitForRendering(chart)
+        var repeater = find(chart, "repeaterFrequencyLabels")
+        var texts = []
+        for (var i = 0; i < repeater.count; ++i) {
+            var label = repeater.itemAt(i)
+            texts.push(label.text)
+            verify(label.x >= 0 && label.x + label.paintedWidth <= chart.width,
+                   label.text + " at " + label.x + ".." + (label.x + label.paintedWidth) + " inside 0.." + chart.width)
+        }
+        compare(texts, data.labels)
+    }
+
     // ---- Level labels ----
 
     function levelLabels() {
