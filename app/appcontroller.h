@@ -1319,6 +1319,8 @@ private:
                           std::function<void()> dropped = std::function<void()>());
     // The unit of the current tab's list with that id (null on tabs without units).
     Device *unitOfCurrentTab(int deviceID) const;
+    // A unit just linked: its notification listener, and a receiver's levels.
+    void listenToLinkedUnit(Device *unit);
 
     static AppController *s_instance;
 

@@ -18,6 +18,7 @@
 #include "framebase.h"
 #include "model/channel.h"
 #include "model/device.h"
+#include "model/devicelist.h"
 
 namespace {
 const QString CursorNew = QStringLiteral(":/resource/Cursor_New.png");
@@ -84,8 +85,14 @@ void AppController::updateMatchedDevice(int idReceive, int idDrag, bool status, 
     m_currentTab->updateMatchedDevice(idReceive, idDrag, status, typeStatus);
 
     Device *unit = unitOfCurrentTab(idReceive);
-    if (!unit)
+    if (!unit) {
+        // A merge on the Monitor tab writes nothing to the unit, but the unit
+        // is linked all the same: it is listened to and sends its levels.
+        Device *linked = m_dataManager ? m_dataManager->deviceList()->findDeviceById(idReceive) : nullptr;
+        if (linked && linked->matchedStatus())
+            listenToLinkedUnit(linked);
         return;
+    }
     const bool charger = unit->deviceType() == CATEGORY_BATTERY_CHARGER;
     const QList<Channel *> channels = unit->getChannels();
     if (typeStatus == 1 && charger) {
@@ -106,6 +113,15 @@ void AppController::updateMatchedDevice(int idReceive, int idDrag, bool status, 
             clearReceiverSelections(channel);
     }
 
+    listenToLinkedUnit(unit);
+}
+
+// Opens the notification listener of a unit just linked and, for a receiver,
+// asks it for the level notifications the Monitor shows. Whichever settings
+// the link kept, a receiver sends no levels until it is given an interval
+// (one that restarted has forgotten it).
+void AppController::listenToLinkedUnit(Device *unit)
+{
     const QString group = unit->remoteMulticastIPAddress();
     const int port = unit->remoteMulticastPortNumber();
     if (m_connectionController)
@@ -116,8 +132,8 @@ void AppController::updateMatchedDevice(int idReceive, int idDrag, bool status, 
         SPL_TRACE << "no notification listener for " << unit->ipAddress() << ": group " << group << " port "
                   << port << " is not a multicast group";
 
-    if (!charger && typeStatus == 1)
-        emit requestChangeLevelNotifySignal(idReceive, 1);
+    if (unit->deviceType() != CATEGORY_BATTERY_CHARGER && unit->matchedStatus())
+        emit requestChangeLevelNotifySignal(unit->id(), 1);
 }
 
 void AppController::updateAutoMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus,

@@ -178,6 +178,12 @@ void MonitorTab::updateMatchedDevice(int idReceive, int idDrag, bool status, int
         dm->updateMatchedDevice(idReceive, idDrag, status, typeStatus);
 }
 
+void MonitorTab::executeChangeLevelNotifyOfDeviceList(int id, int interval)
+{
+    if (DataManager *dm = currentDataManager())
+        dm->executeChangeLevelNotifyOfDeviceList(id, interval);
+}
+
 void MonitorTab::importChannelToMonitorList(int idPage)
 {
     dataManager()->importChannelToMonitorList(idPage);

@@ -14,6 +14,7 @@ public:
 
     // ---- Replaced operations of FrameBase ---------------------------------------------
     void updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus) override;
+    void executeChangeLevelNotifyOfDeviceList(int id, int interval) override;
     int getMaxIDOfPageList() override;
     bool checkDuplicatePageList(const QString &name) override;
     int getNumberOfPagelist() override;

@@ -5,6 +5,7 @@
 
 #include "datamanager.h"
 
+#include "bayalerts.h"
 #include "common/constants.h"
 #include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
@@ -233,8 +234,9 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
                 // when it changed, as its notifications are.
                 const auto known = before.constFind(qMakePair(channel->chargerNo(), port->portNumber()));
                 const bool seen = known != before.constEnd();
-                if (port->portStatus() == 1 && port->chargerStatus() == 0 &&
-                    (!seen || known->chargerStatus != 0 || known->portStatus != 1))
+                if (BayAlerts::isCharging(port->portStatus(), port->chargerStatus(), port->errStatus()) &&
+                    (!seen ||
+                     !BayAlerts::isCharging(known->portStatus, known->chargerStatus, known->errStatus)))
                     raise(TextChargeStart);
                 if (port->chargerStatus() == 1 && (!seen || known->chargerStatus != 1))
                     raise(TextChargeComplete);

@@ -8,6 +8,7 @@
 
 #include "datamanager.h"
 
+#include "bayalerts.h"
 #include "devicevalues.h"
 #include "linkedunit.h"
 
@@ -88,8 +89,8 @@ void DataManager::applyChargerChanged(const QString &strIpAddress, const QList<Q
                               QString(), QString(), QString(), QString(), textIndex,
                               Alert::ALERT_CHARGING_STATUS);
             };
-            if (reported.portStatus == 1 && reported.chargeStatus == 0 &&
-                (port->chargerStatus() != 0 || port->portStatus() != 1))
+            if (BayAlerts::isCharging(reported.portStatus, reported.chargeStatus, reported.errStatus) &&
+                !BayAlerts::isCharging(port->portStatus(), port->chargerStatus(), port->errStatus()))
                 raise(19);
             if (reported.chargeStatus == 1 && port->chargerStatus() != 1)
                 raise(20);

@@ -99,6 +99,7 @@ private:
     void sendChargerLabel(const Context &ctx, Device *unit);
     void sendNetwork(const Context &ctx, Device *unit);
     void sendGroupChannel(const Context &ctx, Device *unit);
+    static void followRetunedChannels(Device *unit);
     void sendTransmitter(const Context &ctx, Device *unit);
 
     // Unmatched units: direct copy.

@@ -10,6 +10,7 @@
 #include "connectioncontroller.h"
 #include "device.h"
 #include "devicesettingapplier_p.h"
+#include "devicesettingssummary.h"
 #include "groupchannel.h"
 
 using namespace applier;
@@ -67,6 +68,7 @@ void DeviceSettingApplier::sendGroupChannel(const Context &ctx, Device *unit)
     auto replies = std::make_shared<GroupReplies>();
     replies->expected = groups;
     QPointer<Device> target(unit);
+    QPointer<Device> shown(ctx.liveTemplate);
     const auto snapshot = ctx.tpl;
     for (int g = 0; g < groups; ++g) {
         QList<QString> values;
@@ -86,24 +88,47 @@ void DeviceSettingApplier::sendGroupChannel(const Context &ctx, Device *unit)
         values.prepend(flag(enabled));
         values.prepend(QString::number(g + 1));
 
-        expect(ctx, address, QStringLiteral("sprgr"),
-               [this, target, snapshot, replies, address, fromTemplate, g](bool ok, const QString &code) {
-                   ++replies->received;
-                   if (!ok) {
-                       replies->refused = true;
-                       reportRefusal(QStringLiteral("changeGroupParameterSetting"), address,
-                                     QStringLiteral("group %1").arg(g + 1), code);
-                   }
-                   if (replies->received < replies->expected || replies->refused || !target)
-                       return;
-                   // Every group was acknowledged: the unit's table follows the device.
-                   if (fromTemplate)
-                       target->updateGroupChannel(snapshot->enables, snapshot->firstCells,
-                                                  snapshot->secondCells);
-                   else
-                       target->setGroupEnableList(snapshot->enables);
-               });
+        expect(
+            ctx, address, QStringLiteral("sprgr"),
+            [this, target, shown, snapshot, replies, address, fromTemplate, g](bool ok, const QString &code) {
+                ++replies->received;
+                if (!ok) {
+                    replies->refused = true;
+                    reportRefusal(QStringLiteral("changeGroupParameterSetting"), address,
+                                  QStringLiteral("group %1").arg(g + 1), code);
+                }
+                if (replies->received < replies->expected || replies->refused || !target)
+                    return;
+                // Every group was acknowledged: the unit's table follows the device.
+                if (fromTemplate)
+                    target->updateGroupChannel(snapshot->enables, snapshot->firstCells,
+                                               snapshot->secondCells);
+                else
+                    target->setGroupEnableList(snapshot->enables);
+                followRetunedChannels(target);
+                // The dialog's values follow too, or it would show the old
+                // frequency (and drop the channel's slot) on its next look.
+                if (shown)
+                    followRetunedChannels(shown);
+            });
         ctx.controller->changeGroupParameterSetting(address, values);
+    }
+}
+
+// The unit tunes a receiver channel set to a slot of its table to the
+// slot's frequency: once the table is written, the channels set to a slot
+// that holds a frequency show it.
+void DeviceSettingApplier::followRetunedChannels(Device *unit)
+{
+    for (Channel *channel : unit->getAddedChannels()) {
+        const int group = DeviceSettingsSummary::groupIndexOfText(unit->modelName(), channel->group());
+        bool ok = false;
+        const int slot = channel->channel().trimmed().toInt(&ok) - 1;
+        if (group < 0 || !ok || slot < 0)
+            continue;
+        const double mhz = unit->getFrequencyOfGroupChannel(group, slot);
+        if (FrequencyUnits::isSet(mhz) && mhz > 0)
+            channel->setFrequency(mhz);
     }
 }
 

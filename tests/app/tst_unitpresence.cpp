@@ -378,21 +378,19 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("toldBefore");
-    QTest::addColumn<bool>("streams");
-    // Linked with its software settings, the unit is told to send its levels.
-    QTest::newRow("streaming levels") << 1 << false << true;
-    QTest::newRow("sending nothing on its own") << 0 << false << false;
+    // Whichever settings the link keeps, the unit is told to send its levels.
+    QTest::newRow("linked keeping the software's settings") << 1 << false;
+    QTest::newRow("linked keeping the device's settings") << 0 << false;
     // Told to send its levels before the link (by an earlier run), linked
     // keeping the device's settings: it streams, and does so again after a
     // power cycle.
-    QTest::newRow("streaming levels set before the link") << 0 << true << true;
+    QTest::newRow("streaming levels set before the link") << 0 << true;
 }
 
 void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
 {
     QFETCH(int, mode);
     QFETCH(bool, toldBefore);
-    QFETCH(bool, streams);
     // The unit's connection fails once or more (the watch is set again on
     // its return): each time its notifications are off.
     const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
@@ -405,9 +403,8 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
     QVERIFY(unit->matchedStatus());
     QVERIFY(unit->devicePowerStatus());
     QCOMPARE(onlineTiles(unit), 2);
-    QCOMPARE(m_emulator->receivedCount("sitlv"), streams ? 1 : 0);
-    if (streams)
-        QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 30000);
+    QCOMPARE(m_emulator->receivedCount("sitlv"), toldBefore ? 2 : 1);
+    QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 30000);
 
     QSignalSpy alerts(m_dm, &DataManager::writeToLogFile);
     QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
@@ -433,9 +430,8 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
     // Its tiles and its notification setting follow as its answers come in.
     QTRY_COMPARE_WITH_TIMEOUT(onlineTiles(unit), 2, kOfflineWithinMs);
     QTRY_VERIFY_WITH_TIMEOUT(unit->remoteNotification(), kOfflineWithinMs);
-    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->levelIntervalTenths(), streams ? 1 : 0, kOfflineWithinMs);
-    if (streams)
-        QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->levelIntervalTenths(), 1, kOfflineWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 30000);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(fails.size(), 0);
 }
@@ -548,6 +544,10 @@ void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey()
     // A rename is the only traffic: no presence query shares its connection.
     if (rename)
         DataManager::setPresenceTimingMs(kCheckMs, 600000);
+    // A unit that streams its levels is not asked whether it is there: this
+    // one takes the level interval but sends nothing on its own.
+    else
+        m_emulator->setFault(QStringLiteral("sitlv"), DeviceEmulator::Fault::ack());
     // Every command on a fresh connection: a close before the reply is an error.
     TcpChannel::setIdleTimeoutMs(50);
     Device *unit = linkUnit(0);

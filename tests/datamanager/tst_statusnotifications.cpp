@@ -90,6 +90,8 @@ private slots:
     void restartsShareOneRefresh();
     void temperatureAlertOnChangeOnly();
     void chargerBayReachesTheMonitorTile();
+    void chargerBayChangeTellsOneAlert_data();
+    void chargerBayChangeTellsOneAlert();
     void muteStatus_data();
     void muteStatus();
     void muteStatusIgnoresUnknownSources_data();
@@ -571,6 +573,65 @@ void TestStatusNotifications::chargerBayReachesTheMonitorTile()
 
     m_dm->applyChargerChanged(kIp, {"1", "1", "1", "0", "1", "1", "0", "0", "0", "0", "0"});
     QCOMPARE(tile->getChargerPortList().first()->portStatus(), 0);
+}
+
+// A bay's change of state is told once, by the alert of the state it is in
+// now. Bay states: "port,error,charged" as the charger reports them.
+void TestStatusNotifications::chargerBayChangeTellsOneAlert_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QList<int>>("alerts");
+    const int start = 19;
+    const int complete = 20;
+    const int error = 21;
+    QTest::newRow("transmitter put in") << "0,0,0"
+                                        << "1,0,0" << QList<int>{start};
+    QTest::newRow("charged") << "1,0,0"
+                             << "1,0,1" << QList<int>{complete};
+    QTest::newRow("charged to error") << "1,0,1"
+                                      << "1,1,0" << QList<int>{error};
+    QTest::newRow("charging to error") << "1,0,0"
+                                       << "1,1,0" << QList<int>{error};
+    QTest::newRow("error cleared, charging again") << "1,1,0"
+                                                   << "1,0,0" << QList<int>{start};
+    QTest::newRow("still in error") << "1,1,0"
+                                    << "1,1,0" << QList<int>{};
+    QTest::newRow("still charging") << "1,0,0"
+                                    << "1,0,0" << QList<int>{};
+    QTest::newRow("taken out") << "1,0,1"
+                               << "0,0,0" << QList<int>{};
+}
+
+void TestStatusNotifications::chargerBayChangeTellsOneAlert()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QList<int>, alerts);
+    auto *unit = new Device();
+    unit->setManufactureName(QStringLiteral("Brennick"));
+    unit->setModelName(MODEL_NAME_CHARGER);
+    unit->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    unit->setIpAddress(kIp);
+    unit->setMatchedStatus(true);
+    unit->setDeviceID(7);
+    auto *channel = new Channel(unit);
+    channel->setChargerNo(1);
+    auto *bay = new ChargerPortData(channel);
+    bay->setPortNumber(1);
+    QVERIFY(channel->addChargerPort(bay));
+    unit->addChannel(channel);
+    m_dm->deviceList()->addDevice(unit);
+    // One charger unit, connected, no error, one bay in the given state.
+    auto report = [this](const QString &state) {
+        const QStringList bayState = state.split(',');
+        m_dm->applyChargerChanged(kIp, QList<QString>{"1", "1", "1", "0", "1", "1"} + bayState +
+                                           QList<QString>{"50", "60"});
+    };
+    report(before);
+    QSignalSpy told(m_dm.get(), &DataManager::writeToAlertInfo);
+    report(after);
+    QCOMPARE(textIndexes(told), alerts);
 }
 
 void TestStatusNotifications::muteStatus_data()

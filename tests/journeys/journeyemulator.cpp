@@ -336,6 +336,12 @@ void JourneyEmulator::silenceWord(const QString &unit, const QString &word, int 
         d->setFault(word, DeviceEmulator::Fault::silent(), times);
 }
 
+void JourneyEmulator::ignoreWord(const QString &unit, const QString &word, int times)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setFault(word, DeviceEmulator::Fault::ack(), times);
+}
+
 void JourneyEmulator::resetOnWord(const QString &unit, const QString &word, int times)
 {
     if (DeviceEmulator *d = device(unit))

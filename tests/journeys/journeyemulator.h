@@ -93,6 +93,9 @@ public:
     Q_INVOKABLE void refuseWord(const QString &unit, const QString &word, int code = 4, int times = -1);
     // The next `times` commands of that word get no answer at all.
     Q_INVOKABLE void silenceWord(const QString &unit, const QString &word, int times = -1);
+    // The next `times` commands of that word are answered "ACK" and not
+    // carried out.
+    Q_INVOKABLE void ignoreWord(const QString &unit, const QString &word, int times = -1);
     // The next `times` commands of that word have their connection closed
     // instead of an answer (a connection reset).
     Q_INVOKABLE void resetOnWord(const QString &unit, const QString &word, int times = 1);

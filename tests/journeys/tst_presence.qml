@@ -24,13 +24,26 @@ LinkingJourney {
         return channel !== null ? channel.audioValue : -1
     }
 
-    // A unit that keeps its connections and answers nothing, and one that
-    // answers everything well past the time the program waits for a reply.
+    // A unit linked on the empty area that takes the level interval and
+    // sends no levels: the program has only its answers to go by.
+    function addUnitSendingNoLevels(model) {
+        clickText("Device List")
+        var unit = startUnit(model)
+        emulator.ignoreWord(unit, "sitlv")
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 60000)
+        waitForUnitAnswers(unit)
+        return unit
+    }
+
+    // A unit that keeps its connections and answers nothing (its levels
+    // stop too), and one that sends no levels and answers everything well
+    // past the time the program waits for a reply.
     function test_a_unit_that_stops_answering_goes_offline_once_data() {
         return [
             { tag: "silent", fault: function (u) { emulator.setSilent(u, true) },
               mend: function (u) { emulator.setSilent(u, false) } },
-            { tag: "answers late", fault: function (u) { emulator.delayAnswers(u, 3000) },
+            { tag: "answers late", noLevels: true, fault: function (u) { emulator.delayAnswers(u, 3000) },
               mend: function (u) { emulator.delayAnswers(u, 0) } }
         ]
     }
@@ -38,7 +51,7 @@ LinkingJourney {
     function test_a_unit_that_stops_answering_goes_offline_once(data) {
         if (!program.running)
             startProgram()
-        var unit = addLinkedUnit("KLV-Q7740")
+        var unit = data.noLevels ? addUnitSendingNoLevels("KLV-Q7740") : addLinkedUnit("KLV-Q7740")
         waitFor(function () { return isNotGrey(unit) }, "online")
         clickText("Monitor")
         var offBefore = logLines("Power off")

@@ -216,6 +216,17 @@ CoordinationJourney {
         }, "moving levels on the tile of " + unit + " channel " + channel, 5000)
     }
 
+    // Whichever way a receiver was linked, it is told to send its levels
+    // and they move on its first tile.
+    function levelsAfterLink(unit) {
+        if (isCharger(unit))
+            return
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send its levels: " + unit, backWithin)
+        model.levelsOn[unit] = true
+        showOnlineTiles(unit)
+        levelsMove(unit, 1)
+    }
+
     // A transmitter put into an empty bay of the charger and taken out
     // again: the bay's tile follows within 5 s, one "Charge start" alert
     // comes, and the same bay status told again brings none.
@@ -330,6 +341,8 @@ CoordinationJourney {
             waitFor(function () { return isOnline(u) }, "online and linked again after " + after + ": " + u, backWithin)
             waitForUnitAnswers(u)
         })
+        model.units.forEach(levelsAfterLink)
+        showDeviceList()
     }
 
     // Saves the project under the temporary folder's name.splproj (File >
@@ -565,6 +578,7 @@ CoordinationJourney {
             model.units.push(added)
             model.expectWrites[added] = true // what a link writes is the link journeys' to check
             model.unitTags[added] = [] // an address may come again with a new unit
+            levelsAfterLink(added)
             return m.model + (m.band ? " " + m.band : "")
         }
         case "powerCycle":
@@ -676,13 +690,8 @@ CoordinationJourney {
             chooseLinkMode(choice, [unit])
             waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked again: " + unit, backWithin)
             waitForUnitAnswers(unit)
-            // Keeping the software's settings writes them and turns the
-            // unit's levels on.
             model.expectWrites[unit] = true
-            if (choice === "control01" && !isCharger(unit)) {
-                waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send its levels: " + unit, backWithin)
-                model.levelsOn[unit] = true
-            }
+            levelsAfterLink(unit)
             return unit + " " + choice
         }
         case "deviceSettings":
@@ -800,6 +809,13 @@ CoordinationJourney {
         }
         case "saveThenNew": {
             var path = saveAs("wander" + run + "_" + step.number)
+            // The levels the units send after the Save change nothing the user made.
+            var streaming = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+            if (streaming.length > 0) {
+                showOnlineTiles(streaming[0])
+                levelsMove(streaming[0], 1)
+                showDeviceList()
+            }
             chooseMenu("File", "New Project")
             // Saved just now: nothing would be lost, so nothing is asked.
             waitFor(function () { return mainWindow.title === "Spectrall - New Project" || findText(closeQuestion) !== null },

@@ -555,6 +555,20 @@ EmulatorState::Result EmulatorState::handle(const QString &word, const QString &
         m_answers.insert(key(QStringLiteral("gprgr"), values.at(0)), stored);
         result = ack(word);
         result.echoes << qMakePair(QStringLiteral("nprgr"), values);
+        // A receiver tuned to a slot of the group takes the slot's new
+        // frequency (a slot left empty leaves it where it is).
+        for (int c = 1; c <= m_config.channelCount; ++c) {
+            const QString rx = QString::number(c);
+            QStringList tuned = m_answers.value(key(QStringLiteral("gprrx"), rx));
+            if (tuned.size() < 4 || tuned.at(2).toInt() != g)
+                continue;
+            const int slot = tuned.at(3).toInt();
+            if (slot < 1 || slot > n || values.at(2 + slot).toLongLong() <= 0)
+                continue;
+            tuned[1] = values.at(2 + slot);
+            m_answers.insert(key(QStringLiteral("gprrx"), rx), tuned);
+            result.echoes << qMakePair(QStringLiteral("nprrx"), tuned);
+        }
     } else if (word == QLatin1String("snmlb")) {
         const QString label = unquote(params.trimmed());
         if (label.isEmpty() || label.contains(QLatin1Char('"')) || label.contains(QLatin1Char(',')))
