@@ -785,6 +785,9 @@ public slots:
     void cancelModelProfile();
     bool checkExistModel(QString nameManufacture, QString nameModel, QString nameBand);
     bool checkValidSpecificFrequencyModelProfiles(int idManu = -1, int idModel = -1, int idBand = -1);
+    // The profile a new model saved under these names would replace: its
+    // "manufacture", "model", "band" and "builtIn"; empty when none.
+    QVariantMap getProfileSavedOver(QString nameManufacture, QString nameModel, QString nameBand);
     QVariant getSpecificFrequencyModelProfiles();
     int getMaxIDInSpecificFrequencyList();
     double getMinFreqOfCurrentItem();

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 #include <deque>
 #include <functional>
@@ -915,6 +916,8 @@ public:
     QList<QObject *> getListModelProfile(bool isNewModel);
     void addNewManufacture(Manufacture *manufacture);
     int getMaxManufactureID() const;
+    QVariantMap profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
+                                        const QString &nameBand) const;
     void deleteModel(int idManu, int idModel);
     // 0 a manufacturer went, 1 a model, 2 a band; anything else: nothing.
     int deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
