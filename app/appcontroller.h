@@ -170,8 +170,9 @@ public slots:
     bool getFinishedInitialization() const { return m_finishedInitialization; }
     void startDisplayMainwindow();
     // What the main window tells the user once it shows: data.db could not be
-    // used as it is (which file, why, what the program does instead); empty
-    // when nothing is wrong.
+    // used as it is (which file, why, what the program does instead), the
+    // multipoint settings file was refused (which settings, the defaults in
+    // use); empty when nothing is wrong.
     QString startupNotice() const;
     bool checkOnlyMonitor() const;
     bool checkLimitMode() const;

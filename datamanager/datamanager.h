@@ -135,6 +135,9 @@ public:
     // The report of it is emitted during construction, before anyone can
     // listen, so the controller repeats it once it has connected.
     bool multiPointFileRejected() const { return m_multiPointFileRejected; }
+    // The refused settings file and the settings of it that could not be taken.
+    QString multiPointFilePath() const { return m_multiPointFilePath; }
+    QStringList multiPointFileUnread() const { return m_multiPointFileUnread; }
 
     // ---- Monitor pages (datamanager.cpp) ----------------------------------------------
     QList<PageList *> pageList() const { return m_pageList; }
@@ -1378,6 +1381,8 @@ private:
     bool m_databaseReady = false;
     bool m_multiPointFileRejected = false;
 
+    QString m_multiPointFilePath;
+    QStringList m_multiPointFileUnread;
     // ---- Device traffic ------------------------------------------------------------
     // The controller's reply router (an idle one of our own while there is no
     // controller).
