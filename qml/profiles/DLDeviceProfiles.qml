@@ -931,6 +931,11 @@ Rectangle {
 
     function importAccepted(fileUrl, folderUrl) {
         console.log("You choose: " + fileUrl)
+        var refused = dldpImport.refusedKind(fileUrl)
+        if (refused !== "") {
+            showReport(confirmDialogDeviceProfiles, settingQML.ttFileError, settingQML.msWrongFileKind.arg(refused), true)
+            return
+        }
         importFailed = false
         isImporting = true
         appController.importModelProfile(fileUrl, false)
