@@ -175,6 +175,7 @@ public:
     void groupChannel(int idPage, int idGroup01, int idGroup02, const QString &groupName,
                       const QString &groupColor, bool isMonitorOnline);
     void deleteGroup(int idPage, int idGroup);
+    bool moveGroupOnto(int idPage, int idGroup, int idTargetGroup);
     QVariant getGroup(int idPage, bool isMonitorOnline) const;
     QVariant getPageList() const;
     QVariant getPageListChecked() const;
@@ -915,12 +916,12 @@ public:
     bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, const QString &modelBandName) const;
     bool checkExistModel(const QString &nameManufacture, const QString &nameModel,
                          const QString &nameBand) const;
+    QVariantMap profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
+                                        const QString &nameBand) const;
     QList<QObject *> getListModelProfile() const;
     QList<QObject *> getListModelProfile(bool isNewModel);
     void addNewManufacture(Manufacture *manufacture);
     int getMaxManufactureID() const;
-    QVariantMap profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
-                                        const QString &nameBand) const;
     void deleteModel(int idManu, int idModel);
     // 0 a manufacturer went, 1 a model, 2 a band; anything else: nothing.
     int deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
@@ -1380,9 +1381,9 @@ private:
 
     bool m_databaseReady = false;
     bool m_multiPointFileRejected = false;
-
     QString m_multiPointFilePath;
     QStringList m_multiPointFileUnread;
+
     // ---- Device traffic ------------------------------------------------------------
     // The controller's reply router (an idle one of our own while there is no
     // controller).
