@@ -33,21 +33,6 @@ LinkingJourney {
         return pageShown().split("; ")
     }
 
-    // A drag of the panel by the pointer onto the middle of target,
-    // in the coordinates of the page (which stays put while the panel moves).
-    function dragPanelOnto(panel, target) {
-        var page = find("monitorWindowView")
-        var area = find("groupMouse", panel)
-        var start = area.mapToItem(page, area.width / 2, area.height / 2)
-        var end = target.mapToItem(page, target.width / 2, target.height / 2)
-        mousePress(page, start.x, start.y)
-        var steps = 12
-        for (var i = 1; i <= steps; ++i)
-            mouseMove(page, start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps, 20)
-        mouseRelease(page, end.x, end.y)
-        wait(50)
-    }
-
     function overlapping() {
         var panels = groupPanels()
         for (var i = 0; i < panels.length; ++i) {
