@@ -1376,6 +1376,9 @@ CoordinationJourney {
             { tag: "two reboots, then a relink", steps: ["addUnit", "switchTab", "reboot", "reboot", "relink"] },
             { tag: "Device Settings seen, then a new project", steps: ["addUnit:1", "deviceSettings", "saveThenNew"] },
             { tag: "saved, opened again and saved", steps: ["addUnit:1", "addTag", "saveThenReopen:1"] },
+            // A group of one unit's tiles dropped on the other unit's last tile.
+            { tag: "a Monitor panel moved, saved and opened again",
+              steps: ["addUnit", "addUnit:1", "monitorPage:2", "monitorPage:3", "saveThenReopen"] },
             // Typed without its extension, which the save adds.
             { tag: "saved under a bare name, opened again", steps: ["addUnit:1", "saveThenReopen:3"] },
             // Neither linked nor offered once on, until a refresh.
