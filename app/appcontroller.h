@@ -174,8 +174,9 @@ public slots:
     bool getFinishedInitialization() const { return m_finishedInitialization; }
     void startDisplayMainwindow();
     // What the main window tells the user once it shows: data.db could not be
-    // used as it is (which file, why, what the program does instead); empty
-    // when nothing is wrong.
+    // used as it is (which file, why, what the program does instead), the
+    // multipoint settings file was refused (which settings, the defaults in
+    // use); empty when nothing is wrong.
     QString startupNotice() const;
     bool checkOnlyMonitor() const;
     bool checkLimitMode() const;
@@ -791,6 +792,9 @@ public slots:
     void collectionInfoOfModelProfile(int idManu, int idModel, int idBand);
     void cancelModelProfile();
     bool checkExistModel(QString nameManufacture, QString nameModel, QString nameBand);
+    // The profile a new model saved under these names would replace: its
+    // "manufacture", "model", "band" and "builtIn"; empty when none.
+    QVariantMap getProfileSavedOver(QString nameManufacture, QString nameModel, QString nameBand);
     bool checkValidSpecificFrequencyModelProfiles(int idManu = -1, int idModel = -1, int idBand = -1);
     QVariant getSpecificFrequencyModelProfiles();
     int getMaxIDInSpecificFrequencyList();
@@ -869,6 +873,10 @@ public slots:
     void unGroup(int idPage, int idGroup, bool isMonitorOnline = false);
     void deleteGroupArr(int idPage, QString arr);
     void deleteGroup(int idPage, int idGroup);
+    // A group panel dropped on another of the same page takes its place in
+    // the page's order; true when it moved (the page is then laid out again
+    // in that order, without the sort that a groupChanged applies).
+    bool moveGroupOnto(int idPage, int idGroup, int idTargetGroup);
     void groupChannelArr(int idPage, QString arr, QString groupName, QString groupColor,
                          bool isMonitorOnline = false);
     void groupChannel(int idPage, int idGroup01, int idGroup02, QString groupName, QString groupColor,

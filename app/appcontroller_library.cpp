@@ -196,6 +196,11 @@ bool AppController::checkExistModel(QString nameManufacture, QString nameModel, 
     return m_dataManager->checkExistModel(nameManufacture, nameModel, nameBand);
 }
 
+QVariantMap AppController::getProfileSavedOver(QString nameManufacture, QString nameModel, QString nameBand)
+{
+    return m_dataManager->profileSavedOverByNames(nameManufacture, nameModel, nameBand);
+}
+
 bool AppController::checkValidSpecificFrequencyModelProfiles(int idManu, int idModel, int idBand)
 {
     return m_dataManager->checkValidSpecificFrequencyModelProfiles(idManu, idModel, idBand);

@@ -233,6 +233,11 @@ void AppController::deleteGroup(int idPage, int idGroup)
     emit groupChanged();
 }
 
+bool AppController::moveGroupOnto(int idPage, int idGroup, int idTargetGroup)
+{
+    return m_dataManager->moveGroupOnto(idPage, idGroup, idTargetGroup);
+}
+
 void AppController::groupChannelArr(int idPage, QString arr, QString groupName, QString groupColor,
                                     bool isMonitorOnline)
 {

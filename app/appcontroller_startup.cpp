@@ -7,6 +7,7 @@
 #include "appcontroller.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -22,6 +23,7 @@
 #include "files/filemanager.h"
 #include "frequencycoordinationtab.h"
 #include "model/monitorchannel.h"
+#include "model/multipointdata.h"
 #include "monitortab.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
@@ -146,11 +148,23 @@ QString AppController::startupNotice() const
 {
     if (!m_dataManager)
         return QString();
-    // The program's own files of the data folder that were not used, then data.db.
+    // The program's own files of the data folder that were not used, then
+    // data.db, then a multipoint settings file refused for its values.
     QStringList notices = DataFileGuard::notices();
     const QString database = m_dataManager->getDataBaseManager()->startupProblemText();
     if (!database.isEmpty())
         notices << database;
+    if (m_dataManager->multiPointFileRejected()) {
+        notices.append(
+            tr("The multipoint settings file %1 could not be read in full (%2: missing, or a value out "
+               "of range). Multipoint switching uses its defaults until the file is mended: Threshold "
+               "%3 dBm, Hysteresis %4 dB, Time %5 ms.")
+                .arg(QDir::toNativeSeparators(m_dataManager->multiPointFilePath()),
+                     m_dataManager->multiPointFileUnread().join(QStringLiteral(", ")))
+                .arg(MultiPointData::DefaultThreshold)
+                .arg(MultiPointData::DefaultHysteresis)
+                .arg(MultiPointData::DefaultTime));
+    }
     return notices.join(QStringLiteral("\n\n"));
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 #include <deque>
 #include <functional>
@@ -134,6 +135,9 @@ public:
     // The report of it is emitted during construction, before anyone can
     // listen, so the controller repeats it once it has connected.
     bool multiPointFileRejected() const { return m_multiPointFileRejected; }
+    // The refused settings file and the settings of it that could not be taken.
+    QString multiPointFilePath() const { return m_multiPointFilePath; }
+    QStringList multiPointFileUnread() const { return m_multiPointFileUnread; }
 
     // ---- Monitor pages (datamanager.cpp) ----------------------------------------------
     QList<PageList *> pageList() const { return m_pageList; }
@@ -171,6 +175,7 @@ public:
     void groupChannel(int idPage, int idGroup01, int idGroup02, const QString &groupName,
                       const QString &groupColor, bool isMonitorOnline);
     void deleteGroup(int idPage, int idGroup);
+    bool moveGroupOnto(int idPage, int idGroup, int idTargetGroup);
     QVariant getGroup(int idPage, bool isMonitorOnline) const;
     QVariant getPageList() const;
     QVariant getPageListChecked() const;
@@ -913,6 +918,8 @@ public:
     bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, const QString &modelBandName) const;
     bool checkExistModel(const QString &nameManufacture, const QString &nameModel,
                          const QString &nameBand) const;
+    QVariantMap profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
+                                        const QString &nameBand) const;
     QList<QObject *> getListModelProfile() const;
     QList<QObject *> getListModelProfile(bool isNewModel);
     void addNewManufacture(Manufacture *manufacture);
@@ -1382,6 +1389,8 @@ private:
 
     bool m_databaseReady = false;
     bool m_multiPointFileRejected = false;
+    QString m_multiPointFilePath;
+    QStringList m_multiPointFileUnread;
 
     // ---- Device traffic ------------------------------------------------------------
     // The controller's reply router (an idle one of our own while there is no

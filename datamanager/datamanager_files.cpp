@@ -36,6 +36,25 @@
 #include <malloc.h>
 #endif
 
+namespace {
+
+// The access flags in one of the three states the General tab offers: full
+// editing (nothing else ticked), limit mode with the Device List (and the
+// Monitor), Monitor only. A file written by hand may hold any mix.
+void keepAccessStateReachable(PreferenceInfor *preferences)
+{
+    if (preferences->editFunction() != 0) {
+        preferences->setEditFunction(1);
+        preferences->setDeviceList(0);
+        preferences->setMonitor(0);
+        return;
+    }
+    preferences->setDeviceList(preferences->deviceList() != 0 ? 1 : 0);
+    preferences->setMonitor(1);
+}
+
+} // namespace
+
 void DataManager::copyProjectProperties(ProjectProperties *target, const ProjectProperties *source)
 {
     if (!target || !source)
@@ -554,6 +573,8 @@ void DataManager::applyProjectContents(const QString &fileName, ProjectContents 
     const int lockInForce = before->password();
     const QString passwordInForce = before->passString(); // the stored hash
     const int editInForce = before->editFunction();
+    const int deviceListInForce = before->deviceList();
+    const int monitorInForce = before->monitor();
 
     newProject();
     m_deviceList->setAndFilterTags(contents.tagSearchDeviceList);
@@ -576,14 +597,20 @@ void DataManager::applyProjectContents(const QString &fileName, ProjectContents 
     copyProjectProperties(m_projectPropertiesRunning, contents.projectProperties);
 
     if (contents.preferences) {
-        // The edit lock stays as it was before the opening: a project file
-        // does not set or lift the lock, its password or the limit mode.
-        contents.preferences->setPassword(0); // keeps the password of the running record
-        m_dataBaseManager->setPreferenceInfoFromImport(contents.preferences);
-        PreferenceInfor *running = m_dataBaseManager->runningPreferenceInfor();
-        running->setPassword(lockInForce);
-        running->setPassString(passwordInForce);
-        running->setEditFunction(editInForce);
+        PreferenceInfor *file = contents.preferences;
+        if (editInForce == 0) {
+            // A file never lifts a lock in force: the lock, its password and
+            // what it leaves usable stay as they are until the password is given.
+            file->setPassword(lockInForce);
+            file->setPassString(passwordInForce);
+            file->setEditFunction(editInForce);
+            file->setDeviceList(deviceListInForce);
+            file->setMonitor(monitorInForce);
+        }
+        // Otherwise the project's lock becomes the one in force, with its
+        // password (kept in its stored form).
+        keepAccessStateReachable(file);
+        m_dataBaseManager->setPreferenceInfoFromImport(file);
         if (!m_dataBaseManager->storePreferenceInfo())
             SPL_TRACE << "importProject: the preferences of the project could not be stored";
     }

@@ -334,6 +334,12 @@ void DataManager::deleteGroup(int idPage, int idGroup)
         page->removeGroupById(idGroup);
 }
 
+bool DataManager::moveGroupOnto(int idPage, int idGroup, int idTargetGroup)
+{
+    PageList *page = getPageListById(idPage);
+    return page && page->moveGroupOnto(idGroup, idTargetGroup);
+}
+
 QVariant DataManager::getGroup(int idPage, bool isMonitorOnline) const
 {
     const PageList *page = findPage(idPage, isMonitorOnline);

@@ -198,6 +198,12 @@ bool DataManager::checkExistModel(const QString &nameManufacture, const QString 
     return m_deviceLibrary->checkExistModel(nameManufacture, nameModel, nameBand);
 }
 
+QVariantMap DataManager::profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
+                                                 const QString &nameBand) const
+{
+    return m_deviceLibrary->profileSavedOverByNames(nameManufacture, nameModel, nameBand);
+}
+
 // ---- The library itself ----
 
 QList<QObject *> DataManager::getListModelProfile() const

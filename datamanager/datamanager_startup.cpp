@@ -66,12 +66,16 @@ void DataManager::getMasterDeviceFromDB()
 
 bool DataManager::importMultiPointFromFile(const QString &path)
 {
-    switch (MultiPointSettingFile::importFromFile(path, m_multiPointLst)) {
+    QStringList unread;
+    switch (MultiPointSettingFile::importFromFile(path, m_multiPointLst, &unread)) {
     case MultiPointSettingFile::Result::Applied:
         m_multiPointFileRejected = false;
+        m_multiPointFileUnread.clear();
         return true;
     case MultiPointSettingFile::Result::Rejected:
         m_multiPointFileRejected = true;
+        m_multiPointFilePath = path;
+        m_multiPointFileUnread = unread;
         emit errorFromFileManager(MultiPointFileId, FileManager::fileErrorData);
         return false;
     case MultiPointSettingFile::Result::FileError:

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 class Band;
 class Manufacture;
@@ -45,6 +46,12 @@ public:
     Band *getBand(int idManu, int idModel, int idBand) const;
     bool checkExistModel(const QString &nameManufacture, const QString &nameModel,
                          const QString &nameBand) const;
+    // The library profile a save of a new model under these names would write
+    // over (names trimmed, case ignored, as that save compares them): a map of
+    // "manufacture", "model" and "band" (the library's own spelling) and
+    // "builtIn" (the band came with the program); empty when none would be.
+    QVariantMap profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
+                                        const QString &nameBand) const;
     QString createNewManufactureName() const;
 
     // ---- Frequency and step look-ups (MHz; step in kHz) ----
@@ -119,6 +126,10 @@ private:
     // Copies of a band's editable values (devicelibrary_copy.cpp).
     static void copyBandForEditing(Band *target, const Band *source);
     static void copyBandValues(Band *target, const Band *source);
+    // The values a new model saved over an existing band carries into it:
+    // only what the new model sets (rows it has, values it gave), so nothing
+    // of the band is lost that the new model leaves empty.
+    static void mergeNewModelValues(Band *target, const Band *source);
     static Band *cloneBand(const Band *source, QObject *owner);
     static Model *cloneModel(const Model *source, QObject *owner);
     static Manufacture *cloneManufacture(const Manufacture *source, QObject *owner);

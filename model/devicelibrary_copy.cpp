@@ -67,6 +67,12 @@ void recreateSpecificRows(Band *target, const Band *source, bool keepIsCreate)
     }
 }
 
+bool hasValues(const Spacing *spacing)
+{
+    return spacing &&
+           (spacing->moreRobust() != 0.0 || spacing->standard() != 0.0 || spacing->moreFrequency() != 0.0);
+}
+
 } // namespace
 
 void DeviceLibrary::copyBandForEditing(Band *target, const Band *source)
@@ -114,6 +120,47 @@ void DeviceLibrary::copyBandValues(Band *target, const Band *source)
     target->clearSpecificFrequencyList();
     recreateSpecificRows(target, source, false);
     target->updateFreqRangeFromSpecificFrequency();
+}
+
+void DeviceLibrary::mergeNewModelValues(Band *target, const Band *source)
+{
+    // The editor always shows a receiver count, a step, a filter type and an
+    // RF mode: those are set. The rest is set only when given.
+    target->setRx(source->rx());
+    target->setStepSize(source->stepSize());
+    if (source->txPower() > 0.0)
+        target->setTxPower(source->txPower());
+    if (!source->deviceType().isEmpty())
+        target->setDeviceType(source->deviceType());
+    if (source->centralFrequency() > 0.0)
+        target->setCentralFrequency(source->centralFrequency());
+    target->setFilterType(source->filterType());
+    target->setRfMode(source->rfMode());
+    if (hasValues(source->filterStart()))
+        copySpacingValues(target->filterStart(), source->filterStart());
+    if (hasValues(source->filterEnd()))
+        copySpacingValues(target->filterEnd(), source->filterEnd());
+    if (hasValues(source->filterChannelSpacing()))
+        copySpacingValues(target->filterChannelSpacing(), source->filterChannelSpacing());
+    if (!source->getListTXPower().isEmpty()) {
+        target->clearTxPowerList();
+        recreateTxPowerRows(target, source);
+    }
+    const QList<QObject *> targetRows = target->getInterModulationSpacingList();
+    const QList<QObject *> sourceRows = source->getInterModulationSpacingList();
+    for (int i = 0; i < targetRows.size() && i < sourceRows.size(); ++i) {
+        auto *to = qobject_cast<Spacing *>(targetRows.at(i));
+        const auto *from = qobject_cast<const Spacing *>(sourceRows.at(i));
+        if (!to || !hasValues(from))
+            continue;
+        copySpacingValues(to, from);
+        to->setChecked(from->checked());
+    }
+    if (!source->getListSpecificFrequency().isEmpty()) {
+        target->clearSpecificFrequencyList();
+        recreateSpecificRows(target, source, false);
+        target->updateFreqRangeFromSpecificFrequency();
+    }
 }
 
 Band *DeviceLibrary::cloneBand(const Band *source, QObject *owner)

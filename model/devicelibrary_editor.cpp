@@ -2,6 +2,7 @@
 // saves into the library and exports.
 #include "band.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "devicelibrary.h"
 #include "manufacture.h"
 #include "model.h"
@@ -43,6 +44,45 @@ Manufacture *findById(const QList<QObject *> &list, int id)
             return manufacture;
     }
     return nullptr;
+}
+
+// The first manufacturer, model and band of the library whose names match
+// (trimmed, case ignored); the search stops at the first level that misses.
+struct NameMatch
+{
+    Manufacture *manufacture = nullptr;
+    Model *model = nullptr;
+    Band *band = nullptr;
+};
+
+NameMatch matchByNames(const QList<QObject *> &list, const QString &nameManufacture, const QString &nameModel,
+                       const QString &nameBand)
+{
+    NameMatch match;
+    for (QObject *object : list) {
+        auto *candidate = qobject_cast<Manufacture *>(object);
+        if (candidate && nameKey(candidate->manufactureName()) == nameKey(nameManufacture)) {
+            match.manufacture = candidate;
+            break;
+        }
+    }
+    if (!match.manufacture)
+        return match;
+    for (Model *candidate : match.manufacture->models()) {
+        if (nameKey(candidate->modelName()) == nameKey(nameModel)) {
+            match.model = candidate;
+            break;
+        }
+    }
+    if (!match.model)
+        return match;
+    for (Band *candidate : match.model->bands()) {
+        if (nameKey(candidate->bandName()) == nameKey(nameBand)) {
+            match.band = candidate;
+            break;
+        }
+    }
+    return match;
 }
 
 // A record that leaves its working copy for the library is a new, user-made one.
@@ -151,14 +191,8 @@ bool DeviceLibrary::saveByNames(Manufacture *w, const QString &nameManufacture, 
     Model *wm = firstModel(w);
     Band *wb = firstBand(wm);
 
-    Manufacture *library = nullptr;
-    for (QObject *object : qAsConst(m_library)) {
-        auto *candidate = qobject_cast<Manufacture *>(object);
-        if (candidate && nameKey(candidate->manufactureName()) == nameKey(nameManufacture)) {
-            library = candidate;
-            break;
-        }
-    }
+    const NameMatch match = matchByNames(m_library, nameManufacture, nameModel, nameBand);
+    Manufacture *library = match.manufacture;
     if (!library) {
         SPL_TRACE << "save by names: new manufacturer";
         w->setManufactureName(nameManufacture);
@@ -178,13 +212,7 @@ bool DeviceLibrary::saveByNames(Manufacture *w, const QString &nameManufacture, 
         return true;
     }
 
-    Model *libraryModel = nullptr;
-    for (Model *candidate : library->models()) {
-        if (nameKey(candidate->modelName()) == nameKey(nameModel)) {
-            libraryModel = candidate;
-            break;
-        }
-    }
+    Model *libraryModel = match.model;
     if (!libraryModel) {
         if (!wm)
             return false;
@@ -202,13 +230,7 @@ bool DeviceLibrary::saveByNames(Manufacture *w, const QString &nameManufacture, 
 
     if (!wb)
         return false;
-    Band *libraryBand = nullptr;
-    for (Band *candidate : libraryModel->bands()) {
-        if (nameKey(candidate->bandName()) == nameKey(nameBand)) {
-            libraryBand = candidate;
-            break;
-        }
-    }
+    Band *libraryBand = match.band;
     if (!libraryBand) {
         SPL_TRACE << "save by names: new band of " << libraryModel->modelName();
         wb->setBandID(libraryModel->getMaxBandID() + 1);
@@ -220,11 +242,30 @@ bool DeviceLibrary::saveByNames(Manufacture *w, const QString &nameManufacture, 
         return true;
     }
 
-    SPL_TRACE << "save by names: band " << libraryBand->bandName() << " takes the edited values";
-    copyBandValues(libraryBand, wb);
+    // A band that came with the program is what units of that band are matched
+    // against: a new model never writes over it.
+    if (libraryBand->isPresetData()) {
+        SPL_WARN << "new model refused: it would replace the built-in band " << library->manufactureName()
+                 << " / " << libraryModel->modelName() << " / " << libraryBand->bandName();
+        return false;
+    }
+    SPL_TRACE << "save by names: band " << libraryBand->bandName() << " takes the values the new model sets";
+    mergeNewModelValues(libraryBand, wb);
     m_working.clear();
     rebuildWorkingCopy(library, libraryModel, libraryBand);
     return true;
+}
+
+QVariantMap DeviceLibrary::profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
+                                                   const QString &nameBand) const
+{
+    const NameMatch match = matchByNames(m_library, nameManufacture, nameModel, nameBand);
+    if (!match.band)
+        return {};
+    return {{QStringLiteral("manufacture"), match.manufacture->manufactureName()},
+            {QStringLiteral("model"), match.model->modelName()},
+            {QStringLiteral("band"), match.band->bandName()},
+            {QStringLiteral("builtIn"), match.band->isPresetData()}};
 }
 
 bool DeviceLibrary::saveByIdentifiers(QList<QObject *> &list, Manufacture *w, bool forExport)

@@ -3,6 +3,7 @@
 #include "common/datafileguard.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "multipointdata.h"
 #include "multipointlst.h"
 
@@ -68,7 +69,8 @@ QJsonObject MultiPointSettingFile::readSettings(QTextStream &stream)
     return settings;
 }
 
-MultiPointSettingFile::Result MultiPointSettingFile::importFromFile(const QString &path, MultiPointLst *list)
+MultiPointSettingFile::Result MultiPointSettingFile::importFromFile(const QString &path, MultiPointLst *list,
+                                                                    QStringList *unread)
 {
     SPL_TRACE << "multipoint settings: " << path;
     const DataFileGuard::State state = DataFileGuard::check(path, MaxFileSize);
@@ -102,9 +104,33 @@ MultiPointSettingFile::Result MultiPointSettingFile::importFromFile(const QStrin
     QByteArray bytes = file.read(MaxFileSize);
     file.close();
     QTextStream in(&bytes, QIODevice::ReadOnly);
+    const QJsonObject settings = readSettings(in);
     QJsonObject outer;
-    outer.insert(kSettingKey, readSettings(in));
-    return importMultiPointSetting(outer, list) ? Result::Applied : Result::Rejected;
+    outer.insert(kSettingKey, settings);
+    if (importMultiPointSetting(outer, list))
+        return Result::Applied;
+
+    struct Check
+    {
+        const char *name;
+        const QString &key;
+        int low;
+        int high;
+    };
+    const Check checks[] = {{"Threshold", kThreshold, MinThreshold, MaxThreshold},
+                            {"Hysteresis", kHysteresis, MinHysteresis, MaxHysteresis},
+                            {"Time", kTime, MinTime, MaxTime}};
+    QStringList names;
+    for (const Check &check : checks) {
+        if (!settings.contains(check.key) ||
+            !inRange(settings.value(check.key).toInt(), check.low, check.high))
+            names.append(QString::fromLatin1(check.name));
+    }
+    SPL_WARN << "multipoint settings file refused, the defaults are used: " << path
+             << " (missing or out of range: " << names.join(QStringLiteral(", ")) << ")";
+    if (unread)
+        *unread = names;
+    return Result::Rejected;
 }
 
 bool MultiPointSettingFile::importMultiPointSetting(const QJsonObject &object, MultiPointLst *list)

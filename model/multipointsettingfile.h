@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 class MultiPointLst;
 class QTextStream;
@@ -37,8 +38,10 @@ public:
     static QString defaultFilePath();
 
     // Reads the file at path, creating it with the default lines first when
-    // it is missing, and applies it to every entry of list.
-    static Result importFromFile(const QString &path, MultiPointLst *list);
+    // it is missing, and applies it to every entry of list. A rejected file
+    // is traced at warning level; unread, when given, then names the settings
+    // ("Threshold", "Hysteresis", "Time") that are missing or out of range.
+    static Result importFromFile(const QString &path, MultiPointLst *list, QStringList *unread = nullptr);
 
     // Writes the three default lines; false when the file cannot be created.
     static bool writeDefaultFile(const QString &path);

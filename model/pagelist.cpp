@@ -59,6 +59,22 @@ void PageList::removeGroupById(int id)
     }
 }
 
+bool PageList::moveGroupOnto(int groupId, int targetGroupId)
+{
+    int from = -1;
+    int to = -1;
+    for (int i = 0; i < m_groups.size(); ++i) {
+        if (m_groups.at(i)->id() == groupId)
+            from = i;
+        if (m_groups.at(i)->id() == targetGroupId)
+            to = i;
+    }
+    if (from < 0 || to < 0 || from == to)
+        return false;
+    m_groups.move(from, to);
+    return true;
+}
+
 void PageList::removeGroupAt(int index)
 {
     if (index >= 0 && index < m_groups.size())

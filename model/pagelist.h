@@ -49,6 +49,10 @@ public:
     void addGroup(GroupList *group);
     void removeGroupById(int id);
     void removeGroupAt(int index);
+    // The group takes the place in the page's order of the group it is put
+    // on; the groups between move one place towards where it came from.
+    // False, changing nothing, when either is not on the page or they are one.
+    bool moveGroupOnto(int groupId, int targetGroupId);
     void clearGroups();
 
     MonitorChannel *findChannelByCharger(int deviceId, int chargerNo) const;

@@ -376,6 +376,12 @@ Rectangle {
     // An accepted import marks the list as to be applied whatever the file
     // held; a refused file is reported by the controller.
     function importAccepted(url) {
+        var refused = importExclusion.dialog.refusedKind(url)
+        if (refused !== "") {
+            errorDlObj = makeBox(confirmDialog, settingQML.ttFileError, settingQML.msWrongFileKind.arg(refused), null, null)
+            errorDlObj.btnCancelVisible = false
+            return
+        }
         isImport = true
         appController.importOfExclusion(String(url))
         appController.savePathOfFiles(String(importExclusion.dialog.folder))

@@ -351,6 +351,13 @@ Rectangle {
     // An accepted import marks the list as changed whatever the file held;
     // a refused file is reported by the controller.
     function importAccepted(url) {
+        var refused = importInclusion.dialog.refusedKind(url)
+        if (refused !== "") {
+            errorDlObj = makeBox(confirmDialog, recInclusionObject, settingQML.ttFileError,
+                                 settingQML.msWrongFileKind.arg(refused), null, null)
+            errorDlObj.btnCancelVisible = false
+            return
+        }
         appController.importOfInclusion(String(url))
         appController.savePathOfFiles(String(importInclusion.dialog.folder))
         isImport = true

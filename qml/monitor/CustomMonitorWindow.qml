@@ -634,10 +634,32 @@ Rectangle {
         panel.record.yTmpPos = panel.y
     }
 
-    function groupReleased(panel) {
+    function groupReleased(panel, area, mouse) {
         flickMonitorList.interactive = true
         panel.record.xTmpPos = panel.x
         panel.record.yTmpPos = panel.y
+        if (!mouse)
+            return
+        // Dropped on another panel: it takes that panel's place in the page's
+        // order and the page is laid out again, the others moving aside.
+        var point = area.mapToItem(panel.parent, mouse.x, mouse.y)
+        var target = panelAt(panel, point.x, point.y)
+        // The page keeps the order the user gave it: laid out, not sorted.
+        if (target !== null && appController.moveGroupOnto(currentPageID, panel.record.id, target.record.id))
+            reloadGroups(true)
+    }
+
+    // The shown panel other than panel under the point (in the panels'
+    // parent), or null.
+    function panelAt(panel, x, y) {
+        for (var i = 0; i < rpGetGroupList.count; ++i) {
+            var other = rpGetGroupList.itemAt(i)
+            if (!other || other === panel || !other.visible || !other.record)
+                continue
+            if (x >= other.x && x < other.x + other.width && y >= other.y && y < other.y + other.height)
+                return other
+        }
+        return null
     }
 
     function removeFromSelection(id) {

@@ -85,8 +85,8 @@ Rectangle {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onPressed: groupPressed(groupItem, groupMouse, mouse)
         onPositionChanged: groupDragged(groupItem, groupMouse, mouse)
-        onReleased: groupReleased(groupItem)
-        onCanceled: groupReleased(groupItem)
+        onReleased: groupReleased(groupItem, groupMouse, mouse)
+        onCanceled: groupReleased(groupItem, groupMouse, null)
         onClicked: groupClicked(groupItem, mouse, mnuGroup, mnuUnGroup, mnuSetting)
         onDoubleClicked: {
             console.debug("CustomMonitorWindow: double click on group " + modelData.id)

@@ -813,11 +813,35 @@ Rectangle {
         isDontLostFocus = false
     }
 
+    function profileName(saved) {
+        return saved.manufacture + " / " + saved.model + " / " + saved.band
+    }
+
+    // A new model saved under the names of a profile the library holds: a
+    // built-in band is refused, the user's own one is replaced only when the
+    // question naming it is answered OK.
     function saveClicked() {
         saveBtn.forceActiveFocus()
         if (isShowingDlg)
             return
-        askConfirm(saveBtn.text, "", function () {
+        var message = ""
+        if (newTempModel === true || isNewModel === true) {
+            var saved = appController.getProfileSavedOver(txtInManuDetail.text.trim(), txtInModelDetail.text.trim(),
+                                                          txtInBandDetail.text.trim())
+            if (saved && saved.band !== undefined) {
+                if (saved.builtIn === true) {
+                    isShowingDlg = true
+                    boxes.open(messageDialog, recMainDeviceProfiles, saveBtn.text,
+                               qsTr("%1 is a built-in profile and cannot be replaced. Give the new band a name of its own.")
+                               .arg(profileName(saved)), function () { isShowingDlg = false },
+                               function () { isShowingDlg = false })
+                    return
+                }
+                message = qsTr("This replaces the profile %1. What the new model leaves empty is kept. Replace it?")
+                        .arg(profileName(saved))
+            }
+        }
+        askConfirm(saveBtn.text, message, function () {
             dataChanged = false
             var m = txtInManuDetail.text.trim(), n = txtInModelDetail.text.trim(), b = txtInBandDetail.text.trim()
             if (newTempModel === true) {
@@ -907,6 +931,11 @@ Rectangle {
 
     function importAccepted(fileUrl, folderUrl) {
         console.log("You choose: " + fileUrl)
+        var refused = dldpImport.refusedKind(fileUrl)
+        if (refused !== "") {
+            showReport(confirmDialogDeviceProfiles, settingQML.ttFileError, settingQML.msWrongFileKind.arg(refused), true)
+            return
+        }
         importFailed = false
         isImporting = true
         appController.importModelProfile(fileUrl, false)

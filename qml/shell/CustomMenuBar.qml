@@ -67,6 +67,12 @@ Rectangle {
         id: boxes
     }
 
+    function tellWrongFileKind(kind) {
+        var box = askConfirmation(settingQML.ttFileError, settingQML.msWrongFileKind.arg(kind), null, null)
+        box.btnCancelVisible = false
+        return box
+    }
+
     function askCloseProject(onAccepted) {
         var box = askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, onAccepted, null)
         box.dialogWidth = settingQML.closeProjectBoxWidth * widthScale
@@ -389,6 +395,12 @@ Rectangle {
                             var chosen = cmbImport.file
                             var chosenFolder = cmbImport.folder
                             console.log("Open project: " + chosen)
+                            // A file of another kind is refused before any question.
+                            var refused = cmbImport.refusedKind(chosen)
+                            if (refused !== "") {
+                                tellWrongFileKind(refused)
+                                return
+                            }
                             // The open project is replaced only by a file read whole.
                             var openChosen = function () {
                                 settingQML.iDDeviceSettingSelectedArray = ""
@@ -435,7 +447,7 @@ Rectangle {
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             console.log("Save project: " + cusSaveProject.file)
-                            appController.exportProject(cusSaveProject.file, true)
+                            appController.exportProject(settingQML.fileUrlWithExtension(cusSaveProject.file, ".splproj"), true)
                             appController.savePathOfFiles(cusSaveProject.folder)
                         }
                         onRejected: console.log("Canceled")
@@ -460,7 +472,7 @@ Rectangle {
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             console.log("Save project as: " + cusSaveAs.file)
-                            appController.exportProject(cusSaveAs.file, true)
+                            appController.exportProject(settingQML.fileUrlWithExtension(cusSaveAs.file, ".splproj"), true)
                             appController.savePathOfFiles(cusSaveAs.folder)
                         }
                         onRejected: console.log("Canceled")

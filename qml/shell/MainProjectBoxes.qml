@@ -103,6 +103,11 @@ Item {
         nameFilters: ["Spectrall project (*.splproj)"]
         // The open project is replaced only by a file read whole.
         onAccepted: {
+            var refused = refusedKind(file)
+            if (refused !== "") {
+                recBaseScreen.showFileError(settingQML.msWrongFileKind.arg(refused))
+                return
+            }
             appController.importProject(file)
             appController.savePathOfFiles(folder)
         }

@@ -158,6 +158,8 @@ Item {
     property string ttFileError: qsTr("File Error")
     property string msWrongDataImport: qsTr("Data maybe wrong!")
     property string msCantOpenFile: qsTr("Can't open file!")
+    // A chosen file of another kind than the one asked for (%1: the dialog's filter).
+    property string msWrongFileKind: qsTr("This file cannot be used here: a file of the kind \"%1\" is expected.")
     property string msDataEmpty: qsTr("Data is empty!")
     // %1: the file. Followed by why, on a line of its own.
     property string msProjectNotSaved: qsTr("The project could not be saved to %1.")
@@ -722,11 +724,13 @@ Item {
         return "file://" + (text.charAt(0) === "/" ? "" : "/") + text
     }
 
-    // A chosen file's URL with the extension added when the name has none.
+    // A chosen file's URL with the extension added when the name does not end
+    // with it ("v1.2 show" gets it too: a dot in a name is not an extension).
     function fileUrlWithExtension(url, extension) {
         var text = String(url)
         var name = text.substring(text.lastIndexOf("/") + 1)
-        return name.indexOf(".") < 0 ? text + extension : text
+        var ending = name.substring(name.length - extension.length).toLowerCase()
+        return ending === extension.toLowerCase() ? text : text + extension
     }
 
     // ---- Receiver choosers, RF scan, walk test

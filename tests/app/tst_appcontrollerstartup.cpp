@@ -324,10 +324,17 @@ void TestAppControllerStartup::rejectedMultipointFileReportedLater()
     AppControllerFixture fixture;
     QVERIFY(
         fixture.writeFile(QStringLiteral("MultiPointData.txt"), "Threshold:5000\nHysteresis:-9\nTime:0\n"));
+    expectFailureTrace(QStringLiteral("multipoint settings file refused, the defaults are used: "));
     TestAppController *controller = fixture.controller();
     QSignalSpy fileErrors(controller, &AppController::errorFromFileManager);
     controller->initAppcontroller();
     QVERIFY(controller->getDataManager()->multiPointFileRejected());
+    // The main window tells it once it shows: the file, what was refused, the defaults in use.
+    const QString notice = controller->startupNotice();
+    QVERIFY2(notice.contains(QStringLiteral("MultiPointData.txt")), qPrintable(notice));
+    QVERIFY2(notice.contains(QStringLiteral("(Threshold, Hysteresis, Time:")), qPrintable(notice));
+    QVERIFY2(notice.contains(QStringLiteral("Threshold -86 dBm, Hysteresis 6 dB, Time 1000 ms")),
+             qPrintable(notice));
     QCOMPARE(fileErrors.count(), 0);
     QVERIFY(fileErrors.wait(1000));
     QCOMPARE(fileErrors.count(), 1);

@@ -165,9 +165,12 @@ void TestDataManagerStartup::rejectedMultipointSettingsAreReported()
     file.close();
 
     QSignalSpy errors(&manager, &DataManager::errorFromFileManager);
+    expectFailureTrace(QStringLiteral("multipoint settings file refused, the defaults are used: ") + path);
     QVERIFY(!manager.importMultiPointFromFile(path));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first(), QVariantList({11, 5}));
+    QCOMPARE(manager.multiPointFilePath(), path);
+    QCOMPARE(manager.multiPointFileUnread(), QStringList{QStringLiteral("Threshold")});
 
     // A missing file is created with the defaults and read.
     const QString fresh = fixture.filePath("fresh.txt");

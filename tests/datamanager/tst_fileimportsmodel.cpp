@@ -120,8 +120,8 @@ private slots:
     void spectrumRuns();
     void spectrumRunNames();
     void secondSpectrumFileExtendsTheResult();
-    void projectDoesNotSetTheEditLock_data();
-    void projectDoesNotSetTheEditLock();
+    void projectLockOpensAsSaved_data();
+    void projectLockOpensAsSaved();
     void unitsReadTakeTheirBandsPower_data();
     void unitsReadTakeTheirBandsPower();
     void listedChannelsFollowTheUnitsReadAgain();
@@ -380,36 +380,47 @@ void TestFileImportsModel::secondSpectrumFileExtendsTheResult()
     QCOMPARE(results.first()->scanData().size(), 2);
 }
 
-void TestFileImportsModel::projectDoesNotSetTheEditLock_data()
+void TestFileImportsModel::projectLockOpensAsSaved_data()
 {
     QTest::addColumn<bool>("lockedInFile");
-    QTest::newRow("file locked, program not") << true;
-    QTest::newRow("program locked, file not") << false;
+    QTest::addColumn<bool>("lockedInForce");
+    QTest::addColumn<QString>("passwordAfter"); // the one that unlocks afterwards
+    QTest::newRow("file locked, program not") << true << false << "in the file";
+    QTest::newRow("program locked, file not") << false << true << "in force";
+    QTest::newRow("both locked") << true << true << "in force";
 }
 
-void TestFileImportsModel::projectDoesNotSetTheEditLock()
+void TestFileImportsModel::projectLockOpensAsSaved()
 {
     QFETCH(bool, lockedInFile);
+    QFETCH(bool, lockedInForce);
+    QFETCH(QString, passwordAfter);
     PreferenceInfor *running = m_manager->getDataBaseManager()->runningPreferenceInfor();
-    const auto lock = [&](bool on, const QString &password) {
+    const auto lock = [&](bool on, const QString &password, int threshold) {
         running->setPassword(on ? 1 : 0);
         running->setPassString(password);
         running->setEditFunction(on ? 0 : 1);
-        running->setThreshold(on ? 111 : 222);
+        // What a hand-made file may hold: both access boxes ticked whatever the lock.
+        running->setDeviceList(1);
+        running->setMonitor(1);
+        running->setThreshold(threshold);
     };
-    lock(lockedInFile, "in the file");
+    lock(lockedInFile, "in the file", 111);
     QVERIFY(m_manager->exportProject(m_fixture->filePath("lock.splproj")));
-    lock(!lockedInFile, "in force");
+    lock(lockedInForce, "in force", 222);
     QVERIFY(m_manager->getDataBaseManager()->storePreferenceInfo());
 
     QVERIFY(m_manager->importProject(m_fixture->filePath("lock.splproj")));
     running = m_manager->getDataBaseManager()->runningPreferenceInfor();
-    QCOMPARE(running->password(), lockedInFile ? 0 : 1);
-    QCOMPARE(running->editFunction(), lockedInFile ? 1 : 0);
-    QVERIFY(running->verifyPassword("in force"));
-    QVERIFY(!running->verifyPassword("in the file"));
+    const bool locked = lockedInFile || lockedInForce;
+    QCOMPARE(running->password(), locked ? 1 : 0);
+    QCOMPARE(running->editFunction(), locked ? 0 : 1);
+    QVERIFY(running->verifyPassword(passwordAfter));
+    // One of the states the General tab offers: editing leaves nothing else ticked.
+    QCOMPARE(running->deviceList(), locked ? 1 : 0);
+    QCOMPARE(running->monitor(), locked ? 1 : 0);
     // The other preferences of the project are taken.
-    QCOMPARE(running->threshold(), lockedInFile ? 111 : 222);
+    QCOMPARE(running->threshold(), 111);
 }
 
 void TestFileImportsModel::unitsReadTakeTheirBandsPower_data()

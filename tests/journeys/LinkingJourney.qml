@@ -215,6 +215,21 @@ JourneyCase {
         return panels
     }
 
+    // A drag of the panel by the pointer onto the middle of target,
+    // in the coordinates of the page (which stays put while the panel moves).
+    function dragPanelOnto(panel, target) {
+        var page = find("monitorWindowView")
+        var area = find("groupMouse", panel)
+        var start = area.mapToItem(page, area.width / 2, area.height / 2)
+        var end = target.mapToItem(page, target.width / 2, target.height / 2)
+        mousePress(page, start.x, start.y)
+        var steps = 12
+        for (var i = 1; i <= steps; ++i)
+            mouseMove(page, start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps, 20)
+        mouseRelease(page, end.x, end.y)
+        wait(50)
+    }
+
     // The page shown, panel by panel: the group's name (where it holds more
     // than one tile) and its tiles' units and frequencies.
     function pageShown() {

@@ -347,11 +347,12 @@ CoordinationJourney {
 
     // Saves the project under the temporary folder's name.splproj (File >
     // Save As) and returns the path once the title names it.
-    function saveAs(name) {
+    // typedBare: the name is typed without its extension, which the save adds.
+    function saveAs(name, typedBare) {
         var path = program.tempPath(name + ".splproj")
         showDeviceList()
         chooseMenu("File", "Save As")
-        typeIntoFileDialog(path)
+        typeIntoFileDialog(typedBare ? program.tempPath(name) : path)
         waitFor(function () { return program.fileExists(path) }, "saved: " + path)
         waitFor(function () { return mainWindow.title === "Spectrall - " + name }, "named after the file: " + mainWindow.title)
         return path
@@ -761,7 +762,7 @@ CoordinationJourney {
         case "saveThenReopen": {
             // Saved, opened again and saved under another name: the two
             // files hold the same project.
-            var saved = saveAs("wander" + run + "_" + step.number + "a")
+            var saved = saveAs("wander" + run + "_" + step.number + "a", step.pick % 5 === 3)
             chooseMenu("File", "Open Project")
             // Saved just now: the file dialog comes without a question.
             waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
@@ -1120,6 +1121,15 @@ CoordinationJourney {
                         "the group is made: " + pageShown())
                 return paged + " grouped " + groupName
             }
+            if (step.pick % 4 === 3 && panels.length >= 3) {
+                // The first panel dropped on the last takes its place; the others move up.
+                var shownBefore = pageShown().split("; ")
+                dragPanelOnto(panels[0], panels[panels.length - 1])
+                var movedTo = shownBefore.slice(1).concat([shownBefore[0]])
+                waitFor(function () { return JSON.stringify(pageShown().split("; ")) === JSON.stringify(movedTo) },
+                        "the moved panel takes the place it was dropped on: " + pageShown())
+                return paged + " panel moved"
+            }
             var doomed = panels[step.pick % panels.length]
             click(find("groupMouse", doomed))
             clickName("deleteChannelArea")
@@ -1382,6 +1392,11 @@ CoordinationJourney {
             { tag: "two reboots, then a relink", steps: ["addUnit", "switchTab", "reboot", "reboot", "relink"] },
             { tag: "Device Settings seen, then a new project", steps: ["addUnit:1", "deviceSettings", "saveThenNew"] },
             { tag: "saved, opened again and saved", steps: ["addUnit:1", "addTag", "saveThenReopen:1"] },
+            // A group of one unit's tiles dropped on the other unit's last tile.
+            { tag: "a Monitor panel moved, saved and opened again",
+              steps: ["addUnit", "addUnit:1", "monitorPage:2", "monitorPage:3", "saveThenReopen"] },
+            // Typed without its extension, which the save adds.
+            { tag: "saved under a bare name, opened again", steps: ["addUnit:1", "saveThenReopen:3"] },
             // Neither linked nor offered once on, until a refresh.
             { tag: "a unit off while its project opens", steps: ["addUnit", "addUnit:5", "reopenWhileOff"] },
             { tag: "the project's one charger off while it opens", steps: ["addUnit:5", "reopenWhileOff"] },

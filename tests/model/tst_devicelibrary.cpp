@@ -6,6 +6,8 @@
 #include "model/specificfrequency.h"
 #include "model/txpowerlist.h"
 
+#include "tests/support/expectedwarning.h"
+
 #include <QtTest>
 
 namespace {
@@ -86,6 +88,10 @@ private slots:
     void saveCaseANewManufacturer();
     void saveCaseAExistingNames();
     void saveCaseANewModel();
+    void saveCaseANeverReplacesABuiltInBand();
+    void saveCaseAKeepsWhatTheNewModelLeavesEmpty();
+    void profileSavedOverByNames_data();
+    void profileSavedOverByNames();
     void saveCaseBRenamedPresetBecomesNew();
     void saveCaseBUpdatesBandAndCopiesBothEdges();
     void saveCaseBNothingFound();
@@ -378,6 +384,132 @@ void TestDeviceLibrary::saveCaseANewModel()
     QCOMPARE(added->modelID(), 5);
     QCOMPARE(added->manufactureID(), 3);
     QCOMPARE(added->bands().first()->modelID(), 5);
+}
+
+void TestDeviceLibrary::saveCaseANeverReplacesABuiltInBand()
+{
+    Tree tree;
+    Band *builtIn = tree.addBand(tree.addModel(tree.addManufacture(1, "Maker", true), 1, "KLV", true), 1,
+                                 "VE1", -1.0, -1.0, true);
+    tree.addRow(builtIn, SpecificFrequency::TypeRange, 806.125, 809.75);
+    builtIn->updateFreqRangeFromSpecificFrequency();
+    builtIn->setRx("2");
+    builtIn->setStepSize(125.0);
+    DeviceLibrary library;
+    library.setListModelProfile(tree.list);
+    library.newModel();
+    library.addSpecificFrequency(SpecificFrequency::TypeSingle, 807.0, -1.0, 0);
+    library.saveDetailProfilesInfo("Maker", "KLV", 25.0, 0.0, "VE1", "1", "");
+
+    expectFailureTrace(QStringLiteral("it would replace the built-in band Maker / KLV / VE1"));
+    QVERIFY(!library.saveModelProfile(true, false, "maker", "KLV", "ve1"));
+    QCOMPARE(builtIn->rx(), QString("2"));
+    QCOMPARE(builtIn->stepSize(), 125.0);
+    QCOMPARE(builtIn->freqStart(), 806.125);
+    QCOMPARE(builtIn->freqEnd(), 809.75);
+    QCOMPARE(builtIn->getListSpecificFrequency().size(), 1);
+    QVERIFY(builtIn->isPresetData());
+    // The editor keeps the new model, to be saved under a band name of its own.
+    library.saveDetailProfilesInfo("Maker", "KLV", 25.0, 0.0, "VE1 own", "1", "");
+    QVERIFY(library.saveModelProfile(true, false, "Maker", "KLV", "VE1 own"));
+    QCOMPARE(tree.list.size(), 1);
+    Model *model = manufactureAt(library.getListModelProfile(), 0)->models().first();
+    QCOMPARE(model->bands().size(), 2);
+    QCOMPARE(model->bands().last()->bandName(), QString("VE1 own"));
+    QCOMPARE(model->bands().last()->freqStart(), 807.0);
+}
+
+void TestDeviceLibrary::saveCaseAKeepsWhatTheNewModelLeavesEmpty()
+{
+    Tree tree;
+    Band *own = tree.addBand(tree.addModel(tree.addManufacture(1, "Maker"), 1, "KLV"), 1, "Mine");
+    tree.addRow(own, SpecificFrequency::TypeRange, 500.0, 520.0);
+    own->updateFreqRangeFromSpecificFrequency();
+    own->addTxPower(10.0, true);
+    own->addTxPower(50.0, false);
+    own->setTxPower(10.0);
+    own->filterChannelSpacing()->setStandard(300.0);
+    DeviceLibrary library;
+    library.setListModelProfile(tree.list);
+
+    // A new model that sets only the step and the receivers.
+    library.newModel();
+    library.saveDetailProfilesInfo("Maker", "KLV", 50.0, 0.0, "Mine", "2", "");
+    QVERIFY(library.saveModelProfile(true, false, "Maker", "KLV", "mine"));
+    QCOMPARE(own->stepSize(), 50.0);
+    QCOMPARE(own->rx(), QString("2"));
+    QCOMPARE(own->getListTXPower().size(), 2);
+    QCOMPARE(own->txPower(), 10.0);
+    QCOMPARE(own->filterChannelSpacing()->standard(), 300.0);
+    QCOMPARE(own->getListSpecificFrequency().size(), 1);
+    QCOMPARE(own->freqStart(), 500.0);
+    QCOMPARE(own->freqEnd(), 520.0);
+
+    // What a new model does set replaces the band's own.
+    library.cancelModelProfile();
+    library.newModel();
+    library.addSpecificFrequency(SpecificFrequency::TypeRange, 600.0, 610.0, 0);
+    library.addTxPower(25.0, false);
+    QVERIFY(library.saveModelProfile(true, false, "Maker", "KLV", "Mine"));
+    QCOMPARE(own->getListTXPower().size(), 1);
+    QCOMPARE(own->freqStart(), 600.0);
+    QCOMPARE(own->freqEnd(), 610.0);
+    QCOMPARE(own->filterChannelSpacing()->standard(), 300.0);
+}
+
+void TestDeviceLibrary::profileSavedOverByNames_data()
+{
+    QTest::addColumn<QString>("manufacture");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("builtIn");
+    QTest::newRow("built-in, other case and blanks") << " maker"
+                                                     << "klv "
+                                                     << "ve1"
+                                                     << "Maker/KLV/VE1" << true;
+    QTest::newRow("own band") << "Maker"
+                              << "KLV"
+                              << "Mine"
+                              << "Maker/KLV/Mine" << false;
+    QTest::newRow("new band") << "Maker"
+                              << "KLV"
+                              << "Other"
+                              << "" << false;
+    QTest::newRow("new model") << "Maker"
+                               << "New"
+                               << "VE1"
+                               << "" << false;
+    QTest::newRow("new manufacturer") << "Other"
+                                      << "KLV"
+                                      << "VE1"
+                                      << "" << false;
+}
+
+void TestDeviceLibrary::profileSavedOverByNames()
+{
+    QFETCH(QString, manufacture);
+    QFETCH(QString, model);
+    QFETCH(QString, band);
+    QFETCH(QString, named);
+    QFETCH(bool, builtIn);
+    Tree tree;
+    Model *klv = tree.addModel(tree.addManufacture(1, "Maker", true), 1, "KLV", true);
+    tree.addBand(klv, 1, "VE1", -1.0, -1.0, true);
+    tree.addBand(klv, 2, "Mine");
+    DeviceLibrary library;
+    library.setListModelProfile(tree.list);
+
+    const QVariantMap saved = library.profileSavedOverByNames(manufacture, model, band);
+    if (named.isEmpty()) {
+        QVERIFY(saved.isEmpty());
+        return;
+    }
+    QCOMPARE(QStringList({saved.value("manufacture").toString(), saved.value("model").toString(),
+                          saved.value("band").toString()})
+                 .join('/'),
+             named);
+    QCOMPARE(saved.value("builtIn").toBool(), builtIn);
 }
 
 void TestDeviceLibrary::saveCaseBRenamedPresetBecomesNew()

@@ -75,6 +75,8 @@ private slots:
     // page and group operations
     void pageLookups();
     void removeGroups();
+    void moveGroupOnto_data();
+    void moveGroupOnto();
     void unGroupMakesOneGroupPerTile();
     void setChannelsKeepsListedTiles();
     void positionsSaveAndRevert();
@@ -649,6 +651,39 @@ void TestMonitor::removeGroups()
     QVERIFY(page.getGroups().isEmpty());
     flushDeletes();
     QVERIFY(a->firstChannel()); // not deleted by the page
+}
+
+void TestMonitor::moveGroupOnto_data()
+{
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QList<int>>("order"); // group ids afterwards
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("forward: the ones between move back") << 1 << 3 << QList<int>{2, 3, 1, 4} << true;
+    QTest::newRow("backward: the ones between move on") << 4 << 2 << QList<int>{1, 4, 2, 3} << true;
+    QTest::newRow("onto the neighbour") << 2 << 3 << QList<int>{1, 3, 2, 4} << true;
+    QTest::newRow("onto itself") << 2 << 2 << QList<int>{1, 2, 3, 4} << false;
+    QTest::newRow("no such target") << 2 << 9 << QList<int>{1, 2, 3, 4} << false;
+    QTest::newRow("no such group") << 9 << 2 << QList<int>{1, 2, 3, 4} << false;
+}
+
+void TestMonitor::moveGroupOnto()
+{
+    QFETCH(int, moved);
+    QFETCH(int, target);
+    QFETCH(QList<int>, order);
+    QFETCH(bool, changed);
+    PageList page;
+    QList<QSharedPointer<GroupList>> groups;
+    for (int id = 1; id <= 4; ++id) {
+        groups.append(QSharedPointer<GroupList>(groupOf(id, 1)));
+        page.addGroup(groups.last().data());
+    }
+    QCOMPARE(page.moveGroupOnto(moved, target), changed);
+    QList<int> ids;
+    for (const GroupList *group : page.getGroups())
+        ids.append(group->id());
+    QCOMPARE(ids, order);
 }
 
 void TestMonitor::unGroupMakesOneGroupPerTile()

@@ -1,6 +1,7 @@
 #include "multipointdata.h"
 #include "multipointlst.h"
 #include "multipointsettingfile.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -62,34 +63,36 @@ void TestMultiPointSetting::readFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<Result>("result");
     QTest::addColumn<QList<int>>("values"); // threshold, hysteresis, time afterwards
+    QTest::addColumn<QString>("unread");    // the settings a refusal names
 
     const QList<int> defaults{-86, 6, 1000};
     QTest::newRow("keys in any case") << QByteArray("threshold:-80\nHYSTERESIS:8\ntime:1500\n")
-                                      << Result::Applied << QList<int>{-80, 8, 1500};
+                                      << Result::Applied << QList<int>{-80, 8, 1500} << QString("");
     QTest::newRow("windows line ends and other lines")
         << QByteArray("# settings\r\nThreshold:-90\r\nHysteresis:10\r\nTime:2000\r\n\r\n") << Result::Applied
-        << QList<int>{-90, 10, 2000};
+        << QList<int>{-90, 10, 2000} << QString("");
     QTest::newRow("later line wins") << QByteArray("Time:500\nThreshold:-80\nHysteresis:8\nTime:700\n")
-                                     << Result::Applied << QList<int>{-80, 8, 700};
-    QTest::newRow("blank before the colon")
-        << QByteArray("Threshold :-80\nHysteresis:8\nTime:1500\n") << Result::Rejected << defaults;
+                                     << Result::Applied << QList<int>{-80, 8, 700} << QString("");
+    QTest::newRow("blank before the colon") << QByteArray("Threshold :-80\nHysteresis:8\nTime:1500\n")
+                                            << Result::Rejected << defaults << QString("Threshold");
     QTest::newRow("two colons") << QByteArray("Threshold:-80\nHysteresis:8\nTime:1:500\n") << Result::Rejected
-                                << defaults;
-    QTest::newRow("empty file") << QByteArray() << Result::Rejected << defaults;
+                                << defaults << QString("Time");
+    QTest::newRow("empty file") << QByteArray() << Result::Rejected << defaults
+                                << QString("Threshold, Hysteresis, Time");
     QTest::newRow("threshold 0 dBm") << QByteArray("Threshold:0\nHysteresis:8\nTime:1500\n")
-                                     << Result::Rejected << defaults;
-    QTest::newRow("threshold below -120")
-        << QByteArray("Threshold:-121\nHysteresis:8\nTime:1500\n") << Result::Rejected << defaults;
+                                     << Result::Rejected << defaults << QString("Threshold");
+    QTest::newRow("threshold below -120") << QByteArray("Threshold:-121\nHysteresis:8\nTime:1500\n")
+                                          << Result::Rejected << defaults << QString("Threshold");
     QTest::newRow("hysteresis 0") << QByteArray("Threshold:-80\nHysteresis:0\nTime:1500\n")
-                                  << Result::Rejected << defaults;
+                                  << Result::Rejected << defaults << QString("Hysteresis");
     QTest::newRow("time 0") << QByteArray("Threshold:-80\nHysteresis:8\nTime:0\n") << Result::Rejected
-                            << defaults;
+                            << defaults << QString("Time");
     QTest::newRow("time too long") << QByteArray("Threshold:-80\nHysteresis:8\nTime:60001\n")
-                                   << Result::Rejected << defaults;
-    QTest::newRow("value not a number")
-        << QByteArray("Threshold:-80\nHysteresis:eight\nTime:1500\n") << Result::Rejected << defaults;
+                                   << Result::Rejected << defaults << QString("Time");
+    QTest::newRow("value not a number") << QByteArray("Threshold:-80\nHysteresis:eight\nTime:1500\n")
+                                        << Result::Rejected << defaults << QString("Hysteresis");
     QTest::newRow("range limits") << QByteArray("Threshold:-120\nHysteresis:120\nTime:1\n") << Result::Applied
-                                  << QList<int>{-120, 120, 1};
+                                  << QList<int>{-120, 120, 1} << QString("");
 }
 
 void TestMultiPointSetting::readFile()
@@ -97,6 +100,7 @@ void TestMultiPointSetting::readFile()
     QFETCH(QByteArray, content);
     QFETCH(Result, result);
     QFETCH(QList<int>, values);
+    QFETCH(QString, unread);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -107,7 +111,12 @@ void TestMultiPointSetting::readFile()
     file.close();
 
     MultiPointLst list;
-    QCOMPARE(MultiPointSettingFile::importFromFile(path, &list), result);
+    QStringList names;
+    if (result == Result::Rejected)
+        expectFailureTrace(QStringLiteral("multipoint settings file refused, the defaults are used: ") +
+                           path);
+    QCOMPARE(MultiPointSettingFile::importFromFile(path, &list, &names), result);
+    QCOMPARE(names.join(QStringLiteral(", ")), unread);
     expectAll(list, values.at(0), values.at(1), values.at(2));
     // The file is never rewritten.
     QCOMPARE(readAll(path), content);

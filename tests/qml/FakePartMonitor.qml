@@ -52,6 +52,7 @@ FakePartCoordination {
     function isLocalPictureFile(url) { return _call("isLocalPictureFile", arguments, /^file:\/\/.+\.(png|jpe?g)$/i.test(String(url))) }
     function editGroup(idPage, idGroup, groupName, groupColor) { return _call("editGroup", arguments, undefined) }
     function groupChannelArr(idPage, arr, groupName, groupColor) { return _call("groupChannelArr", arguments, undefined) }
+    function moveGroupOnto(idPage, idGroup, idTargetGroup) { return _call("moveGroupOnto", arguments, false) }
     function unGroup(idPage, idGroup) { return _call("unGroup", arguments, undefined) }
     function needCalPosMonitorChannels(code, idPage, isMonitorOnline) { return _call("needCalPosMonitorChannels", arguments, false) }
 

@@ -172,6 +172,7 @@ FakePartScanWalk {
                      moreFrequencyStart: m[5], moreFrequencyEnd: m[6] }
         }))
     }
+    function getProfileSavedOver(nameManufacture, nameModel, nameBand) { return _call("getProfileSavedOver", arguments, ({})) }
     function saveModelProfile(isNewModel, isNewTemp, nameManufacture, nameModel, nameBand) {
         _call("saveModelProfile", arguments, undefined)
         updateModelProfileIntoDatabase()
