@@ -643,6 +643,15 @@ public:
     QVariant getMultiPointDataLst() const;
     // Whether the multipoint preference is on.
     static bool multiPointEnabled();
+    // A level of a grouped receiver channel for its group; a group read from
+    // a project starts deciding with the first level of its linked members.
+    void feedMultiPoint(const Device *unit, const Channel *channel, int rssi);
+    // The channel leaves its multipoint group (whatever the reason): its
+    // record leaves the group's table, a group left without members (or, with
+    // dissolvePair, with one member) is reset, and a channel the group had
+    // muted, the one leaving or the one left alone, is unmuted.
+    void leaveMultiPoint(Device *unit, Channel *channel, bool dissolvePair = false);
+    void unmuteIfMutedByMultiPoint(const Device *unit, const Channel *channel);
 
     // ---- Device name and identify commands (datamanager_commands.cpp) ----------------
     // How long a unit's identification LED stays on after a positive answer.
@@ -1345,6 +1354,9 @@ private:
     bool m_bgColor = false;
     bool m_orientation = true;
     MultiPointLst *m_multiPointLst = nullptr;
+    // The receiver channels ("address-rx", as the groups key them) that a
+    // multipoint group has muted and not unmuted since.
+    QSet<QString> m_multiPointMuted;
     QTimer m_refreshTimer;
     CalculationManager *m_calculationManager = nullptr;
     // Transmit-power steps by series code: 0 the larger series, 1 the smaller.
