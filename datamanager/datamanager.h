@@ -672,8 +672,16 @@ public:
     // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
     // Prepares the current result from the chosen receiver channel.
     void addWalkTestReceiver();
-    // Adds one sample made from the level dumps to the current result.
+    // The run's one-second step: one sample made from the level dumps, or,
+    // while its unit reports its own samples, a floor-level sample for each
+    // second without a report (the time the unit was away shows as a gap);
+    // a unit silent for a few seconds is asked to lock again once it answers
+    // (walkTestReportsStopped), since a unit back on a new connection, or after
+    // a power cycle, reports no more until then.
     void addDataWalkTest();
+    // Any answer of a unit: the unit of the running walk test, silent
+    // before, is asked to lock again.
+    void noteWalkTestUnitAnswered(const QString &address);
     // One body walk-test report for the run being recorded.
     void addWalkTestData(const QString &strAddress, const QString &strModelName, const QString &strUnitNo,
                          const QString &strCH, const QString &strTime, const QString &strANTAResult,
@@ -1142,6 +1150,9 @@ signals:
     void walkTestItemChanged();
     void walkTestNotificationChanged();
     void walkTestDataChanged();
+    // The unit of the running walk test, without a report for a while,
+    // answers again.
+    void walkTestReportsStopped();
     void addTagForDeviceSuccess();
     void addTagForChannelSuccess();
     void removeTagForChannelSuccess();
@@ -1249,6 +1260,8 @@ private:
 
     // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
     WalkTestResult *walkTestSeriesSource(int walkTestID) const;
+    // The gap part of addDataWalkTest for a run on its unit's own reports.
+    void addWalkTestGap();
     int m_walkTestDeviceSeries = -1;
 
     // Members in the order the constructor leaves them.
@@ -1487,4 +1500,9 @@ private:
     bool m_walkTestRunning = false;
     // The run in progress has samples reported by its unit.
     bool m_walkTestReportedSamples = false;
+    // Reports of the run's unit since its last one-second step, and the
+    // steps in a row without one.
+    int m_walkTestReportsSinceStep = 0;
+    int m_walkTestSilentSteps = 0;
+    bool m_walkTestRelockWanted = false;
 };
