@@ -529,14 +529,14 @@ void TstUserSettingFrequency::scanPointsAddedAtOnce()
              (QVector<double>{470000000.0, 475000000.0, 475000000.0, 475000000.0, 480000000.0}));
     QCOMPARE(settings.getListANTUserScan(), (QVector<int>{-60, -40, -70, -71, -50}));
 
-    // Two million points falling in frequency (the worst order for placing
-    // them one at a time: each goes before all the others) load within
-    // seconds; one at a time they took minutes.
+    // Two million points that close in from both ends (two sweeps
+    // interleaved: one at a time, each goes into the middle of the list)
+    // load within seconds; one at a time they took minutes.
     constexpr int Count = 2000000;
     QList<ScanData *> many;
     many.reserve(Count);
     for (int i = 0; i < Count; ++i)
-        many.append(new ScanData(470000000.0 + 100.0 * (Count - i), -90));
+        many.append(new ScanData(470000000.0 + 100.0 * (i % 2 == 0 ? i / 2 + 1 : Count - i / 2), -90));
     UserSettingFrequency large;
     QElapsedTimer clock;
     clock.start();
