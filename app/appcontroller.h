@@ -1414,6 +1414,9 @@ private:
     // Registers the reply of the UI-lock command about to go to the walk-test
     // receiver at address; starting: a granted lock starts the walk test.
     void watchWalkTestLockReply(const QString &address, bool starting);
+    // The unit of the running walk test has stopped reporting: its panel is
+    // locked again, which starts its reports again once it answers.
+    void relockWalkTestUnit();
     // Counts the walk test's lock commands: only the reply to the latest one acts.
     quint64 m_walkTestLockRequest = 0;
 };

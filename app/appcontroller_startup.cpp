@@ -114,6 +114,7 @@ void AppController::buildBackend()
     // B40
     connect(m_dataManager, &DataManager::walkTestNotificationChanged, this,
             &AppController::executeRefreshNotificationWalkTest);
+    connect(m_dataManager, &DataManager::walkTestReportsStopped, this, &AppController::relockWalkTestUnit);
 
     // The data manager reads "MultiPointData.txt" while it is being built,
     // before anything listens; its rejection reaches the user once the

@@ -55,6 +55,15 @@ void AppController::startBodyWalkTesk()
     m_connectionController->requestUILock(ipAddress, UiLockChannel, UiLockOn);
 }
 
+void AppController::relockWalkTestUnit()
+{
+    const QString ipAddress = m_dataManager->getIPWalkTestReceiver();
+    if (!m_dataManager->isWalkTestRunning() || ipAddress.trimmed().isEmpty() || !m_connectionController)
+        return;
+    watchWalkTestLockReply(ipAddress, true);
+    m_connectionController->requestUILock(ipAddress, UiLockChannel, UiLockOn);
+}
+
 void AppController::stopBodyWalkTesk()
 {
     SPL_TRACE << "void AppController::stopBodyWalkTesk()";

@@ -231,6 +231,9 @@ public:
     QList<ScanData *> getListDataUserScanResult() const { return m_listDataUserScanResult; }
     void clearDataOfListUserScanResultTCP();
     void addDataUserScanResult(double frequency, int level);
+    // Many points at once, each placed as addDataUserScanResult places it
+    // (by frequency, after the points of an equal one), in n log n.
+    void addDataUserScanResults(const QList<ScanData *> &points);
     QVector<double> getListFrequencyUserScan() const;
     QVector<int> getListANTUserScan() const;
     void getListFrequencyANTUserScan(QVector<double> &outFrequency, QVector<int> &outANT) const;

@@ -299,6 +299,22 @@ void UserSettingFrequency::addDataUserScanResult(double frequency, int level)
     m_listDataUserScanResult.insert(position, point);
 }
 
+void UserSettingFrequency::addDataUserScanResults(const QList<ScanData *> &points)
+{
+    const int kept = m_listDataUserScanResult.size();
+    m_listDataUserScanResult.reserve(kept + points.size());
+    for (const ScanData *point : points)
+        m_listDataUserScanResult.append(new ScanData(point->frequency(), point->amplitude()));
+    // The new points in their order of arrival, then merged after the kept
+    // ones of equal frequency.
+    const auto by = [](const ScanData *a, const ScanData *b) {
+        return a->frequency() < b->frequency();
+    };
+    std::stable_sort(m_listDataUserScanResult.begin() + kept, m_listDataUserScanResult.end(), by);
+    std::inplace_merge(m_listDataUserScanResult.begin(), m_listDataUserScanResult.begin() + kept,
+                       m_listDataUserScanResult.end(), by);
+}
+
 QVector<double> UserSettingFrequency::getListFrequencyUserScan() const
 {
     QVector<double> frequencies;

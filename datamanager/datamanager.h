@@ -650,6 +650,15 @@ public:
     QVariant getMultiPointDataLst() const;
     // Whether the multipoint preference is on.
     static bool multiPointEnabled();
+    // A level of a grouped receiver channel for its group; a group read from
+    // a project starts deciding with the first level of its linked members.
+    void feedMultiPoint(const Device *unit, const Channel *channel, int rssi);
+    // The channel leaves its multipoint group (whatever the reason): its
+    // record leaves the group's table, a group left without members (or, with
+    // dissolvePair, with one member) is reset, and a channel the group had
+    // muted, the one leaving or the one left alone, is unmuted.
+    void leaveMultiPoint(Device *unit, Channel *channel, bool dissolvePair = false);
+    void unmuteIfMutedByMultiPoint(const Device *unit, const Channel *channel);
 
     // ---- Device name and identify commands (datamanager_commands.cpp) ----------------
     // How long a unit's identification LED stays on after a positive answer.
@@ -670,8 +679,16 @@ public:
     // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
     // Prepares the current result from the chosen receiver channel.
     void addWalkTestReceiver();
-    // Adds one sample made from the level dumps to the current result.
+    // The run's one-second step: one sample made from the level dumps, or,
+    // while its unit reports its own samples, a floor-level sample for each
+    // second without a report (the time the unit was away shows as a gap);
+    // a unit silent for a few seconds is asked to lock again once it answers
+    // (walkTestReportsStopped), since a unit back on a new connection, or after
+    // a power cycle, reports no more until then.
     void addDataWalkTest();
+    // Any answer of a unit: the unit of the running walk test, silent
+    // before, is asked to lock again.
+    void noteWalkTestUnitAnswered(const QString &address);
     // One body walk-test report for the run being recorded.
     void addWalkTestData(const QString &strAddress, const QString &strModelName, const QString &strUnitNo,
                          const QString &strCH, const QString &strTime, const QString &strANTAResult,
@@ -1142,6 +1159,9 @@ signals:
     void walkTestItemChanged();
     void walkTestNotificationChanged();
     void walkTestDataChanged();
+    // The unit of the running walk test, without a report for a while,
+    // answers again.
+    void walkTestReportsStopped();
     void addTagForDeviceSuccess();
     void addTagForChannelSuccess();
     void removeTagForChannelSuccess();
@@ -1252,6 +1272,8 @@ private:
 
     // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
     WalkTestResult *walkTestSeriesSource(int walkTestID) const;
+    // The gap part of addDataWalkTest for a run on its unit's own reports.
+    void addWalkTestGap();
     int m_walkTestDeviceSeries = -1;
 
     // Members in the order the constructor leaves them.
@@ -1360,6 +1382,9 @@ private:
     bool m_bgColor = false;
     bool m_orientation = true;
     MultiPointLst *m_multiPointLst = nullptr;
+    // The receiver channels ("address-rx", as the groups key them) that a
+    // multipoint group has muted and not unmuted since.
+    QSet<QString> m_multiPointMuted;
     QTimer m_refreshTimer;
     CalculationManager *m_calculationManager = nullptr;
     // Transmit-power steps by series code: 0 the larger series, 1 the smaller.
@@ -1492,4 +1517,9 @@ private:
     bool m_walkTestRunning = false;
     // The run in progress has samples reported by its unit.
     bool m_walkTestReportedSamples = false;
+    // Reports of the run's unit since its last one-second step, and the
+    // steps in a row without one.
+    int m_walkTestReportsSinceStep = 0;
+    int m_walkTestSilentSteps = 0;
+    bool m_walkTestRelockWanted = false;
 };

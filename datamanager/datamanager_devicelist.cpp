@@ -271,27 +271,9 @@ void DataManager::removeUnitAt(int index)
     // Its tiles on the online page.
     delDeviceOfDevlist(unit);
 
-    // Its multipoint entries; a group left without members is reset.
-    for (const Channel *channel : unit->getChannels()) {
-        const int code = channel->mp();
-        if (code == 0)
-            continue;
-        int members = 0;
-        for (const Device *device : m_deviceList->getDevicesOfMultiPoint(code)) {
-            for (const Channel *other : device->getChannels()) {
-                if (other->mp() == code)
-                    ++members;
-            }
-        }
-        if (MultiPointData *entry = m_multiPointLst->getMultiPointData(code)) {
-            MultiPointData::rssiInfo_str info;
-            info.ipAddress = unit->ipAddress();
-            info.rx = channel->rx();
-            entry->removeRssiInfo(info);
-        }
-        if (members == 1)
-            m_multiPointLst->resetMultiPoint(code);
-    }
+    // Its channels leave their multipoint groups.
+    for (Channel *channel : unit->getChannels())
+        leaveMultiPoint(unit, channel);
 
     // The link to its found device and the walk-test and scan choices.
     for (int i = m_matchedDevices.size() - 1; i >= 0; --i) {

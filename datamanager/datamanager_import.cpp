@@ -328,8 +328,7 @@ bool DataManager::importUserScanRunning(const QString &fileName)
         if (stepKhz > 0)
             USER_SCAN_STEP = stepKhz / 1000.0;
         m_userSettingFrequency->clearDataOfListUserScanResultTCP();
-        for (const ScanData *point : qAsConst(points))
-            m_userSettingFrequency->addDataUserScanResult(point->frequency(), point->amplitude());
+        m_userSettingFrequency->addDataUserScanResults(points);
     }
     m_userSettingFrequency->setUserScanFreqStart(scanStart);
     m_userSettingFrequency->setUserScanFreqEnd(scanEnd);

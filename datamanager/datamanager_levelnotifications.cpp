@@ -105,14 +105,8 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
         channel->setRxValueB(p[5]);
         channel->setSelectedRssi(meter);
 
-        if (channel->mp() != 0) {
-            MultiPointData::rssiInfo_str info;
-            info.ipAddress = unit->ipAddress();
-            info.rx = channel->rx();
-            info.rssi = rssi;
-            info.mute = 0;
-            m_multiPointLst->updateRssiInfo(info, channel->mp());
-        }
+        if (channel->mp() != 0)
+            feedMultiPoint(unit, channel, rssi);
 
         int rxOfChannel = NoNumber;
         readInt(channel->rx(), &rxOfChannel);

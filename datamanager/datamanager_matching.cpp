@@ -7,6 +7,7 @@
 
 #include "bayalerts.h"
 #include "common/constants.h"
+#include "common/frequencyunits.h"
 #include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
@@ -17,6 +18,7 @@
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
+#include "model/multipointlst.h"
 
 #include <QHash>
 #include <QSet>
@@ -79,7 +81,8 @@ void copyReceiverChannel(Channel *channel, const Channel *source, bool withFrequ
     if (withFrequency)
         channel->setFrequency(source->frequency());
     channel->setRx(source->rx());
-    channel->setMp(source->mp());
+    // The multipoint group is the program's own: a device knows of none, and
+    // its group stays as the user set it.
     channel->setChannelName(source->channelName());
     copyReceiverChannelSettings(channel, source);
     channel->setRfMode(source->rfMode());
@@ -184,8 +187,17 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
                             break;
                         }
                     }
-                    if (partner)
-                        copyReceiverChannel(unitChannels.at(i), partner, typeStatus == 0);
+                    if (!partner)
+                        continue;
+                    Channel *channel = unitChannels.at(i);
+                    copyReceiverChannel(channel, partner, typeStatus == 0);
+                    // A channel that took a frequency other than its group's
+                    // leaves the group.
+                    const MultiPointData *entry =
+                        channel->mp() != 0 ? m_multiPointLst->getMultiPointData(channel->mp()) : nullptr;
+                    if (entry && entry->MPIsUsed() &&
+                        !FrequencyUnits::sameFrequency(channel->frequency(), entry->MPfrequence()))
+                        leaveMultiPoint(unit, channel);
                 }
             }
         }

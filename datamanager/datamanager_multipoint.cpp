@@ -60,8 +60,8 @@ int DataManager::changeMultiPoint(int idDevice, int idChannel, int multiPoint, c
     }
     if (channel->aES256() != 0)
         return 3;
-    if (oldGroup != 0 && countMembers(m_deviceList, oldGroup, nullptr, nullptr) == 1)
-        m_multiPointLst->resetMultiPoint(oldGroup);
+    if (oldGroup != multiPoint && oldGroup != 0)
+        leaveMultiPoint(device, channel);
     if (multiPoint != 0) {
         if (!entry->isProcessRssiRunning())
             entry->startTimerProcessRssi();
@@ -73,15 +73,74 @@ int DataManager::changeMultiPoint(int idDevice, int idChannel, int multiPoint, c
         entry->updateRssiInfo(info);
     }
     channel->setMp(multiPoint);
-    if (oldGroup != multiPoint && oldGroup != 0) {
-        if (MultiPointData *old = m_multiPointLst->getMultiPointData(oldGroup)) {
-            MultiPointData::rssiInfo_str info;
-            info.ipAddress = device->ipAddress();
-            info.rx = channel->rx();
-            old->removeRssiInfo(info);
+    return 0;
+}
+
+void DataManager::feedMultiPoint(const Device *unit, const Channel *channel, int rssi)
+{
+    MultiPointData *entry = channel->mp() != 0 ? m_multiPointLst->getMultiPointData(channel->mp()) : nullptr;
+    if (!entry)
+        return;
+    // A group read from a project (or kept over a restart) has no running
+    // decision yet: its first level starts it, as a channel chosen by hand does.
+    if (!entry->isProcessRssiRunning()) {
+        if (!multiPointEnabled())
+            return;
+        entry->startTimerProcessRssi();
+    }
+    MultiPointData::rssiInfo_str info;
+    info.ipAddress = unit->ipAddress();
+    info.rx = channel->rx();
+    info.rssi = rssi;
+    info.mute = 0;
+    entry->updateRssiInfo(info);
+}
+
+void DataManager::leaveMultiPoint(Device *unit, Channel *channel, bool dissolvePair)
+{
+    const int code = channel->mp();
+    if (code == 0)
+        return;
+    const int members = countMembers(m_deviceList, code, nullptr, nullptr);
+    MultiPointData *entry = m_multiPointLst->getMultiPointData(code);
+    MultiPointData::rssiInfo_str info;
+    info.ipAddress = unit->ipAddress();
+    info.rx = channel->rx();
+    info.rssi = NewMemberRssi;
+    info.mute = 0;
+    const QString key = MultiPointData::rssiKey(info);
+    if (entry) {
+        entry->removeRssiInfo(info);
+        // The receiver that played left: the next pass chooses again among
+        // those that remain.
+        if (MultiPointData::rssiKey(entry->currentRssiInfo()) == key)
+            entry->resetCurrentRssiInfo();
+    }
+    channel->setMp(0);
+    SPL_TRACE << "channel " << info.rx << " of " << info.ipAddress << " left multipoint group " << code;
+    if (members <= 1 || (members == 2 && dissolvePair))
+        m_multiPointLst->resetMultiPoint(code);
+    if (members == 2) {
+        // The one left alone is no longer switched: it plays.
+        for (Device *other : m_deviceList->getDevicesOfMultiPoint(code)) {
+            for (Channel *remaining : other->getChannels()) {
+                if (remaining->mp() == code)
+                    unmuteIfMutedByMultiPoint(other, remaining);
+            }
         }
     }
-    return 0;
+    unmuteIfMutedByMultiPoint(unit, channel);
+}
+
+void DataManager::unmuteIfMutedByMultiPoint(const Device *unit, const Channel *channel)
+{
+    MultiPointData::rssiInfo_str info;
+    info.ipAddress = unit->ipAddress();
+    info.rx = channel->rx();
+    info.rssi = NewMemberRssi;
+    info.mute = 0;
+    if (m_multiPointMuted.contains(MultiPointData::rssiKey(info)))
+        timeoutChangeMute(info);
 }
 
 int DataManager::changeMultiPointOfChannelList(int idChannel, int multiPoint)
@@ -262,6 +321,13 @@ void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
             m_connectionController->requestMute(address, channel->rx(), QStringLiteral("0"),
                                                 QString::number(info.mute), QStringLiteral("0"));
         });
+        // What the groups muted, so that a channel leaving its group is
+        // unmuted by the program that muted it.
+        const QString key = MultiPointData::rssiKey(info);
+        if (info.mute == 1)
+            m_multiPointMuted.insert(key);
+        else
+            m_multiPointMuted.remove(key);
         return;
     }
 }

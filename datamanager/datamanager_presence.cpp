@@ -172,6 +172,7 @@ void DataManager::noteUnitAnswered(const QString &address)
 {
     UnitPresence &presence = presenceOf(address);
     presence.lastAnswerMs = presenceNow();
+    noteWalkTestUnitAnswered(address);
     Device *unit = linkedUnitAt(*m_deviceList, address, AddressMatch::TrimmedAnyCase);
     if (!unit)
         return;

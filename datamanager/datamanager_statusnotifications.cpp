@@ -428,16 +428,9 @@ void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAdd
     if (multiPointEnabled() && mp != 0) {
         const MultiPointData *entry = m_multiPointLst->getMultiPointData(mp);
         const bool leaves = !entry || !FrequencyUnits::sameFrequency(mhz, entry->MPfrequence());
-        if (leaves) {
-            int members = 0;
-            for (Device *device : m_deviceList->getDevicesOfMultiPoint(mp)) {
-                for (const Channel *c : device->getChannels())
-                    members += c->mp() == mp ? 1 : 0;
-            }
-            if (members == 2)
-                m_multiPointLst->resetMultiPoint(mp);
-            channel->setMp(0);
-        }
+        // A pair broken this way is dissolved.
+        if (leaves)
+            leaveMultiPoint(unit, channel, true);
     }
     if (changed)
         setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), rxNumberOf(channel), NoNumber,

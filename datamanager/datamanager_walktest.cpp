@@ -18,6 +18,12 @@ namespace {
 
 // Number of steps of the transmit-power tables.
 constexpr int TxPowerSteps = 4;
+// A run's seconds without a report of its unit: from how many on they are a
+// gap in the trace, and how often the unit is asked to lock again.
+constexpr int SilentStepsToGap = 2;
+constexpr int SilentStepsToRelock = 3;
+// The level of a second without a report (the floor of the walk-test levels).
+constexpr int NoReportLevel = -120;
 
 using DeviceValues::readInt;
 
@@ -109,11 +115,57 @@ void DataManager::addDataWalkTest()
 {
     // A run whose unit reports its own samples takes no samples of the level
     // notifications besides.
-    if (m_walkTestReportedSamples)
+    if (m_walkTestReportedSamples) {
+        addWalkTestGap();
         return;
+    }
     Plot *plot = m_userSettingFrequency->addDataWalkTest(m_walkTestPlotCounter, m_walkTestCounter);
     m_currentWalkTestResult->addPlot(plot);
     ++m_walkTestPlotCounter;
+}
+
+void DataManager::addWalkTestGap()
+{
+    const int reports = m_walkTestReportsSinceStep;
+    m_walkTestReportsSinceStep = 0;
+    if (reports > 0 || !m_walkTestRunning) {
+        m_walkTestSilentSteps = 0;
+        m_walkTestRelockWanted = false;
+        return;
+    }
+    ++m_walkTestSilentSteps;
+    // One step without a report is a unit's timing against the window's
+    // clock; from the second one on the unit is away, both seconds included.
+    if (m_walkTestSilentSteps < SilentStepsToGap)
+        return;
+    WalkTestResult *run = m_currentWalkTestResult;
+    const QList<Plot *> plots = run->getPlotList();
+    int time = plots.isEmpty() ? 0 : plots.last()->time();
+    for (int i = m_walkTestSilentSteps == SilentStepsToGap ? SilentStepsToGap : 1; i > 0; --i) {
+        auto *plot = new Plot();
+        plot->setAntennaA(NoReportLevel);
+        plot->setAntennaB(NoReportLevel);
+        plot->setTime(++time);
+        run->increasePlotCount();
+        plot->setId(run->plotCount() + 1);
+        run->addPlot(plot);
+    }
+    // Asked while it is away, the unit could not answer: it is asked once it
+    // answers again (noteWalkTestUnitAnswered).
+    if (m_walkTestSilentSteps >= SilentStepsToRelock && !m_walkTestRelockWanted) {
+        SPL_TRACE << "walk test: no report of " << run->ipAddress() << " for " << m_walkTestSilentSteps
+                  << " s, its panel is locked again once it answers";
+        m_walkTestRelockWanted = true;
+    }
+}
+
+void DataManager::noteWalkTestUnitAnswered(const QString &address)
+{
+    if (!m_walkTestRelockWanted || !m_walkTestRunning ||
+        m_currentWalkTestResult->ipAddress().trimmed().toLower() != address.trimmed().toLower())
+        return;
+    m_walkTestRelockWanted = false;
+    emit walkTestReportsStopped();
 }
 
 void DataManager::addWalkTestData(const QString &strAddress, const QString &strModelName,
@@ -142,6 +194,7 @@ void DataManager::addWalkTestData(const QString &strAddress, const QString &strM
         run->deleteLater();
         run = m_currentWalkTestResult;
     }
+    ++m_walkTestReportsSinceStep;
     auto *plot = new Plot();
     plot->setAntennaA(antennaA);
     plot->setAntennaB(antennaB);
@@ -164,6 +217,9 @@ void DataManager::addWalkTestReceiverToList(int totalTimeScan)
     m_currentWalkTestResult = withoutSamples(previous);
     m_currentWalkTestResult->resetPlotCount();
     m_walkTestReportedSamples = false;
+    m_walkTestReportsSinceStep = 0;
+    m_walkTestSilentSteps = 0;
+    m_walkTestRelockWanted = false;
     previous->deleteLater();
 
     if (!m_walkTestResults.isEmpty()) {

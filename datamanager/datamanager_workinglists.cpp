@@ -169,6 +169,13 @@ void DataManager::removeTagForChannel(int idChannel, int idTag)
 
 void DataManager::resetAllMultiPointOfChannels()
 {
+    // The channels leave their groups: what the groups muted plays again.
+    for (Device *unit : m_deviceList->getDevices()) {
+        for (Channel *channel : unit->getChannels()) {
+            if (channel->mp() != 0)
+                unmuteIfMutedByMultiPoint(unit, channel);
+        }
+    }
     m_deviceList->resetAllMultiPointOfChannels();
     m_channelList->resetMultiPoint();
     m_multiPointLst->resetAllMultiPoint();

@@ -17,6 +17,7 @@
 #include "userscan.h"
 #include "usersettingfrequency.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -45,6 +46,7 @@ private slots:
     void tvSettingSelection();
     void userScanData();
     void scanPointsSorted();
+    void scanPointsAddedAtOnce();
     void walkTest();
     void runningPlan();
     void addResultOnlyWithChannels_data();
@@ -511,6 +513,39 @@ void TstUserSettingFrequency::scanPointsSorted()
     QCOMPARE(settings.getListFrequencyUserScan(),
              (QVector<double>{470000000.0, 475000000.0, 475000000.0, 480000000.0}));
     QCOMPARE(settings.getListANTUserScan(), (QVector<int>{-60, -70, -71, -50}));
+}
+
+void TstUserSettingFrequency::scanPointsAddedAtOnce()
+{
+    // Placed as one at a time places them: after a kept point of the same
+    // frequency, equal new ones in their order.
+    UserSettingFrequency settings;
+    settings.addDataUserScanResult(475000000.0, -40);
+    QList<ScanData *> points{new ScanData(480000000.0, -50), new ScanData(475000000.0, -70),
+                             new ScanData(470000000.0, -60), new ScanData(475000000.0, -71)};
+    settings.addDataUserScanResults(points);
+    qDeleteAll(points);
+    QCOMPARE(settings.getListFrequencyUserScan(),
+             (QVector<double>{470000000.0, 475000000.0, 475000000.0, 475000000.0, 480000000.0}));
+    QCOMPARE(settings.getListANTUserScan(), (QVector<int>{-60, -40, -70, -71, -50}));
+
+    // Two million points that close in from both ends (two sweeps
+    // interleaved: one at a time, each goes into the middle of the list)
+    // load within seconds; one at a time they took minutes.
+    constexpr int Count = 2000000;
+    QList<ScanData *> many;
+    many.reserve(Count);
+    for (int i = 0; i < Count; ++i)
+        many.append(new ScanData(470000000.0 + 100.0 * (i % 2 == 0 ? i / 2 + 1 : Count - i / 2), -90));
+    UserSettingFrequency large;
+    QElapsedTimer clock;
+    clock.start();
+    large.addDataUserScanResults(many);
+    const qint64 ms = clock.elapsed();
+    qDeleteAll(many);
+    QCOMPARE(large.getListDataUserScanResult().size(), Count);
+    QCOMPARE(large.getListDataUserScanResult().first()->frequency(), 470000100.0);
+    QVERIFY2(ms < 10000, qPrintable(QString::number(ms) + " ms"));
 }
 
 void TstUserSettingFrequency::walkTest()

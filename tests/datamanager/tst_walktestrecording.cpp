@@ -32,6 +32,7 @@ private slots:
     void bodyReports();
     void eachRunRecordsItsOwnReports();
     void reportsReplaceGeneratedSamples();
+    void silentSecondsOfReportingUnit();
     void listMaintenance();
     void chartSeries_data();
     void chartSeries();
@@ -289,6 +290,50 @@ void TestWalkTestRecording::reportsReplaceGeneratedSamples()
     m_manager->userSettingFrequency()->appendWalkTestDump(-45, -46);
     m_manager->addDataWalkTest();
     QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-45}));
+}
+
+void TestWalkTestRecording::silentSecondsOfReportingUnit()
+{
+    const QString address = QStringLiteral("127.0.100.60");
+    m_manager->setSelectedWalkTestDevices({receiver(MODEL_NAME_WREN_RX, address, 0)});
+    m_manager->addWalkTestReceiver();
+    m_manager->startBodyWalkTesk();
+    QSignalSpy relock(m_manager.get(), &DataManager::walkTestReportsStopped);
+    m_manager->addWalkTestData(address, {}, {}, {}, "1", "-60", "-61");
+    m_manager->addDataWalkTest();
+    // One second without a report is timing: nothing is added.
+    m_manager->addDataWalkTest();
+    m_manager->addWalkTestData(address, {}, {}, {}, "2", "-62", "-63");
+    m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60, -62}));
+    // From the second silent second on, each is a floor sample (both
+    // seconds counted).
+    for (int second = 0; second < 6; ++second)
+        m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1),
+             QVector<int>({-60, -62, -120, -120, -120, -120, -120, -120}));
+    QCOMPARE(m_manager->getListAntennaBOfWalkTest(-1),
+             QVector<int>({-61, -63, -120, -120, -120, -120, -120, -120}));
+    // The unit is asked to lock again once it answers, once.
+    QCOMPARE(relock.size(), 0);
+    m_manager->noteWalkTestUnitAnswered(QStringLiteral("127.0.100.61"));
+    QCOMPARE(relock.size(), 0);
+    m_manager->noteWalkTestUnitAnswered(address);
+    m_manager->noteWalkTestUnitAnswered(address);
+    QCOMPARE(relock.size(), 1);
+    // The unit reports again: its samples follow the gap.
+    m_manager->addWalkTestData(address, {}, {}, {}, "1", "-64", "-65");
+    m_manager->addDataWalkTest();
+    m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).size(), 9);
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).last(), -64);
+    // A stopped run takes no gap.
+    m_manager->stopBodyWalkTesk();
+    for (int second = 0; second < 4; ++second)
+        m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).size(), 9);
+    m_manager->noteWalkTestUnitAnswered(address);
+    QCOMPARE(relock.size(), 1);
 }
 
 void TestWalkTestRecording::listMaintenance()
