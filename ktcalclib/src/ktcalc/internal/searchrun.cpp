@@ -164,12 +164,14 @@ std::vector<SeedSet> algebraicSeeds(const Problem &problem, const std::vector<in
 // The problem on every k-th grid point of the one class of the free units (from its first
 // point): products of points of that lattice are points of it, so a product width below k grid
 // points is an exact coincidence there, and the exact search works on k times fewer points.
-// Null when the locked carriers are not on the lattice.
+// Null when the locked carriers are not on the lattice, or the class has no point to search.
 std::unique_ptr<Problem> latticeProblem(const Problem &problem, int cls, int k)
 {
+    const KhzGrid &grid = problem.classes[cls].grid;
+    if (k < 1 || grid.count() < 1 || problem.classes[cls].candidates.empty())
+        return nullptr;
     std::unique_ptr<Problem> coarse(new Problem(problem));
     ProtectionClass &pc = coarse->classes[cls];
-    const KhzGrid &grid = problem.classes[cls].grid;
     const int count = (grid.count() - 1) / k + 1;
     pc.grid = KhzGrid(grid.base(), grid.step() * k, count);
     pc.allowed.assign(count, 0);
@@ -259,6 +261,13 @@ std::vector<int> SearchRun::run()
     int bestWorker = 0;
     if (m_listener)
         report(best.total(), workers[0]->bestTimeMs());
+    // Exclusions, TV channels or inclusions may leave no usable point to the free channels: the
+    // first answer is the only one (the locked channels keep their frequencies, the others none).
+    bool room = false;
+    for (int u : workers[0]->freeUnits())
+        room = room || !m_problem.classes[m_problem.units[u].cls].candidates.empty();
+    if (!room)
+        return workers[0]->bestPositions();
     if (!workers[0]->isComplete() && !m_halt.load())
         addWorkers();
     else
