@@ -16,6 +16,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace ktcalc {
 namespace internal {
 
@@ -42,6 +46,18 @@ const int kCoarseStallRounds = 6;
 // on from the best worker's allocation, shaken by dropping this many carriers.
 const int kAdoptStallRounds = 3;
 const int kAdoptKick = 12;
+
+// The cores this thread may run on (taskset, a container's share), not all the machine has.
+int usableCores()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
@@ -204,10 +220,8 @@ SearchRun::SearchRun(const Problem &problem, const CalcOptions &options, uint64_
 int SearchRun::workerCount(const Problem &problem, const CalcOptions &options)
 {
     int n = options.threads;
-    if (n <= 0) {
-        n = static_cast<int>(std::thread::hardware_concurrency());
-        n = std::max(1, std::min(8, n));
-    }
+    if (n <= 0)
+        n = std::max(1, std::min(8, usableCores()));
     long long perWorker = 1;
     for (const ProtectionClass &c : problem.classes)
         perWorker += 8LL * c.grid.count();
