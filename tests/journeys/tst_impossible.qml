@@ -52,6 +52,8 @@ CoordinationJourney {
     function test_b_band_excluded(data) {
         newProject()
         addUnits("Brennick", data.model, data.band, data.units, data.channels)
+        var frequencies = function () { return channelRows().map(function (r) { return r.frequency }) }
+        var before = frequencies()
         addExclusion()
         var plan = openPlan()
         clickName("maCalculate", plan)
@@ -65,7 +67,7 @@ CoordinationJourney {
         clickName("maClose", plan)
         waitFor(function () { return !isShown(plan) }, "the Frequency Plan window closes without a question")
         compare(findText("Do you want to save the result as history?"), null)
-        compare(unplacedChannels(), data.channels)
+        compare(frequencies(), before, "the channels keep their frequencies")
     }
 
     // An exclusion over part of the band: the question before applying names it.
