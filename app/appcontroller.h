@@ -343,6 +343,8 @@ public slots:
     // Histories and frequency plan.
     void requestSendFrequencyToRealDevice();
     void executeSendFrequencyToRealDevice();
+    // What each write of the last send brought (DataManager::lastFrequencySendOutcomes).
+    QVariantList getFrequencySendOutcomes();
     QVariant getListFreqItemChoosenOfFreqPlan();
     QString getChannelNameOfHistoryItem(int idFreqChannel);
     void frequencyPlanRunningListInitial();
