@@ -811,6 +811,10 @@ public slots:
     // and, when given, into low..high (FrequencyEntry::normalized).
     double normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
                                bool correctAgain = true, double low = qQNaN(), double high = qQNaN()) const;
+    // Whether a typed frequency is one the channel may take (FrequencyEntry::inReach), and
+    // the two ends of that reach, [start, end] in MHz.
+    bool frequencyInReach(double typed, QString modelBand, double low, double high) const;
+    QVariantList frequencyReach(QString modelBand, double low, double high) const;
     // Two frequencies in MHz that name the same grid point
     // (FrequencyUnits::sameFrequency).
     bool sameFrequency(double a, double b) const;

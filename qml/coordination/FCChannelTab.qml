@@ -519,6 +519,35 @@ Rectangle {
         flagEdittingFreq = false
     }
 
+    // The frequencies a channel may take: its model-band's valid ranges,
+    // within its band when it has one. For frequencyInReach and
+    // frequencyReach, which give whether a value lies there and its ends.
+    function channelReach(channel) {
+        var hasBand = channel.defaultFreqStart > 0 && channel.defaultFreqEnd >= channel.defaultFreqStart
+        return [appController.modelBandKey(String(channel.modelName), String(channel.bandName)),
+                hasBand ? channel.defaultFreqStart : NaN, hasBand ? channel.defaultFreqEnd : NaN]
+    }
+
+    function inChannelReach(typed, channel) {
+        var reach = channelReach(channel)
+        return appController.frequencyInReach(Number(typed), reach[0], reach[1], reach[2])
+    }
+
+    // A value outside the channel's range is refused: the cell shows the
+    // channel's frequency again and the box names the range.
+    function refuseFrequency(field, channel, focusTarget) {
+        var reach = channelReach(channel)
+        var ends = appController.frequencyReach(reach[0], reach[1], reach[2])
+        showRecordFrequency(field, channel)
+        endFrequencyEdit(field, focusTarget)
+        isDlgMsgShowing = true
+        frequencyQuestion = boxes.open(messageDialog, recContent.parent, settingQML.mtValidRangeFreq,
+                                       qsTr("The frequency must be from %1 to %2 MHz")
+                                       .arg(settingQML.formatStrFrequency(ends[0]))
+                                       .arg(settingQML.formatStrFrequency(ends[1])),
+                                       function () { isDlgMsgShowing = false }, null)
+    }
+
     // The typed frequency on the channel's tuning grid, inside its band, on
     // the 25 kHz grid, and inside the band again (a band edge off the grid
     // must not let the snap leave the band); a text with three decimals.
@@ -562,6 +591,9 @@ Rectangle {
             if (typed === "") {
                 channel.frequency = previousFreq
                 showRecordFrequency(field, channel)
+            } else if (!inChannelReach(typed, channel)) {
+                refuseFrequency(field, channel, focusTarget)
+                return
             } else {
                 var tmpCorrectFreq = correctedFrequency(typed, channel)
                 field.text = tmpCorrectFreq

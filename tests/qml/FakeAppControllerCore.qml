@@ -362,6 +362,12 @@ FakeAppControllerBase {
                          correctAgain === undefined ? true : correctAgain,
                          low === undefined ? NaN : low, high === undefined ? NaN : high))
     }
+    function frequencyInReach(typed, modelBand, low, high) {
+        return _call("frequencyInReach", arguments, FrequencyEntryRules.inReach(typed, modelBand, low, high))
+    }
+    function frequencyReach(modelBand, low, high) {
+        return _call("frequencyReach", arguments, FrequencyEntryRules.reach(modelBand, low, high))
+    }
     function sameFrequency(a, b) { return _call("sameFrequency", arguments, FrequencyEntryRules.sameFrequency(a, b)) }
     function modelBandKey(modelName, bandName) { return _call("modelBandKey", arguments, FrequencyEntryRules.modelBandKey(modelName, bandName)) }
 
