@@ -1230,6 +1230,8 @@ signals:
     void projectHoldsTooManyUnits(int units);
     // The start-up began or ended its wait for data.db (startupWait).
     void startupWaitChanged();
+    // A frequency check ended with every checked channel clear.
+    void frequencyCheckFoundNothing();
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

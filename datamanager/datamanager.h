@@ -1124,6 +1124,8 @@ signals:
     void dataOfUnmatchedDeviceDetectedChanged();
     void matchingDeviceOnDeviceListSignal(int, int, bool, int, bool);
     void needExcecuteCoordinationSignal();
+    // A frequency check ended with every checked channel clear.
+    void frequencyCheckFoundNothing();
     void autoMatchDevice(int idSrc, int idDes, QString desType);
     void autoMatchAddDevice(int idSrc, int idDes, QString desType);
     void finishAddDeviceAutoList();

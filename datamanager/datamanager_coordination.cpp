@@ -215,8 +215,11 @@ void DataManager::applycheckFrequencyResult(std::vector<ktcalc::AllocatedFrequen
         else
             riskSeen = true;
     }
+    // Either outcome is told: a check that found nothing must not look like one that never ran.
     if (riskSeen)
         emit needExcecuteCoordinationSignal();
+    else
+        emit frequencyCheckFoundNothing();
 }
 
 // ---- Sending a plan to the receivers ----

@@ -841,6 +841,17 @@ Rectangle {
         return box
     }
 
+    // A check that found every channel clear says so (it leaves out the
+    // inter-modulation between transmitters).
+    function showCheckFoundNothing() {
+        isDlgMsgShowing = true
+        var box = boxes.open(messageDialog, recContent.parent, qsTr("Frequency Check Result"),
+                             qsTr("No interference found (transmitter inter-modulation is not checked)"),
+                             function () { isDlgMsgShowing = false }, null)
+        coordinationMessage = box
+        return box
+    }
+
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
     onKeyPressed: handleKeyPress(event.key)
@@ -874,6 +885,7 @@ Rectangle {
         }
         function onTagListChanged() { rpControlTag.model = appController.getTagList() }
         function onNeedExcecuteCoordinationSignal() { recContent.showCoordinationNeeded() }
+        function onFrequencyCheckFoundNothing() { recContent.showCheckFoundNothing() }
         function onInclusionItemChanged() {
             appController.updateInclusionOfChannelList()
             recContent.reloadList()

@@ -65,6 +65,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {184, "projectFileSaved(QString)"},
         {185, "projectHoldsTooManyUnits(int)"},
         {186, "startupWaitChanged()"},
+        {187, "frequencyCheckFoundNothing()"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -85,7 +86,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 187);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 188);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

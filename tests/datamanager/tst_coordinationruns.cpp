@@ -270,14 +270,17 @@ void TestCoordinationRuns::frequencyCheckColours()
     b->setColorBGFreq(QStringLiteral("red"));
 
     QSignalSpy need(m_manager.get(), &DataManager::needExcecuteCoordinationSignal);
+    QSignalSpy clear(m_manager.get(), &DataManager::frequencyCheckFoundNothing);
     m_manager->applycheckFrequencyResult({allocation(1, 471000, 0), allocation(2, 472000, 0)});
     QCOMPARE(need.size(), 0);
+    QCOMPARE(clear.size(), 1);
     QCOMPARE(a->colorBGFreq(), QStringLiteral("transparent"));
 
     b->setColorBGFreq(QStringLiteral("red"));
     m_manager->applycheckFrequencyResult(
         {allocation(1, 471000, 1), allocation(2, 472000, 2), allocation(77, 473000, 0)});
     QCOMPARE(need.size(), 1);
+    QCOMPARE(clear.size(), 1);
     QCOMPARE(b->colorBGFreq(), QStringLiteral("red"));
 }
 

@@ -55,10 +55,13 @@ CoordinationJourney {
         clickName("freqCheck")
         var busy = find("freqCheck_waitingImage", mainWindow)
         waitFor(function () { return !busy.visible }, "the check ends", 60000)
-        if (data.flagged.length > 0)
+        // Either outcome is told.
+        if (data.flagged.length > 0) {
             answerMessage("OK", "Please calculate Frequency Coordination")
-        else
+        } else {
+            answerMessage("OK", "No interference found (transmitter inter-modulation is not checked)")
             verify(findText("Please calculate Frequency Coordination") === null, "no collision reported")
+        }
         var marked = []
         for (c = 0; c < rows.length; ++c) {
             var color = find("bgItemColumnFrequency", channelRow(c)).color

@@ -184,6 +184,7 @@ FakeAppControllerBase {
     signal requestSendFrequencyToRealDeviceSignal()
     signal sendFrequencyToRealDeviceResultSignal(bool bResult)
     signal needExcecuteCoordinationSignal()
+    signal frequencyCheckFoundNothing()
     signal requestChgIdentityDeviceOfMonitorWindowSignal(var monitoChannel, bool ledStatus)
     signal requestChgChannelNameOfMonitorWindowSignal(var monitoChannel, string channelName)
     signal requestChgFrequencyOfMonitorWindowSignal(var monitoChannel, real frequncy)
