@@ -351,6 +351,8 @@ public slots:
     // Histories and frequency plan.
     void requestSendFrequencyToRealDevice();
     void executeSendFrequencyToRealDevice();
+    // What each write of the last send brought (DataManager::lastFrequencySendOutcomes).
+    QVariantList getFrequencySendOutcomes();
     QVariant getListFreqItemChoosenOfFreqPlan();
     QString getChannelNameOfHistoryItem(int idFreqChannel);
     void frequencyPlanRunningListInitial();
@@ -820,6 +822,10 @@ public slots:
     // and, when given, into low..high (FrequencyEntry::normalized).
     double normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
                                bool correctAgain = true, double low = qQNaN(), double high = qQNaN()) const;
+    // Whether a typed frequency is one the channel may take (FrequencyEntry::inReach), and
+    // the two ends of that reach, [start, end] in MHz.
+    bool frequencyInReach(double typed, QString modelBand, double low, double high) const;
+    QVariantList frequencyReach(QString modelBand, double low, double high) const;
     // Two frequencies in MHz that name the same grid point
     // (FrequencyUnits::sameFrequency).
     bool sameFrequency(double a, double b) const;
@@ -1251,6 +1257,8 @@ signals:
     // Alert lines can no longer be written to the alert log in folder (full
     // or unwritable): sent once, again only after a line was written.
     void alertLogNotWritten(QString folder);
+    // A frequency check ended with every checked channel clear.
+    void frequencyCheckFoundNothing();
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -684,6 +684,11 @@ void AppController::executeSendFrequencyToRealDevice()
         m_currentTab->executeSendFrequencyToRealDevice();
 }
 
+QVariantList AppController::getFrequencySendOutcomes()
+{
+    return m_dataManager->lastFrequencySendOutcomes();
+}
+
 QVariant AppController::getListFreqItemChoosenOfFreqPlan()
 {
     SPL_TRACE << "getListFreqItemChoosenOfFreqPlan in Appcontroller";

@@ -287,6 +287,16 @@ double AppController::normalizedFrequency(double typed, bool isRangeType, bool i
     return FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand, correctAgain, low, high);
 }
 
+bool AppController::frequencyInReach(double typed, QString modelBand, double low, double high) const
+{
+    return FrequencyEntry::inReach(typed, modelBand, low, high);
+}
+
+QVariantList AppController::frequencyReach(QString modelBand, double low, double high) const
+{
+    return {FrequencyEntry::reachStart(modelBand, low, high), FrequencyEntry::reachEnd(modelBand, low, high)};
+}
+
 bool AppController::sameFrequency(double a, double b) const
 {
     return FrequencyUnits::sameFrequency(a, b);

@@ -394,6 +394,7 @@ void AppController::connectDataManagerSignalsSecond()
     // B32 to B35
     connect(dm, &DataManager::needExcecuteCoordinationSignal, this,
             &AppController::needExcecuteCoordinationSignal);
+    connect(dm, &DataManager::frequencyCheckFoundNothing, this, &AppController::frequencyCheckFoundNothing);
     connect(dm, &DataManager::walkTestItemChanged, this, &AppController::executeRefreshWalkTest);
     connect(dm, &DataManager::walkTestDataChanged, this, &AppController::executeRefreshDataWalkTest);
     connect(dm, &DataManager::frequencyPlanRunningChanged, this, &AppController::calculateSuccess);

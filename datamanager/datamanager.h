@@ -728,6 +728,10 @@ public:
     void executeSendFrequencyToRealDevice();
     // Number of channels whose send is waiting for an answer.
     int pendingFrequencySends() const;
+    // What each write of the last send brought: one map per channel written, in the order
+    // sent, with "model", "ip", "rx", "channelName", "frequency" (MHz) and "outcome" ("written",
+    // "refused" or "no answer"). The result signal comes once, when every write has its outcome.
+    QVariantList lastFrequencySendOutcomes() const;
     void filterDataBaseExclusion(double beginFreq, double endFreq, bool isExclusion);
     QList<QPair<float, float>> getListFreqRangeBaseExclusion(double beginFreq, double endFreq) const;
     static bool checkFreqInListRange(const QList<QPair<float, float>> &ranges, double bandStart,
@@ -1146,6 +1150,8 @@ signals:
     void dataOfUnmatchedDeviceDetectedChanged();
     void matchingDeviceOnDeviceListSignal(int, int, bool, int, bool);
     void needExcecuteCoordinationSignal();
+    // A frequency check ended with every checked channel clear.
+    void frequencyCheckFoundNothing();
     void autoMatchDevice(int idSrc, int idDes, QString desType);
     void autoMatchAddDevice(int idSrc, int idDes, QString desType);
     void finishAddDeviceAutoList();
@@ -1265,6 +1271,11 @@ private:
     QList<quint64> m_pendingCoordinationTargets;
     // Channel frequency writes waiting for their answer.
     int m_frequencySendsWaiting = 0;
+    // The outcomes of the writes of the send under way (or the last one), and whether the
+    // channels are still being sent (a write that fails at once must not end the send).
+    QVariantList m_frequencySendOutcomes;
+    bool m_frequencySendStarting = false;
+    void noteFrequencySendOutcome(int index, const QString &outcome);
 
     // ---- Device list operations (datamanager_devicelist.cpp) --------------------------
     // The one path by which a unit leaves the project device list.

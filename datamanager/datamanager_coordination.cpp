@@ -215,8 +215,11 @@ void DataManager::applycheckFrequencyResult(std::vector<ktcalc::AllocatedFrequen
         else
             riskSeen = true;
     }
+    // Either outcome is told: a check that found nothing must not look like one that never ran.
     if (riskSeen)
         emit needExcecuteCoordinationSignal();
+    else
+        emit frequencyCheckFoundNothing();
 }
 
 // ---- Sending a plan to the receivers ----
@@ -231,9 +234,37 @@ int DataManager::pendingFrequencySends() const
     return m_frequencySendsWaiting;
 }
 
+QVariantList DataManager::lastFrequencySendOutcomes() const
+{
+    return m_frequencySendOutcomes;
+}
+
+// One write has its outcome; the last one of a send tells the result once, a failure when any
+// write was refused or not answered.
+void DataManager::noteFrequencySendOutcome(int index, const QString &outcome)
+{
+    --m_frequencySendsWaiting;
+    if (index >= 0 && index < m_frequencySendOutcomes.size()) {
+        QVariantMap entry = m_frequencySendOutcomes.at(index).toMap();
+        entry.insert(QStringLiteral("outcome"), outcome);
+        m_frequencySendOutcomes[index] = entry;
+    }
+    if (m_frequencySendsWaiting > 0 || m_frequencySendStarting)
+        return;
+    bool allWritten = true;
+    for (const QVariant &entry : qAsConst(m_frequencySendOutcomes))
+        allWritten = allWritten &&
+                     entry.toMap().value(QStringLiteral("outcome")).toString() == QLatin1String("written");
+    emit sendFrequencyToRealDeviceResultSignal(allWritten);
+}
+
 void DataManager::executeSendFrequencyToRealDevice()
 {
     SPL_TRACE << "executeSendFrequencyToRealDevice";
+    // A send started while writes of an earlier one still wait joins it: one result for both.
+    if (m_frequencySendsWaiting == 0)
+        m_frequencySendOutcomes.clear();
+    m_frequencySendStarting = true;
     for (Channel *channel : m_channelList->channels()) {
         if (!channel->matchedStatus() || !checkHasDeviceInDeviceList(channel) || !m_connectionController)
             continue;
@@ -254,10 +285,18 @@ void DataManager::executeSendFrequencyToRealDevice()
         // commands in order, and a time-out of the address ends every write
         // still waiting there.
         ++m_frequencySendsWaiting;
+        const int index = m_frequencySendOutcomes.size();
+        QVariantMap entry;
+        entry.insert(QStringLiteral("model"), device->modelName());
+        entry.insert(QStringLiteral("ip"), ip);
+        entry.insert(QStringLiteral("rx"), rx);
+        entry.insert(QStringLiteral("channelName"), channel->channelName());
+        entry.insert(QStringLiteral("frequency"), frequency);
+        entry.insert(QStringLiteral("outcome"), QString());
+        m_frequencySendOutcomes.append(entry);
         replyRouter()->expect(
             ip, QStringLiteral("sprrx"), QString(), channel,
-            [this, channel, unit, rx, frequency](const DeviceReplyRouter::Reply &reply) {
-                --m_frequencySendsWaiting;
+            [this, channel, unit, rx, frequency, index](const DeviceReplyRouter::Reply &reply) {
                 if (reply.success) {
                     if (unit) {
                         const QString wanted = rx.trimmed().toLower();
@@ -269,22 +308,27 @@ void DataManager::executeSendFrequencyToRealDevice()
                         }
                     }
                     channel->setColorBGFreq(ColorGreen);
-                    emit sendFrequencyToRealDeviceResultSignal(true);
+                    noteFrequencySendOutcome(index, QStringLiteral("written"));
                 } else {
                     channel->setColorBGFreq(ColorRed);
                     emit refreshDeviceListTab();
                     SPL_TRACE << "Error from changeChannelFrequency is: " << reply.errorCode;
-                    emit sendFrequencyToRealDeviceResultSignal(false);
+                    noteFrequencySendOutcome(index, QStringLiteral("refused"));
                 }
             },
-            [this, channel]() {
-                --m_frequencySendsWaiting;
+            [this, channel, index]() {
                 channel->setColorBGFreq(ColorRed);
-                emit sendFrequencyToRealDeviceResultSignal(false);
+                noteFrequencySendOutcome(index, QStringLiteral("no answer"));
             });
         channel->setColorBGFreq(ColorTransparent);
         SPL_TRACE << "send frequency " << frequencyText << " to " << ip << " rx " << rx;
         m_connectionController->changeReceivingParametersSetting(ip, rx, frequencyText, QString(), QString());
+    }
+    m_frequencySendStarting = false;
+    // Every write may have had its outcome already (none sent, or each failed at once).
+    if (m_frequencySendsWaiting == 0 && !m_frequencySendOutcomes.isEmpty()) {
+        ++m_frequencySendsWaiting;
+        noteFrequencySendOutcome(-1, QString());
     }
 }
 

@@ -31,6 +31,7 @@
 #include "model/taglist.h"
 #include "model/walktestresult.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QSet>
 
@@ -360,6 +361,23 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
     for (const int i : qAsConst(order))
         m_userSettingFrequency->addDataUserScanResult(frequencies.at(i), levels.at(i));
 
+    // The trace's step is the spacing most of its neighbouring points have;
+    // it is what the scan is written with again (1 to 1000 kHz).
+    QHash<qint64, int> gaps;
+    for (int k = 1; k < count; ++k) {
+        const qint64 gap = qint64(frequencies.at(order.at(k))) - frequencies.at(order.at(k - 1));
+        if (gap > 0)
+            ++gaps[gap];
+    }
+    qint64 commonGap = 0;
+    for (auto it = gaps.constBegin(); it != gaps.constEnd(); ++it) {
+        if (it.value() > gaps.value(commonGap) ||
+            (it.value() == gaps.value(commonGap) && it.key() < commonGap))
+            commonGap = it.key();
+    }
+    if (commonGap >= 1000 && commonGap <= 1000000)
+        USER_SCAN_STEP = commonGap / 1000000.0;
+
     // One scan entry per run of consecutive points above the threshold,
     // holding the run's last point. The step stays in the entries' unit (Hz).
     const int threshold = USER_SCAN_THRESHOLD;
@@ -386,9 +404,9 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
         scan->setRx(receiver);
         scan->setIsReceiveData(false);
         scan->addScanData(frequencies.at(i), levels.at(i));
-        scan->setId(run);
-        scan->setBandName(run < 10 ? QStringLiteral("Band Name 0") + QString::number(run)
-                                   : QStringLiteral("Band Name ") + QString::number(run));
+        // Numbered from 01, as the rows of a receiver scan.
+        scan->setId(run + 1);
+        scan->setBandName(QStringLiteral("Band Name %1").arg(run + 1, 2, 10, QLatin1Char('0')));
         m_userSettingFrequency->addUserScan(scan);
         m_userSettingFrequency->addUserScanData(QString(), receiver, stepHz, frequencies.at(i), levels.at(i));
         ++run;

@@ -26,6 +26,27 @@ double snapTo25kHzGrid(double mhz)
     return DataManager::correctFreqByStep(freq, true, true, QString());
 }
 
+double reachStart(const QString &modelBand, double low, double high)
+{
+    const double lowest = modelBandLimits(modelBand).lowest;
+    return !qIsNaN(low) && !qIsNaN(high) ? qMax(lowest, low) : lowest;
+}
+
+double reachEnd(const QString &modelBand, double low, double high)
+{
+    const double highest = modelBandLimits(modelBand).highest;
+    return !qIsNaN(low) && !qIsNaN(high) ? qMin(highest, high) : highest;
+}
+
+bool inReach(double typed, const QString &modelBand, double low, double high)
+{
+    if (!qIsFinite(typed))
+        return false;
+    const qint64 khz = qRound64(typed * 1000.0);
+    return khz >= qRound64(reachStart(modelBand, low, high) * 1000.0) &&
+           khz <= qRound64(reachEnd(modelBand, low, high) * 1000.0);
+}
+
 double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand,
                   bool correctAgain, double low, double high)
 {

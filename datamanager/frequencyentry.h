@@ -24,4 +24,13 @@ double snapTo25kHzGrid(double mhz);
 double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand,
                   bool correctAgain = true, double low = qQNaN(), double high = qQNaN());
 
+// Whether a typed value lies where the channel may be tuned: from the lowest to the
+// highest frequency of its model-band's valid ranges, and within low..high when both are
+// numbers (a channel's band); compared to the kHz. A value in a gap between two ranges is in
+// reach (normalized moves it onto a range).
+bool inReach(double typed, const QString &modelBand, double low = qQNaN(), double high = qQNaN());
+// The lower and the upper end of that reach (MHz).
+double reachStart(const QString &modelBand, double low = qQNaN(), double high = qQNaN());
+double reachEnd(const QString &modelBand, double low = qQNaN(), double high = qQNaN());
+
 } // namespace FrequencyEntry

@@ -525,6 +525,35 @@ Rectangle {
         flagEdittingFreq = false
     }
 
+    // The frequencies a channel may take: its model-band's valid ranges,
+    // within its band when it has one. For frequencyInReach and
+    // frequencyReach, which give whether a value lies there and its ends.
+    function channelReach(channel) {
+        var hasBand = channel.defaultFreqStart > 0 && channel.defaultFreqEnd >= channel.defaultFreqStart
+        return [appController.modelBandKey(String(channel.modelName), String(channel.bandName)),
+                hasBand ? channel.defaultFreqStart : NaN, hasBand ? channel.defaultFreqEnd : NaN]
+    }
+
+    function inChannelReach(typed, channel) {
+        var reach = channelReach(channel)
+        return appController.frequencyInReach(Number(typed), reach[0], reach[1], reach[2])
+    }
+
+    // A value outside the channel's range is refused: the cell shows the
+    // channel's frequency again and the box names the range.
+    function refuseFrequency(field, channel, focusTarget) {
+        var reach = channelReach(channel)
+        var ends = appController.frequencyReach(reach[0], reach[1], reach[2])
+        showRecordFrequency(field, channel)
+        endFrequencyEdit(field, focusTarget)
+        isDlgMsgShowing = true
+        frequencyQuestion = boxes.open(messageDialog, recContent.parent, settingQML.mtValidRangeFreq,
+                                       qsTr("The frequency must be from %1 to %2 MHz")
+                                       .arg(settingQML.formatStrFrequency(ends[0]))
+                                       .arg(settingQML.formatStrFrequency(ends[1])),
+                                       function () { isDlgMsgShowing = false }, null)
+    }
+
     // The typed frequency on the channel's tuning grid, inside its band, on
     // the 25 kHz grid, and inside the band again (a band edge off the grid
     // must not let the snap leave the band); a text with three decimals.
@@ -568,6 +597,9 @@ Rectangle {
             if (typed === "") {
                 channel.frequency = previousFreq
                 showRecordFrequency(field, channel)
+            } else if (!inChannelReach(typed, channel)) {
+                refuseFrequency(field, channel, focusTarget)
+                return
             } else {
                 var tmpCorrectFreq = correctedFrequency(typed, channel)
                 field.text = tmpCorrectFreq
@@ -815,6 +847,17 @@ Rectangle {
         return box
     }
 
+    // A check that found every channel clear says so (it leaves out the
+    // inter-modulation between transmitters).
+    function showCheckFoundNothing() {
+        isDlgMsgShowing = true
+        var box = boxes.open(messageDialog, recContent.parent, qsTr("Frequency Check Result"),
+                             qsTr("No interference found (transmitter inter-modulation is not checked)"),
+                             function () { isDlgMsgShowing = false }, null)
+        coordinationMessage = box
+        return box
+    }
+
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
     onKeyPressed: handleKeyPress(event.key)
@@ -848,6 +891,7 @@ Rectangle {
         }
         function onTagListChanged() { rpControlTag.model = appController.getTagList() }
         function onNeedExcecuteCoordinationSignal() { recContent.showCoordinationNeeded() }
+        function onFrequencyCheckFoundNothing() { recContent.showCheckFoundNothing() }
         function onInclusionItemChanged() {
             appController.updateInclusionOfChannelList()
             recContent.reloadList()

@@ -193,20 +193,42 @@ Rectangle {
         destroyDelay: 100
     }
 
-    // One box at a time; a failure arriving while it is open turns it into
-    // the failure message, so that a partly failed send never reads as a
-    // success.
+    // What each unit took, one line a unit: its channels' frequencies, or
+    // what became of a write that was refused or not answered.
+    function sendOutcomeText() {
+        var outcomes = appController.getFrequencySendOutcomes()
+        var units = []
+        var parts = {}
+        for (var i = 0; i < outcomes.length; ++i) {
+            var o = outcomes[i]
+            var unit = o.model + " " + o.ip
+            if (parts[unit] === undefined) {
+                units.push(unit)
+                parts[unit] = []
+            }
+            var what = o.outcome === "written" ? Number(o.frequency).toFixed(3) + " MHz"
+                     : o.outcome === "refused" ? qsTr("refused") : qsTr("no answer")
+            parts[unit].push("RX " + o.rx + " " + what)
+        }
+        return units.map(function (u) { return u + ": " + parts[u].join(", ") }).join("\n")
+    }
+
+    // One box for one send, once every write has its outcome; a failure
+    // arriving while it is open turns it into the failure message, so that a
+    // partly failed send never reads as a success.
     function showSendResult(bResult) {
+        var details = sendOutcomeText()
+        var withDetails = function (text) { return details === "" ? text : text + "\n" + details }
         if (isShowingDlg !== false) {
             if (bResult !== true && sendResultBox) {
                 sendResultBox.title = settingQML.mtUpdateFail
-                sendResultBox.message = settingQML.mtConfirmSendFailMsg
+                sendResultBox.message = withDetails(settingQML.mtConfirmSendFailMsg)
             }
             return
         }
         isShowingDlg = true
         var title = bResult === true ? settingQML.ttSuccess : settingQML.mtUpdateFail
-        var message = bResult === true ? settingQML.mtConfirmSendSuccessMsg : settingQML.mtConfirmSendFailMsg
+        var message = withDetails(bResult === true ? settingQML.mtConfirmSendSuccessMsg : settingQML.mtConfirmSendFailMsg)
         sendResultBox = boxes.open(messageDialog, recFrequencyMain, title, message, function () {
             isShowingDlg = false
         }, null)

@@ -67,6 +67,8 @@ void TestAppControllerSignals::declaredOrder_data()
         {186, "startupWaitChanged()"},
         {187, "foundDevicesLimitReached(int)"},
         {188, "projectOpenedCut(int)"},
+        {189, "alertLogNotWritten(QString)"},
+        {190, "frequencyCheckFoundNothing()"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -87,7 +89,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 190);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 191);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

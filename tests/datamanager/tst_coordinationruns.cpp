@@ -270,14 +270,17 @@ void TestCoordinationRuns::frequencyCheckColours()
     b->setColorBGFreq(QStringLiteral("red"));
 
     QSignalSpy need(m_manager.get(), &DataManager::needExcecuteCoordinationSignal);
+    QSignalSpy clear(m_manager.get(), &DataManager::frequencyCheckFoundNothing);
     m_manager->applycheckFrequencyResult({allocation(1, 471000, 0), allocation(2, 472000, 0)});
     QCOMPARE(need.size(), 0);
+    QCOMPARE(clear.size(), 1);
     QCOMPARE(a->colorBGFreq(), QStringLiteral("transparent"));
 
     b->setColorBGFreq(QStringLiteral("red"));
     m_manager->applycheckFrequencyResult(
         {allocation(1, 471000, 1), allocation(2, 472000, 2), allocation(77, 473000, 0)});
     QCOMPARE(need.size(), 1);
+    QCOMPARE(clear.size(), 1);
     QCOMPARE(b->colorBGFreq(), QStringLiteral("red"));
 }
 
@@ -419,9 +422,25 @@ void TestCoordinationRuns::sendPlanToReceivers()
     QSignalSpy refresh(m_manager.get(), &DataManager::refreshDeviceListTab);
     m_manager->executeSendFrequencyToRealDevice();
     QCOMPARE(zero->colorBGFreq(), QStringLiteral("red"));
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
+    // One result for the send, once both writes have their answer: a failure, as one was refused.
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->pendingFrequencySends(), 0, 10000);
+    QCOMPARE(results.size(), 1);
     QCOMPARE(results.at(0).at(0).toBool(), false);
-    QCOMPARE(results.at(1).at(0).toBool(), true);
+    const QVariantList outcomes = m_manager->lastFrequencySendOutcomes();
+    QCOMPARE(outcomes.size(), 2);
+    const QStringList keys = {QStringLiteral("model"), QStringLiteral("ip"), QStringLiteral("rx"),
+                              QStringLiteral("frequency"), QStringLiteral("outcome")};
+    const QVariantList expected = {
+        QVariantList{MODEL_NAME_WREN_RX, kReceiverIp, QStringLiteral("1"), 500.1, QStringLiteral("refused")},
+        QVariantList{MODEL_NAME_WREN_RX, kReceiverIp, QStringLiteral("2"), 512.05,
+                     QStringLiteral("written")}};
+    for (int i = 0; i < outcomes.size(); ++i) {
+        const QVariantMap entry = outcomes.at(i).toMap();
+        QVariantList got;
+        for (const QString &key : keys)
+            got.append(entry.value(key));
+        QCOMPARE(got, expected.at(i).toList());
+    }
     QCOMPARE(sent.at(0)->colorBGFreq(), QStringLiteral("red"));
     QCOMPARE(sent.at(1)->colorBGFreq(), QStringLiteral("green"));
     QCOMPARE(refresh.size(), 1);
@@ -463,6 +482,9 @@ void TestCoordinationRuns::sendPlanTimeout()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 15000);
     QCOMPARE(results.at(0).at(0).toBool(), false);
     QCOMPARE(channel->colorBGFreq(), QStringLiteral("red"));
+    QCOMPARE(m_manager->lastFrequencySendOutcomes().size(), 1);
+    QCOMPARE(m_manager->lastFrequencySendOutcomes().at(0).toMap().value(QStringLiteral("outcome")).toString(),
+             QStringLiteral("no answer"));
     QCOMPARE(m_manager->pendingFrequencySends(), 0);
     m_manager->setConnectionController(nullptr);
 }

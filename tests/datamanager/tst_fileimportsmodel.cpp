@@ -119,6 +119,8 @@ private slots:
     void spectrumRuns_data();
     void spectrumRuns();
     void spectrumRunNames();
+    void spectrumStepIsTheTraces_data();
+    void spectrumStepIsTheTraces();
     void secondSpectrumFileExtendsTheResult();
     void projectLockOpensAsSaved_data();
     void projectLockOpensAsSaved();
@@ -355,16 +357,49 @@ void TestFileImportsModel::spectrumRunNames()
     QVERIFY(m_manager->importGraphOnUserScan(write("runs.txt", text)));
     const QList<UserScan *> scans = settings->getListUserScan();
     QCOMPARE(scans.size(), 11);
-    QCOMPARE(scans.first()->bandName(), QStringLiteral("Band Name 00"));
+    // Numbered from 01, as the rows of a receiver scan.
+    QCOMPARE(scans.first()->bandName(), QStringLiteral("Band Name 01"));
     QCOMPARE(scans.first()->id(), 1);
-    QCOMPARE(scans.at(9)->bandName(), QStringLiteral("Band Name 09"));
-    QCOMPARE(scans.last()->bandName(), QStringLiteral("Band Name 10"));
+    QCOMPARE(scans.at(8)->bandName(), QStringLiteral("Band Name 09"));
+    QCOMPARE(scans.at(9)->bandName(), QStringLiteral("Band Name 10"));
+    QCOMPARE(scans.last()->bandName(), QStringLiteral("Band Name 11"));
     QCOMPARE(scans.last()->id(), 11);
 
     // A second file replaces the entries.
     QVERIFY(m_manager->importGraphOnUserScan(write("one.txt", "600 -50\n")));
     QCOMPARE(settings->getListUserScan().size(), 1);
     QCOMPARE(settings->getListDataUserScanResult().size(), 1);
+}
+
+// The trace's own spacing is the step its rows carry and the export writes.
+void TestFileImportsModel::spectrumStepIsTheTraces_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("stepHz");
+
+    QByteArray analyser;
+    for (int i = 0; i <= 800; ++i)
+        analyser += QByteArray::number(470.0 + i * 0.025, 'f', 3) + (i == 400 ? " -60\n" : " -100\n");
+    QTest::newRow("801 points at 25 kHz") << analyser << 25000;
+    QTest::newRow("out of order, mostly 12.5 kHz")
+        << QByteArray("500.0375 -100\n500.0125 -100\n500 -60\n500.025 -100\n500.1 -100\n") << 12500;
+    QTest::newRow("one point: the step kept") << QByteArray("600 -50\n") << 100000;
+    QTest::newRow("equal frequencies only: the step kept") << QByteArray("600 -50\n600 -55\n") << 100000;
+    QTest::newRow("below 1 kHz: the step kept") << QByteArray("600 -50\n600.0005 -55\n") << 100000;
+}
+
+void TestFileImportsModel::spectrumStepIsTheTraces()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, stepHz);
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    QVERIFY(m_manager->importGraphOnUserScan(write("trace.txt", text)));
+    QCOMPARE(settings->getListUserScan().size(), 1);
+    QCOMPARE(settings->getListUserScan().first()->stepSize(), stepHz);
+    const QJsonObject file = QJsonDocument::fromJson(settings->convertUserScanToJson()).object();
+    const QJsonObject data =
+        file.value(QStringLiteral("user_scan")).toObject().value(QStringLiteral("data_sets")).toObject();
+    QCOMPARE(data.value(QStringLiteral("step")).toInt(), qRound(stepHz / 1000.0));
 }
 
 void TestFileImportsModel::secondSpectrumFileExtendsTheResult()

@@ -131,6 +131,30 @@ LinkingJourney {
         return waitForName("txtMessage").text
     }
 
+    // The boxes on screen that tell a Deploy's result (their first line is
+    // "Send success" or "Update failed", the units' outcomes follow).
+    function sendResultBoxes() {
+        return findAll("txtMessage").filter(function (m) {
+            var first = String(m.text).split("\n")[0]
+            return isShown(m) && (first === "Send success" || first === "Update failed")
+        })
+    }
+
+    // Waits for the Deploy's result box, answers OK and returns its message.
+    function answerSendResult() {
+        var box = null
+        waitFor(function () { box = sendResultBoxes()[0] || null; return box !== null }, "the Deploy's result is shown", 60000)
+        var text = box.text
+        var button = waitForText("OK", program.windowOf(box))
+        click(button)
+        waitFor(function () {
+            if (isShown(box) && box.text === text && isShown(button))
+                click(button)
+            return !isShown(box) || box.text !== text
+        }, "answered: \"" + text + "\"")
+        return text
+    }
+
     // ---- Channel List Report ----
 
     // Reads the Frequency column of a Channel List Report back from the page

@@ -55,10 +55,13 @@ CoordinationJourney {
         clickName("freqCheck")
         var busy = find("freqCheck_waitingImage", mainWindow)
         waitFor(function () { return !busy.visible }, "the check ends", 60000)
-        if (data.flagged.length > 0)
+        // Either outcome is told.
+        if (data.flagged.length > 0) {
             answerMessage("OK", "Please calculate Frequency Coordination")
-        else
+        } else {
+            answerMessage("OK", "No interference found (transmitter inter-modulation is not checked)")
             verify(findText("Please calculate Frequency Coordination") === null, "no collision reported")
+        }
         var marked = []
         for (c = 0; c < rows.length; ++c) {
             var color = find("bgItemColumnFrequency", channelRow(c)).color
@@ -141,5 +144,52 @@ CoordinationJourney {
         waitFor(function () { return Checker.khz(channelRows()[0].frequency) === wanted }, "channel 1 holds the typed value")
         compare(field.text, tail === "1" ? "521.000" : "523.000")
         closePlan(plan, true)
+    }
+
+    // A frequency outside the band is refused with the band's range, and the
+    // cell keeps the channel's frequency: typed and ended with Return, or
+    // typed, left open while a plan is applied in the Frequency Plan window
+    // and ended after it (the plan's frequency stays, no band edge comes in).
+    function test_d_out_of_band_refused_data() {
+        return [
+            { tag: "9999, Return", typed: "9999", throughPlan: false },
+            { tag: "52 through a plan applied", typed: "52", throughPlan: true }
+        ]
+    }
+
+    function test_d_out_of_band_refused(data) {
+        newProject()
+        addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
+        var plan = null
+        if (data.throughPlan) {
+            plan = openPlan()
+            calculate(plan, 0)
+        }
+        var field = find("txtInFrequencyChannel", channelRow(0))
+        focusOn(field)
+        pressKey(Qt.Key_End)
+        for (var n = String(field.text).length; n > 0; --n)
+            pressKey(Qt.Key_Backspace)
+        typeInto(field, data.typed)
+        compare(field.text, data.typed)
+        if (data.throughPlan) {
+            var before = [channelRows()[0].frequency, channelRows()[1].frequency]
+            program.activate(plan)
+            tryVerify(function () { return program.hasKeyFocus(plan) }, waitTimeout, "the Frequency Plan window is in front")
+            clickName("maApply", plan)
+            waitFor(function () {
+                return channelRows()[0].frequency !== before[0] || channelRows()[1].frequency !== before[1]
+            }, "the plan's frequencies are listed")
+            closePlan(plan, true)
+            field = find("txtInFrequencyChannel", channelRow(0))
+            focusOn(field)
+        }
+        var kept = channelRows()[0].frequency
+        pressKey(Qt.Key_Return)
+        answerMessage("OK", "The frequency must be from 470.125 to 699.875 MHz")
+        verify(findText("Do you want to update this?") === null, "nothing is asked")
+        compare(channelRows()[0].frequency, kept, "the channel keeps its frequency")
+        field = find("txtInFrequencyChannel", channelRow(0))
+        compare(Checker.khz(field.text), Checker.khz(kept), "the cell shows it")
     }
 }

@@ -40,10 +40,20 @@ CoordinationJourney {
         compare(unplacedChannels(), 20 - placed)
     }
 
-    // The default exclusion row covers 150 to 2000 MHz.
-    function test_b_band_excluded() {
+    // The default exclusion row covers 150 to 2000 MHz: on either series' band the run
+    // ends with no frequency and says why (the program stays up).
+    function test_b_band_excluded_data() {
+        return [
+            { tag: "Lark VE1", model: "KLV-QD6630", band: "VE1", units: 2, channels: 4 },
+            { tag: "Wren ZA1", model: "KLV-Q7740", band: "ZA1", units: 1, channels: 2 }
+        ]
+    }
+
+    function test_b_band_excluded(data) {
         newProject()
-        addUnits("Brennick", "KLV-QD6630", "VE1", 2, 4)
+        addUnits("Brennick", data.model, data.band, data.units, data.channels)
+        var frequencies = function () { return channelRows().map(function (r) { return r.frequency }) }
+        var before = frequencies()
         addExclusion()
         var plan = openPlan()
         clickName("maCalculate", plan)
@@ -57,6 +67,7 @@ CoordinationJourney {
         clickName("maClose", plan)
         waitFor(function () { return !isShown(plan) }, "the Frequency Plan window closes without a question")
         compare(findText("Do you want to save the result as history?"), null)
+        compare(frequencies(), before, "the channels keep their frequencies")
     }
 
     // An exclusion over part of the band: the question before applying names it.

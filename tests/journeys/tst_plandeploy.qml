@@ -41,7 +41,7 @@ CoordinationJourney {
         for (u = 0; u < units.length; ++u)
             emulator.clearReceived(units[u])
         clickName("send")
-        answerMessage("OK", "Send success")
+        compare(answerSendResult().split("\n")[0], "Send success")
         var received = []
         for (u = 0; u < units.length; ++u) {
             for (var ch = 1; ch <= 2; ++ch) {
@@ -65,5 +65,43 @@ CoordinationJourney {
                 waitFor(function () { return findText(text, shownRow) !== null }, units[u] + " shows " + text)
             }
         }
+    }
+
+    // Two units, one answering its frequency writes 1.2 s late (inside the
+    // reply time-out): one box, once both have answered, telling what each
+    // took; no second box after OK.
+    function test_b_deploy_one_unit_late() {
+        restartProgram()
+        var quick = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        var late = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        importAllChannels(4)
+        var plan = openPlan()
+        setTxIm(plan, true)
+        calculate(plan, 0)
+        clickName("maApply", plan)
+        closePlan(plan, true)
+
+        emulator.clearReceived(quick)
+        emulator.clearReceived(late)
+        emulator.delayWord(late, "sprrx", 1200, "", 2)
+        clickName("send")
+        var box = null
+        waitFor(function () { box = sendResultBoxes()[0] || null; return box !== null }, "the Deploy's result is shown", 60000)
+        // Shown only once the late unit has answered both writes.
+        compare(emulator.sent(late, "sprrx").length, 2, "the late unit got both writes")
+        compare(program.pendingReplies(late), 0, "the late unit's answers were in before the box")
+        compare(sendResultBoxes().length, 1, "one box")
+        var lines = box.text.split("\n")
+        compare(lines[0], "Send success")
+        var expected = [quick, late].map(function (u) {
+            return "KLV-Q7740 " + u + ": " + [1, 2].map(function (ch) {
+                return "RX " + ch + " " + (Number(emulator.frequency(u, ch)) / 1e6).toFixed(3) + " MHz"
+            }).join(", ")
+        })
+        compare(lines.slice(1).sort(), expected.sort(), "what each unit took")
+        answerSendResult()
+        // Nothing is left to answer; a second box would come at once.
+        waitForStillWindow("the main window after the Deploy")
+        compare(sendResultBoxes().length, 0, "no second box")
     }
 }

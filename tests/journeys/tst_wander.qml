@@ -1026,7 +1026,7 @@ CoordinationJourney {
             var heardBefore = {}
             planned.forEach(function (u) { heardBefore[u] = emulator.receivedWords(u).length })
             clickName("send")
-            answerMessage("OK", "Send success")
+            compare(answerSendResult().split("\n")[0], "Send success")
             var held = function () {
                 var all = []
                 planned.forEach(function (u) {

@@ -1,5 +1,7 @@
 #include "fixture_calc.h"
 
+#include "internal/problem.h"
+#include "internal/searchrun.h"
 #include "ktcalclistener.h"
 #include "ktcalculator.h"
 
@@ -10,6 +12,10 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 using namespace ktcalc;
 using fixture::channel;
@@ -355,6 +361,8 @@ private slots:
     void fallbackPlacesAtRiskOnlyWithTxTx();
     void maximumChannels();
     void crowdedRunIsReproducibleOnManyWorkers();
+    void workersFollowTheUsableCores_data();
+    void workersFollowTheUsableCores();
 };
 
 void TstKtCalculator::checkRules_data()
@@ -686,6 +694,55 @@ void TstKtCalculator::crowdedRunIsReproducibleOnManyWorkers()
     QCOMPARE(freqs(), first);
     QVERIFY(first.count(-1) > 0);
     QVERIFY(first.count(-1) < first.size());
+}
+
+void TstKtCalculator::workersFollowTheUsableCores_data()
+{
+    QTest::addColumn<int>("pinnedTo");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("workers");
+    QTest::newRow("one core") << 1 << 0 << 1;
+    QTest::newRow("two cores") << 2 << 0 << 2;
+    QTest::newRow("two cores, four asked for") << 2 << 4 << 4;
+}
+
+// Without a thread count the search takes as many workers as the cores the calculation thread
+// may run on (a machine with more cores than the process is given gets no more).
+void TstKtCalculator::workersFollowTheUsableCores()
+{
+#if defined(__linux__)
+    QFETCH(int, pinnedTo);
+    QFETCH(int, threads);
+    QFETCH(int, workers);
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    QCOMPARE(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (CPU_COUNT(&allowed) < pinnedTo)
+        QSKIP("fewer cores than the case pins to");
+    int result = -1;
+    // On a thread of its own, pinned as a calculation thread on a share of the machine is.
+    std::thread pinned([&]() {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < pinnedTo; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &set);
+                ++taken;
+            }
+        }
+        if (sched_setaffinity(0, sizeof set, &set) != 0)
+            return;
+        const internal::Problem problem(fixture::input(fixture::band(470000, 480000, 25, 250), {channel(1)}),
+                                        internal::Problem::Coordinate);
+        CalcOptions o;
+        o.threads = threads;
+        result = internal::SearchRun::workerCount(problem, o);
+    });
+    pinned.join();
+    QCOMPARE(result, workers);
+#else
+    QSKIP("the cores a process may use are read on Linux");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstKtCalculator)

@@ -185,6 +185,7 @@ FakeAppControllerBase {
     signal requestSendFrequencyToRealDeviceSignal()
     signal sendFrequencyToRealDeviceResultSignal(bool bResult)
     signal needExcecuteCoordinationSignal()
+    signal frequencyCheckFoundNothing()
     signal requestChgIdentityDeviceOfMonitorWindowSignal(var monitoChannel, bool ledStatus)
     signal requestChgChannelNameOfMonitorWindowSignal(var monitoChannel, string channelName)
     signal requestChgFrequencyOfMonitorWindowSignal(var monitoChannel, real frequncy)
@@ -364,6 +365,12 @@ FakeAppControllerBase {
                          typed, isRangeType, isFreqStart, modelBand === undefined ? "" : modelBand,
                          correctAgain === undefined ? true : correctAgain,
                          low === undefined ? NaN : low, high === undefined ? NaN : high))
+    }
+    function frequencyInReach(typed, modelBand, low, high) {
+        return _call("frequencyInReach", arguments, FrequencyEntryRules.inReach(typed, modelBand, low, high))
+    }
+    function frequencyReach(modelBand, low, high) {
+        return _call("frequencyReach", arguments, FrequencyEntryRules.reach(modelBand, low, high))
     }
     function sameFrequency(a, b) { return _call("sameFrequency", arguments, FrequencyEntryRules.sameFrequency(a, b)) }
     function modelBandKey(modelName, bandName) { return _call("modelBandKey", arguments, FrequencyEntryRules.modelBandKey(modelName, bandName)) }

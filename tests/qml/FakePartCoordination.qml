@@ -14,6 +14,7 @@ FakePartDeviceSettings {
     function updateStopCalFromQuickCheckVariable(value) { return _call("updateStopCalFromQuickCheckVariable", arguments, undefined) }
     function requestCalcCheckFrequencies(isTXIM) { return _call("requestCalcCheckFrequencies", arguments, undefined) }
     function requestSendFrequencyToRealDevice() { return _call("requestSendFrequencyToRealDevice", arguments, undefined) }
+    function getFrequencySendOutcomes() { return _call("getFrequencySendOutcomes", arguments, []) }
     function channelList() { return _call("channelList", arguments, []) }
     function getFilterTagChannelListSpecial() { return _call("getFilterTagChannelListSpecial", arguments, _recorded("getFilterTagChannelListSpecial", arguments, true)) }
     function getIndexChannelFromChannelID(id) { return _call("getIndexChannelFromChannelID", arguments, -1) }

@@ -32,6 +32,17 @@ public:
                                           high);
     }
 
+    Q_INVOKABLE bool inReach(double typed, const QString &modelBand, double low, double high) const
+    {
+        return FrequencyEntry::inReach(typed, modelBand, low, high);
+    }
+
+    Q_INVOKABLE QVariantList reach(const QString &modelBand, double low, double high) const
+    {
+        return {FrequencyEntry::reachStart(modelBand, low, high),
+                FrequencyEntry::reachEnd(modelBand, low, high)};
+    }
+
     Q_INVOKABLE bool sameFrequency(double a, double b) const { return FrequencyUnits::sameFrequency(a, b); }
 
     Q_INVOKABLE QString modelBandKey(const QString &modelName, const QString &bandName) const

@@ -42,17 +42,22 @@ FcListTestCase {
         return [
             { tag: "520.99 unlisted", model: "M", typed: "520.99", shown: "520.975" },
             { tag: "520", model: "M", typed: "520", shown: "520.000" },
-            { tag: "700 above the band", model: "M", typed: "700", shown: "608.000" },
-            { tag: "100 below every range", model: "M", typed: "100", shown: "470.000" },
-            { tag: "9999", model: "M", typed: "9999", shown: "470.000" },
             { tag: "520.99 on a 25 kHz step", model: "KLV-Q7740", band: "RA1", typed: "520.99", shown: "521.000" },
-            { tag: "below the model-band", model: "KLV-Q7740", band: "RA1", typed: "470.01", shown: "470.125" },
-            { tag: "gap between ranges", model: "KLV-Q7740", band: "RA1", typed: "610", shown: "608.000" },
-            { tag: "gap, channel in the upper range", model: "KLV-Q7740", band: "RA1", typed: "610", shown: "657.100",
-              start: 657.1, end: 662.9 },
+            { tag: "gap between ranges", model: "KLV-Q7740", band: "RA1", typed: "630", shown: "657.100", end: 700 },
             // The 25 kHz snap would leave a band whose edge is off the grid: clamped again.
             { tag: "band start off the grid", model: "M", typed: "470.01", shown: "470.010", start: 470.01 },
-            { tag: "band end off the grid", model: "M", typed: "600.015", shown: "600.015", end: 600.015 }
+            { tag: "band end off the grid", model: "M", typed: "600.015", shown: "600.015", end: 600.015 },
+            { tag: "the band's edges", model: "KLV-Q7740", band: "RA1", typed: "608", shown: "608.000" },
+            // Outside the channel's reach: refused, the range named, the old value kept.
+            { tag: "700 above the band", model: "M", typed: "700", refused: "470.000 to 608.000" },
+            { tag: "100 below every range", model: "M", typed: "100", refused: "470.000 to 608.000" },
+            { tag: "9999", model: "M", typed: "9999", refused: "470.000 to 608.000" },
+            { tag: "below the model-band", model: "KLV-Q7740", band: "RA1", typed: "470.01",
+              refused: "470.125 to 608.000" },
+            { tag: "in the gap, past the band", model: "KLV-Q7740", band: "RA1", typed: "610",
+              refused: "470.125 to 608.000" },
+            { tag: "below a channel in the upper range", model: "KLV-Q7740", band: "RA1", typed: "610",
+              refused: "657.100 to 662.900", start: 657.1, end: 662.9 }
         ]
     }
 
@@ -64,11 +69,24 @@ FcListTestCase {
             props.defaultFreqStart = data.start
         if (data.end !== undefined)
             props.defaultFreqEnd = data.end
+        if (data.start !== undefined && data.start > 500)
+            props.frequency = data.start
+        var old = props.frequency === undefined ? 500 : props.frequency
         var field = makeCell(props)
         typeFrequency(field, data.typed)
-        compare(field.text, data.shown)
         var box = list.frequencyQuestion
-        verify(box !== null, "a changed value is confirmed")
+        verify(box !== null, "a changed value is confirmed or refused")
+        if (data.refused !== undefined) {
+            compare([box.title, box.message], ["Frequency Range", "The frequency must be from " + data.refused + " MHz"])
+            compare(field.text, host.settingQML.formatStrFrequency(old), "refused: the old value at once")
+            compare([list.flagEdittingFreq, field.startEdit, list.isDlgMsgShowing], [false, false, true])
+            box.accepted()
+            compare(list.isDlgMsgShowing, false)
+            compare(channels[0].frequency, old)
+            compare(field.text, host.settingQML.formatStrFrequency(old))
+            return
+        }
+        compare(field.text, data.shown)
         compare([box.title, box.message], ["Change Frequency", "Do you want to update this?"])
         box.rejected()
         compare(channels[0].frequency, 500)

@@ -52,13 +52,24 @@ FcListTestCase {
         compare(host.settingQML.channelArrayId, "2:")
     }
 
-    function test_coordinationNeededMessage() {
+    // A check's outcome is told either way: a hit asks for a plan, a clean
+    // set says nothing was found.
+    function test_coordinationNeededMessage_data() {
+        return [
+            { tag: "hit", signal: "needExcecuteCoordinationSignal",
+              message: "Please calculate Frequency Coordination" },
+            { tag: "nothing found", signal: "frequencyCheckFoundNothing",
+              message: "No interference found (transmitter inter-modulation is not checked)" }
+        ]
+    }
+
+    function test_coordinationNeededMessage(data) {
         makeHost(1)
-        appController.needExcecuteCoordinationSignal()
+        appController[data.signal]()
         compare(list.isDlgMsgShowing, true)
         var box = list.coordinationMessage
         verify(box !== null)
-        compare([box.title, box.message], ["Frequency Check Result", "Please calculate Frequency Coordination"])
+        compare([box.title, box.message], ["Frequency Check Result", data.message])
         box.accepted()
         compare(list.isDlgMsgShowing, false)
         compare(box.visible, false)

@@ -16,6 +16,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace ktcalc {
 namespace internal {
 
@@ -42,6 +46,18 @@ const int kCoarseStallRounds = 6;
 // on from the best worker's allocation, shaken by dropping this many carriers.
 const int kAdoptStallRounds = 3;
 const int kAdoptKick = 12;
+
+// The cores this thread may run on (taskset, a container's share), not all the machine has.
+int usableCores()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
@@ -164,12 +180,14 @@ std::vector<SeedSet> algebraicSeeds(const Problem &problem, const std::vector<in
 // The problem on every k-th grid point of the one class of the free units (from its first
 // point): products of points of that lattice are points of it, so a product width below k grid
 // points is an exact coincidence there, and the exact search works on k times fewer points.
-// Null when the locked carriers are not on the lattice.
+// Null when the locked carriers are not on the lattice, or the class has no point to search.
 std::unique_ptr<Problem> latticeProblem(const Problem &problem, int cls, int k)
 {
+    const KhzGrid &grid = problem.classes[cls].grid;
+    if (k < 1 || grid.count() < 1 || problem.classes[cls].candidates.empty())
+        return nullptr;
     std::unique_ptr<Problem> coarse(new Problem(problem));
     ProtectionClass &pc = coarse->classes[cls];
-    const KhzGrid &grid = problem.classes[cls].grid;
     const int count = (grid.count() - 1) / k + 1;
     pc.grid = KhzGrid(grid.base(), grid.step() * k, count);
     pc.allowed.assign(count, 0);
@@ -202,10 +220,8 @@ SearchRun::SearchRun(const Problem &problem, const CalcOptions &options, uint64_
 int SearchRun::workerCount(const Problem &problem, const CalcOptions &options)
 {
     int n = options.threads;
-    if (n <= 0) {
-        n = static_cast<int>(std::thread::hardware_concurrency());
-        n = std::max(1, std::min(8, n));
-    }
+    if (n <= 0)
+        n = std::max(1, std::min(8, usableCores()));
     long long perWorker = 1;
     for (const ProtectionClass &c : problem.classes)
         perWorker += 8LL * c.grid.count();
@@ -259,6 +275,13 @@ std::vector<int> SearchRun::run()
     int bestWorker = 0;
     if (m_listener)
         report(best.total(), workers[0]->bestTimeMs());
+    // Exclusions, TV channels or inclusions may leave no usable point to the free channels: the
+    // first answer is the only one (the locked channels keep their frequencies, the others none).
+    bool room = false;
+    for (int u : workers[0]->freeUnits())
+        room = room || !m_problem.classes[m_problem.units[u].cls].candidates.empty();
+    if (!room)
+        return workers[0]->bestPositions();
     if (!workers[0]->isComplete() && !m_halt.load())
         addWorkers();
     else
