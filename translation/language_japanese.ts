@@ -7,81 +7,9 @@
         <source>The interface is in English, and a change of language is not kept.</source>
         <translation>画面は英語で表示され、言語の変更は保存されません。</translation>
     </message>
-</context>
-<context>
-    <name>DataFileGuard</name>
     <message>
-        <source>The file %1 is not a plain file (it is a pipe, a device, a folder or a link that leads to one), so Spectrall does not read it.</source>
-        <translation>ファイル %1 は通常のファイルではない（パイプ、デバイス、フォルダー、またはそれらへのリンク）ため、Spectrall は読み込みません。</translation>
-    </message>
-    <message>
-        <source>The file %1 is larger than %2 KiB, so Spectrall does not read it.</source>
-        <translation>ファイル %1 は %2 KiB より大きいため、Spectrall は読み込みません。</translation>
-    </message>
-</context>
-<context>
-    <name>MultiPointSettingFile</name>
-    <message>
-        <source>Multipoint switching uses its default settings.</source>
-        <translation>マルチポイント切り替えは既定の設定を使用します。</translation>
-    </message>
-</context>
-<context>
-    <name>DataBaseManager</name>
-    <message>
-        <source>The settings file %1 is not a plain file of at most %2 MiB (it is a pipe, a device, a folder or larger), so it is not opened.</source>
-        <translation>設定ファイル %1 は %2 MiB 以下の通常のファイルではない（パイプ、デバイス、フォルダー、またはそれより大きい）ため、開きません。</translation>
-    </message>
-    <message>
-        <source>The settings file %1 does not fit this Spectrall: its table %2 lacks the columns %3, which cannot be added.</source>
-        <translation>設定ファイル %1 はこの Spectrall に合いません: テーブル %2 に列 %3 がなく、追加できません。</translation>
-    </message>
-    <message>
-        <source>Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
-        <translation>Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is locked by another program.</source>
-        <translation>設定ファイル %1 は別のプログラムにロックされています。</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is damaged: %2. Its model profiles, tags, preferences and TV channel settings are not read.</source>
-        <translation>設定ファイル %1 は破損しています: %2。そのモデルプロファイル、タグ、環境設定、TV チャンネル設定は読み込まれません。</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is not a database.</source>
-        <translation>設定ファイル %1 はデータベースではありません。</translation>
-    </message>
-    <message>
-        <source>The settings file %1 cannot be opened: %2.</source>
-        <translation>設定ファイル %1 を開けません: %2。</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is read-only. Spectrall starts with what it holds, and changes made in this session are not saved.</source>
-        <translation>設定ファイル %1 は読み取り専用です。Spectrall はその内容で起動し、このセッションでの変更は保存されません。</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is in use by another program; waiting for it...</source>
-        <translation>設定ファイル %1 は別のプログラムが使用中です。解放を待っています...</translation>
-    </message>
-    <message>
-        <source>If it is still in use after %1 seconds, Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
-        <translation>%1 秒後もまだ使用中の場合、Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
-    </message>
-</context>
-<context>
-    <name>DataFolderLock</name>
-    <message>
-        <source>Spectrall starts without it, and does not keep a second Spectrall off this data folder.</source>
-        <translation>Spectrall はこのファイルを使わずに起動し、このデータフォルダーで 2 つ目の Spectrall が起動するのを防ぎません。</translation>
-    </message>
-    <message>
-        <source>The data folder %1 is read-only: Spectrall starts with what it holds, and changes made in this session are not saved.</source>
-        <translation>データフォルダー %1 は読み取り専用です。Spectrall はその内容で起動し、このセッションでの変更は保存されません。</translation>
-    </message>
-    <message>
-        <source>The data folder %1 is in use by another Spectrall. Spectrall does not start a second time on the same folder: close the other Spectrall and start again.</source>
-        <translation>データフォルダー %1 は別の Spectrall が使用中です。同じフォルダーで Spectrall を二重に起動することはできません。もう一方の Spectrall を閉じてから起動し直してください。</translation>
+        <source>The multipoint settings file %1 could not be read in full (%2: missing, or a value out of range). Multipoint switching uses its defaults until the file is mended: Threshold %3 dBm, Hysteresis %4 dB, Time %5 ms.</source>
+        <translation>マルチポイント設定ファイル %1 をすべて読み込めませんでした（%2: 見つからないか、範囲外の値です）。ファイルが修正されるまで、マルチポイント切り替えは既定値を使用します: しきい値 %3 dBm、ヒステリシス %4 dB、時間 %5 ms。</translation>
     </message>
 </context>
 <context>
@@ -827,6 +755,10 @@
         <source>    Number of Ports</source>
         <translation>    ポート数</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>DLDeviceProfiles</name>
@@ -967,7 +899,7 @@
         <translation>モデルを削除</translation>
     </message>
     <message>
-        <source>Can't open file!</source>
+        <source>Can&apos;t open file!</source>
         <translation>ファイルを開けません!</translation>
     </message>
     <message>
@@ -985,6 +917,14 @@
     <message>
         <source>kHz</source>
         <translation>kHz</translation>
+    </message>
+    <message>
+        <source>%1 is a built-in profile and cannot be replaced. Give the new band a name of its own.</source>
+        <translation>%1 は組み込みのプロファイルのため置き換えられません。新しいバンドには独自の名前を付けてください。</translation>
+    </message>
+    <message>
+        <source>This replaces the profile %1. What the new model leaves empty is kept. Replace it?</source>
+        <translation>プロファイル %1 を置き換えます。新しいモデルで空欄の項目は元の値が残ります。置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -1350,8 +1290,8 @@
 <context>
     <name>DLMessage</name>
     <message>
-        <source />
-        <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>OK</source>
@@ -1970,6 +1910,75 @@
     </message>
 </context>
 <context>
+    <name>DataBaseManager</name>
+    <message>
+        <source>The settings file %1 is not a plain file of at most %2 MiB (it is a pipe, a device, a folder or larger), so it is not opened.</source>
+        <translation>設定ファイル %1 は %2 MiB 以下の通常のファイルではない（パイプ、デバイス、フォルダー、またはそれより大きい）ため、開きません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 does not fit this Spectrall: its table %2 lacks the columns %3, which cannot be added.</source>
+        <translation>設定ファイル %1 はこの Spectrall に合いません: テーブル %2 に列 %3 がなく、追加できません。</translation>
+    </message>
+    <message>
+        <source>Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
+        <translation>Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is locked by another program.</source>
+        <translation>設定ファイル %1 は別のプログラムにロックされています。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: %2. Its model profiles, tags, preferences and TV channel settings are not read.</source>
+        <translation>設定ファイル %1 は破損しています: %2。そのモデルプロファイル、タグ、環境設定、TV チャンネル設定は読み込まれません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a database.</source>
+        <translation>設定ファイル %1 はデータベースではありません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be opened: %2.</source>
+        <translation>設定ファイル %1 を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is read-only. Spectrall starts with what it holds, and changes made in this session are not saved.</source>
+        <translation>設定ファイル %1 は読み取り専用です。Spectrall はその内容で起動し、このセッションでの変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is in use by another program; waiting for it...</source>
+        <translation>設定ファイル %1 は別のプログラムが使用中です。解放を待っています...</translation>
+    </message>
+    <message>
+        <source>If it is still in use after %1 seconds, Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
+        <translation>%1 秒後もまだ使用中の場合、Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileGuard</name>
+    <message>
+        <source>The file %1 is not a plain file (it is a pipe, a device, a folder or a link that leads to one), so Spectrall does not read it.</source>
+        <translation>ファイル %1 は通常のファイルではない（パイプ、デバイス、フォルダー、またはそれらへのリンク）ため、Spectrall は読み込みません。</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 KiB, so Spectrall does not read it.</source>
+        <translation>ファイル %1 は %2 KiB より大きいため、Spectrall は読み込みません。</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>Spectrall starts without it, and does not keep a second Spectrall off this data folder.</source>
+        <translation>Spectrall はこのファイルを使わずに起動し、このデータフォルダーで 2 つ目の Spectrall が起動するのを防ぎません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is read-only: Spectrall starts with what it holds, and changes made in this session are not saved.</source>
+        <translation>データフォルダー %1 は読み取り専用です。Spectrall はその内容で起動し、このセッションでの変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by another Spectrall. Spectrall does not start a second time on the same folder: close the other Spectrall and start again.</source>
+        <translation>データフォルダー %1 は別の Spectrall が使用中です。同じフォルダーで Spectrall を二重に起動することはできません。もう一方の Spectrall を閉じてから起動し直してください。</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSettingDefaultModel</name>
     <message>
         <source>Unlock</source>
@@ -2144,6 +2153,14 @@
         <source>Please calculate Frequency Coordination</source>
         <translation>周波数コーディネーションを計算してください</translation>
     </message>
+    <message>
+        <source>The frequency must be from %1 to %2 MHz</source>
+        <translation>周波数は %1 ～ %2 MHz の範囲で入力してください</translation>
+    </message>
+    <message>
+        <source>No interference found (transmitter inter-modulation is not checked)</source>
+        <translation>干渉は見つかりませんでした（送信機間の相互変調はチェックしていません）</translation>
+    </message>
 </context>
 <context>
     <name>FCExclusion</name>
@@ -2299,7 +2316,7 @@
         <translation>保存</translation>
     </message>
     <message>
-        <source>Don't save</source>
+        <source>Don&apos;t save</source>
         <translation>保存しない</translation>
     </message>
     <message>
@@ -2780,6 +2797,14 @@
         <source> MHz</source>
         <translation> MHz</translation>
     </message>
+    <message>
+        <source>refused</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>応答なし</translation>
+    </message>
 </context>
 <context>
     <name>MFMonitorTab</name>
@@ -2907,6 +2932,13 @@
     <message>
         <source>, %1 Rx unmute</source>
         <translation>, %1 Rx ミュート解除</translation>
+    </message>
+</context>
+<context>
+    <name>MultiPointSettingFile</name>
+    <message>
+        <source>Multipoint switching uses its default settings.</source>
+        <translation>マルチポイント切り替えは既定の設定を使用します。</translation>
     </message>
 </context>
 <context>
@@ -3268,15 +3300,15 @@
         <translation>モニターページ名は空欄にできません</translation>
     </message>
     <message>
-        <source>Monitor's name is invalid</source>
+        <source>Monitor&apos;s name is invalid</source>
         <translation>モニター名が無効です</translation>
     </message>
     <message>
-        <source>Don't exist any item in inclusion list!</source>
+        <source>Don&apos;t exist any item in inclusion list!</source>
         <translation>インクルージョンリストに項目がありません!</translation>
     </message>
     <message>
-        <source>Don't exist any item in exclusion list!</source>
+        <source>Don&apos;t exist any item in exclusion list!</source>
         <translation>除外リストに項目がありません!</translation>
     </message>
     <message>
@@ -3344,7 +3376,7 @@ Please check Notification setting and try again.</source>
         <translation>測定時間が 1 秒未満のときは停止できません。</translation>
     </message>
     <message>
-        <source>This file path isn't correct</source>
+        <source>This file path isn&apos;t correct</source>
         <translation>このファイルパスは正しくありません</translation>
     </message>
     <message>
@@ -3506,7 +3538,7 @@ you cannot see the latest status of the device.</source>
         <translation>データが正しくない可能性があります!</translation>
     </message>
     <message>
-        <source>Can't open file!</source>
+        <source>Can&apos;t open file!</source>
         <translation>ファイルを開けません!</translation>
     </message>
     <message>
@@ -3923,12 +3955,26 @@ is it okay if we restart the application?</source>
         <source>The tag list is full (at most 100 tags). These tags were not added: %1</source>
         <translation>タグリストがいっぱいです (最大 100 タグ)。次のタグは追加されませんでした: %1</translation>
     </message>
+    <message>
+        <source>More units answer on the network than the program takes: the first %1 found are listed in Unsynced Devices, further ones are left out.</source>
+        <translation>ネットワーク上で応答するユニットがこのプログラムで扱える数を超えています: 最初に見つかった %1 台を未同期のデバイスに表示し、それ以降のユニットは表示しません。</translation>
+    </message>
+    <message>
+        <source>%1 units were left out: a project holds at most %2 units.
+The file still holds them all: Save asks for a new file name, so that the file is not replaced by the units opened.</source>
+        <translation>%1 台のユニットを読み込みませんでした。プロジェクトに入るユニットは最大 %2 台です。
+ファイルにはすべてのユニットが残っています: 保存時は新しいファイル名を尋ねるため、開いたユニットだけでファイルが置き換えられることはありません。</translation>
+    </message>
+    <message>
+        <source>This file cannot be used here: a file of the kind &quot;%1&quot; is expected.</source>
+        <translation>このファイルはここでは使用できません: 種類が「%1」のファイルを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <source />
-        <translation />
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source> Information The new version is ready to update.</source>
