@@ -2,6 +2,7 @@
 
 #include "commandmodel.h"
 #include "common/runtimeenvironment.h"
+#include "common/threadhandoff.h"
 #include "common/trace.h"
 #include "connectionbudget.h"
 
@@ -61,6 +62,9 @@ void TcpChannel::moveToOwnThread(QThread *thread)
     // The connection, if open, stays: it is the unit's own from now on.
     leaveBudget();
     m_sharesThread = false;
+    // What this thread wrote is the new thread's from now on: its slots
+    // take it over (Qt orders the move with its own locks).
+    ThreadHandOff::release(this);
     moveToThread(thread);
     // Runs there: a command that waited for a place goes out.
     QMetaObject::invokeMethod(this, &TcpChannel::placeGranted, Qt::QueuedConnection);
@@ -68,6 +72,7 @@ void TcpChannel::moveToOwnThread(QThread *thread)
 
 void TcpChannel::placeGranted()
 {
+    ThreadHandOff::acquire(this);
     if (m_inflight && !m_socket && m_replyTimer)
         sendInflight();
     else if (!m_socket && !m_inflight && m_budget)
@@ -145,6 +150,7 @@ void TcpChannel::shutdown()
 
 void TcpChannel::processQueue()
 {
+    ThreadHandOff::acquire(this);
     if (m_inflight || !m_replyTimer)
         return;
     {
@@ -217,6 +223,7 @@ void TcpChannel::writeInflight()
 
 void TcpChannel::onConnected()
 {
+    ThreadHandOff::acquire(this);
     m_connectTimer->stop();
     emit connected(m_id, m_ip);
     if (m_inflight)
@@ -227,6 +234,7 @@ void TcpChannel::onConnected()
 
 void TcpChannel::onReadyRead()
 {
+    ThreadHandOff::acquire(this);
     if (sender() == nullptr)
         m_readPending = false; // the queued call, not the socket's signal
     if (!m_socket)
@@ -356,6 +364,7 @@ bool TcpChannel::resumeAfterPeerClose()
 
 void TcpChannel::onSocketError(QAbstractSocket::SocketError error)
 {
+    ThreadHandOff::acquire(this);
     if (error == QAbstractSocket::RemoteHostClosedError) {
         QTcpSocket *closed = m_socket;
         drainBuffered();
@@ -376,6 +385,7 @@ void TcpChannel::onSocketError(QAbstractSocket::SocketError error)
 
 void TcpChannel::onDisconnected()
 {
+    ThreadHandOff::acquire(this);
     // errorOccurred normally comes first; this covers a close without one.
     QTcpSocket *closed = m_socket;
     drainBuffered();
@@ -391,18 +401,21 @@ void TcpChannel::onDisconnected()
 
 void TcpChannel::onReplyTimeout()
 {
+    ThreadHandOff::acquire(this);
     if (m_inflight)
         fail(NoReply);
 }
 
 void TcpChannel::onConnectTimeout()
 {
+    ThreadHandOff::acquire(this);
     if (m_inflight)
         fail(ConnectFailed);
 }
 
 void TcpChannel::onIdleTimeout()
 {
+    ThreadHandOff::acquire(this);
     if (m_inflight || isHeld())
         return;
     {
