@@ -86,6 +86,8 @@ CommunicationManager::Entry &CommunicationManager::entryFor(const QString &ip)
         QThread *shared = sharedThread();
         entry.channel->setSharesThread(true);
         entry.channel->setBudget(m_budget);
+        // The running shared thread takes the channel over in start().
+        ThreadHandOff::release(entry.channel);
         entry.channel->moveToThread(shared);
         connect(shared, &QThread::finished, entry.channel, &QObject::deleteLater);
         QMetaObject::invokeMethod(entry.channel, &TcpChannel::start, Qt::QueuedConnection);

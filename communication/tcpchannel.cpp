@@ -118,6 +118,7 @@ void TcpChannel::enqueue(const Command &command)
 
 void TcpChannel::start()
 {
+    ThreadHandOff::acquire(this);
     m_replyTimer = makeSingleShotTimer(this);
     m_connectTimer = makeSingleShotTimer(this);
     m_idleTimer = makeSingleShotTimer(this);
