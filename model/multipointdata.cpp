@@ -106,15 +106,7 @@ void MultiPointData::updateRssiInfo(const rssiInfo_str &info)
 {
     if (m_isProcessing)
         return;
-    const QString key = rssiKey(info);
-    // A receiver that joins a group with a receiver playing (one that left
-    // and came back before a pass saw it alone, say) is not muted by a
-    // switch decision: the next pass chooses again among all of them.
-    if (!m_rssiTable.contains(key) && !m_currentRssi.ipAddress.isEmpty()) {
-        stopTimerWaitApplyMute();
-        resetCurrentRssiInfo();
-    }
-    m_rssiTable.insert(key, info);
+    m_rssiTable.insert(rssiKey(info), info);
 }
 
 void MultiPointData::removeRssiInfo(const rssiInfo_str &info)

@@ -81,7 +81,6 @@ private slots:
     void fewerThanTwoDropsSchedule();
     void emptiedGroupStopsTimers();
     void activeReceiverLeavesGroup();
-    void receiverRejoiningIsMuted();
     void levelsDuringPassAreDropped();
     void frequencyLookup();
     void frequencySetter();
@@ -335,19 +334,6 @@ void TestMultiPoint::activeReceiverLeavesGroup()
     QCOMPARE(describe(g.decisions), QString("192.168.0.11/1:1 192.168.0.12/1:0"));
     QCOMPARE(g.mp->currentRssiInfo().ipAddress, IpC);
     QVERIFY(!g.mp->isProcessing());
-}
-
-void TestMultiPoint::receiverRejoiningIsMuted()
-{
-    Group g;
-    g.startWithActiveA();
-    // B leaves (unmuted as it goes) and joins again before any pass.
-    g.mp->removeRssiInfo(level(IpB, 0));
-    g.feed(IpB, -60);
-    g.pass();
-    // The weaker receiver that came back is muted; A keeps playing.
-    QCOMPARE(describe(g.decisions), QString("192.168.0.10/1:0 192.168.0.11/1:1"));
-    QCOMPARE(g.mp->currentRssiInfo().ipAddress, IpA);
 }
 
 void TestMultiPoint::levelsDuringPassAreDropped()
