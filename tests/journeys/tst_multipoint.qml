@@ -319,6 +319,12 @@ LinkingJourney {
         if (groupShown(unitA, 1) !== "MP01")
             chooseGroup(unitA, 1, "MP01")
         answerLateUpdateBoxes([unitA, unitB])
+        // The group switches both ways first, so that the muting seen next
+        // is a switch of the group (a channel that has just rejoined is not
+        // muted until the group switches).
+        pin(unitA, strongDbm)
+        pin(unitB, weakDbm)
+        waitForMutes("plays muted", "the stronger receiver plays")
         pin(unitA, weakDbm)
         pin(unitB, strongDbm)
         waitForMutes("muted plays", "the weaker receiver muted")
