@@ -7,7 +7,9 @@
 //
 //   start      exec to the first painted frame of a usable main window (the
 //              splash gone, the tab headers drawn), a warm start (a later
-//              start on the same data folder and caches); RSS of the whole
+//              start on the same data folder and caches), and of it the part
+//              after the splash's shortest showing (its first sight plus
+//              500 ms), which is what the start costs the user; RSS of the whole
 //              process 3 s later. Beside it, in each run, the floor: an empty
 //              Qt Quick window with 20 buttons (outside_floor) started the
 //              same way, exec to its painted buttons
@@ -190,8 +192,14 @@ void applyGoals()
 {
     const QString start = QStringLiteral("warm start -> main window painted");
     const QString floor = QStringLiteral("floor: 20 buttons -> painted");
-    if (g_figures.contains(floor))
-        setGoal(start, 2 * median(g_figures.value(floor).values), QStringLiteral("2x floor"));
+    if (g_figures.contains(floor)) {
+        const double floorMedian = median(g_figures.value(floor).values);
+        setGoal(start, 2 * floorMedian, QStringLiteral("2x floor"));
+        setGoal(QStringLiteral("warm start: after the splash's wait"), floorMedian,
+                QStringLiteral("1x floor"));
+        setGoal(QStringLiteral("first start: after the splash's wait"), 2 * floorMedian,
+                QStringLiteral("2x floor"));
+    }
     QMap<QString, double> smallestPerUnit; // view -> cost per unit of the smallest count
     QMap<QString, int> smallestCount;
     for (const QString &name : qAsConst(g_order)) {
@@ -601,6 +609,9 @@ public:
     }
     qint64 pid() const { return m_process.processId(); }
     qint64 sinceExec() const { return m_clock.elapsed(); }
+    // When waitUsable first saw the splash on the screen (from exec), -1 when
+    // it never did.
+    qint64 splashAt() const { return m_splashAt; }
     bool running() const { return m_process.state() == QProcess::Running; }
 
     // The main window on screen: the widest top-level window of the program.
@@ -617,8 +628,9 @@ public:
     bool splashShown() const
     {
         for (const XScreen::TopWindow &window : m_screen.topWindows()) {
-            if (window.name == QLatin1String("Spectrall") && window.rect.width() > 100 &&
-                window.rect.width() < 800)
+            // Its title may not be set yet when it is first mapped.
+            if ((window.name.isEmpty() || window.name == QLatin1String("Spectrall")) &&
+                window.rect.width() > 100 && window.rect.width() < 800)
                 return true;
         }
         return false;
@@ -682,8 +694,11 @@ public:
             [this] {
                 if (!running())
                     return true;
+                const bool splash = splashShown();
+                if (splash && m_splashAt < 0)
+                    m_splashAt = sinceExec();
                 const QRect window = mainWindow();
-                if (window.isEmpty() || splashShown())
+                if (window.isEmpty() || splash)
                     return false;
                 m_window = window;
                 return m_screen.grab() && tabBarPainted();
@@ -703,6 +718,7 @@ private:
     XScreen &m_screen;
     QProcess m_process;
     QElapsedTimer m_clock;
+    qint64 m_splashAt = -1;
     QRect m_window;
 };
 
@@ -868,6 +884,21 @@ qint64 floorStart(XScreen &screen, const QString &display, const QString &home)
     return took;
 }
 
+// The splash stays at least this long on the screen; what the user waits for
+// beyond it is the start's own cost.
+constexpr int kSplashMinimumMs = 500;
+
+// From the end of the splash's shortest showing (its first sight on the
+// screen plus its 500 ms) to the painted main window.
+void recordAfterSplashWait(const QString &name, const Program &program, qint64 usable)
+{
+    if (program.splashAt() < 0) {
+        std::printf("  %-50s (the splash was never seen)\n", qPrintable(name));
+        return;
+    }
+    record(name, std::max<qint64>(0, usable - program.splashAt() - kSplashMinimumMs), "ms");
+}
+
 int startRuns(XScreen &screen, const QString &display, int repeat)
 {
     QTemporaryDir home;
@@ -883,6 +914,7 @@ int startRuns(XScreen &screen, const QString &display, int repeat)
             return 1;
         }
         record(QStringLiteral("first start -> main window painted"), usable, "ms");
+        recordAfterSplashWait(QStringLiteral("first start: after the splash's wait"), first, usable);
         sleepMs(3000);
     }
     // The floor's first start too fills the system's caches (its libraries).
@@ -904,6 +936,7 @@ int startRuns(XScreen &screen, const QString &display, int repeat)
         if (usable < 0)
             return 1;
         record(QStringLiteral("warm start -> main window painted"), usable, "ms");
+        recordAfterSplashWait(QStringLiteral("warm start: after the splash's wait"), program, usable);
         sleepMs(3000);
         record(QStringLiteral("RSS after start"), processFigures(program.pid()).rssMb, "MB");
     }

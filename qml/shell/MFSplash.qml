@@ -4,10 +4,12 @@ import QtQuick.Window 2.15
 // The first document of the program: a frameless splash window with the
 // product picture, the version, the copyright line and an animated
 // "Starting" caption. It also drives the start-up: once the picture is on
-// screen it waits 500 ms, loads initAppcontroller (which has the controller
-// build the backend) and, when the controller reports that it has finished,
-// loads the main window into its own loader, asks the controller to show it
-// and hides itself for good. The main window lives as the item of `loader`.
+// screen it loads initAppcontroller (which has the controller build the
+// backend) and, when the controller reports that it has finished, loads the
+// main window into its own loader; once the splash has shown for 500 ms and
+// both are ready, it asks the controller to show the main window and hides
+// itself for good. The backend and the main window are thus built while the
+// splash waits, not after. The main window lives as the item of `loader`.
 Item {
     id: splashRoot
 
@@ -23,6 +25,10 @@ Item {
     property bool readytodisplaymainwindow: false
     property bool mainqmlloaded: false
     property bool stopdotanimation: false
+    // The splash has been on the screen for its shortest time.
+    property bool minimumshown: false
+    // initAppcontroller has been asked for (after the splash's first frame).
+    property bool initrequested: false
 
     // The splash reads the version straight from the controller: a Setting
     // instance here would be created before the backend exists and would
@@ -30,20 +36,43 @@ Item {
     readonly property string applicationVersion: qsTr("ver.") + appController.getAppVer()
 
     // The main window's documents, read and compiled on the engine's loading
-    // thread while the splash waits: loading the main window later only has
-    // to create its objects. Held so that the compiled documents stay cached.
+    // thread while the backend is built: loading the main window later only
+    // has to create its objects. Held so that the compiled documents stay cached.
     property var mainWindowComponent: null
 
-    // Starts the initialisation: shows the splash, runs the dots and, 500 ms
-    // later, loads initAppcontroller. Run once, on the picture's Ready (or
-    // on its Error, so a broken picture cannot stop the start-up).
+    // Starts the initialisation: shows the splash, runs the dots and starts
+    // its shortest showing; initAppcontroller follows the splash's first
+    // frame. Run once, on the picture's Ready (or on its Error, so a broken
+    // picture cannot stop the start-up).
     function beginStartUp() {
         if (readytodisplaysplash)
             return
         readytodisplaysplash = true
         dotanimattiontimer.start()
+        splashMinimumTimer.start()
+        firstFrameFallbackTimer.start()
+    }
+
+    // Once the splash is painted (or, where no frame is reported, a moment
+    // after it was shown): the backend is built while the splash waits.
+    function requestInit() {
+        if (initrequested || !readytodisplaysplash)
+            return
+        initrequested = true
+        firstFrameFallbackTimer.stop()
         startInitTimer.start()
-        mainWindowComponent = Qt.createComponent("qrc:/main.qml", Component.Asynchronous)
+    }
+
+    // Hands over to the main window when the splash has shown for its
+    // shortest time, the backend is built and the main window is loaded.
+    function startWhenReady() {
+        if (startapp || !minimumshown || !readytodisplaymainwindow)
+            return
+        startapp = appController.getFinishedInitialization()
+        if (startapp) {
+            console.log("Request to stop dot animation and start app")
+            stopdotanimation = true
+        }
     }
 
     onStartappChanged: {
@@ -72,6 +101,7 @@ Item {
                 return
             }
             splashRoot.readytodisplaymainwindow = true
+            splashRoot.startWhenReady()
         }
     }
 
@@ -90,6 +120,8 @@ Item {
         height: splashRoot.bgOriginalImageHeight * splashRoot.bg_scale
         visible: splashRoot.startapp ? false : splashRoot.readytodisplaysplash
         color: "#1b252c"
+
+        onFrameSwapped: splashRoot.requestInit()
 
         Image {
             id: splashImgae
@@ -110,16 +142,39 @@ Item {
             }
         }
 
+        // The splash's shortest showing.
+        Timer {
+            id: splashMinimumTimer
+            objectName: "splashMinimumTimer"
+            interval: 500
+            repeat: false
+            onTriggered: {
+                splashRoot.minimumshown = true
+                splashRoot.startWhenReady()
+            }
+        }
+
+        Timer {
+            id: firstFrameFallbackTimer
+            interval: 100
+            repeat: false
+            onTriggered: splashRoot.requestInit()
+        }
+
         Timer {
             id: startInitTimer
             objectName: "startInitTimer"
-            interval: 500
+            interval: 0
             repeat: false
             running: false
             onTriggered: {
                 startInitTimer.stop()
                 console.log("Started init appcontroller")
                 initAppctrollerLoader.source = "qrc:/initAppcontroller.qml"
+                // Compiled on the engine's loading thread while the backend is
+                // built here: asked for after initAppcontroller, which would
+                // otherwise wait for it.
+                splashRoot.mainWindowComponent = Qt.createComponent("qrc:/main.qml", Component.Asynchronous)
             }
         }
 
@@ -239,13 +294,7 @@ Item {
                 loader.source = "qrc:/main.qml"
             }
             // Once started, the splash never comes back.
-            if (splashRoot.startapp)
-                return
-            splashRoot.startapp = splashRoot.readytodisplaymainwindow && appController.getFinishedInitialization()
-            if (splashRoot.startapp) {
-                console.log("Request to stop dot animation and start app")
-                splashRoot.stopdotanimation = true
-            }
+            splashRoot.startWhenReady()
         }
     }
 }

@@ -130,6 +130,24 @@ SpectrallTestCase {
         verify(!findObject(root, "splash").visible)
     }
 
+    // The backend and the main window are built while the splash waits; the
+    // main window shows only once the splash has been up for 500 ms.
+    function test_backendBuiltDuringTheWait() {
+        var root = createSplash(false)
+        var minimum = findObject(root, "splashMinimumTimer")
+        compare(minimum.interval, 500)
+        tryVerify(function () { return appController._calls().indexOf("initAppcontroller") >= 0 }, 3000)
+        verify(minimum.running)
+        verify(findObject(root, "loader").item !== null)
+        verify(!root.startapp)
+        verify(findObject(root, "splash").visible)
+        compare(startChain(["startDisplayMainwindow"]), [])
+        tryVerify(function () { return root.startapp }, 3000)
+        verify(!minimum.running)
+        compare(startChain(["startDisplayMainwindow"]), ["startDisplayMainwindow"])
+        verify(!findObject(root, "splash").visible)
+    }
+
     function test_notFinishedLoadsNothing() {
         appController.returns = { getFinishedInitialization: false }
         var root = createSplash(false)
@@ -137,10 +155,11 @@ SpectrallTestCase {
         compare(findObject(root, "loader").status, Loader.Null)
         verify(!root.startapp)
         verify(findObject(root, "splash").visible)
-        // A later announcement tries again.
+        // A later announcement tries again (the splash hands over once it
+        // has shown for its 500 ms).
         appController.returns = {}
         appController.initializationFinished()
-        verify(root.startapp)
+        tryVerify(function () { return root.startapp }, 3000)
         verify(root.mainWindow().visible)
         verify(!findObject(root, "splash").visible)
     }
