@@ -231,7 +231,10 @@ Rectangle {
             x: 120
             y: 0
             width: Math.max(userActualSetting.width, choicesWidth + sideMargin, unitsWidth + sideMargin)
-            height: userActualSetting.height + unitsHeight + linkCancel.height
+            // On a charger's row answering for receivers too, as high as a
+            // receiver's: it holds the third choice.
+            readonly property real choicesHeight: charger && forReceiver ? 120 * heightScale : userActualSetting.height
+            height: choicesHeight + unitsHeight + linkCancel.height
             padding: 0
             modal: true
             focus: true

@@ -49,6 +49,19 @@ LinkingJourney {
         // frequencies is offered, wherever the question stands.
         var keepFrequencies = find("control02", menu)
         verify(keepFrequencies !== null && isShown(keepFrequencies), "\"Device (Exclude Frequency Settings)\" offered")
+        // Each part of the question has a place of its own in it.
+        var lines = findAll("linkMenuUnit", menu).filter(function (t) { return isShown(t) })
+        lines.sort(function (a, b) { return a.mapToItem(menu, 0, 0).y - b.mapToItem(menu, 0, 0).y })
+        var parts = lines.concat([find("control", menu), find("control01", menu), keepFrequencies,
+                                                          find("linkCancel", menu)])
+        for (var i = 1; i < parts.length; ++i) {
+            var above = parts[i - 1].mapToItem(menu, 0, parts[i - 1].height).y
+            var top = parts[i].mapToItem(menu, 0, 0).y
+            verify(above <= top + 0.5, "part " + i + " (" + parts[i].objectName + ") below the one before: "
+                   + above + " > " + top)
+        }
+        verify(parts[parts.length - 1].mapToItem(menu, 0, parts[parts.length - 1].height).y <= menu.height + 0.5,
+               "Cancel inside the question")
 
         units.forEach(function (u) { emulator.clearReceived(u) })
         clickName("control02", menu)
