@@ -496,6 +496,10 @@ public slots:
     bool isChargerType(QString modelName) const;
     void finishAddDeviceAutoList();
     void clearAutoMatchList();
+    // The units the open link question answers for: every automatic match
+    // waiting for the user's choice, in the order found, each as its row
+    // shows it ({id, modelName, bandName, ipAddress, deviceType}).
+    QVariantList autoMatchUnits() const;
     void dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice);
     int getIDOfNewDevice();
     QVariant getDraggingUnit();
@@ -1259,6 +1263,8 @@ signals:
     void alertLogNotWritten(QString folder);
     // A frequency check ended with every checked channel clear.
     void frequencyCheckFoundNothing();
+    // The automatic matches waiting for the user's choice changed.
+    void autoMatchListChanged();
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -168,9 +168,12 @@ void AppController::finishAddDeviceAutoList()
 
 void AppController::clearAutoMatchList()
 {
+    const bool hadMatches = !m_autoMatchDestinations.isEmpty();
     m_autoMatchSources.clear();
     m_autoMatchDestinations.clear();
     m_autoMatchTypes.clear();
+    if (hadMatches)
+        emit autoMatchListChanged();
 }
 
 void AppController::dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice)

@@ -152,11 +152,32 @@ void AppController::updateAutoMatchedDevice(int idReceive, int idDrag, bool stat
     m_autoMatchDestinations.clear();
     m_autoMatchSources.clear();
     m_autoMatchTypes.clear();
+    if (!destinations.isEmpty())
+        emit autoMatchListChanged();
     for (int i = 0; i < destinations.size(); ++i) {
         SPL_TRACE << "#########updateAutoMatchedDevice###### " << destinations.size();
         const int mode = types.value(i) == CATEGORY_BATTERY_CHARGER && typeStatus == 2 ? 0 : typeStatus;
         updateMatchedDevice(destinations.at(i).toInt(), sources.value(i).toInt(), status, mode, true);
     }
+}
+
+QVariantList AppController::autoMatchUnits() const
+{
+    QVariantList units;
+    DeviceList *list = m_dataManager ? m_dataManager->deviceList() : nullptr;
+    if (!list)
+        return units;
+    for (const QString &destination : m_autoMatchDestinations) {
+        const Device *unit = list->findDeviceById(destination.toInt());
+        if (!unit)
+            continue;
+        units.append(QVariantMap{{QStringLiteral("id"), unit->id()},
+                                 {QStringLiteral("modelName"), unit->modelName()},
+                                 {QStringLiteral("bandName"), unit->bandName()},
+                                 {QStringLiteral("ipAddress"), unit->ipAddress()},
+                                 {QStringLiteral("deviceType"), unit->deviceType()}});
+    }
+    return units;
 }
 
 void AppController::autoMatchDevice(int idSrc, int idDes, QString destype)
@@ -168,11 +189,13 @@ void AppController::autoMatchDevice(int idSrc, int idDes, QString destype)
     if (queued >= 0) {
         m_autoMatchSources[queued] = QString::number(idSrc);
         m_autoMatchTypes[queued] = destype;
+        emit autoMatchListChanged();
         return;
     }
     m_autoMatchSources.append(QString::number(idSrc));
     m_autoMatchDestinations.append(destination);
     m_autoMatchTypes.append(destype);
+    emit autoMatchListChanged();
     SPL_TRACE << "##########################################autoMatchDevice "
               << m_autoMatchDestinations.first();
 }

@@ -257,6 +257,82 @@ QString invalidNetworkValue(const NetworkValues &v)
     return QString();
 }
 
+bool holdsReceiving(const QString &modelName, const Channel *u, double mhz, bool byGroup,
+                    const QString &group, const QString &channel)
+{
+    if (!FrequencyUnits::isSet(u->frequency()) ||
+        FrequencyUnits::mhzToHzText(u->frequency()) != FrequencyUnits::mhzToHzText(mhz))
+        return false;
+    const bool unitBySlot = namesSlot(u->group()) && namesSlot(u->channel());
+    if (!byGroup)
+        return !unitBySlot;
+    return unitBySlot && groupForDevice(modelName, u->group()) == group && u->channel().trimmed() == channel;
+}
+
+QList<QString> channelParameters(const QString &modelName, const Channel *t, const Channel *u,
+                                 const QString &rx, const QString &name)
+{
+    QList<QString> params;
+    params << rx << Channel::quotedNameForDevice(name) << QString::number(chosen(t->aES256(), u->aES256()))
+           << (t->squelchAuto()
+                   ? QStringLiteral("0")
+                   : QString::number(chosen(t->manualThresholdLevel(), u->manualThresholdLevel())))
+           << QString::number(chosen(t->rfMode(), u->rfMode())) << chosen(t->userPIN(), u->userPIN())
+           << flag(t->backupFrequency());
+    if (!isMarker(t->frequencyBackup())) {
+        if (namesSlot(t->groupBackup()) && namesSlot(t->channelBackup()))
+            params << QString() << groupForDevice(modelName, t->groupBackup())
+                   << t->channelBackup().trimmed();
+        else
+            params << FrequencyUnits::mhzToHzText(t->frequencyBackup()) << QString() << QString();
+    } else {
+        auto ownText = [](const QString &text) {
+            return namesSlot(text) ? text.trimmed() : QString();
+        };
+        params << QString() << ownText(groupForDevice(modelName, u->groupBackup()))
+               << ownText(u->channelBackup());
+    }
+    params << QString::number(chosen(t->afMeter(), u->afMeter()));
+    return params;
+}
+
+void copyChannelParameters(Channel *uc, const Channel *tc, int numArrID)
+{
+    if (!uc || !tc)
+        return;
+    if (!isMarker(tc->channelName()))
+        uc->setChannelName(tc->channelName());
+    else if (numArrID == 1)
+        uc->setChannelName(Blank_String);
+    if (!isMarker(tc->aES256()))
+        uc->setAES256(tc->aES256());
+    copySquelch(uc, tc);
+    if (!isMarker(tc->userPIN()))
+        uc->setUserPIN(tc->userPIN());
+    if (!isMarker(tc->rfMode()))
+        uc->setRfMode(tc->rfMode());
+    uc->setBackupFrequency(tc->backupFrequency());
+    copyBackupBlock(uc, tc);
+    if (!isMarker(tc->afMeter()))
+        uc->setAfMeter(tc->afMeter());
+}
+
+int outputLevelCode(const QString &modelName, int level)
+{
+    return modelName == MODEL_NAME_LARK_RX ? level + 12 : (level + 60) / 2;
+}
+
+void copyAudio(Device *unit, Channel *uc, const TemplateSnapshot &tpl, int index)
+{
+    const Channel *tc = tpl.channel(index);
+    if (uc && tc && !isMarker(tc->receiverLevel()))
+        uc->setReceiverLevel(tc->receiverLevel());
+    if (unit && !isMarker(tpl.mixOut))
+        unit->setMixOut(tpl.mixOut);
+    if (uc && tc && !isMarker(tc->receiverOutputType()))
+        uc->setReceiverOutputType(tc->receiverOutputType());
+}
+
 } // namespace applier
 
 using namespace applier;
@@ -488,6 +564,10 @@ void DeviceSettingApplier::sendChargerLabel(const Context &ctx, Device *unit)
     ctx.controller->changeChargerLabelName(address, label);
 }
 
+// An Apply writes what changed: a command whose values are those the unit
+// holds already is not sent, and the unit's record takes the template's
+// values as an acknowledgement would have. A command carries all of its
+// values, so a change of one of them sends the others as the unit holds them.
 void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
 {
     const TemplateSnapshot &tpl = *ctx.tpl;
@@ -500,21 +580,26 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
     const int brightness = chosen(tpl.displayBrightness, unit->displayBrightness());
     const int lock = chosen(tpl.receiverLock, unit->receiverLock());
     const int access = chosen(tpl.userAccess, unit->userAccess());
-    expect(ctx, address, QStringLiteral("sprcm"),
-           [this, target, address, antenna, brightness, lock, access](bool ok, const QString &code) {
-               if (!ok) {
-                   reportRefusal(QStringLiteral("changeCommonParameterSettings"), address, QString(), code);
-                   return;
-               }
-               if (!target)
-                   return;
-               target->setAntenaPower(antenna);
-               target->setDisplayBrightness(brightness);
-               target->setUserAccess(access);
-               target->setReceiverLock(lock);
-           });
-    cc->changeCommonParameterSettings(address, QString::number(antenna), QString::number(brightness),
-                                      QString::number(lock), QString::number(access));
+    const bool commonHeld = antenna == unit->antenaPower() && brightness == unit->displayBrightness() &&
+                            lock == unit->receiverLock() && access == unit->userAccess();
+    if (!commonHeld) {
+        expect(ctx, address, QStringLiteral("sprcm"),
+               [this, target, address, antenna, brightness, lock, access](bool ok, const QString &code) {
+                   if (!ok) {
+                       reportRefusal(QStringLiteral("changeCommonParameterSettings"), address, QString(),
+                                     code);
+                       return;
+                   }
+                   if (!target)
+                       return;
+                   target->setAntenaPower(antenna);
+                   target->setDisplayBrightness(brightness);
+                   target->setUserAccess(access);
+                   target->setReceiverLock(lock);
+               });
+        cc->changeCommonParameterSettings(address, QString::number(antenna), QString::number(brightness),
+                                          QString::number(lock), QString::number(access));
+    }
 
     const QList<Channel *> channels = unit->getAddedChannels();
     for (int i = 0; i < channels.size(); ++i) {
@@ -529,17 +614,21 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
             const QString hz = byGroup ? QString() : FrequencyUnits::mhzToHzText(t->frequency());
             const QString group = byGroup ? groupForDevice(unit->modelName(), t->group()) : QString();
             const QString channel = byGroup ? t->channel().trimmed() : QString();
-            expect(ctx, address, QStringLiteral("sprrx"),
-                   [this, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {
-                       if (!ok) {
-                           reportRefusal(QStringLiteral("changeReceivingParametersSetting"), address, rx,
-                                         code);
-                           return;
-                       }
-                       if (unitChannel)
-                           copyReceiving(unitChannel, snapshot->channel(i));
-                   });
-            cc->changeReceivingParametersSetting(address, rx, hz, group, channel);
+            if (holdsReceiving(unit->modelName(), u, t->frequency(), byGroup, group, channel)) {
+                copyReceiving(u, t);
+            } else {
+                expect(ctx, address, QStringLiteral("sprrx"),
+                       [this, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {
+                           if (!ok) {
+                               reportRefusal(QStringLiteral("changeReceivingParametersSetting"), address, rx,
+                                             code);
+                               return;
+                           }
+                           if (unitChannel)
+                               copyReceiving(unitChannel, snapshot->channel(i));
+                       });
+                cc->changeReceivingParametersSetting(address, rx, hz, group, channel);
+            }
         }
 
         // Channel parameters.
@@ -550,78 +639,43 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
             name = u->channelName();
         else
             name = CHANNEL_NAME_BLANK;
-        QList<QString> params;
-        params << rx << Channel::quotedNameForDevice(name)
-               << QString::number(chosen(t->aES256(), u->aES256()))
-               << (t->squelchAuto()
-                       ? QStringLiteral("0")
-                       : QString::number(chosen(t->manualThresholdLevel(), u->manualThresholdLevel())))
-               << QString::number(chosen(t->rfMode(), u->rfMode())) << chosen(t->userPIN(), u->userPIN())
-               << flag(t->backupFrequency());
-        if (!isMarker(t->frequencyBackup())) {
-            if (namesSlot(t->groupBackup()) && namesSlot(t->channelBackup()))
-                params << QString() << groupForDevice(unit->modelName(), t->groupBackup())
-                       << t->channelBackup().trimmed();
-            else
-                params << FrequencyUnits::mhzToHzText(t->frequencyBackup()) << QString() << QString();
-        } else {
-            auto ownText = [](const QString &text) {
-                return namesSlot(text) ? text.trimmed() : QString();
-            };
-            params << QString() << ownText(groupForDevice(unit->modelName(), u->groupBackup()))
-                   << ownText(u->channelBackup());
-        }
-        params << QString::number(chosen(t->afMeter(), u->afMeter()));
+        const QList<QString> params = channelParameters(unit->modelName(), t, u, rx, name);
         const int numArrID = ctx.numArrID;
-        expect(ctx, address, QStringLiteral("sprch"),
-               [this, unitChannel, snapshot, i, address, rx, numArrID](bool ok, const QString &code) {
-                   if (!ok) {
-                       reportRefusal(QStringLiteral("changeCHParameterSetting"), address, rx, code);
-                       return;
-                   }
-                   const Channel *tc = snapshot->channel(i);
-                   Channel *uc = unitChannel;
-                   if (!uc)
-                       return;
-                   if (!isMarker(tc->channelName()))
-                       uc->setChannelName(tc->channelName());
-                   else if (numArrID == 1)
-                       uc->setChannelName(Blank_String);
-                   if (!isMarker(tc->aES256()))
-                       uc->setAES256(tc->aES256());
-                   copySquelch(uc, tc);
-                   if (!isMarker(tc->userPIN()))
-                       uc->setUserPIN(tc->userPIN());
-                   if (!isMarker(tc->rfMode()))
-                       uc->setRfMode(tc->rfMode());
-                   uc->setBackupFrequency(tc->backupFrequency());
-                   copyBackupBlock(uc, tc);
-                   if (!isMarker(tc->afMeter()))
-                       uc->setAfMeter(tc->afMeter());
-               });
-        cc->changeCHParameterSetting(address, params);
+        if (params == channelParameters(unit->modelName(), u, u, rx, u->channelName())) {
+            copyChannelParameters(u, t, numArrID);
+        } else {
+            expect(ctx, address, QStringLiteral("sprch"),
+                   [this, unitChannel, snapshot, i, address, rx, numArrID](bool ok, const QString &code) {
+                       if (!ok) {
+                           reportRefusal(QStringLiteral("changeCHParameterSetting"), address, rx, code);
+                           return;
+                       }
+                       if (unitChannel)
+                           copyChannelParameters(unitChannel, snapshot->channel(i), numArrID);
+                   });
+            cc->changeCHParameterSetting(address, params);
+        }
 
         // Audio parameters: mix, output type and the output level code.
         const int mix = chosen(tpl.mixOut, unit->mixOut());
         const int outputType = chosen(t->receiverOutputType(), u->receiverOutputType());
         const int level = chosen(t->receiverLevel(), u->receiverLevel());
-        const int levelCode = unit->modelName() == MODEL_NAME_LARK_RX ? level + 12 : (level + 60) / 2;
-        expect(ctx, address, QStringLiteral("sprad"),
-               [this, target, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {
-                   if (!ok) {
-                       reportRefusal(QStringLiteral("changeAudioParameterSetting"), address, rx, code);
-                       return;
-                   }
-                   const Channel *tc = snapshot->channel(i);
-                   if (unitChannel && !isMarker(tc->receiverLevel()))
-                       unitChannel->setReceiverLevel(tc->receiverLevel());
-                   if (target && !isMarker(snapshot->mixOut))
-                       target->setMixOut(snapshot->mixOut);
-                   if (unitChannel && !isMarker(tc->receiverOutputType()))
-                       unitChannel->setReceiverOutputType(tc->receiverOutputType());
-               });
-        cc->changeAudioParameterSetting(address, rx, QString::number(mix), QString::number(outputType),
-                                        QString::number(levelCode));
+        const int levelCode = outputLevelCode(unit->modelName(), level);
+        if (mix == unit->mixOut() && outputType == u->receiverOutputType() &&
+            levelCode == outputLevelCode(unit->modelName(), u->receiverLevel())) {
+            copyAudio(unit, u, *snapshot, i);
+        } else {
+            expect(ctx, address, QStringLiteral("sprad"),
+                   [this, target, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {
+                       if (!ok) {
+                           reportRefusal(QStringLiteral("changeAudioParameterSetting"), address, rx, code);
+                           return;
+                       }
+                       copyAudio(target, unitChannel, *snapshot, i);
+                   });
+            cc->changeAudioParameterSetting(address, rx, QString::number(mix), QString::number(outputType),
+                                            QString::number(levelCode));
+        }
     }
 }
 

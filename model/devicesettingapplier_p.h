@@ -120,6 +120,20 @@ struct NetworkValues
     QString dstEnd;
     int deviceID = 0;
 };
+// What the System tab's commands carry and what an acknowledgement stores.
+// Whether unit channel u is tuned as a receiving command would tune it (the
+// frequency, and the slot when the command names one).
+bool holdsReceiving(const QString &modelName, const Channel *u, double mhz, bool byGroup,
+                    const QString &group, const QString &channel);
+// The channel-parameter values (sprch) of template channel t for unit
+// channel u, with the name to send; t == u gives what the unit holds.
+QList<QString> channelParameters(const QString &modelName, const Channel *t, const Channel *u,
+                                 const QString &rx, const QString &name);
+void copyChannelParameters(Channel *unitChannel, const Channel *tplChannel, int numArrID);
+// The output level as the audio command carries it.
+int outputLevelCode(const QString &modelName, int level);
+void copyAudio(Device *unit, Channel *unitChannel, const TemplateSnapshot &tpl, int index);
+
 NetworkValues networkValuesFor(const TemplateSnapshot &tpl, const Device *unit, bool multiSelection);
 // Empty when every value may go to the device, else the name of the first bad one.
 QString invalidNetworkValue(const NetworkValues &values);

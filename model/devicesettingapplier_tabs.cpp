@@ -41,6 +41,31 @@ QString txChoice(int tpl, int own)
     return tpl == 0 ? QStringLiteral("0") : QStringLiteral("1");
 }
 
+// The transmitter values (sprtx) of template channel t for unit channel u.
+QList<QString> transmitterValues(const Channel *t, const Channel *u, const QString &rx)
+{
+    return {rx,
+            txChoice(t->frequencyTX(), u->frequencyTX()),
+            txChoice(t->channelNameTX(), u->channelNameTX()),
+            QString::number(chosen(t->lock(), u->lock())),
+            QString::number(chosen(t->micInstTx(), u->micInstTx())),
+            QString::number(chosen(t->rfPower(), u->rfPower())),
+            QString::number(chosen(t->battery(), u->battery())),
+            QString::number(chosen(t->gain(), u->gain())),
+            QString::number(chosen(t->hpf(), u->hpf())),
+            QString::number(chosen(t->sens(), u->sens()))};
+}
+
+// What the unit channel holds, as a template that keeps all of it sends it.
+QList<QString> heldTransmitterValues(const Channel *u, const QString &rx)
+{
+    QList<QString> values{rx};
+    for (int value : {u->frequencyTX(), u->channelNameTX(), u->lock(), u->micInstTx(), u->rfPower(),
+                      u->battery(), u->gain(), u->hpf(), u->sens()})
+        values << QString::number(value);
+    return values;
+}
+
 } // namespace
 
 // ---- Group/channel tab ----
@@ -134,6 +159,8 @@ void DeviceSettingApplier::followRetunedChannels(Device *unit)
 
 // ---- Transmitter tab ----
 
+// As the System tab: a channel whose transmitter settings the unit holds
+// already gets no command.
 void DeviceSettingApplier::sendTransmitter(const Context &ctx, Device *unit)
 {
     const QString address = unit->ipAddress().trimmed();
@@ -143,16 +170,11 @@ void DeviceSettingApplier::sendTransmitter(const Context &ctx, Device *unit)
         const Channel *t = snapshot->channel(i);
         Channel *u = channels.at(i);
         const QString rx = chosen(t->rx(), u->rx()).trimmed();
-        const QList<QString> values{rx,
-                                    txChoice(t->frequencyTX(), u->frequencyTX()),
-                                    txChoice(t->channelNameTX(), u->channelNameTX()),
-                                    QString::number(chosen(t->lock(), u->lock())),
-                                    QString::number(chosen(t->micInstTx(), u->micInstTx())),
-                                    QString::number(chosen(t->rfPower(), u->rfPower())),
-                                    QString::number(chosen(t->battery(), u->battery())),
-                                    QString::number(chosen(t->gain(), u->gain())),
-                                    QString::number(chosen(t->hpf(), u->hpf())),
-                                    QString::number(chosen(t->sens(), u->sens()))};
+        const QList<QString> values = transmitterValues(t, u, rx);
+        if (values == heldTransmitterValues(u, rx)) {
+            copyTransmitter(u, t);
+            continue;
+        }
         QPointer<Channel> unitChannel(u);
         expect(ctx, address, QStringLiteral("sprtx"),
                [this, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {

@@ -759,6 +759,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>The choice applies to these units:</source>
+        <translation>この選択は次の機器すべてに適用されます:</translation>
+    </message>
 </context>
 <context>
     <name>DLDeviceProfiles</name>

@@ -208,15 +208,33 @@ Rectangle {
             readonly property int receiveId: lvDeviceList.idDeviceDragReceive
             readonly property int dragId: lvDeviceList.idDeviceDrag
             readonly property bool charger: categoryItem.categoryName === settingQML.category_battery_charger
+            // A question of an automatic match answers for every unit that
+            // waits for a choice (more are found while it is open): it names
+            // them, and offers what fits any of them.
+            readonly property bool autoMatch: isAutoMatching
+            property var answersFor: []
+            readonly property bool forReceiver: !charger || answersFor.some(function (unit) {
+                return unit.deviceType !== settingQML.category_battery_charger
+            })
+            readonly property real unitsHeight: matchedUnits.visible ? matchedUnits.implicitHeight + 8 * heightScale : 0
+            function readAnswersFor() {
+                answersFor = autoMatch ? appController.autoMatchUnits() : []
+            }
+            onAutoMatchChanged: readAnswersFor()
+            Component.onCompleted: readAnswersFor()
             // Wider than its place when a choice's text needs it (a longer
             // language): the text keeps the margin the ring has at the left.
             readonly property real choicesWidth: Math.max(control.implicitWidth, control01.implicitWidth,
                                                           control02.visible ? control02.implicitWidth : 0)
             readonly property real sideMargin: control.leftPadding
+            readonly property real unitsWidth: matchedUnits.visible ? matchedUnits.x + matchedUnits.implicitWidth : 0
             x: 120
             y: 0
-            width: Math.max(userActualSetting.width, choicesWidth + sideMargin)
-            height: userActualSetting.height + linkCancel.height
+            width: Math.max(userActualSetting.width, choicesWidth + sideMargin, unitsWidth + sideMargin)
+            // On a charger's row answering for receivers too, as high as a
+            // receiver's: it holds the third choice.
+            readonly property real choicesHeight: charger && forReceiver ? 120 * heightScale : userActualSetting.height
+            height: choicesHeight + unitsHeight + linkCancel.height
             padding: 0
             modal: true
             focus: true
@@ -248,6 +266,13 @@ Rectangle {
 
             function choose(choice) {
                 chooseLinkSetting(choice, menuUserActualSetting, modelData.id, receiveId, dragId)
+            }
+
+            Connections {
+                target: appController
+                function onAutoMatchListChanged() {
+                    menuUserActualSetting.readAnswersFor()
+                }
             }
 
             contentItem: Rectangle {
@@ -287,8 +312,32 @@ Rectangle {
                 }
 
                 Column {
+                    id: matchedUnits
+                    objectName: "linkMenuUnits"
+                    x: imgIconAS.x
+                    y: separatorAS.y + separatorAS.height + 4 * heightScale
+                    visible: menuUserActualSetting.answersFor.length > 0
+                    Text {
+                        color: "#6d6d6d"
+                        font.pixelSize: normalFontSize
+                        text: qsTr("The choice applies to these units:")
+                    }
+                    Repeater {
+                        model: menuUserActualSetting.answersFor
+                        Text {
+                            objectName: "linkMenuUnit"
+                            leftPadding: 10 * widthScale
+                            color: "#6d6d6d"
+                            font.pixelSize: normalFontSize
+                            text: modelBandText(modelData.modelName, modelData.bandName, modelData.deviceType)
+                                  + "  " + modelData.ipAddress
+                        }
+                    }
+                }
+
+                Column {
                     id: recRadio
-                    y: separatorAS.y + 1
+                    y: separatorAS.y + 1 + menuUserActualSetting.unitsHeight
                     width: parent.width
                     height: parent.height - linkCancel.height - y - 11 * heightScale
 
@@ -317,7 +366,7 @@ Rectangle {
                         width: recRadio.width
                         ButtonGroup.group: linkChoices
                         text: subRbYesFreq
-                        visible: !menuUserActualSetting.charger
+                        visible: menuUserActualSetting.forReceiver
                         onClicked: menuUserActualSetting.choose(2)
                     }
                 }

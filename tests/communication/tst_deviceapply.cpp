@@ -48,6 +48,9 @@ private slots:
     void systemTabLines_data();
     void systemTabLines();
     void singleUnitNameMarkerSendsBlanks();
+    void onlyWhatChangedIsSent_data();
+    void onlyWhatChangedIsSent();
+    void severalUnitsGetWhatDiffersForEach();
     void missingGroupOrChannelSendsFrequency_data();
     void missingGroupOrChannelSendsFrequency();
     void networkLines_data();
@@ -221,6 +224,9 @@ void TestDeviceApply::systemTabLines()
     u->setDisplayBrightness(3);
     u->setReceiverLock(0);
     u->setUserAccess(1);
+    // Every command carries a change (an unchanged one is not sent).
+    ch(u, 0)->setReceiverLevel(2);
+    ch(u, 1)->setReceiverLevel(2);
     Device *t = summarize(QStringLiteral("1:"));
     QVERIFY(t);
     t->setDisplayBrightness(2);
@@ -284,11 +290,121 @@ void TestDeviceApply::singleUnitNameMarkerSendsBlanks()
     QVERIFY(settle());
     // A template channel without frequency sends no sprrx.
     QVERIFY(linesOf(m_lark.get(), "sprrx").isEmpty());
+    // The first channel's name goes as blanks; the second channel and the
+    // audio settings hold what the unit holds and are not sent.
     const QStringList sprch = linesOf(m_lark.get(), "sprch");
-    QCOMPARE(sprch.size(), 2);
+    QCOMPARE(sprch.size(), 1);
     QVERIFY2(sprch.at(0).startsWith(line("sprch 1,\"        \",")), qPrintable(sprch.at(0)));
     QCOMPARE(ch(u, 0)->channelName(), Blank_String);
-    QCOMPARE(linesOf(m_lark.get(), "sprad").size(), 2);
+    QCOMPARE(linesOf(m_lark.get(), "sprad").size(), 0);
+}
+
+// An Apply sends the commands whose values differ from what the unit holds,
+// each whole (its other values as the unit holds them); the unit's record
+// takes the template's values either way.
+void TestDeviceApply::onlyWhatChangedIsSent_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("expected");
+    const int system = DeviceSettingApplier::SystemTab;
+    QTest::newRow("nothing") << "nothing" << system << QStringList{};
+    QTest::newRow("name of channel 2")
+        << "name2" << system << QStringList{line("sprch 2,\"BASS    \",0,1,0,2222,0,,,,0")};
+    QTest::newRow("name typed as held") << "sameName" << system << QStringList{};
+    QTest::newRow("brightness") << "brightness" << system << QStringList{line("sprcm 1,4,0,1")};
+    QTest::newRow("level of channel 1") << "level1" << system << QStringList{line("sprad 1,0,1,17")};
+    // The mix goes with each channel's audio settings.
+    QTest::newRow("mix") << "mix" << system << QStringList{line("sprad 1,1,1,14"), line("sprad 2,1,1,14")};
+    QTest::newRow("frequency of channel 1")
+        << "frequency1" << system << QStringList{line("sprrx 1,807000000,,")};
+    // The same frequency, now by a slot of the table: the slot goes.
+    QTest::newRow("same frequency by a slot") << "slot1" << system << QStringList{line("sprrx 1,,03,05")};
+    QTest::newRow("transmitter gain of channel 2")
+        << "gain2" << 3 << QStringList{line("sprtx 2,0,0,0,0,0,0,7,0,0")};
+    QTest::newRow("transmitter unchanged") << "nothing" << 3 << QStringList{};
+}
+
+void TestDeviceApply::onlyWhatChangedIsSent()
+{
+    QFETCH(QString, change);
+    QFETCH(int, tab);
+    QFETCH(QStringList, expected);
+    Device *u = unit(1, MODEL_NAME_LARK_RX, kLarkIp);
+    u->setAntenaPower(1);
+    u->setDisplayBrightness(3);
+    u->setReceiverLock(0);
+    u->setUserAccess(1);
+    u->setMixOut(0);
+    for (int i = 0; i < 2; ++i) {
+        ch(u, i)->setFrequency(806.5 + i * 0.25);
+        ch(u, i)->setGroup(Blank_String);
+        ch(u, i)->setChannel(Blank_String);
+        ch(u, i)->setUserPIN(QString(4, QLatin1Char('1' + i)));
+        ch(u, i)->setReceiverLevel(2);
+        ch(u, i)->setReceiverOutputType(1);
+    }
+    Device *t = summarize(QStringLiteral("1:"));
+    QVERIFY(t);
+    if (change == QLatin1String("name2"))
+        ch(t, 1)->setChannelName(QStringLiteral("BASS"));
+    else if (change == QLatin1String("sameName"))
+        ch(t, 0)->setChannelName(QStringLiteral("CH1"));
+    else if (change == QLatin1String("brightness"))
+        t->setDisplayBrightness(4);
+    else if (change == QLatin1String("level1"))
+        ch(t, 0)->setReceiverLevel(5);
+    else if (change == QLatin1String("mix"))
+        t->setMixOut(1);
+    else if (change == QLatin1String("frequency1"))
+        ch(t, 0)->setFrequency(807.0);
+    else if (change == QLatin1String("slot1")) {
+        ch(t, 0)->setGroup(QStringLiteral("03"));
+        ch(t, 0)->setChannel(QStringLiteral("05"));
+    } else if (change == QLatin1String("gain2"))
+        ch(t, 1)->setGain(7);
+
+    QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
+    apply(QStringLiteral("1:"), tab);
+    QVERIFY(settle());
+    QCOMPARE(fails.size(), 0);
+    QCOMPARE(m_lark->receivedTexts(), expected);
+    QCOMPARE(m_applier->pendingCount(), 0);
+    // The record holds what the template shows, sent or not.
+    QCOMPARE(u->displayBrightness(), t->displayBrightness());
+    QCOMPARE(u->mixOut(), t->mixOut());
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(ch(u, i)->channelName(), ch(t, i)->channelName());
+        QCOMPARE(ch(u, i)->receiverLevel(), ch(t, i)->receiverLevel());
+        QCOMPARE(ch(u, i)->frequency(), ch(t, i)->frequency());
+        QCOMPARE(ch(u, i)->group(), ch(t, i)->group());
+        QCOMPARE(ch(u, i)->gain(), ch(t, i)->gain());
+    }
+}
+
+// Two units in one Apply: each gets what differs from what it holds.
+void TestDeviceApply::severalUnitsGetWhatDiffersForEach()
+{
+    Device *first = unit(1, MODEL_NAME_LARK_RX, kLarkIp);
+    Device *second = unit(2, MODEL_NAME_LARK_RX, kSecondLarkIp);
+    for (Device *u : {first, second}) {
+        u->setAntenaPower(1);
+        u->setReceiverLock(0);
+        u->setUserAccess(1);
+        for (int i = 0; i < 2; ++i)
+            ch(u, i)->setUserPIN(QStringLiteral("1234"));
+    }
+    first->setDisplayBrightness(2);
+    second->setDisplayBrightness(3);
+    Device *t = summarize(QStringLiteral("1:2:"));
+    QVERIFY(t);
+    t->setDisplayBrightness(2);
+
+    apply(QStringLiteral("1:2:"), DeviceSettingApplier::SystemTab);
+    QVERIFY(settle());
+    QCOMPARE(m_lark->receivedTexts(), QStringList{});
+    QCOMPARE(m_secondLark->receivedTexts(), QStringList{line("sprcm 1,2,0,1")});
+    QCOMPARE(second->displayBrightness(), 2);
 }
 
 // A group or channel that is missing from the unit's table (marked "--" when
@@ -319,6 +435,8 @@ void TestDeviceApply::missingGroupOrChannelSendsFrequency()
         ch(t, i)->setGroup(group);
         ch(t, i)->setChannel(channel);
         ch(t, i)->setFrequencyBackup(-1.0);
+        // A new name, so that the channel parameters (with the backup) go.
+        ch(t, i)->setChannelName(QStringLiteral("NEW%1").arg(i + 1));
     }
 
     QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
@@ -480,11 +598,13 @@ void TestDeviceApply::transmitterLines()
     t1->setHpf(1);
     t1->setSens(2);
     ch(t, 1)->setFrequencyTX(-1);
+    // A change beside the marker, so that channel 2's settings go.
+    ch(t, 1)->setGain(3);
 
     apply(QStringLiteral("1"), 3);
     QVERIFY(settle());
     QCOMPARE(linesOf(m_wren.get(), "sprtx"),
-             (QStringList{line("sprtx 1,1,0,1,2,3,1,5,1,2"), line("sprtx 2,4,0,0,0,0,0,0,0,0")}));
+             (QStringList{line("sprtx 1,1,0,1,2,3,1,5,1,2"), line("sprtx 2,4,0,0,0,0,0,3,0,0")}));
     QCOMPARE(ch(u, 0)->gain(), 5);
     QCOMPARE(ch(u, 0)->frequencyTX(), 3);
     QCOMPARE(ch(u, 1)->frequencyTX(), 4);
@@ -511,7 +631,8 @@ void TestDeviceApply::refusalOnOneChannel()
     ch(t, 1)->setFrequency(-1.0);
     ch(t, 1)->setAfMeter(2);
     // Hold the first channel's audio reply so that the refusal can be armed
-    // for the second channel's sprch only.
+    // for the second channel's sprch only (a new level, so that it goes).
+    ch(t, 0)->setReceiverLevel(ch(u, 0)->receiverLevel() + 1);
     m_lark->setFault("sprad", DeviceEmulator::Fault::delay(600), 1);
 
     QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);

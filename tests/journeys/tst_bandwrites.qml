@@ -6,7 +6,7 @@ import QtTest 1.15
 // in the Device List, a frequency outside the band becomes the nearest edge
 // of the band. A unit that reports a frequency outside its band (tuned to a
 // bad slot of its group table) does not get it back when Device Settings are
-// applied: the user is told the value was refused.
+// applied for another field: the Apply writes only that field.
 LinkingJourney {
     name: "BandWrites"
 
@@ -72,13 +72,17 @@ LinkingJourney {
         typeInto(field, "VOCAL1", true)
         clickName("recApplyBtn")
         waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the name is written", 20000)
-        var box = waitForName("windowDLMessageUpdateFailDV", null, 20000)
-        compare(box.title, "Update failed")
-        waitForText("Input parameters are invalid", box)
+        waitForUnitAnswers(unit)
         var sent = sentFrequencies(unit)
         verify(sent.indexOf(474050000) < 0, "474.050 MHz was not sent: " + sent)
         for (var i = 0; i < sent.length; ++i)
             verify(sent[i] <= 0 || (sent[i] >= bandStartHz && sent[i] <= bandEndHz), "sent inside the band: " + sent[i])
-        clickText("OK", box)
+        // An Apply writes what the user changed: the frequency the unit
+        // reported is left alone, so nothing was refused, and the row shows
+        // what the unit reported.
+        compare(sent.length, 0, "no frequency written")
+        verify(find("windowDLMessageUpdateFailDV", null, true) === null, "no failure shown")
+        closeDeviceSettings()
+        compare(frequencyField(unit).text, "474.050")
     }
 }

@@ -41,6 +41,53 @@ LinkingJourney {
         compare(groupCells(unit), before)
     }
 
+    readonly property var anyWrite: ["sprcm", "sprrx", "sprch", "sprad", "sprtx", "sprgr", "snetw", "snmlb", "silog",
+                                     "rrbot"]
+
+    // The words of the writes the unit received since its lines were cleared.
+    function writesTo(unit) {
+        return emulator.receivedWords(unit).filter(function (w) { return anyWrite.indexOf(w) >= 0 })
+    }
+
+    // An Apply writes what changed: one field of one channel goes to the
+    // unit as the one command that carries it, nothing else.
+    function test_b_an_apply_writes_only_what_changed_data() {
+        return [
+            { tag: "name of channel 2", field: "txtInChannelNameS", channel: 2, values: ["BASS2", "BASS3"], word: "sprch" },
+            { tag: "frequency of channel 1", field: "txtInFrequencyS", channel: 1, values: ["807.500", "808.000"],
+              word: "sprrx", enter: true },
+            { tag: "output level of channel 2", field: "txtInReceiverLevel", channel: 2, values: ["5", "6"],
+              word: "sprad", enter: true }
+        ]
+    }
+
+    function test_b_an_apply_writes_only_what_changed(data) {
+        var unit = emulator.units[0]
+        compare(emulator.model(unit), "KLV-QD6630")
+        waitForUnitAnswers(unit)
+        openDeviceSettings(unit)
+        var field = find(data.field, settingsColumn(data.channel - 1), true)
+        verify(field !== null, data.field + " of channel " + data.channel)
+        var value = String(field.text).trim() === data.values[0] ? data.values[1] : data.values[0]
+        typeInto(field, value, true)
+        if (data.enter)
+            pressKey(Qt.Key_Return)
+        compare(String(field.text).trim(), value, "the field shows what was typed")
+        emulator.clearReceived(unit)
+        clickName("recApplyBtn")
+        waitFor(function () { return emulator.count(unit, data.word) > 0 }, "the field's write came", 30000)
+        waitForUnitAnswers(unit)
+        compare(writesTo(unit), [data.word], "only the field's write")
+        compare(emulator.sent(unit, data.word)[0].split(",")[0], String(data.channel), "the write is channel "
+                + data.channel + "'s")
+        if (data.word === "sprch")
+            compare(emulator.channelName(unit, data.channel), value)
+        if (data.word === "sprrx")
+            compare((Number(emulator.frequency(unit, data.channel)) / 1e6).toFixed(3), value)
+        // The unit holds what the window shows: closing asks nothing.
+        closeDeviceSettings()
+    }
+
     function test_b_channel_name_applied() {
         var unit = emulator.units[0]
         var field = openDeviceSettings(unit)
@@ -63,11 +110,17 @@ LinkingJourney {
         return n
     }
 
-    // Types a name, applies it while the unit refuses every write, and
-    // returns the failure box once shown.
+    // Types a name and a new output level into each channel (an Apply
+    // writes only what changed: so that several writes go), applies them
+    // while the unit refuses every write, and returns the failure box once
+    // shown.
     function applyRefusedName(unit, name) {
-        var field = find("txtInChannelNameS", null, true)
-        typeInto(field, name, true)
+        for (var c = 0; settingsColumn(c) !== null; ++c) {
+            typeInto(find("txtInChannelNameS", settingsColumn(c), true), name + String.fromCharCode(65 + c), true)
+            var level = find("txtInReceiverLevel", settingsColumn(c), true)
+            typeInto(level, String(Number(String(level.text).trim()) === 4 ? 6 : 4), true)
+            pressKey(Qt.Key_Return)
+        }
         clickName("recApplyBtn")
         var box = waitForName("windowDLMessageUpdateFailDV", null, 60000)
         waitFor(function () { return box.visible }, "Update failed shown", 60000)

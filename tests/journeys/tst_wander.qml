@@ -403,13 +403,12 @@ CoordinationJourney {
     // ---- Device List and Device Settings ----
 
     // The receiver fields a step changes in Device Settings and the word
-    // that writes each. An Apply of the System tab writes the unit's common
-    // settings and every channel's receiving, channel and audio settings.
+    // that writes each. An Apply of the System tab writes only the commands
+    // whose values changed: the changed field's.
     readonly property var settingFields: [
         { field: "txtInChannelNameS", what: "name", word: "sprch" },
         { field: "txtInFrequencyS", what: "frequency", word: "sprrx" }
     ]
-    readonly property var channelWords: ["sprcm", "sprrx", "sprch", "sprad"]
     readonly property string closeUnapplied: "Do you want to close window without applying?"
 
     // What the unit holds of a field (as Device Settings shows it).
@@ -895,7 +894,7 @@ CoordinationJourney {
             if (!unit)
                 return "skipped"
             var applied = changeSetting(unit, step)
-            model.expectWrites[unit] = channelWords
+            model.expectWrites[unit] = [applied.kind.word]
             clickName("recApplyBtn")
             waitFor(function () { return heldBy(applied) === applied.value }, "the unit holds " + describeChange(applied),
                     backWithin)
@@ -929,7 +928,7 @@ CoordinationJourney {
             if (!unit)
                 return "skipped"
             var refused = changeSetting(unit, step)
-            model.expectWrites[unit] = channelWords
+            model.expectWrites[unit] = [refused.kind.word]
             emulator.refuseWord(unit, refused.kind.word, 4, -1)
             clickName("recApplyBtn")
             var box = waitForName("windowDLMessageUpdateFailDV", null, backWithin)

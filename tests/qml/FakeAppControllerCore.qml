@@ -93,6 +93,7 @@ FakeAppControllerBase {
     signal frequencyPlanRunningChanged()
     signal frequencyPlanRunningItemChanged()
     signal autoMatchDeviceSignal(int idSrc, int idDes, string desType)
+    signal autoMatchListChanged()
     signal tvChannelSettingMapChanged()
     signal exclusionItemChanged()
     signal exclusionRunningItemChanged()

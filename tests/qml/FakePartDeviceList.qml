@@ -56,6 +56,8 @@ FakePartController {
     function changeMultiPoint(idDevice, idChannel, mpCode, category) { return _call("changeMultiPoint", arguments, 0) }
     function requestSummarizeDeviceByMP(category) { return _call("requestSummarizeDeviceByMP", arguments, undefined) }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
+    // The units waiting for an automatic match's choice ({id, modelName, bandName, ipAddress, deviceType}).
+    function autoMatchUnits() { return _call("autoMatchUnits", arguments, []) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
     // The unsynced devices window: unmatchedCategories holds the category
     // records of found devices (DeviceListRecords.categories(...)). As the

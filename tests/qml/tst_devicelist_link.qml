@@ -431,6 +431,51 @@ DeviceListTestCase {
         compare(appController._callsTo("clearAutoMatchList").length, 1)
     }
 
+    // The question of an automatic match names every unit it answers for,
+    // those queued while it is open too, and offers what fits any of them.
+    function test_automaticMatchNamesTheUnitsItAnswersFor() {
+        makeLinkTab()
+        var charger = { id: 1, modelName: "KLV-PWR6N", bandName: "", ipAddress: "10.0.0.1", deviceType: "Battery Charger" }
+        var receiver = { id: 4, modelName: "R1", bandName: "A", ipAddress: "192.168.0.5", deviceType: "Wireless Microphone" }
+        appController.returns = { autoMatchUnits: [charger] }
+        appController.autoMatchDeviceSignal(900, 1, "Battery Charger")
+        tryVerify(function () { return tab.tempMenuUserActualSetting !== null })
+        var menu = tab.tempMenuUserActualSetting
+        var named = function () {
+            return findAll(menu.contentItem, "linkMenuUnit").filter(function (t) { return t.visible }).map(function (t) {
+                return t.text
+            })
+        }
+        compare(named(), ["KLV-PWR6N  10.0.0.1"])
+        compare(findIn(menu.contentItem, "control02").visible, false)
+        appController.returns = { autoMatchUnits: [charger, receiver] }
+        appController.autoMatchListChanged()
+        compare(named(), ["KLV-PWR6N  10.0.0.1", "R1(A)  192.168.0.5"])
+        var keep = findIn(menu.contentItem, "control02")
+        compare(keep.visible, true)
+        // Every part of the question lies inside it.
+        var units = findIn(menu.contentItem, "linkMenuUnits")
+        var unitsBottom = units.mapToItem(menu.contentItem, 0, units.height).y
+        verify(unitsBottom <= findIn(menu.contentItem, "control").mapToItem(menu.contentItem, 0, 0).y,
+               "the units above the choices")
+        verify(keep.mapToItem(menu.contentItem, 0, keep.height).y
+               <= findIn(menu.contentItem, "linkCancel").mapToItem(menu.contentItem, 0, 0).y, "the choices above Cancel")
+        verify(units.implicitWidth + units.x <= menu.width, "the units' texts inside the question")
+        mouseClick(keep)
+        tab.lastBox.accepted()
+        compare(appController._callsTo("updateAutoMatchedDevice"), [[1, 900, true, 2, true, "Battery Charger"]])
+    }
+
+    // A question opened by a drop answers for the row's unit alone.
+    function test_dropNamesNoOtherUnit() {
+        makeLinkTab()
+        appController.returns = { autoMatchUnits: [{ id: 8, modelName: "R2", bandName: "B", ipAddress: "192.168.0.8",
+                                                     deviceType: "Wireless Microphone" }] }
+        var menu = prepareLink()
+        compare(findAll(menu.contentItem, "linkMenuUnit").filter(function (t) { return t.visible }).length, 0)
+        compare(findIn(menu.contentItem, "linkMenuUnits").visible, false)
+    }
+
     function test_unlink() {
         makeLinkTab()
         var status = findIn(rowOf(6), "recItemColumnStatusIcon")
