@@ -69,6 +69,8 @@ void TestAppControllerSignals::declaredOrder_data()
         {188, "projectOpenedCut(int)"},
         {189, "alertLogNotWritten(QString)"},
         {190, "frequencyCheckFoundNothing()"},
+        {191, "userScanImportFinished(bool)"},
+        {192, "userScanImportTooLarge(int,int)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -89,7 +91,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 191);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 193);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)
