@@ -705,6 +705,8 @@ public slots:
     void importOfExclusion(QString fileName);
     void importOfInclusion(QString fileName);
     void importTVChannelSettingList(QString filename);
+    // Starts the import of a user-scan file, read off the main thread:
+    // userScanImportFinished tells its end.
     void importUserScanRunning(QString fileName);
     void importWalkTest(QString fileName);
     void importGraphOnUserScan(QString fileName);
@@ -1265,6 +1267,12 @@ signals:
     void frequencyCheckFoundNothing();
     // The automatic matches waiting for the user's choice changed.
     void autoMatchListChanged();
+    // The end of an import of a user-scan file (userScanItemChanged came
+    // before when imported is true).
+    void userScanImportFinished(bool imported);
+    // A user-scan file held more points than the chart and the plan can use
+    // (pointsUsable) and was not imported.
+    void userScanImportTooLarge(int pointsInFile, int pointsUsable);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

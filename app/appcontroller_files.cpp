@@ -330,9 +330,8 @@ void AppController::importTVChannelSettingList(QString filename)
 
 void AppController::importUserScanRunning(QString fileName)
 {
-    if (m_dataManager->importUserScanRunning(
-            rememberFileFolder(fileName, "AppController::importUserScanRunning")))
-        emit userScanItemChanged();
+    m_dataManager->importUserScanInBackground(
+        rememberFileFolder(fileName, "AppController::importUserScanRunning"));
 }
 
 void AppController::importWalkTest(QString fileName)

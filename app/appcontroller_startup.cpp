@@ -293,6 +293,12 @@ void AppController::connectDataManagerSignalsFirst()
             emit projectFileSaved(fileName);
     });
     connect(dm, &DataManager::projectValuesDropped, this, &AppController::projectValuesDropped);
+    connect(dm, &DataManager::userScanImportFinished, this, [this](bool imported) {
+        if (imported)
+            emit userScanItemChanged();
+        emit userScanImportFinished(imported);
+    });
+    connect(dm, &DataManager::userScanFileTooLarge, this, &AppController::userScanImportTooLarge);
 }
 
 void AppController::applyAlertLogLimits()

@@ -52,6 +52,10 @@ public:
     static constexpr double DefaultUserScanStep = 0.1;   // MHz
     // The rows the Exclusions and Inclusions windows list at most (Add stops there).
     static constexpr int MaxListedRows = 99;
+    // The most RF-scan points an imported file may hold: the RF Scan chart
+    // and the plan's frequency axis span 150 to 2000 MHz, and the finest step
+    // a data set may have is 1 kHz, so one point a kHz over that span.
+    static constexpr int MaxUserScanPoints = (2000000 - 150000) + 1;
 
     explicit UserSettingFrequency(QObject *parent = nullptr);
     ~UserSettingFrequency() override;
@@ -234,6 +238,8 @@ public:
     // Many points at once, each placed as addDataUserScanResult places it
     // (by frequency, after the points of an equal one), in n log n.
     void addDataUserScanResults(const QList<ScanData *> &points);
+    // The same for points given as frequencies (Hz) and levels of equal length.
+    void addDataUserScanResults(const QVector<double> &frequencies, const QVector<int> &levels);
     QVector<double> getListFrequencyUserScan() const;
     QVector<int> getListANTUserScan() const;
     void getListFrequencyANTUserScan(QVector<double> &outFrequency, QVector<int> &outANT) const;

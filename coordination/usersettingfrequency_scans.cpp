@@ -301,10 +301,25 @@ void UserSettingFrequency::addDataUserScanResult(double frequency, int level)
 
 void UserSettingFrequency::addDataUserScanResults(const QList<ScanData *> &points)
 {
+    QVector<double> frequencies;
+    QVector<int> levels;
+    frequencies.reserve(points.size());
+    levels.reserve(points.size());
+    for (const ScanData *point : points) {
+        frequencies.append(point->frequency());
+        levels.append(point->amplitude());
+    }
+    addDataUserScanResults(frequencies, levels);
+}
+
+void UserSettingFrequency::addDataUserScanResults(const QVector<double> &frequencies,
+                                                  const QVector<int> &levels)
+{
     const int kept = m_listDataUserScanResult.size();
-    m_listDataUserScanResult.reserve(kept + points.size());
-    for (const ScanData *point : points)
-        m_listDataUserScanResult.append(new ScanData(point->frequency(), point->amplitude()));
+    const int count = qMin(frequencies.size(), levels.size());
+    m_listDataUserScanResult.reserve(kept + count);
+    for (int i = 0; i < count; ++i)
+        m_listDataUserScanResult.append(new ScanData(frequencies.at(i), levels.at(i)));
     // The new points in their order of arrival, then merged after the kept
     // ones of equal frequency.
     const auto by = [](const ScanData *a, const ScanData *b) {

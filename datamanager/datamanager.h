@@ -63,6 +63,7 @@ class Inclusion;
 class ScanData;
 class TVChannelSetting;
 class UserScan;
+class UserScanFileRead;
 
 // The one facade over the model that the controller, the three screen objects
 // and the device reply handlers use. Created once, without a parent, on the
@@ -340,6 +341,9 @@ public:
     QPair<int, int> lastInclusionImport() const { return m_lastInclusionImport; }
     bool importInclusion(const QString &fileName);
     bool importUserScanRunning(const QString &fileName);
+    // The same read on the file worker, applied here: userScanImportFinished
+    // tells the end (false also for a project made new or opened meanwhile).
+    void importUserScanInBackground(const QString &fileName);
     // A spectrum analyser's text file as the RF-scan points (file id 6).
     bool importGraphOnUserScan(const QString &fileName);
     void exportModelProfile(const QString &fileName, bool isNewModel, bool isFromMenu);
@@ -1198,6 +1202,9 @@ signals:
     // A save could not write fileName: failure is a FileManager::WriteFailure,
     // systemText the system's own description. The project is left as it was.
     void projectFileNotSaved(const QString &fileName, int failure, const QString &systemText);
+    void userScanImportFinished(bool imported);
+    // A user-scan file with more points than the chart and the plan can use was refused.
+    void userScanFileTooLarge(int pointsInFile, int pointsUsable);
     // Values an opened file held that could not be taken were left out, the
     // rest of the project was opened (one line per value left out).
     void projectValuesDropped(const QString &details);
@@ -1234,6 +1241,10 @@ private:
     void initWorkerThread();
     void stopWorkerThread();
     void addFirstMonitorPage();
+
+    // ---- Imports (datamanager_import.cpp) ---------------------------------------------
+    // A user-scan file's reading made the RF scan's bands and points, or reported why not.
+    bool applyUserScanFileRead(UserScanFileRead &read);
 
     // ---- Start-up loading (datamanager_startup.cpp) -----------------------------------
     void loadBuiltInModelProfiles();

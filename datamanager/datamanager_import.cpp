@@ -4,7 +4,9 @@
 
 #include "datamanager.h"
 
+#include "common/threadhandoff.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/exclusion.h"
 #include "coordination/frequencyplan.h"
@@ -15,6 +17,7 @@
 #include "coordination/tvchannelsetting.h"
 #include "coordination/userscan.h"
 #include "coordination/usersettingfrequency.h"
+#include "datamanager/userscanfileread.h"
 #include "files/filemanager.h"
 #include "model/band.h"
 #include "model/channel.h"
@@ -34,8 +37,10 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QSet>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include <algorithm>
@@ -296,46 +301,75 @@ bool DataManager::importInclusion(const QString &fileName)
 
 bool DataManager::importUserScanRunning(const QString &fileName)
 {
-    QJsonObject root;
-    if (!m_fileManager->readCheckedImportFile(fileName, FileManager::idUserScan, root))
+    UserScanFileRead read;
+    read.read(fileName, m_userSettingFrequency->getUserScanFreqStart(),
+              m_userSettingFrequency->getUserScanFreqEnd(), m_userSettingFrequency->getUserScanTime(),
+              thread(), UserSettingFrequency::MaxUserScanPoints);
+    return applyUserScanFileRead(read);
+}
+
+void DataManager::importUserScanInBackground(const QString &fileName)
+{
+    auto read = std::make_shared<UserScanFileRead>();
+    const int scanStart = m_userSettingFrequency->getUserScanFreqStart();
+    const int scanEnd = m_userSettingFrequency->getUserScanFreqEnd();
+    const QString scanTime = m_userSettingFrequency->getUserScanTime();
+    const quint64 generation = m_projectGeneration;
+    QThread *owner = thread();
+    // Read and parsed on the file worker; applied here, where the lists live.
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, read, fileName, scanStart, scanEnd, scanTime,
+                                                          owner, generation] {
+        read->read(fileName, scanStart, scanEnd, scanTime, owner, UserSettingFrequency::MaxUserScanPoints);
+        QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, read, generation] {
+                                      // A project made new or opened meanwhile is not the
+                                      // one the file was chosen for.
+                                      const bool imported =
+                                          generation == m_projectGeneration && applyUserScanFileRead(*read);
+                                      emit userScanImportFinished(imported);
+                                  }),
+                                  Qt::QueuedConnection);
+    }));
+}
+
+bool DataManager::applyUserScanFileRead(UserScanFileRead &read)
+{
+    if (read.fileResult() != FileManager::fileReadSuccess) {
+        m_fileManager->reportReadFailure(FileManager::idUserScan, read.fileResult());
         return false;
-    QList<UserScan *> scans;
-    QList<ScanData *> points;
-    int scanStart = m_userSettingFrequency->getUserScanFreqStart();
-    int scanEnd = m_userSettingFrequency->getUserScanFreqEnd();
-    QString scanTime = m_userSettingFrequency->getUserScanTime();
-    int threshold = USER_SCAN_THRESHOLD;
-    int stepKhz = 0;
-    if (!m_fileManager->importUserScanInfoExtend(root, scans, points, scanStart, scanEnd, scanTime, threshold,
-                                                 &stepKhz)) {
-        qDeleteAll(scans);
-        qDeleteAll(points);
+    }
+    if (!read.tooManyPoints() && !read.sectionRead()) {
         emit errorFromFileManager(FileManager::idUserScan, FileManager::fileErrorData);
         return false;
     }
-    USER_SCAN_THRESHOLD = threshold;
+    // More points than the chart can place (one a kHz over its whole
+    // range) would only fill memory: the file is refused, and said why.
+    if (read.tooManyPoints() || read.pointCount() > UserSettingFrequency::MaxUserScanPoints) {
+        SPL_WARN << "user-scan file refused: " << read.pointCount() << " points, at most "
+                 << UserSettingFrequency::MaxUserScanPoints;
+        emit userScanFileTooLarge(read.pointCount(), UserSettingFrequency::MaxUserScanPoints);
+        return false;
+    }
+    USER_SCAN_THRESHOLD = read.threshold();
     // The file's rows become the scan's entries, which the RF Scan window
     // copies into its working list; the working list gets the same copy here.
-    for (UserScan *scan : qAsConst(scans)) {
+    const QList<UserScan *> scans = read.takeScans();
+    for (UserScan *scan : scans) {
         scan->setChecked(m_userSettingFrequency->getCheckBoxAllUserScan());
         scan->setModelProfile(UserSettingFrequency::GenericDevice);
         scan->setFreqBandType(true);
     }
     m_userSettingFrequency->replaceUserScans(scans);
-    scans.clear();
-    if (!points.isEmpty()) {
+    if (read.pointCount() > 0) {
         // The trace is drawn, cut into rows and written again with the step
         // it was taken with.
-        if (stepKhz > 0)
-            USER_SCAN_STEP = stepKhz / 1000.0;
+        if (read.stepKhz() > 0)
+            USER_SCAN_STEP = read.stepKhz() / 1000.0;
         m_userSettingFrequency->clearDataOfListUserScanResultTCP();
-        m_userSettingFrequency->addDataUserScanResults(points);
+        m_userSettingFrequency->addDataUserScanResults(read.frequencies(), read.levels());
     }
-    m_userSettingFrequency->setUserScanFreqStart(scanStart);
-    m_userSettingFrequency->setUserScanFreqEnd(scanEnd);
-    m_userSettingFrequency->setUserScanTime(scanTime);
-    qDeleteAll(scans);
-    qDeleteAll(points);
+    m_userSettingFrequency->setUserScanFreqStart(read.scanStart());
+    m_userSettingFrequency->setUserScanFreqEnd(read.scanEnd());
+    m_userSettingFrequency->setUserScanTime(read.scanTime());
     return true;
 }
 

@@ -284,6 +284,43 @@ bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers, qint64
     return true;
 }
 
+qint64 FileManager::countFreqListValues(const QByteArray &text)
+{
+    static const QByteArray key = QByteArrayLiteral("\"freq_list\"");
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    };
+    const int size = text.size();
+    const char *data = text.constData();
+    int at = text.indexOf(key);
+    if (at < 0)
+        return -1;
+    at += key.size();
+    while (at < size && isSpace(data[at]))
+        ++at;
+    if (at >= size || data[at] != ':')
+        return -1;
+    ++at;
+    while (at < size && isSpace(data[at]))
+        ++at;
+    if (at >= size || data[at] != '[')
+        return -1;
+    qint64 commas = 0;
+    bool anyValue = false;
+    for (++at; at < size; ++at) {
+        const char c = data[at];
+        if (c == ']')
+            return anyValue ? commas + 1 : 0;
+        if (c == ',')
+            ++commas;
+        else if (c == '[' || c == '{' || c == '"')
+            return -1;
+        else if (!isSpace(c))
+            anyValue = true;
+    }
+    return -1;
+}
+
 int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &root, qint64 *unitsLeftOut)
 {
     const bool project = fileId == idProject;
@@ -326,7 +363,9 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
         return readCut ? int(fileTooManyUnits) : int(fileErrorData);
     };
     if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers,
-                         project ? MaxProjectFileSize : MaxOtherFileSize)) {
+                         project                ? MaxProjectFileSize
+                         : fileId == idUserScan ? MaxUserScanParsedBytes
+                                                : MaxOtherFileSize)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         // As for a file too large to read: a project of more units than the
         // program takes is told with their number, however it is written.

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class CellElement;
 class Channel;
@@ -139,6 +140,14 @@ public:
     static constexpr qint64 MinParsedBytesBudget = 32LL * 1024 * 1024;
     static constexpr qint64 ParsedBytesPerContainer = 128;
     static constexpr qint64 ParsedBytesPerValue = 24;
+    // A user-scan file's parse may take this much: its data set is bounded by
+    // the RF scan's point limit instead (UserSettingFrequency::
+    // MaxUserScanPoints, 1,850,001 points, which written compact parse to
+    // about 125 MB by the estimate above).
+    static constexpr qint64 MaxUserScanParsedBytes = 136LL * 1024 * 1024;
+    // The values of the first "freq_list" array of a JSON text, counted
+    // without parsing it; -1 when the text has no such array of plain values.
+    static qint64 countFreqListValues(const QByteArray &text);
     static bool stripJsonLayout(QByteArray &text, qint64 maxContainers,
                                 qint64 minParsedBytes = MinParsedBytesBudget);
     // Reads a JSON file whole (extension "json"). Returns fileWrongExtension,
@@ -234,6 +243,13 @@ public:
     bool importUserScanInfoExtend(const QJsonObject &source, QList<UserScan *> &scans,
                                   QList<ScanData *> &points, int &scanStart, int &scanEnd, QString &scanTime,
                                   int &threshold, int *stepKhz = nullptr);
+    // The same reading with the points as plain values, appended to
+    // frequencies (Hz) and levels (dBm), one level per frequency. Touches
+    // nothing of a manager: safe on any thread (the bands are new objects
+    // of the calling thread).
+    static bool readUserScanInfo(const QJsonObject &source, QList<UserScan *> &scans,
+                                 QVector<double> &frequencies, QVector<int> &levels, int &scanStart,
+                                 int &scanEnd, QString &scanTime, int &threshold, int *stepKhz = nullptr);
     // "frequency_plan": a new plan (owned by the caller, also on failure).
     bool importFrequencyPlanInfo(const QJsonObject &source, FrequencyPlan **plan);
     // One result's "frequency_list" into *item.

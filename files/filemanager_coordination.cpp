@@ -368,6 +368,21 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
                                            QList<ScanData *> &points, int &scanStart, int &scanEnd,
                                            QString &scanTime, int &threshold, int *stepKhz)
 {
+    QVector<double> frequencies;
+    QVector<int> levels;
+    if (!readUserScanInfo(source, scans, frequencies, levels, scanStart, scanEnd, scanTime, threshold,
+                          stepKhz))
+        return false;
+    points.reserve(points.size() + frequencies.size());
+    for (int i = 0; i < frequencies.size(); ++i)
+        points.append(new ScanData(frequencies.at(i), levels.at(i)));
+    return true;
+}
+
+bool FileManager::readUserScanInfo(const QJsonObject &source, QList<UserScan *> &scans,
+                                   QVector<double> &frequencies, QVector<int> &levels, int &scanStart,
+                                   int &scanEnd, QString &scanTime, int &threshold, int *stepKhz)
+{
     const char *reader = "importUserScanInfoExtend";
     if (!source.contains(QStringLiteral("user_scan")))
         return failKey(reader, QStringLiteral("user_scan"));
@@ -454,17 +469,18 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
     for (UserScan *scan : qAsConst(bands))
         scan->setStepSize(step * 1000);
 
-    QList<qint64> frequencies;
+    QVector<qint64> pointFrequencies;
     QJsonArray freqListArray;
     if (!JsonReader::readArray(data, QStringLiteral("freq_list"), freqListArray))
         return failKey(reader, QStringLiteral("freq_list"));
+    pointFrequencies.reserve(freqListArray.size());
     for (const QJsonValue &value : qAsConst(freqListArray)) {
         QJsonObject holder;
         holder.insert(QStringLiteral("f"), value);
         double mhz = -1.0;
         if (!readFrequencyKhz(holder, QStringLiteral("f"), mhz))
             return failKey(reader, QStringLiteral("freq_list"));
-        frequencies.append(FrequencyUnits::mhzToHz(mhz));
+        pointFrequencies.append(FrequencyUnits::mhzToHz(mhz));
     }
     const QJsonObject plot = JsonReader::objectOf(data, QStringLiteral("plot_data"));
     if (!plot.contains(QStringLiteral("plot_ampl_list")) || !plot.contains(QStringLiteral("time"))) {
@@ -472,10 +488,11 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
             << "importUserScanInfoExtend: wrong or missing key plot_data.plot_ampl_list or plot_data.time";
         return false;
     }
-    QList<int> amplitudes;
+    QVector<int> amplitudes;
     QJsonArray plotAmplListArray;
     if (!JsonReader::readArray(plot, QStringLiteral("plot_ampl_list"), plotAmplListArray))
         return failKey(reader, QStringLiteral("plot_ampl_list"));
+    amplitudes.reserve(plotAmplListArray.size());
     for (const QJsonValue &value : qAsConst(plotAmplListArray)) {
         QJsonObject holder;
         holder.insert(QStringLiteral("a"), value);
@@ -489,11 +506,12 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
         return failKey(reader, QStringLiteral("time"));
 
     // One level per frequency: lists of unequal length are no data set.
-    if (frequencies.size() != amplitudes.size())
+    if (pointFrequencies.size() != amplitudes.size())
         return failKey(reader, QStringLiteral("plot_ampl_list (count differs from freq_list)"));
-    const int count = frequencies.size();
-    for (int i = 0; i < count; ++i)
-        points.append(new ScanData(static_cast<double>(frequencies.at(i)), amplitudes.at(i)));
+    frequencies.reserve(frequencies.size() + pointFrequencies.size());
+    for (const qint64 hz : qAsConst(pointFrequencies))
+        frequencies.append(static_cast<double>(hz));
+    levels += amplitudes;
     scanStart = static_cast<int>(startHz);
     scanEnd = static_cast<int>(endHz);
     scanTime = plot.value(QStringLiteral("time")).toString();

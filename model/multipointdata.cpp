@@ -2,7 +2,10 @@
 
 #include "common/trace.h"
 
+#include <QStringList>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,12 +109,24 @@ void MultiPointData::updateRssiInfo(const rssiInfo_str &info)
 {
     if (m_isProcessing)
         return;
-    m_rssiTable.insert(rssiKey(info), info);
+    const QString key = rssiKey(info);
+    // A receiver that joins while another plays (one that left and came back
+    // before a pass saw the group change, say) is muted by the next pass; the
+    // one that plays goes on, and the ordinary rule may switch to it later.
+    if (!m_rssiTable.contains(key) && !m_currentRssi.ipAddress.isEmpty() && key != rssiKey(m_currentRssi))
+        m_newcomers.insert(key);
+    m_rssiTable.insert(key, info);
 }
 
 void MultiPointData::removeRssiInfo(const rssiInfo_str &info)
 {
-    m_rssiTable.remove(rssiKey(info));
+    const QString key = rssiKey(info);
+    m_rssiTable.remove(key);
+    m_newcomers.remove(key);
+    // A switch scheduled with the receiver that left would mute or unmute an
+    // output outside the group: it is dropped, the next pass decides again.
+    if (m_pendingMuteTable.contains(key))
+        stopTimerWaitApplyMute();
     if (m_rssiTable.isEmpty()) {
         stopTimerProcessRssi();
         stopTimerWaitApplyMute();
@@ -145,6 +160,8 @@ MultiPointData::rssiInfo_str MultiPointData::findRssiInfo(const QString &key) co
 void MultiPointData::resetCurrentRssiInfo()
 {
     m_currentRssi = rssiInfo_str();
+    // With nobody chosen, the next choice covers every receiver.
+    m_newcomers.clear();
 }
 
 void MultiPointData::startTimerProcessRssi()
@@ -199,10 +216,28 @@ void MultiPointData::timerProcessRssi()
         resetCurrentRssiInfo();
     }
 
-    if (m_currentRssi.ipAddress.isEmpty())
+    if (m_currentRssi.ipAddress.isEmpty()) {
         chooseStrongest();
-    else
+    } else {
+        muteNewcomers();
         considerSwitch(findRssiInfo(rssiKey(m_currentRssi)));
+    }
+}
+
+void MultiPointData::muteNewcomers()
+{
+    // In key order, as every other decision.
+    QStringList newcomers = m_newcomers.values();
+    std::sort(newcomers.begin(), newcomers.end());
+    m_newcomers.clear();
+    for (const QString &key : qAsConst(newcomers)) {
+        const rssiInfo_str record = findRssiInfo(key);
+        if (record.ipAddress.isEmpty() || sameReceiver(record, m_currentRssi))
+            continue;
+        rssiInfo_str decision = record;
+        decision.mute = 1;
+        emit timeoutChangeMute(decision);
+    }
 }
 
 void MultiPointData::chooseStrongest()

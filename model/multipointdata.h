@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include "multipointtimer.h"
@@ -18,7 +19,8 @@ class MultiPointClock;
 // strongest and mutes the rest at once. Later, a switch is considered only
 // while the active receiver is at or below MPthreshold and another one is
 // better by more than MPhysteresis; it is applied when that has held for
-// MPtime ms. Decisions leave as timeoutChangeMute signals.
+// MPtime ms. A receiver that joins while another plays is muted by the next
+// pass. Decisions leave as timeoutChangeMute signals.
 class MultiPointData : public QObject
 {
     Q_OBJECT
@@ -126,6 +128,8 @@ public slots:
 private:
     void chooseStrongest();
     void considerSwitch(const rssiInfo_str &active);
+    // Mutes the receivers that joined while another one played.
+    void muteNewcomers();
     void trace(int line, const char *operation) const;
 
     int m_code = 0;
@@ -145,6 +149,8 @@ private:
     rssiInfo_str m_currentRssi;
     QMap<QString, rssiInfo_str> m_rssiTable;
     QMap<QString, rssiInfo_str> m_pendingMuteTable;
+    // Keys of receivers that joined while one was chosen, muted by the next pass.
+    QSet<QString> m_newcomers;
 };
 
 Q_DECLARE_METATYPE(MultiPointData::rssiInfo_str)

@@ -2548,6 +2548,10 @@
         <source>Spectrum text (*.csv *.CSV *.txt)</source>
         <translation>スペクトラムテキスト (*.csv *.CSV *.txt)</translation>
     </message>
+    <message>
+        <source>The file holds %1 scan points, more than the chart and the frequency plan can use (%2: one a kHz from 150 to 2000 MHz). It was not imported.</source>
+        <translation>ファイルには %1 点のスキャンポイントがあり、チャートと周波数プランで扱える数（%2：150〜2000 MHz で 1 kHz ごとに 1 点）を超えています。インポートしませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>KitControls</name>

@@ -10,6 +10,9 @@
 //                                       and then imported again (the re-import is timed)
 //   project_files --scans 100000        an RF-scan file of that many bands imported (the
 //                                       first import of a new project)
+//   project_files --points 1000000     an RF-scan file whose data set holds that many points:
+//                                       its read (off the main thread in the program) and
+//                                       its import (refused past the chart's 1,850,001)
 //   project_files --smoke               small sizes of every mode (CTest)
 //   project_files --write FILE          saves a project of --units and --channels as FILE (a
 //                                       fixture for tests of the installed program)
@@ -20,6 +23,7 @@
 #include "coordination/userscan.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
+#include "datamanager/userscanfileread.h"
 #include "files/filemanager.h"
 #include "model/band.h"
 #include "model/channel.h"
@@ -41,7 +45,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 
@@ -284,6 +290,50 @@ bool scansCase(DataManager &manager, const QString &folder, int bands)
     return report("RF-scan first import", ms, QFileInfo(path).size(), ok);
 }
 
+// An RF-scan file whose data set holds points points, a kHz apart from
+// 150 MHz (again from 150 MHz past 2000 MHz), given from both ends inwards.
+bool pointsCase(DataManager &manager, const QString &folder, int points)
+{
+    constexpr int FirstKhz = 150000;
+    constexpr int Span = 2000000 - FirstKhz + 1;
+    QByteArray frequencies;
+    QByteArray levels;
+    for (int i = 0; i < points; ++i) {
+        const int index = i % 2 == 0 ? i / 2 : points - 1 - i / 2;
+        if (i > 0) {
+            frequencies += ',';
+            levels += ',';
+        }
+        frequencies += QByteArray::number(FirstKhz + index % Span);
+        levels += QByteArray::number(-90 + index % 40);
+    }
+    const QString path = folder + QStringLiteral("/points.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("{\"user_scan\":{\"threshold\":-85,\"ex_band_list\":[],\"data_sets\":{\"freq_range\":"
+               "{\"start\":150000,\"end\":2000000},\"step\":1,\"freq_list\":[" +
+               frequencies + "],\"plot_data\":{\"plot_ampl_list\":[" + levels +
+               "],\"time\":\"2026-01-01 10:00:00\"}}}}");
+    file.close();
+    // The read and parse (what runs off the main thread), then the whole
+    // import with the points taken into the scan's list.
+    QElapsedTimer timer;
+    timer.start();
+    UserScanFileRead read;
+    read.read(path, 0, 0, QString(), QThread::currentThread(), INT_MAX);
+    bool ok = read.sectionRead() && read.pointCount() == points;
+    ok = report("RF-scan points read", timer.elapsed(), QFileInfo(path).size(), ok) && ok;
+    bool imported = false;
+    const qint64 ms = timedWithPostedDeletes([&] { return manager.importUserScanRunning(path); }, imported);
+    const bool expected = points <= UserSettingFrequency::MaxUserScanPoints;
+    imported = imported == expected &&
+               (!expected || manager.userSettingFrequency()->getListDataUserScanResult().size() == points);
+    return report(expected ? "RF-scan points import" : "RF-scan points refused", ms, QFileInfo(path).size(),
+                  imported) &&
+           ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -306,12 +356,14 @@ int main(int argc, char **argv)
                                       QStringLiteral("n"));
     const QCommandLineOption scansOption(QStringLiteral("scans"), QStringLiteral("RF-scan bands"),
                                          QStringLiteral("n"));
+    const QCommandLineOption pointsOption(QStringLiteral("points"), QStringLiteral("RF-scan data set points"),
+                                          QStringLiteral("n"));
     const QCommandLineOption smokeOption(QStringLiteral("smoke"),
                                          QStringLiteral("small sizes of every mode"));
     const QCommandLineOption writeOption(
         QStringLiteral("write"), QStringLiteral("save the project as this file"), QStringLiteral("file"));
     parser.addOptions({unitsOption, channelsOption, pagesOption, inclusionsOption, spectrumOption, tvOption,
-                       scansOption, smokeOption, writeOption});
+                       scansOption, pointsOption, smokeOption, writeOption});
     parser.process(app);
 
     QTemporaryDir folder;
@@ -336,6 +388,9 @@ int main(int argc, char **argv)
         ok = spectrumCase(manager, folder.path(), 100) && ok;
         ok = tvCase(manager, folder.path(), 50) && ok;
         ok = scansCase(manager, folder.path(), 50) && ok;
+        ok = pointsCase(manager, folder.path(), 1000) && ok;
+    } else if (parser.isSet(pointsOption)) {
+        ok = pointsCase(manager, folder.path(), parser.value(pointsOption).toInt());
     } else if (parser.isSet(tvOption)) {
         ok = tvCase(manager, folder.path(), parser.value(tvOption).toInt());
     } else if (parser.isSet(scansOption)) {

@@ -66,11 +66,29 @@ Rectangle {
     // the work runs once the box has been drawn, and the box goes when the
     // work has returned.
     property var pendingWork: null
+    // Work started by runUntilDone that has not called done() yet.
+    property bool waitingForDone: false
 
     function runWhileShown(work) {
         pendingWork = work
+        waitingForDone = false
         visible = true
         tmStartWork.restart()
+    }
+
+    // Work that goes on after it returns (a read on another thread): the box
+    // is shown first, the work starts once it has been drawn, and the box
+    // stays, its indicator turning, until done() is called.
+    function runUntilDone(work) {
+        pendingWork = work
+        waitingForDone = true
+        visible = true
+        tmStartWork.restart()
+    }
+
+    function done() {
+        waitingForDone = false
+        visible = false
     }
 
     Timer {
@@ -83,8 +101,12 @@ Rectangle {
             try {
                 if (work)
                     work()
+            } catch (e) {
+                recWaitingReportPDF.waitingForDone = false
+                throw e
             } finally {
-                recWaitingReportPDF.visible = false
+                if (!recWaitingReportPDF.waitingForDone)
+                    recWaitingReportPDF.visible = false
             }
         }
     }

@@ -380,10 +380,27 @@ ScanWindowBase {
     // A failed import leaves the working list (and its unapplied edits) alone.
     property bool importFailed: false
 
+    // The folder of the import under way ("" when none runs).
+    property string importFolder: ""
+
+    // The file is read off the main thread: the window answers meanwhile,
+    // behind its busy box, and the import ends in importFinished.
     function importAccepted(fileUrl, folder) {
         importFailed = false
+        importFolder = String(folder)
         appController.importUserScanRunning(String(fileUrl))
-        if (!importFailed) {
+    }
+
+    function importTooLarge(pointsInFile, pointsUsable) {
+        importFailed = true
+        showQuestion(qsTr("The file holds %1 scan points, more than the chart and the frequency plan can use (%2: one a kHz from 150 to 2000 MHz). It was not imported.")
+                     .arg(pointsInFile).arg(pointsUsable), settingQML.ttFileError, 500 * widthScale, null, null, false)
+    }
+
+    function importFinished(imported) {
+        var folder = importFolder
+        importFolder = ""
+        if (imported && !importFailed) {
             appController.userScanListRunningReceiverInitial()
             arrFrequency = []
             arrANT = []
@@ -396,7 +413,8 @@ ScanWindowBase {
             flagExport = appController.isCheckToExportUserScanList()
             needApply = true
         }
-        appController.savePathOfFiles(String(folder))
+        appController.savePathOfFiles(folder)
+        importBusy.done()
     }
 
     // ---- Closing ----
@@ -594,6 +612,13 @@ ScanWindowBase {
         function onDeviceOfSelectRxForUserScanChanged() {
             console.log("RF scan: deviceOfSelectRxForUserScanChanged")
             userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+        }
+        function onUserScanImportFinished(imported) {
+            if (importBusy.waitingForDone)
+                rootUserScan.importFinished(imported)
+        }
+        function onUserScanImportTooLarge(pointsInFile, pointsUsable) {
+            rootUserScan.importTooLarge(pointsInFile, pointsUsable)
         }
         function onErrorFromFileManager(idScreenCapt, codeError) {
             if (idScreenCapt !== settingQML.idUserScan)
@@ -1369,7 +1394,7 @@ ScanWindowBase {
         onAccepted: {
             var chosen = files.length > 0 ? String(files[0]) : String(file)
             var chosenFolder = folder
-            importBusy.runWhileShown(function () { rootUserScan.importAccepted(chosen, chosenFolder) })
+            importBusy.runUntilDone(function () { rootUserScan.importAccepted(chosen, chosenFolder) })
         }
     }
 

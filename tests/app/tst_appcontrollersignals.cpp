@@ -70,6 +70,8 @@ void TestAppControllerSignals::declaredOrder_data()
         {189, "alertLogNotWritten(QString)"},
         {190, "frequencyCheckFoundNothing()"},
         {191, "autoMatchListChanged()"},
+        {192, "userScanImportFinished(bool)"},
+        {193, "userScanImportTooLarge(int,int)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -90,7 +92,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 192);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 194);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

@@ -15,6 +15,7 @@ LinkingJourney {
     property string unitA: ""
     property string unitB: ""
     property string charger: ""
+    property string unitC: ""
 
     readonly property int strongDbm: -60
     readonly property int weakDbm: -90
@@ -337,5 +338,45 @@ LinkingJourney {
         }
         waitForMutes("plays plays", "the channel out of the group plays")
         compare(groupShown(unitB, 1), "MP01", "the other stays in the group")
+    }
+
+    // ---- A channel that leaves a group of three and joins it again ----
+
+    // The mutes of the first channel of the given units, as mutes() gives.
+    function mutesOf(units) {
+        return units.map(function (u) { return emulator.isMuted(u, 1) ? "muted" : "plays" }).join(" ")
+    }
+
+    function waitForMutesOf(units, expected, what) {
+        waitFor(function () { return mutesOf(units) === expected },
+                what + ": " + expected + " (now " + mutesOf(units) + ")", 15000)
+    }
+
+    // The two that remain keep the one that plays while it is away, so its
+    // return is muted by the group, not by a choice made again.
+    function test_e_a_channel_rejoining_a_group_of_three_is_muted() {
+        unitC = addUnitSendingLevels("KLV-Q7740")
+        var units = [unitA, unitB, unitC]
+        pin(unitA, strongDbm)
+        pin(unitB, weakDbm)
+        pin(unitC, weakDbm)
+        units.forEach(function (u) {
+            if (groupShown(u, 1) !== "MP01")
+                chooseGroup(u, 1, "MP01")
+        })
+        answerLateUpdateBoxes(units)
+        waitForMutesOf(units, "plays muted muted", "the strongest of three plays")
+        chooseGroup(unitB, 1, "Select MP")
+        answerLateUpdateBoxes(units)
+        waitForMutesOf(units, "plays plays muted", "the channel out of the group plays")
+        chooseGroup(unitB, 1, "MP01")
+        answerLateUpdateBoxes(units)
+        waitForMutesOf(units, "plays muted muted", "the weaker channel back in the group muted")
+        compare(groupsShown(units), unitA + " ch1: MP01, " + unitA + " ch2: Select MP, " + unitB + " ch1: MP01, " +
+                unitB + " ch2: Select MP, " + unitC + " ch1: MP01, " + unitC + " ch2: Select MP", "the groups shown")
+        // The group still switches to the stronger receiver that came back.
+        pin(unitA, weakDbm)
+        pin(unitB, strongDbm)
+        waitForMutesOf(units, "muted plays muted", "switched to the receiver that came back")
     }
 }

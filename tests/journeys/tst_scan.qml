@@ -14,6 +14,33 @@ LinkingJourney {
         signalName: "visibleChanged"
     }
 
+    SignalSpy {
+        id: lockClicks
+        signalName: "clicked"
+    }
+
+    SignalSpy {
+        id: framesDrawn
+        signalName: "frameSwapped"
+    }
+
+    // An RF-scan file of count points a kHz apart from 150 MHz, its levels
+    // below the threshold (no rows), compact as a large export would be.
+    function writeScanOfPoints(name, count) {
+        var frequencies = new Array(count)
+        var levels = new Array(count)
+        for (var i = 0; i < count; ++i) {
+            frequencies[i] = 150000 + i % 1850001
+            levels[i] = -100 + i % 10
+        }
+        var path = program.tempPath(name)
+        program.writeFile(path, JSON.stringify({ user_scan: {
+            threshold: -85, ex_band_list: [],
+            data_sets: { freq_range: { start: 150000, end: 2000000 }, step: 1, freq_list: frequencies,
+                         plot_data: { plot_ampl_list: levels, time: "2026-01-01 10:00:00" } } } }))
+        return path
+    }
+
     // An item of the RF Scan window on screen.
     function item(name) {
         return find(name, null, true)
@@ -107,5 +134,41 @@ LinkingJourney {
         answerMessage("OK", "Completed")
         compare(caption(), "Start")
         verify(findText("Complete") === null, "no end-of-scan message after a stop")
+    }
+
+    // A file of many points is read while the window answers: the busy box
+    // shows with its indicator turning, a click is taken (by the box, which
+    // keeps the window's controls from it) before the file is in, and then
+    // the trace is there. A file of more points than the chart can place is
+    // refused with its size.
+    function test_d_a_large_file_loads_while_the_window_answers() {
+        var count = 1800000
+        var path = writeScanOfPoints("large-scan.json", count)
+        var busy = find("scanImportBusy")
+        var lock = find("waitingReportLock", busy)
+        click(item("importUserScan"))
+        typeIntoFileDialog(path)
+        waitFor(function () { return busy.visible && !find("tmStartWork", busy).running },
+                "the file read behind the busy box")
+        verify(find("busyWaitingReportPDF", busy).running, "the busy indicator turns")
+        lockClicks.clear()
+        lockClicks.target = lock
+        framesDrawn.clear()
+        framesDrawn.target = find("userScanWindow")
+        click(lock)
+        waitFor(function () { return lockClicks.count === 1 && framesDrawn.count >= 2 },
+                "the click taken and the window drawn again")
+        verify(busy.visible, "the click was taken while the file was still read")
+        verify(!program.fileDialogShown(), "the window's controls under the box took no click")
+        waitFor(function () { return !busy.visible }, "the file is in", 120000)
+        compare(find("idFCUserScan").arrFrequency.length, count, "the trace holds the file's points")
+
+        var huge = writeScanOfPoints("huge-scan.json", 2000000)
+        click(item("importUserScan"))
+        typeIntoFileDialog(huge)
+        answerMessage("OK", "The file holds 2000000 scan points, more than the chart and the frequency plan can use "
+                      + "(1850001: one a kHz from 150 to 2000 MHz). It was not imported.")
+        waitFor(function () { return !busy.visible }, "the refusal has ended the import")
+        compare(find("idFCUserScan").arrFrequency.length, count, "the trace as it was")
     }
 }

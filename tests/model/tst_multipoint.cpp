@@ -81,6 +81,10 @@ private slots:
     void fewerThanTwoDropsSchedule();
     void emptiedGroupStopsTimers();
     void activeReceiverLeavesGroup();
+    void joiningWhileOnePlays_data();
+    void joiningWhileOnePlays();
+    void betterNewcomerIsSwitchedTo();
+    void leavingReceiverDropsItsSwitch();
     void levelsDuringPassAreDropped();
     void frequencyLookup();
     void frequencySetter();
@@ -334,6 +338,81 @@ void TestMultiPoint::activeReceiverLeavesGroup()
     QCOMPARE(describe(g.decisions), QString("192.168.0.11/1:1 192.168.0.12/1:0"));
     QCOMPARE(g.mp->currentRssiInfo().ipAddress, IpC);
     QVERIFY(!g.mp->isProcessing());
+}
+
+void TestMultiPoint::joiningWhileOnePlays_data()
+{
+    QTest::addColumn<bool>("withC");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<bool>("leavesFirst");
+    QTest::addColumn<int>("rssi");
+    // Left (unmuted as it went) and back before a pass saw the group change.
+    QTest::newRow("the muted one of two rejoins") << false << IpB << true << -60;
+    QTest::newRow("one of three rejoins") << true << IpC << true << -65;
+    // Joined by hand: no level yet.
+    QTest::newRow("a new receiver without a level") << false << IpC << false << -120;
+    // The one that plays is above the threshold: no switch to a stronger one.
+    QTest::newRow("a stronger new receiver") << false << IpC << false << -40;
+}
+
+void TestMultiPoint::joiningWhileOnePlays()
+{
+    QFETCH(bool, withC);
+    QFETCH(QString, ip);
+    QFETCH(bool, leavesFirst);
+    QFETCH(int, rssi);
+
+    Group g;
+    g.startWithActiveA(withC);
+    if (leavesFirst)
+        g.mp->removeRssiInfo(level(ip, 0));
+    g.feed(ip, rssi);
+    g.pass();
+    // The newcomer alone is muted; the one that played goes on.
+    QCOMPARE(describe(g.decisions), QString("%1/1:1").arg(ip));
+    QCOMPARE(g.mp->currentRssiInfo().ipAddress, IpA);
+    QVERIFY(!g.mp->isProcessing());
+    g.decisions.clear();
+    g.clock.advance(3000);
+    QVERIFY(g.decisions.isEmpty());
+}
+
+void TestMultiPoint::betterNewcomerIsSwitchedTo()
+{
+    Group g;
+    g.startWithActiveA();
+    g.feed(IpA, -90);
+    g.feed(IpB, -95);
+    g.pass();
+    g.feed(IpC, -50);
+    g.pass();
+    // Muted on joining, then the group's own switch after the hold time.
+    QCOMPARE(describe(g.decisions), QString("192.168.0.12/1:1"));
+    QVERIFY(g.mp->isWaitApplyMuteRunning());
+    g.decisions.clear();
+    g.clock.advance(MultiPointData::DefaultTime);
+    QCOMPARE(describe(g.decisions), QString("192.168.0.10/1:1 192.168.0.12/1:0"));
+    QCOMPARE(g.mp->currentRssiInfo().ipAddress, IpC);
+}
+
+void TestMultiPoint::leavingReceiverDropsItsSwitch()
+{
+    Group g;
+    g.startWithActiveA(true);
+    g.feed(IpA, -90);
+    g.feed(IpB, -50);
+    g.pass(); // A to be muted, B unmuted
+    QVERIFY(g.mp->isWaitApplyMuteRunning());
+    // A leaves as the data manager lets it: out of the table, no longer the one chosen.
+    g.mp->removeRssiInfo(level(IpA, 0));
+    g.mp->resetCurrentRssiInfo();
+    QVERIFY(!g.mp->isWaitApplyMuteRunning());
+    g.pass();
+    QCOMPARE(describe(g.decisions), QString("192.168.0.11/1:0 192.168.0.12/1:1"));
+    g.decisions.clear();
+    // The switch that would have muted A, now outside the group, never comes.
+    g.clock.advance(3000);
+    QVERIFY(g.decisions.isEmpty());
 }
 
 void TestMultiPoint::levelsDuringPassAreDropped()

@@ -107,6 +107,8 @@ FakeAppControllerBase {
     signal userScanItemSortChanged()
     signal userScanItemChanged()
     signal userScanItemFinish(int reason)
+    signal userScanImportFinished(bool imported)
+    signal userScanImportTooLarge(int pointsInFile, int pointsUsable)
     signal userScanStarted()
     signal userScanMapChanged()
     signal userScanNeedConfirmRepeat()

@@ -142,6 +142,8 @@ FakePartCoordinationDialogs {
         scan.start = 470.0
         scan.working = []
         scan.importError = 0
+        scan.importTooLarge = 0
+        scan.importHeld = false
     }
     function _setScanPoints(points) {
         scan.frequencies = points.map(function (p) { return p[0] })
@@ -222,14 +224,27 @@ FakePartCoordinationDialogs {
     }
     // The profile library is FakePartCoordinationDialogs' mpLibrary.
     function exportUserScanRunning(fileName) { return _call("exportUserScanRunning", arguments, undefined) }
-    // Emits inside the call as the controller does: the list change, or the
-    // scripted error code (scan.importError) for file id 6.
+    // The controller reads the file on another thread: the end comes after
+    // the call, as the list change (or the scripted error code,
+    // scan.importError, for file id 6, or the scripted point count of a file
+    // too large, scan.importTooLarge), then userScanImportFinished. With
+    // scan.importHeld the test ends it by _endUserScanImport().
     function importUserScanRunning(fileName) {
         _call("importUserScanRunning", arguments, undefined)
-        if (scan.importError)
+        if (!scan.importHeld)
+            Qt.callLater(_endUserScanImport)
+    }
+    function _endUserScanImport() {
+        if (scan.importTooLarge) {
+            userScanImportTooLarge(scan.importTooLarge, 1850001)
+            userScanImportFinished(false)
+        } else if (scan.importError) {
             errorFromFileManager(6, scan.importError)
-        else
+            userScanImportFinished(false)
+        } else {
             userScanItemChanged()
+            userScanImportFinished(true)
+        }
     }
     function importGraphOnUserScan(fileName) {
         _call("importGraphOnUserScan", arguments, undefined)

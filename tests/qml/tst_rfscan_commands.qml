@@ -74,6 +74,42 @@ SpectrallTestCase {
         compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/in"]])
     }
 
+    // The file is read on another thread: the box stays, and the window
+    // refreshes nothing, until the controller tells the end.
+    function test_importEndsWhenTold() {
+        var busy = find(win, "scanImportBusy")
+        appController.scan.importHeld = true
+        appController._clearCalls()
+        var d = find(win, "fcusImport")
+        d.files = ["file:///tmp/in/big.json"]
+        d.folder = "file:///tmp/in"
+        d.accepted()
+        tryVerify(function () { return appController._callsTo("importUserScanRunning").length === 1 }, 2000,
+                  "the import started")
+        wait(100)
+        verify(busy.visible, "still shown while the file is read")
+        compare(appController._callsTo("userScanListRunningResult").length, 0)
+        compare(appController._callsTo("savePathOfFiles").length, 0)
+        appController._endUserScanImport()
+        verify(!busy.visible, "hidden at the end")
+        verify(appController._callsTo("userScanListRunningResult").length > 0, "the list shown again")
+        compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/in"]])
+    }
+
+    // A file with more points than the chart can place is refused with its
+    // size; the working list stays as it was.
+    function test_importTooLarge() {
+        appController.scan.importTooLarge = 2000000
+        appController.scan.working[0].bandName = "edited"
+        appController._clearCalls()
+        accept("fcusImport", "file:///tmp/in/huge.json", "file:///tmp/in")
+        compare(onlyBox().message, "The file holds 2000000 scan points, more than the chart and the frequency plan "
+                + "can use (1850001: one a kHz from 150 to 2000 MHz). It was not imported.")
+        compare(appController._callsTo("userScanListRunningReceiverInitial").length, 0)
+        compare(appController.scan.working[0].bandName, "edited")
+        verify(!find(win, "scanImportBusy").visible)
+    }
+
     // The RF Explorer label shows whole at the button's text size in
     // either language, right of its picture.
     function test_rfExplorerLabelWhole_data() {
