@@ -818,6 +818,9 @@ public slots:
     // A typed frequency in MHz with its fraction on the 25 kHz grid, as the
     // lower edge of a range in 150 - 2000 MHz (FrequencyEntry::snapTo25kHzGrid).
     double snapFrequencyTo25kHzGrid(double mhz) const;
+    // A typed frequency of the lists without a model-band, in 150 - 2000 MHz
+    // with its fraction on the 25 kHz grid (FrequencyEntry::clampedTo25kHzGrid).
+    double clampedFrequencyTo25kHzGrid(double typed) const;
     // A typed frequency brought onto the model-band's grid, the 25 kHz grid
     // and, when given, into low..high (FrequencyEntry::normalized).
     double normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
@@ -826,6 +829,9 @@ public slots:
     // the two ends of that reach, [start, end] in MHz.
     bool frequencyInReach(double typed, QString modelBand, double low, double high) const;
     QVariantList frequencyReach(QString modelBand, double low, double high) const;
+    // The message that refuses a typed frequency out of that reach; empty when it is in reach
+    // (FrequencyEntry::refusal).
+    QString frequencyRefusal(double typed, QString modelBand, double low, double high) const;
     // Two frequencies in MHz that name the same grid point
     // (FrequencyUnits::sameFrequency).
     bool sameFrequency(double a, double b) const;

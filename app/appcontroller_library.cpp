@@ -281,6 +281,11 @@ double AppController::snapFrequencyTo25kHzGrid(double mhz) const
     return FrequencyEntry::snapTo25kHzGrid(mhz);
 }
 
+double AppController::clampedFrequencyTo25kHzGrid(double typed) const
+{
+    return FrequencyEntry::clampedTo25kHzGrid(typed);
+}
+
 double AppController::normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
                                           bool correctAgain, double low, double high) const
 {
@@ -295,6 +300,11 @@ bool AppController::frequencyInReach(double typed, QString modelBand, double low
 QVariantList AppController::frequencyReach(QString modelBand, double low, double high) const
 {
     return {FrequencyEntry::reachStart(modelBand, low, high), FrequencyEntry::reachEnd(modelBand, low, high)};
+}
+
+QString AppController::frequencyRefusal(double typed, QString modelBand, double low, double high) const
+{
+    return FrequencyEntry::refusal(typed, modelBand, low, high);
 }
 
 bool AppController::sameFrequency(double a, double b) const

@@ -13,6 +13,15 @@ namespace FrequencyEntry {
 // MHz, or one that is no number, gives 150) and rounded to 1 kHz.
 double snapTo25kHzGrid(double mhz);
 
+// The entry of a frequency in the lists whose limits do not depend on a
+// model-band (exclusions, inclusions, the TV channels' edges, the channel-count
+// estimate): typed to three decimals, a value below 150 MHz (or no number)
+// gives 150 and one above 2000 MHz gives 2000, both as they are; any other
+// keeps its whole MHz with the fraction snapped to the 25 kHz grid (.000 to
+// .975; a fraction above .975 stays .975). Unlike snapTo25kHzGrid, a value
+// above the range gives its upper end.
+double clampedTo25kHzGrid(double typed);
+
 // The entry of a frequency field: onto the model-band's valid ranges and step
 // grid, the 25 kHz snap, and onto the model-band again (a band edge off the
 // 25 kHz grid must not let the snap leave the band). isRangeType: the value
@@ -32,5 +41,9 @@ bool inReach(double typed, const QString &modelBand, double low = qQNaN(), doubl
 // The lower and the upper end of that reach (MHz).
 double reachStart(const QString &modelBand, double low = qQNaN(), double high = qQNaN());
 double reachEnd(const QString &modelBand, double low = qQNaN(), double high = qQNaN());
+
+// What the user is told when a typed value is out of that reach ("The frequency must be from
+// 470.125 to 607.875 MHz", translated); empty when the value is in reach.
+QString refusal(double typed, const QString &modelBand, double low = qQNaN(), double high = qQNaN());
 
 } // namespace FrequencyEntry

@@ -1,5 +1,6 @@
 // Frequency entry for the fake controller, done by the program's own code:
-// the fake's snapFrequencyTo25kHzGrid, normalizedFrequency, sameFrequency and modelBandKey
+// the fake's snapFrequencyTo25kHzGrid, clampedFrequencyTo25kHzGrid, normalizedFrequency,
+// frequencyRefusal, sameFrequency and modelBandKey
 // answer through these, so the documents' frequency fields get what the
 // controller gives.
 //
@@ -25,6 +26,11 @@ public:
 
     Q_INVOKABLE double snapTo25kHzGrid(double mhz) const { return FrequencyEntry::snapTo25kHzGrid(mhz); }
 
+    Q_INVOKABLE double clampedTo25kHzGrid(double typed) const
+    {
+        return FrequencyEntry::clampedTo25kHzGrid(typed);
+    }
+
     Q_INVOKABLE double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand,
                                   bool correctAgain, double low, double high) const
     {
@@ -41,6 +47,11 @@ public:
     {
         return {FrequencyEntry::reachStart(modelBand, low, high),
                 FrequencyEntry::reachEnd(modelBand, low, high)};
+    }
+
+    Q_INVOKABLE QString refusal(double typed, const QString &modelBand, double low, double high) const
+    {
+        return FrequencyEntry::refusal(typed, modelBand, low, high);
     }
 
     Q_INVOKABLE bool sameFrequency(double a, double b) const { return FrequencyUnits::sameFrequency(a, b); }
