@@ -5,6 +5,7 @@
 #include "datamanager.h"
 
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/exclusion.h"
 #include "coordination/frequencyplan.h"
@@ -480,7 +481,7 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
     QList<Device *> devices;
     if (!m_fileManager->importDeviceListFile(fileName, devices, &stagingTags)) {
         qDeleteAll(devices);
-        SPL_TRACE << "error DataManager::importDeviceListInfo";
+        SPL_WARN << "importDeviceListInfo: the device list file is refused: " << fileName;
         emit errorFromFileManager(FileManager::idDeviceListmenu, FileManager::fileErrorData);
         return false;
     }
@@ -540,7 +541,7 @@ int DataManager::addDevicesFromFile(const QList<Device *> &devices, qint64 proje
 bool DataManager::importGroupChannelFromCSV(const QString &fileName, bool isLark)
 {
     if (!m_fileManager->checkCorrectImportFile(fileName, FileManager::idGroupChannel)) {
-        SPL_TRACE << "check error";
+        SPL_TRACE << "importGroupChannelFromCSV: the file check refused " << fileName;
         return false;
     }
     Device *templateDevice = m_deviceList->getFirstEditedDevice();
@@ -562,7 +563,7 @@ bool DataManager::importGroupChannelFromCSV(const QString &fileName, bool isLark
         qDeleteAll(first);
         qDeleteAll(second);
         emit errorFromFileManager(FileManager::idGroupChannel, FileManager::fileErrorData);
-        SPL_TRACE << "check error";
+        SPL_WARN << "importGroupChannelFromCSV: the group/channel file is refused: " << fileName;
         return false;
     }
     // The template device keeps copies of the cells.

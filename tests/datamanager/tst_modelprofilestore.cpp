@@ -224,6 +224,9 @@ void TestModelProfileStore::rewriteNumbersByPosition()
 
 void TestModelProfileStore::failedInsertRollsBack()
 {
+    expectFailureTrace(QStringLiteral(" not stored in table Model"));
+    expectFailureTrace(QStringLiteral("model profiles not stored (model), rolled back"));
+    expectFailureTrace(QStringLiteral("updateModelTable failed, rolled back"));
     expectFailureTrace(QStringLiteral("insert into Model failed: "));
     expectFailureTrace(QStringLiteral("insert into Model failed: "));
     setLibrary(Layout{{"A", "m1/b1"}}, {1});
