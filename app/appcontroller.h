@@ -829,6 +829,10 @@ public slots:
     // the two ends of that reach, [start, end] in MHz.
     bool frequencyInReach(double typed, QString modelBand, double low, double high) const;
     QVariantList frequencyReach(QString modelBand, double low, double high) const;
+    // Whether a model profile's specific frequency start..end stays clear of the profile's
+    // other entries, each a map with "freqS" and "freqE"; the one at skipIndex is the one
+    // edited (FrequencyEntry::rangeFree).
+    bool frequencyRangeFree(QVariantList ranges, double start, double end, int skipIndex) const;
     // The message that refuses a typed frequency out of that reach; empty when it is in reach
     // (FrequencyEntry::refusal).
     QString frequencyRefusal(double typed, QString modelBand, double low, double high) const;

@@ -302,6 +302,17 @@ QVariantList AppController::frequencyReach(QString modelBand, double low, double
     return {FrequencyEntry::reachStart(modelBand, low, high), FrequencyEntry::reachEnd(modelBand, low, high)};
 }
 
+bool AppController::frequencyRangeFree(QVariantList ranges, double start, double end, int skipIndex) const
+{
+    QList<QPair<double, double>> entries;
+    for (const QVariant &range : qAsConst(ranges)) {
+        const QVariantMap entry = range.toMap();
+        entries.append({entry.value(QStringLiteral("freqS"), FrequencyUnits::NotSet).toDouble(),
+                        entry.value(QStringLiteral("freqE"), FrequencyUnits::NotSet).toDouble()});
+    }
+    return FrequencyEntry::rangeFree(entries, start, end, skipIndex);
+}
+
 QString AppController::frequencyRefusal(double typed, QString modelBand, double low, double high) const
 {
     return FrequencyEntry::refusal(typed, modelBand, low, high);

@@ -76,6 +76,29 @@ QString refusal(double typed, const QString &modelBand, double low, double high)
              QString::number(reachEnd(modelBand, low, high), 'f', 3));
 }
 
+bool rangeFree(const QList<QPair<double, double>> &ranges, double start, double end, int skip)
+{
+    const auto isSet = [](double value) {
+        return value != FrequencyUnits::NotSet;
+    };
+    for (int i = 0; i < ranges.size(); ++i) {
+        const double low = ranges.at(i).first;
+        const double high = ranges.at(i).second;
+        if (i == skip || !isSet(low) || !isSet(high))
+            continue;
+        const auto within = [&](double value) {
+            return value >= low && value <= high;
+        };
+        if (isSet(start) && isSet(end)) {
+            if (within(start) || within(end) || (start < low && end > high))
+                return false;
+        } else if (isSet(start) ? within(start) : within(end)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand,
                   bool correctAgain, double low, double high)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtNumeric>
 
@@ -45,5 +47,12 @@ double reachEnd(const QString &modelBand, double low = qQNaN(), double high = qQ
 // What the user is told when a typed value is out of that reach ("The frequency must be from
 // 470.125 to 607.875 MHz", translated); empty when the value is in reach.
 QString refusal(double typed, const QString &modelBand, double low = qQNaN(), double high = qQNaN());
+
+// Whether a specific frequency or range of a model profile, start..end (MHz; -1 an end not
+// set), stays clear of the profile's other entries: ranges, first..second, each a single
+// frequency as a range of one point; the entry at skip is the one edited, and an entry with an
+// end not set is not compared. With both ends it must not touch nor enclose another; with one
+// end that end must lie outside every other. Compared exactly, as the values are kept.
+bool rangeFree(const QList<QPair<double, double>> &ranges, double start, double end, int skip = -1);
 
 } // namespace FrequencyEntry

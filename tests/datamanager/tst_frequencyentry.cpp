@@ -31,6 +31,8 @@ private slots:
     void normalized();
     void documentEntry_data();
     void documentEntry();
+    void rangeFree_data();
+    void rangeFree();
 };
 
 void TestFrequencyEntry::snapTo25kHzGrid_data()
@@ -451,6 +453,40 @@ void TestFrequencyEntry::documentEntry()
             compareExactly(FrequencyEntry::normalized(typed, false, true, modelBand, false, low, high),
                            expected);
     }
+}
+
+// A model profile's specific frequencies and ranges stay apart: the profile
+// holds 500-600, the single frequency 650 and an entry with no ends yet.
+void TestFrequencyEntry::rangeFree_data()
+{
+    QTest::addColumn<double>("start"); // -1: not set
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("skip"); // the entry edited
+    QTest::addColumn<bool>("free");
+    QTest::newRow("apart") << 601.0 << 640.0 << -1 << true;
+    QTest::newRow("touching the end") << 600.0 << 640.0 << -1 << false;
+    QTest::newRow("touching the start") << 450.0 << 500.0 << -1 << false;
+    QTest::newRow("inside") << 520.0 << 580.0 << -1 << false;
+    QTest::newRow("enclosing") << 450.0 << 700.0 << -1 << false;
+    QTest::newRow("enclosing the single frequency") << 640.0 << 660.0 << -1 << false;
+    QTest::newRow("single on the single frequency") << 650.0 << -1.0 << -1 << false;
+    QTest::newRow("single inside the range") << 550.0 << -1.0 << -1 << false;
+    QTest::newRow("single apart") << 625.0 << -1.0 << -1 << true;
+    QTest::newRow("end only, inside") << -1.0 << 520.0 << -1 << false;
+    QTest::newRow("end only, apart") << -1.0 << 700.0 << -1 << true;
+    QTest::newRow("the range's own row") << 450.0 << 620.0 << 0 << true;
+    QTest::newRow("own row, still on the single frequency") << 450.0 << 650.0 << 0 << false;
+    QTest::newRow("nothing set") << -1.0 << -1.0 << -1 << true;
+}
+
+void TestFrequencyEntry::rangeFree()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(int, skip);
+    QFETCH(bool, free);
+    const QList<QPair<double, double>> profile{{500.0, 600.0}, {650.0, 650.0}, {-1.0, -1.0}};
+    QCOMPARE(FrequencyEntry::rangeFree(profile, start, end, skip), free);
 }
 
 QTEST_APPLESS_MAIN(TestFrequencyEntry)

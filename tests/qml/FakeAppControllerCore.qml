@@ -372,6 +372,9 @@ FakeAppControllerBase {
     function frequencyInReach(typed, modelBand, low, high) {
         return _call("frequencyInReach", arguments, FrequencyEntryRules.inReach(typed, modelBand, low, high))
     }
+    function frequencyRangeFree(ranges, start, end, skipIndex) {
+        return _call("frequencyRangeFree", arguments, FrequencyEntryRules.rangeFree(ranges, start, end, skipIndex))
+    }
     function frequencyRefusal(typed, modelBand, low, high) {
         return _call("frequencyRefusal", arguments, FrequencyEntryRules.refusal(typed, modelBand, low, high))
     }

@@ -1,6 +1,6 @@
 // Frequency entry for the fake controller, done by the program's own code:
 // the fake's snapFrequencyTo25kHzGrid, clampedFrequencyTo25kHzGrid, normalizedFrequency,
-// frequencyRefusal, sameFrequency and modelBandKey
+// frequencyRefusal, frequencyRangeFree, sameFrequency and modelBandKey
 // answer through these, so the documents' frequency fields get what the
 // controller gives.
 //
@@ -52,6 +52,17 @@ public:
     Q_INVOKABLE QString refusal(double typed, const QString &modelBand, double low, double high) const
     {
         return FrequencyEntry::refusal(typed, modelBand, low, high);
+    }
+
+    Q_INVOKABLE bool rangeFree(const QVariantList &ranges, double start, double end, int skip) const
+    {
+        QList<QPair<double, double>> entries;
+        for (const QVariant &range : ranges) {
+            const QVariantMap entry = range.toMap();
+            entries.append({entry.value(QStringLiteral("freqS"), -1.0).toDouble(),
+                            entry.value(QStringLiteral("freqE"), -1.0).toDouble()});
+        }
+        return FrequencyEntry::rangeFree(entries, start, end, skip);
     }
 
     Q_INVOKABLE bool sameFrequency(double a, double b) const { return FrequencyUnits::sameFrequency(a, b); }
