@@ -351,6 +351,7 @@ void DataManager::stepProjectOpening()
     const ProjectObjectReading::Step step = opening->reading->step(ProjectOpenSliceMs);
     if (step == ProjectObjectReading::Failed) {
         // Nothing read is applied: the open project stays as it was.
+        SPL_WARN << "project refused: " << opening->fileName;
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         endProjectOpening(false);
         return;
@@ -558,6 +559,7 @@ bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJso
     root = QJsonObject();
     if (!read) {
         // Nothing read is applied: the open project stays as it was.
+        SPL_WARN << "project refused: " << fileName;
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         return false;
     }

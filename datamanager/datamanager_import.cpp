@@ -345,6 +345,7 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
     QList<int> frequencies;
     QList<int> levels;
     if (!m_fileManager->importGraphOnUserScan(fileName, frequencies, levels)) {
+        SPL_WARN << "spectrum file refused: no point of it is usable: " << fileName;
         emit errorFromFileManager(FileManager::idUserScan, FileManager::fileErrorData);
         return false;
     }

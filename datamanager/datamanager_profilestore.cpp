@@ -78,6 +78,7 @@ bool DataManager::importModelProfile(const QString &fileName, bool isFromMenu, b
     QList<Manufacture *> read;
     if (!m_fileManager->importModelProfileObject(root, read, isPreset ? 1 : 0)) {
         qDeleteAll(read);
+        SPL_WARN << "model profile file refused: " << fileName;
         emit errorFromFileManager(fileId, FileManager::fileErrorData);
         return false;
     }

@@ -361,8 +361,10 @@ bool DataManager::initUSCityData(const QString &fileName)
     SPL_TRACE << "initUSCityData " << fileName;
     QJsonObject root;
     const CityTableRead result = readCityTable(fileName, root);
-    if (result == CityTableRead::BadLine)
+    if (result == CityTableRead::BadLine) {
+        SPL_WARN << "initUSCityData: a line of the city table is refused: " << fileName;
         emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
+    }
     if (result != CityTableRead::Read)
         return false;
 

@@ -184,6 +184,8 @@ void TestModelProfileStore::mergeKeepsTheLibrary()
 
 void TestModelProfileStore::unreadableFileChangesNothing()
 {
+    expectFailureTrace(QStringLiteral("model profile file refused: "));
+    expectFailureTrace(QStringLiteral("model profile file refused: "));
     const QStringList before = libraryLayout(m_manager->deviceLibrary());
     QJsonObject broken = m_template;
     broken.remove("detail_profiles");

@@ -460,6 +460,8 @@ void TestTvChannelSettings::unreadableCityTable()
     QVERIFY(!m_manager->initUSCityData(m_fixture->filePath("none.txt")));
     QCOMPARE(errors.count(), 0);
     // A malformed line rejects the whole table.
+    expectFailureTrace(QStringLiteral("initUSCityData: a line of the city table is refused: "));
+    expectFailureTrace(QStringLiteral("initUSCityData: a line of the city table is refused: "));
     QVERIFY(!m_manager->initUSCityData(write("bad.txt", "Utah;ZZA;14\r\nUtah;ZZB\r\n")));
     QVERIFY(!m_manager->initUSCityData(write("bad2.txt", "Utah;ZZA;fourteen\r\n")));
     QCOMPARE(errors.count(), 2);
