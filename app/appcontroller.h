@@ -829,6 +829,8 @@ public slots:
     // the two ends of that reach, [start, end] in MHz.
     bool frequencyInReach(double typed, QString modelBand, double low, double high) const;
     QVariantList frequencyReach(QString modelBand, double low, double high) const;
+    // The edges of a typed range, [lower, upper] (FrequencyEntry::rangeInOrder).
+    QVariantList frequencyRangeInOrder(double start, double end) const;
     // Whether a model profile's specific frequency start..end stays clear of the profile's
     // other entries, each a map with "freqS" and "freqE"; the one at skipIndex is the one
     // edited (FrequencyEntry::rangeFree).

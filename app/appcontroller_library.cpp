@@ -302,6 +302,12 @@ QVariantList AppController::frequencyReach(QString modelBand, double low, double
     return {FrequencyEntry::reachStart(modelBand, low, high), FrequencyEntry::reachEnd(modelBand, low, high)};
 }
 
+QVariantList AppController::frequencyRangeInOrder(double start, double end) const
+{
+    const QPair<double, double> ends = FrequencyEntry::rangeInOrder(start, end);
+    return {ends.first, ends.second};
+}
+
 bool AppController::frequencyRangeFree(QVariantList ranges, double start, double end, int skipIndex) const
 {
     QList<QPair<double, double>> entries;

@@ -76,6 +76,13 @@ QString refusal(double typed, const QString &modelBand, double low, double high)
              QString::number(reachEnd(modelBand, low, high), 'f', 3));
 }
 
+QPair<double, double> rangeInOrder(double start, double end)
+{
+    if (end < start && !FrequencyUnits::sameFrequency(start, end))
+        return {end, start};
+    return {start, end};
+}
+
 bool rangeFree(const QList<QPair<double, double>> &ranges, double start, double end, int skip)
 {
     const auto isSet = [](double value) {

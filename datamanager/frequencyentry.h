@@ -48,6 +48,10 @@ double reachEnd(const QString &modelBand, double low = qQNaN(), double high = qQ
 // 470.125 to 607.875 MHz", translated); empty when the value is in reach.
 QString refusal(double typed, const QString &modelBand, double low = qQNaN(), double high = qQNaN());
 
+// The two edges of a range typed in either order, lower first: exchanged when the end lies
+// below the start (two edges within 1 kHz are the same frequency and stay).
+QPair<double, double> rangeInOrder(double start, double end);
+
 // Whether a specific frequency or range of a model profile, start..end (MHz; -1 an end not
 // set), stays clear of the profile's other entries: ranges, first..second, each a single
 // frequency as a range of one point; the entry at skip is the one edited, and an entry with an

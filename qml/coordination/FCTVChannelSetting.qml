@@ -603,10 +603,10 @@ Rectangle {
             channel.freStart = frequency
         else
             channel.freEnd = frequency
-        if (channel.freStart > channel.freEnd + 0.0005) {
-            var start = channel.freStart
-            channel.freStart = channel.freEnd
-            channel.freEnd = start
+        var ends = appController.frequencyRangeInOrder(channel.freStart, channel.freEnd)
+        if (ends[0] !== channel.freStart) {
+            channel.freStart = ends[0]
+            channel.freEnd = ends[1]
         }
     }
 

@@ -33,6 +33,8 @@ private slots:
     void documentEntry();
     void rangeFree_data();
     void rangeFree();
+    void rangeInOrder_data();
+    void rangeInOrder();
 };
 
 void TestFrequencyEntry::snapTo25kHzGrid_data()
@@ -487,6 +489,32 @@ void TestFrequencyEntry::rangeFree()
     QFETCH(bool, free);
     const QList<QPair<double, double>> profile{{500.0, 600.0}, {650.0, 650.0}, {-1.0, -1.0}};
     QCOMPARE(FrequencyEntry::rangeFree(profile, start, end, skip), free);
+}
+
+// The edges of an exclusion, inclusion or TV channel typed in either order.
+void TestFrequencyEntry::rangeInOrder_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("in order") << 470.0 << 480.0 << 470.0 << 480.0;
+    QTest::newRow("end below the start") << 480.0 << 470.0 << 470.0 << 480.0;
+    QTest::newRow("equal") << 470.0 << 470.0 << 470.0 << 470.0;
+    QTest::newRow("within a kHz: the same frequency") << 470.0005 << 470.0 << 470.0005 << 470.0;
+    QTest::newRow("a kHz apart") << 470.001 << 470.0 << 470.0 << 470.001;
+    QTest::newRow("clamped edges") << 2000.0 << 150.0 << 150.0 << 2000.0;
+}
+
+void TestFrequencyEntry::rangeInOrder()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const QPair<double, double> ends = FrequencyEntry::rangeInOrder(start, end);
+    compareExactly(ends.first, low);
+    compareExactly(ends.second, high);
 }
 
 QTEST_APPLESS_MAIN(TestFrequencyEntry)

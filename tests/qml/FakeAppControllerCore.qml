@@ -372,6 +372,9 @@ FakeAppControllerBase {
     function frequencyInReach(typed, modelBand, low, high) {
         return _call("frequencyInReach", arguments, FrequencyEntryRules.inReach(typed, modelBand, low, high))
     }
+    function frequencyRangeInOrder(start, end) {
+        return _call("frequencyRangeInOrder", arguments, FrequencyEntryRules.rangeInOrder(start, end))
+    }
     function frequencyRangeFree(ranges, start, end, skipIndex) {
         return _call("frequencyRangeFree", arguments, FrequencyEntryRules.rangeFree(ranges, start, end, skipIndex))
     }

@@ -1,6 +1,6 @@
 // Frequency entry for the fake controller, done by the program's own code:
 // the fake's snapFrequencyTo25kHzGrid, clampedFrequencyTo25kHzGrid, normalizedFrequency,
-// frequencyRefusal, frequencyRangeFree, sameFrequency and modelBandKey
+// frequencyRefusal, frequencyRangeInOrder, frequencyRangeFree, sameFrequency and modelBandKey
 // answer through these, so the documents' frequency fields get what the
 // controller gives.
 //
@@ -52,6 +52,12 @@ public:
     Q_INVOKABLE QString refusal(double typed, const QString &modelBand, double low, double high) const
     {
         return FrequencyEntry::refusal(typed, modelBand, low, high);
+    }
+
+    Q_INVOKABLE QVariantList rangeInOrder(double start, double end) const
+    {
+        const QPair<double, double> ends = FrequencyEntry::rangeInOrder(start, end);
+        return {ends.first, ends.second};
     }
 
     Q_INVOKABLE bool rangeFree(const QVariantList &ranges, double start, double end, int skip) const
