@@ -824,6 +824,9 @@ public slots:
     // A typed frequency in MHz with its fraction on the 25 kHz grid, as the
     // lower edge of a range in 150 - 2000 MHz (FrequencyEntry::snapTo25kHzGrid).
     double snapFrequencyTo25kHzGrid(double mhz) const;
+    // A typed frequency of the lists without a model-band, in 150 - 2000 MHz
+    // with its fraction on the 25 kHz grid (FrequencyEntry::clampedTo25kHzGrid).
+    double clampedFrequencyTo25kHzGrid(double typed) const;
     // A typed frequency brought onto the model-band's grid, the 25 kHz grid
     // and, when given, into low..high (FrequencyEntry::normalized).
     double normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
@@ -832,6 +835,15 @@ public slots:
     // the two ends of that reach, [start, end] in MHz.
     bool frequencyInReach(double typed, QString modelBand, double low, double high) const;
     QVariantList frequencyReach(QString modelBand, double low, double high) const;
+    // The edges of a typed range, [lower, upper] (FrequencyEntry::rangeInOrder).
+    QVariantList frequencyRangeInOrder(double start, double end) const;
+    // Whether a model profile's specific frequency start..end stays clear of the profile's
+    // other entries, each a map with "freqS" and "freqE"; the one at skipIndex is the one
+    // edited (FrequencyEntry::rangeFree).
+    bool frequencyRangeFree(QVariantList ranges, double start, double end, int skipIndex) const;
+    // The message that refuses a typed frequency out of that reach; empty when it is in reach
+    // (FrequencyEntry::refusal).
+    QString frequencyRefusal(double typed, QString modelBand, double low, double high) const;
     // Two frequencies in MHz that name the same grid point
     // (FrequencyUnits::sameFrequency).
     bool sameFrequency(double a, double b) const;

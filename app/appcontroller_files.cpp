@@ -5,6 +5,7 @@
 
 #include "common/constants.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/detecteddevice.h"
 #include "datamanager/datamanager.h"
 #include "storage/databasemanager.h"
@@ -370,5 +371,5 @@ void AppController::storeFolderOfFiles(const QString &local)
     const bool stored =
         update ? database->updateTableProjectInfo(1, local) : database->insertTableProjectInfo(local);
     if (!stored)
-        SPL_TRACE << "savePathOfFiles: the folder could not be stored";
+        SPL_WARN << "savePathOfFiles: the folder could not be stored";
 }

@@ -16,6 +16,7 @@
 #include "common/datafileguard.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "storage/datafolderlock.h"
 
 namespace {
@@ -81,7 +82,7 @@ void AppController::checkLangure()
     SPL_TRACE << "settingFile: " << path;
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Text)) {
-        SPL_TRACE << "settingFile: Cannot open file:" << path;
+        SPL_WARN << "settingFile: Cannot open file:" << path;
         return;
     }
     QTextStream out(&file);
@@ -122,18 +123,18 @@ void AppController::changleLangure(QString language)
     // Only a plain file is replaced: a pipe or a device there stays as it is.
     const DataFileGuard::State state = DataFileGuard::check(path, SettingFileMaxSize);
     if (state == DataFileGuard::State::NotAFile) {
-        SPL_TRACE << "settingFile: not a plain file, not written: " << path;
+        SPL_WARN << "settingFile: not a plain file, not written: " << path;
         return;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        SPL_TRACE << "settingFile: Cannot open file:" << path;
+        SPL_WARN << "settingFile: Cannot open file:" << path;
         return;
     }
     SPL_TRACE << "language:" << language;
     file.write(QStringLiteral("language:%1\n").arg(language).toUtf8());
     if (!file.commit()) {
-        SPL_TRACE << "settingFile: Cannot open file:" << path;
+        SPL_WARN << "settingFile: Cannot open file:" << path;
         return;
     }
     SPL_TRACE << "language reset:" << language;

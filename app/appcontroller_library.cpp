@@ -281,6 +281,11 @@ double AppController::snapFrequencyTo25kHzGrid(double mhz) const
     return FrequencyEntry::snapTo25kHzGrid(mhz);
 }
 
+double AppController::clampedFrequencyTo25kHzGrid(double typed) const
+{
+    return FrequencyEntry::clampedTo25kHzGrid(typed);
+}
+
 double AppController::normalizedFrequency(double typed, bool isRangeType, bool isFreqStart, QString modelBand,
                                           bool correctAgain, double low, double high) const
 {
@@ -295,6 +300,28 @@ bool AppController::frequencyInReach(double typed, QString modelBand, double low
 QVariantList AppController::frequencyReach(QString modelBand, double low, double high) const
 {
     return {FrequencyEntry::reachStart(modelBand, low, high), FrequencyEntry::reachEnd(modelBand, low, high)};
+}
+
+QVariantList AppController::frequencyRangeInOrder(double start, double end) const
+{
+    const QPair<double, double> ends = FrequencyEntry::rangeInOrder(start, end);
+    return {ends.first, ends.second};
+}
+
+bool AppController::frequencyRangeFree(QVariantList ranges, double start, double end, int skipIndex) const
+{
+    QList<QPair<double, double>> entries;
+    for (const QVariant &range : qAsConst(ranges)) {
+        const QVariantMap entry = range.toMap();
+        entries.append({entry.value(QStringLiteral("freqS"), FrequencyUnits::NotSet).toDouble(),
+                        entry.value(QStringLiteral("freqE"), FrequencyUnits::NotSet).toDouble()});
+    }
+    return FrequencyEntry::rangeFree(entries, start, end, skipIndex);
+}
+
+QString AppController::frequencyRefusal(double typed, QString modelBand, double low, double high) const
+{
+    return FrequencyEntry::refusal(typed, modelBand, low, high);
 }
 
 bool AppController::sameFrequency(double a, double b) const

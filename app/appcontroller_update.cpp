@@ -14,6 +14,7 @@
 #include <QVersionNumber>
 
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "datamanager/datamanager.h"
 #include "downloadmanager.h"
 #include "fileupdateapp.h"
@@ -66,7 +67,7 @@ void readAnswerPart(QNetworkReply *reply)
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if ((length.isValid() && length.toLongLong() > answerLimits().bytes) ||
         body.size() + reply->bytesAvailable() > answerLimits().bytes) {
-        SPL_TRACE << "Check version failed: the answer is too long";
+        SPL_WARN << "Check version failed: the answer is too long";
         reply->setProperty(AnswerTooLongProperty, true);
         reply->setProperty(AnswerBodyProperty, QByteArray());
         reply->abort();
@@ -139,7 +140,7 @@ void AppController::requestVersionApiUpdateApp(QByteArray token)
     // Only the configured host, only over verified HTTPS.
     const QUrl url(QStringLiteral("https://") + host + VersionPath, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        SPL_TRACE << "Check version failed: the update host setting is not a host";
+        SPL_WARN << "Check version failed: the update host setting is not a host";
         reponseVersion();
         return;
     }
@@ -160,7 +161,7 @@ void AppController::requestVersionApiUpdateApp(QByteArray token)
     connect(this, &AppController::cancelCheckVersionSignal, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::sslErrors, reply, [](const QList<QSslError> &errors) {
         for (const QSslError &error : errors)
-            SPL_TRACE << "SSL error: " << error.errorString();
+            SPL_WARN << "Check version: SSL error: " << error.errorString();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { reponseVersionUpdateApp(reply); });
 }
@@ -177,7 +178,7 @@ void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
     const int status = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reponse->property(AnswerTooLongProperty).toBool() || reponse->error() != QNetworkReply::NoError ||
         status != 200) {
-        SPL_TRACE << "Check version failed" << reponse->errorString() << " status " << status;
+        SPL_WARN << "Check version failed: " << reponse->errorString() << " status " << status;
         reponseVersion();
         return;
     }
@@ -187,7 +188,7 @@ void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
     const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
     const int fileCount = data.value(QStringLiteral("files")).toArray().size();
     if (fileCount > answerLimits().files) {
-        SPL_TRACE << "Check version failed: the answer lists " << fileCount << " files";
+        SPL_WARN << "Check version failed: the answer lists " << fileCount << " files";
         reponseVersion();
         return;
     }
@@ -208,7 +209,7 @@ void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
             m_updateFiles.append(file);
         }
     } else {
-        SPL_TRACE << "Error check version !! ";
+        SPL_WARN << "Check version failed: the answer holds no version list";
     }
     reponseVersion();
 }
@@ -295,7 +296,7 @@ void AppController::runDownloadUpdater()
     m_updateDir.reset();
     if (m_pendingDownloads.isEmpty()) {
         // Nothing to fetch is a failed download, not an endless one.
-        SPL_TRACE << "Download failed: the version answer lists no files";
+        SPL_WARN << "Download failed: the version answer lists no files";
         emit finishDownload(QString(), 0);
         return;
     }
@@ -366,7 +367,7 @@ void AppController::requestApiUpdateApp(QUrl url, QByteArray jsonData)
     m_latestVersion.clear();
     const QUrl strict(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     if (!onUpdateHost(strict)) {
-        SPL_TRACE << "GetToken failed: the address is not the update service";
+        SPL_WARN << "GetToken failed: the address is not the update service";
         reponseVersion();
         return;
     }
@@ -391,7 +392,7 @@ void AppController::reponseTokenUpdateApp(QNetworkReply *reponse)
     disconnect(this, &AppController::cancelCheckVersionSignal, reponse, nullptr);
     const int status = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reponse->error() != QNetworkReply::NoError || status != 200) {
-        SPL_TRACE << "GetToken failed" << reponse->errorString() << " status " << status;
+        SPL_WARN << "GetToken failed: " << reponse->errorString() << " status " << status;
         reponseVersion();
         return;
     }
@@ -401,7 +402,7 @@ void AppController::reponseTokenUpdateApp(QNetworkReply *reponse)
     const QString token =
         answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
     if (!answer.value(QStringLiteral("success")).toBool(false) || token.isEmpty()) {
-        SPL_TRACE << "Error token!! ";
+        SPL_WARN << "GetToken failed: the answer holds no token";
         return;
     }
     emit finishHandleToken(QStringLiteral("Bearer %1").arg(token).toUtf8());

@@ -134,7 +134,7 @@ void AppController::runExtractDir(QString strDownloadFile, int resultReponse)
     // A fresh folder with a random name that only this user can enter.
     m_updateDir.reset(new QTemporaryDir(QDir(temporaryFolder()).filePath(updateFolderPrefix() + "XXXXXX")));
     if (!m_updateDir->isValid()) {
-        SPL_TRACE << "Cannot create the update folder:" << m_updateDir->errorString();
+        SPL_WARN << "Cannot create the update folder:" << m_updateDir->errorString();
         m_updateDir.reset();
         QTimer::singleShot(0, this, [this] {
             if (!m_packageCancelled)
@@ -262,7 +262,7 @@ void AppController::deleteUpdateFolder()
 #endif
         QDir folder(entry.absoluteFilePath());
         if (!folder.removeRecursively()) {
-            SPL_TRACE << "Cannot remove dir" << entry.absoluteFilePath();
+            SPL_WARN << "Cannot remove dir" << entry.absoluteFilePath();
             continue;
         }
         SPL_TRACE << "success remove file " << entry.absoluteFilePath();

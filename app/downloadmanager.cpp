@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "updatesignature.h"
 
 namespace {
@@ -73,8 +74,7 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
     const bool signatureOk = m_publicKey.isEmpty() || !m_signature.isEmpty();
     if (!urlOk || m_fileName.isEmpty() || !sha256.match(m_expectedSha256).hasMatch() || expectedSize < 0 ||
         expectedSize > MaxFileBytes || !signatureOk) {
-        SPL_TRACE
-            << "DownloadManager: download refused (address, name, checksum or signature not acceptable)";
+        SPL_WARN << "DownloadManager: download refused (address, name, checksum or signature not acceptable)";
         emit finishDownload(QString(), ResultFailed);
         return;
     }
@@ -92,7 +92,7 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::readArrived);
     connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &error : errors)
-            SPL_TRACE << "SSL error: " << error.errorString();
+            SPL_WARN << "DownloadManager: SSL error: " << error.errorString();
     });
     connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::downloadFinished);
 }
@@ -138,32 +138,36 @@ void DownloadManager::downloadFinished()
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_tooLong) {
+        SPL_WARN << "DownloadManager: the file is longer than announced, dropped";
         finish(QString(), ResultFailed);
         return;
     }
     if (reply->error() != QNetworkReply::NoError || status != 200) {
         // A stall ends as an abort by the transfer time-out; the user's cancel is marked.
         const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError && !m_cancelled;
-        SPL_TRACE << "DownloadManager: download failed " << reply->errorString() << " status " << status;
+        if (m_cancelled)
+            SPL_TRACE << "DownloadManager: download cancelled by the user";
+        else
+            SPL_WARN << "DownloadManager: download failed " << reply->errorString() << " status " << status;
         finish(QString(), timedOut ? ResultTimeout : ResultFailed);
         return;
     }
     const QString digest =
         QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
     if (data.size() != m_expectedSize || digest != m_expectedSha256) {
-        SPL_TRACE << "DownloadManager: size or checksum differs from the announced file";
+        SPL_WARN << "DownloadManager: size or checksum differs from the announced file";
         finish(QString(), ResultFailed);
         return;
     }
     if (!m_publicKey.isEmpty() && !UpdateSignature::verify(m_publicKey, data, m_signature)) {
-        SPL_TRACE << "DownloadManager: the file's signature does not verify";
+        SPL_WARN << "DownloadManager: the file's signature does not verify";
         finish(QString(), ResultFailed);
         return;
     }
     const QString path = QDir(m_savePath).filePath(m_fileName);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        SPL_TRACE << "DownloadManager: the file could not be saved";
+        SPL_WARN << "DownloadManager: the file could not be saved";
         finish(QString(), ResultFailed);
         return;
     }

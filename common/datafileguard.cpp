@@ -43,7 +43,7 @@ bool DataFileGuard::openForReading(QFile &file, const QString &path, qint64 maxS
             ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         struct stat status;
         if (fd < 0) {
-            SPL_TRACE << "cannot open " << path << ": " << qt_error_string(errno);
+            SPL_WARN << "cannot open " << path << ": " << qt_error_string(errno);
             found = State::Missing;
         } else if (::fstat(fd, &status) != 0 || (found = stateOf(status, maxSize)) != State::Plain) {
             ::close(fd);

@@ -5,6 +5,7 @@
 #include "common/frequencyunits.h"
 #include "common/threadhandoff.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "coordinationglobals.h"
 #include "devicelibrary.h"
 #include "ktcalclistener.h"
@@ -318,8 +319,8 @@ void CalculationManager::executeCalcRequest(const CalcRequest &request)
     if (status == ktcalc::KtCalculator::Stopped)
         SPL_TRACE << "calculation stopped, partial result: " << kindName(request.kind);
     else if (status == ktcalc::KtCalculator::InvalidInput)
-        SPL_TRACE << "calculation failed: " << kindName(request.kind) << ": "
-                  << QString::fromStdString(m_calculator->lastError());
+        SPL_WARN << "calculation failed: " << kindName(request.kind) << ": "
+                 << QString::fromStdString(m_calculator->lastError());
     else
         SPL_TRACE << "calculation finished: " << kindName(request.kind);
 

@@ -220,7 +220,7 @@ void UserSettingFrequency::resetCurrentTVChannelSetting()
                   << " stateName = " << setting->stateNameTVChannel();
     }
     if (const TVChannelSetting *stored = findStoredSetting(m_currentTVChannelSetting)) {
-        SPL_TRACE << "resetCurrentTVChannelSetting in if 1111111111111111";
+        SPL_TRACE << "resetCurrentTVChannelSetting: the stored setting is taken back";
         m_currentTVChannelSetting->clone(stored);
     }
 }

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/devicereplyrouter.h"
 #include "coordination/calculationmanager.h"
 #include "coordination/usersettingfrequency.h"
@@ -58,7 +59,7 @@ DataManager::DataManager(QObject *parent)
     m_dataBaseManager = new DataBaseManager();
     m_databaseReady = m_dataBaseManager->isReady();
     if (!m_databaseReady)
-        SPL_TRACE << "data.db could not be opened or checked; profiles, tags and preferences are not stored";
+        SPL_WARN << "data.db could not be opened or checked; profiles, tags and preferences are not stored";
     m_fileManager = new FileManager();
     m_deviceList = new DeviceList();
     m_detectedDeviceList = new DeviceList();

@@ -7,6 +7,7 @@
 
 #include "common/constants.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "files/filemanager.h"
 #include "model/band.h"
 #include "model/cellelement.h"
@@ -142,7 +143,7 @@ void DataManager::addInfoDefaultGroupChannel(const QString &modelName, Device *u
     QList<CellElement *> second;
     if (modelName == MODEL_NAME_LARK_RX) {
         if (!m_fileManager->importGroupChannelLarkFromCSV(LarkGroupChannelResource, enables, first, second)) {
-            SPL_TRACE << "the built-in Lark group/channel table could not be read";
+            SPL_WARN << "the built-in Lark group/channel table could not be read";
             qDeleteAll(first);
             qDeleteAll(second);
             first.clear();

@@ -6,6 +6,7 @@
 #include "common/parallelslices.h"
 #include "common/threadhandoff.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
 #include "files/filemanager.h"
@@ -250,8 +251,8 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
                                           // A project made new or opened since is not the one written.
                                           const bool sameProject = generation == m_projectGeneration;
                                           if (!written) {
-                                              SPL_TRACE << "saveProjectInBackground: not written " << fileName
-                                                        << " " << systemText;
+                                              SPL_WARN << "saveProjectInBackground: not written " << fileName
+                                                       << " " << systemText;
                                               emit projectFileNotSaved(fileName, failure, systemText);
                                           } else if (sameProject) {
                                               g_CurrentProjectFile = fileName;
@@ -350,6 +351,7 @@ void DataManager::stepProjectOpening()
     const ProjectObjectReading::Step step = opening->reading->step(ProjectOpenSliceMs);
     if (step == ProjectObjectReading::Failed) {
         // Nothing read is applied: the open project stays as it was.
+        SPL_WARN << "project refused: " << opening->fileName;
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         endProjectOpening(false);
         return;
@@ -557,6 +559,7 @@ bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJso
     root = QJsonObject();
     if (!read) {
         // Nothing read is applied: the open project stays as it was.
+        SPL_WARN << "project refused: " << fileName;
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         return false;
     }
@@ -612,7 +615,7 @@ void DataManager::applyProjectContents(const QString &fileName, ProjectContents 
         keepAccessStateReachable(file);
         m_dataBaseManager->setPreferenceInfoFromImport(file);
         if (!m_dataBaseManager->storePreferenceInfo())
-            SPL_TRACE << "importProject: the preferences of the project could not be stored";
+            SPL_WARN << "importProject: the preferences of the project could not be stored";
     }
 
     // The file's tags, then the units that carry them (each refreshed from the database).

@@ -378,6 +378,7 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
     QList<int> frequencies;
     QList<int> levels;
     if (!m_fileManager->importGraphOnUserScan(fileName, frequencies, levels)) {
+        SPL_WARN << "spectrum file refused: no point of it is usable: " << fileName;
         emit errorFromFileManager(FileManager::idUserScan, FileManager::fileErrorData);
         return false;
     }
@@ -514,7 +515,7 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
     QList<Device *> devices;
     if (!m_fileManager->importDeviceListFile(fileName, devices, &stagingTags)) {
         qDeleteAll(devices);
-        SPL_TRACE << "error DataManager::importDeviceListInfo";
+        SPL_WARN << "importDeviceListInfo: the device list file is refused: " << fileName;
         emit errorFromFileManager(FileManager::idDeviceListmenu, FileManager::fileErrorData);
         return false;
     }
@@ -574,7 +575,7 @@ int DataManager::addDevicesFromFile(const QList<Device *> &devices, qint64 proje
 bool DataManager::importGroupChannelFromCSV(const QString &fileName, bool isLark)
 {
     if (!m_fileManager->checkCorrectImportFile(fileName, FileManager::idGroupChannel)) {
-        SPL_TRACE << "check error";
+        SPL_TRACE << "importGroupChannelFromCSV: the file check refused " << fileName;
         return false;
     }
     Device *templateDevice = m_deviceList->getFirstEditedDevice();
@@ -596,7 +597,7 @@ bool DataManager::importGroupChannelFromCSV(const QString &fileName, bool isLark
         qDeleteAll(first);
         qDeleteAll(second);
         emit errorFromFileManager(FileManager::idGroupChannel, FileManager::fileErrorData);
-        SPL_TRACE << "check error";
+        SPL_WARN << "importGroupChannelFromCSV: the group/channel file is refused: " << fileName;
         return false;
     }
     // The template device keeps copies of the cells.

@@ -12,6 +12,7 @@
 
 #include "common/constants.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
 #include "model/device.h"
@@ -58,7 +59,7 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
         bool stop = false;
         for (int i = 1; i <= 7 && !stop; ++i) {
             if (!DeviceValues::level(at(i), &p[i])) {
-                SPL_TRACE << "level value " << i << " is not a usable number: " << at(i);
+                SPL_WARN << "level value " << i << " is not a usable number: " << at(i);
                 stop = true;
             }
         }
@@ -78,14 +79,14 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
                 continue;
             p[i] = 0;
             if (i == 8 || i == 9 || i == 10 || i == 14) {
-                SPL_TRACE << "mute indication " << i << " is not a number: " << at(i);
+                SPL_WARN << "mute indication " << i << " is not a number: " << at(i);
             } else if (i == 11) {
                 // used without a check
             } else if (i == 25) {
-                SPL_TRACE << "battRemain is not a number: " << at(i);
+                SPL_WARN << "battRemain is not a number: " << at(i);
                 p[i] = -1;
             } else {
-                SPL_TRACE << "level value " << i << " is not a number: " << at(i);
+                SPL_WARN << "level value " << i << " is not a number: " << at(i);
                 stop = true;
             }
         }

@@ -6,6 +6,7 @@
 
 #include "common/constants.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "model/band.h"
 #include "model/devicelibrary.h"
 #include "model/manufacture.h"
@@ -249,7 +250,7 @@ bool DataManager::DeleteAllTableRelateToModelProfile()
                                 TABLE_MANUFACTURE};
     for (const QString &table : tables) {
         if (!m_dataBaseManager->deleteAllDataOfTable(table)) {
-            SPL_TRACE << "DeleteAllTableRelateToModelProfile: table " << table << " could not be emptied";
+            SPL_WARN << "DeleteAllTableRelateToModelProfile: table " << table << " could not be emptied";
             return false;
         }
     }

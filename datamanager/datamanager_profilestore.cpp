@@ -6,6 +6,7 @@
 
 #include "common/constants.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "files/filemanager.h"
 #include "model/band.h"
 #include "model/devicelibrary.h"
@@ -77,6 +78,7 @@ bool DataManager::importModelProfile(const QString &fileName, bool isFromMenu, b
     QList<Manufacture *> read;
     if (!m_fileManager->importModelProfileObject(root, read, isPreset ? 1 : 0)) {
         qDeleteAll(read);
+        SPL_WARN << "model profile file refused: " << fileName;
         emit errorFromFileManager(fileId, FileManager::fileErrorData);
         return false;
     }
@@ -163,14 +165,15 @@ bool DataManager::updateManufactureTable()
         int rowId = 0;
         ok = m_dataBaseManager->insertTableManufacture(manufacture->manufactureName().trimmed(),
                                                        manufacture->isPresetData(), &rowId);
-        SPL_TRACE << "Insert " << manufacture->manufactureName() << " into table Manufacture is "
-                  << (ok ? "success" : "fail");
+        if (!ok)
+            SPL_WARN << "manufacturer " << manufacture->manufactureName()
+                     << " not stored in table Manufacture";
     }
     if (ok)
         ok = m_dataBaseManager->commit();
     if (!ok) {
         m_dataBaseManager->rollback();
-        SPL_TRACE << "updateManufactureTable failed, rolled back";
+        SPL_WARN << "updateManufactureTable failed, rolled back";
         return false;
     }
     SPL_TRACE << "updateManufactureTable finished";
@@ -197,8 +200,8 @@ bool DataManager::updateModelTable()
             ok = m_dataBaseManager->insertTableModel(
                 manufactureRow, model->modelName().trimmed(), model->numOfChannel(), model->stepSize(),
                 model->txPower(), model->deviceType(), model->isPresetData());
-            SPL_TRACE << "Insert " << model->modelName() << " into table Model is "
-                      << (ok ? "success" : "fail");
+            if (!ok)
+                SPL_WARN << "model " << model->modelName() << " not stored in table Model";
             if (!ok)
                 break;
         }
@@ -207,7 +210,7 @@ bool DataManager::updateModelTable()
         ok = m_dataBaseManager->commit();
     if (!ok) {
         m_dataBaseManager->rollback();
-        SPL_TRACE << "updateModelTable failed, rolled back";
+        SPL_WARN << "updateModelTable failed, rolled back";
         return false;
     }
     SPL_TRACE << "updateModelTable finished";

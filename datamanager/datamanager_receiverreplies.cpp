@@ -9,6 +9,7 @@
 #include "common/constants.h"
 #include "common/frequencyunits.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "communication/discoverycontroller.h"
@@ -386,7 +387,8 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
 {
     int antennas = 0;
     if (!readInt(v.value(0), &antennas)) {
-        SPL_TRACE << "Can't convert value of numANTData to Int";
+        SPL_WARN << "gstch of " << device->ipAddress() << ": antenna count \"" << v.value(0)
+                 << "\" is no number";
         Device::releaseIfUnowned(device);
         return;
     }
@@ -397,11 +399,13 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
         int antenna = 0;
         int state = 0;
         if (!readInt(numberText, &antenna) || antenna < 1 || antenna > 2) {
-            SPL_TRACE << "Can't convert value of ANT to Int" << numberText;
+            SPL_WARN << "gstch of " << device->ipAddress() << ": antenna number \"" << numberText
+                     << "\" is not 1 or 2";
             continue;
         }
         if (!readInt(stateText, &state)) {
-            SPL_TRACE << "Can't convert value of ANT_DC_Overload to Int" << stateText;
+            SPL_WARN << "gstch of " << device->ipAddress() << ": antenna DC overload \"" << stateText
+                     << "\" is no number";
             continue;
         }
         overload[antenna] = state;
@@ -413,7 +417,7 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
     const qint64 countIndex = 2 * qint64(qMax(antennas, 0)) + 1;
     int channelCount = 0;
     if (countIndex >= v.size() || !readInt(v.at(int(countIndex)), &channelCount)) {
-        SPL_TRACE << "no channel count in the gstch reply of " << device->ipAddress();
+        SPL_WARN << "no channel count in the gstch reply of " << device->ipAddress();
         Device::releaseIfUnowned(device);
         return;
     }
@@ -454,7 +458,7 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
             break;
         int rx = 0;
         if (!readInt(v.at(int(base)), &rx)) {
-            SPL_TRACE << "Error 00";
+            SPL_WARN << "gstch of " << device->ipAddress() << ": rx of channel " << k << " is no number";
             Device::releaseIfUnowned(device);
             return;
         }
@@ -478,11 +482,13 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
         if (readInt(v.at(int(base + 1)), &level))
             channel->setInterferenceAlertLow(level);
         else
-            SPL_TRACE << "Can't convert value of InterferenceAlertLow to Int";
+            SPL_WARN << "gstch of " << device->ipAddress() << ": low interference alert \""
+                     << v.at(int(base + 1)) << "\" is no number";
         if (readInt(v.at(int(base + 2)), &level))
             channel->setInterferenceAlertHigh(level);
         else
-            SPL_TRACE << "Can't convert value of InterferenceAlertHight to Int";
+            SPL_WARN << "gstch of " << device->ipAddress() << ": high interference alert \""
+                     << v.at(int(base + 2)) << "\" is no number";
     }
 
     SPL_TRACE << "requestDataFromDevice - gprmi";
@@ -542,22 +548,23 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
     // gprch, addressed by position
     SPL_TRACE << "requestDataFromDevice - gprch";
     for (int c = 1; c <= channelCount; ++c) {
-        SPL_TRACE << "Info 07";
         const QString ch = QString::number(c);
         router->expect(ip, QStringLiteral("gprch"), ch, device, [device, smaller](const Reply &reply) {
             const QList<QString> &v = reply.values;
             if (v.size() < 11) {
-                SPL_TRACE << "gprch of " << reply.address << " has " << v.size() << " values";
+                SPL_WARN << "gprch of " << reply.address << " has " << v.size() << " values, 11 expected";
                 return;
             }
             int n = 0;
             if (!readInt(v.at(0), &n)) {
-                SPL_TRACE << "Error 01";
+                SPL_WARN << "gprch of " << reply.address << ": channel number \"" << v.at(0)
+                         << "\" is no number";
                 return;
             }
             const QList<Channel *> channels = device->getChannels();
             if (n < 1 || n > channels.size()) {
-                SPL_TRACE << "Error 02";
+                SPL_WARN << "gprch of " << reply.address << ": channel " << n << " is not one of its "
+                         << channels.size();
                 return;
             }
             Channel *channel = channels.at(n - 1);
@@ -565,19 +572,22 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
             int value = 0;
             if (smaller) {
                 if (!readInt(v.at(2), &value)) {
-                    SPL_TRACE << "Error tmp_aES256";
+                    SPL_WARN << "gprch of " << reply.address << ": AES-256 \"" << v.at(2)
+                             << "\" is no number";
                     return;
                 }
                 channel->setAES256(value);
                 if (!readInt(v.at(4), &value)) {
-                    SPL_TRACE << "Error tmp_rfMode";
+                    SPL_WARN << "gprch of " << reply.address << ": RF mode \"" << v.at(4)
+                             << "\" is no number";
                     return;
                 }
                 channel->setRfMode(value);
                 channel->setUserPIN(v.at(5).trimmed());
             } else {
                 if (!DeviceValues::squelch(v.at(3), &value)) {
-                    SPL_TRACE << "Error 03";
+                    SPL_WARN << "gprch of " << reply.address << ": squelch \"" << v.at(3)
+                             << "\" is no squelch level";
                     return;
                 }
                 if (value == 0) {
@@ -587,13 +597,15 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                     channel->setManualThresholdLevel(value);
                 }
                 if (!readInt(v.at(6), &value)) {
-                    SPL_TRACE << "Error 04";
+                    SPL_WARN << "gprch of " << reply.address << ": backup frequency switch \"" << v.at(6)
+                             << "\" is no number";
                     return;
                 }
                 channel->setBackupFrequency(value != 0);
                 double mhz = 0;
                 if (!hzTextToMhz(v.at(7), &mhz)) {
-                    SPL_TRACE << "Error 05";
+                    SPL_TRACE << "gprch of " << reply.address << ": no backup frequency (\"" << v.at(7)
+                              << "\"); the AF meter is left as it was";
                     return;
                 }
                 channel->setFrequencyBackup(mhz);
@@ -601,7 +613,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                 channel->setChannelBackup(v.at(9).trimmed());
             }
             if (!readInt(v.at(10), &value)) {
-                SPL_TRACE << "Error 06";
+                SPL_WARN << "gprch of " << reply.address << ": AF meter \"" << v.at(10) << "\" is no number";
                 return;
             }
             channel->setAfMeter(value);
@@ -619,24 +631,26 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
         SPL_TRACE << brightness << " - " << antennaPower << " - " << access;
         int value = 0;
         if (!readInt(antennaPower, &value)) {
-            SPL_TRACE << "Error 07";
+            SPL_WARN << "gprcm of " << reply.address << ": antenna power \"" << antennaPower
+                     << "\" is no number";
             return;
         }
         device->setAntenaPower(value);
         if (!readInt(brightness, &value)) {
-            SPL_TRACE << "Error 08";
+            SPL_WARN << "gprcm of " << reply.address << ": display brightness \"" << brightness
+                     << "\" is no number";
             return;
         }
         device->setDisplayBrightness(value);
         if (!smaller) {
             if (!readInt(access, &value)) {
-                SPL_TRACE << "Error 09";
+                SPL_WARN << "gprcm of " << reply.address << ": user access \"" << access << "\" is no number";
                 return;
             }
             device->setUserAccess(value);
         }
         if (!readInt(rxLock, &value)) {
-            SPL_TRACE << "Error 010";
+            SPL_WARN << "gprcm of " << reply.address << ": receiver lock \"" << rxLock << "\" is no number";
             return;
         }
         device->setReceiverLock(value);
@@ -648,13 +662,13 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
     for (int c = 1; c <= channelCount; ++c) {
         const QString ch = QString::number(c);
         router->expect(ip, QStringLiteral("gprrx"), ch, device, [device](const Reply &reply) {
-            SPL_TRACE << "Info 012";
             Channel *channel = channelByRxText(device, reply.values.value(0));
             if (!channel)
                 return;
             double mhz = 0;
             if (!hzTextToMhz(reply.values.value(1), &mhz)) {
-                SPL_TRACE << "Error 011";
+                SPL_WARN << "gprrx of " << reply.address << ": frequency \"" << reply.values.value(1)
+                         << "\" is no frequency";
                 return;
             }
             channel->setFrequency(mhz);
@@ -682,7 +696,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                 return;
             int v = 0;
             if (!DeviceValues::volume(volume, &v)) {
-                SPL_TRACE << "Error 011";
+                SPL_WARN << "gprad of " << reply.address << ": volume \"" << volume << "\" is no volume";
                 return;
             }
             const int level = smaller ? v - 12 : 2 * v - 60;
@@ -703,7 +717,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
         router->expect(ip, QStringLiteral("gprtx"), ch, device, [device, smaller](const Reply &reply) {
             const QList<QString> &v = reply.values;
             if (v.size() < 10) {
-                SPL_TRACE << "gprtx of " << reply.address << " has " << v.size() << " values";
+                SPL_WARN << "gprtx of " << reply.address << " has " << v.size() << " values, 10 expected";
                 return;
             }
             Channel *channel = channelByRxText(device, v.at(0));
@@ -711,23 +725,26 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                 return;
             int value = 0;
             if (!readInt(v.at(1), &value)) {
-                SPL_TRACE << "Error value for FrequencyTX";
+                SPL_WARN << "gprtx of " << reply.address << ": transmitter frequency \"" << v.at(1)
+                         << "\" is no number";
                 return;
             }
             channel->setFrequencyTX(value);
             if (!readInt(v.at(2), &value)) {
-                SPL_TRACE << "Error value for channelNameTX";
+                SPL_WARN << "gprtx of " << reply.address << ": transmitter channel name \"" << v.at(2)
+                         << "\" is no number";
                 return;
             }
             channel->setChannelNameTX(value);
             if (!readInt(v.at(3), &value)) {
-                SPL_TRACE << "Error 012";
+                SPL_WARN << "gprtx of " << reply.address << ": lock \"" << v.at(3) << "\" is no number";
                 return;
             }
             channel->setLock(value);
             if (smaller) {
                 if (!readInt(v.at(4), &value)) {
-                    SPL_TRACE << "Error Mic/Inst";
+                    SPL_WARN << "gprtx of " << reply.address << ": mic/instrument \"" << v.at(4)
+                             << "\" is no number";
                     return;
                 }
                 channel->setMicInstTx(value);
@@ -737,16 +754,17 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
             const struct
             {
                 int index;
-                const char *error;
+                const char *name;
                 void (Channel::*setter)(int);
-            } fields[] = {{5, "Error setRfPower", &Channel::setRfPower},
-                          {6, "Error 013", &Channel::setBattery},
-                          {7, "Error 014", &Channel::setGain},
-                          {8, "Error 015", &Channel::setHpf},
-                          {9, "Error 016", &Channel::setSens}};
+            } fields[] = {{5, "RF power", &Channel::setRfPower},
+                          {6, "battery", &Channel::setBattery},
+                          {7, "gain", &Channel::setGain},
+                          {8, "high-pass filter", &Channel::setHpf},
+                          {9, "sensitivity", &Channel::setSens}};
             for (const auto &field : fields) {
                 if (!readInt(v.at(field.index), &value)) {
-                    SPL_TRACE << field.error;
+                    SPL_WARN << "gprtx of " << reply.address << ": " << field.name << " \""
+                             << v.at(field.index) << "\" is no number";
                     return;
                 }
                 (channel->*field.setter)(value);
@@ -770,32 +788,33 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                        [device, groups, perGroup, bandRange](const Reply &reply) {
                            const QList<QString> &v = reply.values;
                            if (v.size() < 5) {
-                               SPL_TRACE << "gprgr of " << reply.address << " has " << v.size() << " values";
+                               SPL_WARN << "gprgr of " << reply.address << " has " << v.size() << " values";
                                return;
                            }
                            int groupNo = 0;
                            if (!readInt(v.at(0), &groupNo) || groupNo < 1 || groupNo > groups) {
-                               SPL_TRACE << "Error 021";
+                               SPL_WARN << "gprgr of " << reply.address << ": bad group " << v.at(0);
                                return;
                            }
                            SPL_TRACE << "groupNo " << groupNo;
                            int enable = 0;
                            if (!readInt(v.at(2), &enable)) {
-                               SPL_TRACE << "Error 022";
+                               SPL_WARN << "gprgr of " << reply.address << ": bad group switch " << v.at(2);
                                return;
                            }
                            SPL_TRACE << "tmp_GroupEnable " << enable;
                            device->editValueEnable(groupNo - 1, enable == 1);
                            int count = 0;
                            if (!readInt(v.at(3), &count) || count < 0 || count > perGroup) {
-                               SPL_TRACE << "Error 023";
+                               SPL_WARN << "gprgr of " << reply.address << ": bad channel count " << v.at(3);
                                return;
                            }
                            SPL_TRACE << "groupCHNum " << count;
                            for (int i = 0; i < count && i + 4 < v.size(); ++i) {
                                double mhz = 0;
                                if (!hzTextToMhz(v.at(i + 4), &mhz)) {
-                                   SPL_TRACE << "Error 024";
+                                   SPL_WARN << "gprgr of " << reply.address << ": bad frequency "
+                                            << v.at(i + 4);
                                    return;
                                }
                                if (mhz > 0 && bandRange && !inRanges(bandRange->validRanges, mhz)) {
@@ -885,8 +904,8 @@ void DataManager::requestNetworkSettingOfMatchedDevice(Device *unit)
             SPL_TRACE << "updateMatchedDevice - gnetw OK, strNotificationAvailable = " << notification;
             unit->setRemoteNotification(notification);
         } else {
-            SPL_TRACE << "#, parse gnetw err";
-            SPL_TRACE << "gnetw: message format Invalid";
+            SPL_WARN << "gnetw of " << reply.address
+                     << ": no notification state; the unit is taken as not matched";
             unit->setMatchedStatus(false);
             unit->setMacAddress(QString());
         }

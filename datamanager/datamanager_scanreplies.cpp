@@ -5,6 +5,7 @@
 #include "devicevalues.h"
 
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "coordination/coordinationglobals.h"
@@ -141,8 +142,9 @@ void DataManager::requestStartScanOfReceiver(ReceiverScan *receiver)
                             const int levelA = antennaA.trimmed().toInt(&okA);
                             const int levelB = antennaB.trimmed().toInt(&okB);
                             if (!okFrequency || !okA || !okB) {
-                                SPL_TRACE
-                                    << "result response of responseRequestStartSpectrumAnalyzerData is error";
+                                SPL_WARN << "scan data refused: frequency \"" << frequencyText
+                                         << "\" or levels \"" << antennaA << "\", \"" << antennaB
+                                         << "\" are no numbers";
                                 releaseScanData(receiver);
                                 return;
                             }

@@ -5,6 +5,7 @@
 
 #include "common/constants.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "files/filemanager.h"
 #include "model/devicelibrary.h"
 #include "model/masterdevice.h"
@@ -79,7 +80,7 @@ bool DataManager::importMultiPointFromFile(const QString &path)
         emit errorFromFileManager(MultiPointFileId, FileManager::fileErrorData);
         return false;
     case MultiPointSettingFile::Result::FileError:
-        SPL_TRACE << "importMultiPointFromFile: cannot create or open " << path;
+        SPL_WARN << "importMultiPointFromFile: cannot create or open " << path;
         return false;
     }
     return false;
@@ -101,7 +102,7 @@ void DataManager::loadBuiltInModelProfiles()
     const bool imported = importModelProfile(BuiltInModelProfilePath, false, true);
     SPL_TRACE << "importModelProfile result is: " << imported;
     if (!updateAllTableRelateToModelProfile())
-        SPL_TRACE << "Built-in model profiles could not be written to the database";
+        SPL_WARN << "Built-in model profiles could not be written to the database";
 }
 
 void DataManager::loadBuiltInTvChannelSettings()

@@ -126,11 +126,13 @@ void DataManager::ApplyCHStatusChanged(const QString &strIpAddress, const QList<
         int antenna = 0;
         int overload = 0;
         if (!readInt(v.at(int(1 + 2 * i)), &antenna) || antenna < 1 || antenna > 2) {
-            SPL_TRACE << "Can't convert value of ANT to Int" << v.at(int(1 + 2 * i));
+            SPL_WARN << "status notification: antenna number \"" << v.at(int(1 + 2 * i))
+                     << "\" is not 1 or 2";
             continue;
         }
         if (!readInt(v.at(int(2 + 2 * i)), &overload)) {
-            SPL_TRACE << "Can't convert value of ANT_DC_Overload to Int" << v.at(int(2 + 2 * i));
+            SPL_WARN << "status notification: antenna DC overload \"" << v.at(int(2 + 2 * i))
+                     << "\" is no number";
             continue;
         }
         reported[antenna] = overload;
@@ -321,7 +323,7 @@ void DataManager::applyCommonParameterSettingsChanged(const QString &strIpAddres
     int access = 0;
     if (!readInt(strANTPower, &antennaPower) || !readInt(strBrightness, &brightness) ||
         !readInt(strRxLock, &rxLock) || (withAccess && !readInt(strAccess, &access))) {
-        SPL_TRACE << "common parameters of " << strIpAddress << " are not numbers";
+        SPL_WARN << "common parameters of " << strIpAddress << " are not numbers";
         return;
     }
     unit->setAntenaPower(antennaPower);
@@ -352,7 +354,7 @@ void DataManager::applyFrequencyBackupModeChanged(const QString &strIpAddress, c
     channel->setChannel(strRXCH.trimmed());
     double backup = 0;
     if (!hzTextToMhz(strBKFrequency, &backup)) {
-        SPL_TRACE << "backup frequency is not a number: " << strBKFrequency;
+        SPL_WARN << "backup frequency is not a number: " << strBKFrequency;
         return;
     }
     if (!FrequencyUnits::sameFrequency(backup, channel->frequencyBackup()))

@@ -5,6 +5,7 @@
 #include "datamanager.h"
 
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "coordination/frequencytvchannel.h"
 #include "coordination/tvchannelsetting.h"
 #include "coordination/usersettingfrequency.h"
@@ -85,7 +86,7 @@ CityTableRead readCityTable(const QString &fileName, QJsonObject &root)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        SPL_TRACE << "initUSCityData: cannot open " << fileName;
+        SPL_WARN << "initUSCityData: cannot open " << fileName;
         return CityTableRead::NotOpened;
     }
 
@@ -292,13 +293,13 @@ bool DataManager::mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvM
 
     if (writeDatabase) {
         if (!m_dataBaseManager->beginTransaction()) {
-            SPL_TRACE << "TV channel settings not stored: no transaction";
+            SPL_WARN << "TV channel settings not stored: no transaction";
             return false;
         }
         for (const Staged &entry : staged) {
             if (!writeTvChannelSettingRow(entry.row)) {
-                SPL_TRACE << "TV channel setting not stored: " << entry.row.region << " " << entry.row.city
-                          << "; nothing of this merge is kept";
+                SPL_WARN << "TV channel setting not stored: " << entry.row.region << " " << entry.row.city
+                         << "; nothing of this merge is kept";
                 m_dataBaseManager->rollback();
                 return false;
             }
@@ -360,8 +361,10 @@ bool DataManager::initUSCityData(const QString &fileName)
     SPL_TRACE << "initUSCityData " << fileName;
     QJsonObject root;
     const CityTableRead result = readCityTable(fileName, root);
-    if (result == CityTableRead::BadLine)
+    if (result == CityTableRead::BadLine) {
+        SPL_WARN << "initUSCityData: a line of the city table is refused: " << fileName;
         emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
+    }
     if (result != CityTableRead::Read)
         return false;
 
@@ -427,13 +430,13 @@ bool DataManager::clearOldBuiltInImSources(const QString &presetFile, const QStr
     if (presetFlags && (FileManager::readCheckedRoot(presetFile, FileManager::idTVChannelSetting, root) !=
                             FileManager::fileReadSuccess ||
                         !m_fileManager->importTVchannelSettingInfo(root, builtIn))) {
-        SPL_TRACE << "built-in TV channel presets not read: " << presetFile;
+        SPL_WARN << "built-in TV channel presets not read: " << presetFile;
         return false;
     }
     const int presetCount = builtIn.size();
     if (cityFlags && (readCityTable(cityTable, root) != CityTableRead::Read ||
                       !m_fileManager->importTVchannelSettingInfo(root, builtIn))) {
-        SPL_TRACE << "built-in city table not read: " << cityTable;
+        SPL_WARN << "built-in city table not read: " << cityTable;
         return false;
     }
     QHash<QString, int> builtInByKey;
@@ -465,8 +468,8 @@ bool DataManager::clearOldBuiltInImSources(const QString &presetFile, const QStr
     }
     for (const TvChannelSettingRow &row : rows) {
         if (!writeTvChannelSettingRow(row)) {
-            SPL_TRACE << "built-in TV channel IM flags not cleared: " << row.region << " " << row.city
-                      << " not stored";
+            SPL_WARN << "built-in TV channel IM flags not cleared: " << row.region << " " << row.city
+                     << " not stored";
             m_dataBaseManager->rollback();
             return false;
         }

@@ -38,7 +38,7 @@ bool isBandName(const QString &text)
 
 bool fail(const char *key)
 {
-    SPL_TRACE << "importChannelList - Something wrong ---> " << key << " KEY!!!!";
+    SPL_TRACE << "importChannelList refused: wrong value of " << key;
     return false;
 }
 
@@ -127,7 +127,7 @@ bool FileManager::importChannelList(const QJsonObject &source, QList<Channel *> 
         const QJsonObject item = value.toObject();
         QString missing;
         if (!JsonReader::containsAll(item, required, &missing)) {
-            SPL_TRACE << "importChannelList - missing key ---> " << missing;
+            SPL_TRACE << "importChannelList refused: missing key " << missing;
             return false;
         }
         auto channel = std::make_unique<Channel>();

@@ -629,7 +629,7 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
             history.setListChannel(channels);
         qDeleteAll(channels);
         if (!channelsRead) {
-            SPL_TRACE << "importFrequencyPlanInfo  ---------> error when import channel list";
+            SPL_WARN << "importFrequencyPlanInfo: the channel list is refused";
             return false;
         }
 
@@ -639,7 +639,7 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
             history.setTVChannelSetting(settings.last());
         qDeleteAll(settings);
         if (!settingsRead) {
-            SPL_TRACE << "importFrequencyPlanInfo  ---------> error when import tv channel setting";
+            SPL_WARN << "importFrequencyPlanInfo: the TV channel setting is refused";
             return false;
         }
 
@@ -649,7 +649,7 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
             history.setListExclusion(exclusions);
         qDeleteAll(exclusions);
         if (!exclusionsRead) {
-            SPL_TRACE << "importFrequencyPlanInfo  ---------> error when import exclusions";
+            SPL_WARN << "importFrequencyPlanInfo: the exclusions are refused";
             return false;
         }
 
@@ -659,7 +659,7 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
             history.setListInclusion(inclusions);
         qDeleteAll(inclusions);
         if (!inclusionsRead) {
-            SPL_TRACE << "importFrequencyPlanInfo  ---------> error when import inclusions";
+            SPL_WARN << "importFrequencyPlanInfo: the inclusions are refused";
             return false;
         }
 
@@ -676,7 +676,7 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
         qDeleteAll(scans);
         qDeleteAll(points);
         if (!scanRead) {
-            SPL_TRACE << "importFrequencyPlanInfo  ---------> error when import user scan";
+            SPL_WARN << "importFrequencyPlanInfo: the RF scan is refused";
             return false;
         }
 
@@ -696,7 +696,7 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
             historyItem.setTxImCheck(check);
             HistoryItem *target = &historyItem;
             if (!importHistoryItemInfo(result, &target)) {
-                SPL_TRACE << "importFrequencyPlanInfo  ---------> error when import history item";
+                SPL_WARN << "importFrequencyPlanInfo: a history item is refused";
                 return false;
             }
             history.addHistoryItem(&historyItem);

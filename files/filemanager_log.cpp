@@ -122,7 +122,7 @@ void FileManager::deleteFiles(const QStringList &paths)
 {
     for (const QString &path : paths) {
         if (!QFile::remove(path))
-            SPL_TRACE << "cannot delete " << path;
+            SPL_WARN << "cannot delete " << path;
     }
 }
 
@@ -230,7 +230,7 @@ bool FileManager::startLog(const QString &path)
     }
     m_logFile = new QFile(path);
     if (!m_logFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        SPL_TRACE << "startLog: Cannot open file:" << path;
+        SPL_WARN << "startLog: Cannot open file:" << path;
         return false;
     }
     return true;

@@ -12,6 +12,7 @@
 #include "spacing.h"
 #include "specificfrequency.h"
 #include "trace.h"
+#include "tracewarning.h"
 #include "txpowerlist.h"
 
 #include <QDate>
@@ -398,7 +399,7 @@ QByteArray FileManager::modelProfileText(const QList<QObject *> &manufactures)
             for (const Band *band : model->bands()) {
                 QJsonObject element;
                 if (!bandElement(manufacture, model, band, element)) {
-                    SPL_TRACE << "exportModelProfile: receiver count is no number: " << band->rx();
+                    SPL_WARN << "exportModelProfile: receiver count is no number: " << band->rx();
                     return QByteArray();
                 }
                 elements.append(element);

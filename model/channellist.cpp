@@ -3,6 +3,7 @@
 #include "channel.h"
 #include "common/frequencyunits.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 #include "device.h"
 #include "specificfrequency.h"
 #include "tag.h"
@@ -83,7 +84,7 @@ bool ChannelList::addChannel(Channel *channel)
     if (!channel)
         return false;
     if (m_channels.size() >= MaxChannels) {
-        SPL_TRACE << "channel list full, channel " << channel->id() << " refused";
+        SPL_WARN << "channel list full, channel " << channel->id() << " refused";
         return false;
     }
     linkToDevice(channel);
@@ -107,7 +108,7 @@ bool ChannelList::setChannelList(const QList<Channel *> &channels)
         m_channels.append(channel);
     }
     if (refused > 0)
-        SPL_TRACE << "channel list full, " << refused << " channels refused";
+        SPL_WARN << "channel list full, " << refused << " channels refused";
     return refused == 0;
 }
 
@@ -130,7 +131,7 @@ bool ChannelList::setChannelListFromFrequencyItems(const QList<FrequencyEntry> &
         m_channels.append(copy);
     }
     if (refused > 0)
-        SPL_TRACE << "channel list full, " << refused << " plan entries not listed";
+        SPL_WARN << "channel list full, " << refused << " plan entries not listed";
     return !entries.isEmpty();
 }
 

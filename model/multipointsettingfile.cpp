@@ -85,7 +85,7 @@ MultiPointSettingFile::Result MultiPointSettingFile::importFromFile(const QStrin
     if (state == DataFileGuard::State::Missing) {
         SPL_TRACE << "multipoint settings file missing, creating it";
         if (!writeDefaultFile(path)) {
-            SPL_TRACE << "multipoint settings file cannot be created";
+            SPL_WARN << "multipoint settings file cannot be created";
             return Result::FileError;
         }
     }
@@ -93,7 +93,7 @@ MultiPointSettingFile::Result MultiPointSettingFile::importFromFile(const QStrin
     QFile file;
     DataFileGuard::State opened = DataFileGuard::State::Missing;
     if (!DataFileGuard::openForReading(file, path, MaxFileSize, &opened)) {
-        SPL_TRACE << "multipoint settings file cannot be opened: " << path;
+        SPL_WARN << "multipoint settings file cannot be opened: " << path;
         DataFileGuard::noteRefusal(
             path, opened, MaxFileSize,
             QCoreApplication::translate("MultiPointSettingFile",

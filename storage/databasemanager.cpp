@@ -59,7 +59,7 @@ DataBaseManager::DataBaseManager(QObject *parent)
         m_startupProblem = StartupProblem::NotAPlainFile;
         m_givenUp = true;
     } else if (!openDatabase()) {
-        SPL_TRACE << "data.db cannot be opened; the preferences run on their defaults";
+        SPL_WARN << "data.db cannot be opened; the preferences run on their defaults";
         m_startupProblem = StartupProblem::CannotOpen;
         m_givenUp = true;
     } else {
@@ -67,14 +67,14 @@ DataBaseManager::DataBaseManager(QObject *parent)
             m_startupProblem = StartupProblem::ReadOnly;
         m_ready = runStartupChecks();
         if (!m_ready) {
-            SPL_TRACE << "data.db start-up checks failed; the tables are left as they were";
+            SPL_WARN << "data.db start-up checks failed; the tables are left as they were";
             classifyStartupFailure();
         }
         // The start-up's own wait ends with it.
         if (lockWaitMs >= 0 && getDatabase()->isOpen()) {
             QSqlQuery restore(*getDatabase());
             if (!restore.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(LockWaitMs)))
-                SPL_TRACE << "the wait on a locked file is not restored: " << restore.lastError().text();
+                SPL_WARN << "the wait on a locked file is not restored: " << restore.lastError().text();
         }
     }
     initalizeGlobal();
@@ -424,7 +424,7 @@ bool DataBaseManager::addMissingColumns(const QString &table)
 bool DataBaseManager::createTable(const QString &table)
 {
     if (!DatabaseSchema::isKnownTable(table)) {
-        SPL_TRACE << "unknown table refused";
+        SPL_WARN << "unknown table refused: " << table;
         return false;
     }
     QSqlQuery query(*getDatabase());
@@ -459,7 +459,7 @@ bool DataBaseManager::dummyPreferenceInfo()
     defaults.setDirectorSaveKLVSPL(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     if (insertTablePreferencesInfo(&defaults))
         return true;
-    SPL_TRACE << "default preference row not written";
+    SPL_WARN << "default preference row not written";
     return false;
 }
 
@@ -513,7 +513,7 @@ void DataBaseManager::fillOptionLists()
 bool DataBaseManager::checkExistTable(const QString &table)
 {
     if (!DatabaseSchema::isKnownTable(table)) {
-        SPL_TRACE << "unknown table refused";
+        SPL_WARN << "unknown table refused: " << table;
         return false;
     }
     if (!openDatabase())
@@ -611,7 +611,7 @@ bool DataBaseManager::checkDirPath(const QString &path)
     }
     QTemporaryFile probe(QDir(path).filePath(QStringLiteral("probe_XXXXXX")));
     if (!probe.open()) {
-        SPL_TRACE << "cannot create a file in " << path << ": " << probe.errorString();
+        SPL_WARN << "cannot create a file in " << path << ": " << probe.errorString();
         return false;
     }
     // The probe file is removed when it goes out of scope.

@@ -353,7 +353,7 @@ bool DataBaseManager::insertTableProjectInfo(const QString &path)
 bool DataBaseManager::updateTableProjectInfo(int id, const QString &path)
 {
     if (!openDatabase()) {
-        SPL_TRACE << "project folder not stored: no database";
+        SPL_WARN << "project folder not stored: no database";
         return false;
     }
     const QString text = path.isNull() ? QStringLiteral("") : path;

@@ -230,7 +230,7 @@ bool DataBaseManager::rewriteModelProfiles(const QList<QObject *> &manufactures)
         return false;
 
     const auto fail = [this](const char *what) {
-        SPL_TRACE << "model profiles not stored (" << what << "), rolled back";
+        SPL_WARN << "model profiles not stored (" << what << "), rolled back";
         rollback();
         return false;
     };

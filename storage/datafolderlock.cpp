@@ -2,6 +2,7 @@
 
 #include "common/datafileguard.h"
 #include "common/trace.h"
+#include "common/tracewarning.h"
 
 #include <QDir>
 #include <QSysInfo>
@@ -53,7 +54,7 @@ bool DataFolderLock::acquire(qint64 endingProcess)
         // Nobody holds the folder: the file of a run that ended could not be
         // removed (a read-only folder). The start-up goes on; the database
         // tells what it can still read.
-        SPL_TRACE << "the lock of the ended process " << pid << " cannot be removed from " << m_folder;
+        SPL_WARN << "the lock of the ended process " << pid << " cannot be removed from " << m_folder;
         if (!folderIsWritable())
             DataFileGuard::note(lockPath, tr("The data folder %1 is read-only: Spectrall starts with what it "
                                              "holds, and changes made in this session are not saved.")

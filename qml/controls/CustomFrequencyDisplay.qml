@@ -110,7 +110,6 @@ Rectangle {
         if (currentChartMinX === chartValueAxisX.min) {
             chartFrequency.x = -3 * left
             laidOutChartWidth = currentChartXRatio * span + 5 * left
-            console.log("refresh1")
         } else {
             laidOutChartWidth = currentChartXRatio * span + 3 * left
             chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - left

@@ -527,7 +527,8 @@ Rectangle {
 
     // The frequencies a channel may take: its model-band's valid ranges,
     // within its band when it has one. For frequencyInReach and
-    // frequencyReach, which give whether a value lies there and its ends.
+    // frequencyRefusal, which give whether a value lies there and the
+    // message that names its ends.
     function channelReach(channel) {
         var hasBand = channel.defaultFreqStart > 0 && channel.defaultFreqEnd >= channel.defaultFreqStart
         return [appController.modelBandKey(String(channel.modelName), String(channel.bandName)),
@@ -541,16 +542,13 @@ Rectangle {
 
     // A value outside the channel's range is refused: the cell shows the
     // channel's frequency again and the box names the range.
-    function refuseFrequency(field, channel, focusTarget) {
+    function refuseFrequency(field, channel, focusTarget, typed) {
         var reach = channelReach(channel)
-        var ends = appController.frequencyReach(reach[0], reach[1], reach[2])
+        var refusal = appController.frequencyRefusal(Number(typed), reach[0], reach[1], reach[2])
         showRecordFrequency(field, channel)
         endFrequencyEdit(field, focusTarget)
         isDlgMsgShowing = true
-        frequencyQuestion = boxes.open(messageDialog, recContent.parent, settingQML.mtValidRangeFreq,
-                                       qsTr("The frequency must be from %1 to %2 MHz")
-                                       .arg(settingQML.formatStrFrequency(ends[0]))
-                                       .arg(settingQML.formatStrFrequency(ends[1])),
+        frequencyQuestion = boxes.open(messageDialog, recContent.parent, settingQML.mtValidRangeFreq, refusal,
                                        function () { isDlgMsgShowing = false }, null)
     }
 
@@ -598,7 +596,7 @@ Rectangle {
                 channel.frequency = previousFreq
                 showRecordFrequency(field, channel)
             } else if (!inChannelReach(typed, channel)) {
-                refuseFrequency(field, channel, focusTarget)
+                refuseFrequency(field, channel, focusTarget, typed)
                 return
             } else {
                 var tmpCorrectFreq = correctedFrequency(typed, channel)

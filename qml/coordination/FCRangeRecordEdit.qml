@@ -36,10 +36,10 @@ QtObject {
     }
 
     function keepInOrder(record) {
-        if (record.freqEnd < record.freqStart) {
-            var start = record.freqStart
-            record.freqStart = record.freqEnd
-            record.freqEnd = start
+        var ends = appController.frequencyRangeInOrder(record.freqStart, record.freqEnd)
+        if (ends[0] !== record.freqStart) {
+            record.freqStart = ends[0]
+            record.freqEnd = ends[1]
         }
     }
 

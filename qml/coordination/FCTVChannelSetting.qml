@@ -598,22 +598,15 @@ Rectangle {
     // Commits a typed edge of a channel; a start above the end, or an end
     // below the start, exchanges the two.
     function frequencyCommitted(channel, isStart, text) {
-        var value = Number(text).toFixed(3)
-        var frequency
-        if (Number(value) < settingQML.minFreqValue)
-            frequency = settingQML.minFreqValue
-        else if (Number(value) > settingQML.maxFreqValue)
-            frequency = settingQML.maxFreqValue
-        else
-            frequency = settingQML.normalizedFrequency(text === "" ? "0" : text)
+        var frequency = settingQML.normalizedFrequency(text)
         if (isStart)
             channel.freStart = frequency
         else
             channel.freEnd = frequency
-        if (channel.freStart > channel.freEnd + 0.0005) {
-            var start = channel.freStart
-            channel.freStart = channel.freEnd
-            channel.freEnd = start
+        var ends = appController.frequencyRangeInOrder(channel.freStart, channel.freEnd)
+        if (ends[0] !== channel.freStart) {
+            channel.freStart = ends[0]
+            channel.freEnd = ends[1]
         }
     }
 

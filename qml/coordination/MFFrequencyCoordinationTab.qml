@@ -554,12 +554,10 @@ Rectangle {
         target: appController
         function onLanguageChanged() { recFrequencyMain.changeTranslator() }
         function onUnitChanged() {
-            console.log("onUnitChanged1")
             repeaterFrequencyRange.model = appController.modelBandList()
             isCheckChanelList = appController.isCheckChanelList()
         }
         function onChannelOfChannelListChanged() {
-            console.log("onChannelOfChannelListChanged1")
             repeaterFrequencyRange.model = appController.modelBandList()
         }
         function onExclusionMapChanged() {
@@ -589,7 +587,6 @@ Rectangle {
             isChangeListTVChannel = !isChangeListTVChannel
         }
         function onRefreshProjectChanged() {
-            console.log("recFrequencyMain onRefreshProjectChanged1")
             recFrequencyMain.refreshProject()
             isChangeListTVChannel = !isChangeListTVChannel
             isChangeListExclusion = !isChangeListExclusion
@@ -1183,7 +1180,6 @@ Rectangle {
                     onClicked: {
                         if (!recFrequencyMain.toolBarClickable())
                             return
-                        console.log("Onclicked 22")
                         focusQuietly()
                         recFrequencyMain.openHost(windowTVChannelSetting)
                     }
@@ -1204,7 +1200,6 @@ Rectangle {
                     onClicked: {
                         if (!recFrequencyMain.toolBarClickable())
                             return
-                        console.log("Onclicked 23")
                         focusQuietly()
                         recFrequencyMain.openHost(windowExclusion)
                     }
@@ -1225,7 +1220,6 @@ Rectangle {
                     onClicked: {
                         if (!recFrequencyMain.toolBarClickable())
                             return
-                        console.log("Onclicked 24")
                         focusQuietly()
                         recFrequencyMain.openHost(windowInclusions)
                     }
@@ -1246,7 +1240,6 @@ Rectangle {
                     onClicked: {
                         if (!recFrequencyMain.toolBarClickable())
                             return
-                        console.log("Onclicked 25")
                         focusQuietly()
                         recFrequencyMain.openHost(userScanWindow)
                     }
@@ -1268,7 +1261,6 @@ Rectangle {
                     onClicked: {
                         if (!recFrequencyMain.toolBarClickable())
                             return
-                        console.log("Onclicked 26")
                         focusQuietly()
                         recFrequencyMain.openHost(windowQuickCheck)
                     }
@@ -1294,7 +1286,6 @@ Rectangle {
                     onClicked: {
                         if (!recFrequencyMain.toolBarClickable())
                             return
-                        console.log("Onclicked 27")
                         focusQuietly()
                         recFrequencyMain.startFrequencyCheck()
                     }
@@ -1339,7 +1330,6 @@ Rectangle {
                     onClicked: {
                         if (!recFrequencyMain.toolBarClickable())
                             return
-                        console.log("Onclicked 29")
                         focusQuietly()
                         recFrequencyMain.openFrequencyPlan()
                     }
@@ -1366,7 +1356,6 @@ Rectangle {
                     onClicked: {
                         if (!recFrequencyMain.toolBarClickable())
                             return
-                        console.log("Onclicked 30")
                         focusQuietly()
                         appController.requestSendFrequencyToRealDevice()
                     }

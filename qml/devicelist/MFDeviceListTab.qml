@@ -208,7 +208,6 @@ Rectangle {
     }
 
     onDeviceSortedChanged: {
-        console.debug("appController.deviceListCategory 7")
         loadCategoryModel(false, true)
     }
 
@@ -594,12 +593,10 @@ Rectangle {
         }
         reloadPending = false
         if (settingQML.currentTabSelect === 0) {
-            console.debug("appController.deviceListCategory 3")
             // The list takes the keys, unless an edit goes on in a cell.
             if (!loadCategoryModel(false, false))
                 lvDeviceListCategory.forceActiveFocus()
         } else {
-            console.debug("appController.deviceListCategory 4")
             loadCategoryModel(true, false)
         }
         if (isAddNewDevice) {
@@ -614,7 +611,6 @@ Rectangle {
     function onUnitsAddedOrDeleted() {
         if (settingQML.currentTabSelect !== 0)
             return
-        console.debug("appController.deviceListCategory 5")
         loadCategoryModel(false, false)
         resetSelection()
         if (typeof windowAddUnit.stopAddUnit === "function")
@@ -625,7 +621,6 @@ Rectangle {
         sortStates = ({})
         resetSelection()
         tagList.rpListTag.model = appController.getTagList()
-        console.debug("appController.deviceListCategory 7")
         // The turn that took the project in makes its categories and the
         // shells of their rows; the rows' content follows after the frame
         // that shows them.
@@ -728,8 +723,6 @@ Rectangle {
 
     // ---- Tag filter bar and buttons ----
     function chooseFilterAnd(andMode) {
-        if (andMode)
-            console.debug("onClicked 01")
         isFocusTextInput = false
         appController.setAndFilterTags(andMode)
         tagList.rbTagsAnd.checked = andMode
@@ -738,16 +731,13 @@ Rectangle {
     }
 
     function toggleTagFilter(tag) {
-        console.debug("onClicked 03")
         isAutoMatching = false
         isFocusTextInput = false
         tag.tagSelected = !tag.tagSelected
-        console.debug("appController.deviceListCategory 8")
         loadCategoryModel(false, false)
     }
 
     function openTagsWindow() {
-        console.debug("onClicked 04")
         isAutoMatching = false
         isFocusTextInput = false
         windowTags.visible = true
@@ -758,7 +748,6 @@ Rectangle {
     function clickDeleteUnit() {
         isAutoMatching = false
         isFocusTextInput = false
-        console.debug("onClicked 36")
         windowMessage.arrayIDDeviceDelete = settingQML.arrayDeviceIDDelete
         windowMessage.visible = true
         windowMessage.raise()
@@ -768,7 +757,6 @@ Rectangle {
     function clickAddUnit() {
         isAutoMatching = false
         isFocusTextInput = false
-        console.debug("onClicked 37")
         windowAddUnit.unitOrChannel = 1
         windowAddUnit.visible = true
         windowAddUnit.raise()
@@ -814,16 +802,13 @@ Rectangle {
         function onDeleteUnitSuccess() { recContent.resetSelection() }
         function onRefreshProjectChanged() { recContent.onProjectRefreshed() }
         function onSummarizeDeviceByMPChanged() {
-            console.debug("appController.deviceListCategory 6")
             recContent.loadCategoryModel(false, true)
         }
         function onInfoDeviceChanged() {
-            console.debug("appController.deviceListCategory 9")
             recContent.loadCategoryModel(true, false)
         }
         function onTagListImportChanged() {
             tagList.rpListTag.model = appController.getTagList()
-            console.debug("appController.deviceListCategory 8")
             recContent.loadCategoryModel(true, false)
         }
         function onTagListChanged() { tagList.rpListTag.model = appController.getTagList() }
@@ -1125,15 +1110,12 @@ Rectangle {
     Connections {
         target: appController
         function onAddTagForDeviceSuccess() {
-            console.debug("appController.deviceListCategory 9")
             recContent.loadCategoryModel(false, false)
         }
         function onAddTagForChannelSuccess() {
-            console.debug("appController.deviceListCategory 10")
             recContent.loadCategoryModel(false, false)
         }
         function onRemoveTagForChannelSuccess() {
-            console.debug("appController.deviceListCategory 11")
             recContent.loadCategoryModel(false, false)
         }
         function onChangedChannelFrequencyEmitted(bSuccess) { recContent.onFrequencyAnswered(bSuccess) }

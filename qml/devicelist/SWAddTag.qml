@@ -393,8 +393,8 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onClicked: console.debug("lock onClicked 1")
-            onDoubleClicked: console.debug("lock onDoubleClicked 1")
+            onClicked: {}
+            onDoubleClicked: {}
         }
     }
 

@@ -185,8 +185,8 @@ Rectangle {
         visible: recLimitFunctionPwd.isLockScreen
         hoverEnabled: visible
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onClicked: console.log("lock onClicked 1")
-        onDoubleClicked: console.log("lock onDoubleClicked 1")
+        onClicked: {}
+        onDoubleClicked: {}
         onVisibleChanged: console.log("Now, lock screens:" + visible)
     }
 }

@@ -213,12 +213,10 @@ Rectangle {
     }
 
     function openCreateGroup() {
-        console.log("onclicked 9")
         openEditGroup(true, -1, defaultGroupName, defaultGroupColor)
     }
 
     function deleteGroup(record) {
-        console.log("onclicked 10")
         colorWindowTags.colorMain = record.groupColor
         currentGroupID = record.id
         currentGroupName = record.groupName
@@ -227,7 +225,6 @@ Rectangle {
     }
 
     function okEditGroup() {
-        console.log("onclicked 2")
         menuEditGroupPopup.close()
         var name = ftInputG.text.trim()
         if (name === "")
@@ -249,7 +246,6 @@ Rectangle {
     }
 
     function openColourPicker() {
-        console.log("onclicked 1")
         colorWindowTags.registerWindow = 0
         windowColor.visible = true
         windowColor.raise()
@@ -365,7 +361,6 @@ Rectangle {
             ftInputG.preText = ftInputG.text
         }
         onCloseClicked: {
-            console.log("onclicked 0")
             menuEditGroupPopup.close()
         }
         onColourClicked: recMonitorOnlinePanel.openColourPicker()
@@ -385,7 +380,6 @@ Rectangle {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton
             onClicked: {
-                console.log("onclicked 3")
                 recMonitorOnlinePanel.clearSelection()
             }
         }
@@ -421,7 +415,6 @@ Rectangle {
                     height: flowMonitorList.height
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onClicked: {
-                        console.log("onclicked 5")
                         recMonitorOnlinePanel.clearSelection()
                     }
                 }
@@ -660,7 +653,6 @@ Rectangle {
                         visible: groupItem.hasHeader
                         accessibleName: qsTr("Monitor Group Setting")
                         onClicked: {
-                            console.log("onclicked 6")
                             recMonitorOnlinePanel.openEditGroup(false, groupItem.record.id, groupItem.record.groupName,
                                                                 groupItem.record.groupColor)
                         }
@@ -701,7 +693,6 @@ Rectangle {
                         visible: groupItem.hasHeader
                         accessibleName: qsTr("Monitor Group Setting")
                         onClicked: {
-                            console.log("onclicked 0")
                             recMonitorOnlinePanel.openEditGroup(false, groupItem.record.id, groupItem.record.groupName,
                                                                 groupItem.record.groupColor)
                         }

@@ -224,7 +224,8 @@ Rectangle {
     }
 
     // ---- Battery ----
-    // An empty battery (0) blinks; a known level (1 to 4) shows its picture.
+    // An empty battery (0) blinks; a known level (1 to 4) shows its picture;
+    // a level above 4 keeps the picture shown, and no level (-1) hides it.
     // Each panel shows the pictures in its own places.
 
     function showBatteryLevel(level) {
@@ -234,11 +235,8 @@ Rectangle {
     }
 
     function updateRemainBattery() {
-        warningBatteryTimer.running = true
-        if (!(remainBattery > 0))
-            return
-        warningBatteryTimer.running = false
-        channelPanelBase.showBatteryLevel(remainBattery)
+        if (remainBattery > 0)
+            channelPanelBase.showBatteryLevel(remainBattery)
     }
 
     function blinkBattery() {
@@ -253,12 +251,14 @@ Rectangle {
     onRemainBatteryChanged: updateRemainBattery()
     onReloadPageChanged: updateRemainBattery()
 
+    // Ticks only while there is a blink to show: an empty battery on a tile
+    // that is on screen.
     Timer {
         id: warningBatteryTimer
         objectName: "warningBatteryTimer"
         interval: 1000
         repeat: true
-        running: true
+        running: channelPanelBase.remainBattery === 0 && channelPanelBase.visible
         onTriggered: channelPanelBase.blinkBattery()
     }
 

@@ -457,8 +457,8 @@ Rectangle {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: parent.visible
-            onClicked: console.log("lock onClicked 1")
-            onDoubleClicked: console.log("lock onDoubleClicked 1")
+            onClicked: {}
+            onDoubleClicked: {}
         }
     }
 }

@@ -454,23 +454,7 @@ Rectangle {
     }
 
     function checkValidOfInputRange(freqSInput, freqEInput, index) {
-        var count = arrayFrequencyRange.length
-        for (var i = 0; i < count; ++i) {
-            var entry = arrayFrequencyRange[i]
-            if (i === index || !isSet(entry.freqS) || !isSet(entry.freqE))
-                continue
-            if (isSet(freqSInput) && isSet(freqEInput)) {
-                if (within(freqSInput, entry) || within(freqEInput, entry)
-                        || (freqSInput < entry.freqS && freqEInput > entry.freqE))
-                    return false
-            } else if (isSet(freqSInput)) {
-                if (within(freqSInput, entry))
-                    return false
-            } else if (within(freqEInput, entry)) {
-                return false
-            }
-        }
-        return true
+        return appController.frequencyRangeFree(arrayFrequencyRange, freqSInput, freqEInput, index)
     }
 
     function checkValidOfFreqStart(freqSInput, freqS, freqE, type) {
@@ -1429,8 +1413,8 @@ Rectangle {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: recLockScreen.visible
-            onClicked: console.log("lock onClicked 1")
-            onDoubleClicked: console.log("lock onDoubleClicked 1")
+            onClicked: {}
+            onDoubleClicked: {}
         }
     }
 

@@ -163,21 +163,7 @@ Rectangle {
     // A typed range edge brought into the library range and onto the 25 kHz
     // grid, then onto the step grid as a range start or end.
     function normalisedEdge(text, isFreqStart) {
-        var fixed = Number(text).toFixed(3)
-        var candidate
-        if (Number(fixed) < settingQML.minFreqValue) {
-            candidate = settingQML.minFreqValue
-        } else if (Number(fixed) > settingQML.maxFreqValue) {
-            candidate = settingQML.maxFreqValue
-        } else {
-            var parts = fixed.split(".")
-            if (parts.length < 2)
-                candidate = settingQML.minFreqValue
-            else
-                candidate = Number(String(Number(parts[0])
-                                          + appController.getCorrectFreqByNormalStep(Number("0." + parts[parts.length - 1]))))
-        }
-        return appController.correctFreqByStep(candidate, true, isFreqStart)
+        return appController.correctFreqByStep(settingQML.normalizedFrequency(text), true, isFreqStart)
     }
 
     function finishFrom() {

@@ -915,8 +915,8 @@ Rectangle {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: recInputLock.visible
-            onClicked: console.log("lock onClicked 1")
-            onDoubleClicked: console.log("lock onDoubleClicked 1")
+            onClicked: {}
+            onDoubleClicked: {}
         }
     }
 }

@@ -1241,8 +1241,8 @@ ScanWindowBase {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: recLockLayer1.visible
-            onClicked: console.log("lock onClicked 1")
-            onDoubleClicked: console.log("lock onDoubleClicked 1")
+            onClicked: {}
+            onDoubleClicked: {}
         }
     }
 
@@ -1260,8 +1260,8 @@ ScanWindowBase {
         onVisibleChanged: console.log("Now, lock screens2:", visible)
         MouseArea {
             anchors.fill: parent
-            onClicked: console.log("lock onClicked 1")
-            onDoubleClicked: console.log("lock onDoubleClicked 1")
+            onClicked: {}
+            onDoubleClicked: {}
         }
     }
 

@@ -694,16 +694,7 @@ Item {
     // A typed frequency in MHz as the lists store it: 150 to 2000 MHz, the
     // fraction on the 25 kHz grid (at most .975), a lone point 150.
     function normalizedFrequency(text) {
-        var number = Number(text)
-        var fixed = number.toFixed(3)
-        if (number < minFreqValue)
-            return minFreqValue
-        if (number > maxFreqValue)
-            return maxFreqValue
-        if (fixed.indexOf(".") < 0)
-            return minFreqValue
-        var parts = fixed.split(".")
-        return Number((Number(parts[0]) + appController.getCorrectFreqByNormalStep(Number("0." + parts[1]))).toFixed(3))
+        return appController.clampedFrequencyTo25kHzGrid(Number(text))
     }
 
     // Two frequencies in MHz that name the same grid point.

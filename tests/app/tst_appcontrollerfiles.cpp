@@ -182,6 +182,8 @@ void TestAppControllerFiles::saveAsFolderKeptOnceWritten()
 {
     QFETCH(QString, folder);
     QFETCH(bool, written);
+    if (!written)
+        expectFailureTrace(QStringLiteral("saveProjectInBackground: not written "));
     AppControllerFixture fixture;
     AppController *controller = fixture.start();
     QDir(fixture.dataDirectory()).mkdir("plans");
@@ -242,6 +244,8 @@ void TestAppControllerFiles::saveInBackground()
 {
     QFETCH(QString, file);
     QFETCH(bool, written);
+    if (!written)
+        expectFailureTrace(QStringLiteral("saveProjectInBackground: not written "));
     AppControllerFixture fixture;
     AppController *controller = fixture.start();
     DataManager *data = controller->getDataManager();
@@ -316,6 +320,8 @@ void TestAppControllerFiles::changeAskedDuringASave()
 {
     QFETCH(QString, file);
     QFETCH(bool, changed);
+    if (qstrcmp(QTest::currentDataTag(), "not written") == 0)
+        expectFailureTrace(QStringLiteral("saveProjectInBackground: not written "));
     AppControllerFixture fixture;
     AppController *controller = fixture.start();
     QJSEngine engine;

@@ -117,6 +117,7 @@ void TestAppControllerLanguage::restartThatDoesNotStartKeepsRunning()
 
 void TestAppControllerLanguage::changeThatCannotBeWritten()
 {
+    expectFailureTrace(QStringLiteral("settingFile: not a plain file, not written: "));
     AppControllerFixture fixture;
     QVERIFY(QDir(fixture.dataDirectory()).mkdir(QStringLiteral("setting.ini")));
     // Not read, and told at start.

@@ -447,6 +447,10 @@ void TestAppControllerStartup::dataFileInUseIsWaitedForAndTold_data()
 void TestAppControllerStartup::dataFileInUseIsWaitedForAndTold()
 {
     QFETCH(int, releaseAfterMs);
+    if (qstrcmp(QTest::currentDataTag(), "held for the whole wait") == 0) {
+        expectFailureTrace(QStringLiteral("data.db could not be opened or checked"));
+        expectFailureTrace(QStringLiteral("data.db start-up checks failed"));
+    }
 
     AppControllerFixture fixture;
     // Another program's exclusive transaction on data.db, ended by release()

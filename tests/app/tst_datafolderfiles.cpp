@@ -102,6 +102,10 @@ void TestDataFolderFiles::pipeUnderAnOwnNameIsToldAndSkipped()
 {
     QFETCH(QString, name);
     QFETCH(QString, trace);
+    if (qstrcmp(QTest::currentDataTag(), "database") == 0)
+        expectFailureTrace(QStringLiteral("data.db could not be opened or checked"));
+    if (qstrcmp(QTest::currentDataTag(), "multipoint settings") == 0)
+        expectFailureTrace(QStringLiteral("importMultiPointFromFile: cannot create or open "));
     AppControllerFixture fixture;
     const QString path = fixture.filePath(name);
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -124,6 +128,7 @@ void TestDataFolderFiles::pipeUnderAnOwnNameIsToldAndSkipped()
 
 void TestDataFolderFiles::oversizedOwnFileIsToldAndSkipped()
 {
+    expectFailureTrace(QStringLiteral("importMultiPointFromFile: cannot create or open "));
     AppControllerFixture fixture;
     // Valid lines, then more than the file may hold.
     QByteArray text = "Threshold:-70\nHysteresis:9\nTime:500\n";

@@ -87,7 +87,8 @@ void TestImportRefusals::refusedImport_data()
     QTest::newRow("table: empty file") << false << "empty.csv" << QByteArray("") << 2 << "file is empty: ";
     QTest::newRow("table: wrong extension")
         << false << "table.json" << QByteArray("1,2,3\n") << 4 << "wrong extension: ";
-    QTest::newRow("table: not a table") << false << "garbage.csv" << QByteArray("not,a,table\n") << 5 << "";
+    QTest::newRow("table: not a table") << false << "garbage.csv" << QByteArray("not,a,table\n") << 5
+                                        << "importGroupChannelFromCSV: the group/channel file is refused: ";
     QTest::newRow("table: NUL byte") << false << "nul.csv" << QByteArray("Group,1\n") + nul + ",0\n"
                                      << 5 << "file too large or holds a NUL byte: ";
 }

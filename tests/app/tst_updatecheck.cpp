@@ -321,6 +321,8 @@ void TestUpdateCheck::versionAnswers()
     QFETCH(QString, newer);
     QFETCH(int, files);
     QFETCH(bool, failed);
+    if (failed)
+        expectFailureTrace(QStringLiteral("Check version failed"));
     setAnswer(status, body);
     QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
     QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
@@ -345,6 +347,8 @@ void TestUpdateCheck::versionAnswers()
 
 void TestUpdateCheck::untrustedCertificateFails()
 {
+    expectFailureTrace(QStringLiteral("Check version"));
+    expectFailureTrace(QStringLiteral("Check version"));
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     config.setCaCertificates(QSslConfiguration::systemCaCertificates());
     QSslConfiguration::setDefaultConfiguration(config);
@@ -358,6 +362,8 @@ void TestUpdateCheck::untrustedCertificateFails()
 
 void TestUpdateCheck::timeoutAndCancel()
 {
+    expectFailureTrace(QStringLiteral("Check version failed: "));
+    expectFailureTrace(QStringLiteral("Check version failed: "));
     setAnswer(200, R"({"success":true,"data":{"version":"9.0.0","files":[]}})", 2.0);
     AppController::setUpdateTimeoutMs(300);
     QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
@@ -485,6 +491,10 @@ void TestUpdateCheck::downloads()
     QFETCH(QList<Served>, files);
     QFETCH(QString, saveFolder);
     QFETCH(QList<int>, results);
+    for (int result : results) {
+        if (result == 0)
+            expectFailureTrace(QStringLiteral("DownloadManager: "));
+    }
     QVERIFY(serve(files));
     QVERIFY(offer(files));
 
@@ -531,6 +541,12 @@ void TestUpdateCheck::boundedBodies()
     QFETCH(bool, versionAnswer);
     QFETCH(qint64, padding);
     QFETCH(bool, accepted);
+    if (versionAnswer && !accepted) {
+        expectFailureTrace(QStringLiteral("Check version failed: the answer is too long"));
+        expectFailureTrace(QStringLiteral("Check version failed: "));
+    }
+    if (!versionAnswer && !accepted)
+        expectFailureTrace(QStringLiteral("DownloadManager: the file is longer than announced"));
     const QString sent = m_dir.filePath(versionAnswer ? "sent" : "files/long.zip.sent");
     QFile::remove(sent);
     const auto writeFile = [this](const QString &name, const QByteArray &content) {
@@ -573,6 +589,7 @@ void TestUpdateCheck::boundedBodies()
 // its answer, without the calls nesting (which would overflow the stack).
 void TestUpdateCheck::refusedFilesDoNotNest()
 {
+    RepeatedFailureTrace refused(QStringLiteral("DownloadManager: download refused"));
     const int count = 60000;
     AppController::setUpdateAnswerLimits(qint64(64) * 1024 * 1024, count);
     QJsonArray list;
@@ -596,6 +613,8 @@ void TestUpdateCheck::refusedFilesDoNotNest()
 
 void TestUpdateCheck::userCancelGoesOn()
 {
+    // The transfer that stalls fails; the one the user cancels is no failure.
+    expectFailureTrace(QStringLiteral("DownloadManager: download failed "));
     const QByteArray a = "slow-file";
     const QByteArray b = "quick";
     const QString ok = "https://%1/files/";
@@ -650,6 +669,12 @@ void TestUpdateCheck::packageEnd()
     QFETCH(QList<Served>, files);
     QFETCH(QList<int>, results);
     QFETCH(bool, ready);
+    for (int result : results) {
+        if (result == 0 && !files.isEmpty())
+            expectFailureTrace(QStringLiteral("DownloadManager: "));
+    }
+    if (files.isEmpty())
+        expectFailureTrace(QStringLiteral("Download failed: the version answer lists no files"));
     QVERIFY(serve(files));
     QVERIFY(offer(files));
     QVERIFY(!m_controller->lastVersionCheckFailed());
@@ -743,6 +768,8 @@ void TestUpdateCheck::tokenRequest()
     QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
 
     // Addresses other than the update service are refused at once.
+    expectFailureTrace(QStringLiteral("GetToken failed: the address is not the update service"));
+    expectFailureTrace(QStringLiteral("GetToken failed: the address is not the update service"));
     m_controller->requestApiUpdateApp(QUrl("http://" + m_host + "/token"), "{}");
     m_controller->requestApiUpdateApp(QUrl("https://127.0.0.2:1/token"), "{}");
     QCOMPARE(notLatest.count(), 2);
@@ -920,6 +947,10 @@ void TestUpdateCheck::signedPackages()
     QFETCH(QList<int>, results);
     QFETCH(QString, unpacked);
     QFETCH(QStringList, tree);
+    for (int result : results) {
+        if (result == 0)
+            expectFailureTrace(QStringLiteral("DownloadManager: "));
+    }
     AppController::setUpdatePublicKey(m_key.publicKey());
     AppController::setUpdateExtractLimits(maxBytes, 0);
     const Download download = downloadPackage(files);

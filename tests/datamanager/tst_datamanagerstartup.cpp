@@ -265,6 +265,8 @@ void TestDataManagerStartup::blockedCalculationDoesNotHangDestruction()
 
 void TestDataManagerStartup::unusableDatabaseIsReportedNotFatal()
 {
+    expectFailureTrace(QStringLiteral("data.db cannot be opened; the preferences run on their defaults"));
+    expectFailureTrace(QStringLiteral("data.db could not be opened or checked"));
     expectFailureTrace(QStringLiteral("cannot open "));
     DataManagerFixture fixture;
     // A folder where data.db should be: the database cannot be opened.

@@ -220,6 +220,12 @@ void TestFileImportsModel::failedImportKeepsTheModel()
     QFETCH(QByteArray, text);
     QFETCH(int, fileId);
     QFETCH(QString, refusal);
+    if (qstrcmp(QTest::currentDataTag(), "group/channel csv") == 0)
+        expectFailureTrace(QStringLiteral("importGroupChannelFromCSV: the group/channel file is refused: "));
+    if (kind == "project")
+        expectFailureTrace(QStringLiteral("project refused: "));
+    if (qstrcmp(QTest::currentDataTag(), "spectrum") == 0)
+        expectFailureTrace(QStringLiteral("spectrum file refused: "));
 
     if (kind == "project") {
         // A project whose "frequency_plan" section is damaged.

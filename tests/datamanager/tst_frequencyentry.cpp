@@ -29,6 +29,12 @@ private slots:
     void snapTo25kHzGrid();
     void normalized_data();
     void normalized();
+    void documentEntry_data();
+    void documentEntry();
+    void rangeFree_data();
+    void rangeFree();
+    void rangeInOrder_data();
+    void rangeInOrder();
 };
 
 void TestFrequencyEntry::snapTo25kHzGrid_data()
@@ -344,6 +350,171 @@ void TestFrequencyEntry::normalized()
     compareExactly(
         FrequencyEntry::normalized(typed, isRangeType, isFreqStart, modelBand, correctAgain, low, high),
         expected);
+}
+
+// Every way a document takes a typed frequency, one row per case: "list" is
+// the lists without a model-band (exclusions, inclusions, the TV channels'
+// edges, the channel-count estimate), which keep 150 - 2000 MHz by clamping;
+// "grid" the 25 kHz fields of the device list and settings, where a value
+// above 2000 MHz starts the range again at 150; "channel" a channel list cell,
+// refused with the channel's reach when out of it and corrected otherwise.
+void TestFrequencyEntry::documentEntry_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QString>("modelBand");
+    QTest::addColumn<double>("low"); // the channel's band; NaN: none
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("expected"); // NaN: refused
+    QTest::addColumn<QString>("refusal");
+    const double none = qQNaN();
+    const QString noBand;
+    const QString za1 = QStringLiteral("KLV-Q7740_ZA1");
+    const QString ra1 = QStringLiteral("KLV-Q7740_RA1");
+    const auto list = [&](const char *tag, double typed, double expected) {
+        QTest::newRow(tag) << QStringLiteral("list") << typed << noBand << none << none << expected
+                           << QString();
+    };
+    list("list 470.012", 470.012, 470.0);
+    list("list 470.013", 470.013, 470.025);
+    list("list 470.0", 470.0, 470.0);
+    list("list 599.99", 599.99, 599.975);
+    list("list 500.5", 500.5, 500.5);
+    list("list 470.0625 (tie goes up)", 470.0625, 470.075);
+    list("list 150", 150.0, 150.0);
+    list("list 2000", 2000.0, 2000.0);
+    list("list 1999.99", 1999.99, 1999.975);
+    list("list 149.9996 (150.000 as typed)", 149.9996, 150.0);
+    list("list 2000.0004 (2000.000 as typed)", 2000.0004, 2000.0);
+    list("list 149.999 below", 149.999, 150.0);
+    list("list 100 below", 100.0, 150.0);
+    list("list 0 (an empty text)", 0.0, 150.0);
+    list("list -5 below", -5.0, 150.0);
+    list("list 2000.001 above, not snapped", 2000.001, 2000.0);
+    list("list 2100 above", 2100.0, 2000.0);
+    list("list 2500 above", 2500.0, 2000.0);
+    list("list 9999.999 above", 9999.999, 2000.0);
+    list("list no number (a lone point)", qQNaN(), 150.0);
+    list("list infinity", qInf(), 2000.0);
+    list("list -infinity", -qInf(), 150.0);
+
+    const auto grid = [&](const char *tag, double typed, double expected) {
+        QTest::newRow(tag) << QStringLiteral("grid") << typed << noBand << none << none << expected
+                           << QString();
+    };
+    grid("grid 470.13", 470.13, 470.125);
+    grid("grid 2000", 2000.0, 2000.0);
+    grid("grid 2500 above starts again at 150", 2500.0, 150.0);
+    grid("grid 100 below", 100.0, 150.0);
+    grid("grid no number", qQNaN(), 150.0);
+
+    const auto channel = [&](const char *tag, double typed, const QString &modelBand, double low, double high,
+                             double expected, const char *refusal) {
+        QTest::newRow(tag) << QStringLiteral("channel") << typed << modelBand << low << high << expected
+                           << QString::fromLatin1(refusal);
+    };
+    channel("channel ZA1 520.99", 520.99, za1, none, none, 521.0, "");
+    channel("channel ZA1 470.125 lowest", 470.125, za1, none, none, 470.125, "");
+    channel("channel ZA1 699.875 highest", 699.875, za1, none, none, 699.875, "");
+    channel("channel ZA1 470.124 below", 470.124, za1, none, none, none,
+            "The frequency must be from 470.125 to 699.875 MHz");
+    channel("channel ZA1 9999 above", 9999.0, za1, none, none, none,
+            "The frequency must be from 470.125 to 699.875 MHz");
+    channel("channel ZA1 52 below", 52.0, za1, none, none, none,
+            "The frequency must be from 470.125 to 699.875 MHz");
+    channel("channel ZA1 band 500-600, 650 above it", 650.0, za1, 500.0, 600.0, none,
+            "The frequency must be from 500.000 to 600.000 MHz");
+    channel("channel ZA1 band 500-600, 550.01", 550.01, za1, 500.0, 600.0, 550.0, "");
+    channel("channel RA1 in the gap 630 goes up", 630.0, ra1, none, none, 657.1, "");
+    channel("channel RA1 663 above", 663.0, ra1, none, none, none,
+            "The frequency must be from 470.125 to 662.900 MHz");
+    channel("channel no model-band 520.99", 520.99, noBand, 470.0, 608.0, 520.975, "");
+    channel("channel no model-band 700 above its band", 700.0, noBand, 470.0, 608.0, none,
+            "The frequency must be from 470.000 to 608.000 MHz");
+    channel("channel no number", qQNaN(), za1, none, none, none,
+            "The frequency must be from 470.125 to 699.875 MHz");
+}
+
+void TestFrequencyEntry::documentEntry()
+{
+    QFETCH(QString, path);
+    QFETCH(double, typed);
+    QFETCH(QString, modelBand);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, expected);
+    QFETCH(QString, refusal);
+    if (path == QLatin1String("list")) {
+        compareExactly(FrequencyEntry::clampedTo25kHzGrid(typed), expected);
+    } else if (path == QLatin1String("grid")) {
+        compareExactly(FrequencyEntry::snapTo25kHzGrid(typed), expected);
+    } else {
+        QCOMPARE(FrequencyEntry::refusal(typed, modelBand, low, high), refusal);
+        QCOMPARE(FrequencyEntry::inReach(typed, modelBand, low, high), refusal.isEmpty());
+        if (refusal.isEmpty())
+            compareExactly(FrequencyEntry::normalized(typed, false, true, modelBand, false, low, high),
+                           expected);
+    }
+}
+
+// A model profile's specific frequencies and ranges stay apart: the profile
+// holds 500-600, the single frequency 650 and an entry with no ends yet.
+void TestFrequencyEntry::rangeFree_data()
+{
+    QTest::addColumn<double>("start"); // -1: not set
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("skip"); // the entry edited
+    QTest::addColumn<bool>("free");
+    QTest::newRow("apart") << 601.0 << 640.0 << -1 << true;
+    QTest::newRow("touching the end") << 600.0 << 640.0 << -1 << false;
+    QTest::newRow("touching the start") << 450.0 << 500.0 << -1 << false;
+    QTest::newRow("inside") << 520.0 << 580.0 << -1 << false;
+    QTest::newRow("enclosing") << 450.0 << 700.0 << -1 << false;
+    QTest::newRow("enclosing the single frequency") << 640.0 << 660.0 << -1 << false;
+    QTest::newRow("single on the single frequency") << 650.0 << -1.0 << -1 << false;
+    QTest::newRow("single inside the range") << 550.0 << -1.0 << -1 << false;
+    QTest::newRow("single apart") << 625.0 << -1.0 << -1 << true;
+    QTest::newRow("end only, inside") << -1.0 << 520.0 << -1 << false;
+    QTest::newRow("end only, apart") << -1.0 << 700.0 << -1 << true;
+    QTest::newRow("the range's own row") << 450.0 << 620.0 << 0 << true;
+    QTest::newRow("own row, still on the single frequency") << 450.0 << 650.0 << 0 << false;
+    QTest::newRow("nothing set") << -1.0 << -1.0 << -1 << true;
+}
+
+void TestFrequencyEntry::rangeFree()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(int, skip);
+    QFETCH(bool, free);
+    const QList<QPair<double, double>> profile{{500.0, 600.0}, {650.0, 650.0}, {-1.0, -1.0}};
+    QCOMPARE(FrequencyEntry::rangeFree(profile, start, end, skip), free);
+}
+
+// The edges of an exclusion, inclusion or TV channel typed in either order.
+void TestFrequencyEntry::rangeInOrder_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("in order") << 470.0 << 480.0 << 470.0 << 480.0;
+    QTest::newRow("end below the start") << 480.0 << 470.0 << 470.0 << 480.0;
+    QTest::newRow("equal") << 470.0 << 470.0 << 470.0 << 470.0;
+    QTest::newRow("within a kHz: the same frequency") << 470.0005 << 470.0 << 470.0005 << 470.0;
+    QTest::newRow("a kHz apart") << 470.001 << 470.0 << 470.0 << 470.001;
+    QTest::newRow("clamped edges") << 2000.0 << 150.0 << 150.0 << 2000.0;
+}
+
+void TestFrequencyEntry::rangeInOrder()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const QPair<double, double> ends = FrequencyEntry::rangeInOrder(start, end);
+    compareExactly(ends.first, low);
+    compareExactly(ends.second, high);
 }
 
 QTEST_APPLESS_MAIN(TestFrequencyEntry)

@@ -184,6 +184,8 @@ void TestModelProfileStore::mergeKeepsTheLibrary()
 
 void TestModelProfileStore::unreadableFileChangesNothing()
 {
+    expectFailureTrace(QStringLiteral("model profile file refused: "));
+    expectFailureTrace(QStringLiteral("model profile file refused: "));
     const QStringList before = libraryLayout(m_manager->deviceLibrary());
     QJsonObject broken = m_template;
     broken.remove("detail_profiles");
@@ -224,6 +226,9 @@ void TestModelProfileStore::rewriteNumbersByPosition()
 
 void TestModelProfileStore::failedInsertRollsBack()
 {
+    expectFailureTrace(QStringLiteral(" not stored in table Model"));
+    expectFailureTrace(QStringLiteral("model profiles not stored (model), rolled back"));
+    expectFailureTrace(QStringLiteral("updateModelTable failed, rolled back"));
     expectFailureTrace(QStringLiteral("insert into Model failed: "));
     expectFailureTrace(QStringLiteral("insert into Model failed: "));
     setLibrary(Layout{{"A", "m1/b1"}}, {1});

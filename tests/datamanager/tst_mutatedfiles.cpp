@@ -176,6 +176,8 @@ void TestMutatedFiles::project()
     // project holds the time of its save, so which mutants those are
     // differs from run to run.
     const RepeatedFailureTrace contentRefusals(failureTracePatternOf(ContentRefusals), false);
+    const RepeatedFailureTrace projectRefusals(failureTracePattern(QStringLiteral("project refused: ")),
+                                               false);
     int opened = 0;
     // Consecutive seeds walk through the kinds of mutation.
     for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {

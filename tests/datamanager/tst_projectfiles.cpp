@@ -174,11 +174,11 @@ void TestProjectFiles::failedOpeningKeepsTheOpenProject_data()
     QTest::addColumn<QString>("trace"); // the reader's refusal, followed by the path; empty: none
 
     QTest::newRow("system_info flag as boolean") << "a.splproj"
-                                                 << "boolean" << 5 << "";
+                                                 << "boolean" << 5 << "project refused: ";
     QTest::newRow("system_info flag 2") << "b.splproj"
-                                        << "two" << 5 << "";
+                                        << "two" << 5 << "project refused: ";
     QTest::newRow("no project_properties") << "c.splproj"
-                                           << "noProperties" << 5 << "";
+                                           << "noProperties" << 5 << "project refused: ";
     QTest::newRow("wrong extension") << "d.json"
                                      << "" << 4 << "wrong extension: ";
     QTest::newRow("empty file") << "e.splproj"

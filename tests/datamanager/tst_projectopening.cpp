@@ -601,6 +601,7 @@ void TestProjectOpening::onlyAPlainFileOpens()
 // dropped and the open project stays as it was.
 void TestProjectOpening::damagedFileMidwayKeepsTheProject()
 {
+    expectFailureTrace(QStringLiteral("project refused: "));
     const QString kept = writeProject("kept.splproj", 3, "Kept");
     QVERIFY(m_manager->importProject(kept));
     const QByteArray before = ProjectWriter::projectDigest(m_manager->convertProjectToJson());

@@ -412,6 +412,8 @@ void TestProjectRoundTrip::acceptedShapes()
     static const QStringList coordination = {"exclusions", "inclusions", "user_scan", "frequency_plan"};
     if (!opens && coordination.contains(path.section(QLatin1Char('/'), 0, 0)))
         expectFailureTrace(QStringLiteral(": wrong or missing key "));
+    if (!opens && path != QLatin1String("NULBYTE"))
+        expectFailureTrace(QStringLiteral("project refused: "));
 
     populate();
     const QByteArray saved = saveText("base.splproj");

@@ -169,6 +169,7 @@ void TestProjectSaving::fileNotWrittenKeepsTheProject()
 {
     QFETCH(QString, target);
     QFETCH(int, failure);
+    expectFailureTrace(QStringLiteral("saveProjectInBackground: not written "));
     expectFailureTrace(QStringLiteral("cannot open for writing: "));
     QFile plain(m_fixture->filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -381,6 +382,8 @@ void TestProjectSaving::changeCheckDuringASave()
 {
     QFETCH(QString, meanwhile);
     QFETCH(bool, changed);
+    if (qstrcmp(QTest::currentDataTag(), "the save fails") == 0)
+        expectFailureTrace(QStringLiteral("saveProjectInBackground: not written "));
     if (meanwhile == QLatin1String("fail"))
         expectFailureTrace(QStringLiteral("cannot open for writing: "));
     for (int i = 0; i < 300; ++i) {

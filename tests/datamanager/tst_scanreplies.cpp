@@ -265,6 +265,9 @@ void TestScanReplies::spectrumData()
     QFETCH(bool, taken);
     QFETCH(bool, finished);
     QFETCH(bool, released);
+    if (qstrcmp(QTest::currentDataTag(), "frequency not a number") == 0 ||
+        qstrcmp(QTest::currentDataTag(), "level not a number") == 0)
+        expectFailureTrace(QStringLiteral("scan data refused: "));
     QVERIFY(startEmulator(kFirstIp, 60000)); // sends no points of its own
     addReceiver(kFirstIp, 5);
     QSignalSpy items(m_dm.get(), &DataManager::userScanItemChanged);

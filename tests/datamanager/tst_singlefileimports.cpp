@@ -303,6 +303,10 @@ void TestSingleFileImports::badContentChangesNothing()
     QFETCH(QString, refusal);
     if (!refusal.isEmpty())
         expectFailureTrace(refusal);
+    if (qstrcmp(QTest::currentDataTag(), "model profile") == 0)
+        expectFailureTrace(QStringLiteral("model profile file refused: "));
+    if (qstrcmp(QTest::currentDataTag(), "spectrum text") == 0)
+        expectFailureTrace(QStringLiteral("spectrum file refused: "));
     UserSettingFrequency *settings = m_manager->userSettingFrequency();
     settings->addExclusionRunning("Keep", 1, 500.0, 520.0, false, "", true);
     USER_SCAN_THRESHOLD = -77;

@@ -350,6 +350,10 @@ void TestStatusNotifications::channelStatus()
     QFETCH(QList<QStringList>, reports);
     QFETCH(QList<int>, texts);
     QFETCH(QList<int>, antennas);
+    if (qstrcmp(QTest::currentDataTag(), "antenna numbers outside 1 and 2") == 0) {
+        expectFailureTrace(QStringLiteral("status notification: antenna number \"0\""));
+        expectFailureTrace(QStringLiteral("status notification: antenna number \"3\""));
+    }
     Device *unit = addUnit(MODEL_NAME_WREN_RX, kIp, 2);
     QSignalSpy alerts(m_dm.get(), &DataManager::writeToAlertInfo);
     if (QByteArray(QTest::currentDataTag()) == "more blocks than channels")
@@ -378,6 +382,8 @@ void TestStatusNotifications::backupFrequencyReport()
     QFETCH(QString, reportedBackup);
     QFETCH(double, backup);
     QFETCH(int, alerts);
+    if (qstrcmp(QTest::currentDataTag(), "not a number") == 0)
+        expectFailureTrace(QStringLiteral("backup frequency is not a number: "));
     Device *unit = addUnit(MODEL_NAME_WREN_RX, kIp);
     Channel *channel = unit->getChannels().first();
     channel->setFrequencyBackup(storedBackup);

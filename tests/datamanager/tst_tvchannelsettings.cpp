@@ -455,10 +455,13 @@ void TestTvChannelSettings::unreadableCityTable()
     const int before = settings->getListTVChannelSetting().size();
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
 
-    // A missing file is not reported.
+    // A missing file is not reported to the user.
+    expectFailureTrace(QStringLiteral("initUSCityData: cannot open "));
     QVERIFY(!m_manager->initUSCityData(m_fixture->filePath("none.txt")));
     QCOMPARE(errors.count(), 0);
     // A malformed line rejects the whole table.
+    expectFailureTrace(QStringLiteral("initUSCityData: a line of the city table is refused: "));
+    expectFailureTrace(QStringLiteral("initUSCityData: a line of the city table is refused: "));
     QVERIFY(!m_manager->initUSCityData(write("bad.txt", "Utah;ZZA;14\r\nUtah;ZZB\r\n")));
     QVERIFY(!m_manager->initUSCityData(write("bad2.txt", "Utah;ZZA;fourteen\r\n")));
     QCOMPARE(errors.count(), 2);
@@ -469,6 +472,7 @@ void TestTvChannelSettings::unreadableCityTable()
 void TestTvChannelSettings::failedDatabaseWriteKeepsBothUnchanged()
 {
     expectFailureTrace(QStringLiteral("TV-channel setting insert failed: "));
+    expectFailureTrace(QStringLiteral("TV channel setting not stored: "));
     UserSettingFrequency *settings = m_manager->userSettingFrequency();
     const int before = settings->getListTVChannelSetting().size();
     const int rowsBefore = storedRowCount();

@@ -600,6 +600,8 @@ void TestCoordinationReaders::frequencyPlan()
     QFETCH(QJsonValue, value);
     QFETCH(bool, accepted);
     QFETCH(int, applied);
+    if (qstrcmp(QTest::currentDataTag(), "inner exclusions bad") == 0)
+        expectFailureTrace(QStringLiteral("importFrequencyPlanInfo: the exclusions are refused"));
 
     QJsonObject entry = history();
     if (!key.isEmpty())

@@ -58,6 +58,7 @@ QJsonObject TestModelProfileFile::element(const QString &manufacturer, const QSt
 
 void TestModelProfileFile::roundTrip()
 {
+    expectFailureTrace(QStringLiteral("exportModelProfile: receiver count is no number: "));
     // A fractional transmit power and a band whose file element has no
     // channel spacing come back as written.
     auto *band = new Band;

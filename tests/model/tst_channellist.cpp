@@ -4,6 +4,7 @@
 #include "specificfrequency.h"
 #include "tag.h"
 #include "taglist.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -59,6 +60,7 @@ private slots:
 
 void TestChannelList::capacityOfAddChannel()
 {
+    expectFailureTrace(QStringLiteral("channel list full, channel "));
     QObject owner;
     ChannelList list;
     for (int i = 1; i <= ChannelList::MaxChannels; ++i)
@@ -73,6 +75,7 @@ void TestChannelList::capacityOfAddChannel()
 
 void TestChannelList::capacityOfSetChannelList()
 {
+    expectFailureTrace(QStringLiteral("channel list full, 1 channels refused"));
     QList<Channel *> channels;
     for (int i = 1; i <= 1001; ++i)
         channels.append(channel(i));

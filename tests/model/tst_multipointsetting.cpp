@@ -124,6 +124,7 @@ void TestMultiPointSetting::readFile()
 
 void TestMultiPointSetting::uncreatableFile()
 {
+    expectFailureTrace(QStringLiteral("multipoint settings file cannot be created"));
     QTemporaryDir dir;
     const QString path = dir.filePath("missing-folder/" + QString(MultiPointSettingFile::FileName));
     MultiPointLst list;

@@ -363,6 +363,9 @@ FakeAppControllerBase {
     function getCorrectFreqByNormalStep(inFreq) { return _call("getCorrectFreqByNormalStep", arguments, _recorded("getCorrectFreqByNormalStep", arguments, _snap25kHz(inFreq))) }
     function correctFreqByStep(inFreq) { return _call("correctFreqByStep", arguments, inFreq) }
     function snapFrequencyTo25kHzGrid(mhz) { return _call("snapFrequencyTo25kHzGrid", arguments, FrequencyEntryRules.snapTo25kHzGrid(mhz)) }
+    function clampedFrequencyTo25kHzGrid(typed) {
+        return _call("clampedFrequencyTo25kHzGrid", arguments, FrequencyEntryRules.clampedTo25kHzGrid(typed))
+    }
     function normalizedFrequency(typed, isRangeType, isFreqStart, modelBand, correctAgain, low, high) {
         return _call("normalizedFrequency", arguments, FrequencyEntryRules.normalized(
                          typed, isRangeType, isFreqStart, modelBand === undefined ? "" : modelBand,
@@ -371,6 +374,15 @@ FakeAppControllerBase {
     }
     function frequencyInReach(typed, modelBand, low, high) {
         return _call("frequencyInReach", arguments, FrequencyEntryRules.inReach(typed, modelBand, low, high))
+    }
+    function frequencyRangeInOrder(start, end) {
+        return _call("frequencyRangeInOrder", arguments, FrequencyEntryRules.rangeInOrder(start, end))
+    }
+    function frequencyRangeFree(ranges, start, end, skipIndex) {
+        return _call("frequencyRangeFree", arguments, FrequencyEntryRules.rangeFree(ranges, start, end, skipIndex))
+    }
+    function frequencyRefusal(typed, modelBand, low, high) {
+        return _call("frequencyRefusal", arguments, FrequencyEntryRules.refusal(typed, modelBand, low, high))
     }
     function frequencyReach(modelBand, low, high) {
         return _call("frequencyReach", arguments, FrequencyEntryRules.reach(modelBand, low, high))

@@ -1,5 +1,6 @@
 // Frequency entry for the fake controller, done by the program's own code:
-// the fake's snapFrequencyTo25kHzGrid, normalizedFrequency, sameFrequency and modelBandKey
+// the fake's snapFrequencyTo25kHzGrid, clampedFrequencyTo25kHzGrid, normalizedFrequency,
+// frequencyRefusal, frequencyRangeInOrder, frequencyRangeFree, sameFrequency and modelBandKey
 // answer through these, so the documents' frequency fields get what the
 // controller gives.
 //
@@ -25,6 +26,11 @@ public:
 
     Q_INVOKABLE double snapTo25kHzGrid(double mhz) const { return FrequencyEntry::snapTo25kHzGrid(mhz); }
 
+    Q_INVOKABLE double clampedTo25kHzGrid(double typed) const
+    {
+        return FrequencyEntry::clampedTo25kHzGrid(typed);
+    }
+
     Q_INVOKABLE double normalized(double typed, bool isRangeType, bool isFreqStart, const QString &modelBand,
                                   bool correctAgain, double low, double high) const
     {
@@ -41,6 +47,28 @@ public:
     {
         return {FrequencyEntry::reachStart(modelBand, low, high),
                 FrequencyEntry::reachEnd(modelBand, low, high)};
+    }
+
+    Q_INVOKABLE QString refusal(double typed, const QString &modelBand, double low, double high) const
+    {
+        return FrequencyEntry::refusal(typed, modelBand, low, high);
+    }
+
+    Q_INVOKABLE QVariantList rangeInOrder(double start, double end) const
+    {
+        const QPair<double, double> ends = FrequencyEntry::rangeInOrder(start, end);
+        return {ends.first, ends.second};
+    }
+
+    Q_INVOKABLE bool rangeFree(const QVariantList &ranges, double start, double end, int skip) const
+    {
+        QList<QPair<double, double>> entries;
+        for (const QVariant &range : ranges) {
+            const QVariantMap entry = range.toMap();
+            entries.append({entry.value(QStringLiteral("freqS"), -1.0).toDouble(),
+                            entry.value(QStringLiteral("freqE"), -1.0).toDouble()});
+        }
+        return FrequencyEntry::rangeFree(entries, start, end, skip);
     }
 
     Q_INVOKABLE bool sameFrequency(double a, double b) const { return FrequencyUnits::sameFrequency(a, b); }

@@ -206,7 +206,7 @@ SpectrallTestCase {
             { level: 3, running: false, shown: 3, visible: true },
             { level: 0, running: true, shown: 3, visible: true },
             { level: 2, running: false, shown: 2, visible: true },
-            { level: -1, running: true, shown: 2, visible: false },
+            { level: -1, running: false, shown: 2, visible: false },
             { level: 4, running: false, shown: 4, visible: true },
             { level: 5, running: false, shown: 4, visible: true }
         ]
@@ -233,6 +233,34 @@ SpectrallTestCase {
         tryCompare(full, "source", "qrc:/resource/Battery_horix46_0.png", 2000)
         if (data.horizontal)
             compare(source(child(tile, "imgSimpleBatteryStatus")), "Battery_horix46_0.png")
+    }
+
+    // The blink timer ticks only while an empty battery is on screen: a tile
+    // made with a level, with none or hidden keeps it still.
+    function test_batteryTimerOnlyWhileBlinking_data() {
+        return both([
+            { tag: "made with level 3", made: 3, running: false },
+            { tag: "made with level 5", made: 5, running: false },
+            { tag: "made with no level", made: -1, running: false },
+            { tag: "made empty", made: 0, running: true },
+            { tag: "made empty, hidden", made: 0, hidden: true, running: false },
+            { tag: "made with level 2, then empty, hidden", made: 2, then: 0, hidden: true, running: false },
+            { tag: "made empty, then level 1", made: 0, then: 1, running: false }
+        ])
+    }
+
+    function test_batteryTimerOnlyWhileBlinking(data) {
+        var tile = makeTile(data.doc, { remainBattery: data.made })
+        var timer = child(tile, "warningBatteryTimer")
+        if (data.then !== undefined)
+            tile.remainBattery = data.then
+        if (data.hidden)
+            tile.visible = false
+        compare(timer.running, data.running)
+        if (data.hidden) {
+            tile.visible = true
+            compare(timer.running, tile.remainBattery === 0, "shown again")
+        }
     }
 
     // ---- Transmitter column ----

@@ -310,6 +310,7 @@ void TestDataBaseManager::optionListsAreFilledOnce()
 
 void TestDataBaseManager::unopenableDatabaseFailsCleanly()
 {
+    expectFailureTrace(QStringLiteral("project folder not stored: no database"));
     DatabaseFixture db;
     // A folder below a regular file can never be created, whoever runs the test.
     QTemporaryFile blocker;
@@ -356,6 +357,7 @@ void TestDataBaseManager::unopenableDatabaseFailsCleanly()
 
 void TestDataBaseManager::unreadableFileIsNotTakenForMissingTables()
 {
+    expectFailureTrace(QStringLiteral("data.db start-up checks failed"));
     DatabaseFixture db;
     QFile file(db.databasePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -406,6 +408,8 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause()
     QFETCH(bool, ready);
     QFETCH(QString, cause);
     QFETCH(QString, trace);
+    if (!ready)
+        expectFailureTrace(QStringLiteral("data.db start-up checks failed"));
 
     DatabaseFixture db;
     {
@@ -626,6 +630,10 @@ void TestDataBaseManager::spentWaitGivesALockedFileUpAtOnce_data()
 void TestDataBaseManager::spentWaitGivesALockedFileUpAtOnce()
 {
     QFETCH(bool, locked);
+    if (qstrcmp(QTest::currentDataTag(), "still locked") == 0) {
+        expectFailureTrace(QStringLiteral("data.db start-up checks failed"));
+        expectFailureTrace(QStringLiteral("data.db start-up checks failed"));
+    }
 
     DatabaseFixture db;
     {
@@ -668,6 +676,9 @@ void TestDataBaseManager::spentWaitGivesALockedFileUpAtOnce()
 
 void TestDataBaseManager::tableNamesAreWhitelisted()
 {
+    expectFailureTrace(QStringLiteral("unknown table refused: "));
+    expectFailureTrace(QStringLiteral("unknown table refused: "));
+    expectFailureTrace(QStringLiteral("unknown table refused: "));
     DatabaseFixture db;
     DataBaseManager manager;
     QVERIFY(manager.checkExistTable("Manufacture"));
@@ -729,6 +740,8 @@ void TestDataBaseManager::checkDirPath()
 {
     QFETCH(QString, kind);
     QFETCH(bool, expected);
+    if (qstrcmp(QTest::currentDataTag(), "read-only file system") == 0)
+        expectFailureTrace(QStringLiteral("cannot create a file in "));
     DatabaseFixture db;
     DataBaseManager manager;
 

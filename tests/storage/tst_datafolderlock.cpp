@@ -111,6 +111,8 @@ void TestDataFolderLock::lockNobodyHoldsIsNotInUse()
 {
     QFETCH(QString, kind);
     QFETCH(QString, notice);
+    if (qstrcmp(QTest::currentDataTag(), "lock that cannot be removed") == 0)
+        expectFailureTrace(QStringLiteral(" cannot be removed from "));
     DataFileGuard::clearNotices();
     QTemporaryDir dir;
     const QString lockPath = dir.filePath("spectrall.lock");

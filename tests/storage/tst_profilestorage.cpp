@@ -7,6 +7,7 @@
 #include "model/specificfrequency.h"
 #include "model/txpowerlist.h"
 #include "storage/databasemanager.h"
+#include "tests/support/expectedwarning.h"
 
 #include <QtTest>
 
@@ -202,6 +203,7 @@ void TestProfileStorage::treeSurvivesRewriteAndRead()
 
 void TestProfileStorage::failedRewriteRollsBack()
 {
+    expectFailureTrace(QStringLiteral("model profiles not stored (empty tables), rolled back"));
     DatabaseFixture db;
     QObject owner;
     DataBaseManager manager;
