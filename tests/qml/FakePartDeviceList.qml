@@ -103,28 +103,17 @@ FakePartController {
         }
         return null
     }
-    // The controller's rules: full list -> nothing added but true; the same
-    // trimmed name -> false; else appended with the next id.
+    // Added and renamed by the program's own tag list (its rules: names
+    // compared without their end blanks, a full list ...).
     function _addTag(name, color) {
-        if (tagRecords.length >= 100)
-            return true
-        var trimmed = String(name).trim()
-        if (tagRecords.some(function (t) { return t.tagName === trimmed }))
-            return false
-        var next = tagRecords.reduce(function (m, t) { return Math.max(m, t.tagID) }, 0) + 1
-        tagRecords = tagRecords.concat([DeviceListRecords.makeTag(next, trimmed, String(color).trim(), trimmed.toUpperCase() === "BACKUP")])
-        return true
+        var added = DeviceListRecords.addTagToTagList(tagRecords, name, color)
+        tagRecords = DeviceListRecords.tagListTags()
+        return added
     }
     function _editTag(tagID, name, color) {
-        var trimmed = String(name).trim()
-        if (tagRecords.some(function (t) { return t.tagName === trimmed && t.tagID !== tagID }))
-            return false
-        var tag = _tagById(tagID)
-        if (tag) {
-            tag.tagName = trimmed
-            tag.tagColor = String(color).trim()
-        }
-        return true
+        var renamed = DeviceListRecords.renameTagOnTagList(tagRecords, tagID, name, color)
+        tagRecords = DeviceListRecords.tagListTags()
+        return renamed
     }
     function _utf8Length(text) {
         return unescape(encodeURIComponent(String(text))).length
