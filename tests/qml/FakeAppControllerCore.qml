@@ -260,13 +260,15 @@ FakeAppControllerBase {
         return defaultValue
     }
 
-    // Commands the controller answers after the call has returned: a project
-    // written in the background, a calculation on its own thread, the
-    // question whether the project changed (answered once a save in progress
-    // has ended). A scripted function of one of them runs on a later turn of
-    // the event loop, as the controller's signals come; a test that needs it
-    // inside the call says so with _answerInsideCall(name) (after _reset()).
-    readonly property var _answeredLater: ["saveProject", "exportProject", "askProjectChanged",
+    // Commands the controller answers after the call has returned. For a
+    // command of the recording (controller_commands.json) the recording
+    // tells; the list names those not recorded yet: a project written in the
+    // background, a calculation on its own thread, the question whether the
+    // project changed (answered once a save in progress has ended). A
+    // scripted function of one of them runs on a later turn of the event
+    // loop, as the controller's signals come; a test that needs it inside the
+    // call says so with _answerInsideCall(name) (after _reset()).
+    readonly property var _answeredLater: ["saveProject", "exportProject", "importProject", "askProjectChanged",
         "requestCalcExecCoordination", "requestCalcCheckFrequencies", "requestCalcMaximumNumberOfChannel",
         "executeCalcExecCoordinationHistory", "executeCalcCheckFrequencies", "executeCalcMaximumNumberOfChannel",
         "executeStopCalc"]
@@ -275,7 +277,9 @@ FakeAppControllerBase {
         _insideCall[name] = true
     }
     function _isAnsweredLater(name) {
-        return _answeredLater.indexOf(name) >= 0 && !_insideCall.hasOwnProperty(name)
+        var later = ControllerRecording.isCommandRecorded(name) ? ControllerRecording.answersLater(name)
+                                                                : _answeredLater.indexOf(name) >= 0
+        return later && !_insideCall.hasOwnProperty(name)
     }
     // Runs fn on a later turn of the event loop.
     function _later(fn) {
@@ -287,6 +291,17 @@ FakeAppControllerBase {
     function _recorded(name, args, fallback) {
         var argList = Array.prototype.slice.call(args)
         return ControllerRecording.hasValue(name, argList) ? ControllerRecording.value(name, argList) : fallback
+    }
+    // The situation of the recording a screen's test stands in (a phase of
+    // controller_answers.json, "device settings of the Wren" say); "" for
+    // the recording's first.
+    property string _situation: ""
+    // The recorded answer of the test's situation, else as _recorded.
+    function _recordedHere(name, args, fallback) {
+        var argList = Array.prototype.slice.call(args)
+        if (_situation !== "" && ControllerRecording.hasValueIn(_situation, name, argList))
+            return ControllerRecording.valueIn(_situation, name, argList)
+        return _recorded(name, args, fallback)
     }
 
     // A scripted answer must have the shape of the real controller's answer
@@ -323,6 +338,7 @@ FakeAppControllerBase {
         returns = ({})
         _unchecked = ({})
         _insideCall = ({})
+        _situation = ""
         usingEnglish = true
         startupWait = ""
         finishedInitialization = false
@@ -414,8 +430,9 @@ FakeAppControllerBase {
         return _call("convertUrlToLocalFile", arguments, text.indexOf("file://") === 0 ? text.substring(7) : text)
     }
     function getPathOfProjectFile() { return _call("getPathOfProjectFile", arguments, "") }
-    // Changed unless a test scripts otherwise, so that closing asks.
-    function isProjectChanged() { return _call("isProjectChanged", arguments, true) }
+    // Unchanged, as the controller answers for a new or just saved project;
+    // a test of a changed project scripts it.
+    function isProjectChanged() { return _call("isProjectChanged", arguments, false) }
     // The controller answers later, once a save being written has ended: the
     // fake on the next turn of the event loop, with isProjectChanged's answer.
     function askProjectChanged(answer) {
@@ -425,6 +442,7 @@ FakeAppControllerBase {
         else
             answer(isProjectChanged())
     }
+    // Opened in the background: a scripted function answers later.
     function importProject(fileName) { return _call("importProject", arguments, undefined) }
     function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
     function saveProject() { return _call("saveProject", arguments, undefined) }

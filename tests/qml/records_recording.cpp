@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QQmlEngine>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -30,7 +31,26 @@ public:
             m_answers = QJsonDocument::fromJson(file.readAll()).object();
         for (auto it = m_answers.constBegin(); it != m_answers.constEnd(); ++it)
             m_byName[it.key().section(QLatin1Char('('), 0, 0)] << it.key();
+        QFile commands(QStringLiteral(SPECTRALL_CONTROLLER_COMMANDS));
+        if (commands.open(QIODevice::ReadOnly)) {
+            const QJsonObject scenarios = QJsonDocument::fromJson(commands.readAll()).object();
+            for (const QJsonValue &scenario : scenarios) {
+                for (const QJsonValue &step : scenario.toArray()) {
+                    const QJsonObject s = step.toObject();
+                    const QString name = s.value(QStringLiteral("call")).toString();
+                    m_commands.insert(name);
+                    if (!s.value(QStringLiteral("after")).toArray().isEmpty())
+                        m_answeredLater.insert(name);
+                }
+            }
+        }
     }
+
+    // Whether the command's answer and signals were recorded
+    // (controller_commands.json).
+    Q_INVOKABLE bool isCommandRecorded(const QString &name) const { return m_commands.contains(name); }
+    // Whether some of the recorded command's signals came after the call returned.
+    Q_INVOKABLE bool answersLater(const QString &name) const { return m_answeredLater.contains(name); }
 
     bool loaded() const { return !m_answers.isEmpty(); }
 
@@ -45,6 +65,20 @@ public:
     Q_INVOKABLE QVariant value(const QString &name, const QVariant &arguments) const
     {
         return m_answers.value(key(name, arguments)).toObject().value(QStringLiteral("value")).toVariant();
+    }
+
+    // The same for the answer recorded in a situation (a phase of the
+    // recording), kept under "name(arguments)@phase" where it differed from
+    // the first one.
+    Q_INVOKABLE bool hasValueIn(const QString &phase, const QString &name, const QVariant &arguments) const
+    {
+        const QJsonObject entry = entryIn(phase, name, arguments);
+        return entry.contains(QStringLiteral("value")) && !entry.value(QStringLiteral("normalised")).toBool();
+    }
+
+    Q_INVOKABLE QVariant valueIn(const QString &phase, const QString &name, const QVariant &arguments) const
+    {
+        return entryIn(phase, name, arguments).value(QStringLiteral("value")).toVariant();
     }
 
     Q_INVOKABLE bool isRecorded(const QString &name) const { return m_byName.contains(name); }
@@ -97,6 +131,18 @@ public:
     }
 
 private:
+    // The entry of that phase: kept apart under "@phase", or the first one
+    // when it was recorded in that phase.
+    QJsonObject entryIn(const QString &phase, const QString &name, const QVariant &arguments) const
+    {
+        const QString k = key(name, arguments);
+        const QJsonObject apart = m_answers.value(k + QLatin1Char('@') + phase).toObject();
+        if (!apart.isEmpty())
+            return apart;
+        const QJsonObject first = m_answers.value(k).toObject();
+        return first.value(QStringLiteral("phase")).toString() == phase ? first : QJsonObject();
+    }
+
     static QString key(const QString &name, const QVariant &arguments)
     {
         const QString list = QString::fromUtf8(
@@ -106,6 +152,8 @@ private:
 
     QJsonObject m_answers;
     QHash<QString, QStringList> m_byName;
+    QSet<QString> m_commands;
+    QSet<QString> m_answeredLater;
 };
 
 void registerRecording()

@@ -216,6 +216,10 @@ SpectrallTestCase {
         appController.askProjectChanged(function (changed) { answers.push(changed) })
         compare(answers, [])
         tryCompare(answers, "length", 1)
-        compare(answers, [true])
+        compare(answers, [false], "a new project is unchanged")
+        appController.returns = { isProjectChanged: true }
+        appController.askProjectChanged(function (changed) { answers.push(changed) })
+        tryCompare(answers, "length", 2)
+        compare(answers, [false, true])
     }
 }
