@@ -251,12 +251,12 @@ FakeAppControllerBase {
                 return undefined
             }
             var answer = typeof scripted === "function" ? scripted.apply(null, argList) : scripted
-            _checkShape(name, answer, "scripted answer")
+            _checkShape(name, answer, "scripted answer", argList)
             return answer
         }
         // The fake's own answer, made from what the test set up (its lists,
         // pages, records), is held to the same shapes.
-        _checkShape(name, defaultValue, "fake's answer")
+        _checkShape(name, defaultValue, "fake's answer", argList)
         return defaultValue
     }
 
@@ -313,10 +313,10 @@ FakeAppControllerBase {
     function _allowAnswerUnlikeController(name) {
         _unchecked[name] = true
     }
-    function _checkShape(name, answer, what) {
+    function _checkShape(name, answer, what, argList) {
         if (answer === undefined || _unchecked.hasOwnProperty(name))
             return
-        var why = ControllerRecording.mismatch(name, answer)
+        var why = ControllerRecording.mismatch(name, answer, argList)
         if (why !== "")
             throw new TypeError("the " + what + " of " + name + " is not one the controller gives: " + why)
     }

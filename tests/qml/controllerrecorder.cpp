@@ -48,6 +48,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -651,7 +652,8 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
 {
     const QString larkIds = QString::number(site.lark) + QLatin1Char(':');
     const QString wrenIds = QString::number(site.wren) + QLatin1Char(':');
-    for (int id : {site.lark, site.wren, site.charger}) {
+    // The site's units, and an id that is none of them.
+    for (int id : {site.lark, site.wren, site.charger, -1}) {
         for (const char *name : {"getModelNameOfDevice", "getBandNameOfDevice", "getTypeOfDeviceFromID"})
             recorder->record(QStringLiteral("site"), QString::fromLatin1(name), {id});
     }
@@ -835,6 +837,12 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
                 recorder->record(phase, QStringLiteral("getValueFrequencyOfGroupChannel"), {group, channel});
                 recorder->record(phase, QStringLiteral("getValueGroupChannelCell"), {group, channel});
             }
+        }
+        // The last cell of the Wren's table and one past the Lark's last channel.
+        for (const auto &cell : {std::make_pair(9, 59), std::make_pair(16, 40)}) {
+            recorder->record(phase, QStringLiteral("getValueFrequencyOfGroupChannel"),
+                             {cell.first, cell.second});
+            recorder->record(phase, QStringLiteral("getValueGroupChannelCell"), {cell.first, cell.second});
         }
     }
 }

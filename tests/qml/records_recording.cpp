@@ -84,15 +84,44 @@ public:
     Q_INVOKABLE bool isRecorded(const QString &name) const { return m_byName.contains(name); }
 
     // Empty when the value has the shape of one of the controller's recorded
-    // answers of that name (or none is recorded), else why not.
-    Q_INVOKABLE QString mismatch(const QString &name, const QVariant &value) const
+    // answers of that name (or none is recorded), else why not. A getter
+    // whose answer its arguments alone decide is held to its answer to these
+    // arguments, when they were recorded.
+    Q_INVOKABLE QString mismatch(const QString &name, const QVariant &value,
+                                 const QVariant &arguments = QVariant()) const
     {
-        const QStringList keys = m_byName.value(name);
+        // Getters of the model library and the frequency rules: the same
+        // arguments, the same answer, whatever the project holds.
+        static const QSet<QString> byArguments = {QStringLiteral("modelBandKey"),
+                                                  QStringLiteral("getDeviceSeries"),
+                                                  QStringLiteral("isChargerType"),
+                                                  QStringLiteral("getCorrectFreqByNormalStep"),
+                                                  QStringLiteral("snapFrequencyTo25kHzGrid"),
+                                                  QStringLiteral("normalizedFrequency"),
+                                                  QStringLiteral("sameFrequency"),
+                                                  QStringLiteral("getRfModeInfo"),
+                                                  QStringLiteral("getModel"),
+                                                  QStringLiteral("getBand"),
+                                                  QStringLiteral("getStartFreqValidFromModelProfile"),
+                                                  QStringLiteral("getEndFreqValidFromModelProfile"),
+                                                  QStringLiteral("getFreqStartValid"),
+                                                  QStringLiteral("getFreqEndValid")};
+        QStringList keys;
+        if (arguments.isValid() && byArguments.contains(name)) {
+            const QString exact = key(name, arguments);
+            for (const QString &k : m_byName.value(name)) {
+                if (k == exact || k.startsWith(exact + QLatin1Char('@')))
+                    keys << k;
+            }
+        }
+        if (keys.isEmpty())
+            keys = m_byName.value(name);
         if (keys.isEmpty())
             return QString();
-        // An empty answer ("", [], null) tells nothing of the shape of a full one.
+        // Only empty answers ("", [], null) recorded tell nothing of the
+        // shape of a full one.
         bool anyFull = false;
-        for (const QString &k : keys) {
+        for (const QString &k : qAsConst(keys)) {
             const QJsonObject entry = m_answers.value(k).toObject();
             const QJsonValue v = entry.value(QStringLiteral("value"));
             const bool empty = entry.contains(QStringLiteral("value")) &&
