@@ -29,12 +29,10 @@ void FrameBase::deleteTagOnTagList(int tagID)
 
 bool FrameBase::editTagOnTagList(int tagID, const QString &strTagName, const QString &strTagColor)
 {
-    DataManager *dataManager = currentDataManager();
-    if (dataManager->tagList()->checkExistTag(strTagName, tagID)) {
+    if (!currentDataManager()->editTagOnTagList(tagID, strTagName, strTagColor)) {
         SPL_TRACE << "FrameBase: Tag existed";
         return false;
     }
-    dataManager->editTagOnTagList(tagID, strTagName, strTagColor);
     return true;
 }
 

@@ -746,7 +746,9 @@ public:
     void addChannelsOfUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
                            const QString &modelName, const QString &bandName, bool backup, int numberActive);
     void addTagForChannel(int idChannel, int tagID);
-    void editTagOnTagList(int tagID, const QString &strTagName, const QString &strTagColor);
+    // Renames and recolours the tag and every copy of it; false (nothing
+    // changed) when another tag has the name.
+    bool editTagOnTagList(int tagID, const QString &strTagName, const QString &strTagColor);
     void changeInclusionForSelectedItems(const QString &arrayChannelID, int newIDInclusion,
                                          const QString &newNameInclusion);
     void changePriorityForSelectedItems(const QString &arrayChannelID, int newValuePriority);

@@ -120,12 +120,13 @@ void DataManager::addTagForChannel(int idChannel, int tagID)
     }
 }
 
-void DataManager::editTagOnTagList(int tagID, const QString &strTagName, const QString &strTagColor)
+bool DataManager::editTagOnTagList(int tagID, const QString &strTagName, const QString &strTagColor)
 {
-    m_tagList->editTag(tagID, strTagName.trimmed(), strTagColor.trimmed());
+    if (!m_tagList->renameTag(tagID, strTagName, strTagColor))
+        return false;
     const Tag *tag = m_tagList->findTagById(tagID);
     if (!tag)
-        return;
+        return true;
     // Every copy of the tag takes the new name and colour.
     auto update = [tag](const QList<Tag *> &copies) {
         for (Tag *copy : copies) {
@@ -142,6 +143,7 @@ void DataManager::editTagOnTagList(int tagID, const QString &strTagName, const Q
     }
     for (Channel *channel : m_channelList->channels())
         update(channel->getTags());
+    return true;
 }
 
 void DataManager::changeInclusionForSelectedItems(const QString &arrayChannelID, int newIDInclusion,

@@ -52,6 +52,12 @@ void DataManager::getTagListFromDB()
     SPL_TRACE << "Run getTagListFromDB";
     m_dataBaseManager->getTagList();
     m_tagList->setTagList(m_dataBaseManager->getListTag());
+    // Tags stored before names were compared without their end blanks may
+    // share a name: they are kept apart as stored, and named here once.
+    const QStringList clashing = m_tagList->clashingNames();
+    if (!clashing.isEmpty())
+        SPL_WARN << "tags that share a name apart from blanks at its ends, kept as stored: \""
+                 << clashing.join(QStringLiteral("\", \"")) << '"';
 }
 
 void DataManager::getMasterDeviceFromDB()

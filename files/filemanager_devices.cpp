@@ -66,7 +66,9 @@ Tag *readTagObject(const QJsonObject &object, TagList *tagList)
         return nullptr;
     rgb = object.value(QStringLiteral("rgb")).toString().trimmed();
     const int id = tagList ? tagList->findOrAddTag(name, rgb) : -1;
-    return new Tag(id, name, rgb, false);
+    // The copy carries the name of the list's tag it stands for.
+    const Tag *listed = tagList ? tagList->findTagById(id) : nullptr;
+    return new Tag(id, listed ? listed->tagName() : name.trimmed(), rgb, false);
 }
 
 QJsonObject elementObject(const QJsonValue &value)

@@ -9,6 +9,12 @@ bool isBackupName(const QString &trimmedName)
     return trimmedName.toUpper() == QLatin1String("BACKUP");
 }
 
+// Names that differ only by white space at their ends are the same name.
+bool sameName(const QString &storedName, const QString &name)
+{
+    return storedName.trimmed() == name.trimmed();
+}
+
 } // namespace
 
 TagList::TagList(QObject *parent)
@@ -30,24 +36,33 @@ Tag *TagList::createTag(const QString &name, const QString &color, bool backup)
     return tag;
 }
 
+Tag *TagList::findSameName(const QString &name) const
+{
+    for (Tag *tag : m_tags) {
+        if (tag->tagName() == name)
+            return tag;
+    }
+    for (Tag *tag : m_tags) {
+        if (sameName(tag->tagName(), name))
+            return tag;
+    }
+    return nullptr;
+}
+
 bool TagList::addTag(const QString &name, const QString &color)
 {
     if (m_tags.size() >= MaxTags)
         return false;
-    for (const Tag *tag : qAsConst(m_tags)) {
-        if (tag->tagName() == name)
-            return false;
-    }
+    if (findSameName(name))
+        return false;
     createTag(name, color, false);
     return true;
 }
 
 int TagList::findOrAddTag(const QString &name, const QString &color)
 {
-    for (const Tag *tag : qAsConst(m_tags)) {
-        if (tag->tagName() == name)
-            return tag->tagID();
-    }
+    if (const Tag *tag = findSameName(name))
+        return tag->tagID();
     if (m_tags.size() >= MaxTags)
         return -1;
     return createTag(name, color, false)->tagID();
@@ -55,10 +70,8 @@ int TagList::findOrAddTag(const QString &name, const QString &color)
 
 Tag *TagList::findOrAddBackupTag(const QString &name, const QString &color)
 {
-    for (Tag *tag : qAsConst(m_tags)) {
-        if (tag->tagName() == name)
-            return tag;
-    }
+    if (Tag *tag = findSameName(name))
+        return tag;
     if (m_tags.size() >= MaxTags)
         return nullptr;
     return createTag(name, color, true);
@@ -90,6 +103,14 @@ void TagList::editTag(int id, const QString &name, const QString &color)
     tag->setTagColor(color.trimmed());
 }
 
+bool TagList::renameTag(int id, const QString &name, const QString &color)
+{
+    if (checkExistTag(name, id))
+        return false;
+    editTag(id, name, color);
+    return true;
+}
+
 int TagList::getMaxTagId() const
 {
     int maxId = 0;
@@ -100,12 +121,7 @@ int TagList::getMaxTagId() const
 
 Tag *TagList::findTagByName(const QString &name) const
 {
-    const QString trimmedName = name.trimmed();
-    for (Tag *tag : m_tags) {
-        if (tag->tagName() == trimmedName)
-            return tag;
-    }
-    return nullptr;
+    return findSameName(name);
 }
 
 Tag *TagList::findTagById(int id) const
@@ -119,9 +135,8 @@ Tag *TagList::findTagById(int id) const
 
 bool TagList::checkExistTag(const QString &name, int id) const
 {
-    const QString trimmedName = name.trimmed();
     for (const Tag *tag : m_tags) {
-        if (tag->tagName() != trimmedName)
+        if (!sameName(tag->tagName(), name))
             continue;
         if (id == -1 || tag->tagID() != id)
             return true;
@@ -150,11 +165,22 @@ QVariantList TagList::getTagListWithoutBackup() const
 void TagList::setTagList(const QList<QObject *> &tags)
 {
     m_tags.clear();
+    m_clashingNames.clear();
     for (QObject *object : tags) {
         const Tag *source = qobject_cast<const Tag *>(object);
         if (!source)
             continue;
         Tag *copy = source->clone();
+        const QString trimmedName = copy->tagName().trimmed();
+        bool clashes = false;
+        for (const Tag *held : qAsConst(m_tags))
+            clashes = clashes || sameName(held->tagName(), trimmedName);
+        // A name that only blanks set apart from an earlier tag's stays as
+        // stored, so that each tag is still found by its own name.
+        if (!clashes)
+            copy->setTagName(trimmedName);
+        else if (!m_clashingNames.contains(trimmedName))
+            m_clashingNames.append(trimmedName);
         m_ownedTags.append(copy);
         m_tags.append(copy);
     }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class Tag;
@@ -28,16 +29,20 @@ public:
     explicit TagList(QObject *parent = nullptr);
     ~TagList() override;
 
+    // Names are compared without the white space at their ends: " Drums" and
+    // "Drums " are the name "Drums".
+    //
     // Creates a tag with the trimmed name and colour and id getMaxTagId() + 1.
-    // False when the list is full or a tag already has exactly this
-    // (untrimmed) name; true when the tag was added.
+    // False when the list is full or a tag already has this name; true when
+    // the tag was added.
     bool addTag(const QString &name, const QString &color);
-    // Id of the first tag named exactly name, whatever the count, else of a
-    // new tag made as in addTag; -1 when the name is new and the list full.
-    int findOrAddTag(const QString &name, const QString &color);
-    // The first tag named exactly name, else a new tag made as in addTag but
-    // always marked as the backup tag; null when the name is new and the
+    // Id of the tag of that name (see findTagByName), whatever the count,
+    // else of a new tag made as in addTag; -1 when the name is new and the
     // list full.
+    int findOrAddTag(const QString &name, const QString &color);
+    // The tag of that name (see findTagByName), else a new tag made as in
+    // addTag but always marked as the backup tag; null when the name is new
+    // and the list full.
     Tag *findOrAddBackupTag(const QString &name, const QString &color);
     // Appends tag (not taken over) when fewer than 99 tags are held.
     void appendTag(Tag *tag);
@@ -45,23 +50,33 @@ public:
     void removeTag(int id);
     // Sets the trimmed name and colour on the tag with this id.
     void editTag(int id, const QString &name, const QString &color);
+    // editTag, unless another tag than this id's has the name: then nothing
+    // changes and the answer is false.
+    bool renameTag(int id, const QString &name, const QString &color);
 
     // Largest id in the list, 0 when empty.
     int getMaxTagId() const;
-    // First tag whose name equals the trimmed name; null when none.
+    // The first tag stored under exactly this name, else the first of the
+    // same name; null when none.
     Tag *findTagByName(const QString &name) const;
     // First tag with this id; null when none.
     Tag *findTagById(int id) const;
-    // id -1: some tag is named like the trimmed name. Otherwise: some tag with
-    // a different id is named so.
+    // id -1: some tag has this name. Otherwise: some tag with a different id
+    // has it.
     bool checkExistTag(const QString &name, int id) const;
 
     // The tags as a list of object pointers for the screens.
     QVariantList getTagList() const;
     // The same without backup tags.
     QVariantList getTagListWithoutBackup() const;
-    // Replaces the contents with clones of the given tags, in order, no limit.
+    // Replaces the contents with clones of the given tags, in order, no limit,
+    // their names trimmed. A tag whose name only blanks at its ends set apart
+    // from an earlier one's (stored so before names were compared trimmed)
+    // keeps its name as stored, so that neither is lost or merged; such names
+    // are listed once each in clashingNames().
     void setTagList(const QList<QObject *> &tags);
+    // The trimmed names that more than one tag of the last setTagList had.
+    QStringList clashingNames() const { return m_clashingNames; }
 
     // The tags themselves.
     QList<Tag *> tags() const { return m_tags; }
@@ -69,8 +84,10 @@ public:
 
 private:
     Tag *createTag(const QString &name, const QString &color, bool backup);
+    Tag *findSameName(const QString &name) const;
 
     QList<Tag *> m_tags;
     // Every tag this list created, in or out of m_tags.
     QList<Tag *> m_ownedTags;
+    QStringList m_clashingNames;
 };

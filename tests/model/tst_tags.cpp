@@ -18,7 +18,10 @@ private slots:
 
     void addTagTrimsAndMarksBackup_data();
     void addTagTrimsAndMarksBackup();
+    void addTagDuplicates_data();
     void addTagDuplicates();
+    void sameNameOnEveryPath_data();
+    void sameNameOnEveryPath();
     void fullListFindsButDoesNotCreate_data();
     void fullListFindsButDoesNotCreate();
     void appendTagStopsAt99();
@@ -30,6 +33,7 @@ private slots:
     void editAndRemove();
     void listWithoutBackup();
     void setTagListClones();
+    void setTagListKeepsStoredClashesApart();
 };
 
 void TstTags::tagSetterRule_data()
@@ -138,19 +142,76 @@ void TstTags::addTagTrimsAndMarksBackup()
     QCOMPARE(tag->parent(), nullptr);
 }
 
+void TstTags::addTagDuplicates_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("the same name") << "Vocals" << false;
+    QTest::newRow("a leading blank") << " Vocals" << false;
+    QTest::newRow("a trailing blank") << "Vocals " << false;
+    QTest::newRow("blanks at both ends") << "  Vocals  " << false;
+    QTest::newRow("a tab and a newline") << "\tVocals\n" << false;
+    QTest::newRow("another case") << "vocals" << true;
+    QTest::newRow("a blank inside") << "Voc als" << true;
+}
+
+// Names that differ only by white space at their ends are one name.
 void TstTags::addTagDuplicates()
 {
+    QFETCH(QString, second);
+    QFETCH(bool, added);
     TagList list;
     QVERIFY(list.addTag(QStringLiteral("Vocals"), QStringLiteral("#1")));
-    QVERIFY(!list.addTag(QStringLiteral("Vocals"), QStringLiteral("#2")));
+    QCOMPARE(list.addTag(second, QStringLiteral("#2")), added);
+    QCOMPARE(list.count(), added ? 2 : 1);
+    QCOMPARE(list.tags().first()->tagColor(), QStringLiteral("#1"));
+    if (added)
+        QCOMPARE(list.tags().last()->tagName(), second.trimmed());
+}
+
+void TstTags::sameNameOnEveryPath_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("given");
+    QTest::newRow("padded given") << "Drums"
+                                  << " Drums ";
+    QTest::newRow("padded held") << " Drums "
+                                 << "Drums";
+    QTest::newRow("both padded apart") << "Drums "
+                                       << " Drums";
+}
+
+// Every lookup by name finds the one tag, whichever side carries the blanks
+// (a held name with blanks comes from a list filled by setTagList).
+void TstTags::sameNameOnEveryPath()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, given);
+    Tag stored(5, held, QStringLiteral("#abc"), false);
+    TagList list;
+    list.setTagList({&stored});
+    Tag *tag = list.tags().first();
+    QCOMPARE(tag->tagName(), held.trimmed()); // stored trimmed
+
+    QVERIFY(!list.addTag(given, QStringLiteral("#000")));
+    QCOMPARE(list.findOrAddTag(given, QStringLiteral("#000")), 5);
+    QCOMPARE(list.findOrAddBackupTag(given, QStringLiteral("#000")), tag);
+    QCOMPARE(list.findTagByName(given), tag);
+    QVERIFY(list.checkExistTag(given, -1));
+    QVERIFY(!list.checkExistTag(given, 5));
+    QVERIFY(list.checkExistTag(given, 6));
     QCOMPARE(list.count(), 1);
-    // The duplicate test looks at the untrimmed name, so a padded name makes a
-    // second tag of the same stored name...
-    QVERIFY(list.addTag(QStringLiteral("Vocals "), QStringLiteral("#3")));
-    QCOMPARE(list.count(), 2);
-    QCOMPARE(list.tags().at(1)->tagName(), QStringLiteral("Vocals"));
-    // ...while checkExistTag trims and finds it.
-    QVERIFY(list.checkExistTag(QStringLiteral("Vocals "), -1));
+    QVERIFY(list.clashingNames().isEmpty());
+
+    // Renamed: another tag cannot take the name; the tag itself can.
+    QVERIFY(list.addTag(QStringLiteral("Keys"), QStringLiteral("#111")));
+    Tag *keys = list.tags().last();
+    QVERIFY(!list.renameTag(keys->tagID(), given, QStringLiteral("#222")));
+    QCOMPARE(keys->tagName(), QStringLiteral("Keys"));
+    QCOMPARE(keys->tagColor(), QStringLiteral("#111"));
+    QVERIFY(list.renameTag(5, given, QStringLiteral(" #333 ")));
+    QCOMPARE(tag->tagName(), QStringLiteral("Drums"));
+    QCOMPARE(tag->tagColor(), QStringLiteral("#333"));
 }
 
 void TstTags::fullListFindsButDoesNotCreate_data()
@@ -315,6 +376,42 @@ void TstTags::setTagListClones()
 
     sources.removeLast();
     qDeleteAll(sources);
+}
+
+// Tags stored before names were compared trimmed may share a name apart from
+// their end blanks: each is kept (units and channels hold them by id), the
+// first under the trimmed name and the others as stored, so that each is
+// still found by its own name; the shared name is listed once.
+void TstTags::setTagListKeepsStoredClashesApart()
+{
+    Tag drums(1, QStringLiteral("Drums"), QStringLiteral("#1"), false);
+    Tag drumsPadded(2, QStringLiteral("Drums "), QStringLiteral("#2"), false);
+    Tag drumsLeading(3, QStringLiteral(" Drums"), QStringLiteral("#3"), false);
+    Tag keys(4, QStringLiteral(" Keys "), QStringLiteral("#4"), false);
+    TagList list;
+    list.setTagList({&drums, &drumsPadded, &drumsLeading, &keys});
+
+    QCOMPARE(list.count(), 4);
+    QStringList names;
+    for (const Tag *tag : list.tags())
+        names << tag->tagName();
+    QCOMPARE(names, QStringList({"Drums", "Drums ", " Drums", "Keys"}));
+    QCOMPARE(list.clashingNames(), QStringList({"Drums"}));
+
+    // Each found by its own stored name; no new tag of the name is made.
+    QCOMPARE(list.findTagByName(QStringLiteral("Drums "))->tagID(), 2);
+    QCOMPARE(list.findOrAddTag(QStringLiteral(" Drums"), QString()), 3);
+    QCOMPARE(list.findOrAddTag(QStringLiteral(" Drums "), QString()), 1);
+    QVERIFY(!list.addTag(QStringLiteral("Drums  "), QString()));
+    // A clashing tag can be renamed away, but not onto another tag's name.
+    QVERIFY(list.checkExistTag(QStringLiteral("Drums"), 2));
+    QVERIFY(!list.checkExistTag(QStringLiteral("Snare"), 2));
+    QCOMPARE(list.count(), 4);
+
+    // A list refilled from a clean one reports nothing.
+    TagList copy;
+    copy.setTagList({&keys});
+    QVERIFY(copy.clashingNames().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstTags)

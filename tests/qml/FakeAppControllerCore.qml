@@ -254,22 +254,24 @@ FakeAppControllerBase {
                 return undefined
             }
             var answer = typeof scripted === "function" ? scripted.apply(null, argList) : scripted
-            _checkShape(name, answer, "scripted answer")
+            _checkShape(name, answer, "scripted answer", argList)
             return answer
         }
         // The fake's own answer, made from what the test set up (its lists,
         // pages, records), is held to the same shapes.
-        _checkShape(name, defaultValue, "fake's answer")
+        _checkShape(name, defaultValue, "fake's answer", argList)
         return defaultValue
     }
 
-    // Commands the controller answers after the call has returned: a project
-    // written in the background, a calculation on its own thread, the
-    // question whether the project changed (answered once a save in progress
-    // has ended). A scripted function of one of them runs on a later turn of
-    // the event loop, as the controller's signals come; a test that needs it
-    // inside the call says so with _answerInsideCall(name) (after _reset()).
-    readonly property var _answeredLater: ["saveProject", "exportProject", "askProjectChanged",
+    // Commands the controller answers after the call has returned. For a
+    // command of the recording (controller_commands.json) the recording
+    // tells; the list names those not recorded yet: a project written in the
+    // background, a calculation on its own thread, the question whether the
+    // project changed (answered once a save in progress has ended). A
+    // scripted function of one of them runs on a later turn of the event
+    // loop, as the controller's signals come; a test that needs it inside the
+    // call says so with _answerInsideCall(name) (after _reset()).
+    readonly property var _answeredLater: ["saveProject", "exportProject", "importProject", "askProjectChanged",
         "requestCalcExecCoordination", "requestCalcCheckFrequencies", "requestCalcMaximumNumberOfChannel",
         "executeCalcExecCoordinationHistory", "executeCalcCheckFrequencies", "executeCalcMaximumNumberOfChannel",
         "executeStopCalc"]
@@ -278,7 +280,9 @@ FakeAppControllerBase {
         _insideCall[name] = true
     }
     function _isAnsweredLater(name) {
-        return _answeredLater.indexOf(name) >= 0 && !_insideCall.hasOwnProperty(name)
+        var later = ControllerRecording.isCommandRecorded(name) ? ControllerRecording.answersLater(name)
+                                                                : _answeredLater.indexOf(name) >= 0
+        return later && !_insideCall.hasOwnProperty(name)
     }
     // Runs fn on a later turn of the event loop.
     function _later(fn) {
@@ -291,6 +295,17 @@ FakeAppControllerBase {
         var argList = Array.prototype.slice.call(args)
         return ControllerRecording.hasValue(name, argList) ? ControllerRecording.value(name, argList) : fallback
     }
+    // The situation of the recording a screen's test stands in (a phase of
+    // controller_answers.json, "device settings of the Wren" say); "" for
+    // the recording's first.
+    property string _situation: ""
+    // The recorded answer of the test's situation, else as _recorded.
+    function _recordedHere(name, args, fallback) {
+        var argList = Array.prototype.slice.call(args)
+        if (_situation !== "" && ControllerRecording.hasValueIn(_situation, name, argList))
+            return ControllerRecording.valueIn(_situation, name, argList)
+        return _recorded(name, args, fallback)
+    }
 
     // A scripted answer must have the shape of the real controller's answer
     // (kinds, element types, keys, a leading "--", number formats): one of
@@ -301,10 +316,10 @@ FakeAppControllerBase {
     function _allowAnswerUnlikeController(name) {
         _unchecked[name] = true
     }
-    function _checkShape(name, answer, what) {
+    function _checkShape(name, answer, what, argList) {
         if (answer === undefined || _unchecked.hasOwnProperty(name))
             return
-        var why = ControllerRecording.mismatch(name, answer)
+        var why = ControllerRecording.mismatch(name, answer, argList)
         if (why !== "")
             throw new TypeError("the " + what + " of " + name + " is not one the controller gives: " + why)
     }
@@ -326,6 +341,7 @@ FakeAppControllerBase {
         returns = ({})
         _unchecked = ({})
         _insideCall = ({})
+        _situation = ""
         usingEnglish = true
         startupWait = ""
         finishedInitialization = false
@@ -429,8 +445,9 @@ FakeAppControllerBase {
         return _call("convertUrlToLocalFile", arguments, text.indexOf("file://") === 0 ? text.substring(7) : text)
     }
     function getPathOfProjectFile() { return _call("getPathOfProjectFile", arguments, "") }
-    // Changed unless a test scripts otherwise, so that closing asks.
-    function isProjectChanged() { return _call("isProjectChanged", arguments, true) }
+    // Unchanged, as the controller answers for a new or just saved project;
+    // a test of a changed project scripts it.
+    function isProjectChanged() { return _call("isProjectChanged", arguments, false) }
     // The controller answers later, once a save being written has ended: the
     // fake on the next turn of the event loop, with isProjectChanged's answer.
     function askProjectChanged(answer) {
@@ -440,6 +457,7 @@ FakeAppControllerBase {
         else
             answer(isProjectChanged())
     }
+    // Opened in the background: a scripted function answers later.
     function importProject(fileName) { return _call("importProject", arguments, undefined) }
     function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
     function saveProject() { return _call("saveProject", arguments, undefined) }

@@ -20,9 +20,9 @@ FakePartController {
     function deviceListCategorySpecial(haveSort) { return _call("deviceListCategorySpecial", arguments, deviceCategories) }
     function getTypeOfDeviceFromID(idDevice) { return _call("getTypeOfDeviceFromID", arguments, _categoryOfUnit(idDevice)) }
     function getAllIDOfDeviceList() { return _call("getAllIDOfDeviceList", arguments, _allUnitIds()) }
-    function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); sortDeviceOfCategorySuccess() }
+    function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); requestSortDeviceOfCategorySignal(nColumnIndex, sortUp, category); sortDeviceOfCategorySuccess() }
     function sortChannelOfDeviceList(idDevice, nColumn, bSortUp) { return _call("sortChannelOfDeviceList", arguments, undefined) }
-    function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { return _call("sortChannelOfUnmatchedDeviceDetected", arguments, undefined) }
+    function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { _call("sortChannelOfUnmatchedDeviceDetected", arguments, undefined); channelOfUnmatchedDeviceDetectedChanged() }
     function requesetchangeChannelName(idDevice, rx, name) { return _call("requesetchangeChannelName", arguments, undefined) }
     function requestChangeChannelFrequencyFromDeviceList(idDevice, idChannel, frequency) { return _call("requestChangeChannelFrequencyFromDeviceList", arguments, undefined) }
     function chkNeedApplyFreqToAllMultiPoint(idDevice, rx) { return _call("chkNeedApplyFreqToAllMultiPoint", arguments, false) }
@@ -45,7 +45,13 @@ FakePartController {
     function changeDragCursorToHand(isHand) { return _call("changeDragCursorToHand", arguments, undefined) }
     function dragAddNewDeviceToDeviceList(idUDD, idDroppedDevice) { _call("dragAddNewDeviceToDeviceList", arguments, undefined); deviceOfUnmatchedDeviceDetectedChanged(); deviceOfDeviceListChanged() }
     function updateAutoMatchedDevice(idReceive, idDrag, status, typeStatus, autoMatch, deviceType) { return _call("updateAutoMatchedDevice", arguments, undefined) }
-    function unmatchDevice(id) { _call("unmatchDevice", arguments, undefined); unmatchDeviceForUserScan() }
+    // The unit goes back among the found devices: the lists that show them
+    // and the online view (code 1: a unit's tiles removed) reload.
+    function unmatchDevice(id) {
+        _call("unmatchDevice", arguments, undefined)
+        deviceOfUnmatchedDeviceDetectedChanged(); deviceOfSelectRxChanged(); deviceOfSelectRxForUserScanChanged()
+        groupRefreshMonitorOnlineWindow(1); unmatchDeviceForUserScan()
+    }
     function addTagForChannel(id, channelId, tagID) { _call("addTagForChannel", arguments, undefined); DeviceListRecords.addTagToChannel(id, channelId, _tagById(tagID)); addTagForChannelSuccess() }
     function removeTagForChannel(id, channelId, tagID) { _call("removeTagForChannel", arguments, undefined); DeviceListRecords.removeTagFromChannel(id, channelId, tagID); removeTagForChannelSuccess() }
     // Multipoint entries (code 0 "Select MP" and groups 1 to 5), plain objects.
@@ -75,7 +81,7 @@ FakePartController {
     }
     function selectDeviceOnUnmatchedDeviceDetected(id) { return _call("selectDeviceOnUnmatchedDeviceDetected", arguments, undefined) }
     function changeDragCursor(isNew, id, modelBand, ipInput, category, macAddress, deviceID) { return _call("changeDragCursor", arguments, undefined) }
-    function sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category) { _call("sortDeviceOfCategoryUnmatchedDeviceDetected", arguments, undefined); sortDeviceOfUnmatchedDeviceDetectedChanged() }
+    function sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category) { _call("sortDeviceOfCategoryUnmatchedDeviceDetected", arguments, undefined); sortDeviceOfUnmatchedDeviceDetectedChanged(); sortDeviceOfCategorySuccess() }
     function requestIdentityDeviceOfUnmatchedDevice(id) { return _call("requestIdentityDeviceOfUnmatchedDevice", arguments, undefined) }
     function startWaitGetDataOnUDDScreen(reqStatus) { _call("startWaitGetDataOnUDDScreen", arguments, undefined); waitGetDataOnUDDScreenChanged(reqStatus) }
 
@@ -105,28 +111,17 @@ FakePartController {
         }
         return null
     }
-    // The controller's rules: full list -> nothing added but true; the same
-    // trimmed name -> false; else appended with the next id.
+    // Added and renamed by the program's own tag list (its rules: names
+    // compared without their end blanks, a full list ...).
     function _addTag(name, color) {
-        if (tagRecords.length >= 100)
-            return true
-        var trimmed = String(name).trim()
-        if (tagRecords.some(function (t) { return t.tagName === trimmed }))
-            return false
-        var next = tagRecords.reduce(function (m, t) { return Math.max(m, t.tagID) }, 0) + 1
-        tagRecords = tagRecords.concat([DeviceListRecords.makeTag(next, trimmed, String(color).trim(), trimmed.toUpperCase() === "BACKUP")])
-        return true
+        var added = DeviceListRecords.addTagToTagList(tagRecords, name, color)
+        tagRecords = DeviceListRecords.tagListTags()
+        return added
     }
     function _editTag(tagID, name, color) {
-        var trimmed = String(name).trim()
-        if (tagRecords.some(function (t) { return t.tagName === trimmed && t.tagID !== tagID }))
-            return false
-        var tag = _tagById(tagID)
-        if (tag) {
-            tag.tagName = trimmed
-            tag.tagColor = String(color).trim()
-        }
-        return true
+        var renamed = DeviceListRecords.renameTagOnTagList(tagRecords, tagID, name, color)
+        tagRecords = DeviceListRecords.tagListTags()
+        return renamed
     }
     function _utf8Length(text) {
         return unescape(encodeURIComponent(String(text))).length

@@ -254,9 +254,36 @@ QString describeText(const QJsonObject &shape)
     return shape.value(QStringLiteral("format")).toString();
 }
 
-bool numericFormat(const QString &format)
+// Whether a text of format `have` can stand where the controller answers a
+// text of format `want`: a part that is some text takes any part that is
+// not empty nor a sentinel; numbers keep their decimals; the separators of
+// texts of parts are the same.
+bool textFits(const QString &want, const QString &have)
 {
-    return format == QLatin1String("integer") || format.startsWith(QLatin1String("decimal:"));
+    // A text of no known format (a record's text property) fits any.
+    if (want.isEmpty() || have.isEmpty() || want == have)
+        return true;
+    static const QRegularExpression separator(QStringLiteral("[;_|]"));
+    const QStringList wantParts = want.split(separator);
+    const QStringList haveParts = have.split(separator);
+    if (wantParts.size() != haveParts.size())
+        return false;
+    QString wantSeparators = want;
+    QString haveSeparators = have;
+    wantSeparators.remove(QRegularExpression(QStringLiteral("[^;_|]")));
+    haveSeparators.remove(QRegularExpression(QStringLiteral("[^;_|]")));
+    if (wantSeparators != haveSeparators)
+        return false;
+    for (int i = 0; i < wantParts.size(); ++i) {
+        const QString &w = wantParts.at(i);
+        const QString &h = haveParts.at(i);
+        if (w == h)
+            continue;
+        if (w == QLatin1String("text") && h != QLatin1String("empty") && h != QLatin1String("sentinel"))
+            continue;
+        return false;
+    }
+    return true;
 }
 
 QString compare(const QJsonObject &recorded, const QJsonObject &scripted, const QString &where)
@@ -264,7 +291,7 @@ QString compare(const QJsonObject &recorded, const QJsonObject &scripted, const 
     const QString want = recorded.value(QStringLiteral("kind")).toString();
     const QString have = scripted.value(QStringLiteral("kind")).toString();
     const QString at = where.isEmpty() ? QString() : where + QStringLiteral(": ");
-    if (want.isEmpty() || want == QLatin1String("undefined"))
+    if (want.isEmpty())
         return QString();
     if (want == QLatin1String("mixed")) {
         // Fits when it fits one of the variants.
@@ -281,8 +308,11 @@ QString compare(const QJsonObject &recorded, const QJsonObject &scripted, const 
     if (want != have) {
         // A record may be missing (null); a list may come as an object with
         // a length only from JavaScript, which the conversion already made a list.
-        if (want == QLatin1String("object") && have == QLatin1String("null"))
+        if ((want == QLatin1String("object") && have == QLatin1String("null")) ||
+            (want == QLatin1String("null") && have == QLatin1String("object")))
             return QString();
+        if (want == QLatin1String("undefined"))
+            return at + QStringLiteral("a %1 where the controller answers nothing").arg(have);
         return at + QStringLiteral("a %1 where the controller answers a %2").arg(have, want);
     }
     if (want == QLatin1String("number")) {
@@ -294,9 +324,8 @@ QString compare(const QJsonObject &recorded, const QJsonObject &scripted, const 
     if (want == QLatin1String("string")) {
         const QString w = describeText(recorded);
         const QString h = describeText(scripted);
-        if (numericFormat(w) && numericFormat(h) && w != h)
-            return at + QStringLiteral("a number text of format %1 where the controller's has format %2")
-                            .arg(h, w);
+        if (!textFits(w, h))
+            return at + QStringLiteral("a text of format %1 where the controller's has format %2").arg(h, w);
         return QString();
     }
     if (want == QLatin1String("array")) {
@@ -358,7 +387,9 @@ QString compare(const QJsonObject &recorded, const QJsonObject &scripted, const 
 
 } // namespace
 
-QString AnswerShape::textFormat(const QString &text)
+namespace {
+
+QString partFormat(const QString &text)
 {
     static const QRegularExpression sentinel(QStringLiteral("^-+$"));
     static const QRegularExpression integer(QStringLiteral("^-?\\d+$"));
@@ -373,6 +404,26 @@ QString AnswerShape::textFormat(const QString &text)
     if (m.hasMatch())
         return QStringLiteral("decimal:%1").arg(m.capturedLength(1));
     return QStringLiteral("text");
+}
+
+} // namespace
+
+QString AnswerShape::textFormat(const QString &text)
+{
+    // A text of parts ("name;colour", "806.125_1", "3:4:") is the formats of
+    // its parts with the separators between them.
+    static const QRegularExpression separator(QStringLiteral("[;_|]"));
+    if (text.isEmpty() || !text.contains(separator))
+        return partFormat(text);
+    QString format;
+    int start = 0;
+    auto it = separator.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        format += partFormat(text.mid(start, m.capturedStart() - start)) + m.captured();
+        start = m.capturedEnd();
+    }
+    return format + partFormat(text.mid(start));
 }
 
 QJsonObject AnswerShape::of(const QVariant &value, bool scripted)

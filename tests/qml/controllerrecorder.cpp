@@ -4,8 +4,12 @@
 // (a Lark, a Wren and a charger, linked as units of the Device List, their
 // channels in the channel list, an exclusion and a frequency plan).
 //
-//   controllerrecorder --write tests/qml/controller_answers.json
-//   controllerrecorder --check tests/qml/controller_answers.json
+//   controllerrecorder --write tests/qml/controller_answers.json tests/qml/controller_commands.json
+//   controllerrecorder --check tests/qml/controller_answers.json tests/qml/controller_commands.json
+//
+// The second file holds the commands the documents give, in scenarios (see
+// CommandRecorder): each call's answer and the signals it emits, inside the
+// call or after it.
 //
 // Each entry is "name(arguments)" with the answer's shape and, when it holds
 // only plain values, the value itself. Texts that differ between runs
@@ -36,12 +40,16 @@
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -145,6 +153,40 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
     return true;
 }
 
+// Calls the controller's method of that name and argument count; false when
+// there is none or the arguments do not fit.
+bool invoke(AppController *controller, const QString &name, const QVariantList &arguments, QVariant *result)
+{
+    const QMetaObject *meta = controller->metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (QString::fromLatin1(method.name()) != name || method.parameterCount() != arguments.size() ||
+            method.methodType() == QMetaMethod::Signal)
+            continue;
+        QVariant values[10];
+        QGenericArgument args[10];
+        for (int a = 0; a < arguments.size(); ++a) {
+            values[a] = arguments.at(a);
+            if (!values[a].convert(method.parameterType(a)))
+                return false;
+            args[a] = QGenericArgument(method.parameterTypes().at(a).constData(), values[a].constData());
+        }
+        const int returnType = method.returnType();
+        *result = QVariant(returnType == QMetaType::QVariant || returnType == QMetaType::Void
+                               ? QMetaType::UnknownType
+                               : returnType,
+                           nullptr);
+        QGenericReturnArgument ret;
+        if (returnType == QMetaType::QVariant)
+            ret = Q_RETURN_ARG(QVariant, *result);
+        else if (returnType != QMetaType::Void)
+            ret = QGenericReturnArgument(method.typeName(), result->data());
+        return method.invoke(controller, Qt::DirectConnection, ret, args[0], args[1], args[2], args[3],
+                             args[4], args[5], args[6], args[7], args[8], args[9]);
+    }
+    return false;
+}
+
 class Recorder
 {
 public:
@@ -157,34 +199,11 @@ public:
     bool record(const QString &phase, const QString &name, const QVariantList &arguments,
                 bool shapeOnly = false)
     {
-        const QMetaObject *meta = m_controller->metaObject();
-        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (QString::fromLatin1(method.name()) != name || method.parameterCount() != arguments.size() ||
-                method.methodType() == QMetaMethod::Signal)
-                continue;
-            QVariant values[10];
-            QGenericArgument args[10];
-            for (int a = 0; a < arguments.size(); ++a) {
-                values[a] = arguments.at(a);
-                if (!values[a].convert(method.parameterType(a)))
-                    return false;
-                args[a] = QGenericArgument(method.parameterTypes().at(a).constData(), values[a].constData());
-            }
-            const int returnType = method.returnType();
-            QVariant result(returnType == QMetaType::QVariant ? QMetaType::UnknownType : returnType, nullptr);
-            QGenericReturnArgument ret;
-            if (returnType == QMetaType::QVariant)
-                ret = Q_RETURN_ARG(QVariant, result);
-            else
-                ret = QGenericReturnArgument(method.typeName(), result.data());
-            if (!method.invoke(m_controller, Qt::DirectConnection, ret, args[0], args[1], args[2], args[3],
-                               args[4], args[5], args[6], args[7], args[8], args[9]))
-                return false;
-            store(phase, name, arguments, result, shapeOnly);
-            return true;
-        }
-        return false;
+        QVariant result;
+        if (!invoke(m_controller, name, arguments, &result))
+            return false;
+        store(phase, name, arguments, result, shapeOnly);
+        return true;
     }
 
     QJsonObject answers() const { return m_answers; }
@@ -243,12 +262,213 @@ private:
     QJsonObject m_answers;
 };
 
+// Records commands as the documents give them: in a scenario (a sequence of
+// calls, each in the state the calls before it left), each call's answer,
+// the controller's signals it emitted inside the call and those that came
+// after it returned (until the controller is quiet), each with the shapes of
+// its arguments. Signals the controller emits on its own while idle are no
+// part of any answer and left out.
+class CommandRecorder
+{
+public:
+    explicit CommandRecorder(AppController *controller)
+        : m_controller(controller)
+    {
+        const QMetaObject *meta = controller->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                m_spies.push_back(std::make_unique<QSignalSpy>(controller, method));
+        }
+    }
+
+    // Signals seen while nothing is asked are the controller's own.
+    void learnIdleSignals(int ms)
+    {
+        clearSpies();
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        for (const auto &spy : m_spies) {
+            if (!spy->isEmpty())
+                m_idle.insert(QString::fromLatin1(spy->signal()));
+        }
+    }
+
+    bool command(const QString &scenario, const QString &name, const QVariantList &arguments)
+    {
+        clearSpies();
+        QVariant result;
+        if (!invoke(m_controller, name, arguments, &result)) {
+            std::fprintf(stderr, "controllerrecorder: no command %s with %d arguments\n", qPrintable(name),
+                         int(arguments.size()));
+            return false;
+        }
+        QJsonObject step;
+        step.insert(QStringLiteral("call"), name);
+        step.insert(QStringLiteral("arguments"), QJsonArray::fromVariantList(arguments));
+        if (result.isValid()) {
+            QJsonObject answer;
+            answer.insert(QStringLiteral("shape"), AnswerShape::of(result));
+            bool plain = true;
+            const QJsonValue value = AnswerShape::plainValue(result, &plain);
+            if (plain)
+                answer.insert(QStringLiteral("value"), value);
+            step.insert(QStringLiteral("answer"), answer);
+        }
+        step.insert(QStringLiteral("inside"), takeSignals());
+        settle(kQuietMs);
+        step.insert(QStringLiteral("after"), takeSignals());
+        QJsonArray steps = m_scenarios.value(scenario).toArray();
+        steps.append(step);
+        m_scenarios.insert(scenario, steps);
+        return true;
+    }
+
+    QJsonObject scenarios() const { return m_scenarios; }
+
+private:
+    // How long the controller must stay quiet after a call.
+    static constexpr int kQuietMs = 300;
+    static constexpr int kLongestAnswerMs = 10000;
+
+    void clearSpies()
+    {
+        for (const auto &spy : m_spies)
+            spy->clear();
+    }
+
+    // Events run until no signal but the idle ones came for ms (at most
+    // kLongestAnswerMs).
+    void settle(int ms)
+    {
+        QElapsedTimer quiet;
+        quiet.start();
+        QElapsedTimer all;
+        all.start();
+        int seen = 0;
+        while (quiet.elapsed() < ms && all.elapsed() < kLongestAnswerMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+            int now = 0;
+            for (const auto &spy : m_spies) {
+                if (!m_idle.contains(QString::fromLatin1(spy->signal())))
+                    now += spy->count();
+            }
+            if (now != seen) {
+                seen = now;
+                quiet.restart();
+            }
+        }
+    }
+
+    // The signals emitted since the spies were cleared, by name, with their
+    // count and the shapes of the first emission's arguments; the spies are
+    // cleared.
+    QJsonArray takeSignals()
+    {
+        QJsonArray out;
+        for (const auto &spy : m_spies) {
+            const QString signal = QString::fromLatin1(spy->signal());
+            if (spy->isEmpty() || m_idle.contains(signal)) {
+                spy->clear();
+                continue;
+            }
+            QJsonObject entry;
+            entry.insert(QStringLiteral("signal"), signal);
+            entry.insert(QStringLiteral("count"), spy->count());
+            QJsonArray shapes;
+            QJsonArray values;
+            bool plain = true;
+            for (const QVariant &argument : spy->first()) {
+                shapes.append(AnswerShape::of(argument));
+                values.append(AnswerShape::plainValue(argument, &plain));
+            }
+            entry.insert(QStringLiteral("arguments"), shapes);
+            if (plain && !values.isEmpty())
+                entry.insert(QStringLiteral("values"), values);
+            out.append(entry);
+            spy->clear();
+        }
+        return out;
+    }
+
+    AppController *m_controller;
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+    QSet<QString> m_idle;
+    QJsonObject m_scenarios;
+};
+
+// The Tags window's commands on the project's tags: names new, taken, taken
+// apart from blanks at their ends, renames onto another's name and onto the
+// tag's own, deletes, and an add to a full list. The list is empty again
+// afterwards.
+bool recordTagCommands(AppController *controller, CommandRecorder *commands)
+{
+    const QString scenario = QStringLiteral("tags");
+    const QString colour = QStringLiteral("#fab44b");
+    controller->setCurrentTab(0);
+    bool ok = true;
+    auto step = [&](const char *name, const QVariantList &arguments) {
+        ok = commands->command(scenario, QString::fromLatin1(name), arguments) && ok;
+    };
+    step("addTagToTagList", {QStringLiteral("Drums"), colour});
+    step("addTagToTagList", {QStringLiteral("Drums"), colour});
+    step("addTagToTagList", {QStringLiteral(" Drums"), colour});
+    step("addTagToTagList", {QStringLiteral("Drums "), colour});
+    step("addTagToTagList", {QStringLiteral(" Keys "), QStringLiteral("#00ff00")});
+    step("editTagOnTagList", {2, QStringLiteral("Drums"), QStringLiteral("#00ff00")});
+    step("editTagOnTagList", {2, QStringLiteral(" Drums "), QStringLiteral("#00ff00")});
+    step("editTagOnTagList", {2, QStringLiteral("Keys "), QStringLiteral("#123456")});
+    step("editTagOnTagList", {2, QStringLiteral("Horns"), QStringLiteral("#123456")});
+    step("editTagOnTagList", {1, QStringLiteral("Horns"), colour});
+    step("deleteTagOnTagList", {2});
+    step("addTagToTagList", {QStringLiteral("Horns"), colour});
+    step("deleteTagOnTagList", {1});
+    step("deleteTagOnTagList", {2});
+    // A full list: 100 tags, then one more. Each step is kept, so that the
+    // recording can be given again in the same order.
+    for (int i = 1; i <= 100; ++i)
+        step("addTagToTagList", {QStringLiteral("T%1").arg(i), colour});
+    step("addTagToTagList", {QStringLiteral("One more"), colour});
+    step("addTagToTagList", {QStringLiteral("T7 "), colour});
+    for (int i = 1; i <= 100; ++i)
+        step("deleteTagOnTagList", {i});
+    return ok;
+}
+
 struct Site
 {
     int lark = -1;
     int wren = -1;
     int charger = -1;
 };
+
+// The Device List's commands on the site's units: the sorts of the list, of
+// a unit's channels and of Unsynced Devices, and the unlink of a unit (last:
+// the Wren goes back among the found devices).
+bool recordDeviceListCommands(AppController *controller, CommandRecorder *commands, const Site &site)
+{
+    const QString scenario = QStringLiteral("device list");
+    controller->setCurrentTab(0);
+    // With units on the network the controller signals on its own now and then.
+    commands->learnIdleSignals(2000);
+    const QString category = controller->getTypeOfDeviceFromID(site.lark);
+    bool ok = true;
+    auto step = [&](const char *name, const QVariantList &arguments) {
+        ok = commands->command(scenario, QString::fromLatin1(name), arguments) && ok;
+    };
+    step("requestSortDeviceOfCategory", {0, true, category});
+    step("requestSortDeviceOfCategory", {0, false, category});
+    step("sortChannelOfDeviceList", {site.lark, 0, true});
+    step("sortDeviceOfCategoryUnmatchedDeviceDetected", {0, true, category});
+    step("sortChannelOfUnmatchedDeviceDetected", {site.lark, 0, true});
+    step("unmatchDevice", {site.wren});
+    return ok;
+}
 
 // A calculated plan of the channel list's history, as the Frequency Plan
 // window asks for one; its frequencies differ between runs, so only the
@@ -432,7 +652,8 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
 {
     const QString larkIds = QString::number(site.lark) + QLatin1Char(':');
     const QString wrenIds = QString::number(site.wren) + QLatin1Char(':');
-    for (int id : {site.lark, site.wren, site.charger}) {
+    // The site's units, and an id that is none of them.
+    for (int id : {site.lark, site.wren, site.charger, -1}) {
         for (const char *name : {"getModelNameOfDevice", "getBandNameOfDevice", "getTypeOfDeviceFromID"})
             recorder->record(QStringLiteral("site"), QString::fromLatin1(name), {id});
     }
@@ -617,10 +838,59 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Si
                 recorder->record(phase, QStringLiteral("getValueGroupChannelCell"), {group, channel});
             }
         }
+        // The last cell of the Wren's table and one past the Lark's last channel.
+        for (const auto &cell : {std::make_pair(9, 59), std::make_pair(16, 40)}) {
+            recorder->record(phase, QStringLiteral("getValueFrequencyOfGroupChannel"),
+                             {cell.first, cell.second});
+            recorder->record(phase, QStringLiteral("getValueGroupChannelCell"), {cell.first, cell.second});
+        }
     }
 }
 
-int run(const QString &mode, const QString &path)
+QString compact(const QJsonValue &value)
+{
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    return value.toVariant().toString();
+}
+
+// What differs between the recorded commands and those given now, step by step.
+QStringList commandDifferences(const QJsonObject &recorded, const QJsonObject &now)
+{
+    QStringList differ;
+    QStringList scenarios = recorded.keys() + now.keys();
+    scenarios.removeDuplicates();
+    scenarios.sort();
+    for (const QString &scenario : qAsConst(scenarios)) {
+        const QJsonArray was = recorded.value(scenario).toArray();
+        const QJsonArray is = now.value(scenario).toArray();
+        for (int i = 0; i < qMax(was.size(), is.size()); ++i) {
+            const QJsonObject a = was.at(i).toObject();
+            const QJsonObject b = is.at(i).toObject();
+            if (a == b)
+                continue;
+            const QString call =
+                (b.isEmpty() ? a : b).value(QStringLiteral("call")).toString() + QLatin1Char('(') +
+                compact((b.isEmpty() ? a : b).value(QStringLiteral("arguments"))) + QLatin1Char(')');
+            QStringList what;
+            for (const char *part : {"call", "arguments", "answer", "inside", "after"}) {
+                const QString key = QString::fromLatin1(part);
+                if (a.value(key) != b.value(key))
+                    what << QStringLiteral("%1 recorded %2, now %3")
+                                .arg(key, compact(a.value(key)), compact(b.value(key)));
+            }
+            differ << QStringLiteral("command %1 #%2 %3: %4")
+                          .arg(scenario)
+                          .arg(i + 1)
+                          .arg(call, what.join(QStringLiteral("; ")));
+        }
+    }
+    return differ;
+}
+
+int run(const QString &mode, const QString &path, const QString &commandsPath)
 {
     QTemporaryDir data;
     RuntimeEnvironment::setDataDirectory(data.path());
@@ -633,6 +903,10 @@ int run(const QString &mode, const QString &path)
     AppController *controller = AppController::getInstance();
     controller->initAppcontroller();
     Recorder recorder(controller);
+    CommandRecorder commands(controller);
+    commands.learnIdleSignals(1000);
+    if (!recordTagCommands(controller, &commands))
+        return 2;
     Site site;
     QString error;
     if (!buildSite(controller, &emulator, &recorder, &site, &error)) {
@@ -668,6 +942,9 @@ int run(const QString &mode, const QString &path)
         return 2;
     }
 
+    if (!recordDeviceListCommands(controller, &commands, site))
+        return 2;
+
     const QJsonObject answers = recorder.answers();
     emulator.stopAll();
     if (mode == QLatin1String("--write")) {
@@ -678,6 +955,15 @@ int run(const QString &mode, const QString &path)
         }
         file.write(QJsonDocument(answers).toJson(QJsonDocument::Indented));
         std::printf("%d answers written to %s\n", answers.size(), qPrintable(path));
+        if (!commandsPath.isEmpty()) {
+            QFile commandsFile(commandsPath);
+            if (!commandsFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                std::fprintf(stderr, "controllerrecorder: cannot write %s\n", qPrintable(commandsPath));
+                return 2;
+            }
+            commandsFile.write(QJsonDocument(commands.scenarios()).toJson(QJsonDocument::Indented));
+            std::printf("commands written to %s\n", qPrintable(commandsPath));
+        }
         return 0;
     }
     QFile file(path);
@@ -704,12 +990,21 @@ int run(const QString &mode, const QString &path)
                             QString::fromUtf8(
                                 QJsonDocument(answers.value(key).toObject()).toJson(QJsonDocument::Compact)));
     }
+    if (!commandsPath.isEmpty()) {
+        QFile commandsFile(commandsPath);
+        if (!commandsFile.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "controllerrecorder: cannot read %s\n", qPrintable(commandsPath));
+            return 2;
+        }
+        differ << commandDifferences(QJsonDocument::fromJson(commandsFile.readAll()).object(),
+                                     commands.scenarios());
+    }
     for (const QString &d : qAsConst(differ))
         std::fprintf(stderr, "%s\n", qPrintable(d));
     if (!differ.isEmpty()) {
-        std::fprintf(stderr,
-                     "The recording no longer matches the controller; regenerate it with\n"
-                     "  build/tests/qml/controllerrecorder --write tests/qml/controller_answers.json\n");
+        std::fprintf(stderr, "The recording no longer matches the controller; regenerate it with\n"
+                             "  build/tests/qml/controllerrecorder --write tests/qml/controller_answers.json "
+                             "tests/qml/controller_commands.json\n");
         return 1;
     }
     std::printf("%d recorded answers match the controller\n", answers.size());
@@ -722,12 +1017,12 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 ||
+    if (args.size() < 3 || args.size() > 4 ||
         (args.at(1) != QLatin1String("--write") && args.at(1) != QLatin1String("--check"))) {
-        std::fprintf(stderr, "usage: controllerrecorder --write|--check FILE\n");
+        std::fprintf(stderr, "usage: controllerrecorder --write|--check ANSWERS [COMMANDS]\n");
         return 2;
     }
-    const int result = run(args.at(1), args.at(2));
+    const int result = run(args.at(1), args.at(2), args.value(3));
     // The controller and the objects of its start-up are never destroyed
     // (the end of the process reclaims them).
     std::fflush(stdout);

@@ -31,6 +31,7 @@
 #include "model/device.h"
 #include "model/groupchannel.h"
 #include "model/tag.h"
+#include "model/taglist.h"
 
 namespace {
 
@@ -81,6 +82,29 @@ public:
         tag->setTagBackup(backup);
         tag->setParent(this);
         return tag;
+    }
+
+    // The project's tag list as the controller keeps it: tags (records as
+    // makeTag or tagListTags() give them) put into a real TagList, which then
+    // adds or renames by its own rules. The answer is the list's; the tags
+    // it then holds come from tagListTags().
+    Q_INVOKABLE bool addTagToTagList(const QVariantList &tags, const QString &name, const QString &color)
+    {
+        fillTagList(tags);
+        return m_tagList.addTag(name, color);
+    }
+    Q_INVOKABLE bool renameTagOnTagList(const QVariantList &tags, int id, const QString &name,
+                                        const QString &color)
+    {
+        fillTagList(tags);
+        return m_tagList.renameTag(id, name, color);
+    }
+    Q_INVOKABLE QVariantList tagListTags() const
+    {
+        const QVariantList tags = m_tagList.getTagList();
+        for (const QVariant &tag : tags)
+            QQmlEngine::setObjectOwnership(tag.value<QObject *>(), QQmlEngine::CppOwnership);
+        return tags;
     }
 
     // A copy of `tag` given to unit `unitId` (refused as the record refuses it).
@@ -134,6 +158,21 @@ public:
     }
 
 private:
+    // The list takes copies of the given tags, unless it holds these very
+    // tags already (a rename then changes the records the screens show, as
+    // the controller's does).
+    void fillTagList(const QVariantList &tags)
+    {
+        QList<QObject *> objects;
+        for (const QVariant &tag : tags)
+            objects.append(tag.value<QObject *>());
+        QList<QObject *> held;
+        for (Tag *tag : m_tagList.tags())
+            held.append(tag);
+        if (objects != held)
+            m_tagList.setTagList(objects);
+    }
+
     Channel *channelOf(int unitId, int channelId) const
     {
         Device *d = m_devices.value(unitId, nullptr);
@@ -214,6 +253,9 @@ private:
     }
 
     QHash<int, Device *> m_devices;
+    // Owns every tag it made until the end of the run (records handed out
+    // stay valid).
+    TagList m_tagList;
 };
 
 void registerDeviceListRecords()

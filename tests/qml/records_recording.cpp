@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QQmlEngine>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -30,7 +31,26 @@ public:
             m_answers = QJsonDocument::fromJson(file.readAll()).object();
         for (auto it = m_answers.constBegin(); it != m_answers.constEnd(); ++it)
             m_byName[it.key().section(QLatin1Char('('), 0, 0)] << it.key();
+        QFile commands(QStringLiteral(SPECTRALL_CONTROLLER_COMMANDS));
+        if (commands.open(QIODevice::ReadOnly)) {
+            const QJsonObject scenarios = QJsonDocument::fromJson(commands.readAll()).object();
+            for (const QJsonValue &scenario : scenarios) {
+                for (const QJsonValue &step : scenario.toArray()) {
+                    const QJsonObject s = step.toObject();
+                    const QString name = s.value(QStringLiteral("call")).toString();
+                    m_commands.insert(name);
+                    if (!s.value(QStringLiteral("after")).toArray().isEmpty())
+                        m_answeredLater.insert(name);
+                }
+            }
+        }
     }
+
+    // Whether the command's answer and signals were recorded
+    // (controller_commands.json).
+    Q_INVOKABLE bool isCommandRecorded(const QString &name) const { return m_commands.contains(name); }
+    // Whether some of the recorded command's signals came after the call returned.
+    Q_INVOKABLE bool answersLater(const QString &name) const { return m_answeredLater.contains(name); }
 
     bool loaded() const { return !m_answers.isEmpty(); }
 
@@ -47,18 +67,61 @@ public:
         return m_answers.value(key(name, arguments)).toObject().value(QStringLiteral("value")).toVariant();
     }
 
+    // The same for the answer recorded in a situation (a phase of the
+    // recording), kept under "name(arguments)@phase" where it differed from
+    // the first one.
+    Q_INVOKABLE bool hasValueIn(const QString &phase, const QString &name, const QVariant &arguments) const
+    {
+        const QJsonObject entry = entryIn(phase, name, arguments);
+        return entry.contains(QStringLiteral("value")) && !entry.value(QStringLiteral("normalised")).toBool();
+    }
+
+    Q_INVOKABLE QVariant valueIn(const QString &phase, const QString &name, const QVariant &arguments) const
+    {
+        return entryIn(phase, name, arguments).value(QStringLiteral("value")).toVariant();
+    }
+
     Q_INVOKABLE bool isRecorded(const QString &name) const { return m_byName.contains(name); }
 
     // Empty when the value has the shape of one of the controller's recorded
-    // answers of that name (or none is recorded), else why not.
-    Q_INVOKABLE QString mismatch(const QString &name, const QVariant &value) const
+    // answers of that name (or none is recorded), else why not. A getter
+    // whose answer its arguments alone decide is held to its answer to these
+    // arguments, when they were recorded.
+    Q_INVOKABLE QString mismatch(const QString &name, const QVariant &value,
+                                 const QVariant &arguments = QVariant()) const
     {
-        const QStringList keys = m_byName.value(name);
+        // Getters of the model library and the frequency rules: the same
+        // arguments, the same answer, whatever the project holds.
+        static const QSet<QString> byArguments = {QStringLiteral("modelBandKey"),
+                                                  QStringLiteral("getDeviceSeries"),
+                                                  QStringLiteral("isChargerType"),
+                                                  QStringLiteral("getCorrectFreqByNormalStep"),
+                                                  QStringLiteral("snapFrequencyTo25kHzGrid"),
+                                                  QStringLiteral("normalizedFrequency"),
+                                                  QStringLiteral("sameFrequency"),
+                                                  QStringLiteral("getRfModeInfo"),
+                                                  QStringLiteral("getModel"),
+                                                  QStringLiteral("getBand"),
+                                                  QStringLiteral("getStartFreqValidFromModelProfile"),
+                                                  QStringLiteral("getEndFreqValidFromModelProfile"),
+                                                  QStringLiteral("getFreqStartValid"),
+                                                  QStringLiteral("getFreqEndValid")};
+        QStringList keys;
+        if (arguments.isValid() && byArguments.contains(name)) {
+            const QString exact = key(name, arguments);
+            for (const QString &k : m_byName.value(name)) {
+                if (k == exact || k.startsWith(exact + QLatin1Char('@')))
+                    keys << k;
+            }
+        }
+        if (keys.isEmpty())
+            keys = m_byName.value(name);
         if (keys.isEmpty())
             return QString();
-        // An empty answer ("", [], null) tells nothing of the shape of a full one.
+        // Only empty answers ("", [], null) recorded tell nothing of the
+        // shape of a full one.
         bool anyFull = false;
-        for (const QString &k : keys) {
+        for (const QString &k : qAsConst(keys)) {
             const QJsonObject entry = m_answers.value(k).toObject();
             const QJsonValue v = entry.value(QStringLiteral("value"));
             const bool empty = entry.contains(QStringLiteral("value")) &&
@@ -97,6 +160,18 @@ public:
     }
 
 private:
+    // The entry of that phase: kept apart under "@phase", or the first one
+    // when it was recorded in that phase.
+    QJsonObject entryIn(const QString &phase, const QString &name, const QVariant &arguments) const
+    {
+        const QString k = key(name, arguments);
+        const QJsonObject apart = m_answers.value(k + QLatin1Char('@') + phase).toObject();
+        if (!apart.isEmpty())
+            return apart;
+        const QJsonObject first = m_answers.value(k).toObject();
+        return first.value(QStringLiteral("phase")).toString() == phase ? first : QJsonObject();
+    }
+
     static QString key(const QString &name, const QVariant &arguments)
     {
         const QString list = QString::fromUtf8(
@@ -106,6 +181,8 @@ private:
 
     QJsonObject m_answers;
     QHash<QString, QStringList> m_byName;
+    QSet<QString> m_commands;
+    QSet<QString> m_answeredLater;
 };
 
 void registerRecording()

@@ -10,16 +10,22 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -280,6 +286,7 @@ private slots:
     void fakeControllerMatchesReal_data();
     void fakeControllerMatchesReal();
     void fakeReturnsRealKinds();
+    void fakeCommandsActAsRecorded();
     void argumentCounting_data();
     void argumentCounting();
     void readScanning_data();
@@ -463,6 +470,128 @@ void TestControllerContract::fakeReturnsRealKinds()
                 << QStringLiteral("%1 returns %2 where the controller returns %3").arg(name, kind, expected);
     }
     QVERIFY(checked > 100);
+    for (const QString &w : qAsConst(wrong))
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "see the lines above");
+}
+
+// The commands recorded from the real controller (controller_commands.json),
+// given to the fake in the same order from the same empty start: each answers
+// as the controller did and emits the controller's signals, inside the call
+// or after it as the controller does. A document tested against a fake that
+// emits what the program never emits, or stays silent where it signals,
+// proves nothing.
+void TestControllerContract::fakeCommandsActAsRecorded()
+{
+    QFile file(QStringLiteral(SPECTRALL_CONTROLLER_COMMANDS));
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the command recording is missing");
+    const QJsonObject scenarios = QJsonDocument::fromJson(file.readAll()).object();
+    QVERIFY(!scenarios.isEmpty());
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(SPECTRALL_SOURCE_DIR
+                                                                        "/tests/qml/FakeAppController.qml")));
+    std::unique_ptr<QObject> fake(component.create());
+    QVERIFY2(fake, qPrintable(component.errorString()));
+    const QMetaObject *meta = fake->metaObject();
+    QSet<int> notifySignals;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        if (meta->property(i).hasNotifySignal())
+            notifySignals.insert(meta->property(i).notifySignalIndex());
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int i = FakeAppControllerBase::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && !notifySignals.contains(i) &&
+            m_realSignals.contains(QString::fromLatin1(method.name())))
+            spies.push_back(std::make_unique<QSignalSpy>(fake.get(), method));
+    }
+    // name -> count of the signals the spies caught; the spies are cleared.
+    auto caught = [&spies] {
+        QMap<QString, int> out;
+        for (const auto &spy : spies) {
+            if (!spy->isEmpty())
+                out.insert(QString::fromLatin1(spy->signal().left(spy->signal().indexOf('('))), spy->count());
+            spy->clear();
+        }
+        return out;
+    };
+    auto recordedSignals = [](const QJsonArray &list) {
+        QMap<QString, int> out;
+        for (const QJsonValue &v : list) {
+            const QString signature = v.toObject().value(QStringLiteral("signal")).toString();
+            out.insert(signature.left(signature.indexOf(QLatin1Char('('))),
+                       v.toObject().value(QStringLiteral("count")).toInt());
+        }
+        return out;
+    };
+    auto describeSignals = [](const QMap<QString, int> &map) {
+        QStringList parts;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            parts << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+        return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+    };
+
+    QStringList wrong;
+    int steps = 0;
+    for (auto scenario = scenarios.constBegin(); scenario != scenarios.constEnd(); ++scenario) {
+        QVERIFY(QMetaObject::invokeMethod(fake.get(), "_reset"));
+        for (const QJsonValue &stepValue : scenario.value().toArray()) {
+            const QJsonObject step = stepValue.toObject();
+            const QString name = step.value(QStringLiteral("call")).toString();
+            const QVariantList arguments = step.value(QStringLiteral("arguments")).toArray().toVariantList();
+            const QString call =
+                QStringLiteral("%1 #%2 %3(%4)")
+                    .arg(scenario.key())
+                    .arg(steps + 1)
+                    .arg(name, QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(arguments))
+                                                     .toJson(QJsonDocument::Compact)));
+            ++steps;
+            QVariant values[10];
+            QGenericArgument args[10];
+            for (int a = 0; a < arguments.size() && a < 10; ++a) {
+                values[a] = arguments.at(a);
+                args[a] = Q_ARG(QVariant, values[a]);
+            }
+            caught();
+            QVariant result;
+            const QByteArray method = name.toLatin1();
+            if (!QMetaObject::invokeMethod(fake.get(), method.constData(), Qt::DirectConnection,
+                                           Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2], args[3],
+                                           args[4], args[5], args[6], args[7], args[8], args[9])) {
+                wrong << call + QStringLiteral(": the fake has no such command");
+                continue;
+            }
+            const QMap<QString, int> inside = caught();
+            QElapsedTimer later;
+            later.start();
+            while (later.elapsed() < 50)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QMap<QString, int> after = caught();
+
+            const QJsonObject answer = step.value(QStringLiteral("answer")).toObject();
+            if (answer.contains(QStringLiteral("value"))) {
+                const QJsonValue given = QJsonValue::fromVariant(result.userType() == qMetaTypeId<QJSValue>()
+                                                                     ? result.value<QJSValue>().toVariant()
+                                                                     : result);
+                if (given != answer.value(QStringLiteral("value")))
+                    wrong << call + QStringLiteral(": answers %1, the controller %2")
+                                        .arg(given.toVariant().toString(),
+                                             answer.value(QStringLiteral("value")).toVariant().toString());
+            }
+            const QMap<QString, int> realInside =
+                recordedSignals(step.value(QStringLiteral("inside")).toArray());
+            const QMap<QString, int> realAfter =
+                recordedSignals(step.value(QStringLiteral("after")).toArray());
+            if (inside != realInside)
+                wrong << call + QStringLiteral(": emits inside the call %1, the controller %2")
+                                    .arg(describeSignals(inside), describeSignals(realInside));
+            if (after != realAfter)
+                wrong << call + QStringLiteral(": emits after the call %1, the controller %2")
+                                    .arg(describeSignals(after), describeSignals(realAfter));
+        }
+    }
+    QVERIFY(steps > 0);
     for (const QString &w : qAsConst(wrong))
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "see the lines above");

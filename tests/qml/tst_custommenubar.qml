@@ -327,7 +327,8 @@ SpectrallTestCase {
     function test_actions_data() {
         var open = function (host) { return [host + ".visible", host + ".raise", host + ".requestActivate"] }
         return [
-            { tag: "New Project", path: ["fileMenu", "fileNewZone"], log: ["updateStatusNewProject",
+            { tag: "New Project", path: ["fileMenu", "fileNewZone"], returns: { isProjectChanged: true },
+              log: ["updateStatusNewProject",
                 "windowDeviceProfiles.close", "windowDeviceSetting.close", "windowInclusions.close",
                 "windowExclusion.close", "frequencyPlanWindow.close", "windowTags.close",
                 "windowTVChannelSetting.close", "windowMonitorSetting.close", "windowPreferencesScreen.close",
@@ -340,7 +341,7 @@ SpectrallTestCase {
                 "windowTVChannelSetting.close", "windowMonitorSetting.close", "windowPreferencesScreen.close",
                 "windowProjectProperties.close", "windowConfirmSaveProject.accepted"] },
             { tag: "Project Properties", path: ["fileMenu", "fileProperties"], log: open("windowProjectProperties") },
-            { tag: "Exit", path: ["fileMenu", "fileExit"], log: ["saveTagList"].concat(
+            { tag: "Exit", path: ["fileMenu", "fileExit"], returns: { isProjectChanged: true }, log: ["saveTagList"].concat(
                 open("windowConfirmSaveWhenNewProject")),
               check: function () { return main.isClose === true } },
             { tag: "Exit, nothing changed", path: ["fileMenu", "fileExit"], returns: { isProjectChanged: false },

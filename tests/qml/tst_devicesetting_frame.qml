@@ -222,13 +222,15 @@ DeviceSettingsTestCase {
             { tag: "590", value: "590.000_1", color: "blue", text: "590.000" },
             { tag: "469.975", value: "469.975_1", color: "orange", text: "469.975" },
             { tag: "590.025", value: "590.025_1", color: "orange", text: "590.025" },
-            { tag: "-1", value: "-1_1", color: "transparent", text: "" },
-            { tag: "0 of the other list", value: "0_2", color: "transparent", text: "" },
+            { tag: "-1", value: "-1.000_1", color: "transparent", text: "" },
+            // A cell of the second list: the recording holds none.
+            { tag: "0 of the other list", value: "0_2", color: "transparent", text: "", unrecorded: true },
             { tag: "no cell", value: "", color: "transparent", text: "" }
         ]
     }
 
     function test_cellColours(data) {
+        allowedUnlikeController = data.unrecorded ? ["getValueGroupChannelCell"] : []
         openScene([wren()], "5:", {
             getValueGroupChannelCell: function (g, c) { return g === 3 && c === 7 ? data.value : "" }
         })

@@ -119,18 +119,44 @@ SpectrallTestCase {
             { tag: "keys the records lack", name: "getPreferenceInfor", value: { noSuchKey: 1 }, why: "noSuchKey" },
             { tag: "a record's whole number as a text", name: "getTagList", value: [{ tagID: "1", tagName: "Vocals" }],
               why: "[].tagID: a string where the controller answers a number" },
-            { tag: "a tile's frequency as a text", name: "getGroup",
+            { tag: "a tile's frequency as a text", name: "getGroup", args: [1],
               value: [{ id: 1, groupName: "Stage", channelList: [{ rx: "1", frequency: "806.125" }] }],
               why: "[].channelList[].frequency: a string" },
-            { tag: "a tile's whole numbers as fractions", name: "getGroup",
+            { tag: "a tile's whole numbers as fractions", name: "getGroup", args: [1],
               value: [{ id: 1, channelList: [{ audioValue: -20.5 }] }], why: "audioValue: a fraction" },
             { tag: "walk-test samples are whole", name: "getListAntennaAOfWalkTest", value: [-60, -60.5],
               why: "a fraction" },
             { tag: "spacings of an RF mode: a map", name: "getRfModeInfo", value: [0.125], why: "a array where" },
             { tag: "cities: a list", name: "getCities", value: "ANCHORAGE", why: "a string where" },
             { tag: "a tag list of the controller's shape", name: "getTagList",
-              value: [{ tagID: 1, tagName: "Vocals", tagColor: "#fab44b" }], why: "" },
-            { tag: "a page's tiles of the controller's shape", name: "getGroup",
+              value: [DeviceListRecords.makeTag(1, "Vocals", "#fab44b", false)], why: "" },
+            // Each of these is an answer the controller never gives to these
+            // arguments: kinds and text formats as the recording holds them.
+            { tag: "a number for the model bands", name: "modelBandList", args: [], value: 3, why: "a number" },
+            { tag: "a text where the controller answers nothing", name: "modelBandList", args: [], value: "VE1",
+              why: "a string" },
+            { tag: "a name where the controller answers name;colour", name: "getFirstTagSelected", args: [0],
+              value: "Vocals", why: "format text where the controller's has format text;text" },
+            { tag: "a frequency without its decimals and cell", name: "getValueGroupChannelCell", args: [0, 0],
+              value: "806.1", why: "format decimal:1 where" },
+            { tag: "a frequency without its cell", name: "getValueGroupChannelCell", args: [0, 0],
+              value: "806.125", why: "format decimal:3 where" },
+            { tag: "a frequency of one decimal and a cell", name: "getValueGroupChannelCell", args: [0, 0],
+              value: "806.1_1", why: "format decimal:1_integer where" },
+            { tag: "the key of a unit without a band", name: "modelBandKey", args: ["KLV-PWR6N", ""],
+              value: "KLV-PWR6N", why: "format text where the controller's has format text_empty" },
+            { tag: "the answer to other arguments", name: "modelBandKey", args: ["KLV-PWR6N", ""],
+              value: "KLV-Q7740_ZA1", why: "format text_text where the controller's has format text_empty" },
+            // ... and of these, one it gives.
+            { tag: "a cell of the controller's format", name: "getValueGroupChannelCell", args: [0, 0],
+              value: "470.250_3", why: "" },
+            { tag: "a tag and colour", name: "getFirstTagSelected", args: [0], value: "Keys;#00ff00", why: "" },
+            { tag: "the empty band of a charger", name: "getBandNameOfDevice", args: [8], value: "", why: "" },
+            { tag: "a getter of the project's state: any of its answers", name: "getBandNameOfDevice", args: [8],
+              value: "ZA1", why: "" },
+            { tag: "arguments not recorded: any answer of the name", name: "modelBandKey", args: ["KLV-R1", "A"],
+              value: "KLV-R1_A", why: "" },
+            { tag: "a page's tiles of the controller's shape", name: "getGroup", args: [1],
               value: [{ id: 1, channelList: [{ rx: "1", frequency: 806.125, audioValue: -20 }] }], why: "" },
             { tag: "the area without countries", name: "getCountries", value: ["--"], why: "" },
             { tag: "same shape", name: "getListGroupOfDeviceSetting", value: ["--", "01", "03"], why: "" },
@@ -143,9 +169,10 @@ SpectrallTestCase {
         var returns = {}
         returns[data.name] = data.value
         appController.returns = returns
+        var args = data.args === undefined ? [0] : data.args
         var caught = ""
         try {
-            appController[data.name](0)
+            appController[data.name].apply(null, args)
         } catch (e) {
             caught = String(e)
         }
@@ -156,7 +183,7 @@ SpectrallTestCase {
         appController._reset()
         appController._allowAnswerUnlikeController(data.name)
         appController.returns = returns
-        compare(appController[data.name](0), data.value, "allowed by name")
+        compare(appController[data.name].apply(null, args), data.value, "allowed by name")
     }
 
     // The fake's own answers, made from what a test set up, are held to the
@@ -216,6 +243,10 @@ SpectrallTestCase {
         appController.askProjectChanged(function (changed) { answers.push(changed) })
         compare(answers, [])
         tryCompare(answers, "length", 1)
-        compare(answers, [true])
+        compare(answers, [false], "a new project is unchanged")
+        appController.returns = { isProjectChanged: true }
+        appController.askProjectChanged(function (changed) { answers.push(changed) })
+        tryCompare(answers, "length", 2)
+        compare(answers, [false, true])
     }
 }

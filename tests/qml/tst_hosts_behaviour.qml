@@ -704,6 +704,7 @@ DialogsMain {
 
     // ---- Project questions ----
     function test_exitQuestionReturnKeepsRunning() {
+        appController.returns = { isProjectChanged: true }
         main.close()
         var confirm = obj("windowConfirmSaveWhenNewProject")
         tryVerify(function () { return confirm.visible }, 2000)

@@ -101,6 +101,7 @@ SpectrallTestCase {
         var about = findObject(main, "windowAbout")
         tags.visible = true
         about.visible = true
+        appController.returns = { isProjectChanged: true }
         appController._clearCalls()
         main.close()
         verify(main.visible, "the first close request is refused")
@@ -119,6 +120,7 @@ SpectrallTestCase {
 
     function test_closeButtonAsks() {
         show()
+        appController.returns = { isProjectChanged: true }
         mouseClick(findObject(main, "btnCloseMainWindow"))
         verify(main.visible)
         tryVerify(function () { return findObject(main, "windowConfirmSaveWhenNewProject").visible }, 2000)

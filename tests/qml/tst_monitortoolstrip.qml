@@ -153,12 +153,15 @@ SpectrallTestCase {
             { tag: "one selected", selection: "5:", opens: false },
             { tag: "no tag", selection: "5:7:9:", opens: true, name: "Group Name", colour: "#111619" },
             { tag: "tag", selection: "5:7:9:", first: "Vocals;#ff0000", opens: true, name: "Vocals", colour: "#ff0000" },
+            // A tag name with a ";" in it: the recording holds none.
             { tag: "odd tag text", selection: "5:7:9:", first: "a;b;c", opens: true, name: "Group Name",
-              colour: "#111619" }
+              colour: "#111619", unrecorded: true }
         ]
     }
 
     function test_groupButton(data) {
+        if (data.unrecorded)
+            appController._allowAnswerUnlikeController("getFirstTagSelected")
         makeView([group(5, 1), group(7, 1), group(9, 1, { yTmpPos: 300 })])
         script.first = data.first
         scope.settingQML.monitorArrayId = data.selection

@@ -308,7 +308,7 @@ SpectrallTestCase {
     }
 
     function test_updaterRun(data) {
-        appController.returns = { canRunUpdater: true, runUpdateApplication: data.started }
+        appController.returns = { canRunUpdater: true, runUpdateApplication: data.started, isProjectChanged: true }
         open()
         run(["latest", "download", "fd|/d/a.zip|1", "unzip|/home/u/Downloads"])
         compareView(ready)

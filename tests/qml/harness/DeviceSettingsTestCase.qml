@@ -59,6 +59,10 @@ SpectrallTestCase {
         for (var key in returns)
             scripted[key] = returns[key]
         appController.returns = scripted
+        // The group and channel getters answer for the receiver the dialog shows.
+        var last = devices.length > 0 ? devices[devices.length - 1].modelName : ""
+        appController._situation = last === "KLV-Q7740" ? "device settings of the Wren"
+                                                        : (last === "KLV-QD6630" ? "device settings of the Lark" : "")
         scene = createTemporaryObject(sceneComponent, base)
         verify(scene !== null)
         scene.settingQML.arrayDeviceIDDelete = ids
