@@ -10,13 +10,13 @@ Rectangle {
     objectName: "recNetworkName"
 
     // The row labels stand clear of the section names beside them: a long
-    // section name (a translation) pushes them right, with the gap of 8.
+    // section name (a translation) pushes them right, with a gap of 6.
     readonly property real sectionNamesRight: Math.max(
         txtDeviceIDFatherN.x + txtDeviceIDFatherN.implicitWidth, txtIPSettingN.x + txtIPSettingN.implicitWidth,
         txtRemoteControlN.x + txtRemoteControlN.implicitWidth, txtSyslogN.x + txtSyslogN.implicitWidth,
         txtAllowDiscoveryN.x + txtAllowDiscoveryN.implicitWidth, txtNTPSettingN.x + txtNTPSettingN.implicitWidth,
         txtMacAddressFatherN.x + txtMacAddressFatherN.implicitWidth)
-    property real marginChild: Math.max(width * 2 / 5, Math.ceil(sectionNamesRight + 8 * widthScale))
+    property real marginChild: Math.max(width * 2 / 5, Math.ceil(sectionNamesRight + 6 * widthScale))
     // The notification block of a charger: charge rate and charge time rows in
     // place of the audio level row.
     property bool chargerRows: false
