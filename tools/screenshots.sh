@@ -3,9 +3,19 @@
 # (1920 x 1080), for a look at the screens.
 #
 #   tools/screenshots.sh --list                      the states it knows
-#   tools/screenshots.sh [--check] [--japanese] OUTDIR [STATE...]
+#   tools/screenshots.sh [--check] [--japanese] [--fit] [--screen WxH] [--scale F] OUTDIR [STATE...]
 #                                                    render all states, or the named ones, into OUTDIR
 #
+# --screen sets the X screen's size (default 1920x1080), --scale Qt's scale
+# factor (QT_SCALE_FACTOR; 1.5 on 1920x1080 is 1280x720 logical pixels).
+# --fit renders each state on the screen's logical size (the controller
+# reports that screen; a scene larger than it is made its size) and fails a
+# state that shows a command outside the screen or a cut text (an elided
+# text, a text past the box or pane that clips it, a button's label without
+# the kit's margin); without STATEs it renders the windows and dialogs named
+# in tests/qml/screens/fit-states.txt. The problems that
+# tests/qml/screens/fit-known.txt names are listed in the state's log
+# ("known: ...") and let through.
 # --japanese renders the states in Japanese (the program's translation and
 # Qt's own), so that texts too long for their place in Japanese are seen.
 # Every state leaves OUTDIR/<state>.png and OUTDIR/<state>.log (what the
@@ -49,19 +59,39 @@ if [ "${1:-}" = "--list" ]; then
 fi
 check=0
 language=""
-while [ "${1:-}" = "--check" ] || [ "${1:-}" = "--japanese" ]; do
-  [ "$1" = "--check" ] && check=1
-  [ "$1" = "--japanese" ] && language=japanese
+fit=0
+scale=""
+usage="usage: $0 --list | [--check] [--japanese] [--fit] [--screen WxH] [--scale F] OUTDIR [STATE...]"
+while [ "${1:-}" != "" ] && [ "${1:0:2}" = "--" ]; do
+  case "$1" in
+    --check) check=1 ;;
+    --japanese) language=japanese ;;
+    --fit) fit=1 ;;
+    --screen)
+      [[ "${2:-}" =~ ^[0-9]+x[0-9]+$ ]] || { echo "$usage" >&2; exit 2; }
+      screen_spec="-screen 0 ${2}x24"
+      shift ;;
+    --scale)
+      [[ "${2:-}" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "$usage" >&2; exit 2; }
+      scale="$2"
+      shift ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
   shift
 done
 if [ $# -lt 1 ] || [ "${1:0:1}" = "-" ]; then
-  echo "usage: $0 --list | [--check] [--japanese] OUTDIR [STATE...]" >&2
+  echo "$usage" >&2
   exit 2
 fi
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
 shift
 wanted=("$@")
+if [ ${#wanted[@]} -eq 0 ] && [ $fit = 1 ]; then
+  mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$screens/fit-states.txt")
+fi
 [ ${#wanted[@]} -gt 0 ] || mapfile -t wanted < <(states)
+scale_env=()
+[ -z "$scale" ] || scale_env=(QT_SCALE_FACTOR="$scale")
 
 if [ "${SPECTRALL_SKIP_BUILD:-0}" != 1 ]; then
   SPECTRALL_BUILD_DIR="$build" bash "$root/tools/build.sh" >/dev/null
@@ -91,7 +121,8 @@ render_batch() {
   for s in "$@"; do
     files+="file://$screens/$s.qml;"
   done
-  SPECTRALL_SCREENSHOT_SCENE="$files" SPECTRALL_SCREENSHOT_DIR="$out" SPECTRALL_SCREENSHOT_LANGUAGE="$language" \
+  env ${scale_env[@]+"${scale_env[@]}"} SPECTRALL_SCREENSHOT_FIT="$fit" SPECTRALL_SCREENSHOT_FIT_KNOWN="$screens/fit-known.txt" \
+    SPECTRALL_SCREENSHOT_SCENE="$files" SPECTRALL_SCREENSHOT_DIR="$out" SPECTRALL_SCREENSHOT_LANGUAGE="$language" \
     QT_QUICK_BACKEND=software SPECTRALL_LOOPBACK_ONLY=1 QT_LOGGING_RULES="qt.qpa.*=false;qml.info=true" \
     xvfb-run -a -n "$server" -s "$screen_spec" "$runner" -maxwarnings 0 \
     -input "$root/tests/qml/harness/ScreenshotDriver.qml" >"$log" 2>&1 || true

@@ -7,6 +7,11 @@ Rectangle {
     id: boxButton
 
     property string label: ""
+    // The width at which the label shows with the margin of the boxes'
+    // buttons (8 and the border's 1 at each side): a box sets its buttons
+    // to Math.max(their width, widthForText) for a long translation.
+    readonly property real widthForText: Math.ceil(boxButtonText.implicitWidth)
+                                         + 18 * (typeof widthScale === "number" ? widthScale : 1)
 
     signal clicked()
     signal returnPressed()
@@ -17,6 +22,7 @@ Rectangle {
     border.color: activeFocus ? settingQML.focusedButtonBoderColor : settingQML.normalButtonBoderColor
 
     Text {
+        id: boxButtonText
         anchors.centerIn: parent
         text: boxButton.label
         color: "black"

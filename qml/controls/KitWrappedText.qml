@@ -1,14 +1,17 @@
 import QtQuick 2.15
+import "KitLineBreaks.js" as KitLineBreaks
 
 // A label that wraps a text too long for maximumWidth into lines of about
 // the same length, instead of filling each line to the edge and leaving the
 // rest (in Japanese often one character, or a lone full stop) on a line of
-// its own. A text that fits takes its own width; a wrapped one the width of
-// an even share of it per line, plus what a line may fall short by (the
-// longest piece that cannot be split, a word or one Japanese character, and
-// the blank before it or the character the no-break rules carry over), so
-// that no line is added. Each line of a text with line breaks is a
-// paragraph of its own. Otherwise a KitLabel.
+// its own. The lines break by the rules of the text's language
+// (KitLineBreaks.js): at blanks and at the ends of Japanese phrases first,
+// never before a closing mark or "を", and a path only where it must, never
+// right after its first "/". A text that fits takes its own width; a
+// wrapped one the width of its longest line. Each line of a text with line
+// breaks is a paragraph of its own. The text itself is left as it is (the
+// lines are the layout's: each line laid out is given its own width).
+// Otherwise a KitLabel.
 KitLabel {
     id: kitWrappedText
 
@@ -21,35 +24,41 @@ KitLabel {
     readonly property var unbreakable: /[\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]|[^\s\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]+/g
     readonly property var breaksAnywhere: /[\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]/
 
-    function balancedWidth(shown, widest) {
-        var result = 0
-        var paragraphs = String(shown).split("\n")
-        for (var i = 0; i < paragraphs.length; ++i) {
-            var paragraph = paragraphs[i]
-            var whole = kitWrappedTextMetrics.advanceWidth(paragraph)
-            if (whole <= widest) {
-                result = Math.max(result, whole)
-                continue
-            }
-            var lines = Math.ceil(whole / widest)
-            var piece = 0
-            var pieces = paragraph.match(unbreakable) || []
-            for (var p = 0; p < pieces.length; ++p)
-                piece = Math.max(piece, kitWrappedTextMetrics.advanceWidth(pieces[p]))
-            // A line ends short of the width by at most the piece that did
-            // not fit and the blank before it, or in Japanese a character
-            // the no-break rules take along to the next line.
-            var carried = breaksAnywhere.test(paragraph) ? kitWrappedTextMetrics.advanceWidth("\u3042") : 0
-            var shortfall = piece + Math.max(kitWrappedTextMetrics.advanceWidth(" "), carried)
-            result = Math.max(result, Math.min(widest, whole / lines + shortfall))
-        }
-        return Math.min(widest, Math.ceil(result))
+    // The lines the text is shown in, top to bottom ({ text, last }, last:
+    // a paragraph's last line); lineTexts their texts. The metrics' height
+    // is read so that the lines follow a change of font (the metrics are
+    // gone while the label is torn down).
+    readonly property var lines: kitWrappedTextMetrics
+                                 ? (kitWrappedTextMetrics.height,
+                                    KitLineBreaks.lines(text, maximumWidth, kitWrappedText.measure))
+                                 : []
+    readonly property var lineTexts: lines.map(function (l) { return l.text })
+
+    function measure(s) {
+        return kitWrappedTextMetrics.advanceWidth(s)
     }
 
-    // The metrics' height is read so that the width follows a change of font
-    // (the metrics are gone while the label is torn down).
-    width: kitWrappedTextMetrics ? (kitWrappedTextMetrics.height, balancedWidth(text, maximumWidth)) : 0
-    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+    function lineWidth(index) {
+        return measure(String(lines[index].text).replace(/\s+$/, ""))
+    }
+
+    width: {
+        var widest = 0
+        for (var i = 0; i < lines.length; ++i)
+            widest = Math.max(widest, lineWidth(i))
+        return Math.min(Math.max(maximumWidth, 0), Math.ceil(widest) + 1)
+    }
+    wrapMode: Text.WrapAnywhere
+
+    // Each line ends where its own text ends: its width holds its text and
+    // less than half of the next line's first character.
+    onLineLaidOut: {
+        var index = line.number
+        if (index >= lines.length)
+            return
+        var next = !lines[index].last && index + 1 < lines.length ? String(lines[index + 1].text) : ""
+        line.width = lineWidth(index) + (next !== "" ? 0.5 * measure(next.charAt(0)) : 1)
+    }
 
     FontMetrics {
         id: kitWrappedTextMetrics

@@ -9,7 +9,14 @@ Rectangle {
     id: recNetworkName
     objectName: "recNetworkName"
 
-    property real marginChild: width * 2 / 5
+    // The row labels stand clear of the section names beside them: a long
+    // section name (a translation) pushes them right, with a gap of 6.
+    readonly property real sectionNamesRight: Math.max(
+        txtDeviceIDFatherN.x + txtDeviceIDFatherN.implicitWidth, txtIPSettingN.x + txtIPSettingN.implicitWidth,
+        txtRemoteControlN.x + txtRemoteControlN.implicitWidth, txtSyslogN.x + txtSyslogN.implicitWidth,
+        txtAllowDiscoveryN.x + txtAllowDiscoveryN.implicitWidth, txtNTPSettingN.x + txtNTPSettingN.implicitWidth,
+        txtMacAddressFatherN.x + txtMacAddressFatherN.implicitWidth)
+    property real marginChild: Math.max(width * 2 / 5, Math.ceil(sectionNamesRight + 6 * widthScale))
     // The notification block of a charger: charge rate and charge time rows in
     // place of the audio level row.
     property bool chargerRows: false

@@ -792,6 +792,10 @@ Rectangle {
                             KitLabel {
                                 id: txtGuardBandMHzLabel
                                 objectName: "txtGuardBandMHzLabel"
+                                // A whole number of pixels wide, so that the field's frame
+                                // beside it stands on whole pixels (a border on a fraction
+                                // of a pixel is not drawn).
+                                width: Math.ceil(implicitWidth)
                                 anchors.right: parent.right
                                 height: parent.height
                                 text: "MHz"

@@ -272,7 +272,7 @@ Row {
         id: recItemColumnFrequency
         objectName: "recItemColumnFrequency"
         property string tempChannelFrequency: modelData.frequency
-        width: rowItemUnitListDetailContent.charger ? 125 * widthScale : widthColumnFrequency
+        width: rowItemUnitListDetailContent.charger ? widthColumnChargerPorts : widthColumnFrequency
         height: baseSmallRowHeight
         color: "transparent"
 

@@ -1146,7 +1146,7 @@ Rectangle {
                         id: headerUnitFrequencyColumn
                         objectName: "headerUnitFrequencyColumn"
                         text: isChargerRow(categoryItem.categoryName) ? qsTr("    Number of Ports") : subFrequency
-                        width: isChargerRow(categoryItem.categoryName) ? 125 * widthScale : widthColumnFrequency
+                        width: isChargerRow(categoryItem.categoryName) ? widthColumnChargerPorts : widthColumnFrequency
                         minimumWidth: minWidthColumnFrequency
                         fontSizeHeader: normalFontSize * 1.2
                         indexFather: index

@@ -43,6 +43,16 @@ Rectangle {
     property real widthColumnChannel: 96 * 2 * widthScale
     property real minWidthColumnFrequency: 100 * widthScale
     property real widthColumnFrequency: 100 * widthScale
+    // A charger's port count column (its header and its rows): 125, wider
+    // when its title needs more to stand clear of its separator.
+    readonly property real widthColumnChargerPorts: Math.max(125 * widthScale,
+                                                             Math.ceil(chargerPortsTitle.advanceWidth + 10 * widthScale))
+
+    TextMetrics {
+        id: chargerPortsTitle
+        font.pixelSize: normalFontSize * 1.2
+        text: qsTranslate("DLDeviceListUnitRow", "    Number of Ports")
+    }
     property real minWidthColumnInclusionGroup: 255 * widthScale
     property real widthColumnInclusionGroup: 275 * widthScale
     // The Group/Channel column is at least as wide as its title at the

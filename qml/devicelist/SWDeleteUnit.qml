@@ -10,6 +10,9 @@ Rectangle {
 
     property bool defaultFocusOK: true
     property bool btnCancelVisible: true
+    // OK and Cancel are as wide as the longer text needs (the kit's margin
+    // round it), never narrower than 70.
+    readonly property real answerWidth: Math.max(70 * widthScale, ok.widthForText, cancel.widthForText)
 
     color: "#E74C3C"
     radius: 5 * widthScale
@@ -110,6 +113,7 @@ Rectangle {
     AnswerButton {
         id: ok
         objectName: "ok"
+        width: recDeleteUnit.answerWidth
         anchors.rightMargin: 12 * widthScale + width
         focus: defaultFocusOK
         textObjectName: "txtBtnMessageOK"
@@ -119,6 +123,7 @@ Rectangle {
     AnswerButton {
         id: cancel
         objectName: "cancel"
+        width: recDeleteUnit.answerWidth
         anchors.rightMargin: 6 * widthScale
         visible: btnCancelVisible
         focus: !defaultFocusOK

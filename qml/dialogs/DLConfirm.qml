@@ -12,6 +12,9 @@ DLMessageBoxFrame {
     property bool defaultFocusOK: true
     property bool warningIconVisible: true
     property real dialogScreenPixelRatio: Screen.devicePixelRatio
+    // OK and Cancel are as wide as the longer text needs, never under 80.
+    readonly property real answerWidth: Math.max(80 * widthScale, btnOK.widthForText,
+                                                 btnCancelVisible ? btnCancel.widthForText : 0)
 
     messageRow: rowMessage
     outsideClickNote: "DLConfirm: click outside the buttons"
@@ -72,13 +75,13 @@ DLMessageBoxFrame {
         id: btnOK
         objectName: "btnOK"
         label: txtOK
-        width: 80 * widthScale
+        width: recConfirmDialog.answerWidth
         height: 24 * heightScale
         focus: defaultFocusOK
         anchors.bottom: parent.bottom
         anchors.bottomMargin: height / 2
         anchors.right: parent.right
-        anchors.rightMargin: btnCancelVisible ? (20 + 80) * widthScale : 6 * widthScale
+        anchors.rightMargin: btnCancelVisible ? 20 * widthScale + btnCancel.width : 6 * widthScale
         onClicked: recConfirmDialog.accepted()
         onReturnPressed: recConfirmDialog.accepted()
     }
@@ -88,7 +91,7 @@ DLMessageBoxFrame {
         objectName: "btnCancel"
         label: txtCancel
         visible: btnCancelVisible
-        width: 80 * widthScale
+        width: recConfirmDialog.answerWidth
         height: 24 * heightScale
         focus: !defaultFocusOK
         anchors.bottom: parent.bottom

@@ -37,7 +37,7 @@ DLMessageBoxFrame {
         id: btnOK
         objectName: "btnOK"
         label: qsTr("OK")
-        width: 64 * widthScale
+        width: Math.max(64 * widthScale, widthForText)
         height: 24 * heightScale
         focus: true
         anchors.bottom: parent.bottom

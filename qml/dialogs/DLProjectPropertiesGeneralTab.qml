@@ -248,7 +248,10 @@ Item {
                                 autoExclusive: true
                                 takesFocus: true
                                 pointerFocusFill: false
+                                // Dimmed as a whole while disabled, its text with the ring
+                                // (the kit's own dimming of the text would dim it twice).
                                 opacity: recBGColorSetting.enabled ? 1 : 0.3
+                                disabledTextOpacity: 1
                                 text: subBlackRadioButton
                                 fontSize: normalFontSize
                                 textAlignment: Text.AlignLeft
@@ -269,7 +272,10 @@ Item {
                                 autoExclusive: true
                                 takesFocus: true
                                 pointerFocusFill: false
+                                // Dimmed as a whole while disabled, its text with the ring
+                                // (the kit's own dimming of the text would dim it twice).
                                 opacity: recBGColorSetting.enabled ? 1 : 0.3
+                                disabledTextOpacity: 1
                                 text: subWhiteRadioButton
                                 fontSize: normalFontSize
                                 textAlignment: Text.AlignLeft

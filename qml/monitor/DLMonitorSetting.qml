@@ -36,6 +36,10 @@ Rectangle {
     property real marginTopIn: widthScale * 9
     property real marginTopOut: widthScale * 17
     property real widthButtonDefault: widthScale * 60
+    // Save and Revert share a width: 60, or what the longer text needs with
+    // a margin of 6 at each side.
+    readonly property real widthSaveRevert: Math.max(widthButtonDefault, btnSave.widthForText + 12 * widthScale,
+                                                     btnRevert.widthForText + 12 * widthScale)
     property real widthPortalOut: widthScale * 36
     property color cl: "white"
     property color cl_entered: "#536066"
@@ -505,7 +509,7 @@ Rectangle {
             objectName: "btnSave"
             x: marginLeft_1 + 2
             y: txtPosition.y + txtPosition.height + marginTopIn * heightScale
-            width: widthButtonDefault
+            width: widthSaveRevert
             height: baseButtonHeight
             radius: widthScale * 3
             border.width: widthScale
@@ -525,7 +529,7 @@ Rectangle {
             anchors.left: btnSave.right
             anchors.leftMargin: widthScale * 8
             y: btnSave.y
-            width: widthButtonDefault
+            width: widthSaveRevert
             height: baseButtonHeight
             radius: widthScale * 3
             border.width: widthScale

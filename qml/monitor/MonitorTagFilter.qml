@@ -65,7 +65,7 @@ Rectangle {
             KitTextButton {
                 id: selectTag
                 objectName: "selectTag"
-                width: 42 * widthScale
+                width: Math.max(42 * widthScale, widthForText)
                 height: 18 * heightScale
                 anchors.verticalCenter: parent.verticalCenter
                 z: 1

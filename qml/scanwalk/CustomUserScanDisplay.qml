@@ -288,7 +288,8 @@ Rectangle {
                 x: lineReceiverSquelch.width
                 y: lineReceiverSquelch.y - height / 2
                 z: 2
-                width: 50 * widthScale
+                // The number field and the whole "dBm" after it, with a margin of 3.
+                width: Math.max(50 * widthScale, Math.ceil(txtHz.x + txtHz.implicitWidth + 3 * widthScale))
                 height: 25 * heightScale
                 visible: lineReceiverSquelch.visible
                 enabled: rootFrequencyDispaly.enabled
@@ -299,7 +300,7 @@ Rectangle {
                     objectName: "tfinputReceiverSquelch"
                     x: 5 * widthScale
                     y: 2 * heightScale
-                    width: inputReceiverSquelch.width * 2 / 5
+                    width: 20 * widthScale
                     height: inputReceiverSquelch.height - 4 * heightScale
                     verticalAlignment: TextInput.AlignVCenter
                     color: baseTextColor

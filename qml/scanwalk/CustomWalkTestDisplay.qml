@@ -39,8 +39,18 @@ Rectangle {
     property real nagativeSec: 600
     property real nagativeDbm: 120
     property int maxComment: 20
-    // The level and squelch boxes stand at the right end of the chart.
-    readonly property real levelBoxWidth: 50 * widthScale
+    // The level and squelch boxes stand at the right end of the chart: the
+    // number field (20) and the whole "dBm" after it, with a margin of 3.
+    readonly property real levelFieldWidth: 20 * widthScale
+    readonly property real levelBoxWidth: Math.max(50 * widthScale,
+                                                   Math.ceil(5 * widthScale + levelFieldWidth + dbmMetrics.advanceWidth
+                                                             + 3 * widthScale))
+
+    TextMetrics {
+        id: dbmMetrics
+        font.pixelSize: normalFontSize
+        text: "dBm"
+    }
 
     property alias chartValueAxisX: chartFrequency.axisX
     property alias chartValueAxisY: chartFrequency.axisY
@@ -546,7 +556,7 @@ Rectangle {
                     objectName: "tfinputReceiverSquelch"
                     x: 5 * widthScale
                     y: 2 * heightScale
-                    width: inputReceiverSquelch.width * 2 / 5
+                    width: rootFrequencyDispaly.levelFieldWidth
                     height: inputReceiverSquelch.height - 4 * heightScale
                     color: baseTextColor
                     font.pixelSize: 9 * widthScale
@@ -620,7 +630,7 @@ Rectangle {
                     function validatInputY() { rootFrequencyDispaly.validatInputY() }
                     x: 5 * widthScale
                     y: 2 * heightScale
-                    width: inputYMarker.width * 2 / 5
+                    width: rootFrequencyDispaly.levelFieldWidth
                     height: inputYMarker.height - 4 * heightScale
                     color: baseTextColor
                     font.pixelSize: 9 * widthScale

@@ -81,6 +81,19 @@ LinkingJourney {
                "the message names the file that was not written: " + text)
         verify(text.indexOf("The disk is full.") >= 0, "and why: " + text)
         verify(text.indexOf("Unknown error") < 0, text)
+        // The path is whole on its line, or breaks only after a "/" other
+        // than its first.
+        var label = find("txtMessage", findAll("fileErrorBox").filter(function (b) { return b.visible })[0])
+        var lines = label.lineTexts
+        compare(lines.join(""), text.replace(/\n/g, ""), "the lines are the message")
+        compare(label.lineCount, lines.length, "the box shows those lines: " + JSON.stringify(lines))
+        for (var i = 0; i + 1 < lines.length; ++i) {
+            if (label.lines[i].last || /\s$/.test(lines[i]) || lines[i + 1].charAt(0) === "/")
+                continue
+            var piece = lines[i].slice(lines[i].lastIndexOf(" ") + 1)
+            verify(piece.charAt(piece.length - 1) === "/" && piece.split("/").length > 2,
+                   "line " + (i + 1) + " breaks the path only after a later '/': " + JSON.stringify(lines))
+        }
         closeFileError()
 
         compare(title(), "Spectrall - Kept", "the project keeps its name")

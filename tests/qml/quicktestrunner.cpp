@@ -53,6 +53,11 @@ public slots:
                                                   qEnvironmentVariable("SPECTRALL_SCREENSHOT_SCENE"));
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDir"),
                                                   qEnvironmentVariable("SPECTRALL_SCREENSHOT_DIR"));
+        // tools/screenshots.sh --fit: the scenes on the screen's own size,
+        // checked for commands off the screen and cut texts.
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotFit"),
+                                                  qEnvironmentVariable("SPECTRALL_SCREENSHOT_FIT") ==
+                                                      QLatin1String("1"));
     }
 };
 

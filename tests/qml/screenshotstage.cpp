@@ -1,5 +1,8 @@
 #include "screenshotstage.h"
 
+#include "screenfitcheck.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -9,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -100,6 +104,49 @@ QStringList ScreenshotStage::shownWindows() const
             titles << window->title();
     }
     return titles;
+}
+
+QVariantMap ScreenshotStage::screenArea() const
+{
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    return {{QStringLiteral("x"), area.x()},
+            {QStringLiteral("y"), area.y()},
+            {QStringLiteral("width"), area.width()},
+            {QStringLiteral("height"), area.height()}};
+}
+
+QStringList ScreenshotStage::fitProblems(const QString &state)
+{
+    const ScreenFitCheck check(QGuiApplication::primaryScreen()->geometry());
+    QStringList problems;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (quick && quick->isVisible() && quick->width() > 0 && quick->height() > 0)
+            problems << check.windowProblems(quick);
+    }
+    QStringList known;
+    QFile file(qEnvironmentVariable("SPECTRALL_SCREENSHOT_FIT_KNOWN"));
+    if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString &raw : lines) {
+            const QString line = raw.section(QLatin1Char('#'), 0, 0).trimmed();
+            const int colon = line.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                continue;
+            const QString which = line.left(colon).trimmed();
+            if (which == state || which == QLatin1String("*"))
+                known << line.mid(colon + 1).trimmed();
+        }
+    }
+    m_known.clear();
+    QStringList left;
+    for (const QString &problem : problems) {
+        const bool isKnown = std::any_of(known.cbegin(), known.cend(), [&problem](const QString &text) {
+            return !text.isEmpty() && problem.contains(text);
+        });
+        (isKnown ? m_known : left) << problem;
+    }
+    return left;
 }
 
 bool ScreenshotStage::saveCrop(const QVariant &image, int x, int y, int width, int height,

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 class QQmlEngine;
 
@@ -32,6 +34,17 @@ public slots:
     // Titles of the visible top-level windows with a size.
     QStringList shownWindows() const;
 
+    // The screen's area in logical pixels (x, y, width, height).
+    QVariantMap screenArea() const;
+
+    // What is cut on the screen over every visible window: commands outside
+    // the screen, texts cut by their box (see ScreenFitCheck), one line each.
+    // The problems known for state (the file SPECTRALL_SCREENSHOT_FIT_KNOWN
+    // names: "STATE: TEXT" lines, TEXT a part of the problem's line, "*" for
+    // every state) are left out and listed in knownFitProblems().
+    QStringList fitProblems(const QString &state);
+    QStringList knownFitProblems() const { return m_known; }
+
     // Saves the part (x, y, width, height) of a grabbed image (the "image" of a
     // grab result); a zero width or height keeps the whole image.
     bool saveCrop(const QVariant &image, int x, int y, int width, int height, const QString &file) const;
@@ -44,4 +57,5 @@ private:
     QQmlEngine *m_engine;
     QString m_controllerFile;
     QObject *m_controller = nullptr;
+    QStringList m_known;
 };

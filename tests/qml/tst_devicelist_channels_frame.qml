@@ -44,7 +44,8 @@ DeviceListTestCase {
         compare(findIn(row, "recItemColumnGroupChannel").visible, data.cells[0])
         compare(findIn(row, "recMultiPoint").visible, data.cells[1])
         compare(findIn(row, "recItemColumnInclusionGroup").visible, data.cells[2])
-        compare(findIn(row, "recItemColumnFrequency").width, data.unit === 1 ? 125 : tab.widthColumnFrequency)
+        compare(findIn(row, "recItemColumnFrequency").width, data.unit === 1 ? tab.widthColumnChargerPorts
+                                                                             : tab.widthColumnFrequency)
     }
 
     function test_rxColour_data() {
@@ -227,7 +228,13 @@ DeviceListTestCase {
         compare(findIn(row, "headerUnitRxColumn").text, "    No.")
         compare(findIn(row, "headerUnitChannelColumn").text, "      Name Label")
         compare(findIn(row, "headerUnitFrequencyColumn").text, "    Number of Ports")
-        compare(findIn(row, "headerUnitFrequencyColumn").width, 125)
+        // The port count column is 125 wide, wider when its title needs it:
+        // the title ends clear of the separator at the column's right edge.
+        var ports = findIn(row, "headerUnitFrequencyColumn")
+        compare(ports.width, tab.widthColumnChargerPorts)
+        verify(ports.width >= 125, "at least 125: " + ports.width)
+        verify(ports.contentWidth + 8 <= ports.width,
+               "'" + ports.text + "' (" + ports.contentWidth + ") clear of the separator at " + ports.width)
         compare(findIn(row, "headerUnitGroupChannelColumn").visible, false)
         compare(findIn(row, "headerUnitInclusionGroupColumn").visible, false)
         findIn(row, "headerUnitFrequencyColumn").seperatorMoved(40)

@@ -123,5 +123,18 @@ Item {
             compare(label(column, "txtIPAddressN").x, column.marginChild)
             compare(column.marginChild, column.width * 2 / 5)
         }
+
+        // A heading longer than its place (the Japanese "Remote Control")
+        // pushes the row labels right, clear of it.
+        function test_longHeadingPushesTheLabels() {
+            var column = makeHost(columnComponent).column
+            column.changeTranslator()
+            var heading = label(column, "txtRemoteControlN")
+            heading.text = "リモートコントロールリモート"
+            verify(heading.x + heading.implicitWidth > column.width * 2 / 5, "the heading reaches the labels")
+            verify(column.marginChild >= heading.x + heading.implicitWidth + 6,
+                   "labels at " + column.marginChild + ", the heading ends at " + (heading.x + heading.implicitWidth))
+            compare(label(column, "txtPortNumberN").x, column.marginChild)
+        }
     }
 }

@@ -48,10 +48,13 @@ Item {
         id: windowDeviceSetting
         objectName: "windowDeviceSetting"
 
-        property real x: 100
-        property real y: 80
-        property real width: 1000
-        property real height: 840
+        property real x: screenshotFit ? 0 : 100
+        property real y: screenshotFit ? 0 : 80
+        // On a screen smaller than the window (screenshots.sh --fit) the
+        // window stands as the program places it: in the screen's corner, no
+        // larger than the screen.
+        property real width: screenshotFit ? Math.min(1000, screenshotStage.screenArea().width) : 1000
+        property real height: screenshotFit ? Math.min(840, screenshotStage.screenArea().height) : 840
         property bool visible: false
         property bool isCheckOnClosing: false
         property string deviceSettingIDArray: ""

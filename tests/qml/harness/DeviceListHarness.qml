@@ -84,8 +84,14 @@ Rectangle {
         // The geometry the unsynced devices window moves, folds and resizes.
         property real x: 0
         property real y: 0
-        property real width: settingQML.unmatchedDetectedDeviceWidth
-        property real height: settingQML.unmatchedDetectedDeviceHeight
+        // No larger than the screen, as the real host clamps it
+        // (screenshots.sh --fit renders on a smaller screen).
+        property real width: screenshotFit ? Math.min(settingQML.unmatchedDetectedDeviceWidth,
+                                                      screenshotStage.screenArea().width)
+                                           : settingQML.unmatchedDetectedDeviceWidth
+        property real height: screenshotFit ? Math.min(settingQML.unmatchedDetectedDeviceHeight,
+                                                       screenshotStage.screenArea().height)
+                                            : settingQML.unmatchedDetectedDeviceHeight
     }
 
     Item {
@@ -104,10 +110,13 @@ Rectangle {
     Loader {
         id: sideLoader
         objectName: "sideLoader"
-        x: 100
-        y: 100
-        width: item ? item.implicitWidth : 0
-        height: item ? item.implicitHeight : 0
+        // On a screen smaller than the window (screenshots.sh --fit) the
+        // window stands in the screen's corner, no larger than the screen,
+        // as the real hosts clamp it.
+        x: screenshotFit ? 0 : 100
+        y: screenshotFit ? 0 : 100
+        width: item ? (screenshotFit ? Math.min(item.implicitWidth, mfBaseScreen.width) : item.implicitWidth) : 0
+        height: item ? (screenshotFit ? Math.min(item.implicitHeight, mfBaseScreen.height) : item.implicitHeight) : 0
         z: 10
     }
 

@@ -17,7 +17,7 @@ SpectrallTestCase {
             prepare()
         // The previous main window is gone: its gathered devices go too.
         DeviceSettingsRecords.clear()
-        appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
+        appController.selectedScreen = screenshotFit ? screenshotStage.screenArea() : { x: 0, y: 0, width: 1920, height: 1040 }
         var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         main = component.createObject(null)

@@ -44,7 +44,7 @@ Item {
     }
 
     function showMain() {
-        appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
+        appController.selectedScreen = screenshotFit ? screenshotStage.screenArea() : { x: 0, y: 0, width: 1920, height: 1040 }
         var component = Qt.createComponent("qrc:/main.qml")
         if (component.status !== Component.Ready)
             throw new Error(component.errorString())

@@ -12,7 +12,7 @@ ProfilesScene {
     function showBand(manuIndex, modelIndex, bandIndex) {
         appController._reset()
         appController._pfUse(lib.library)
-        appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1080 }
+        appController.selectedScreen = screenshotFit ? screenshotStage.screenArea() : { x: 0, y: 0, width: 1920, height: 1080 }
         appController.pfTxOf = { "20/1/1": [[1, 10, false], [2, 25, true], [3, 50, false]] }
         appController.pfSpecOf = { "20/1/1": [[1, 0, 500, -1], [2, 1, 600, 650], [3, 1, 700.5, 702.25]] }
         var m = manuIndex >= 0 ? lib.library[manuIndex] : null

@@ -17,6 +17,13 @@ import QtTest 1.2
 // included); shotRect (in the shot item's coordinates) crops the grab, and
 // shotLayers: true takes the area from the screen instead, so that other
 // windows shown over the item are in the picture.
+//
+// With screenshotFit (tools/screenshots.sh --fit) the controller reports the
+// runner's screen as the program's screen, a scene larger than the screen is
+// made the screen's size (as a maximised main window is), and a state fails
+// when, once it is shown, a command lies outside the screen or a text is cut
+// (screenshotStage.fitProblems(); problems known for a state are listed and
+// let through, see tests/qml/screens/fit-known.txt).
 SpectrallTestCase {
     id: driver
     name: "ScreenshotDriver"
@@ -77,11 +84,20 @@ SpectrallTestCase {
         verify(screenshotDir !== "", "SPECTRALL_SCREENSHOT_DIR is not set")
         console.info("=== state " + data.tag)
         verify(screenshotStage.freshController(), "no fake controller")
+        var area = screenshotStage.screenArea()
+        if (screenshotFit)
+            appController.selectedScreen = area
         var component = Qt.createComponent(data.scene)
         compare(component.status, Component.Ready, component.errorString())
         var scene = component.createObject(stage.contentItem)
         verify(scene !== null)
         try {
+            if (screenshotFit) {
+                scene.width = Math.min(scene.width, area.width)
+                scene.height = Math.min(scene.height, area.height)
+                stage.x = area.x
+                stage.y = area.y
+            }
             stage.width = Math.max(1, scene.width)
             stage.height = Math.max(1, scene.height)
             if (typeof scene.show === "function")
@@ -94,6 +110,14 @@ SpectrallTestCase {
             var file = screenshotDir + "/" + data.tag + ".png"
             verify(render(scene, file), "cannot write " + file)
             console.info("screenshot: " + file)
+            if (screenshotFit) {
+                var problems = screenshotStage.fitProblems(data.tag)
+                var known = screenshotStage.knownFitProblems()
+                for (var k = 0; k < known.length; ++k)
+                    console.info("known: " + known[k])
+                verify(problems.length === 0, "on a screen of " + area.width + "x" + area.height + ":\n    "
+                       + problems.join("\n    "))
+            }
         } finally {
             scene.destroy()
             wait(1)

@@ -4,8 +4,22 @@
 // text (each line of it), top to bottom: what each line's characters take,
 // whatever the box's width. A copy of the Text (same font, width and wrap)
 // lays out one paragraph after the other while its lineLaidOut signal is
-// watched. Shared by the Quick Tests and the journeys.
+// watched (a label that builds its own lines, KitWrappedText, tells them).
+// Shared by the Quick Tests and the journeys.
 function paragraphLines(text) {
+    // A label that builds its own lines (KitWrappedText) tells them.
+    if (text.lines !== undefined && text.lineTexts !== undefined) {
+        var metrics = Qt.createQmlObject("import QtQuick 2.15; FontMetrics {}", text)
+        metrics.font = text.font
+        var own = [[]]
+        for (var l = 0; l < text.lines.length; ++l) {
+            own[own.length - 1].push(metrics.advanceWidth(String(text.lines[l].text).replace(/\s+$/, "")))
+            if (text.lines[l].last && l + 1 < text.lines.length)
+                own.push([])
+        }
+        metrics.destroy()
+        return own
+    }
     var copy = Qt.createQmlObject("import QtQuick 2.15; Text { visible: false }", text)
     copy.font = text.font
     copy.wrapMode = text.wrapMode

@@ -112,5 +112,8 @@ Item {
 
     DeviceListHarness {
         id: harness
+        // The tab on the scene's size (a smaller screen makes it smaller).
+        width: scene.width
+        height: scene.height
     }
 }

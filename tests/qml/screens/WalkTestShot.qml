@@ -17,7 +17,7 @@ WalkTestScene {
     }
 
     function open() {
-        appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
+        appController.selectedScreen = screenshotFit ? screenshotStage.screenArea() : { x: 0, y: 0, width: 1920, height: 1040 }
         walkTestWindow.visible = true
     }
 }

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "qrc:/"
 
 // Screenshot state "splash": the splash on a 1920-pixel screen (scale
-// 0.625), held before the controller starts, with a few caption dots.
+// 0.625), held before the controller starts, with a few caption dots and
+// the program's version.
 Item {
     id: scene
 
@@ -11,9 +12,12 @@ Item {
     width: 10
     height: 10
 
-    MFSplash {
-        id: splashRoot
-        screen_width: 1920
+    property var splashRoot: null
+
+    // Made in show(), once the controller tells the program's own version.
+    Component {
+        id: splashComponent
+        MFSplash { screen_width: 1920 }
     }
 
     function find(o, name) {
@@ -32,6 +36,8 @@ Item {
     }
 
     function show() {
+        appController.returns = { getAppVer: "0.96.0" }
+        splashRoot = splashComponent.createObject(scene)
         find(splashRoot, "startInitTimer").interval = 3600000
         find(splashRoot, "dotanimattiontimer").stop()
         var dots = find(splashRoot, "dottext")
