@@ -142,5 +142,7 @@ LinkingJourney {
         else
             answerLateUpdateBoxes([unit])
         levelsReachTheTiles(unit)
+        if (data.options)
+            verify(emulator.udpLost(unit) > 0, "some of its notifications were lost on the way")
     }
 }
