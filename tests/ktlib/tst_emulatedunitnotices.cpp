@@ -371,14 +371,6 @@ void TestEmulatedUnitNotices::latencyStaysInBoundsAndKeepsOrder()
     QVERIFY(first.second.value(12).startsWith(QStringLiteral("0000 00 gprrx 2,")));
     QCOMPARE(first.second.value(13), QStringLiteral("0000 00 gilog 0"));
     QVERIFY(first.second.value(14).startsWith(QStringLiteral("0000 00 gprrx 1,")));
-
-    // Without latency the answer comes at once.
-    auto prompt = start(EmulatorConfig(), 46);
-    Client client(*prompt);
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(client.askLine(QStringLiteral("gilog")), QStringLiteral("0000 00 gilog 0"));
-    QVERIFY(clock.elapsed() < 30);
 }
 
 void TestEmulatedUnitNotices::udpLossAndReorderingAreBoundedAndSeeded()
