@@ -115,6 +115,15 @@ QString JourneyEmulator::start(const QString &model, const QVariantMap &options)
     config.bodyWalkTest = options.value(QStringLiteral("bodyWalkTest"), config.bodyWalkTest).toBool();
     config.walkTestIntervalMs =
         options.value(QStringLiteral("walkTestInterval"), config.walkTestIntervalMs).toInt();
+    config.notifyChanges = options.value(QStringLiteral("echoOnChange"), false).toBool();
+    config.refuseOffGrid = !options.value(QStringLiteral("acceptOffGrid"), false).toBool();
+    if (options.value(QStringLiteral("offMode")).toString() == QLatin1String("unanswered"))
+        config.offMode = EmulatorOffMode::Unanswered;
+    config.seed = options.value(QStringLiteral("seed"), config.seed).toUInt();
+    config.latencyMinMs = options.value(QStringLiteral("latencyMin"), 0).toInt();
+    config.latencyMaxMs = options.value(QStringLiteral("latencyMax"), config.latencyMinMs).toInt();
+    config.udpLossPercent = options.value(QStringLiteral("udpLoss"), 0).toInt();
+    config.udpReorderPercent = options.value(QStringLiteral("udpReorder"), 0).toInt();
     config.multicastPort = m_notificationPort;
     config.ssdpMode = EmulatorSsdpMode::Multicast;
     config.ssdpPort = m_ssdpPort;
@@ -231,7 +240,7 @@ void JourneyEmulator::setAnswer(const QString &unit, const QString &word, const 
                                 const QStringList &values)
 {
     if (DeviceEmulator *d = device(unit))
-        d->setAnswer(word, param, values);
+        d->setAnswerOnUnit(word, param, values);
 }
 
 QString JourneyEmulator::frequency(const QString &unit, int channel) const
@@ -290,7 +299,7 @@ void JourneyEmulator::setLevels(const QString &unit, int channel, const QVariant
             qWarning("emulator: no level value %s", qPrintable(it.key()));
             continue;
         }
-        d->setLevelField(QString::number(channel), index, levelText(it.value()));
+        d->setLevelFieldOnUnit(QString::number(channel), index, levelText(it.value()));
     }
 }
 
@@ -373,12 +382,76 @@ void JourneyEmulator::delayAnswers(const QString &unit, int ms)
         d->setAnswerDelay(ms);
 }
 
-void JourneyEmulator::switchOff(const QString &unit)
+void JourneyEmulator::switchOff(const QString &unit, const QString &mode)
 {
-    if (Unit *u = find(unit)) {
+    Unit *u = find(unit);
+    if (!u)
+        return;
+    if (mode == QLatin1String("unanswered") || mode == QLatin1String("refuse")) {
+        u->device->setOffMode(mode == QLatin1String("refuse") ? EmulatorOffMode::Refuse
+                                                              : EmulatorOffMode::Unanswered);
         u->device->powerOff();
-        u->running = false;
+        u->device->setOffMode(u->config.offMode);
+    } else {
+        if (!mode.isEmpty())
+            qWarning("emulator: no off mode %s", qPrintable(mode));
+        u->device->powerOff();
     }
+    u->running = false;
+}
+
+void JourneyEmulator::setEchoOnChange(const QString &unit, bool on)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setNotifyChanges(on);
+}
+
+void JourneyEmulator::setAcceptOffGrid(const QString &unit, bool accept)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setRefuseOffGrid(!accept);
+}
+
+void JourneyEmulator::setLatency(const QString &unit, int minMs, int maxMs)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setLatency(minMs, maxMs);
+}
+
+void JourneyEmulator::setUdpFaults(const QString &unit, int lossPercent, int reorderPercent)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setUdpFaults(lossPercent, reorderPercent);
+}
+
+int JourneyEmulator::udpLost(const QString &unit) const
+{
+    DeviceEmulator *d = device(unit);
+    return d ? d->udpLost() : 0;
+}
+
+void JourneyEmulator::setTemperature(const QString &unit, int level)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setTemperatureWarning(level);
+}
+
+bool JourneyEmulator::setInterference(const QString &unit, int channel, bool low, bool high)
+{
+    DeviceEmulator *d = device(unit);
+    return d && d->setInterference(QString::number(channel), low, high);
+}
+
+void JourneyEmulator::setAntennaOverload(const QString &unit, int antenna, bool overload)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setAntennaOverload(antenna, overload);
+}
+
+bool JourneyEmulator::actuateBackup(const QString &unit, int channel, double hz)
+{
+    DeviceEmulator *d = device(unit);
+    return d && d->actuateBackup(QString::number(channel), qint64(hz));
 }
 
 bool JourneyEmulator::switchOn(const QString &unit)

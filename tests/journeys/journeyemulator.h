@@ -34,11 +34,25 @@ public:
 
     // Starts a unit of the model ("KLV-QD6630", "KLV-Q7740", "KLV-PWR6N") and
     // announces it. options: channels (int), band, mode, label (charger),
-    // echo (bool: a notification after each accepted set). Returns its
-    // address, or an empty text (see lastError).
+    // echo (bool: a notification after each accepted set), echoOnChange
+    // (bool: a change made on the unit notified unasked), offMode ("refuse",
+    // "unanswered": how switchOff leaves it), acceptOffGrid (bool: takes
+    // frequencies off its band's grid), seed (int), latencyMin and
+    // latencyMax (ms of random reply latency), udpLoss and udpReorder
+    // (percent of its notifications). Returns its address, or an empty text
+    // (see lastError).
     Q_INVOKABLE QString start(const QString &model, const QVariantMap &options = QVariantMap());
     // Switches a unit off: no goodbye, its address goes silent.
     Q_INVOKABLE void stop(const QString &unit);
+    // Changes made on the unit notified unasked (or not).
+    Q_INVOKABLE void setEchoOnChange(const QString &unit, bool on);
+    // Frequencies off its band's grid taken (true) or refused (false, as units do).
+    Q_INVOKABLE void setAcceptOffGrid(const QString &unit, bool accept);
+    // Every reply a random time in [minMs, maxMs] late, in order.
+    Q_INVOKABLE void setLatency(const QString &unit, int minMs, int maxMs);
+    // Percent of its own notifications lost / held behind the next one.
+    Q_INVOKABLE void setUdpFaults(const QString &unit, int lossPercent, int reorderPercent);
+    Q_INVOKABLE int udpLost(const QString &unit) const;
     // Switches it on again with the state it had when started (and announces it).
     Q_INVOKABLE bool restart(const QString &unit);
     Q_INVOKABLE void stopAll();
@@ -83,6 +97,14 @@ public:
     Q_INVOKABLE void setMuted(const QString &unit, int channel, bool muted);
     Q_INVOKABLE void setBattery(const QString &unit, int channel, int bars);
     Q_INVOKABLE void setRf(const QString &unit, int channel, bool on);
+    // Events the unit notifies by itself: its temperature warning level
+    // (naltm), interference on a channel and an antenna's DC overload
+    // (nstch), a channel going over to its backup frequency (nbkmd; hz 0:
+    // the one it holds; false when it has none).
+    Q_INVOKABLE void setTemperature(const QString &unit, int level);
+    Q_INVOKABLE bool setInterference(const QString &unit, int channel, bool low, bool high);
+    Q_INVOKABLE void setAntennaOverload(const QString &unit, int antenna, bool overload);
+    Q_INVOKABLE bool actuateBackup(const QString &unit, int channel, double hz = 0);
     // Sends a notification "word v1,v2,..." from the unit.
     Q_INVOKABLE void notify(const QString &unit, const QString &word, const QStringList &values);
 
@@ -115,7 +137,9 @@ public:
     // The power switch: off closes its connections and its address goes
     // quiet; on brings it back with the settings it held (a power cycle
     // forgets only the level-notification interval) and announces it.
-    Q_INVOKABLE void switchOff(const QString &unit);
+    // mode "unanswered": its power cut behind a switch, connections taken
+    // and never answered, nothing sent; empty: its offMode.
+    Q_INVOKABLE void switchOff(const QString &unit, const QString &mode = QString());
     Q_INVOKABLE bool switchOn(const QString &unit);
     // The unit restarts on its own: its connections close, it is away for a
     // moment, then back with its settings and identity (MAC, serial, UDN,

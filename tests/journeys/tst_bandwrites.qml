@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// The program never sends a unit a frequency outside the unit's band (a
+// The program never sends a unit a frequency outside the unit's band or off its grid (a
 // linked Lark VE1: 806.125 to 809.750 MHz). Typed into a channel's frequency
 // in the Device List, a frequency outside the band becomes the nearest edge
 // of the band. A unit that reports a frequency outside its band (tuned to a
@@ -34,7 +34,10 @@ LinkingJourney {
             { tag: "another band's frequency", typed: "474.050", kept: "806.125" },
             { tag: "just below the band", typed: "806.000", kept: "806.125" },
             { tag: "just above the band", typed: "809.875", kept: "809.750" },
-            { tag: "far above", typed: "1200.000", kept: "809.750" }
+            { tag: "far above", typed: "1200.000", kept: "809.750" },
+            // The unit refuses a frequency off its 125 kHz grid: the program
+            // sends the nearest step.
+            { tag: "off the band's grid", typed: "807.060", kept: "807.000" }
         ]
     }
 
@@ -57,7 +60,8 @@ LinkingJourney {
         }
         var sent = sentFrequencies(unit)
         for (var i = 0; i < sent.length; ++i)
-            verify(sent[i] >= bandStartHz && sent[i] <= bandEndHz, "sent inside the band: " + sent[i])
+            verify(sent[i] >= bandStartHz && sent[i] <= bandEndHz && (sent[i] - bandStartHz) % 125000 === 0,
+                   "sent inside the band, on its grid: " + sent[i])
         compare(emulator.frequency(unit, 1), String(Math.round(Number(data.kept) * 1e6)), "the unit's frequency")
         waitFor(function () { return frequencyField(unit).text === data.kept }, "the row shows " + data.kept)
         verify(findText("Update failed") === null, "no failure shown")

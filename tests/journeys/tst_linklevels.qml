@@ -106,6 +106,10 @@ LinkingJourney {
         return [
             { tag: "Lark dropped on the empty area", model: "KLV-QD6630", way: "empty" },
             { tag: "Wren dropped on the empty area", model: "KLV-Q7740", way: "empty" },
+            // Answers up to 300 ms late, a fifth of its notifications lost
+            // and a fifth out of order.
+            { tag: "Wren on a rough network, dropped on the empty area", model: "KLV-Q7740", way: "empty",
+              options: { seed: 5, latencyMin: 20, latencyMax: 300, udpLoss: 20, udpReorder: 20 } },
             { tag: "dropped on its row, Device", model: "KLV-Q7740", way: "row", choice: "control" },
             { tag: "dropped on its row, Software", model: "KLV-Q7740", way: "row", choice: "control01" },
             { tag: "dropped on its row, Device (Exclude Frequency Settings)", model: "KLV-QD6630", way: "row",
@@ -125,7 +129,7 @@ LinkingJourney {
         showTab("Device List")
         var unit
         if (data.way === "empty") {
-            unit = addLinkedUnit(data.model)
+            unit = addLinkedUnit(data.model, data.options)
         } else if (data.way === "row") {
             unit = unlinkedRowOf(data.model)
             linkOnItsRow(unit, data.choice)
@@ -138,5 +142,7 @@ LinkingJourney {
         else
             answerLateUpdateBoxes([unit])
         levelsReachTheTiles(unit)
+        if (data.options)
+            verify(emulator.udpLost(unit) > 0, "some of its notifications were lost on the way")
     }
 }

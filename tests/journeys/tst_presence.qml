@@ -37,12 +37,16 @@ LinkingJourney {
     }
 
     // A unit that keeps its connections and answers nothing (its levels
-    // stop too), and one that sends no levels and answers everything well
-    // past the time the program waits for a reply.
+    // stop too), one whose power is cut behind a switch (its connections
+    // are taken and never answered; when power is back the old ones are
+    // gone), and one that sends no levels and answers everything well past
+    // the time the program waits for a reply.
     function test_a_unit_that_stops_answering_goes_offline_once_data() {
         return [
             { tag: "silent", fault: function (u) { emulator.setSilent(u, true) },
               mend: function (u) { emulator.setSilent(u, false) } },
+            { tag: "off without power", fault: function (u) { emulator.switchOff(u, "unanswered") },
+              mend: function (u) { verify(emulator.switchOn(u), "switched on") } },
             { tag: "answers late", noLevels: true, fault: function (u) { emulator.delayAnswers(u, 3000) },
               mend: function (u) { emulator.delayAnswers(u, 0) } }
         ]

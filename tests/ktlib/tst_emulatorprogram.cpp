@@ -144,9 +144,10 @@ public:
 // The values of a notification of `word` from `sender` that satisfies
 // condition, waiting for it on listener; empty when none came in time.
 QStringList waitForNotification(QUdpSocket &listener, const QString &sender, const QString &word,
-                                const std::function<bool(const QStringList &)> &condition)
+                                const std::function<bool(const QStringList &)> &condition,
+                                int timeoutMs = kWaitMs)
 {
-    QDeadlineTimer deadline(kWaitMs);
+    QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         while (listener.hasPendingDatagrams()) {
             const QNetworkDatagram datagram = listener.receiveDatagram();
@@ -213,6 +214,7 @@ private slots:
     void controlPort();
     void commandsAtStart();
     void failingCommandAtStartStopsIt();
+    void unitOptionsAtStart();
 
 private:
     QUdpSocket m_listener;
@@ -347,6 +349,29 @@ void TestEmulatorProgram::failingCommandAtStartStopsIt()
         program.waitForLine(QStringLiteral("^%1 level 1 17: error: ").arg(QRegularExpression::escape(kLark)))
             .hasMatch(),
         qPrintable(program.lines().join(QLatin1Char('\n'))));
+}
+
+// The units' own options: changes on the unit notified (its power first),
+// frequencies off the band's grid taken; without them, refused.
+void TestEmulatorProgram::unitOptionsAtStart()
+{
+    for (const bool options : {false, true}) {
+        EmulatorProgram program;
+        program.start(m_listener.localPort(), options
+                                                  ? QStringList{QStringLiteral("--echo-on-change"),
+                                                                QStringLiteral("--accept-off-grid"),
+                                                                QStringLiteral("--seed"), QStringLiteral("9")}
+                                                  : QStringList());
+        const quint16 port = program.commandPort(kLark);
+        QVERIFY2(port != 0, qPrintable(program.lines().join(QLatin1Char('\n'))));
+        const QStringList power = waitForNotification(
+            m_listener, kLark, QStringLiteral("npwst"), [](const QStringList &) { return true; },
+            options ? kWaitMs : 1000);
+        QCOMPARE(power, options ? QStringList{QStringLiteral("1")} : QStringList());
+        Client lark(kLark, port);
+        QCOMPARE(lark.ask(QStringLiteral("sprrx 1,806150000,,")),
+                 options ? QStringLiteral("0000 00 sprrx ACK") : QStringLiteral("0000 00 sprrx NAK 4"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorProgram)

@@ -366,3 +366,88 @@ int DeviceEmulator::searchRequests() const
     run([&] { result = m_device->searchRequests(); });
     return result;
 }
+
+void DeviceEmulator::setOffMode(EmulatorOffMode mode)
+{
+    run([&] { m_device->setOffMode(mode); });
+}
+
+bool DeviceEmulator::isUnanswered() const
+{
+    bool result = false;
+    run([&] { result = m_device->isUnanswered(); });
+    return result;
+}
+
+void DeviceEmulator::setLatency(int minMs, int maxMs)
+{
+    run([&] { m_device->setLatency(minMs, maxMs); });
+}
+
+void DeviceEmulator::setUdpFaults(int lossPercent, int reorderPercent)
+{
+    run([&] { m_device->setUdpFaults(lossPercent, reorderPercent); });
+}
+
+int DeviceEmulator::udpLost() const
+{
+    int result = 0;
+    run([&] { result = m_device->udpLost(); });
+    return result;
+}
+
+int DeviceEmulator::udpReordered() const
+{
+    int result = 0;
+    run([&] { result = m_device->udpReordered(); });
+    return result;
+}
+
+void DeviceEmulator::setNotifyChanges(bool on)
+{
+    run([&] { m_device->setNotifyChanges(on); });
+}
+
+void DeviceEmulator::setRefuseOffGrid(bool refuse)
+{
+    run([&] { m_device->setRefuseOffGrid(refuse); });
+}
+
+void DeviceEmulator::setAnswerOnUnit(const QString &word, const QString &param, const QStringList &values)
+{
+    run([&] { m_device->setAnswerOnUnit(word, param, values); });
+}
+
+void DeviceEmulator::setLevelFieldOnUnit(const QString &rx, int index, const QString &value)
+{
+    run([&] { m_device->setLevelFieldOnUnit(rx, index, value); });
+}
+
+void DeviceEmulator::setTemperatureWarning(int level)
+{
+    run([&] { m_device->setTemperatureWarning(level); });
+}
+
+bool DeviceEmulator::setInterference(const QString &rx, bool low, bool high)
+{
+    bool ok = false;
+    run([&] { ok = m_device->setInterference(rx, low, high); });
+    return ok;
+}
+
+void DeviceEmulator::setAntennaOverload(int antenna, bool overload)
+{
+    run([&] { m_device->setAntennaOverload(antenna, overload); });
+}
+
+bool DeviceEmulator::actuateBackup(const QString &rx, qint64 hz)
+{
+    bool ok = false;
+    run([&] { ok = m_device->actuateBackup(rx, hz); });
+    return ok;
+}
+
+void DeviceEmulator::sendUnitNotification(const QString &word, const QStringList &values)
+{
+    run([&] { m_device->sendUnitNotification(word, values); });
+}

@@ -124,6 +124,21 @@ public:
     void setAnswerDelay(int ms);
     int answerDelay() const;
     bool isRunning() const; // started and not stopped or switched off
+    // How powerOff() switches it off (EmulatorConfig::offMode).
+    void setOffMode(EmulatorOffMode mode);
+    // Switched off without power (EmulatorOffMode::Unanswered) and not on again.
+    bool isUnanswered() const;
+    // Every reply a random time in [minMs, maxMs] late, in order (0, 0: none).
+    void setLatency(int minMs, int maxMs);
+    // Of its own notifications, lossPercent are lost and reorderPercent come
+    // behind the next one (EmulatorConfig for the bounds).
+    void setUdpFaults(int lossPercent, int reorderPercent);
+    int udpLost() const;
+    int udpReordered() const;
+    // Changes made on the unit notified unasked (EmulatorConfig::notifyChanges).
+    void setNotifyChanges(bool on);
+    // Frequencies off the band's grid refused (true) or taken.
+    void setRefuseOffGrid(bool refuse);
 
     // ---- Recording ----
     QList<ReceivedLine> receivedLines() const;
@@ -151,6 +166,22 @@ public:
     bool isLocked(const QString &rx) const;
     QString ledState(const QString &unit) const;
     QStringList pendingNetworkRecord() const; // snetw values waiting for rrbot
+
+    // ---- Changes on the unit, told by a notification when it notifies its
+    // changes: a settings answer (nprrx, nprch, nprad, nprcm, nprgr, nschg),
+    // a value of a channel's level block (nmute, nbatt when they change) ----
+    void setAnswerOnUnit(const QString &word, const QString &param, const QStringList &values);
+    void setLevelFieldOnUnit(const QString &rx, int index, const QString &value);
+    // ---- Events a running unit always notifies ----
+    void setTemperatureWarning(int level);                        // naltm
+    bool setInterference(const QString &rx, bool low, bool high); // nstch
+    void setAntennaOverload(int antenna, bool overload);          // nstch
+    // The channel goes over to its backup frequency (hz > 0: that one):
+    // main and backup change places (nbkmd). False without a backup.
+    bool actuateBackup(const QString &rx, qint64 hz = 0);
+    // One of the unit's own notifications, through its network weather
+    // (lost or reordered as set; nothing while off, silent or rebooting).
+    void sendUnitNotification(const QString &word, const QStringList &values);
 
     // ---- Notifications (UDP, from the device address unless spoofed) ----
     // Sends "word v1,v2,..." as one datagram.

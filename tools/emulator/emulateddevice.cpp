@@ -40,7 +40,9 @@ EmulatedDevice::EmulatedDevice(const EmulatorConfig &config, QObject *parent)
     : QObject(parent)
     , m_config(config.withIdentity())
     , m_state(m_config)
+    , m_random(m_config.seed ^ QHostAddress(m_config.address).toIPv4Address())
 {
+    m_clock.start();
     if (m_config.searchTarget.isEmpty())
         m_config.searchTarget = QString::fromLatin1(kDefaultSearchTarget);
     m_udn = m_config.udn;
@@ -59,6 +61,24 @@ bool EmulatedDevice::isLoopback(const QString &address)
 
 bool EmulatedDevice::start(QString *error)
 {
+    if (m_dark) {
+        // Power is back: the connections it held are gone (the peer's next
+        // segment is reset), the level interval forgotten.
+        m_dark = false;
+        const QList<QTcpSocket *> sockets = m_connections.keys();
+        for (QTcpSocket *socket : sockets) {
+            Connection *connection = m_connections.take(socket);
+            socket->disconnect(this);
+            socket->abort();
+            socket->deleteLater();
+            delete connection->spectrumTimer;
+            delete connection->walkTimer;
+            delete connection;
+        }
+        if (m_config.notifyChanges)
+            sendUnitNotification(QStringLiteral("npwst"), {QStringLiteral("1")});
+        return true;
+    }
     if (m_started)
         return true;
     QString reason;
@@ -77,6 +97,8 @@ bool EmulatedDevice::start(QString *error)
         inflated.append(QByteArray(int(qMin<qint64>(m_config.hugeBodyBytes, 512LL * 1024 * 1024)), ' '));
         m_deflatedBody = qCompress(inflated, 9).mid(4);
     }
+    if (m_config.notifyChanges)
+        sendUnitNotification(QStringLiteral("npwst"), {QStringLiteral("1")});
     return true;
 }
 
@@ -84,17 +106,42 @@ void EmulatedDevice::stop()
 {
     closeAll();
     m_started = false;
+    m_dark = false;
 }
 
 void EmulatedDevice::powerOff()
 {
+    if (m_config.offMode == EmulatorOffMode::Unanswered) {
+        if (!m_started || m_dark)
+            return;
+        // Its sockets stay where they are, as the network sees a unit
+        // without power: nothing answers, nothing is sent.
+        m_dark = true;
+        delete m_levelTimer;
+        m_levelTimer = nullptr;
+        for (Connection *connection : qAsConst(m_connections)) {
+            delete connection->spectrumTimer;
+            connection->spectrumTimer = nullptr;
+            connection->sweeps.clear();
+            delete connection->walkTimer;
+            connection->walkTimer = nullptr;
+        }
+        m_pendingAnswers.clear();
+        m_heldDatagram.clear();
+        m_state.forgetVolatileState();
+        return;
+    }
+    if (m_config.notifyChanges && speaks()) {
+        sendUnitNotification(QStringLiteral("npwst"), {QStringLiteral("0")});
+        flushHeldDatagram();
+    }
     stop();
     m_state.forgetVolatileState();
 }
 
 void EmulatedDevice::rebootNow()
 {
-    if (!m_started || m_rebooting)
+    if (!m_started || m_dark || m_rebooting)
         return;
     m_state.forgetVolatileState();
     reboot();
@@ -191,6 +238,8 @@ void EmulatedDevice::closeAll()
     m_levelTimer = nullptr;
     delete m_floodTimer;
     m_floodTimer = nullptr;
+    m_pendingAnswers.clear();
+    m_heldDatagram.clear();
 }
 
 quint16 EmulatedDevice::commandPort() const
@@ -347,19 +396,132 @@ void EmulatedDevice::handleLine(Connection *connection, const QByteArray &rawLin
     received.params = space < 0 ? QString() : rest.mid(space + 1);
     m_received << received;
 
-    if (m_silent)
+    if (m_silent || m_dark)
         return;
-    if (m_answerDelayMs > 0) {
-        // Lines handled later keep their order: every one waits the same time.
-        QPointer<QTcpSocket> guard(connection->socket);
-        QTimer::singleShot(m_answerDelayMs, Qt::PreciseTimer, this, [this, guard, received] {
-            Connection *later = guard ? m_connections.value(guard) : nullptr;
-            if (later && !m_silent)
-                answerLine(later, received);
-        });
+    const int delay = m_answerDelayMs + drawLatency();
+    if (delay > 0 || !m_pendingAnswers.isEmpty()) {
+        // Answered in the order the lines came: none before an earlier one.
+        PendingAnswer pending;
+        pending.socket = connection->socket;
+        pending.received = received;
+        pending.due = m_clock.elapsed() + delay;
+        if (!m_pendingAnswers.isEmpty())
+            pending.due = qMax(pending.due, m_pendingAnswers.last().due);
+        m_pendingAnswers << pending;
+        scheduleAnswers();
         return;
     }
     answerLine(connection, received);
+}
+
+int EmulatedDevice::drawLatency()
+{
+    if (m_config.latencyMaxMs <= 0)
+        return 0;
+    const int low = qBound(0, m_config.latencyMinMs, m_config.latencyMaxMs);
+    return low + int(m_random.bounded(quint32(m_config.latencyMaxMs - low + 1)));
+}
+
+void EmulatedDevice::scheduleAnswers()
+{
+    if (m_pendingAnswers.isEmpty()) {
+        if (m_answerTimer)
+            m_answerTimer->stop();
+        return;
+    }
+    if (!m_answerTimer) {
+        m_answerTimer = new QTimer(this);
+        m_answerTimer->setSingleShot(true);
+        m_answerTimer->setTimerType(Qt::PreciseTimer);
+        connect(m_answerTimer, &QTimer::timeout, this, &EmulatedDevice::onAnswerTimer);
+    }
+    m_answerTimer->start(int(qMax<qint64>(0, m_pendingAnswers.first().due - m_clock.elapsed())));
+}
+
+void EmulatedDevice::onAnswerTimer()
+{
+    while (!m_pendingAnswers.isEmpty() && m_pendingAnswers.first().due <= m_clock.elapsed()) {
+        const PendingAnswer pending = m_pendingAnswers.takeFirst();
+        Connection *connection = pending.socket ? m_connections.value(pending.socket) : nullptr;
+        if (connection && !m_silent && !m_dark)
+            answerLine(connection, pending.received);
+    }
+    scheduleAnswers();
+}
+
+void EmulatedDevice::setLatency(int minMs, int maxMs)
+{
+    m_config.latencyMinMs = qMax(0, minMs);
+    m_config.latencyMaxMs = qMax(m_config.latencyMinMs, maxMs);
+}
+
+void EmulatedDevice::setUdpFaults(int lossPercent, int reorderPercent)
+{
+    m_config.udpLossPercent = qBound(0, lossPercent, 100);
+    m_config.udpReorderPercent = qBound(0, reorderPercent, 100);
+}
+
+void EmulatedDevice::setRefuseOffGrid(bool refuse)
+{
+    m_config.refuseOffGrid = refuse;
+    m_state.setRefuseOffGrid(refuse);
+}
+
+void EmulatedDevice::notifyChange(const QPair<QString, QStringList> &notification)
+{
+    if (m_config.notifyChanges && !notification.first.isEmpty())
+        sendUnitNotification(notification.first, notification.second);
+}
+
+void EmulatedDevice::setAnswerOnUnit(const QString &word, const QString &param, const QStringList &values)
+{
+    const bool changed = m_state.answer(word, param) != values;
+    m_state.setAnswer(word, param, values);
+    if (changed)
+        notifyChange(m_state.changeNotification(word, param));
+}
+
+void EmulatedDevice::setLevelFieldOnUnit(const QString &rx, int index, const QString &value)
+{
+    const QStringList mute = m_state.muteStatus(rx);
+    const QStringList battery = m_state.batteryStatus(rx);
+    m_state.setLevelField(rx, index, value);
+    if (m_state.muteStatus(rx) != mute)
+        notifyChange(qMakePair(QStringLiteral("nmute"), m_state.muteStatus(rx)));
+    if (m_state.batteryStatus(rx) != battery)
+        notifyChange(qMakePair(QStringLiteral("nbatt"), m_state.batteryStatus(rx)));
+}
+
+void EmulatedDevice::setTemperatureWarning(int level)
+{
+    m_temperatureLevel = level;
+    // Level, then what the unit reports with it (not read by the program).
+    sendUnitNotification(QStringLiteral("naltm"),
+                         {QString::number(level), QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("0")});
+}
+
+bool EmulatedDevice::setInterference(const QString &rx, bool low, bool high)
+{
+    if (!m_state.setInterference(rx, low, high))
+        return false;
+    sendUnitNotification(QStringLiteral("nstch"), m_state.channelStatus());
+    return true;
+}
+
+void EmulatedDevice::setAntennaOverload(int antenna, bool overload)
+{
+    m_state.setAntennaOverload(antenna, overload);
+    sendUnitNotification(QStringLiteral("nstch"), m_state.channelStatus());
+}
+
+bool EmulatedDevice::actuateBackup(const QString &rx, qint64 hz)
+{
+    const QStringList values = m_state.actuateBackup(rx, hz);
+    if (values.isEmpty())
+        return false;
+    sendUnitNotification(QStringLiteral("nbkmd"), values);
+    return true;
 }
 
 void EmulatedDevice::answerLine(Connection *connection, const DeviceEmulator::ReceivedLine &received)
@@ -441,7 +603,11 @@ void EmulatedDevice::carryOut(Connection *connection, const EmulatorState::Resul
         return;
     if (m_config.echoNotifications) {
         for (const auto &echo : result.echoes)
-            sendNotification(echo.first, echo.second);
+            sendUnitNotification(echo.first, echo.second);
+    }
+    if (m_config.notifyChanges) {
+        for (const auto &change : result.changes)
+            sendUnitNotification(change.first, change.second);
     }
     switch (result.action) {
     case EmulatorState::Action::None:
@@ -516,7 +682,7 @@ void EmulatedDevice::carryOut(Connection *connection, const EmulatorState::Resul
 
 void EmulatedDevice::onSpectrumTick(Connection *connection)
 {
-    if (m_silent)
+    if (m_silent || m_dark)
         return;
     // Every point from start by step up to the end; an end between two
     // steps is the last point itself, so every sweep ends on its end.
@@ -546,7 +712,7 @@ void EmulatedDevice::onSpectrumTick(Connection *connection)
 
 void EmulatedDevice::onWalkTick(Connection *connection)
 {
-    if (m_silent)
+    if (m_silent || m_dark)
         return;
     const qint64 seconds = connection->walkClock.elapsed() / 1000;
     writeLine(connection->socket, QStringLiteral("nbwlk %1,%2,%3,%4,%5,%6")
@@ -578,7 +744,7 @@ void EmulatedDevice::finishReboot()
     } else if (m_commandServer && !m_refuse) {
         m_commandServer->listen(QHostAddress(m_config.address), m_config.commandPort);
     }
-    sendNotification(QStringLiteral("nrbot"), {QStringLiteral("1"), QStringLiteral("0")});
+    sendUnitNotification(QStringLiteral("nrbot"), {QStringLiteral("1"), QStringLiteral("0")});
     sendSsdpAlive();
 }
 
@@ -591,7 +757,7 @@ void EmulatedDevice::onLevelTick()
     for (int i = 0; i < channels.size(); ++i)
         values += m_state.levelBlock(i, m_levelTick);
     ++m_levelTick;
-    sendNotification(QStringLiteral("narlv"), values);
+    sendUnitNotification(QStringLiteral("narlv"), values);
 }
 
 void EmulatedDevice::sendTcpLine(const QString &line)
@@ -644,6 +810,49 @@ QString EmulatedDevice::notificationText(const QString &word, const QStringList 
 void EmulatedDevice::sendNotification(const QString &word, const QStringList &values)
 {
     sendDatagram(notificationText(word, values).toUtf8(), QString(), QString());
+}
+
+void EmulatedDevice::sendUnitNotification(const QString &word, const QStringList &values)
+{
+    if (!speaks())
+        return;
+    const QByteArray data = notificationText(word, values).toUtf8();
+    if (m_config.udpLossPercent > 0 && m_lossRun < m_config.udpMaxLossRun &&
+        int(m_random.bounded(100u)) < m_config.udpLossPercent) {
+        ++m_lossRun;
+        ++m_udpLost;
+        return;
+    }
+    m_lossRun = 0;
+    if (m_config.udpReorderPercent > 0 && m_heldDatagram.isEmpty() &&
+        int(m_random.bounded(100u)) < m_config.udpReorderPercent) {
+        // Held back until the next one has gone, or for the longest time a
+        // datagram is late.
+        m_heldDatagram = data;
+        if (!m_heldTimer) {
+            m_heldTimer = new QTimer(this);
+            m_heldTimer->setSingleShot(true);
+            connect(m_heldTimer, &QTimer::timeout, this, &EmulatedDevice::flushHeldDatagram);
+        }
+        m_heldTimer->start(qMax(0, m_config.udpReorderMaxMs));
+        return;
+    }
+    sendDatagram(data, QString(), QString());
+    if (!m_heldDatagram.isEmpty()) {
+        ++m_udpReordered;
+        flushHeldDatagram();
+    }
+}
+
+void EmulatedDevice::flushHeldDatagram()
+{
+    if (m_heldTimer)
+        m_heldTimer->stop();
+    if (m_heldDatagram.isEmpty())
+        return;
+    const QByteArray data = m_heldDatagram;
+    m_heldDatagram.clear();
+    sendDatagram(data, QString(), QString());
 }
 
 void EmulatedDevice::sendDatagram(const QByteArray &data, const QString &fromAddress, const QString &target)
@@ -707,7 +916,7 @@ void EmulatedDevice::answerSearch(const QByteArray &datagram, const QHostAddress
     if (!replyTo.isLoopback())
         return;
     ++m_searchRequests;
-    if (m_silent)
+    if (m_silent || m_dark)
         return;
     const QByteArray response = QStringLiteral("HTTP/1.1 200 OK\r\n"
                                                "CACHE-CONTROL: max-age=%1\r\n"

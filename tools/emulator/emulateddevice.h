@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QRandomGenerator>
 
 class QTcpServer;
 class QTcpSocket;
@@ -27,7 +28,10 @@ public:
 
     bool start(QString *error);
     void stop();
+    // Switched off the way config().offMode says: refusing connections, or
+    // without power (connections taken, nothing answered or sent).
     void powerOff();
+    void setOffMode(EmulatorOffMode mode) { m_config.offMode = mode; }
     // The unit restarts on its own: its connections close, it is away for
     // rebootSilenceMs, then it comes back with its settings and identity,
     // without the level-notification interval, and announces itself.
@@ -53,7 +57,26 @@ public:
     bool isSilent() const { return m_silent; }
     void setAnswerDelay(int ms) { m_answerDelayMs = qMax(0, ms); }
     int answerDelay() const { return m_answerDelayMs; }
-    bool isRunning() const { return m_started; }
+    void setLatency(int minMs, int maxMs);
+    void setUdpFaults(int lossPercent, int reorderPercent);
+    void setNotifyChanges(bool on) { m_config.notifyChanges = on; }
+    void setRefuseOffGrid(bool refuse);
+    bool isRunning() const { return m_started && !m_dark; }
+    bool isUnanswered() const { return m_dark; }
+    // How many of its own notifications the network lost / put out of order.
+    int udpLost() const { return m_udpLost; }
+    int udpReordered() const { return m_udpReordered; }
+
+    // ---- Changes on the unit (notified when it notifies its changes) ----
+    void setAnswerOnUnit(const QString &word, const QString &param, const QStringList &values);
+    void setLevelFieldOnUnit(const QString &rx, int index, const QString &value);
+    // Events only a notification tells (always sent while it runs).
+    void setTemperatureWarning(int level);
+    bool setInterference(const QString &rx, bool low, bool high);
+    void setAntennaOverload(int antenna, bool overload);
+    bool actuateBackup(const QString &rx, qint64 hz);
+    // One of the unit's own notifications: subject to its network weather.
+    void sendUnitNotification(const QString &word, const QStringList &values);
     void sendAliveFlood(int first, int count);
 
     QList<DeviceEmulator::ReceivedLine> receivedLines() const { return m_received; }
@@ -134,6 +157,19 @@ private:
     void streamChunks(QTcpSocket *socket, qint64 remaining);
     QByteArray descriptionDocument(const QString &udn = QString()) const;
 
+    struct PendingAnswer
+    {
+        QPointer<QTcpSocket> socket;
+        DeviceEmulator::ReceivedLine received;
+        qint64 due = 0; // m_clock time
+    };
+    int drawLatency();
+    void onAnswerTimer();
+    void scheduleAnswers();
+    void notifyChange(const QPair<QString, QStringList> &notification);
+    bool speaks() const { return m_started && !m_dark && !m_silent && !m_rebooting; }
+    void flushHeldDatagram();
+
     bool parseTarget(const QString &target, QHostAddress *address, quint16 *port) const;
     bool isSafeTarget(const QHostAddress &address) const;
     void prepareUdpSender(QUdpSocket *socket) const;
@@ -159,6 +195,17 @@ private:
     int m_descriptionRequests = 0;
     int m_searchRequests = 0;
     int m_answerDelayMs = 0;
+    QList<PendingAnswer> m_pendingAnswers;
+    QTimer *m_answerTimer = nullptr;
+    QElapsedTimer m_clock;
+    QRandomGenerator m_random;
+    QByteArray m_heldDatagram;
+    QTimer *m_heldTimer = nullptr;
+    int m_lossRun = 0;
+    int m_udpLost = 0;
+    int m_udpReordered = 0;
+    int m_temperatureLevel = 0;
+    bool m_dark = false;
     bool m_refuse = false;
     bool m_silent = false;
     bool m_rebooting = false;

@@ -42,6 +42,13 @@ enum class EmulatorDescription
     ManyDevices, // the UDN carries the request's "n" query value (see sendAliveFlood)
 };
 
+// What "off" looks like from the network.
+enum class EmulatorOffMode
+{
+    Refuse,     // the unit's network part stays up and refuses every connection at once
+    Unanswered, // a unit without power behind a switch: connections are taken, nothing is answered
+};
+
 enum class EmulatorSsdpMode
 {
     Off,
@@ -76,6 +83,27 @@ struct EmulatorConfig
     QString notificationTarget;
     bool notificationHeader = false; // put "0000 00 " before notification words
     bool echoNotifications = false;  // send nprrx etc. after an accepted set command
+    // A change made on the unit itself (a setting, its mute or battery, its
+    // power) is notified unasked, as units do.
+    bool notifyChanges = false;
+    // A frequency off the band's grid (the band's step from the bottom of its
+    // range) is refused like any invalid parameter.
+    bool refuseOffGrid = true;
+    EmulatorOffMode offMode = EmulatorOffMode::Refuse;
+
+    // Network weather, all drawn from `seed` (and the unit's address), so a
+    // run repeats: every reply comes a random time in [latencyMinMs,
+    // latencyMaxMs] late (replies keep their order); of the unit's own UDP
+    // notifications udpLossPercent are lost (never more than udpMaxLossRun in
+    // a row) and udpReorderPercent are held back behind the next one (at most
+    // udpReorderMaxMs).
+    quint32 seed = 1;
+    int latencyMinMs = 0;
+    int latencyMaxMs = 0;
+    int udpLossPercent = 0;
+    int udpMaxLossRun = 3;
+    int udpReorderPercent = 0;
+    int udpReorderMaxMs = 300;
 
     // Timing
     int rebootSilenceMs = 1500;

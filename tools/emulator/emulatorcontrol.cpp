@@ -38,6 +38,18 @@ QString EmulatorControl::help()
         "number or \"all\"; \"free\" lets a pinned value move again:\n"
         "  list                         the units, whether on, silent or slow\n"
         "  UNIT off | on                the power switch (on: the settings it held, announced again)\n"
+        "  UNIT off unanswered          its power cut behind a switch: connections are taken but\n"
+        "                               nothing is answered or sent until on\n"
+        "  UNIT echo-on-change on|off   a change made on the unit (setting, mute, battery, power) is\n"
+        "                               notified unasked\n"
+        "  UNIT grid refuse|accept      a frequency off the band's grid refused (NAK 4) or taken\n"
+        "  UNIT latency MIN MAX         every reply a random MIN..MAX ms late, in order (0 0: none)\n"
+        "  UNIT udp LOSS REORDER        percent of its notifications lost / put behind the next one\n"
+        "  UNIT frequency CH HZ         the channel tuned on the unit itself\n"
+        "  UNIT backup CH [HZ]          the channel goes over to its backup frequency (notified)\n"
+        "  UNIT temperature LEVEL       its temperature warning level, 0 none (notified)\n"
+        "  UNIT interference CH none|low|high|both   interference on a channel (notified)\n"
+        "  UNIT overload ANT on|off     DC overload of antenna 1 or 2 (notified)\n"
         "  UNIT reboot                  restarts: connections closed, back after a moment with its\n"
         "                               settings and identity (level interval forgotten), announced\n"
         "  UNIT move ADDRESS            reboots onto another loopback address, the same unit\n"
@@ -67,6 +79,8 @@ QString EmulatorControl::listing() const
         line += unit->isRunning() ? QStringLiteral(" on") : QStringLiteral(" off");
         if (unit->isSilent())
             line += QStringLiteral(" silent");
+        if (unit->isUnanswered())
+            line += QStringLiteral(" unanswered");
         if (unit->answerDelay() > 0)
             line += QStringLiteral(" delay %1 ms").arg(unit->answerDelay());
         lines << line;
@@ -130,6 +144,63 @@ QString EmulatorControl::carryOut(DeviceEmulator *unit, const QString &command, 
 
     if (command == QLatin1String("off") && args.isEmpty()) {
         unit->powerOff();
+        return kOk;
+    }
+    if (command == QLatin1String("off") && args.size() == 1 &&
+        args.first().toLower() == QLatin1String("unanswered")) {
+        const EmulatorOffMode mode = config.offMode;
+        unit->setOffMode(EmulatorOffMode::Unanswered);
+        unit->powerOff();
+        unit->setOffMode(mode);
+        return kOk;
+    }
+    if (command == QLatin1String("echo-on-change") && args.size() == 1) {
+        bool on = false;
+        if (!onOff(args.first().toLower(), &on))
+            return error(QStringLiteral("echo-on-change on or off"));
+        unit->setNotifyChanges(on);
+        return kOk;
+    }
+    if (command == QLatin1String("grid") && args.size() == 1) {
+        const QString how = args.first().toLower();
+        if (how != QLatin1String("refuse") && how != QLatin1String("accept"))
+            return error(QStringLiteral("grid refuse or accept"));
+        unit->setRefuseOffGrid(how == QLatin1String("refuse"));
+        return kOk;
+    }
+    if (command == QLatin1String("latency") && args.size() == 2) {
+        int low = 0;
+        int high = 0;
+        if (!readInt(args.at(0), 0, 600000, &low) || !readInt(args.at(1), low, 600000, &high))
+            return error(QStringLiteral("latency MIN MAX in milliseconds, MIN <= MAX <= 600000"));
+        unit->setLatency(low, high);
+        return kOk;
+    }
+    if (command == QLatin1String("udp") && args.size() == 2) {
+        int loss = 0;
+        int reorder = 0;
+        if (!readInt(args.at(0), 0, 100, &loss) || !readInt(args.at(1), 0, 100, &reorder))
+            return error(QStringLiteral("udp LOSS REORDER, each a percentage 0 to 100"));
+        unit->setUdpFaults(loss, reorder);
+        return kOk;
+    }
+    if (command == QLatin1String("temperature") && args.size() == 1) {
+        int level = 0;
+        if (!readInt(args.first(), 0, 9, &level))
+            return error(QStringLiteral("temperature warning level 0 to 9"));
+        if (config.isCharger())
+            return error(config.address + QStringLiteral(" is a charger: it has no temperature warning"));
+        unit->setTemperatureWarning(level);
+        return kOk;
+    }
+    if (command == QLatin1String("overload") && args.size() == 2) {
+        int antenna = 0;
+        bool on = false;
+        if (!readInt(args.at(0), 1, 2, &antenna) || !onOff(args.at(1).toLower(), &on))
+            return error(QStringLiteral("overload 1|2 on|off"));
+        if (config.isCharger())
+            return error(config.address + QStringLiteral(" is a charger: it has no antennas"));
+        unit->setAntennaOverload(antenna, on);
         return kOk;
     }
     if (command == QLatin1String("on") && args.isEmpty()) {
@@ -204,6 +275,39 @@ QString EmulatorControl::carryOut(DeviceEmulator *unit, const QString &command, 
     const QString value = args.value(1).toLower();
     const bool free = value == QLatin1String("free");
     int number = 0;
+    if (command == QLatin1String("interference") && args.size() == 2) {
+        static const QStringList states{QStringLiteral("none"), QStringLiteral("low"), QStringLiteral("high"),
+                                        QStringLiteral("both")};
+        const int state = states.indexOf(value);
+        if (state < 0)
+            return error(QStringLiteral("interference none, low, high or both"));
+        if (!unit->setInterference(channel, state == 1 || state == 3, state >= 2))
+            return error(QStringLiteral("no channel %1").arg(channel));
+        return kOk;
+    }
+    if (command == QLatin1String("frequency") && args.size() == 2) {
+        QStringList tuned = unit->answer(QStringLiteral("gprrx"), channel);
+        bool ok = false;
+        const qint64 hz = value.toLongLong(&ok);
+        if (tuned.size() < 4)
+            return error(QStringLiteral("no channel %1").arg(channel));
+        if (!ok || hz <= 0)
+            return error(QStringLiteral("frequency in Hz"));
+        tuned[1] = QString::number(hz);
+        tuned[2] = QStringLiteral("00");
+        tuned[3] = QStringLiteral("00");
+        unit->setAnswerOnUnit(QStringLiteral("gprrx"), channel, tuned);
+        return kOk;
+    }
+    if (command == QLatin1String("backup") && (args.size() == 1 || args.size() == 2)) {
+        bool ok = true;
+        const qint64 hz = args.size() == 2 ? value.toLongLong(&ok) : 0;
+        if (!ok || hz < 0)
+            return error(QStringLiteral("backup frequency in Hz"));
+        if (!unit->actuateBackup(channel, hz))
+            return error(QStringLiteral("channel %1 has no backup frequency (give one in Hz)").arg(channel));
+        return kOk;
+    }
     if (command == QLatin1String("level") && args.size() == 2) {
         if (!free && !readInt(value, 0, 16, &number))
             return error(QStringLiteral("level 0 to 16"));
@@ -258,7 +362,7 @@ QString EmulatorControl::pin(DeviceEmulator *unit, const QString &channel, const
     }
     for (const QString &rx : qAsConst(numbers)) {
         for (int i = 0; i < fields.size(); ++i)
-            unit->setLevelField(rx, fields.at(i), values.value(i, values.last()));
+            unit->setLevelFieldOnUnit(rx, fields.at(i), values.value(i, values.last()));
     }
     return kOk;
 }

@@ -100,6 +100,17 @@ bool EmulatorState::BandPlan::contains(qint64 hz) const
     return false;
 }
 
+bool EmulatorState::BandPlan::onGrid(qint64 hz) const
+{
+    if (ranges.isEmpty())
+        return true;
+    for (const auto &range : ranges) {
+        if (hz >= range.first && hz <= range.second)
+            return step <= 0 || (hz - range.first) % step == 0;
+    }
+    return false;
+}
+
 EmulatorState::BandPlan EmulatorState::bandPlan(const QString &model, const QString &band)
 {
     BandPlan plan;
@@ -490,8 +501,9 @@ EmulatorState::Result EmulatorState::handle(const QString &word, const QString &
             if (!values.at(i).isEmpty() && !isInteger(values.at(i)))
                 return result;
         }
-        // A frequency outside the band is refused like any bad parameter.
-        if (!values.at(1).isEmpty() && !m_band.contains(values.at(1).toLongLong()))
+        // A frequency outside the band, or off its grid, is refused like any
+        // bad parameter.
+        if (!values.at(1).isEmpty() && !acceptsFrequency(values.at(1).toLongLong()))
             return result;
         QStringList stored = m_answers.value(key(QStringLiteral("gprrx"), rx));
         for (int i = 1; i < 4; ++i) {
@@ -546,7 +558,7 @@ EmulatorState::Result EmulatorState::handle(const QString &word, const QString &
             return result;
         for (int i = 3; i < values.size(); ++i) {
             const qint64 hz = values.at(i).toLongLong();
-            if (hz > 0 && !m_band.contains(hz))
+            if (hz > 0 && !acceptsFrequency(hz))
                 return result;
         }
         QStringList stored{values.at(0), values.at(0), values.at(1), values.at(2)};
@@ -621,8 +633,11 @@ EmulatorState::Result EmulatorState::handle(const QString &word, const QString &
     } else if (word == QLatin1String("rmute")) {
         if (values.size() != 4 || !knownChannel(rx) || !allIntegers(values) || !isFlag(values.at(2)))
             return result;
+        const bool changed = m_muted.value(rx, false) != (values.at(2) == QLatin1String("1"));
         m_muted.insert(rx, values.at(2) == QLatin1String("1"));
         result = ack(word);
+        if (changed)
+            result.changes << qMakePair(QStringLiteral("nmute"), muteStatus(rx));
     } else if (word == QLatin1String("ruloc")) {
         if (values.size() != 2 || !knownChannel(rx) || !isFlag(values.at(1)))
             return result;
@@ -682,4 +697,102 @@ void EmulatorState::setAddress(const QString &address)
         record[1] = address;
         m_answers.insert(QStringLiteral("gnetw"), record);
     }
+}
+
+bool EmulatorState::acceptsFrequency(qint64 hz) const
+{
+    return m_config.refuseOffGrid ? m_band.onGrid(hz) : m_band.contains(hz);
+}
+
+QStringList EmulatorState::muteStatus(const QString &rx) const
+{
+    const QStringList block = levelBlock(channelNumbers().indexOf(rx), 0);
+    if (block.size() < 18)
+        return {};
+    // Block positions 8..15 are S, N, T, ACCH, microcomputer, remote,
+    // monitor mode and XLR; 17 the transmitter's mute.
+    return {rx,           block.at(8),  block.at(9),         block.at(10), block.at(12), block.at(13),
+            block.at(14), block.at(15), QStringLiteral("0"), block.at(17), block.at(11)};
+}
+
+QStringList EmulatorState::batteryStatus(const QString &rx) const
+{
+    const QStringList block = levelBlock(channelNumbers().indexOf(rx), 0);
+    if (block.size() < 26)
+        return {};
+    return {rx, block.at(24), block.at(25)};
+}
+
+QStringList EmulatorState::channelStatus() const
+{
+    QStringList values{QStringLiteral("2")};
+    for (int a = 0; a < 2; ++a)
+        values << QString::number(a + 1) << QString::number(m_antennaOverload[a] ? 1 : 0);
+    const QStringList channels = channelNumbers();
+    values << QString::number(channels.size());
+    for (const QString &rx : channels) {
+        const QPair<bool, bool> state = m_interference.value(rx, qMakePair(false, false));
+        values << rx << QString::number(state.first ? 1 : 0) << QString::number(state.second ? 1 : 0)
+               << QStringLiteral("0") << QStringLiteral("0");
+    }
+    return values;
+}
+
+void EmulatorState::setAntennaOverload(int antenna, bool overload)
+{
+    if (antenna == 1 || antenna == 2)
+        m_antennaOverload[antenna - 1] = overload;
+}
+
+bool EmulatorState::setInterference(const QString &rx, bool low, bool high)
+{
+    if (!knownChannel(rx))
+        return false;
+    m_interference.insert(rx, qMakePair(low, high));
+    return true;
+}
+
+QPair<QString, QStringList> EmulatorState::changeNotification(const QString &word, const QString &param) const
+{
+    const QStringList values = answer(word, param);
+    if (values.isEmpty())
+        return {};
+    if (word == QLatin1String("gprrx") || word == QLatin1String("gprch") || word == QLatin1String("gprad"))
+        return qMakePair(QLatin1Char('n') + word.mid(1), values);
+    if (word == QLatin1String("gprcm"))
+        return qMakePair(QStringLiteral("nprcm"),
+                         QStringList{QStringLiteral("0"), QStringLiteral("0")} + values);
+    if (word == QLatin1String("gprgr") && values.size() >= 4) {
+        // The table's answer names its number twice; its notification once.
+        QStringList told = values;
+        told.removeAt(1);
+        return qMakePair(QStringLiteral("nprgr"), told);
+    }
+    if (word == QLatin1String("gschg"))
+        return qMakePair(QStringLiteral("nschg"), values);
+    return {};
+}
+
+QStringList EmulatorState::actuateBackup(const QString &rx, qint64 hz)
+{
+    if (!knownChannel(rx))
+        return {};
+    QStringList channel = m_answers.value(key(QStringLiteral("gprch"), rx));
+    QStringList tuned = m_answers.value(key(QStringLiteral("gprrx"), rx));
+    if (channel.size() < 11 || tuned.size() < 4)
+        return {};
+    const qint64 backup = hz > 0 ? hz : channel.at(7).toLongLong();
+    if (backup <= 0)
+        return {};
+    const QStringList main{tuned.at(1), tuned.at(2), tuned.at(3)};
+    tuned[1] = QString::number(backup);
+    tuned[2] = channel.at(8).isEmpty() ? QStringLiteral("00") : channel.at(8);
+    tuned[3] = channel.at(9).isEmpty() ? QStringLiteral("00") : channel.at(9);
+    channel[6] = QStringLiteral("1");
+    channel[7] = main.at(0);
+    channel[8] = main.at(1);
+    channel[9] = main.at(2);
+    m_answers.insert(key(QStringLiteral("gprrx"), rx), tuned);
+    m_answers.insert(key(QStringLiteral("gprch"), rx), channel);
+    return {rx, tuned.at(1), tuned.at(2), tuned.at(3), channel.at(7), channel.at(8), channel.at(9)};
 }

@@ -31,6 +31,9 @@ public:
         Action action = Action::None;
         QStringList values;                        // parameters of the request (quotes kept)
         QList<QPair<QString, QStringList>> echoes; // notifications to send after the reply
+        // Notifications of what changed on the unit, sent when it notifies
+        // its changes (EmulatorConfig::notifyChanges).
+        QList<QPair<QString, QStringList>> changes;
     };
 
     explicit EmulatorState(const EmulatorConfig &config);
@@ -54,9 +57,36 @@ public:
         QList<QPair<qint64, qint64>> ranges;
         qint64 step = 25000;
         bool contains(qint64 hz) const;
+        // Inside a range and a whole number of steps above its bottom.
+        bool onGrid(qint64 hz) const;
     };
     static BandPlan bandPlan(const QString &model, const QString &band);
     BandPlan bandPlan() const { return m_band; }
+
+    void setRefuseOffGrid(bool refuse) { m_config.refuseOffGrid = refuse; }
+    bool refusesOffGrid() const { return m_config.refuseOffGrid; }
+
+    // ---- What the unit notifies of its state ----
+    // nmute values of a channel: rx, then its mute causes as its level block
+    // carries them (S, N, T squelch, microcomputer, remote, monitor mode,
+    // XLR, network audio, transmitter mute, ACCH).
+    QStringList muteStatus(const QString &rx) const;
+    // nbatt values of a channel: rx, battery type, bars.
+    QStringList batteryStatus(const QString &rx) const;
+    // nstch values: the antennas' DC overload, then every channel's
+    // interference states (rx, low, high, 0, 0).
+    QStringList channelStatus() const;
+    void setAntennaOverload(int antenna, bool overload);
+    // False for a channel the unit does not have.
+    bool setInterference(const QString &rx, bool low, bool high);
+    // The notification a settings answer's change is told by ("gprrx" ->
+    // "nprrx" and its values); an empty word for answers no notification tells.
+    QPair<QString, QStringList> changeNotification(const QString &word, const QString &param) const;
+    // The channel loses its transmitter and goes over to its backup
+    // frequency (hz > 0: that one, else the one it holds): its main and
+    // backup frequencies change places. Returns the nbkmd values, empty when
+    // the channel is unknown or has no backup frequency.
+    QStringList actuateBackup(const QString &rx, qint64 hz = 0);
 
     int levelIntervalTenths() const { return m_levelInterval; }
     bool isMuted(const QString &rx) const { return m_muted.value(rx, false); }
@@ -85,6 +115,7 @@ private:
     Result nak(const QString &word, int code) const;
     Result get(const QString &word, const QStringList &values) const;
     bool knownChannel(const QString &rx) const;
+    bool acceptsFrequency(qint64 hz) const;
     bool allIntegers(const QStringList &values, int from = 0) const;
     qint64 defaultFrequency(int channel) const;
     void buildReceiver();
@@ -98,6 +129,8 @@ private:
     QHash<QString, bool> m_locked;
     QHash<QString, QString> m_led;
     QHash<QString, QHash<int, QString>> m_levelOverrides;
+    QHash<QString, QPair<bool, bool>> m_interference; // by rx: low, high
+    bool m_antennaOverload[2] = {false, false};
     BandPlan m_band;
     int m_levelInterval = 0;
     int m_groupCount = 0;

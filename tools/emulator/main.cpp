@@ -63,6 +63,15 @@ int main(int argc, char *argv[])
                                           QStringLiteral("host:port"));
     const QCommandLineOption echoOption(
         QStringLiteral("echo"), QStringLiteral("Send a parameter notification after each accepted set."));
+    const QCommandLineOption echoOnChangeOption(
+        QStringLiteral("echo-on-change"),
+        QStringLiteral("Notify a change made on the unit (setting, mute, battery, power) unasked."));
+    const QCommandLineOption offGridOption(QStringLiteral("accept-off-grid"),
+                                           QStringLiteral("Take frequencies off the band's grid (refused by "
+                                                          "default, as units do)."));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed of the random reply latency and UDP loss (1)."),
+                                        QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption walkOption(
         QStringLiteral("walk-test"), QStringLiteral("Report body walk-test data while a channel is locked."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
@@ -78,7 +87,8 @@ int main(int argc, char *argv[])
                                                           "connection)."),
                                            QStringLiteral("port"));
     parser.addOptions({deviceOption, portOption, ssdpOption, ssdpPortOption, channelsOption, notifyOption,
-                       echoOption, walkOption, quietOption, execOption, controlOption});
+                       echoOption, echoOnChangeOption, offGridOption, seedOption, walkOption, quietOption,
+                       execOption, controlOption});
     parser.process(app);
 
     QStringList devices = parser.values(deviceOption);
@@ -114,6 +124,9 @@ int main(int argc, char *argv[])
         config.notificationTarget = parser.value(notifyOption);
         config.echoNotifications = parser.isSet(echoOption);
         config.bodyWalkTest = parser.isSet(walkOption);
+        config.notifyChanges = parser.isSet(echoOnChangeOption);
+        config.refuseOffGrid = !parser.isSet(offGridOption);
+        config.seed = parser.value(seedOption).toUInt();
         auto emulator = std::make_unique<DeviceEmulator>(config);
         if (!emulator->start()) {
             err << "cannot start " << spec << ": " << emulator->errorString() << "\n";
