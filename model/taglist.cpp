@@ -30,24 +30,20 @@ Tag *TagList::createTag(const QString &name, const QString &color, bool backup)
     return tag;
 }
 
+// A name is stored trimmed, so a name typed with blanks around it is the
+// tag of the name without them: never a second tag that looks the same.
 bool TagList::addTag(const QString &name, const QString &color)
 {
-    if (m_tags.size() >= MaxTags)
+    if (m_tags.size() >= MaxTags || findTagByName(name))
         return false;
-    for (const Tag *tag : qAsConst(m_tags)) {
-        if (tag->tagName() == name)
-            return false;
-    }
     createTag(name, color, false);
     return true;
 }
 
 int TagList::findOrAddTag(const QString &name, const QString &color)
 {
-    for (const Tag *tag : qAsConst(m_tags)) {
-        if (tag->tagName() == name)
-            return tag->tagID();
-    }
+    if (const Tag *tag = findTagByName(name))
+        return tag->tagID();
     if (m_tags.size() >= MaxTags)
         return -1;
     return createTag(name, color, false)->tagID();
@@ -55,10 +51,8 @@ int TagList::findOrAddTag(const QString &name, const QString &color)
 
 Tag *TagList::findOrAddBackupTag(const QString &name, const QString &color)
 {
-    for (Tag *tag : qAsConst(m_tags)) {
-        if (tag->tagName() == name)
-            return tag;
-    }
+    if (Tag *tag = findTagByName(name))
+        return tag;
     if (m_tags.size() >= MaxTags)
         return nullptr;
     return createTag(name, color, true);

@@ -144,13 +144,14 @@ void TstTags::addTagDuplicates()
     QVERIFY(list.addTag(QStringLiteral("Vocals"), QStringLiteral("#1")));
     QVERIFY(!list.addTag(QStringLiteral("Vocals"), QStringLiteral("#2")));
     QCOMPARE(list.count(), 1);
-    // The duplicate test looks at the untrimmed name, so a padded name makes a
-    // second tag of the same stored name...
-    QVERIFY(list.addTag(QStringLiteral("Vocals "), QStringLiteral("#3")));
-    QCOMPARE(list.count(), 2);
-    QCOMPARE(list.tags().at(1)->tagName(), QStringLiteral("Vocals"));
-    // ...while checkExistTag trims and finds it.
+    // A padded name is the same name: no second tag that looks the same.
+    QVERIFY(!list.addTag(QStringLiteral("Vocals "), QStringLiteral("#3")));
+    QVERIFY(!list.addTag(QStringLiteral("  Vocals "), QStringLiteral("#3")));
+    QCOMPARE(list.count(), 1);
     QVERIFY(list.checkExistTag(QStringLiteral("Vocals "), -1));
+    QCOMPARE(list.findOrAddTag(QStringLiteral(" Vocals"), QStringLiteral("#4")), 1);
+    QCOMPARE(list.findOrAddBackupTag(QStringLiteral("Vocals  "), QStringLiteral("#5")), list.tags().first());
+    QCOMPARE(list.count(), 1);
 }
 
 void TstTags::fullListFindsButDoesNotCreate_data()
