@@ -24,7 +24,7 @@ CoordinationJourney {
         { model: "KLV-PWR6N" }
     ]
     readonly property var tabs: ["Device List", "Frequency Coordination", "Monitor"]
-    readonly property int maxUnits: 3
+    readonly property int maxUnits: 8
 
     // The state the checks compare the program with.
     property var model: ({})
@@ -44,61 +44,153 @@ CoordinationJourney {
         }
     }
 
-    // The kinds of step and how often each comes.
+    // The kinds of step, how often each comes and what it needs: "unit"
+    // (a linked unit), "receiver", "levels" (a receiver sending its levels),
+    // "pinnable" (that, or a charger), "tag", "unitAndTag", "room" (fewer
+    // units than the cap); none: always possible.
     readonly property var kinds: [
-        { kind: "addUnit", weight: 8 },
-        { kind: "powerCycle", weight: 3 },
-        { kind: "silentAndBack", weight: 2 },
-        { kind: "lateAnswers", weight: 1 },
-        { kind: "reboot", weight: 3 },
+        { kind: "addUnit", weight: 8, needs: "room" },
+        { kind: "powerCycle", weight: 3, needs: "unit" },
+        { kind: "silentAndBack", weight: 2, needs: "unit" },
+        { kind: "lateAnswers", weight: 1, needs: "unit" },
+        { kind: "reboot", weight: 3, needs: "unit" },
         { kind: "switchTab", weight: 3 },
-        { kind: "relink", weight: 4 },
-        { kind: "deviceSettings", weight: 1 },
+        { kind: "relink", weight: 4, needs: "unit" },
+        { kind: "deviceSettings", weight: 1, needs: "unit" },
         { kind: "addTag", weight: 2 },
-        { kind: "deleteTag", weight: 2 },
-        { kind: "probeUnanswered", weight: 1 },
+        { kind: "deleteTag", weight: 2, needs: "tag" },
+        { kind: "probeUnanswered", weight: 1, needs: "unit" },
         { kind: "saveThenNew", weight: 1 },
-        { kind: "levelsUnanswered", weight: 1 },
+        { kind: "levelsUnanswered", weight: 1, needs: "unit" },
         { kind: "saveThenReopen", weight: 1 },
-        { kind: "reopenWhileOff", weight: 1 },
-        { kind: "deleteUnit", weight: 1 },
-        { kind: "filterTag", weight: 2 },
-        { kind: "applySetting", weight: 3 },
-        { kind: "cancelSetting", weight: 2 },
-        { kind: "refusedApply", weight: 2 },
-        { kind: "importSettings", weight: 1 },
+        { kind: "reopenWhileOff", weight: 1, needs: "unit" },
+        { kind: "deleteUnit", weight: 1, needs: "unit" },
+        { kind: "filterTag", weight: 2, needs: "unitAndTag" },
+        { kind: "applySetting", weight: 3, needs: "receiver" },
+        { kind: "cancelSetting", weight: 2, needs: "receiver" },
+        { kind: "refusedApply", weight: 2, needs: "receiver" },
+        { kind: "importSettings", weight: 1, needs: "unit" },
         // Coordination, scan and Monitor
-        { kind: "planApply", weight: 1 },
-        { kind: "rfScan", weight: 1 },
-        { kind: "monitorPage", weight: 2 },
-        { kind: "pinEvents", weight: 2 },
-        { kind: "scrollOnline", weight: 1 }
+        { kind: "planApply", weight: 1, needs: "receiver" },
+        { kind: "rfScan", weight: 1, needs: "receiver" },
+        { kind: "monitorPage", weight: 2, needs: "receiver" },
+        { kind: "pinEvents", weight: 2, needs: "pinnable" },
+        { kind: "scrollOnline", weight: 1, needs: "levels" },
+        // Project
+        { kind: "properties", weight: 2 },
+        { kind: "saveThenExit", weight: 1 }
     ]
 
-    // Each step carries its own random numbers, so a list with steps left
-    // out still runs: a step on a unit picks among the units there are then.
+    // Whether a step of the kind can be taken now.
+    function possibleNow(kind) {
+        var entry = kinds.filter(function (k) { return k.kind === kind })[0]
+        if (!entry)
+            return false
+        var sending = function () {
+            return receivers().some(function (u) { return emulator.levelInterval(u) > 0 })
+        }
+        switch (entry.needs) {
+        case "room":
+            return model.units.length < maxUnits
+        case "unit":
+            return model.units.length > 0
+        case "receiver":
+            return receivers().length > 0
+        case "levels":
+            return sending()
+        case "pinnable":
+            return sending() || model.units.some(isCharger)
+        case "tag":
+            return model.tags.length > 0
+        case "unitAndTag":
+            return model.units.length > 0 && model.tags.length > 0
+        }
+        return true
+    }
+
+    // How often a unit is added falls as the site fills up: most steps act
+    // on the units there are.
+    function weightNow(entry) {
+        if (entry.kind !== "addUnit")
+            return entry.weight
+        var n = model.units.length
+        return n < 3 ? entry.weight : n < 6 ? 3 : 1
+    }
+
+    // Draws the step's kind among the kinds possible now, from its own roll.
+    function drawKind(step) {
+        var open = kinds.filter(function (k) { return possibleNow(k.kind) })
+        var total = 0
+        open.forEach(function (k) { total += weightNow(k) })
+        var r = step.roll * total
+        for (var k = 0; k < open.length; ++k) {
+            if (r < weightNow(open[k]))
+                return open[k].kind
+            r -= weightNow(open[k])
+        }
+        return open[open.length - 1].kind
+    }
+
+    // Each step carries its own random numbers (its roll draws its kind
+    // when it comes, among those possible then; its pick chooses the unit,
+    // model, field, link mode and tab), so a list with steps left out
+    // still runs. A step given its kind keeps it.
     function makeSteps(seed, count) {
         var random = generator(seed)
-        var total = 0
-        kinds.forEach(function (k) { total += k.weight })
         var steps = []
-        for (var i = 0; i < count; ++i) {
-            var r = random() * total
-            var kind = kinds[kinds.length - 1].kind
-            for (var k = 0; k < kinds.length; ++k) {
-                if (r < kinds[k].weight) {
-                    kind = kinds[k].kind
-                    break
-                }
-                r -= kinds[k].weight
-            }
-            steps.push({ number: i, kind: kind, pick: Math.floor(random() * 1000) })
-        }
+        for (var i = 0; i < count; ++i)
+            steps.push({ number: i, roll: random(), pick: Math.floor(random() * 1000) })
         return steps
     }
 
     function describe(step) {
-        return step.number + ":" + step.kind + "(" + step.pick + ")"
+        return step.number + ":" + (step.kind || "?") + "(" + step.pick + ")"
+    }
+
+    // A list of steps as the replay takes it: kind:pick, comma separated.
+    function replayText(steps) {
+        return steps.map(function (s) { return s.kind + ":" + s.pick }).join(",")
+    }
+
+    // ---- A bound on every step ----
+
+    // When the running step must have ended (ms since the epoch; 0: no
+    // bound) and what it is.
+    property real stepDeadline: 0
+    property string stepBoundText: ""
+    // The waits begun lately, { at, what }: what the walk was doing at a
+    // moment (a freeze is told with the wait it came in).
+    property var waitsSeen: []
+
+    // The wait that had begun last at the moment (ms since the epoch).
+    function waitAt(ms) {
+        var found = "(before any wait)"
+        waitsSeen.forEach(function (w) {
+            if (w.at <= ms)
+                found = w.what + " (begun " + (ms - w.at) + " ms before)"
+        })
+        return found
+    }
+
+    // Every wait of the harness ends by the step's bound, so a step stuck
+    // on what never comes (a drag that never drops, a window that never
+    // opens) fails with what it waited for instead of hanging the run.
+    function tryVerify(expression, timeout, message) {
+        if (!timeout)
+            timeout = 5000
+        if (message === undefined)
+            message = ""
+        var waited = 0
+        waitsSeen.push({ at: Date.now(), what: message })
+        if (waitsSeen.length > 400)
+            waitsSeen.splice(0, 200)
+        while (waited < timeout && !expression()) {
+            if (stepDeadline > 0 && Date.now() > stepDeadline)
+                fail(message + " (the step ran past its bound: " + stepBoundText + ")")
+            wait(50)
+            waited += 50
+        }
+        verify(expression(), message)
     }
 
     // ---- What the user sees ----
@@ -263,7 +355,57 @@ CoordinationJourney {
         typeIntoFileDialog(typedBare ? program.tempPath(name) : path)
         waitFor(function () { return program.fileExists(path) }, "saved: " + path)
         waitFor(function () { return mainWindow.title === "Spectrall - " + name }, "named after the file: " + mainWindow.title)
+        noteSaved(path)
         return path
+    }
+
+    // ---- The walk's own record ----
+
+    // model.held[unit]: what the user made each channel of a linked unit
+    // hold, [{ name, hz }] (a charger: none), from what the unit held when
+    // it was first linked and what the steps changed since; model.tags and
+    // model.unitTags: the tags made and given. model.saved: the last file
+    // saved and the record as it was then. The checks compare the record
+    // with the units, the screens and that file.
+
+    // What the unit holds now, as the record keeps it.
+    function heldByUnit(unit) {
+        var channels = []
+        if (isCharger(unit))
+            return channels
+        for (var ch = 1; ch <= channelCount(unit); ++ch)
+            channels.push({ name: emulator.channelName(unit, ch), hz: Number(emulator.frequency(unit, ch)) })
+        return channels
+    }
+
+    function recordHeld(unit) {
+        model.held[unit] = heldByUnit(unit)
+    }
+
+    function recordChannel(unit, channel, what, value) {
+        var entry = model.held[unit][channel - 1]
+        if (what === "name")
+            entry.name = String(value).trim()
+        else
+            entry.hz = Math.round(Number(value) * 1e6)
+    }
+
+    // The record's channels as text: "CH1 513.100, CH2 514.100".
+    function recordText(channels) {
+        return channels.map(function (c) { return c.name + " " + (c.hz / 1e6).toFixed(3) }).join(", ")
+    }
+
+    function sortedText(list) {
+        return list.slice().sort().join(" | ")
+    }
+
+    function noteSaved(path) {
+        var units = {}
+        model.units.forEach(function (u) {
+            units[u] = { channels: recordText(model.held[u] || []), tags: sortedText(unitTagsOf(u)) }
+        })
+        model.saved = { path: path, units: units, tags: sortedText(model.tags) }
+        model.projectPath = path
     }
 
     // What two saves of one project may differ in: what a save stamps on it

@@ -11,8 +11,15 @@ WanderJourney {
             return "skipped"
         var m = models[step.pick % models.length]
         model.tab = "Device List"
-        var added = addLinkedUnit(m.model, m.band ? { band: m.band } : {})
+        showTab("Device List")
+        var added = startUnit(m.model, m.band ? { band: m.band } : {})
+        // What the unit holds before the link: a drop on the empty area keeps it.
+        var own = heldByUnit(added)
+        platformDragTo(waitForFoundRow(added), waitForName("blankDropArea"), 20, 20)
+        waitFor(function () { return isLinked(unitRow(added)) }, "linked: " + added, backWithin)
+        waitForUnitAnswers(added)
         model.units.push(added)
+        model.held[added] = own
         model.expectWrites[added] = true // what a link writes is the link journeys' to check
         model.unitTags[added] = [] // an address may come again with a new unit
         levelsAfterLink(added)
@@ -168,18 +175,34 @@ WanderJourney {
         return model.tab
     }
 
+    // A tag made in the Tags window: a new name, the same typed with
+    // blanks around it (kept without them), or the name of a tag there is,
+    // bare or padded (refused: "Same name already in use", nothing made).
     function stepAddTag(step, unit) {
         var name = "W" + run + "t" + step.number
+        var variant = step.pick % 5
+        var same = model.tags.length > 0 && variant >= 3
+        if (same)
+            name = model.tags[Math.floor(step.pick / 5) % model.tags.length]
+        var typed = variant === 2 || variant === 4 ? "  " + name + " " : name
         var tags = openTags()
         var input = find("textInput", tags)
         focusOn(input)
         waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
-        typeInto(input, name)
+        typeInto(input, typed)
         clickName("addTag", tags)
-        waitFor(function () { return tagsListed(tags).indexOf(name) >= 0 }, "the tag is made: " + name)
+        var what = JSON.stringify(typed)
+        if (same) {
+            answerMessage("OK", "Same name already in use")
+            what += " (a tag of that name is there: refused)"
+        } else {
+            waitFor(function () { return tagsListed(tags).indexOf(name) >= 0 },
+                    "the tag is made: " + JSON.stringify(name) + "; listed: " + JSON.stringify(tagsListed(tags)))
+            model.tags.push(name)
+        }
+        compare(sortedText(tagsListed(tags)), sortedText(model.tags), "the Tags window lists the tags made, each once")
         closeTags(tags)
-        model.tags.push(name)
-        return name
+        return what
     }
 
     function stepDeleteTag(step, unit) {
@@ -231,6 +254,7 @@ WanderJourney {
         delete model.listed[unit]
         delete model.levelsOn[unit]
         delete model.unitTags[unit]
+        delete model.held[unit]
         verify(!cameTrue(function () { return unitRow(unit) !== null }, 1000), "the deleted unit stays away: " + unit)
         return unit
     }
@@ -276,6 +300,7 @@ WanderJourney {
         waitForUnitAnswers(unit)
         checkChannelWrites(applied)
         compare(shownSetting(applied), heldBy(applied), "the screen shows what the unit holds")
+        recordChannel(unit, applied.channel, applied.kind.what, applied.value)
         closeSettingsAgreeing(applied)
         return describeChange(applied)
     }
@@ -325,6 +350,8 @@ WanderJourney {
                 + shownSetting(refused) + " / " + heldBy(refused), backWithin)
         verify(!box.visible, "no second failure box")
         checkChannelWrites(refused)
+        if (offered)
+            recordChannel(unit, refused.channel, refused.kind.what, refused.value)
         closeSettingsAgreeing(refused)
         reopenShowsHeld(refused)
         return describeChange(refused) + (offered ? ", applied again: " : ", not offered again: ") + heldBy(refused)

@@ -127,8 +127,29 @@ WanderListSteps {
         return unit
     }
 
+    // Saves the project: File > Save when it has a file and the pick says
+    // so (no file dialog: the file is written again), else Save As under
+    // the name. Returns the path.
+    function saveProject(step, name) {
+        if (!model.projectPath || step.pick % 2 === 0)
+            return saveAs(name)
+        var path = model.projectPath
+        var stamp = projectContent(path).time
+        // A second later: the save's time stamp differs from the last one's.
+        wait(1100)
+        showDeviceList()
+        chooseMenu("File", "Save")
+        verify(!cameTrue(function () { return program.fileDialogShown() }, 1000), "Save asks for no file name")
+        waitFor(function () {
+            var text = program.readFile(path)
+            return !appController.projectFileBusy && text !== "" && JSON.parse(text).time !== stamp
+        }, "saved again: " + path)
+        noteSaved(path)
+        return path
+    }
+
     function stepSaveThenNew(step, unit) {
-        var path = saveAs("wander" + run + "_" + step.number)
+        var path = saveProject(step, "wander" + run + "_" + step.number)
         // The levels the units send after the Save change nothing the user made.
         var streaming = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
         if (streaming.length > 0) {
@@ -148,6 +169,9 @@ WanderListSteps {
         }, "the new project lists none of the last project's units")
         left.forEach(function (u) { emulator.stop(u) })
         model.units = []
+        model.held = {}
+        model.projectPath = ""
+        model.properties = {}
         model.levelsOn = {}
         model.listed = {}
         model.leftListed = 0
@@ -231,6 +255,8 @@ WanderListSteps {
             var other = writesSince(u, heardBefore[u]).filter(function (w) { return w !== "sprrx" })
             compare(other, [], "only frequency writes to " + u)
             model.expectWrites[u] = true
+            // They hold what the list shows (checked above as a whole).
+            recordHeld(u)
         })
         return planned.length + " units, " + wanted + " channels"
                 + (model.leftListed > 0 ? ", " + model.leftListed + " of deleted units" : "")
@@ -340,6 +366,9 @@ WanderListSteps {
         if (far.length === 0)
             return "skipped"
         var fillers = fillOnlineDevices(far[0])
+        // The freeze bound is the scrolling's: linking and deleting the
+        // receivers that fill the view is the walk's setting up.
+        program.watchStalls()
         showOnlineTiles(far[0])
         // Their groups stay while the page gives up their tiles far away.
         var farGroups = {}
@@ -375,6 +404,7 @@ WanderListSteps {
             }
             emulator.setLevels(u, 1, { battery: null })
         })
+        model.stepStall = program.longestStall()
         model.tab = "Device List"
         showTab("Device List")
         fillers.forEach(function (f) {
@@ -419,6 +449,78 @@ WanderListSteps {
         emulator.setLevels(pinned, channel, overload ? { txLevel: null, rxLevel: null } : { battery: null })
         waitFor(function () { return !shows() }, "the tile follows the freed value of " + pinned, 5000)
         return pinned + " channel " + channel + (overload ? " overload" : " battery")
+    }
+
+    // Saved, then File > Exit: nothing is asked and the program closes;
+    // started again with the file, the project is as it was, its units
+    // linked again.
+    function stepSaveThenExit(step, unit) {
+        var path = saveProject(step, "wander" + run + "_" + step.number + "x")
+        var title = mainWindow.title
+        chooseMenu("File", "Exit")
+        waitFor(function () { return findText(closeQuestion) !== null || !mainWindow.visible }, "the program closes or asks")
+        verify(findText(closeQuestion) === null, "no question on Exit right after Save")
+        stopProgram()
+        startProgram([path])
+        waitFor(function () { return mainWindow.title === title }, "the saved project open again: " + mainWindow.title)
+        model.tab = "Device List"
+        showDeviceList()
+        answerLinkQuestions(step.pick, "the restart")
+        return path
+    }
+
+    // Project Properties, Show tab: a text typed into a field and, at
+    // once (no Return, no Tab), Apply, which stores it, or Close, which
+    // asks whether to close without applying (OK: nothing stored). Opened
+    // again, the window shows what was applied.
+    readonly property var propertyFields: ["txtInProjectName", "txtInCustomerName", "txtInPOCName", "txtInPOCPhone1",
+        "txtInNotes", "txtInVenueName", "txtInVenueCity", "txtInVenuePhone", "txtInVenueEmail"]
+
+    function openProperties() {
+        showDeviceList()
+        chooseMenu("File", "Project Properties")
+        var dialog = waitForName("idDLProjectProperties")
+        waitFor(function () { return isShown(dialog) }, "Project Properties shown")
+        clickName("showProjectInfoTabButton", dialog)
+        waitForStill(dialog, "Project Properties")
+        return dialog
+    }
+
+    function closeProperties(dialog) {
+        clickName("closeBtn", dialog)
+        if (cameTrue(function () { return findText(closeUnapplied) !== null }, 1000)) {
+            answerMessage("OK", closeUnapplied)
+            fail("Project Properties ask to close without applying, with nothing typed")
+        }
+        waitFor(function () { return !isShown(dialog) }, "Project Properties closed")
+    }
+
+    function stepProperties(step, unit) {
+        var field = propertyFields[step.pick % propertyFields.length]
+        var applying = Math.floor(step.pick / propertyFields.length) % 2 === 1
+        var text = "W" + run + "p" + step.number
+        var dialog = openProperties()
+        var before = String(find(field, dialog).text)
+        if (model.properties[field] !== undefined)
+            compare(before, model.properties[field], "Project Properties show what was applied: " + field)
+        typeInto(find(field, dialog), text, true)
+        if (applying) {
+            clickName("applyBtn", dialog)
+            waitFor(function () { return !dialog.isChanged }, "applied: " + field)
+            model.properties[field] = text
+            closeProperties(dialog)
+        } else {
+            clickName("closeBtn", dialog)
+            answerMessage("OK", closeUnapplied)
+            waitFor(function () { return !isShown(dialog) }, "Project Properties closed")
+            model.properties[field] = before
+        }
+        dialog = openProperties()
+        Object.keys(model.properties).forEach(function (f) {
+            compare(String(find(f, dialog).text), model.properties[f], "Project Properties opened again show " + f)
+        })
+        closeProperties(dialog)
+        return field + (applying ? " applied " : " typed, closed: ") + text
     }
 
     function doStep(step) {
@@ -476,6 +578,10 @@ WanderListSteps {
             return stepScrollOnline(step, unit)
         case "pinEvents":
             return stepPinEvents(step, unit)
+        case "properties":
+            return stepProperties(step, unit)
+        case "saveThenExit":
+            return stepSaveThenExit(step, unit)
         }
         fail("unknown step " + step.kind)
     }

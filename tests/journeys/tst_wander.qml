@@ -19,84 +19,38 @@ import QtTest 1.15
 // `wander` (set by the runner): seed, steps, replay (step numbers to run,
 // comma separated; empty: all), shrinkSeconds (the time spent finding the
 // shortest failing list), seeds (the seeds CI runs).
-WanderSteps {
+WanderChecks {
     name: "Wander"
 
     function initTestCase() {
         program.setUnitTiming(500, 0, 200, 1000)
     }
 
-    // ---- What must hold after every step ----
+    // The steps whose bound is longer: files saved and opened, units
+    // linked again one by one, plans, scans, many receivers added.
+    readonly property var longKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "planApply", "rfScan",
+                                      "scrollOnline", "saveThenNew", "saveThenExit"]
+    // The steps after which the Tags window is looked at too.
+    readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit"]
 
-    function checkInvariants(step, writesBefore) {
-        // No QML warning, no error.
-        var warnings = program.takeWarnings()
-        if (warnings.length > 0)
-            fail("QML warnings:\n" + warnings.join("\n"))
-        // No step asks for anything that can fail: no failure box.
-        var failure = find("windowDLMessageUpdateFail")
-        verify(!failure || !failure.visible, "no failure box: " + (failure ? failure.message : ""))
-        // A hold of the main window ends with what raised it: a refresh of
-        // Unsynced Devices holds it for a second, whatever the units answer,
-        // and a click meanwhile does nothing. The next step's clicks come
-        // once it takes clicks again, as a user's do; a hold left up fails here.
-        waitFor(function () { return find("modalLockLayer", mainWindow, true) === null },
-                "the main window takes clicks again (holds up as the step ended: " + mainWindow.isShowModalWindow + ")")
-        var settingsFailure = find("windowDLMessageUpdateFailDV")
-        verify(!settingsFailure || !settingsFailure.visible,
-               "no Device Settings failure box: " + (settingsFailure ? settingsFailure.message : ""))
-        // The units are looked at in the Device List; the tab the steps
-        // left is shown again afterwards.
-        if (model.units.length > 0)
-            showTab("Device List")
-        model.units.forEach(function (unit) {
-            // A unit that answers is shown online and, once its levels were
-            // on, is asked for them again whatever happened to it since.
-            waitFor(function () { return isOnline(unit) }, "online and linked: " + unit, backWithin)
-            if (model.levelsOn[unit])
-                waitFor(function () { return emulator.levelInterval(unit) > 0 },
-                        "told again to send its levels: " + unit, backWithin)
-            // No settings write that no step asked for: none, or only of
-            // the words the step expected.
-            var expected = model.expectWrites[unit]
-            if (expected !== true) {
-                var counted = writeCounts(unit)
-                var before = writesBefore[unit] || {}
-                var unasked = writeWords.filter(function (w) {
-                    return (!expected || expected.indexOf(w) < 0) && counted[w] !== (before[w] || 0)
-                })
-                compare(unasked.join(" "), "", "no settings write to " + unit
-                        + (expected ? " but " + expected.join(" ") : "") + "; it got: "
-                        + emulator.receivedWords(unit).filter(function (w) {
-                            return writeWords.indexOf(w) >= 0 }).join(" "))
-            }
-        })
-        model.expectWrites = {}
-        // Levels once on stay on, over every fault and link that follows.
-        model.units.forEach(function (unit) {
-            if (emulator.levelInterval(unit) > 0)
-                model.levelsOn[unit] = true
-        })
-        if (model.units.length > 0 && model.tab !== "Device List")
-            showTab(model.tab)
+    function boundOf(kind) {
+        return (longKinds.indexOf(kind) >= 0 ? 420 : 180) * 1000
     }
 
-    // Once the steps are done, the Device List (where no level shows) goes
-    // still: nothing the steps left keeps the window drawing a frame after
-    // another while the units only send their levels.
-    function checkWindowGoesStill() {
-        showTab("Device List")
-        mouseMove(mainWindow.contentItem, mainWindow.width / 2, mainWindow.height / 2)
-        waitForStillWindow("on the Device List after the steps", 15000)
-        if (model.tab !== "Device List")
-            showTab(model.tab)
+    function startBound(what, ms) {
+        stepDeadline = Date.now() + ms
+        stepBoundText = what + ", " + Math.round(ms / 1000) + " s"
     }
 
-    // Runs the steps on a fresh program; returns "" or what failed.
+    // Runs the steps on a fresh program; returns null or what failed. Each
+    // step's kind is drawn when it comes (a step given its kind that is not
+    // possible then is not taken); taken: the steps taken.
     function runSteps(steps, log) {
         run += 1
         model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {}, listed: {},
-                  leftListed: 0 }
+                  leftListed: 0, held: {}, saved: null, taken: 0,
+                  projectPath: "", properties: {} }
+        stepDeadline = 0
         if (program.running)
             stopProgram()
         emulator.stopAll()
@@ -105,17 +59,37 @@ WanderSteps {
         for (var i = 0; i < steps.length; ++i) {
             var step = steps[i]
             try {
+                if (!step.kind)
+                    step.kind = drawKind(step)
+                if (!possibleNow(step.kind)) {
+                    step.did = "not possible now"
+                    if (log)
+                        warn("step " + describe(step) + ": not possible now, not taken")
+                    continue
+                }
                 var before = {}
                 model.units.forEach(function (u) { before[u] = writeCounts(u) })
+                startBound(describe(step), boundOf(step.kind))
+                model.stepStall = null
+                program.watchStalls()
                 var what = doStep(step)
-                if (log) {
-                    step.did = what
-                    warn("step " + describe(step) + ": " + what)
-                }
-                checkInvariants(step, before)
+                var stall = program.longestStall()
+                if (model.stepStall)
+                    stall = model.stepStall
+                step.did = what
+                if (what !== "skipped")
+                    model.taken += 1
+                if (log)
+                    warn("step " + describe(step) + ": " + what + " (longest stall " + Math.round(stall.wallMs) + " ms)")
+                startBound("the checks after " + describe(step), 180000)
+                checkInvariants(step, before, stall)
+                if (tagKinds.indexOf(step.kind) >= 0)
+                    checkTagsWindow()
                 if (i === steps.length - 1)
                     checkWindowGoesStill()
+                stepDeadline = 0
             } catch (e) {
+                stepDeadline = 0
                 // What was on the screen, for the one who reads the failure.
                 if (program.running)
                     warn("windows shown at the failure: " + program.windows().filter(function (w) { return w.visible })
@@ -123,7 +97,7 @@ WanderSteps {
                              var texts = w === mainWindow ? [] : shownTexts(w.contentItem).slice(0, 8)
                              return w.objectName + " \"" + w.title + "\"" + (texts.length > 0 ? " [" + texts.join(" | ") + "]" : "")
                          }).join(", "))
-                return { failedAt: i, message: String(e.message || e) }
+                return { failedAt: i, message: String(e.message || e), taken: model.taken }
             }
         }
         return null
@@ -133,45 +107,89 @@ WanderSteps {
         return steps.map(describe).join(" ")
     }
 
-    // Drops steps while the list still fails, for at most the time given.
-    function shrink(steps, failure) {
+    // The steps with the kinds they were given (a failing list is shrunk
+    // and replayed with them).
+    function fixedSteps(steps) {
+        return steps.filter(function (s) { return s.kind && s.did !== "not possible now" }).map(function (s) {
+            return { number: s.number, kind: s.kind, pick: s.pick }
+        })
+    }
+
+    // Drops chunks of steps while the list still fails: halves, quarters ...
+    // down to single steps, from the front and the middle, each try a run
+    // of the program; at most `runs` tries, within the time given. Returns
+    // the shortest failing list found.
+    function shrink(steps, failure, runs) {
         var started = Date.now()
         var bound = wander.shrinkSeconds * 1000
-        var current = steps.slice(0, failure.failedAt + 1)
-        for (var i = current.length - 2; i >= 0 && Date.now() - started < bound; --i) {
-            var candidate = current.slice(0, i).concat(current.slice(i + 1))
-            var result = runSteps(candidate, false)
-            if (result !== null)
-                current = candidate.slice(0, result.failedAt + 1)
-            i = Math.min(i, current.length - 1)
+        var current = fixedSteps(steps.slice(0, failure.failedAt + 1))
+        var tries = 0
+        var last = current.pop()
+        for (var chunk = Math.max(1, Math.floor(current.length / 2)); chunk >= 1; chunk = Math.floor(chunk / 2)) {
+            for (var from = 0; from < current.length && tries < runs && Date.now() - started < bound;) {
+                var candidate = current.slice(0, from).concat(current.slice(from + chunk)).concat([last])
+                ++tries
+                var result = runSteps(fixedSteps(candidate), false)
+                if (result !== null && result.failedAt === candidate.length - 1)
+                    current = candidate.slice(0, candidate.length - 1)
+                else
+                    from += chunk
+            }
+            if (chunk === 1)
+                break
         }
-        return current
+        var shortest = current.concat([last])
+        return { steps: shortest, tries: tries }
+    }
+
+    // Whether the list fails again as it failed, on a fresh program.
+    function replays(steps) {
+        var result = runSteps(fixedSteps(steps), false)
+        return result !== null && result.failedAt === steps.length - 1
+    }
+
+    // The steps of a replay: step numbers of the seed's list, or kind:pick
+    // entries (what a failure prints).
+    function replaySteps(seed, count) {
+        var entries = wander.replay.split(",").filter(function (e) { return e !== "" })
+        if (entries.some(function (e) { return e.indexOf(":") >= 0 })) {
+            return entries.map(function (e, i) {
+                var parts = e.split(":")
+                return { number: i, kind: parts[0], pick: parseInt(parts[1], 10) || 0 }
+            })
+        }
+        var wanted = entries.map(function (n) { return parseInt(n, 10) })
+        return makeSteps(seed, count).filter(function (s) { return wanted.indexOf(s.number) >= 0 })
     }
 
     function wanderOver(seed, count) {
-        var steps = makeSteps(seed, count)
-        if (wander.replay !== "") {
-            var wanted = wander.replay.split(",").map(function (n) { return parseInt(n, 10) })
-            steps = steps.filter(function (s) { return wanted.indexOf(s.number) >= 0 })
-        }
-        warn("wander seed " + seed + ", " + steps.length + " steps: " + stepsText(steps))
+        var steps = wander.replay !== "" ? replaySteps(seed, count) : makeSteps(seed, count)
+        warn("wander seed " + seed + ", " + steps.length + " steps")
         var failure = runSteps(steps, true)
         if (failure === null) {
-            warn("wander seed " + seed + " did: " + steps.map(function (s) { return s.number + ":" + s.did }).join(" "))
+            warn("wander seed " + seed + ": " + model.taken + " steps taken of " + steps.length + "; did: "
+                 + steps.map(function (s) { return s.number + ":" + s.kind + " " + s.did }).join("; "))
             return
         }
         var failedSteps = steps.slice(0, failure.failedAt + 1)
-        var text = "seed " + seed + " failed at step " + describe(steps[failure.failedAt])
-                + " (the FAIL line above says what)"
+        var text = "seed " + seed + " failed at step " + describe(steps[failure.failedAt]) + " after " + failure.taken
+                + " steps taken (the FAIL line above says what)"
         warn("wander seed " + seed + " failed; steps run: " + stepsText(failedSteps))
-        if (wander.shrinkSeconds > 0) {
-            var shortest = shrink(steps, failure)
-            var again = "SPECTRALL_WANDER_SEED=" + seed + " SPECTRALL_WANDER_STEPS=" + count
-                    + " SPECTRALL_WANDER_REPLAY=" + shortest.map(function (s) { return s.number }).join(",")
+        var again = function (list) {
+            return "SPECTRALL_WANDER_REPLAY=" + replayText(list)
                     + " build/tests/journeys/spectrall_journeys -input tests/journeys/tst_wander.qml"
-            warn("wander seed " + seed + " shortest failing steps found: " + stepsText(shortest))
-            warn("wander seed " + seed + " again: " + again)
-            text += "; shortest failing steps: " + stepsText(shortest) + "; again: " + again
+        }
+        if (wander.shrinkSeconds > 0) {
+            var shrunk = shrink(steps, failure, 40)
+            var shortest = shrunk.steps
+            var replayed = replays(shortest)
+            warn("wander seed " + seed + " shortest failing steps found in " + shrunk.tries + " runs: "
+                 + stepsText(shortest) + (replayed ? " (fails again when replayed)" : " (does NOT fail again when replayed)"))
+            warn("wander seed " + seed + " again: " + again(shortest))
+            text += "; shortest failing steps: " + stepsText(shortest)
+                    + (replayed ? " (replays)" : " (does not replay)") + "; again: " + again(shortest)
+        } else {
+            text += "; again: " + again(fixedSteps(failedSteps))
         }
         fail("WANDER " + text)
     }
