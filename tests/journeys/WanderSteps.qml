@@ -172,6 +172,7 @@ WanderListSteps {
         model.held = {}
         model.projectPath = ""
         model.properties = {}
+        model.exclusions = []
         model.levelsOn = {}
         model.listed = {}
         model.leftListed = 0
@@ -211,6 +212,20 @@ WanderListSteps {
             return n
         }
         compare(unlinkedRows(), model.leftListed, "the channels of deleted units are the unlinked ones")
+        // Once a project, an exclusion of part of a listed channel's band
+        // (an eighth of it, at most 1 MHz): no plan places a channel there.
+        var excluded = ""
+        if (model.exclusions.length === 0 && step.pick % 3 === 1) {
+            var banded = channelRows()[Math.floor(step.pick / 3) % channelRows().length]
+            var low = Number(banded.defaultFreqStart)
+            var high = Number(banded.defaultFreqEnd)
+            var width = Math.min(1, (high - low) / 8)
+            var from = low + (high - low - width) * ((step.pick % 7) / 6)
+            from = Math.round(from * 40) / 40
+            var range = addExclusion(from.toFixed(3), (from + width).toFixed(3))
+            model.exclusions.push(range)
+            excluded = ", excluded " + range.join("-") + " kHz"
+        }
         var planWindow = openPlan()
         setTxIm(planWindow, true)
         var results = 0
@@ -235,7 +250,8 @@ WanderListSteps {
                             name: "channel " + (r + 1) })
         }
         // Units of bands far apart: their receivers filter out each other.
-        compare(Checker.conflicts(carriers, [], true, [], true).slice(0, 10), [], "the applied plan's conflicts")
+        compare(Checker.conflicts(carriers, model.exclusions, true, [], true).slice(0, 10), [],
+                "the applied plan's conflicts (exclusions: " + JSON.stringify(model.exclusions) + ")")
         var heardBefore = {}
         planned.forEach(function (u) { heardBefore[u] = emulator.receivedWords(u).length })
         clickName("send")
@@ -258,7 +274,7 @@ WanderListSteps {
             // They hold what the list shows (checked above as a whole).
             recordHeld(u)
         })
-        return planned.length + " units, " + wanted + " channels"
+        return planned.length + " units, " + wanted + " channels" + excluded
                 + (model.leftListed > 0 ? ", " + model.leftListed + " of deleted units" : "")
     }
 
