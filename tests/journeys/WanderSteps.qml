@@ -173,6 +173,7 @@ WanderListSteps {
         model.projectPath = ""
         model.properties = {}
         model.exclusions = []
+        model.pages = []
         model.levelsOn = {}
         model.listed = {}
         model.leftListed = 0
@@ -304,6 +305,45 @@ WanderListSteps {
         return rx + (ended ? " to its end" : " stopped")
     }
 
+    // A Monitor page made in Monitor Settings (its + button, a name,
+    // Return), the window closed again.
+    function makeMonitorPage(name) {
+        clickName("monitorSettingArea", find("monitorWindowView"))
+        var settings = waitForName("idDLMonitorSetting")
+        waitForStill(settings, "Monitor Settings")
+        clickName("addMoinitor", settings)
+        var input = waitForName("ftInput", settings)
+        focusOn(input)
+        typeInto(input, name, true)
+        pressKey(Qt.Key_Return)
+        waitFor(function () { return findText(name, find("lvMonitorPageNameList", settings)) !== null },
+                "Monitor Settings list the new page: " + name)
+        clickName("imgMonitorSettingCloseButton", settings)
+        waitFor(function () { return !isShown(settings) }, "Monitor Settings closed")
+    }
+
+    // The page chosen in the page menu of the page view.
+    function chooseMonitorPage(name) {
+        var view = find("monitorWindowView")
+        clickName("btnMonitorArea", view)
+        var list = waitForName("lvMonitorPopup")
+        waitFor(function () { return isShown(list) }, "the page menu open")
+        var entry = null
+        waitFor(function () {
+            for (var i = 0; i < list.count && entry === null; ++i) {
+                var e = find("pageEntry" + i, list)
+                if (e && String(e.text) === name)
+                    entry = e
+            }
+            return entry !== null
+        }, "the page menu offers " + name)
+        waitForStill(entry, "the page's entry")
+        click(entry)
+        waitFor(function () { return !isShown(list) }, "the page menu closed")
+        waitFor(function () { return String(find("txtMonitorChoosen", view).text) === name },
+                "the page shown: " + find("txtMonitorChoosen", view).text)
+    }
+
     function stepMonitorPage(step, unit) {
         // A receiver's channels brought onto the first Monitor page, then
         // two single tiles grouped or one panel deleted; the page's tiles
@@ -314,6 +354,16 @@ WanderListSteps {
         var paged = onPage[step.pick % onPage.length]
         model.tab = "Monitor"
         showMonitorPage()
+        // One step in five on a page past the first, made once a project.
+        var pageName = ""
+        if (step.pick % 5 === 4) {
+            pageName = "W" + run + "pg"
+            if (model.pages.indexOf(pageName) < 0) {
+                makeMonitorPage(pageName)
+                model.pages.push(pageName)
+            }
+            chooseMonitorPage(pageName)
+        }
         var tilesOf = function (u) {
             var found = []
             groupPanels().forEach(function (p) {
@@ -352,7 +402,7 @@ WanderListSteps {
             clickName("btnOKG")
             waitFor(function () { return pageShown().indexOf(groupName + ": ") >= 0 },
                     "the group is made: " + pageShown())
-            return paged + " grouped " + groupName
+            return paged + (pageName ? " on " + pageName : "") + " grouped " + groupName
         }
         if (step.pick % 4 === 3 && panels.length >= 3) {
             // The first panel dropped on the last takes its place; the others move up.
@@ -361,14 +411,14 @@ WanderListSteps {
             var movedTo = shownBefore.slice(1).concat([shownBefore[0]])
             waitFor(function () { return JSON.stringify(pageShown().split("; ")) === JSON.stringify(movedTo) },
                     "the moved panel takes the place it was dropped on: " + pageShown())
-            return paged + " panel moved"
+            return paged + (pageName ? " on " + pageName : "") + " panel moved"
         }
         var doomed = panels[step.pick % panels.length]
         click(find("groupMouse", doomed))
         clickName("deleteChannelArea")
         answerBox(true)
         waitFor(function () { return groupPanels().length === panels.length - 1 }, "a panel deleted: " + pageShown())
-        return paged + ", a panel deleted"
+        return paged + (pageName ? " on " + pageName : "") + ", a panel deleted"
     }
 
     function stepScrollOnline(step, unit) {
