@@ -27,9 +27,10 @@ WanderSteps {
         var settingsFailure = find("windowDLMessageUpdateFailDV")
         verify(!settingsFailure || !settingsFailure.visible,
                "no Device Settings failure box: " + (settingsFailure ? settingsFailure.message : ""))
-        // The units are looked at in the Device List; the tab the steps
-        // left is shown again afterwards.
-        if (model.units.length > 0)
+        // The units and tags are looked at in the Device List; the tab the
+        // steps left is shown again afterwards.
+        var looked = model.units.length > 0 || model.tags.length > 0
+        if (looked)
             showTab("Device List")
         model.units.forEach(function (unit) {
             // A unit that answers is shown online and, once its levels were
@@ -64,7 +65,7 @@ WanderSteps {
         checkRecord(step)
         checkOutputsPlay()
         checkLevelsOnTiles()
-        if (model.units.length > 0 && model.tab !== "Device List")
+        if (looked && model.tab !== "Device List")
             showTab(model.tab)
     }
 
