@@ -111,6 +111,7 @@ WanderListSteps {
         chooseMenu("File", "Open Project")
         waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
                 "the file dialog or a question")
+        verify(findText(closeQuestion) === null, "no question right after Save")
         typeIntoFileDialog(kept)
         waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number + "off" },
                 "the saved project open again: " + mainWindow.title)
@@ -539,8 +540,9 @@ WanderListSteps {
     // once (no Return, no Tab), Apply, which stores it, or Close, which
     // asks whether to close without applying (OK: nothing stored). Opened
     // again, the window shows what was applied.
-    readonly property var propertyFields: ["txtInProjectName", "txtInCustomerName", "txtInPOCName", "txtInPOCPhone1",
-        "txtInNotes", "txtInVenueName", "txtInVenueCity", "txtInVenuePhone", "txtInVenueEmail"]
+    // (Not the project's name: a Save As names the project after its file.)
+    readonly property var propertyFields: ["txtInCustomerName", "txtInPOCName", "txtInPOCPhone1", "txtInNotes",
+        "txtInVenueName", "txtInVenueCity", "txtInVenuePhone", "txtInVenueEmail"]
 
     function openProperties() {
         showDeviceList()

@@ -263,6 +263,9 @@ WanderChecks {
             // Online Device(s) scrolled far from a receiver sending levels and
             // back: its tiles are made again.
             { tag: "Online Device(s) scrolled far and back", steps: ["addUnit:1", "relink", "scrollOnline"] },
+            // The name of a tag there is, typed with blanks around it, made
+            // a second tag that looked the same (seed 1 with padded names).
+            { tag: "a tag's name typed again with blanks around it", steps: ["addTag", "addTag:4", "addUnit:1", "filterTag"] },
         ]
     }
 
