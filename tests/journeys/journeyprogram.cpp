@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QCompleter>
+#include <QDateTime>
 #include <QDir>
 #include <QDrag>
 #include <QElapsedTimer>
@@ -736,6 +737,7 @@ void JourneyProgram::watchStalls()
     m_stallCpuNs = nanosecondsOf(CLOCK_THREAD_CPUTIME_ID);
     m_longestWallNs = 0;
     m_longestCpuNs = 0;
+    m_longestCpuAtMs = 0;
     m_stallTimer->start();
 }
 
@@ -744,7 +746,10 @@ void JourneyProgram::onStallTick()
     const qint64 wall = nanosecondsOf(CLOCK_MONOTONIC);
     const qint64 cpu = nanosecondsOf(CLOCK_THREAD_CPUTIME_ID);
     m_longestWallNs = qMax(m_longestWallNs, wall - m_stallWallNs);
-    m_longestCpuNs = qMax(m_longestCpuNs, cpu - m_stallCpuNs);
+    if (cpu - m_stallCpuNs > m_longestCpuNs) {
+        m_longestCpuNs = cpu - m_stallCpuNs;
+        m_longestCpuAtMs = QDateTime::currentMSecsSinceEpoch();
+    }
     m_stallWallNs = wall;
     m_stallCpuNs = cpu;
 }
@@ -758,7 +763,8 @@ QVariantMap JourneyProgram::longestStall()
     std::fprintf(stderr, "main thread: longest turn %.0f ms of its time, %.0f ms on the clock\n",
                  double(m_longestCpuNs) / 1e6, double(m_longestWallNs) / 1e6);
     return {{QStringLiteral("wallMs"), double(m_longestWallNs) / 1e6},
-            {QStringLiteral("cpuMs"), double(m_longestCpuNs) / 1e6}};
+            {QStringLiteral("cpuMs"), double(m_longestCpuNs) / 1e6},
+            {QStringLiteral("cpuAtMs"), double(m_longestCpuAtMs)}};
 }
 
 int JourneyProgram::pendingReplies(const QString &address) const

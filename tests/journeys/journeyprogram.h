@@ -172,9 +172,10 @@ public:
     // Starts (again) to watch the main thread's event loop: a timer of a few
     // milliseconds notes the longest time between two of its turns.
     Q_INVOKABLE void watchStalls();
-    // Since watchStalls(): the longest time without a turn, { wallMs, cpuMs }:
-    // on the clock and in the main thread's own processor time (which a busy
-    // machine does not stretch). Ends the watch.
+    // Since watchStalls(): the longest time without a turn, { wallMs, cpuMs,
+    // cpuAtMs }: on the clock and in the main thread's own processor time
+    // (which a busy machine does not stretch), and when the turn of the
+    // longest processor time ended (ms since the epoch). Ends the watch.
     Q_INVOKABLE QVariantMap longestStall();
 
 signals:
@@ -224,4 +225,6 @@ private:
     qint64 m_stallCpuNs = 0;
     qint64 m_longestWallNs = 0;
     qint64 m_longestCpuNs = 0;
+    // When the turn of the longest processor time ended (ms since the epoch).
+    qint64 m_longestCpuAtMs = 0;
 };

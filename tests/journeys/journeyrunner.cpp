@@ -153,7 +153,22 @@ static QVariantMap wanderSettings()
     settings.insert(QStringLiteral("steps"), qMax(1, number("SPECTRALL_WANDER_STEPS", 15)));
     settings.insert(QStringLiteral("replay"), qEnvironmentVariable("SPECTRALL_WANDER_REPLAY"));
     settings.insert(QStringLiteral("shrinkSeconds"), qMax(0, number("SPECTRALL_WANDER_SHRINK_SECONDS", 300)));
-    settings.insert(QStringLiteral("seeds"), QVariantList{23, 37, 41});
+    // The seeds CI runs: each is a CTest test of its own (journey_wander_seedN,
+    // run side by side); SPECTRALL_WANDER_SEEDS (comma separated, empty:
+    // none) names those a run takes after the found step lists.
+    QVariantList seeds{23, 37, 41};
+    if (qEnvironmentVariableIsSet("SPECTRALL_WANDER_SEEDS")) {
+        seeds.clear();
+        const QStringList listed =
+            qEnvironmentVariable("SPECTRALL_WANDER_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &seed : listed) {
+            bool ok = false;
+            const int value = seed.trimmed().toInt(&ok);
+            if (ok && value >= 0)
+                seeds << value;
+        }
+    }
+    settings.insert(QStringLiteral("seeds"), seeds);
     return settings;
 }
 

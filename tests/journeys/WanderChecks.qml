@@ -1,0 +1,215 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// What the wandering journey checks after every step: the walk's own
+// record against the units, the screens and the last file saved; no window
+// left up; no freeze; levels on the tiles; outputs that play.
+WanderSteps {
+    // The steps that open or read files: the freeze bound is not theirs.
+    readonly property var loadingKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit"]
+    // The longest the main thread may stay away from its events.
+    readonly property int stallBound: 250
+
+    function checkInvariants(step, writesBefore, stall) {
+        // No QML warning, no error.
+        var warnings = program.takeWarnings()
+        if (warnings.length > 0)
+            fail("QML warnings:\n" + warnings.join("\n"))
+        // No step asks for anything that can fail: no failure box.
+        var failure = find("windowDLMessageUpdateFail")
+        verify(!failure || !failure.visible, "no failure box: " + (failure ? failure.message : ""))
+        // A hold of the main window ends with what raised it: a refresh of
+        // Unsynced Devices holds it for a second, whatever the units answer,
+        // and a click meanwhile does nothing. The next step's clicks come
+        // once it takes clicks again, as a user's do; a hold left up fails here.
+        waitFor(function () { return find("modalLockLayer", mainWindow, true) === null },
+                "the main window takes clicks again (holds up as the step ended: " + mainWindow.isShowModalWindow + ")")
+        var settingsFailure = find("windowDLMessageUpdateFailDV")
+        verify(!settingsFailure || !settingsFailure.visible,
+               "no Device Settings failure box: " + (settingsFailure ? settingsFailure.message : ""))
+        // The units and tags are looked at in the Device List; the tab the
+        // steps left is shown again afterwards.
+        var looked = model.units.length > 0 || model.tags.length > 0
+        if (looked)
+            showTab("Device List")
+        model.units.forEach(function (unit) {
+            // A unit that answers is shown online and, once its levels were
+            // on, is asked for them again whatever happened to it since.
+            waitFor(function () { return isOnline(unit) }, "online and linked: " + unit, backWithin)
+            if (model.levelsOn[unit])
+                waitFor(function () { return emulator.levelInterval(unit) > 0 },
+                        "told again to send its levels: " + unit, backWithin)
+            // No settings write that no step asked for: none, or only of
+            // the words the step expected.
+            var expected = model.expectWrites[unit]
+            if (expected !== true) {
+                var counted = writeCounts(unit)
+                var before = writesBefore[unit] || {}
+                var unasked = writeWords.filter(function (w) {
+                    return (!expected || expected.indexOf(w) < 0) && counted[w] !== (before[w] || 0)
+                })
+                compare(unasked.join(" "), "", "no settings write to " + unit
+                        + (expected ? " but " + expected.join(" ") : "") + "; it got: "
+                        + emulator.receivedWords(unit).filter(function (w) {
+                            return writeWords.indexOf(w) >= 0 }).join(" "))
+            }
+        })
+        model.expectWrites = {}
+        // Levels once on stay on, over every fault and link that follows.
+        model.units.forEach(function (unit) {
+            if (emulator.levelInterval(unit) > 0)
+                model.levelsOn[unit] = true
+        })
+        checkOnlyMainWindow()
+        checkStall(step, stall)
+        checkRecord(step)
+        checkOutputsPlay()
+        checkLevelsOnTiles()
+        if (looked && model.tab !== "Device List")
+            showTab(model.tab)
+    }
+
+    // Once the steps are done, the Device List (where no level shows) goes
+    // still: nothing the steps left keeps the window drawing a frame after
+    // another while the units only send their levels.
+    function checkWindowGoesStill() {
+        showTab("Device List")
+        mouseMove(mainWindow.contentItem, mainWindow.width / 2, mainWindow.height / 2)
+        waitForStillWindow("on the Device List after the steps", 15000)
+        if (model.tab !== "Device List")
+            showTab(model.tab)
+    }
+
+
+    // No window is up but the main window and Unsynced Devices (a tool
+    // window of it): a box left open fails the step with its texts.
+    function checkOnlyMainWindow() {
+        var left = []
+        waitFor(function () {
+            left = program.windows().filter(function (w) {
+                return w.visible && w !== mainWindow && w.objectName !== "windowUnmatchedDetectedDevice"
+            })
+            return left.length === 0
+        }, "no window left up but the main window: " + left.map(function (w) {
+            return w.objectName + " \"" + w.title + "\" [" + shownTexts(w.contentItem).slice(0, 8).join(" | ") + "]"
+        }).join(", "), 5000)
+    }
+
+    // The main thread answered its events within the bound all through
+    // the step (the steps that load files aside): its own processor time
+    // between two turns, which a machine busy with other work does not
+    // stretch (the walk's own looks at the windows run there too).
+    function checkStall(step, stall) {
+        if (!stall || program.sanitized() || loadingKinds.indexOf(step.kind) >= 0)
+            return
+        verify(stall.cpuMs < stallBound, "the main thread stalled " + Math.round(stall.cpuMs) + " ms of its time ("
+               + Math.round(stall.wallMs) + " ms on the clock) during " + describe(step) + ", ending in the wait: "
+               + waitAt(stall.cpuAtMs))
+    }
+
+    // What the Device List shows of a unit: its channels and its tags.
+    function rowRecord(unit) {
+        var row = unitRow(unit)
+        if (row === null)
+            return null
+        var byY = function (a, b) { return a.mapToItem(row, 0, 0).y - b.mapToItem(row, 0, 0).y }
+        var names = findAll("itemColumnChannelName", row).filter(isShown).sort(byY)
+        var freqs = findAll("itemColumnFrequency", row).filter(isShown).sort(byY)
+        var channels = []
+        if (!isCharger(unit)) {
+            for (var i = 0; i < Math.max(names.length, freqs.length); ++i) {
+                channels.push(String(names[i] ? names[i].text : "?").trim() + " "
+                              + String(freqs[i] ? freqs[i].text : "?").trim())
+            }
+        }
+        var tags = findAll("txtTagTextUnit", row).filter(isShown).map(function (t) { return String(t.text) })
+        return { channels: channels.join(", "), tags: sortedText(tags) }
+    }
+
+    // The record against the units (what they hold), the Device List (rows
+    // and tag chips, the filter bar) and the last file saved, read from disk.
+    function checkRecord(step) {
+        model.units.forEach(function (unit) {
+            var wanted = recordText(model.held[unit] || [])
+            compare(recordText(heldByUnit(unit)), wanted, "the unit holds what the user made it hold: " + unit)
+            var shown = null
+            waitFor(function () {
+                shown = rowRecord(unit)
+                return shown !== null && shown.channels === wanted && shown.tags === sortedText(unitTagsOf(unit))
+            }, "the Device List row of " + unit + " shows " + wanted + " / tags " + sortedText(unitTagsOf(unit))
+               + "; it shows: " + JSON.stringify(shown), 5000)
+        })
+        var bar = []
+        waitFor(function () {
+            bar = findAll("txtTagText", find("tagList", mainWindow)).filter(isShown).map(function (t) { return String(t.text) })
+            return sortedText(bar) === sortedText(model.tags)
+        }, "the filter bar lists the tags made: " + sortedText(model.tags) + "; it lists: " + sortedText(bar), 5000)
+        if (model.saved)
+            checkSavedFile(model.saved)
+    }
+
+    // The file saved last holds what the record held then.
+    function checkSavedFile(saved) {
+        var project = projectContent(saved.path)
+        var info = project.device_list_info || {}
+        var inFile = {}
+        ;(info.device_list || []).forEach(function (d) {
+            var ip = d.device_settings && d.device_settings.network && d.device_settings.network.ip
+                    ? d.device_settings.network.ip.ipaddr : ""
+            var channels = d.model === "KLV-PWR6N" ? [] : (d.channel_list || []).map(function (c) {
+                return { name: String(c.ch_name).trim(), hz: Number(c.frequency) * 1000 }
+            })
+            inFile[ip] = { channels: recordText(channels),
+                           tags: sortedText((d.dev_tag_list || []).map(function (t) { return String(t.name) })) }
+        })
+        compare(sortedText(Object.keys(inFile)), sortedText(Object.keys(saved.units)), "the units in " + saved.path)
+        Object.keys(saved.units).forEach(function (u) {
+            compare(JSON.stringify(inFile[u]), JSON.stringify(saved.units[u]), "what " + saved.path + " holds of " + u)
+        })
+        compare(sortedText((info.tag_list || []).map(function (t) { return String(t.name) })), saved.tags,
+                "the tags in " + saved.path)
+    }
+
+    // The Tags window lists the tags made and not deleted.
+    function checkTagsWindow() {
+        var tags = openTags()
+        compare(sortedText(tagsListed(tags)), sortedText(model.tags), "the Tags window lists the tags made")
+        closeTags(tags)
+    }
+
+    // No output is muted outside a multipoint group (the walk makes none):
+    // every receiver channel plays.
+    function checkOutputsPlay() {
+        receivers().forEach(function (u) {
+            for (var ch = 1; ch <= channelCount(u); ++ch)
+                verify(!emulator.isMuted(u, ch), "no output muted outside a group: " + u + " channel " + ch)
+        })
+    }
+
+    // Every receiver sending its levels shows them moving on its tiles in
+    // Online Device(s) within 5 s (those whose tiles are made: far out of
+    // the view a group gives its tiles up).
+    function checkLevelsOnTiles() {
+        var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+        if (sending.length === 0)
+            return
+        showTab("Monitor")
+        clickText("Online Device(s)")
+        var first = {}
+        cameTrue(function () { return sending.every(function (u) { return onlineTiles(u).length > 0 }) }, 10000)
+        sending.forEach(function (u) {
+            var tiles = onlineTiles(u)
+            if (tiles.length > 0)
+                first[u] = tiles.map(function (t) { return t.audioValue })
+        })
+        var still = []
+        waitFor(function () {
+            still = Object.keys(first).filter(function (u) {
+                var tiles = onlineTiles(u)
+                return !tiles.some(function (t, i) { return t.audioValue !== first[u][i] })
+            })
+            return still.length === 0
+        }, "moving levels on the tiles of " + still.join(" "), 5000)
+        showTab("Device List")
+    }
+}
