@@ -500,9 +500,12 @@ public:
     // such found device the unit still takes the status, its charging alerts and
     // its place on the online page.
     void updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus);
-    // A unit's TCP connection came up / stayed silent.
+    // A unit's TCP connection came up / stayed silent. failsRequest: false
+    // when only what the program sent on its own went unanswered
+    // (ConnectionController::tcpResponseTimeout).
     void tcpConnected(const QString &strAddress);
-    void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason);
+    void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason,
+                            bool failsRequest = true);
     // Frequency (MHz) of one channel of a found device.
     void updateFrequencyForUnmatched(int deviceId, int channelId, double frequency);
 
