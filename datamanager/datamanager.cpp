@@ -111,9 +111,9 @@ DataManager::DataManager(QObject *parent)
 
 DataManager::~DataManager()
 {
-    // A save under way is written to its end; the answers of the jobs go
-    // with this object.
-    waitForProjectFileJobs();
+    // A save under way is written to its end (within a bound); the answers
+    // of the jobs go with this object.
+    endProjectFileJobs();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_refreshTimer.stop();
     stopWorkerThread();

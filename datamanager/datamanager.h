@@ -90,6 +90,10 @@ public:
     // Longest wait for the worker thread at destruction; a calculation that
     // does not come back in time is abandoned with the exiting process.
     static constexpr int WorkerStopTimeoutMs = 3000;
+    // Longest wait at destruction for the file worker's jobs (a save being
+    // written); one still running then finishes on its own thread, its
+    // answer no longer posted (datamanager_files.cpp).
+    static constexpr int ProjectFileJobsStopMs = 10000;
     // Period of the monitor refresh timer.
     static constexpr int MonitorRefreshIntervalMs = 100;
 
@@ -1336,6 +1340,14 @@ private:
     std::shared_future<QByteArray> m_unchangedProjectDigest;
     // The file worker: one thread, jobs in order.
     QThreadPool *m_projectFileWorker = nullptr;
+    // What the jobs post to this object goes through this, which a job keeps
+    // and this object leaves at its destruction (endProjectFileJobs).
+    struct ProjectFileAnswers;
+    std::shared_ptr<ProjectFileAnswers> projectFileAnswers();
+    std::shared_ptr<ProjectFileAnswers> m_projectFileAnswers;
+    // At destruction: waits ProjectFileJobsStopMs at most for the file jobs,
+    // then leaves the ones still running to finish on their own.
+    void endProjectFileJobs();
     // Opens whose file was read and parsed, oldest first: the first one's
     // records are read a slice per turn of the event loop
     // (stepProjectOpening), the others wait for it, so that they are applied
