@@ -550,7 +550,8 @@ public slots:
     void deactivateDeviceWhenNotificationOff(QString idDeviceArray);
     void requestChangeChannelFrequency(int deviceID, int channelID, double frequency);
     void requestChangeChannelFrequencyFromDeviceList(int deviceID, int channelID, double frequency);
-    void tcpResponseTimeout(QString strAddress, QString cmdRequest, int reason);
+    // failsRequest as ConnectionController::tcpResponseTimeout gives it.
+    void tcpResponseTimeout(QString strAddress, QString cmdRequest, int reason, bool failsRequest = true);
     void tcpConnected(QString strAddress);
     QString getMinChannelOfGroupInDevice(int idDevice, int indexGroup);
     QString getMinChannelOfGroup(int indexGroup);

@@ -409,10 +409,10 @@ void AppController::requestChangeChannelFrequencyFromDeviceList(int deviceID, in
     changeChannelFrequencyFromDeviceList(deviceID, channelID, frequency);
 }
 
-void AppController::tcpResponseTimeout(QString strAddress, QString cmdRequest, int reason)
+void AppController::tcpResponseTimeout(QString strAddress, QString cmdRequest, int reason, bool failsRequest)
 {
     if (m_dataManager)
-        m_dataManager->tcpResponseTimeout(strAddress, cmdRequest, reason);
+        m_dataManager->tcpResponseTimeout(strAddress, cmdRequest, reason, failsRequest);
 }
 
 void AppController::tcpConnected(QString strAddress)

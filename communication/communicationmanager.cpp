@@ -75,7 +75,20 @@ CommunicationManager::Entry &CommunicationManager::entryFor(const QString &ip)
     connect(entry.channel, &TcpChannel::lineReceived, this, &CommunicationManager::onLineReceived);
     connect(entry.channel, &TcpChannel::timedOut, this, &CommunicationManager::onTimedOut);
     connect(entry.channel, &TcpChannel::connected, this, &CommunicationManager::onConnected);
-    connect(entry.channel, &TcpChannel::socketError, this, &CommunicationManager::onSocketError);
+    // The error comes to this object's thread as a functor made on the
+    // channel's thread, not as a queued signal's copy of it: Qt's queue
+    // orders either, but the copy of an argument of a type registered here is
+    // made by the program's own code, where the thread checker sees it and
+    // not the queue. The functor's marks tell it the order.
+    connect(
+        entry.channel, &TcpChannel::socketError, this,
+        [this](int channelId, const QString &ip, QAbstractSocket::SocketError error) {
+            QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, channelId, ip, error] {
+                                          onSocketError(channelId, ip, error);
+                                      }),
+                                      Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     if (m_linked.contains(ip)) {
         entry.thread = UnitThread::create(QStringLiteral("tcp ") + ip);
         entry.channel->moveToThread(entry.thread);

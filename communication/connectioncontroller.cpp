@@ -12,8 +12,6 @@
 #include <QCoreApplication>
 #include <QHash>
 
-#include <limits>
-
 namespace {
 const char *timeoutReasonText(int reason)
 {
@@ -180,19 +178,9 @@ void ConnectionController::sendOwnCommands(const std::function<void()> &queue)
     --m_ownCommandDepth;
 }
 
-bool ConnectionController::timeoutFailsRequest(const QString &ip) const
-{
-    return !m_harmlessTimeouts.contains(ip.trimmed());
-}
-
 quint64 ConnectionController::nextCommandNumber(const QString &ip) const
 {
     return m_requests->nextNumber(ip.trimmed());
-}
-
-quint64 ConnectionController::firstCommandKept(const QString &ip) const
-{
-    return m_keptByTimeout.value(ip.trimmed(), std::numeric_limits<quint64>::max());
 }
 
 void ConnectionController::send(const QString &ip, const QString &word, const QList<QString> &values)
@@ -233,12 +221,7 @@ void ConnectionController::onResponseTimeout(const QString &ip, const QString &w
     if (failsRequest)
         SPL_WARN << address << " did not answer " << word << " (" << timeoutReasonText(reason)
                  << "): the request failed";
-    if (!failsRequest)
-        m_harmlessTimeouts.insert(address);
-    m_keptByTimeout.insert(address, m_requests->firstPendingNumber(address));
-    emit tcpResponseTimeout(ip, word, reason);
-    m_keptByTimeout.remove(address);
-    m_harmlessTimeouts.remove(address);
+    emit tcpResponseTimeout(ip, word, reason, failsRequest, m_requests->firstPendingNumber(address));
 }
 
 void ConnectionController::onSocketError(const QString &ip, QAbstractSocket::SocketError error)

@@ -8,11 +8,11 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 class CommandRequests;
 class CommunicationManager;
@@ -41,7 +41,7 @@ class DeviceReplyRouter;
 // after its first one give only their result signals (CommandRequests).
 // Commands the program sends on its own (sendOwnCommands) belong to no
 // request: their refusals give only their result signals, and a time-out
-// that drops nothing else fails no request (timeoutFailsRequest).
+// that drops nothing else fails no request (tcpResponseTimeout says so).
 //
 // Device notifications arrive on the receiver opened by addNewDevice and are
 // passed on as the notification signals. The channel PIN travels in clear in
@@ -64,19 +64,10 @@ public:
     // reading of a unit, a presence query, a setting restored, which no
     // user asked for.
     void sendOwnCommands(const std::function<void()> &queue);
-    // While tcpResponseTimeout of the address is emitted: whether the commands
-    // it drops held one of a request whose failure was not told yet (or
-    // none the controller noted). True at any other time.
-    bool timeoutFailsRequest(const QString &ip) const;
     // The commands queued for each address are numbered from 0 in order
     // (those refused here without sending them included): the number the
     // next command queued for the address will have.
     quint64 nextCommandNumber(const QString &ip) const;
-    // While tcpResponseTimeout of the address is emitted: the number of its
-    // oldest command the time-out did not drop (queued after the connection
-    // gave up, still on its way); those numbered below it were dropped. At
-    // any other time the highest number: a time-out drops every command.
-    quint64 firstCommandKept(const QString &ip) const;
 
     // ---- Queries ----
     void getModelParameterInfo(const QString &ip);
@@ -230,7 +221,17 @@ signals:
     void deviceError(int a);
     // The command was answered, but by nothing that reaches an answer signal.
     void commandUnanswered(const QString &strAddress, const QString &cmdRequest, const QString &errorCode);
-    void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason);
+    // failsRequest: whether the commands the time-out dropped held one of a
+    // request whose failure was not told yet (or none the controller
+    // noted); false when they were all the program's own, or belonged to
+    // requests already told. firstKept: the number (nextCommandNumber) of
+    // the address's oldest command the time-out did not drop (queued after
+    // the connection gave up, still on its way); those numbered below it
+    // were dropped. Receivers of the first three alone leave them out; a
+    // time-out emitted with three fails its request and drops every command.
+    void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason,
+                            bool failsRequest = true,
+                            quint64 firstKept = std::numeric_limits<quint64>::max());
     void tcpConnected(const QString &strAddress);
     // A line from the device: a reply on its command connection (answered,
     // an acknowledgement or a refusal alike), or a well-formed notification
@@ -314,7 +315,5 @@ private:
     DeviceReplyRouter *m_replyRouter = nullptr;
     CommandRequests *m_requests = nullptr;
     int m_ownCommandDepth = 0;
-    QSet<QString> m_harmlessTimeouts;        // addresses whose time-out is being emitted and fails no request
-    QHash<QString, quint64> m_keptByTimeout; // addresses whose time-out is being emitted: firstCommandKept
     bool m_shutDown = false;
 };

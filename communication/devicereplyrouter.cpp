@@ -147,17 +147,18 @@ void DeviceReplyRouter::deliverAnswer(const QString &address, const QString &wor
     deliver(reply);
 }
 
-void DeviceReplyRouter::onTimeout(const QString &address, const QString &word, int reason)
+void DeviceReplyRouter::onTimeout(const QString &address, const QString &word, int reason, bool failsRequest,
+                                  quint64 firstKept)
 {
+    Q_UNUSED(failsRequest)
     auto it = m_pending.find(normalizedAddress(address));
     if (it == m_pending.end())
         return;
     // Only the commands the connection dropped: one queued after that is
     // still on its way.
-    const quint64 kept = m_controller->firstCommandKept(address);
     QList<Entry> &entries = it.value();
     int count = 0;
-    while (count < entries.size() && entries.at(count).command < kept)
+    while (count < entries.size() && entries.at(count).command < firstKept)
         ++count;
     if (count == 0)
         return;

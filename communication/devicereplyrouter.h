@@ -90,7 +90,8 @@ private:
     // The arguments of one answer signal, as a reply of word.
     void deliverAnswer(const QString &address, const QString &word, const QList<QString> &values,
                        bool success = true, const QString &errorCode = QString());
-    void onTimeout(const QString &address, const QString &word, int reason);
+    void onTimeout(const QString &address, const QString &word, int reason, bool failsRequest,
+                   quint64 firstKept);
     void onUnanswered(const QString &address, const QString &word, const QString &code);
     void ensureConnected(const QString &word);
     void releaseUnusedConnections();

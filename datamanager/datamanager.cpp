@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include "common/threadhandoff.h"
 #include "common/trace.h"
 #include "common/tracewarning.h"
 #include "communication/devicereplyrouter.h"
@@ -112,9 +113,9 @@ DataManager::DataManager(QObject *parent)
 
 DataManager::~DataManager()
 {
-    // A save under way is written to its end; the answers of the jobs go
-    // with this object.
-    waitForProjectFileJobs();
+    // A save under way is written to its end (within a bound); the answers
+    // of the jobs go with this object.
+    endProjectFileJobs();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_refreshTimer.stop();
     stopWorkerThread();
@@ -179,11 +180,29 @@ void DataManager::initWorkerThread()
 
     connect(m_calculationManager, &CalculationManager::maxChannelResult, this,
             &DataManager::maxChannelResult);
-    // Results come back queued to the main thread.
-    connect(m_calculationManager, &CalculationManager::execCoordinationResult, this,
-            &DataManager::applyExecCoordinationResult);
-    connect(m_calculationManager, &CalculationManager::checkFrequencyResult, this,
-            &DataManager::applycheckFrequencyResult);
+    // Results come back queued to the main thread, each as a functor made on
+    // the worker thread, not as a queued signal's copy of it: Qt's queue
+    // orders either, but the copy of a list of the program's own type is made
+    // by the program's code, where the thread checker sees it and not the
+    // queue. The functor's marks tell it the order. They come before the end
+    // signal queued after them.
+    using Frequencies = std::vector<ktcalc::AllocatedFrequency>;
+    connect(
+        m_calculationManager, &CalculationManager::execCoordinationResult, this,
+        [this](const Frequencies &result) {
+            QMetaObject::invokeMethod(
+                this, ThreadHandOff::handedOver([this, result] { applyExecCoordinationResult(result); }),
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(
+        m_calculationManager, &CalculationManager::checkFrequencyResult, this,
+        [this](const Frequencies &result) {
+            QMetaObject::invokeMethod(
+                this, ThreadHandOff::handedOver([this, result] { applycheckFrequencyResult(result); }),
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(m_calculationManager, &CalculationManager::finishedExecuteStopCalc, this,
             &DataManager::finishedExecuteStopCalc);
     connect(m_calculationManager, &CalculationManager::finishedExecuteStopCalcForQuickcheck, this,

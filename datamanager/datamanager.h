@@ -91,6 +91,10 @@ public:
     // Longest wait for the worker thread at destruction; a calculation that
     // does not come back in time is abandoned with the exiting process.
     static constexpr int WorkerStopTimeoutMs = 3000;
+    // Longest wait at destruction for the file worker's jobs (a save being
+    // written); one still running then finishes on its own thread, its
+    // answer no longer posted (datamanager_files.cpp).
+    static constexpr int ProjectFileJobsStopMs = 10000;
     // Period of the monitor refresh timer.
     static constexpr int MonitorRefreshIntervalMs = 100;
 
@@ -504,9 +508,12 @@ public:
     // such found device the unit still takes the status, its charging alerts and
     // its place on the online page.
     void updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus);
-    // A unit's TCP connection came up / stayed silent.
+    // A unit's TCP connection came up / stayed silent. failsRequest: false
+    // when only what the program sent on its own went unanswered
+    // (ConnectionController::tcpResponseTimeout).
     void tcpConnected(const QString &strAddress);
-    void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason);
+    void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason,
+                            bool failsRequest = true);
     // Frequency (MHz) of one channel of a found device.
     void updateFrequencyForUnmatched(int deviceId, int channelId, double frequency);
 
@@ -1346,6 +1353,14 @@ private:
     std::shared_future<QByteArray> m_unchangedProjectDigest;
     // The file worker: one thread, jobs in order.
     QThreadPool *m_projectFileWorker = nullptr;
+    // What the jobs post to this object goes through this, which a job keeps
+    // and this object leaves at its destruction (endProjectFileJobs).
+    struct ProjectFileAnswers;
+    std::shared_ptr<ProjectFileAnswers> projectFileAnswers();
+    std::shared_ptr<ProjectFileAnswers> m_projectFileAnswers;
+    // At destruction: waits ProjectFileJobsStopMs at most for the file jobs,
+    // then leaves the ones still running to finish on their own.
+    void endProjectFileJobs();
     // Opens whose file was read and parsed, oldest first: the first one's
     // records are read a slice per turn of the event loop
     // (stepProjectOpening), the others wait for it, so that they are applied

@@ -31,6 +31,7 @@
 
 #include <future>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #if defined(__GLIBC__)
@@ -127,6 +128,51 @@ std::shared_future<QByteArray> readyDigest(const QByteArray &digest)
 }
 } // namespace
 
+// A job's answer is posted to the manager's thread only while the manager
+// lives: a job that outlives it (a save on a stalled disk, past the wait at
+// destruction) finishes its own work and its answer goes nowhere.
+struct DataManager::ProjectFileAnswers
+{
+    template <typename F>
+    void post(F &&answer)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (owner)
+            QMetaObject::invokeMethod(owner, ThreadHandOff::handedOver(std::forward<F>(answer)),
+                                      Qt::QueuedConnection);
+    }
+
+    std::mutex mutex;
+    DataManager *owner = nullptr; // guarded by mutex
+};
+
+std::shared_ptr<DataManager::ProjectFileAnswers> DataManager::projectFileAnswers()
+{
+    if (!m_projectFileAnswers) {
+        m_projectFileAnswers = std::make_shared<ProjectFileAnswers>();
+        m_projectFileAnswers->owner = this;
+    }
+    return m_projectFileAnswers;
+}
+
+void DataManager::endProjectFileJobs()
+{
+    const bool ended = m_projectFileWorker->waitForDone(ProjectFileJobsStopMs);
+    if (m_projectFileAnswers) {
+        const std::lock_guard<std::mutex> lock(m_projectFileAnswers->mutex);
+        m_projectFileAnswers->owner = nullptr;
+    }
+    if (ended)
+        return;
+    // The file is replaced only once its whole text is on disk (a temporary
+    // file renamed): a save cut by the process exit leaves the previous file
+    // as it was. The worker is not destroyed with this object, which would
+    // wait for it without a bound.
+    SPL_WARN << "a project file job (a save or an open) did not end within " << ProjectFileJobsStopMs
+             << " ms; it goes on by itself and its result is not applied";
+    m_projectFileWorker->setParent(nullptr);
+}
+
 bool DataManager::isProjectChanged() const
 {
     return ProjectWriter::projectDigest(convertProjectToJson()) != m_unchangedProjectDigest.get();
@@ -135,26 +181,22 @@ bool DataManager::isProjectChanged() const
 quint64 DataManager::checkProjectChanged()
 {
     const quint64 request = ++m_projectChangeChecks;
+    const std::shared_ptr<ProjectFileAnswers> answers = projectFileAnswers();
     // First the file jobs asked before: a save ends in the project it wrote
     // (its name included) before the project is taken.
-    m_projectFileWorker->start(ThreadHandOff::handedOver([this, request] {
-        QMetaObject::invokeMethod(
-            this, ThreadHandOff::handedOver([this, request] {
-                // Taken here, where the records live, a slice of units per
-                // turn; the digest is the worker's.
-                takeProjectInSlices(true, [this, request](const QJsonObject *project) {
-                    const std::shared_future<QByteArray> unchanged = m_unchangedProjectDigest;
-                    m_projectFileWorker->start(ThreadHandOff::handedOver([this, request, project = *project,
-                                                                          unchanged] {
-                        const bool changed = ProjectWriter::projectDigest(project) != unchanged.get();
-                        QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, request, changed] {
-                                                      emit projectChangeKnown(request, changed);
-                                                  }),
-                                                  Qt::QueuedConnection);
-                    }));
-                });
-            }),
-            Qt::QueuedConnection);
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, answers, request] {
+        answers->post([this, answers, request] {
+            // Taken here, where the records live, a slice of units per
+            // turn; the digest is the worker's.
+            takeProjectInSlices(true, [this, answers, request](const QJsonObject *project) {
+                const std::shared_future<QByteArray> unchanged = m_unchangedProjectDigest;
+                m_projectFileWorker->start(ThreadHandOff::handedOver([this, answers, request,
+                                                                      project = *project, unchanged] {
+                    const bool changed = ProjectWriter::projectDigest(project) != unchanged.get();
+                    answers->post([this, request, changed] { emit projectChangeKnown(request, changed); });
+                }));
+            });
+        });
     }));
     return request;
 }
@@ -235,48 +277,44 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
     m_unchangedProjectDigest = promise->get_future().share();
     ++m_projectFileJobs;
     emit projectFileWorkChanged();
-    m_projectFileWorker->start(
-        ThreadHandOff::handedOver([this, project, before, promise, fileName, newName, generation, request] {
-            int failure = FileManager::writeFailedOther;
-            QString systemText;
-            FileManager::waitWhileProjectWritesHeld();
-            const bool written = FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project),
-                                                             &failure, &systemText);
-            // What was written is the unchanged project; a failed save changes nothing.
-            const QByteArray digest = written ? ProjectWriter::projectDigest(project) : QByteArray();
-            promise->set_value(written ? digest : before.get());
-            QMetaObject::invokeMethod(this,
-                                      ThreadHandOff::handedOver([this, fileName, newName, written, failure,
-                                                                 systemText, generation, request, digest] {
-                                          // A project made new or opened since is not the one written.
-                                          const bool sameProject = generation == m_projectGeneration;
-                                          if (!written) {
-                                              SPL_WARN << "saveProjectInBackground: not written " << fileName
-                                                       << " " << systemText;
-                                              emit projectFileNotSaved(fileName, failure, systemText);
-                                          } else if (sameProject) {
-                                              g_CurrentProjectFile = fileName;
-                                              if (!newName.isNull()) {
-                                                  m_projectPropertiesRunning->setProjectname(newName);
-                                                  m_projectProperties->setProjectname(newName);
-                                                  emit projectNamedBySave();
-                                              }
-                                              // The end of an open may have taken the project as the
-                                              // unchanged one since this save was asked, before the
-                                              // name above: what was written stays the unchanged
-                                              // project, unless a later save is under way.
-                                              if (request == m_projectSaveRequests)
-                                                  m_unchangedProjectDigest = readyDigest(digest);
-                                          } else {
-                                              SPL_TRACE << "saveProjectInBackground: written " << fileName
-                                                        << " for a project closed since";
-                                          }
-                                          emit projectFileSaved(written && sameProject, fileName);
-                                          --m_projectFileJobs;
-                                          emit projectFileWorkChanged();
-                                      }),
-                                      Qt::QueuedConnection);
-        }));
+    const std::shared_ptr<ProjectFileAnswers> answers = projectFileAnswers();
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, answers, project, before, promise, fileName,
+                                                          newName, generation, request] {
+        int failure = FileManager::writeFailedOther;
+        QString systemText;
+        FileManager::waitWhileProjectWritesHeld();
+        const bool written =
+            FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project), &failure, &systemText);
+        // What was written is the unchanged project; a failed save changes nothing.
+        const QByteArray digest = written ? ProjectWriter::projectDigest(project) : QByteArray();
+        promise->set_value(written ? digest : before.get());
+        answers->post([this, fileName, newName, written, failure, systemText, generation, request, digest] {
+            // A project made new or opened since is not the one written.
+            const bool sameProject = generation == m_projectGeneration;
+            if (!written) {
+                SPL_WARN << "saveProjectInBackground: not written " << fileName << " " << systemText;
+                emit projectFileNotSaved(fileName, failure, systemText);
+            } else if (sameProject) {
+                g_CurrentProjectFile = fileName;
+                if (!newName.isNull()) {
+                    m_projectPropertiesRunning->setProjectname(newName);
+                    m_projectProperties->setProjectname(newName);
+                    emit projectNamedBySave();
+                }
+                // The end of an open may have taken the project as the
+                // unchanged one since this save was asked, before the
+                // name above: what was written stays the unchanged
+                // project, unless a later save is under way.
+                if (request == m_projectSaveRequests)
+                    m_unchangedProjectDigest = readyDigest(digest);
+            } else {
+                SPL_TRACE << "saveProjectInBackground: written " << fileName << " for a project closed since";
+            }
+            emit projectFileSaved(written && sameProject, fileName);
+            --m_projectFileJobs;
+            emit projectFileWorkChanged();
+        });
+    }));
 }
 
 // One open between the worker's read and the apply.
@@ -304,18 +342,18 @@ void DataManager::openProjectInBackground(const QString &fileName)
     if (m_projectOpenJobs == 1)
         emit projectOpeningChanged();
     const quint64 ticket = ++m_projectOpenTicket;
-    m_projectFileWorker->start(ThreadHandOff::handedOver([this, fileName, ticket] {
+    const std::shared_ptr<ProjectFileAnswers> answers = projectFileAnswers();
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, answers, fileName, ticket] {
         auto opening = std::make_shared<ProjectOpening>();
         opening->fileName = fileName;
         opening->ticket = ticket;
         opening->readResult =
             FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root, &opening->unitsCut);
-        QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, opening] {
-                                      m_projectOpenings.push_back(opening);
-                                      if (m_projectOpenings.size() == 1)
-                                          stepProjectOpening();
-                                  }),
-                                  Qt::QueuedConnection);
+        answers->post([this, opening] {
+            m_projectOpenings.push_back(opening);
+            if (m_projectOpenings.size() == 1)
+                stepProjectOpening();
+        });
     }));
 }
 

@@ -276,7 +276,8 @@ void DataManager::tcpConnected(const QString &strAddress)
         addNewDeviceToDevlist(unit);
 }
 
-void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason)
+void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason,
+                                     bool failsRequest)
 {
     Q_UNUSED(reason)
     Q_UNUSED(cmdRequest)
@@ -288,7 +289,7 @@ void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &c
     // query, the reading of a unit or of a found device at the same address,
     // a setting restored on a unit's return): nothing the user asked for
     // failed, the unit is only offline.
-    const bool ownOnly = m_connectionController && !m_connectionController->timeoutFailsRequest(strAddress);
+    const bool ownOnly = !failsRequest;
     presence.probeSentMs = -1;
     presence.levelsRestoring = false;
     if (ownOnly && !unit->devicePowerStatus())

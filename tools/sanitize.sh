@@ -58,6 +58,10 @@ for kind in "${kinds[@]}"; do
     tsan)
       export TSAN_OPTIONS="suppressions=$supp/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:report_signal_unsafe=0:$common"
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+      # The wandering journey takes its found step lists whole and five steps
+      # of each seed instead of fifteen: whole, it alone takes over nine
+      # minutes under TSan, and would hold the suite's end.
+      export SPECTRALL_WANDER_STEPS="${SPECTRALL_WANDER_STEPS:-5}"
       ;;
   esac
   echo "== $kind suite ($build)"

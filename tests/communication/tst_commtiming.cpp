@@ -42,6 +42,8 @@ private slots:
     void addressesThatAreNeverContacted_data();
     void addressesThatAreNeverContacted();
     void removeDropsTheQueueSilently();
+    void timeoutStateReachesEveryReceiver_data();
+    void timeoutStateReachesEveryReceiver();
     void spectrumStreamKeepsTheConnection();
 
 private:
@@ -312,6 +314,72 @@ void TestCommTiming::addressesThatAreNeverContacted()
     QCOMPARE(timeouts.first().at(0).toString(), ip);
     QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::ConnectFailed));
     QCOMPARE(connected.size(), 0);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::timeoutStateReachesEveryReceiver_data()
+{
+    QTest::addColumn<bool>("own");         // the command is the program's own
+    QTest::addColumn<bool>("queuedAfter"); // a second command queued after the connection gave up
+    QTest::newRow("a request of the user") << false << false;
+    QTest::newRow("the program's own command") << true << false;
+    QTest::newRow("a command queued after the drop") << false << true;
+}
+
+// What a time-out means (whether it fails a request, which commands it
+// dropped) reaches a receiver called later from the event loop as it
+// reaches one called during the emit.
+void TestCommTiming::timeoutStateReachesEveryReceiver()
+{
+    QFETCH(bool, own);
+    QFETCH(bool, queuedAfter);
+    const QString ip = TestNetwork::unitAddress(170); // nothing listens here
+    using Seen = QPair<bool, quint64>;                // failsRequest, firstKept
+    QList<Seen> direct;
+    QList<Seen> queued;
+    const auto note = [](QList<Seen> &seen) {
+        return [&seen](const QString &, const QString &, int, bool failsRequest, quint64 firstKept) {
+            seen << Seen(failsRequest, firstKept);
+        };
+    };
+    ConnectionController *const c = m_controller.get();
+    const QList<QMetaObject::Connection> links{
+        connect(c, &ConnectionController::tcpResponseTimeout, this, note(direct), Qt::DirectConnection),
+        connect(c, &ConnectionController::tcpResponseTimeout, this, note(queued), Qt::QueuedConnection)};
+    // A user's request is told; the program's own command only leaves a trace.
+    const RepeatedFailureTrace told(failureTracePatternOf(QStringLiteral(" did not answer (gilog|gnetw)")),
+                                    !own);
+    const quint64 first = c->nextCommandNumber(ip);
+    if (own)
+        c->sendOwnCommands([c, ip] { c->getLogSetting(ip); });
+    else
+        c->getLogSetting(ip);
+    if (queuedAfter) {
+        // The refused connection gives up within milliseconds; this thread
+        // hears of it only in its event loop, after the second command.
+        QThread::msleep(1000);
+        c->getNetworkSetting(ip);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!queued.isEmpty(), 10 * kReplyMs);
+    // The second command goes on its own way and times out by itself (unless
+    // a machine too busy to give up within the pause dropped both at once).
+    if (queuedAfter)
+        QTest::qWait(kReplyMs);
+    for (const auto &link : links)
+        disconnect(link);
+
+    QCOMPARE(queued, direct);
+    const bool keptSecond = queuedAfter && queued.size() == 2;
+    QCOMPARE(queued.size(), keptSecond ? 2 : 1);
+    // The user's request fails with the first time-out, the program's own
+    // command fails none.
+    QCOMPARE(queued.first().first, !own);
+    // Every command up to the first not dropped: the second, when it was kept.
+    QCOMPARE(queued.first().second, first + (queuedAfter && !keptSecond ? 2 : 1));
+    if (keptSecond) {
+        // Its request was told with the first time-out.
+        QCOMPARE(queued.last(), Seen(false, first + 2));
+    }
     m_controller->removeConnectToDevice(ip);
 }
 

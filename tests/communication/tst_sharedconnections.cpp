@@ -77,14 +77,17 @@ int openConnectionsToUnits()
     if (!table.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray port = QByteArray::number(TcpChannel::DefaultPort, 16).toUpper().rightJustified(4, '0');
-    int count = 0;
+    // Counted by inode, not by line: the table is read in several pieces,
+    // and a socket opened or closed between two of them can make the system
+    // list another one twice (a busy machine: up to 75 lines for 64 sockets).
+    QSet<QByteArray> connections;
     for (const QByteArray &line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         // sl local remote state ... inode (the tenth field)
         if (fields.size() > 9 && fields.at(2).endsWith(":" + port) && ours.contains(fields.at(9)))
-            ++count;
+            connections.insert(fields.at(9));
     }
-    return count;
+    return int(connections.size());
 }
 
 int threadsOfThisProcess()

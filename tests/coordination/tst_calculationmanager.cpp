@@ -252,8 +252,25 @@ void TestCalculationManager::init()
     connect(m_thread, &QThread::finished, m_manager, &QObject::deleteLater);
 
     m_recorder = new Recorder;
-    connect(m_manager, &CalculationManager::execCoordinationResult, m_recorder, &Recorder::onExec);
-    connect(m_manager, &CalculationManager::checkFrequencyResult, m_recorder, &Recorder::onCheck);
+    // As the data manager takes them: handed over from the worker thread.
+    using Frequencies = std::vector<ktcalc::AllocatedFrequency>;
+    Recorder *const recorder = m_recorder;
+    connect(
+        m_manager, &CalculationManager::execCoordinationResult, recorder,
+        [recorder](const Frequencies &result) {
+            QMetaObject::invokeMethod(
+                recorder, ThreadHandOff::handedOver([recorder, result] { recorder->onExec(result); }),
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(
+        m_manager, &CalculationManager::checkFrequencyResult, recorder,
+        [recorder](const Frequencies &result) {
+            QMetaObject::invokeMethod(
+                recorder, ThreadHandOff::handedOver([recorder, result] { recorder->onCheck(result); }),
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     connect(m_manager, &CalculationManager::maxChannelResult, m_recorder, &Recorder::onMax);
     connect(m_manager, &CalculationManager::finishedExecuteStopCalc, m_recorder, &Recorder::onFinished);
     connect(m_manager, &CalculationManager::finishedExecuteStopCalcForQuickcheck, m_recorder,

@@ -456,8 +456,8 @@ void TestMultipointChanges::unansweredMuteDecisionTellsNobody()
     QList<bool> timeoutsFailing;
     const QMetaObject::Connection noted =
         connect(m_controller.get(), &ConnectionController::tcpResponseTimeout, this,
-                [this, &timeoutsFailing](const QString &ip) {
-                    timeoutsFailing << m_controller->timeoutFailsRequest(ip);
+                [&timeoutsFailing](const QString &, const QString &, int, bool failsRequest) {
+                    timeoutsFailing << failsRequest;
                 });
     MultiPointData::rssiInfo_str decision;
     decision.ipAddress = kLinkedIp;

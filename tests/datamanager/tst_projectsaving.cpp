@@ -50,6 +50,8 @@ private slots:
     void laidOutPageIsNoChange_data();
     void laidOutPageIsNoChange();
     void changeCheckDuringASave();
+    // Last: the save it leaves running ends on its own worker.
+    void destructionDuringAStalledSaveIsBounded();
 
 private:
     Device *addUnit(const QString &model, const QString &band);
@@ -71,7 +73,8 @@ void TestProjectSaving::init()
 void TestProjectSaving::cleanup()
 {
     FileManager::releaseProjectWrites();
-    m_manager->waitForProjectFileJobs();
+    if (m_manager)
+        m_manager->waitForProjectFileJobs();
     QCoreApplication::processEvents();
     m_manager.reset();
     m_fixture.reset();
@@ -452,6 +455,35 @@ void TestProjectSaving::laidOutPageIsNoChange()
     m_manager->calTemporaryPos(1920, 1080, id, direction, false);
     m_manager->updatePageRealSize(1920, 1080, id, direction, false);
     QVERIFY(!m_manager->isProjectChanged());
+}
+
+// The program closed while a save is stuck on a stalled disk: the data
+// manager goes within its bound instead of waiting for the disk, and the save
+// still ends on its worker once the disk moves, the file whole.
+void TestProjectSaving::destructionDuringAStalledSaveIsBounded()
+{
+    const QString path = m_fixture->filePath("Show.splproj");
+    const QByteArray notes("written after the close");
+    m_manager->projectProperties()->setNotes(QString::fromLatin1(notes));
+    constexpr int StalledMs = DataManager::ProjectFileJobsStopMs * 6;
+    FileManager::holdProjectWrites(StalledMs);
+    m_manager->saveProjectInBackground(path, "Show");
+    expectFailureTrace(QStringLiteral("did not end within %1 ms").arg(DataManager::ProjectFileJobsStopMs));
+    QElapsedTimer timer;
+    timer.start();
+    m_manager.reset();
+    const qint64 took = timer.elapsed();
+    QVERIFY2(took < DataManager::ProjectFileJobsStopMs + StalledMs / 4,
+             qPrintable(QStringLiteral("the destruction took %1 ms").arg(took)));
+    QVERIFY(!QFile::exists(path));
+
+    FileManager::releaseProjectWrites();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 30000);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(QJsonDocument::fromJson(text).isObject());
+    QVERIFY(text.contains(notes));
 }
 
 QTEST_GUILESS_MAIN(TestProjectSaving)
