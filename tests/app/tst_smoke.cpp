@@ -140,7 +140,6 @@ void TestSmoke::startUpTraceAndFiles()
         QStringLiteral("applicationDirPath:"),
         QStringLiteral("onInitializationFinished"),
         QStringLiteral("Start to display - MainWindow"),
-        QStringLiteral("Request to stop dot animation and start app"),
         QStringLiteral("Appcontroller finished initialization!!!"),
         // main owns the controller and destroys it after the documents.
         QStringLiteral("AppController destroyed"),
@@ -151,6 +150,12 @@ void TestSmoke::startUpTraceAndFiles()
         QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing or out of order: ") + step + "\n" + output));
         from = at + step.size();
     }
+    // The hand-over to the main window waits for the splash's 500 ms as
+    // well: it follows the main window's load, before or after the
+    // controller's last trace.
+    const int loaded = output.indexOf(QStringLiteral("Start to display - MainWindow"));
+    const int handedOver = output.indexOf(QStringLiteral("Request to stop dot animation and start app"));
+    QVERIFY2(handedOver > loaded, qPrintable(output));
 
     QFile setting(dataDir.filePath(QStringLiteral("setting.ini")));
     QVERIFY(setting.open(QIODevice::ReadOnly));
