@@ -7,6 +7,11 @@ import QtTest 1.15
 WanderSteps {
     // The steps that open or read files: the freeze bound is not theirs.
     readonly property var loadingKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit"]
+    // The steps whose own looks at the windows take the main thread longer
+    // than the bound: after an RF scan the walk's searches through the scan
+    // window's many objects alone take 250-350 ms of it (a profile of the
+    // step shows the search and object names, not the program's code).
+    readonly property var searchHeavyKinds: ["rfScan"]
     // The longest the main thread may stay away from its events.
     readonly property int stallBound: 250
 
@@ -100,7 +105,8 @@ WanderSteps {
     // between two turns, which a machine busy with other work does not
     // stretch (the walk's own looks at the windows run there too).
     function checkStall(step, stall) {
-        if (!stall || program.sanitized() || loadingKinds.indexOf(step.kind) >= 0)
+        if (!stall || program.sanitized() || loadingKinds.indexOf(step.kind) >= 0
+                || searchHeavyKinds.indexOf(step.kind) >= 0)
             return
         verify(stall.cpuMs < stallBound, "the main thread stalled " + Math.round(stall.cpuMs) + " ms of its time ("
                + Math.round(stall.wallMs) + " ms on the clock) during " + describe(step) + ", ending in the wait: "
