@@ -143,6 +143,8 @@ LinkingJourney {
             answerLateUpdateBoxes([unit])
         levelsReachTheTiles(unit)
         if (data.options)
-            verify(emulator.udpLost(unit) > 0, "some of its notifications were lost on the way")
+            // A slow machine sends fewer in the same time: the first loss may come later.
+            waitFor(function () { return emulator.udpLost(unit) > 0 }, "some of its notifications were lost on the way",
+                    20000)
     }
 }
