@@ -65,16 +65,7 @@ bool EmulatedDevice::start(QString *error)
         // Power is back: the connections it held are gone (the peer's next
         // segment is reset), the level interval forgotten.
         m_dark = false;
-        const QList<QTcpSocket *> sockets = m_connections.keys();
-        for (QTcpSocket *socket : sockets) {
-            Connection *connection = m_connections.take(socket);
-            socket->disconnect(this);
-            socket->abort();
-            socket->deleteLater();
-            delete connection->spectrumTimer;
-            delete connection->walkTimer;
-            delete connection;
-        }
+        dropConnections();
         if (m_config.notifyChanges)
             sendUnitNotification(QStringLiteral("npwst"), {QStringLiteral("1")});
         return true;
@@ -214,7 +205,8 @@ bool EmulatedDevice::bindAll(QString *error)
     return true;
 }
 
-void EmulatedDevice::closeAll()
+// Every open connection reset, with its timers.
+void EmulatedDevice::dropConnections()
 {
     const QList<QTcpSocket *> sockets = m_connections.keys();
     for (QTcpSocket *socket : sockets) {
@@ -226,6 +218,11 @@ void EmulatedDevice::closeAll()
         delete connection->walkTimer;
         delete connection;
     }
+}
+
+void EmulatedDevice::closeAll()
+{
+    dropConnections();
     delete m_commandServer;
     m_commandServer = nullptr;
     delete m_httpServer;

@@ -132,6 +132,7 @@ private:
     };
 
     bool bindAll(QString *error);
+    void dropConnections();
     void closeAll();
     void onNewCommandConnection();
     void onCommandReadyRead(QTcpSocket *socket);
