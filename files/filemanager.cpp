@@ -6,6 +6,7 @@
 #include "constants.h"
 #include "devicelist.h"
 #include "grouptablefrequency.h"
+#include "jsonlayoutstripper.h"
 #include "projectunitcount.h"
 #include "tracewarning.h"
 
@@ -116,31 +117,6 @@ bool FileManager::openRegularFile(QFile &file, const QString &fileName)
 }
 
 namespace {
-// JSON's own whitespace between tokens.
-inline bool isLayout(char c)
-{
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
-// Whether two bytes side by side would run into one token (a number, a
-// literal, or bytes the parse refuses anyway) were the layout between them
-// dropped.
-inline bool joins(char c)
-{
-    switch (c) {
-    case '{':
-    case '}':
-    case '[':
-    case ']':
-    case ',':
-    case ':':
-    case '"':
-        return false;
-    default:
-        return true;
-    }
-}
-
 inline bool holdsNulByte(const QByteArray &bytes)
 {
     return std::memchr(bytes.constData(), 0, size_t(bytes.size())) != nullptr;
@@ -198,6 +174,52 @@ int FileManager::readWholeBytes(const QString &fileName, const QString &extensio
     return fileReadSuccess;
 }
 
+bool FileManager::readStrippedText(const QString &fileName, const QString &extension, qint64 maxSize,
+                                   qint64 maxContainers, qint64 minParsedBytes, QByteArray &text)
+{
+    text.clear();
+    if (extensionOf(fileName) != extension || fileName.contains(QChar(0)) || !QFileInfo(fileName).isFile())
+        return false;
+    QFile file;
+    if (!openRegularFile(file, fileName))
+        return false;
+    const qint64 size = file.size();
+    if (size <= 0 || size > maxSize)
+        return false;
+    constexpr qint64 Piece = 1024 * 1024;
+    QByteArray piece(int(qMin(size + 1, Piece)), Qt::Uninitialized);
+    JsonLayoutStripper stripper(size, maxContainers, minParsedBytes);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0) {
+            text.clear();
+            return false;
+        }
+        if (got == 0)
+            break;
+        total += got;
+        if (total > size || std::memchr(piece.constData(), 0, size_t(got))) {
+            text.clear();
+            return false;
+        }
+        const qint64 before = stripper.written();
+        text.resize(int(before + got + 1));
+        const qint64 written = stripper.strip(piece.constData(), got, text.data() + before);
+        if (written < 0) {
+            text.clear();
+            return false;
+        }
+        text.resize(int(before + written));
+    }
+    if (total != size || !stripper.finish()) {
+        text.clear();
+        return false;
+    }
+    text.squeeze();
+    return true;
+}
+
 int FileManager::readFileJson(const QString &fileName, QString &text)
 {
     return readWholeFile(fileName, QStringLiteral("json"), MaxOtherFileSize, text);
@@ -205,82 +227,13 @@ int FileManager::readFileJson(const QString &fileName, QString &text)
 
 bool FileManager::stripJsonLayout(QByteArray &text, qint64 maxContainers, qint64 minParsedBytes)
 {
-    // A parsed object or array takes a few hundred bytes whatever its text
-    // (two bytes at least): a file of tiny ones swells to many times its
-    // size. The program's own files, written compact, hold one per 16 bytes
-    // on average.
-    const qint64 budget = qMin<qint64>(text.size() / MinBytesPerContainer + 4096, maxContainers);
-    qint64 containers = 0;
-    // What the parse will take, counted as the text goes by: the filled
-    // objects and arrays, their values and keys (one per "," and ":" and one
-    // more per filled container), and the text itself.
-    const qint64 parsedBudget = qMax(MaxParsedBytesPerFileByte * qint64(text.size()), minParsedBytes);
-    qint64 filled = 0;
-    qint64 separators = 0;
-    const auto parsedBytes = [&](qint64 textBytes) {
-        return filled * ParsedBytesPerContainer + (separators + filled) * ParsedBytesPerValue +
-               textBytes * 3 / 2;
-    };
-    char *const begin = text.data();
-    const char *const end = begin + text.size();
-    const char *read = begin;
-    char *write = begin;
-    while (read < end) {
-        const char c = *read;
-        if (c == '"') {
-            // A string, up to the first quote after an even run of
-            // backslashes (or the end: the parse then refuses it).
-            const char *close = read + 1;
-            for (;;) {
-                close = static_cast<const char *>(std::memchr(close, '"', size_t(end - close)));
-                if (!close) {
-                    close = end;
-                    break;
-                }
-                const char *run = close;
-                while (run > read + 1 && run[-1] == '\\')
-                    --run;
-                ++close;
-                if ((close - 1 - run) % 2 == 0)
-                    break;
-            }
-            const size_t length = size_t(close - read);
-            if (write != read)
-                std::memmove(write, read, length);
-            write += length;
-            read = close;
-        } else if (isLayout(c)) {
-            // Indentation comes in long runs of spaces.
-            const char *next = read + 1;
-            static constexpr char Spaces[] = "        ";
-            while (end - next >= 8 && std::memcmp(next, Spaces, 8) == 0)
-                next += 8;
-            while (next < end && isLayout(*next))
-                ++next;
-            if (write != begin && next < end && joins(write[-1]) && joins(*next))
-                *write++ = ' ';
-            read = next;
-        } else {
-            if (c == '{' || c == '[') {
-                if (++containers > budget)
-                    return false;
-                ++filled;
-            } else if (c == '}' || c == ']') {
-                if (write != begin && (write[-1] == '{' || write[-1] == '['))
-                    --filled; // an empty one costs its parent's value only
-            } else if (c == ',' || c == ':') {
-                // Checked now and then: a text of tiny values is refused
-                // before it is all read.
-                if ((++separators & 0xFFFF) == 0 && parsedBytes(write - begin) > parsedBudget)
-                    return false;
-            }
-            *write++ = c;
-            ++read;
-        }
-    }
-    if (parsedBytes(write - begin) > parsedBudget)
+    JsonLayoutStripper stripper(text.size(), maxContainers, minParsedBytes);
+    // In place: what is written never passes what was read.
+    char *const data = text.data();
+    const qint64 written = stripper.strip(data, text.size(), data);
+    if (written < 0 || !stripper.finish())
         return false;
-    text.truncate(int(write - begin));
+    text.truncate(int(written));
     return true;
 }
 
@@ -326,14 +279,34 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
     const bool project = fileId == idProject;
     if (unitsLeftOut)
         *unitsLeftOut = 0;
+    const QString extension = project ? QStringLiteral("splproj") : QStringLiteral("json");
+    const qint64 maxSize = project ? MaxProjectFileSize : MaxOtherFileSize;
+    const qint64 maxContainers = project ? MaxProjectContainers : MaxOtherContainers;
+    const qint64 minParsedBytes = project                ? MaxProjectFileSize
+                                  : fileId == idUserScan ? MaxUserScanParsedBytes
+                                                         : MaxOtherFileSize;
     QByteArray bytes;
-    int result = readWholeBytes(fileName, project ? QStringLiteral("splproj") : QStringLiteral("json"),
-                                project ? MaxProjectFileSize : MaxOtherFileSize, bytes);
     // A project of more units than the program takes opens with its first
     // MaxProjectDevices, the others left out, however many bytes they take.
     qint64 units = -1;
     bool readCut = false;
-    if (result == fileErrorData && project && QFileInfo(fileName).size() > MaxProjectFileSize) {
+    int result = fileErrorData;
+    // Most files are stripped as they are read. A project of more units than
+    // the program takes, and every file refused, are read whole again below,
+    // which tells why.
+    bool stripped = readStrippedText(fileName, extension, maxSize, maxContainers, minParsedBytes, bytes);
+    if (stripped && project) {
+        units = ProjectUnitCount::cutText(bytes, MaxProjectDevices);
+        stripped = units <= MaxProjectDevices;
+    }
+    if (stripped) {
+        result = fileReadSuccess;
+    } else {
+        bytes.clear();
+        units = -1;
+        result = readWholeBytes(fileName, extension, maxSize, bytes);
+    }
+    if (!stripped && result == fileErrorData && project && QFileInfo(fileName).size() > MaxProjectFileSize) {
         QByteArray cut;
         const bool fits =
             ProjectUnitCount::readCut(fileName, MaxProjectDevices, MaxProjectFileSize, cut, units);
@@ -347,7 +320,7 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
             result = fileReadSuccess;
             readCut = true;
         }
-    } else if (result == fileReadSuccess && project) {
+    } else if (!stripped && result == fileReadSuccess && project) {
         units = ProjectUnitCount::cutText(bytes, MaxProjectDevices);
     }
     if (result != fileReadSuccess)
@@ -362,10 +335,7 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
             root = QJsonObject{{QLatin1String(UnitCountKey), double(units)}};
         return readCut ? int(fileTooManyUnits) : int(fileErrorData);
     };
-    if (!stripJsonLayout(bytes, project ? MaxProjectContainers : MaxOtherContainers,
-                         project                ? MaxProjectFileSize
-                         : fileId == idUserScan ? MaxUserScanParsedBytes
-                                                : MaxOtherFileSize)) {
+    if (!stripped && !stripJsonLayout(bytes, maxContainers, minParsedBytes)) {
         SPL_WARN << "too many JSON objects and arrays for the size of " << fileName;
         // As for a file too large to read: a project of more units than the
         // program takes is told with their number, however it is written.
@@ -698,6 +668,14 @@ bool leadsToPlainFile(const QString &fileName)
 bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &content, int *failure,
                                  QString *systemText)
 {
+    return writeWholeFile(
+        fileName, [&content](const PieceWriter &put) { return put(content); }, failure, systemText);
+}
+
+bool FileManager::writeWholeFile(const QString &fileName,
+                                 const std::function<bool(const PieceWriter &)> &text, int *failure,
+                                 QString *systemText)
+{
     // A NUL character would end the name the system sees: the file would be
     // written under another name than the one reported.
     if (fileName.isEmpty() || fileName.contains(QChar(0))) {
@@ -727,9 +705,15 @@ bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &cont
     }
     if (s_writesOnFullDisk)
         putOnFullDisk(file.handle());
-    errno = 0;
-    if (file.write(content) != content.size()) {
-        const int systemError = errno;
+    int systemError = 0;
+    const auto put = [&file, &systemError](const QByteArray &piece) {
+        errno = 0;
+        if (file.write(piece) == piece.size())
+            return true;
+        systemError = errno;
+        return false;
+    };
+    if (!text(put)) {
         const QString why = file.errorString();
         SPL_WARN << "write failed: " << fileName << " " << why << " (" << qt_error_string(systemError) << ")";
         file.cancelWriting();

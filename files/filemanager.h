@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class CellElement;
 class Channel;
 class Device;
@@ -298,6 +300,13 @@ public:
     // system's own description (either may be null).
     static bool writeWholeFile(const QString &fileName, const QByteArray &content, int *failure,
                                QString *systemText);
+    // Writes one piece of a text; false when it was not written whole.
+    using PieceWriter = std::function<bool(const QByteArray &piece)>;
+    // The same for a text made a piece at a time (a large project is never
+    // held whole): text writes its pieces in order through the writer it is
+    // given and returns false when one was not written.
+    static bool writeWholeFile(const QString &fileName, const std::function<bool(const PieceWriter &)> &text,
+                               int *failure, QString *systemText);
     // The WriteFailure that a system error number stands for.
     static int writeFailureOf(int systemError);
     // Tests only, a slow disk: while held, the background writes of projects
@@ -460,6 +469,14 @@ private:
     // The bytes of a file; refuses a name or content holding a NUL.
     static int readWholeBytes(const QString &fileName, const QString &extension, qint64 maxSize,
                               QByteArray &bytes);
+    // The text of a JSON file stripped of its layout as it is read, a piece
+    // at a time (stripJsonLayout): the file's bytes are never held whole.
+    // True only when the file was read whole and every check passed: a file
+    // too large, empty, holding a NUL, over its budgets or changing while it
+    // is read gives false, without a word, and readWholeBytes is then asked
+    // for the reason.
+    static bool readStrippedText(const QString &fileName, const QString &extension, qint64 maxSize,
+                                 qint64 maxContainers, qint64 minParsedBytes, QByteArray &text);
 
     // Alert log internals.
     QString getLogFilePath();

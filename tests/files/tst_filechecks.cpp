@@ -4,6 +4,7 @@
 #include "fixture_files.h"
 
 #include "filemanager.h"
+#include "jsonlayoutstripper.h"
 #include "tests/support/expectedwarning.h"
 
 #include <QFile>
@@ -84,6 +85,24 @@ QString strippedUnlike(const QByteArray &text)
         return QStringLiteral("stripped again: ") + QString::fromUtf8(again);
     if (stripped.size() > text.size())
         return QStringLiteral("grew: ") + QString::fromUtf8(stripped);
+    // Read a piece at a time, cut anywhere (a string, a run of layout or an
+    // escape across two pieces), the text strips to the same bytes.
+    for (const int piece : {1, 2, 3, 7}) {
+        JsonLayoutStripper stripper(text.size(), FileManager::MaxOtherContainers,
+                                    FileManager::MinParsedBytesBudget);
+        QByteArray pieces(text.size() + 1, '\0');
+        for (int at = 0; at < text.size(); at += piece) {
+            const qint64 written = stripper.strip(text.constData() + at, qMin(piece, text.size() - at),
+                                                  pieces.data() + stripper.written());
+            if (written < 0)
+                return QStringLiteral("refused in pieces of %1").arg(piece);
+        }
+        if (!stripper.finish())
+            return QStringLiteral("refused at the end in pieces of %1").arg(piece);
+        pieces.truncate(int(stripper.written()));
+        if (pieces != stripped)
+            return QStringLiteral("in pieces of %1: %2").arg(piece).arg(QString::fromUtf8(pieces));
+    }
     return QString();
 }
 
