@@ -249,6 +249,9 @@ public:
     // Longest a turn of the event loop spends reading an opened project's
     // records (openProjectInBackground): the window keeps answering meanwhile.
     static constexpr int ProjectOpenSliceMs = 30;
+    // After a save of a text this large, the memory its objects took is
+    // given back to the system at once.
+    static constexpr qint64 LargeSaveBytes = 8LL * 1024 * 1024;
     // The same for taking the project whole on this thread (the opened one
     // as the unchanged one, the project for a change check): a turn of it
     // follows the screens' own turns, and after an open it shares the

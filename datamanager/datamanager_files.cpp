@@ -247,8 +247,10 @@ bool DataManager::exportProject(const QString &fileName)
 {
     SPL_TRACE << "exportProject " << fileName;
     const QJsonObject project = convertProjectToJson();
-    const QByteArray text = ProjectWriter::projectText(project);
-    if (!m_fileManager->writeFileFromQObject(fileName, text)) {
+    const auto text = [&project](const FileManager::PieceWriter &put) {
+        return ProjectWriter::writeProjectText(project, put);
+    };
+    if (!FileManager::writeWholeFile(fileName, text, nullptr, nullptr)) {
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorOpen);
         return false;
     }
@@ -278,16 +280,40 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
     ++m_projectFileJobs;
     emit projectFileWorkChanged();
     const std::shared_ptr<ProjectFileAnswers> answers = projectFileAnswers();
-    m_projectFileWorker->start(ThreadHandOff::handedOver([this, answers, project, before, promise, fileName,
+    // The job holds the only copy of the project object, and lets it go
+    // before it gives the memory back.
+    auto held = std::make_shared<QJsonObject>(std::move(project));
+    project = QJsonObject();
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, answers, held, before, promise, fileName,
                                                           newName, generation, request] {
         int failure = FileManager::writeFailedOther;
         QString systemText;
         FileManager::waitWhileProjectWritesHeld();
-        const bool written =
-            FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project), &failure, &systemText);
-        // What was written is the unchanged project; a failed save changes nothing.
-        const QByteArray digest = written ? ProjectWriter::projectDigest(project) : QByteArray();
+        qint64 bytes = 0;
+        bool written = false;
+        QByteArray digest;
+        {
+            const QJsonObject saved = std::exchange(*held, QJsonObject());
+            written = FileManager::writeWholeFile(
+                fileName,
+                [&saved, &bytes](const FileManager::PieceWriter &put) {
+                    return ProjectWriter::writeProjectText(saved, [&put, &bytes](const QByteArray &piece) {
+                        bytes += piece.size();
+                        return put(piece);
+                    });
+                },
+                &failure, &systemText);
+            // What was written is the unchanged project; a failed save changes nothing.
+            if (written)
+                digest = ProjectWriter::projectDigest(saved);
+        }
         promise->set_value(written ? digest : before.get());
+#if defined(__GLIBC__)
+        // A large project's object and its digest's copies lie free in the
+        // allocator now, which gives their pages back only when asked.
+        if (bytes >= LargeSaveBytes)
+            malloc_trim(0);
+#endif
         answers->post([this, fileName, newName, written, failure, systemText, generation, request, digest] {
             // A project made new or opened since is not the one written.
             const bool sameProject = generation == m_projectGeneration;

@@ -114,6 +114,65 @@ QByteArray projectText(const QJsonObject &project)
     return QJsonDocument(project).toJson(QJsonDocument::Indented);
 }
 
+bool writeProjectText(const QJsonObject &project, const std::function<bool(const QByteArray &)> &put)
+{
+    const QString sectionKey = QStringLiteral("device_list_info");
+    const QString listKey = QStringLiteral("device_list");
+    QJsonObject section = project.value(sectionKey).toObject();
+    const QJsonArray units = section.value(listKey).toArray();
+    bool allObjects = !units.isEmpty();
+    for (const QJsonValue &unit : units)
+        allObjects = allObjects && unit.isObject();
+    if (!allObjects)
+        return put(projectText(project));
+    // The text without the units, where the empty list is written as
+    //         "device_list": [
+    //         ]
+    // inside the section; the units go between those two lines, each as its
+    // own text indented to the list's elements.
+    section.insert(listKey, QJsonArray());
+    QJsonObject rest = project;
+    rest.insert(sectionKey, section);
+    const QByteArray skeleton = projectText(rest);
+    static const QByteArray SectionStart = QByteArrayLiteral("\n    \"device_list_info\": {\n");
+    static const QByteArray EmptyList = QByteArrayLiteral("\n        \"device_list\": [\n        ]");
+    static const QByteArray SectionEnd = QByteArrayLiteral("\n    }");
+    const int start = skeleton.indexOf(SectionStart);
+    const int end = start < 0 ? -1 : skeleton.indexOf(SectionEnd, start + SectionStart.size() - 1);
+    const int list = start < 0 ? -1 : skeleton.indexOf(EmptyList, start + SectionStart.size() - 2);
+    if (list < 0 || end < 0 || list > end)
+        return put(projectText(project));
+    // Up to and with the list's "[" and its line end.
+    const int open = skeleton.indexOf('[', list) + 2;
+    if (!put(QByteArray::fromRawData(skeleton.constData(), open)))
+        return false;
+    static const QByteArray Indent(12, ' ');
+    QByteArray piece;
+    for (int i = 0; i < units.size(); ++i) {
+        const QByteArray text = QJsonDocument(units.at(i).toObject()).toJson(QJsonDocument::Indented);
+        piece.clear();
+        piece.reserve(text.size() + text.count('\n') * Indent.size() + 2);
+        // Every line but the text's last (empty) one takes the indent.
+        int from = 0;
+        while (from < text.size()) {
+            int to = text.indexOf('\n', from);
+            if (to < 0)
+                to = text.size() - 1;
+            piece += Indent;
+            piece.append(text.constData() + from, to - from);
+            from = to + 1;
+            if (from < text.size())
+                piece += '\n';
+        }
+        piece += i + 1 < units.size() ? ",\n" : "\n";
+        if (!put(piece))
+            return false;
+    }
+    // The list's closing line and everything after it.
+    const int close = skeleton.indexOf(']', open) - 8;
+    return put(QByteArray::fromRawData(skeleton.constData() + close, skeleton.size() - close));
+}
+
 namespace {
 
 // What a unit reports of itself while it is linked (levels, battery, the

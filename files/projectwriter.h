@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 class ChannelList;
 class DeviceList;
 class PreferenceInfor;
@@ -51,6 +53,10 @@ constexpr int ProjectNameMaxLength = 30;
 QJsonObject buildProjectObject(const ProjectSources &sources);
 // The indented UTF-8 text of a project object (keys sorted, "\n" line ends).
 QByteArray projectText(const QJsonObject &project);
+// The same text a piece at a time, each unit of its device list a piece of
+// its own, so that the text of a large project is never held whole: put
+// takes each piece in order; false as soon as put returns false.
+bool writeProjectText(const QJsonObject &project, const std::function<bool(const QByteArray &)> &put);
 // A digest of a project object without its saving date, time and version
 // and without what linked units report of themselves (levels, battery,
 // transmitter, link and power state, charger bays, versions and mode):

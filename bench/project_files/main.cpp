@@ -16,6 +16,10 @@
 //   project_files --smoke               small sizes of every mode (CTest)
 //   project_files --write FILE          saves a project of --units and --channels as FILE (a
 //                                       fixture for tests of the installed program)
+//   project_files --read FILE           the open of FILE as the program opens it: its read on
+//                                       the file worker (MB/s of the file), the whole open, the
+//                                       peak memory above the size before, and the memory after
+//                                       the project is saved again and given up
 
 #include "common/runtimeenvironment.h"
 #include "coordination/coordinationglobals.h"
@@ -47,9 +51,14 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <QEventLoop>
+
 #include <climits>
 #include <cstdio>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -334,6 +343,80 @@ bool pointsCase(DataManager &manager, const QString &folder, int points)
            ok;
 }
 
+// VmRSS or VmHWM of this process, in MB.
+double processMb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+bool readCase(DataManager &manager, const QString &folder, const QString &path)
+{
+    const double fileMb = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    std::printf("file %.1f MB\n", fileMb);
+    bool ok = true;
+    for (int round = 1; round <= 3; ++round) {
+        manager.newProject();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        const double idle = processMb("VmRSS:");
+        resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        QJsonObject read;
+        const int result = FileManager::readCheckedRoot(path, FileManager::idProject, read);
+        const qint64 readNs = timer.nsecsElapsed();
+        ok = report("read on the worker", readNs / 1000000, QFileInfo(path).size(),
+                    result == FileManager::fileReadSuccess) &&
+             ok;
+        std::printf("  read rate %.0f MB/s, held after the read %.1f MB\n", fileMb / (double(readNs) / 1e9),
+                    processMb("VmRSS:") - idle);
+        read = QJsonObject();
+        timer.restart();
+        ok = report("whole open", timer.elapsed(), -1, manager.importProject(path)) && ok;
+        const double peak = processMb("VmHWM:") - idle;
+        const double openedUntrimmed = processMb("VmRSS:");
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        const double opened = processMb("VmRSS:");
+        std::printf("  idle %.1f MB, peak above idle %.1f MB (%.2f x the file), after the open %.1f MB "
+                    "(%.1f MB once the freed memory is given back)\n",
+                    idle, peak, peak / fileMb, openedUntrimmed - idle, opened - idle);
+        const QString saved = folder + QStringLiteral("/saved.splproj");
+        bool written = false;
+        QEventLoop loop;
+        QObject::connect(&manager, &DataManager::projectFileSaved, &loop, [&](bool done, const QString &) {
+            written = done;
+            loop.quit();
+        });
+        resetPeak();
+        const double beforeSave = processMb("VmRSS:");
+        manager.saveProjectInBackground(saved, QString());
+        loop.exec();
+        std::printf("  the save's peak: %.1f MB above the opened project\n", processMb("VmHWM:") - beforeSave);
+        QObject::disconnect(&manager, &DataManager::projectFileSaved, &loop, nullptr);
+        ok = report("saved again", 0, QFileInfo(saved).size(), written) && ok;
+        std::printf("  after the save %.1f MB above idle (%.1f MB above the opened project)\n",
+                    processMb("VmRSS:") - idle, processMb("VmRSS:") - opened);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -362,8 +445,10 @@ int main(int argc, char **argv)
                                          QStringLiteral("small sizes of every mode"));
     const QCommandLineOption writeOption(
         QStringLiteral("write"), QStringLiteral("save the project as this file"), QStringLiteral("file"));
+    const QCommandLineOption readOption(QStringLiteral("read"), QStringLiteral("open this project file"),
+                                        QStringLiteral("file"));
     parser.addOptions({unitsOption, channelsOption, pagesOption, inclusionsOption, spectrumOption, tvOption,
-                       scansOption, pointsOption, smokeOption, writeOption});
+                       scansOption, pointsOption, smokeOption, writeOption, readOption});
     parser.process(app);
 
     QTemporaryDir folder;
@@ -389,6 +474,8 @@ int main(int argc, char **argv)
         ok = tvCase(manager, folder.path(), 50) && ok;
         ok = scansCase(manager, folder.path(), 50) && ok;
         ok = pointsCase(manager, folder.path(), 1000) && ok;
+    } else if (parser.isSet(readOption)) {
+        ok = readCase(manager, folder.path(), QFileInfo(parser.value(readOption)).absoluteFilePath());
     } else if (parser.isSet(pointsOption)) {
         ok = pointsCase(manager, folder.path(), parser.value(pointsOption).toInt());
     } else if (parser.isSet(tvOption)) {

@@ -40,6 +40,9 @@ private slots:
     void projectName();
     void digestCountsWhatTheUserChanged_data();
     void digestCountsWhatTheUserChanged();
+    void textInPiecesIsTheWholeText_data();
+    void textInPiecesIsTheWholeText();
+    void textInPiecesStopsAtAFailedPiece();
 
 private:
     static QJsonObject newProject() { return ProjectWriter::buildProjectObject(ProjectSources()); }
@@ -403,4 +406,84 @@ void TestProjectFile::digestCountsWhatTheUserChanged()
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)
+namespace {
+// A project whose device list is the given value.
+QJsonObject projectWithUnits(const QJsonValue &units, const QJsonObject &sectionExtra = QJsonObject())
+{
+    QJsonObject project = ProjectWriter::buildProjectObject(ProjectSources());
+    QJsonObject section = sectionExtra;
+    section.insert(QStringLiteral("device_list"), units);
+    project.insert(QStringLiteral("device_list_info"), section);
+    return project;
+}
+
+QJsonObject unit(int id, const QString &name)
+{
+    return QJsonObject{
+        {"device_id", id},
+        {"name", name},
+        {"device_settings", QJsonObject{{"groups", QJsonArray{}},
+                                        {"empty", QJsonObject{}},
+                                        {"levels", QJsonArray{1, -2.5, QJsonArray{3, 4}}},
+                                        {"nested", QJsonObject{{"a", QJsonObject{{"b", 1}}}}}}},
+        {"channel_list", QJsonArray{QJsonObject{{"ch", 1}}, QJsonObject{}}}};
+}
+
+QByteArray inPieces(const QJsonObject &project, int *pieces = nullptr)
+{
+    QByteArray text;
+    int count = 0;
+    ProjectWriter::writeProjectText(project, [&](const QByteArray &piece) {
+        text += piece;
+        ++count;
+        return true;
+    });
+    if (pieces)
+        *pieces = count;
+    return text;
+}
+} // namespace
+
+void TestProjectFile::textInPiecesIsTheWholeText_data()
+{
+    QTest::addColumn<QJsonObject>("project");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("new project, no units") << newProject() << 1;
+    QTest::newRow("one unit") << projectWithUnits(QJsonArray{unit(1, "A")}) << 3;
+    QTest::newRow("three units, other keys before and after the list")
+        << projectWithUnits(
+               QJsonArray{unit(1, "A"), unit(2, QStringLiteral("ワイヤレス \"1\"\n")), unit(3, "")},
+               QJsonObject{{"aaa", 1}, {"tag_list", QJsonArray{QJsonObject{{"name", "t"}}}}})
+        << 5;
+    QTest::newRow("an empty unit") << projectWithUnits(QJsonArray{QJsonObject{}}) << 3;
+    QTest::newRow("a list of other values") << projectWithUnits(QJsonArray{unit(1, "A"), 2}) << 1;
+    QTest::newRow("no list") << projectWithUnits(QJsonObject{}) << 1;
+    QJsonObject withoutSection = newProject();
+    withoutSection.remove(QStringLiteral("device_list_info"));
+    QTest::newRow("no section") << withoutSection << 1;
+}
+
+void TestProjectFile::textInPiecesIsTheWholeText()
+{
+    // Byte for byte the text of the whole object, the units a piece each.
+    QFETCH(QJsonObject, project);
+    QFETCH(int, pieces);
+    int count = 0;
+    const QByteArray text = inPieces(project, &count);
+    QCOMPARE(text, ProjectWriter::projectText(project));
+    QCOMPARE(count, pieces);
+}
+
+void TestProjectFile::textInPiecesStopsAtAFailedPiece()
+{
+    const QJsonObject project = projectWithUnits(QJsonArray{unit(1, "A"), unit(2, "B"), unit(3, "C")});
+    for (int failing = 0; failing < 5; ++failing) {
+        int asked = 0;
+        const bool written =
+            ProjectWriter::writeProjectText(project, [&](const QByteArray &) { return asked++ != failing; });
+        QVERIFY(!written);
+        QCOMPARE(asked, failing + 1);
+    }
+}
+
 #include "tst_projectfile.moc"
