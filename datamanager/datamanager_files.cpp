@@ -423,6 +423,15 @@ void DataManager::stepProjectOpening()
     // The rest, or the apply of what was read, in a later turn: input and
     // painting come in between.
     opening->read = step == ProjectObjectReading::Done;
+    if (opening->read) {
+        // Every record is read: the parsed file goes now, on the worker
+        // where it was made, before the opened project is applied and taken
+        // as the unchanged one, so that the two are never held together.
+        // Its one large block goes straight back to the system; what else
+        // lies free is given back once the open is over.
+        m_projectFileWorker->start(ThreadHandOff::handedOver(
+            [parsed = std::exchange(opening->root, QJsonObject())]() mutable { parsed = QJsonObject(); }));
+    }
     nextProjectOpeningStep();
 }
 

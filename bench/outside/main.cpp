@@ -34,7 +34,10 @@
 //              again, the longest time until the screen answered; for the
 //              open from the Return until 3 s after the rows show (what the
 //              open sets off after its first rows counts too; that part also
-//              on its own line)
+//              on its own line); the peak memory of the open and the save
+//              above the program's size before the open, in sizes of the file
+//              (at most 1.5), and the memory 3 s after the save against the
+//              memory after the open (the save gives back what it took)
 //
 // The program and the floor run pinned to two cores (taskset; by default the
 // two least busy of those this process may use, --cores LIST picks others, --cores all none):
@@ -209,6 +212,10 @@ void applyGoals()
             setGoal(name, 0.2, QStringLiteral("0.2 core"));
         else if (name.endsWith(QLatin1String("RSS")) && name.contains(QLatin1String("units:")))
             setGoal(name, 300, QStringLiteral("300 MB"));
+        else if (name.endsWith(QLatin1String("peak above idle, per file size")))
+            setGoal(name, 1.5, QStringLiteral("1.5x the file"));
+        else if (name.endsWith(QLatin1String("RSS after save, over after open")))
+            setGoal(name, 1.05, QStringLiteral("the size before"));
         const int at = name.indexOf(QLatin1String("CPU per unit"));
         if (at < 0)
             continue;
@@ -1172,6 +1179,8 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             if (program.waitUsable() < 0)
                 return 1;
             sleepMs(1000);
+            const double fileMb = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+            const double idleMb = processFigures(program.pid()).rssMb;
             // File > Open Project, the path typed into the file dialog.
             screen.click(program.onScreen(kFileMenu).x(), program.onScreen(kFileMenu).y());
             sleepMs(500);
@@ -1253,7 +1262,14 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             until(saved, 120000);
             record(tag + QStringLiteral("save until written"), clock.elapsed(), "ms");
             record(tag + QStringLiteral("save longest freeze"), saveFreeze, "ms");
-            record(tag + QStringLiteral("RSS peak"), processFigures(program.pid()).peakMb, "MB");
+            const double peakMb = processFigures(program.pid()).peakMb;
+            record(tag + QStringLiteral("RSS peak"), peakMb, "MB");
+            // The open's and the save's peak over the program's size before the
+            // open, in sizes of the file; and the memory given back after the save.
+            record(tag + QStringLiteral("peak above idle, per file size"), (peakMb - idleMb) / fileMb, "x");
+            sleepMs(3000);
+            record(tag + QStringLiteral("RSS after save, over after open"),
+                   processFigures(program.pid()).rssMb / opened.rssMb, "x");
         }
     }
     return 0;
