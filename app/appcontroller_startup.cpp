@@ -90,7 +90,9 @@ void AppController::buildBackend()
     m_frequencyCoordinationTab = new FrequencyCoordinationTab();
     m_monitorTab = new MonitorTab();
 
-    m_dataManager = new DataManager();
+    // A first start's built-in TV channel settings are read and stored on
+    // worker threads meanwhile (finishStartupImports below).
+    m_dataManager = new DataManager(nullptr, DataManager::StartupImports::InBackground);
 
     m_detectedDevice = new DetectedDevice();
     m_connectionController = new ConnectionController(m_detectedDevice);
@@ -125,6 +127,9 @@ void AppController::buildBackend()
             Qt::QueuedConnection);
     }
 
+    // The built-in TV channel settings join the list as the last of the
+    // backend: the project below and the documents read them.
+    m_dataManager->finishStartupImports();
     // What start-up loaded is the unchanged new project.
     m_dataManager->markProjectUnchanged();
     // Chosen before the emission: the start-up document may show the main

@@ -30,7 +30,7 @@ const QString FirstMonitorPageName = QStringLiteral("Monitor 01");
 const QString OnlineMonitorPageName = QStringLiteral("Monitor Online");
 } // namespace
 
-DataManager::DataManager(QObject *parent)
+DataManager::DataManager(QObject *parent, StartupImports imports)
     : QObject(parent)
     , m_workerThread(new QThread())
     , m_projectFileWorker(new QThreadPool(this))
@@ -100,7 +100,7 @@ DataManager::DataManager(QObject *parent)
             &DataManager::addFailedBecauseOfMaxDeviceReached);
 
     loadBuiltInModelProfiles();
-    loadBuiltInTvChannelSettings();
+    loadBuiltInTvChannelSettings(imports);
 
     const bool multiPointRead = importMultiPointFromFile(MultiPointSettingFile::defaultFilePath());
     SPL_TRACE << "importMultiPointFromFile resultImportFile: " << multiPointRead;
@@ -113,6 +113,14 @@ DataManager::DataManager(QObject *parent)
 
 DataManager::~DataManager()
 {
+    // The built-in TV channel settings' read and write use their own
+    // connections to the database, which go before it does.
+    if (m_builtInTvRead.valid()) {
+        BuiltInTvRead read = m_builtInTvRead.get();
+        qDeleteAll(read.presets);
+        qDeleteAll(read.cities);
+    }
+    waitForStartupWrites();
     // A save under way is written to its end (within a bound); the answers
     // of the jobs go with this object.
     endProjectFileJobs();

@@ -27,6 +27,7 @@
 #include "coordination/exclusionimport.h"
 #include "model/multipointdata.h"
 #include "monitorlog.h"
+#include "storage/tvchannelsettingrow.h"
 
 class Band;
 class CalculationManager;
@@ -98,8 +99,26 @@ public:
     // Period of the monitor refresh timer.
     static constexpr int MonitorRefreshIntervalMs = 100;
 
-    explicit DataManager(QObject *parent = nullptr);
+    // How the built-in TV channel settings of a first start (a database
+    // that holds none) are imported: at once, or read and written on worker
+    // threads while the start-up goes on (finishStartupImports).
+    enum class StartupImports
+    {
+        Now,
+        InBackground,
+    };
+    explicit DataManager(QObject *parent = nullptr, StartupImports imports = StartupImports::Now);
     ~DataManager() override;
+
+    // Puts the built-in TV channel settings read in the background into the
+    // list, waiting for their read when it still runs; their rows are then
+    // written to the database on a worker thread. Nothing when none were
+    // read in the background, or they are in the list already. Every reader
+    // of the settings through userSettingFrequency() is answered after it.
+    void finishStartupImports();
+    // Waits for the background write of the built-in TV channel settings;
+    // whether they were written (true when there was none to write).
+    bool waitForStartupWrites();
 
     // Stores the connection controller through which every device query goes.
     void setConnectionController(ConnectionController *controller);
@@ -108,7 +127,7 @@ public:
     DataBaseManager *getDataBaseManager() const { return m_dataBaseManager; }
     FileManager *fileManager() const { return m_fileManager; }
     DeviceLibrary *deviceLibrary() const { return m_deviceLibrary; }
-    UserSettingFrequency *userSettingFrequency() const { return m_userSettingFrequency; }
+    UserSettingFrequency *userSettingFrequency() const;
     TagList *tagList() const { return m_tagList; }
     DeviceList *deviceList() const { return m_deviceList; }
     DeviceList *detectedDeviceList() const { return m_detectedDeviceList; }
@@ -1260,7 +1279,17 @@ private:
 
     // ---- Start-up loading (datamanager_startup.cpp) -----------------------------------
     void loadBuiltInModelProfiles();
-    void loadBuiltInTvChannelSettings();
+    void loadBuiltInTvChannelSettings(StartupImports imports);
+    // The built-in TV channel settings and cities read on a worker thread
+    // (loadBuiltInTvChannelSettings in the background), handed to this thread.
+    struct BuiltInTvRead
+    {
+        bool presetsRead = false;
+        QList<TVChannelSetting *> presets;
+        bool citiesRead = false;
+        QList<TVChannelSetting *> cities;
+    };
+    void startBuiltInTvRead(const QString &presetFile, const QString &cityTable);
 
     // ---- TV channel settings (datamanager_tvchannels.cpp) -----------------------------
     enum class TvMergeSource
@@ -1354,6 +1383,14 @@ private:
     // Digest of the project's contents when it was last made new, opened or
     // saved; made on the file worker.
     std::shared_future<QByteArray> m_unchangedProjectDigest;
+    // The first start's built-in TV channel settings: their read, and then
+    // the write of their rows (finishStartupImports).
+    std::future<BuiltInTvRead> m_builtInTvRead;
+    std::shared_future<bool> m_builtInTvWrite;
+    // While set, mergeTVChannelSettings leaves the rows it would write here
+    // instead of writing them.
+    bool m_deferTvRows = false;
+    QVector<TvChannelSettingRow> m_deferredTvRows;
     // The file worker: one thread, jobs in order.
     QThreadPool *m_projectFileWorker = nullptr;
     // What the jobs post to this object goes through this, which a job keeps

@@ -111,7 +111,7 @@ void DataManager::loadBuiltInModelProfiles()
         SPL_WARN << "Built-in model profiles could not be written to the database";
 }
 
-void DataManager::loadBuiltInTvChannelSettings()
+void DataManager::loadBuiltInTvChannelSettings(StartupImports imports)
 {
     // Without a usable database the built-in settings are read into memory only.
     const bool stored = m_databaseReady && m_dataBaseManager->checkExistTvChSetting();
@@ -121,6 +121,10 @@ void DataManager::loadBuiltInTvChannelSettings()
         SPL_TRACE << "loadAllTVChannelSettingFromDatabase: " << loaded;
         if (loaded && !clearOldBuiltInImSources(BuiltInTvPresetPath, BuiltInCityDataPath))
             SPL_TRACE << "Stored built-in TV channel settings keep their old IM flags";
+        return;
+    }
+    if (imports == StartupImports::InBackground) {
+        startBuiltInTvRead(BuiltInTvPresetPath, BuiltInCityDataPath);
         return;
     }
     const bool presets = importTVChannelSetting(BuiltInTvPresetPath, true);

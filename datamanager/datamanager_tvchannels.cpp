@@ -19,9 +19,12 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
+#include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -291,7 +294,10 @@ bool DataManager::mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvM
         stagedByKey.insert(key, int(staged.size()) - 1);
     }
 
-    if (writeDatabase) {
+    if (writeDatabase && m_deferTvRows) {
+        for (const Staged &entry : staged)
+            m_deferredTvRows.append(entry.row);
+    } else if (writeDatabase) {
         if (!m_dataBaseManager->beginTransaction()) {
             SPL_WARN << "TV channel settings not stored: no transaction";
             return false;
@@ -382,6 +388,83 @@ bool DataManager::initUSCityData(const QString &fileName)
     // choosing the city gives it the plan of "Canada" with those channels
     // selected (as after any later start).
     return mergeTVChannelSettings(settings, TvMergeSource::CityData, true);
+}
+
+void DataManager::startBuiltInTvRead(const QString &presetFile, const QString &cityTable)
+{
+    SPL_TRACE << "built-in TV channel settings read in the background";
+    QThread *const owner = QThread::currentThread();
+    m_builtInTvRead = std::async(std::launch::async, [presetFile, cityTable, owner] {
+        // As importTVChannelSetting and initUSCityData read them.
+        BuiltInTvRead read;
+        QJsonObject root;
+        QString failure;
+        read.presetsRead = FileManager::readCheckedRoot(presetFile, FileManager::idTVChannelSetting, root) ==
+                               FileManager::fileReadSuccess &&
+                           FileManager::readTVchannelSettingInfo(root, read.presets, failure);
+        if (!read.presetsRead)
+            SPL_WARN << "built-in TV channel presets not read: " << presetFile << " " << failure;
+        failure.clear();
+        const CityTableRead cities = readCityTable(cityTable, root);
+        if (cities == CityTableRead::BadLine)
+            SPL_WARN << "initUSCityData: a line of the city table is refused: " << cityTable;
+        read.citiesRead = cities == CityTableRead::Read &&
+                          FileManager::readTVchannelSettingInfo(root, read.cities, failure);
+        if (cities == CityTableRead::Read && !read.citiesRead)
+            SPL_WARN << "built-in city table not read: " << cityTable << " " << failure;
+        // Made on this thread, they are used on the one that takes them.
+        for (TVChannelSetting *setting : qAsConst(read.presets))
+            setting->moveToThread(owner);
+        for (TVChannelSetting *setting : qAsConst(read.cities))
+            setting->moveToThread(owner);
+        return read;
+    });
+}
+
+void DataManager::finishStartupImports()
+{
+    if (!m_builtInTvRead.valid())
+        return;
+    BuiltInTvRead read = m_builtInTvRead.get(); // the future is used up
+    // Merged as at once, in the same order; the rows they give are written
+    // on a worker thread, in one transaction, once both are in the list.
+    m_deferTvRows = true;
+    m_deferredTvRows.clear();
+    if (!read.presetsRead)
+        qDeleteAll(read.presets);
+    const bool presets = read.presetsRead && mergeTVChannelSettings(read.presets, TvMergeSource::File, true);
+    SPL_TRACE << "importTVChannelSetting Preset_TVChannelSetting: " << presets;
+    if (!read.citiesRead)
+        qDeleteAll(read.cities);
+    const bool cities = read.citiesRead && mergeTVChannelSettings(read.cities, TvMergeSource::CityData, true);
+    SPL_TRACE << "initUSCityData CityData.txt: " << cities;
+    m_deferTvRows = false;
+    QVector<TvChannelSettingRow> rows = std::exchange(m_deferredTvRows, {});
+    if (rows.isEmpty() || !m_databaseReady)
+        return;
+    const QString path = DataBaseManager::getDatabase()->databaseName();
+    m_builtInTvWrite = std::async(std::launch::async, [path, rows = std::move(rows)] {
+                           const bool written = DataBaseManager::writeTVCHSettings(
+                               path, QStringLiteral("tv-settings-first-start"), rows);
+                           SPL_TRACE << "built-in TV channel settings written: " << written << " ("
+                                     << rows.size() << " rows)";
+                           return written;
+                       }).share();
+    // This program's own connection waits for it before it writes.
+    DataBaseManager::setBackgroundWrite(m_builtInTvWrite);
+}
+
+bool DataManager::waitForStartupWrites()
+{
+    return !m_builtInTvWrite.valid() || m_builtInTvWrite.get();
+}
+
+UserSettingFrequency *DataManager::userSettingFrequency() const
+{
+    // Whoever asks for the settings gets them whole.
+    if (m_builtInTvRead.valid())
+        const_cast<DataManager *>(this)->finishStartupImports();
+    return m_userSettingFrequency;
 }
 
 bool DataManager::loadAllTVChannelSettingFromDatabase()

@@ -17,6 +17,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <chrono>
+#include <mutex>
+
 namespace {
 
 QSqlDatabase *g_database = nullptr;
@@ -244,6 +247,7 @@ bool DataBaseManager::openDatabase()
 
 bool DataBaseManager::beginTransaction()
 {
+    waitForBackgroundWrite();
     if (!openDatabase())
         return false;
     if (getDatabase()->transaction())
@@ -269,8 +273,36 @@ bool DataBaseManager::rollback()
     return false;
 }
 
+namespace {
+std::mutex s_backgroundWriteLock;
+std::shared_future<bool> s_backgroundWrite;
+} // namespace
+
+void DataBaseManager::setBackgroundWrite(const std::shared_future<bool> &write)
+{
+    const std::lock_guard<std::mutex> locker(s_backgroundWriteLock);
+    s_backgroundWrite = write;
+}
+
+void DataBaseManager::waitForBackgroundWrite()
+{
+    std::shared_future<bool> write;
+    {
+        const std::lock_guard<std::mutex> locker(s_backgroundWriteLock);
+        write = s_backgroundWrite;
+    }
+    if (!write.valid())
+        return;
+    write.wait();
+    const std::lock_guard<std::mutex> locker(s_backgroundWriteLock);
+    if (s_backgroundWrite.valid() &&
+        s_backgroundWrite.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        s_backgroundWrite = std::shared_future<bool>();
+}
+
 bool DataBaseManager::execLogged(QSqlQuery &query, const char *what)
 {
+    waitForBackgroundWrite();
     if (query.exec())
         return true;
     m_lastError = query.lastError();
@@ -576,6 +608,7 @@ bool DataBaseManager::insertRow(const QString &table, const QList<QPair<QString,
     }
     for (const auto &value : values)
         query.bindValue(QLatin1Char(':') + value.first, value.second);
+    waitForBackgroundWrite();
     if (!query.exec()) {
         SPL_WARN << "insert into " << table << " failed: " << query.lastError().text();
         return false;

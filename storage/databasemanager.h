@@ -7,8 +7,11 @@
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include "tvchannelsettingrow.h"
+
+#include <future>
 
 class Band;
 class PreferenceInfor;
@@ -212,6 +215,19 @@ public:
     // thread, one name per thread at a time); an empty document when the file
     // or its table is missing or the read fails.
     static QJsonDocument readTVCHSettingsReadOnly(const QString &path, const QString &connection);
+    // Writes the rows in order, in one transaction, on a connection of the
+    // given name to the database at path that is made and removed here (so
+    // on any thread, one name per thread at a time): each row replaces the
+    // stored one of its area, region, state and city, or joins the table.
+    // false, with nothing written, when any of them fails.
+    static bool writeTVCHSettings(const QString &path, const QString &connection,
+                                  const QVector<TvChannelSettingRow> &rows);
+    // A write of the database on another connection, under way on a worker
+    // thread: until it ends, this program's own connection waits before each
+    // statement and transaction, since a transaction of its own that reads
+    // and then writes would be refused by the other writer's lock.
+    static void setBackgroundWrite(const std::shared_future<bool> &write);
+    static void waitForBackgroundWrite();
 
 private:
     // The rows of area (all when empty) from db; an empty document on failure.

@@ -122,6 +122,64 @@ QJsonDocument DataBaseManager::readTVCHSettingsReadOnly(const QString &path, con
     return settings;
 }
 
+bool DataBaseManager::writeTVCHSettings(const QString &path, const QString &connection,
+                                        const QVector<TvChannelSettingRow> &rows)
+{
+    bool written = false;
+    QString why;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWaitMs));
+        if (DataFileGuard::check(path, MaxFileSize) == DataFileGuard::State::Plain && db.open() &&
+            db.tables().contains(TABLE_TV_CH_SETTING) && db.transaction()) {
+            QSqlQuery check(db);
+            QSqlQuery update(db);
+            QSqlQuery insert(db);
+            written = check.prepare(QStringLiteral("SELECT 1 FROM ") + TABLE_TV_CH_SETTING + KeyPredicate) &&
+                      update.prepare(QStringLiteral("UPDATE ") + TABLE_TV_CH_SETTING +
+                                     QStringLiteral(" SET name = :name, comment = :comment, "
+                                                    "guard_band = :guard_band, tv_ch_list = :tv_ch_list") +
+                                     KeyPredicate) &&
+                      insert.prepare(QStringLiteral("INSERT INTO ") + TABLE_TV_CH_SETTING +
+                                     QStringLiteral(" (name, comment, area, region, state, city, guard_band, "
+                                                    "tv_ch_list) VALUES (:name, :comment, :area, :region, "
+                                                    ":state, :city, :guard_band, :tv_ch_list)"));
+            for (const TvChannelSettingRow &row : rows) {
+                if (!written)
+                    break;
+                check.bindValue(QStringLiteral(":area"), text(row.area));
+                check.bindValue(QStringLiteral(":region"), text(row.region));
+                check.bindValue(QStringLiteral(":state"), text(row.state));
+                check.bindValue(QStringLiteral(":city"), text(row.city));
+                written = check.exec();
+                const bool stored = written && check.next();
+                if (!written)
+                    why = check.lastError().text();
+                check.finish();
+                QSqlQuery &write = stored ? update : insert;
+                bindSetting(write, row);
+                if (written && !write.exec()) {
+                    written = false;
+                    why = write.lastError().text();
+                }
+                write.finish();
+            }
+            if (written && !db.commit()) {
+                written = false;
+                why = db.lastError().text();
+            }
+            if (!written) {
+                SPL_WARN << "TV-channel settings not written: " << why;
+                db.rollback();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return written;
+}
+
 QJsonDocument DataBaseManager::readTVCHSetting(QSqlDatabase &db, const QString &area)
 {
     QString sql =

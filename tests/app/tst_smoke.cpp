@@ -134,10 +134,11 @@ void TestSmoke::startUpTraceAndFiles()
         QStringLiteral("initAppcontroller Component.onCompleted"),
         QStringLiteral("initAppcontroller"),
         QStringLiteral("New DataManager"),
-        QStringLiteral("importTVChannelSetting Preset_TVChannelSetting: true"),
-        QStringLiteral("initUSCityData CityData.txt: true"),
         QStringLiteral("Default PATH_OF_PROJECT_FILE = ") + QDir::homePath(),
         QStringLiteral("applicationDirPath:"),
+        // Read on a worker meanwhile, they join the list at the end of the backend.
+        QStringLiteral("importTVChannelSetting Preset_TVChannelSetting: true"),
+        QStringLiteral("initUSCityData CityData.txt: true"),
         QStringLiteral("onInitializationFinished"),
         QStringLiteral("Start to display - MainWindow"),
         QStringLiteral("Appcontroller finished initialization!!!"),

@@ -255,6 +255,7 @@ private slots:
     void currentSettingForwards();
     void oldBuiltInImSourcesMendedOnce_data();
     void oldBuiltInImSourcesMendedOnce();
+    void firstStartImportsInTheBackground();
     void readWhileTheSplashWaits_data();
     void readWhileTheSplashWaits();
 
@@ -663,6 +664,54 @@ void TestTvChannelSettings::readWhileTheSplashWaits()
     QCOMPARE(notOnThisThread(list), 0);
     // The data manager took the read.
     QVERIFY(!TvSettingsPrefetch::take(path, taken));
+}
+
+void TestTvChannelSettings::firstStartImportsInTheBackground()
+{
+    // init() made a first start that imported at once: the list it made
+    // and the rows it stored.
+    const auto rowTexts = [] {
+        QStringList texts;
+        for (const StoredRow &row : storedRows())
+            texts << row.key + QLatin1Char('|') + row.name + QLatin1Char('|') + QString::fromUtf8(row.text);
+        return texts;
+    };
+    const QStringList expected = describe(m_manager->userSettingFrequency()->getListTVChannelSetting());
+    const QStringList stored = rowTexts();
+    QVERIFY(expected.size() > 1000);
+    QCOMPARE(stored.size(), expected.size());
+
+    // A first start in another data folder that imports in the background:
+    // the settings asked for before the import ends are waited for, whole.
+    m_manager.reset();
+    m_fixture.reset();
+    CoordinationGlobals::resetToDefaults();
+    m_fixture = std::make_unique<DataManagerFixture>();
+    m_manager = std::make_unique<DataManager>(nullptr, DataManager::StartupImports::InBackground);
+    QVERIFY(rowTexts().isEmpty());
+    const QList<TVChannelSetting *> list = m_manager->userSettingFrequency()->getListTVChannelSetting();
+    QCOMPARE(describe(list), expected);
+    QCOMPARE(notOnThisThread(list), 0);
+    // Their rows are written on a worker, as the first start writes them.
+    QVERIFY(m_manager->waitForStartupWrites());
+    QCOMPARE(rowTexts(), stored);
+    // Asked again, nothing is imported twice.
+    m_manager->finishStartupImports();
+    QCOMPARE(describe(m_manager->userSettingFrequency()->getListTVChannelSetting()), expected);
+    QVERIFY(m_manager->waitForStartupWrites());
+    QCOMPARE(rowTexts(), stored);
+
+    // The next start reads them from the database.
+    m_manager.reset();
+    m_manager = std::make_unique<DataManager>(nullptr, DataManager::StartupImports::InBackground);
+    QCOMPARE(describe(m_manager->userSettingFrequency()->getListTVChannelSetting()), expected);
+
+    // A manager made and gone before anyone asked leaves nothing behind.
+    m_manager.reset();
+    m_fixture.reset();
+    m_fixture = std::make_unique<DataManagerFixture>();
+    m_manager = std::make_unique<DataManager>(nullptr, DataManager::StartupImports::InBackground);
+    m_manager.reset();
 }
 
 QTEST_GUILESS_MAIN(TestTvChannelSettings)
