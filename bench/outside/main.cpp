@@ -34,9 +34,9 @@
 //              again, the longest time until the screen answered; for the
 //              open from the Return until 3 s after the rows show (what the
 //              open sets off after its first rows counts too; that part also
-//              on its own line); the peak memory of the open and the save
-//              above the program's size before the open, in sizes of the file
-//              (at most 1.5), and the memory 3 s after the save against the
+//              on its own line); the peak memory of the open and that of the
+//              save above the program's size before the open, in sizes of the
+//              file (at most 1.5), and the memory 3 s after the save against the
 //              memory after the open (the save gives back what it took)
 //
 // The program and the floor run pinned to two cores (taskset; by default the
@@ -1232,6 +1232,13 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             sleepMs(2000);
             const ProcessFigures opened = processFigures(program.pid());
             record(tag + QStringLiteral("RSS after open"), opened.rssMb, "MB");
+            record(tag + QStringLiteral("open's peak above idle, per file size"),
+                   (opened.peakMb - idleMb) / fileMb, "x");
+            // The save's own peak from here on.
+            QFile clearRefs(QStringLiteral("/proc/%1/clear_refs").arg(program.pid()));
+            if (clearRefs.open(QIODevice::WriteOnly))
+                clearRefs.write("5");
+            clearRefs.close();
 
             // File > Save: until the file on disk is rewritten whole.
             const QDateTime written = QFileInfo(path).lastModified();
@@ -1263,10 +1270,11 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             record(tag + QStringLiteral("save until written"), clock.elapsed(), "ms");
             record(tag + QStringLiteral("save longest freeze"), saveFreeze, "ms");
             const double peakMb = processFigures(program.pid()).peakMb;
-            record(tag + QStringLiteral("RSS peak"), peakMb, "MB");
+            record(tag + QStringLiteral("RSS peak of the save"), peakMb, "MB");
             // The open's and the save's peak over the program's size before the
             // open, in sizes of the file; and the memory given back after the save.
-            record(tag + QStringLiteral("peak above idle, per file size"), (peakMb - idleMb) / fileMb, "x");
+            record(tag + QStringLiteral("save's peak above idle, per file size"), (peakMb - idleMb) / fileMb,
+                   "x");
             sleepMs(3000);
             record(tag + QStringLiteral("RSS after save, over after open"),
                    processFigures(program.pid()).rssMb / opened.rssMb, "x");
