@@ -386,8 +386,22 @@ bool readCase(DataManager &manager, const QString &folder, const QString &path)
         std::printf("  read rate %.0f MB/s, held after the read %.1f MB\n", fileMb / (double(readNs) / 1e9),
                     processMb("VmRSS:") - idle);
         read = QJsonObject();
+        // As the program opens: read on the file worker, the records in
+        // slices of the event loop, then taken as the unchanged project.
         timer.restart();
-        ok = report("whole open", timer.elapsed(), -1, manager.importProject(path)) && ok;
+        bool openedOk = false;
+        {
+            QEventLoop loop;
+            QObject::connect(&manager, &DataManager::projectFileOpened, &loop,
+                             [&](bool done) { openedOk = done; });
+            QObject::connect(&manager, &DataManager::projectOpeningChanged, &loop, [&] {
+                if (!manager.isProjectOpening())
+                    loop.quit();
+            });
+            manager.openProjectInBackground(path);
+            loop.exec();
+        }
+        ok = report("whole open", timer.elapsed(), -1, openedOk) && ok;
         const double peak = processMb("VmHWM:") - idle;
         const double openedUntrimmed = processMb("VmRSS:");
 #if defined(__GLIBC__)
@@ -408,7 +422,8 @@ bool readCase(DataManager &manager, const QString &folder, const QString &path)
         const double beforeSave = processMb("VmRSS:");
         manager.saveProjectInBackground(saved, QString());
         loop.exec();
-        std::printf("  the save's peak: %.1f MB above the opened project\n", processMb("VmHWM:") - beforeSave);
+        std::printf("  the save's peak: %.1f MB above the opened project\n",
+                    processMb("VmHWM:") - beforeSave);
         QObject::disconnect(&manager, &DataManager::projectFileSaved, &loop, nullptr);
         ok = report("saved again", 0, QFileInfo(saved).size(), written) && ok;
         std::printf("  after the save %.1f MB above idle (%.1f MB above the opened project)\n",
