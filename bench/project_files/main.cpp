@@ -386,6 +386,10 @@ bool readCase(DataManager &manager, const QString &folder, const QString &path)
         std::printf("  read rate %.0f MB/s, held after the read %.1f MB\n", fileMb / (double(readNs) / 1e9),
                     processMb("VmRSS:") - idle);
         read = QJsonObject();
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        resetPeak();
         // As the program opens: read on the file worker, the records in
         // slices of the event loop, then taken as the unchanged project.
         timer.restart();
