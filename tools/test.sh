@@ -3,10 +3,11 @@
 # Extra arguments go to ctest (e.g. -R tst_channel).
 #
 # On a machine of at least 8 cores the sanitized suites run after the normal
-# one: ASan+UBSan (tools/sanitize.sh asan), then, with SPECTRALL_TSAN=1,
-# ThreadSanitizer (tools/sanitize.sh tsan). On fewer cores, with too little room
-# on the disk for their builds (about 4 GB each, plus the compiler's cache), or
-# with SPECTRALL_SANITIZE=0, the first lines printed say which is left out and why.
+# one: ASan+UBSan (tools/sanitize.sh asan), then ThreadSanitizer
+# (tools/sanitize.sh tsan). On fewer cores, with too little room on the disk
+# for their builds (about 4 GB each, plus the compiler's cache), or with
+# SPECTRALL_SANITIZE=0 (both) or SPECTRALL_TSAN=0 (ThreadSanitizer only), the
+# first lines printed say which is left out and why.
 # The last line printed is the closing summary of the last suite run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,13 +24,11 @@ else
   need_mb=0
   # The normal build, when it is still to be made, takes about 1.2 GB first.
   [ -f "${SPECTRALL_BUILD_DIR:-$root/build}/build.ninja" ] || need_mb=1536
-  # The three suites together would take the CI run close to its hour:
-  # ThreadSanitizer's joins with SPECTRALL_TSAN=1.
   wanted=(asan)
-  if [ "${SPECTRALL_TSAN:-0}" = 1 ]; then
-    wanted+=(tsan)
+  if [ "${SPECTRALL_TSAN:-1}" = 0 ]; then
+    echo "The ThreadSanitizer suite is left out: SPECTRALL_TSAN=0 was given (tools/sanitize.sh tsan runs it by hand)."
   else
-    echo "The ThreadSanitizer suite is left out: SPECTRALL_TSAN=1 adds it (tools/sanitize.sh tsan runs it by hand)."
+    wanted+=(tsan)
   fi
   for kind in "${wanted[@]}"; do
     if [ ! -f "$root/build-$kind/build.ninja" ]; then
@@ -41,8 +40,10 @@ else
     fi
     kinds+=("$kind")
   done
+  leave="SPECTRALL_SANITIZE=0 leaves them out"
+  [[ " ${kinds[*]-} " != *" tsan "* ]] || leave+=", SPECTRALL_TSAN=0 the ThreadSanitizer one"
   [ ${#kinds[@]} -eq 0 ] ||
-    echo "After the normal suite: $(for k in "${kinds[@]}"; do printf '%s suite, ' "${names[$k]}"; done | sed 's/, $//') ($cores cores; SPECTRALL_SANITIZE=0 leaves them out)."
+    echo "After the normal suite: $(for k in "${kinds[@]}"; do printf '%s suite, ' "${names[$k]}"; done | sed 's/, $//') ($cores cores; $leave)."
 fi
 
 bash "$root/tools/build.sh"

@@ -23,6 +23,7 @@ import QtQuick 2.15
 //                  the header's cellItem, and cell(index), is what it made
 //   key            anything the owner wants back with the signals
 // Each header's accessible name is its column's text.
+// wholeNameWidth(text) is the width a column needs for its name to show whole.
 // The row emits headerClicked(index, column, header) on a click on a header
 // (header.sorted and header.sortDirection hold the new sort state) and
 // columnResized(index, column, width) after a drag of a handle.
@@ -48,6 +49,13 @@ Row {
     // The header of column index, or null.
     function header(index) {
         return kitHeaderRowRepeater.itemAt(index)
+    }
+
+    // The width a column needs to show text, its name, whole in this row's
+    // font, from the left margin up to a pixel before the separator (the sort
+    // arrow aside).
+    function wholeNameWidth(text) {
+        return Math.ceil(textLeftMargin + kitHeaderRowFont.advanceWidth(text || "") + widthScale * 2)
     }
 
     // The item column index's cell made, or null.
@@ -87,6 +95,11 @@ Row {
     }
 
     height: parent ? parent.height : 0
+
+    FontMetrics {
+        id: kitHeaderRowFont
+        font.pixelSize: kitHeaderRow.fontSize
+    }
 
     Repeater {
         id: kitHeaderRowRepeater

@@ -30,10 +30,13 @@ Rectangle {
     property real minWidthColumnPriority: 100 * widthScale
     property real minWidthColumnChannelTag: 205 * widthScale
     property real widthColumnChannelStatusIcon: 65 * widthScale
-    property real widthColumnModelName: 125 * widthScale
+    // The model and group columns start wide enough for their names.
+    property real widthColumnModelName: Math.max(125 * widthScale,
+                                                 rowListviewHeader.wholeNameWidth(columnTitles.modelName))
     property real widthColumnFrequency: 115 * widthScale
     property real widthColumnChannelName: 100 * widthScale
-    property real widthColumnGroupChannel: 100 * widthScale
+    property real widthColumnGroupChannel: Math.max(100 * widthScale,
+                                                    rowListviewHeader.wholeNameWidth(columnTitles.groupChannel))
     property real widthColumnMultiPoint: 160 * widthScale
     property real widthColumnId: 45 * widthScale
     property real widthColumnRx: 45 * widthScale

@@ -42,7 +42,11 @@ Rectangle {
     property real minWidthColumnChanneNum: 90 * widthScale
     property real widthColumnChannelNum: 90 * widthScale
     property real minWidthColumnConcernedChannel: 110 * widthScale
-    property real widthColumnConcernedChannel: 110 * widthScale
+    // The last column of the results takes the rest of their pane, where its
+    // name shows whole.
+    property real widthColumnConcernedChannel: Math.max(minWidthColumnConcernedChannel,
+                                                        recConcernedChannel.width - widthColumnNo
+                                                        - widthColumnChannelNum)
     property real minWidthColumnSpacing: 200 * widthScale
     property real widthColumnSpacing: 200 * widthScale
     property real minWidthColumnChannelName: 120 * widthScale

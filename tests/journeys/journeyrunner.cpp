@@ -139,8 +139,8 @@ void stopVirtualDisplay(pid_t pid)
 
 // The wandering journey's settings, from the environment (see
 // takeWanderArguments): the seed (-1: CI's seeds), the number of steps, the
-// step numbers to run again (empty: every step) and the time spent looking
-// for the shortest failing list of steps.
+// step numbers to run again (empty: every step), the time spent looking
+// for the shortest failing list of steps and the slice of the found lists.
 static QVariantMap wanderSettings()
 {
     const auto number = [](const char *name, int fallback) {
@@ -169,6 +169,22 @@ static QVariantMap wanderSettings()
         }
     }
     settings.insert(QStringLiteral("seeds"), seeds);
+    // SPECTRALL_WANDER_SLICE=K/N: the found step lists a run takes are every
+    // N-th from the K-th (0 <= K < N), so that CI runs them N at a time; left
+    // out or malformed: all of them.
+    int slice = 0, slices = 1;
+    const QStringList sliceParts = qEnvironmentVariable("SPECTRALL_WANDER_SLICE").split(QLatin1Char('/'));
+    if (sliceParts.size() == 2) {
+        bool kOk = false, nOk = false;
+        const int k = sliceParts.at(0).trimmed().toInt(&kOk);
+        const int n = sliceParts.at(1).trimmed().toInt(&nOk);
+        if (kOk && nOk && n >= 1 && k >= 0 && k < n) {
+            slice = k;
+            slices = n;
+        }
+    }
+    settings.insert(QStringLiteral("slice"), slice);
+    settings.insert(QStringLiteral("slices"), slices);
     return settings;
 }
 

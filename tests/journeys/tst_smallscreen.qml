@@ -3,8 +3,9 @@ import QtTest 1.15
 
 // The program on laptops' screens (set by the journey's CTest entries: 1280x720,
 // 1920x1080 at a scale of 1.5 (the same logical size), and 1366x768): every
-// window and dialog stands whole on the screen, and the channel list shows ten
-// rows at the default split where the screen has 768 px.
+// window and dialog stands whole on the screen, the channel list shows ten
+// rows at the default split where the screen has 768 px, and the lists'
+// column names show whole.
 CoordinationJourney {
     name: "SmallScreen"
 
@@ -156,5 +157,31 @@ CoordinationJourney {
                               "exportUserScan", "freqDataList", "applyUserScan", "closeUserScan"])
         click(close)
         waitFor(function () { return !program.isShown(close) }, "the RF scan window closed")
+    }
+
+    // The column names shown under root, each whole inside its header.
+    function verifyColumnNamesWhole(root, what) {
+        var names = findAll("txtHeaderName", root).filter(function (t) { return isShown(t) && t.text !== "" })
+        verify(names.length > 0, what + ": column names shown")
+        names.forEach(function (t) {
+            var header = t.parent.parent
+            var right = t.mapToItem(header, 0, 0).x + t.paintedWidth
+            verify(!t.truncated && right <= header.width,
+                   what + ": \"" + t.text + "\" cut (" + Math.round(t.paintedWidth) + " px, ends at "
+                   + Math.round(right) + " in a column of " + Math.round(header.width) + ")")
+        })
+    }
+
+    // The channel list's and the Frequency Plan's column names, English
+    // the longest, show whole at the columns' first widths.
+    function test_f_column_names_whole() {
+        newProject()
+        addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
+        var header = find("rowListviewHeader", mainWindow)
+        waitForStill(header, "the channel list's header")
+        verifyColumnNamesWhole(header, "the channel list")
+        var plan = openPlan()
+        waitForStill(plan, "the Frequency Plan")
+        verifyColumnNamesWhole(plan, "the Frequency Plan")
     }
 }

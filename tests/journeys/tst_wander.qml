@@ -18,7 +18,8 @@ import QtTest 1.15
 //
 // `wander` (set by the runner): seed, steps, replay (step numbers to run,
 // comma separated; empty: all), shrinkSeconds (the time spent finding the
-// shortest failing list), seeds (the seeds CI runs).
+// shortest failing list), seeds (the seeds CI runs), slice and slices (the
+// found lists a run takes: every slices-th from the slice-th).
 WanderChecks {
     name: "Wander"
 
@@ -197,7 +198,7 @@ WanderChecks {
     // Step lists the wandering found faults with, run as they were found
     // (the steps' picks choose the unit, model, link mode and tab).
     function test_found_data() {
-        return [
+        return inSlice([
             // The second of two tags made, chosen in the Tags window.
             { tag: "a tag chosen among two is deleted", steps: ["addTag", "relink", "addTag", "deleteTag:1"] },
             // The reading after its announcement goes unanswered.
@@ -266,7 +267,13 @@ WanderChecks {
             // The name of a tag there is, typed with blanks around it, made
             // a second tag that looked the same (seed 1 with padded names).
             { tag: "a tag's name typed again with blanks around it", steps: ["addTag", "addTag:4", "addUnit:1", "filterTag"] },
-        ]
+        ])
+    }
+
+    // The rows of this run's slice (SPECTRALL_WANDER_SLICE): every
+    // wander.slices-th from the wander.slice-th.
+    function inSlice(rows) {
+        return rows.filter(function (row, i) { return i % wander.slices === wander.slice })
     }
 
     function test_found(data) {

@@ -297,6 +297,29 @@ Item {
             compare(resizeSpy.signalArguments[resizeSpy.count - 1][2], data.kept)
         }
 
+        // A column as wide as wholeNameWidth(name) shows its name whole at
+        // the full left margin; a few pixels less and it no longer does.
+        function test_wholeNameWidth_data() {
+            return [
+                { tag: "short", text: "Name" },
+                { tag: "long", text: "Model Name (Band)" },
+                { tag: "japanese", text: "\u30e2\u30c7\u30eb\u540d (\u30d0\u30f3\u30c9)" }
+            ]
+        }
+
+        function test_wholeNameWidth(data) {
+            root.nameTitle = data.text
+            var row = makeRow()
+            var header = part(row, "headerColumnName")
+            var name = part(header, "txtHeaderName")
+            root.widthColumnName = row.wholeNameWidth(data.text)
+            verify(!name.truncated, data.text + " whole in " + header.width)
+            compare(name.mapToItem(header, 0, 0).x, row.textLeftMargin)
+            root.widthColumnName -= 3
+            verify(name.truncated || name.mapToItem(header, 0, 0).x < row.textLeftMargin,
+                   data.text + " still at the full margin in " + header.width)
+        }
+
         function test_startSortFlipsOnClick() {
             var header = part(makeOptionRow(), "headerColumnAddress")
             mouseClick(header, 20, 15)
