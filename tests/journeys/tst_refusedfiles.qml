@@ -194,4 +194,37 @@ CoordinationJourney {
         compare(title(), "Spectrall - Kept", "the project keeps its name")
         verify(!program.fileExists(target), "no file is left")
     }
+
+    // A full tag list (a project of 100 tags): the Tags window takes no
+    // 101st, and the typed name stays in its field.
+    function test_d_a_full_tag_list_takes_no_more() {
+        startOnKeptProject()
+        var project = JSON.parse(program.readFile(keptPath))
+        var names = []
+        for (var i = 1; i <= 100; ++i)
+            names.push("T" + i)
+        project.device_list_info.tag_list = names.map(function (n) { return { name: n, rgb: "#20a0c0" } })
+        var full = program.tempPath("Full.splproj")
+        verify(program.writeFile(full, JSON.stringify(project)), "a project of 100 tags written")
+        // The project keeps the name it holds.
+        restartProgram([full])
+        waitFor(function () { return title() === "Spectrall - Kept" }, "opened: " + title(), 20000)
+
+        clickText("Device List", mainWindow)
+        clickName("maSelectTag")
+        var tags = waitForName("idSWAddTag")
+        var input = waitForName("textInput", tags)
+        waitForText("T100", find("tagList", tags))
+        focusOn(input)
+        waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
+        typeInto(input, "One more")
+        var add = find("addTag", tags)
+        verify(!add.enabled, "Add is not offered on a full list")
+        click(add)
+        verify(!cameTrue(function () { return findText("One more", find("tagList", tags)) !== null }, 1000),
+               "no 101st tag is made")
+        compare(input.text, "One more", "the typed name stays")
+        clickName("maClose", tags)
+        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
+    }
 }
