@@ -7,9 +7,9 @@
 //   controllerrecorder --write tests/qml/controller_answers.json tests/qml/controller_commands.json
 //   controllerrecorder --check tests/qml/controller_answers.json tests/qml/controller_commands.json
 //
-// The second file holds the commands the documents give, in scenarios (see
-// CommandRecorder): each call's answer and the signals it emits, inside the
-// call or after it.
+// The second file holds the commands the documents give, in scenarios
+// (commandscenarios.cpp, each call recorded by CommandRecorder): each call's
+// answer and the signals it emits, inside the call or after it.
 //
 // Each entry is "name(arguments)" with the answer's shape and, when it holds
 // only plain values, the value itself. Texts that differ between runs
