@@ -1,16 +1,17 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// What the user sees when a file goes wrong, in the real program: a project,
-// a device list, exclusions, inclusions, an RF scan or a walk test that
-// cannot be read (a named pipe: the file dialog itself refuses a name that
-// is not there), is damaged or is empty, a project named on the command line
-// that is not there, and a save onto a full disk. Each is
-// refused with its message, and what the user had stays: the project's name,
-// its exclusions and the RF scan window's list. The screens' own tests give
-// these answers by script; here the program reads the files itself.
+// What the user sees when the program refuses, in the real program with
+// real files and emulated units: a project, a device list, exclusions,
+// inclusions, an RF scan or a walk test that cannot be read (a named pipe:
+// the file dialog itself refuses a name that is not there), is damaged or is
+// empty; a project named on the command line that is not there; a save onto
+// a full disk; a full tag list; a Deploy that the unit refuses. Each comes
+// with its message, and what the user had stays: the project's name, its
+// exclusions, the RF scan window's list, the typed tag name. The screens'
+// own tests give these answers by script; here the program meets them.
 CoordinationJourney {
-    name: "RefusedFiles"
+    name: "Refusals"
 
     readonly property string closeQuestion: "Are you sure to close current project without saving?"
     readonly property string keptPath: program.tempPath("Kept.splproj")
@@ -226,5 +227,19 @@ CoordinationJourney {
         compare(input.text, "One more", "the typed name stays")
         clickName("maClose", tags)
         waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
+    }
+
+    // A Deploy that the unit refuses: the result box says the update failed.
+    function test_e_a_deploy_the_unit_refuses() {
+        restartProgram()
+        var unit = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        importAllChannels(2)
+        var plan = openPlan()
+        calculate(plan, 0)
+        clickName("maApply", plan)
+        closePlan(plan, true)
+        emulator.refuseWrites(unit, true, 4)
+        clickName("send")
+        compare(answerSendResult().split("\n")[0], "Update failed")
     }
 }
