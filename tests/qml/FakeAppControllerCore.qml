@@ -265,16 +265,15 @@ FakeAppControllerBase {
 
     // Commands the controller answers after the call has returned. For a
     // command of the recording (controller_commands.json) the recording
-    // tells; the list names those not recorded yet: a project written in the
-    // background, a calculation on its own thread, the question whether the
+    // tells; the list names those not recorded yet: a calculation on its own
+    // thread, the question whether the
     // project changed (answered once a save in progress has ended). A
     // scripted function of one of them runs on a later turn of the event
     // loop, as the controller's signals come; a test that needs it inside the
     // call says so with _answerInsideCall(name) (after _reset()).
-    readonly property var _answeredLater: ["saveProject", "exportProject", "importProject", "askProjectChanged",
+    readonly property var _answeredLater: ["askProjectChanged",
         "requestCalcExecCoordination", "requestCalcCheckFrequencies", "requestCalcMaximumNumberOfChannel",
-        "executeCalcExecCoordinationHistory", "executeCalcCheckFrequencies", "executeCalcMaximumNumberOfChannel",
-        "executeStopCalc"]
+        "executeCalcCheckFrequencies", "executeCalcMaximumNumberOfChannel", "executeStopCalc"]
     property var _insideCall: ({})
     function _answerInsideCall(name) {
         _insideCall[name] = true
@@ -287,6 +286,56 @@ FakeAppControllerBase {
     // Runs fn on a later turn of the event loop.
     function _later(fn) {
         Qt.callLater(fn)
+    }
+
+    // A command of the recording (controller_commands.json): answered as
+    // _call answers; unless a test scripted it, the fake then emits what the
+    // controller emitted for it: the signals that came inside the call before
+    // it returns, those that came after on a later turn of the event loop.
+    // The recorded step given the same arguments, else the command's first
+    // one (the good outcome: a file written, imported or opened).
+    function _command(name, args, defaultValue) {
+        var scripted = returns !== undefined && returns !== null && returns.hasOwnProperty(name)
+        var answer = _call(name, args, defaultValue)
+        if (!scripted)
+            _actAsRecorded(ControllerRecording.commandStep(name, Array.prototype.slice.call(args)),
+                           Array.prototype.slice.call(args))
+        return answer
+    }
+    // For a command whose outcome a test scripts in the fake's own state (an
+    // import's rows or error code): given the arguments of a recorded step,
+    // the fake acts as recorded and answers true; otherwise false.
+    function _actedAsRecordedStep(name, args) {
+        var argList = Array.prototype.slice.call(args)
+        var step = ControllerRecording.commandStep(name, argList)
+        if (step.arguments === undefined || JSON.stringify(step.arguments) !== JSON.stringify(argList))
+            return false
+        _actAsRecorded(step, argList)
+        return true
+    }
+    function _actAsRecorded(step, argList) {
+        if (step.inside === undefined)
+            return
+        _emitRecorded(step.inside, step.arguments, argList)
+        if (step.after.length > 0)
+            _later(function () { _emitRecorded(step.after, step.arguments, argList) })
+    }
+    // Change signals of the fake's own properties: the property changes.
+    readonly property var _recordedPropertyChanges: ({ projectFileBusyChanged: "projectFileBusy" })
+    // A recorded value that was an argument of the call is the argument given.
+    function _emitRecorded(emissions, recordedArgs, given) {
+        emissions.forEach(function (e) {
+            var values = e.values.map(function (v) {
+                var i = typeof v === "string" ? recordedArgs.indexOf(v) : -1
+                return i >= 0 ? given[i] : v
+            })
+            for (var n = 0; n < e.count; ++n) {
+                if (_recordedPropertyChanges.hasOwnProperty(e.name))
+                    fake[_recordedPropertyChanges[e.name]] = !fake[_recordedPropertyChanges[e.name]]
+                else
+                    fake[e.name].apply(fake, values)
+            }
+        })
     }
 
     // The real controller's recorded answer to these arguments
@@ -457,14 +506,15 @@ FakeAppControllerBase {
         else
             answer(isProjectChanged())
     }
-    // Opened in the background: a scripted function answers later.
-    function importProject(fileName) { return _call("importProject", arguments, undefined) }
-    function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
-    function saveProject() { return _call("saveProject", arguments, undefined) }
+    // Opened and written in the background: the busy flag is set inside the
+    // call, the end comes later (a scripted function answers later).
+    function importProject(fileName) { return _command("importProject", arguments, undefined) }
+    function exportProject(fileName, bSaveAs) { return _command("exportProject", arguments, undefined) }
+    function saveProject() { return _command("saveProject", arguments, undefined) }
     function saveTagList() { return _call("saveTagList", arguments, undefined) }
-    function importDeviceListInfo(fileName) { return _call("importDeviceListInfo", arguments, undefined) }
+    function importDeviceListInfo(fileName) { return _command("importDeviceListInfo", arguments, undefined) }
     function importModelProfile(fileName, isFromMenu) { return _call("importModelProfile", arguments, undefined) }
-    function exportDeviceList(fileName, flag) { return _call("exportDeviceList", arguments, undefined) }
+    function exportDeviceList(fileName, flag) { return _command("exportDeviceList", arguments, undefined) }
     function exportModelProfile(fileName, isNewModel, isFromMenu) { return _call("exportModelProfile", arguments, undefined) }
     // Ends the report inside the call, as the controller does; scripting
     // the call false makes it a report that could not be written.

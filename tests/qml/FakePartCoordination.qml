@@ -13,7 +13,7 @@ FakePartDeviceSettings {
     function getListFreqItemChoosenOfFreqPlan() { return _call("getListFreqItemChoosenOfFreqPlan", arguments, _recorded("getListFreqItemChoosenOfFreqPlan", arguments, "")) }
     function updateStopCalFromQuickCheckVariable(value) { return _call("updateStopCalFromQuickCheckVariable", arguments, undefined) }
     function requestCalcCheckFrequencies(isTXIM) { return _call("requestCalcCheckFrequencies", arguments, undefined) }
-    function requestSendFrequencyToRealDevice() { return _call("requestSendFrequencyToRealDevice", arguments, undefined) }
+    function requestSendFrequencyToRealDevice() { return _command("requestSendFrequencyToRealDevice", arguments, undefined) }
     function getFrequencySendOutcomes() { return _call("getFrequencySendOutcomes", arguments, []) }
     function channelList() { return _call("channelList", arguments, []) }
     function getFilterTagChannelListSpecial() { return _call("getFilterTagChannelListSpecial", arguments, _recorded("getFilterTagChannelListSpecial", arguments, true)) }

@@ -10,9 +10,12 @@ FakePartMonitorPanels {
     // A history is { name, channels, items: [HistoryItem records] }. fpSaved
     // are the project's histories; frequencyPlanRunningListInitial() copies
     // them into fpWorking and appends a new history of fpNewChannels channels.
-    // A run never ends by itself: _fpFinishRun() plays its result; the test
-    // emits finishedExecuteStopCalc() when it wants it (executeStopCalc()
-    // emits it inside the call, as the controller does).
+    // A run ends after the call as the controller's recorded run did
+    // (frequencyPlanRunningChanged, finishedExecuteStopCalc), without a
+    // result. A test that holds the run scripts executeCalcExecCoordinationHistory;
+    // _fpFinishRun() then plays its result, and the test emits
+    // finishedExecuteStopCalc() when it wants it (executeStopCalc() emits it
+    // inside the call, as the controller does).
     property var fpSaved: []
     property var fpWorking: []
     property int fpNewChannels: 3
@@ -81,7 +84,7 @@ FakePartMonitorPanels {
     function frequencyBlockersOfHistory(indexHis) { return _call("frequencyBlockersOfHistory", arguments, _fpValid(indexHis) ? fpBlockers : []) }
     function numHistoryItemOfHistory(indexHis) { return _call("numHistoryItemOfHistory", arguments, _fpValid(indexHis) ? fpWorking[indexHis].items.length : 0) }
     function setIndexHistoryCalculateOfRunning(indexHis) { fpRunning = indexHis; return _call("setIndexHistoryCalculateOfRunning", arguments, undefined) }
-    function executeCalcExecCoordinationHistory(isTxsImCalc, indexHistory) { return _call("executeCalcExecCoordinationHistory", arguments, undefined) }
+    function executeCalcExecCoordinationHistory(isTxsImCalc, indexHistory) { return _command("executeCalcExecCoordinationHistory", arguments, undefined) }
     // The calculation thread ends its round first: the end comes after the call.
     function executeStopCalc() {
         _call("executeStopCalc", arguments, undefined)
@@ -261,6 +264,8 @@ FakePartMonitorPanels {
     }
     function importOfExclusion(fileName) {
         _call("importOfExclusion", arguments, undefined)
+        if (_actedAsRecordedStep("importOfExclusion", arguments))
+            return
         if (typeof exImportResult === "number") {
             errorFromFileManager(4, exImportResult)
             return
@@ -268,7 +273,7 @@ FakePartMonitorPanels {
         exWorking = exImportResult.map(function (row, i) { return _exRow(i + 1, "E", row[0], row[2], row[3]) })
         exclusionRunningItemChanged()
     }
-    function exportOfExclusion(fileName) { return _call("exportOfExclusion", arguments, undefined) }
+    function exportOfExclusion(fileName) { return _command("exportOfExclusion", arguments, undefined) }
     function isChecktoExportExclusionList() {
         return _call("isChecktoExportExclusionList", arguments, exWorking.length === 0 ? -1 : (exWorking.some(function (r) { return r.checked }) ? 1 : 0))
     }
@@ -360,6 +365,8 @@ FakePartMonitorPanels {
     }
     function importOfInclusion(fileName) {
         _call("importOfInclusion", arguments, undefined)
+        if (_actedAsRecordedStep("importOfInclusion", arguments))
+            return
         if (typeof inImportResult === "number") {
             errorFromFileManager(5, inImportResult)
             return
@@ -367,7 +374,7 @@ FakePartMonitorPanels {
         inWorking = inImportResult.map(function (row, i) { return _inRow(i + 1, row[0], row[2], row[3]) })
         inclusionRunningItemChanged()
     }
-    function exportOfInclusion(fileName) { return _call("exportOfInclusion", arguments, undefined) }
+    function exportOfInclusion(fileName) { return _command("exportOfInclusion", arguments, undefined) }
     function isChecktoExportInclusionList() {
         return _call("isChecktoExportInclusionList", arguments, inWorking.length === 0 ? -1 : (inWorking.some(function (r) { return r.checked }) ? 1 : 0))
     }

@@ -15,13 +15,13 @@ FakePartDialogs {
     function collectGroupChannelTableOfDeviceSetting(ids, g1, c1, f1, g2, c2, f2, gb1, cb1, fb1, gb2, cb2, fb2) { return _call("collectGroupChannelTableOfDeviceSetting", arguments, undefined) }
     function updateIndexGroupChannelUsing() { return _call("updateIndexGroupChannelUsing", arguments, undefined) }
     function checkInfoGroupChannelOfDevices(arrDeviceIDs) { return _call("checkInfoGroupChannelOfDevices", arguments, undefined) }
-    function applyDeviceSettingRequest(ids, indexTab, indexRXReset, isImport, isReset, isReboot, needChgFreOfMp) { return _call("applyDeviceSettingRequest", arguments, undefined) }
+    function applyDeviceSettingRequest(ids, indexTab, indexRXReset, isImport, isReset, isReboot, needChgFreOfMp) { return _command("applyDeviceSettingRequest", arguments, undefined) }
     function checkExistsMatchingItemInDeviceSetting(idDeviceArray) { return _call("checkExistsMatchingItemInDeviceSetting", arguments, false) }
     function checkFreqBeforeApplyDeviceSetting(ids, indexTab, indexRXReset, isImport, isReboot) { return _call("checkFreqBeforeApplyDeviceSetting", arguments, false) }
     function resetGroupChannel() { return _call("resetGroupChannel", arguments, undefined) }
     function getPreDataBeforeImportGroupChannel(g1, c1, f1, g2, c2, f2, gb1, cb1, fb1, gb2, cb2, fb2) { return _call("getPreDataBeforeImportGroupChannel", arguments, undefined) }
-    function importGroupChannelFromCSV(fileName, isLarkserial) { return _call("importGroupChannelFromCSV", arguments, undefined) }
-    function exportGroupChannelToCSV(fileName) { return _call("exportGroupChannelToCSV", arguments, undefined) }
+    function importGroupChannelFromCSV(fileName, isLarkserial) { return _command("importGroupChannelFromCSV", arguments, undefined) }
+    function exportGroupChannelToCSV(fileName) { return _command("exportGroupChannelToCSV", arguments, undefined) }
     function getListGroupOfDeviceSetting() { return _call("getListGroupOfDeviceSetting", arguments, _recordedHere("getListGroupOfDeviceSetting", arguments, ["--"])) }
     function getListChannelOfGroup(indexGroup) { return _call("getListChannelOfGroup", arguments, _recordedHere("getListChannelOfGroup", arguments, [])) }
     function getMinChannelOfGroup(indexGroup) { return _call("getMinChannelOfGroup", arguments, _recordedHere("getMinChannelOfGroup", arguments, "-1")) }

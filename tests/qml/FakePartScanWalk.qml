@@ -160,7 +160,7 @@ FakePartCoordinationDialogs {
     function isCheckToExportUserScanList() { return _call("isCheckToExportUserScanList", arguments, scan.frequencies.length > 0) }
     function userScanListRunningReceiverInitial() { return _call("userScanListRunningReceiverInitial", arguments, undefined) }
     function userScanListRunningResult() { return _call("userScanListRunningResult", arguments, scan.working.slice()) }
-    function startScanUserScan(isRepeatScan) { return _call("startScanUserScan", arguments, undefined) }
+    function startScanUserScan(isRepeatScan) { return _command("startScanUserScan", arguments, undefined) }
     function stopScanUserScan() { return _call("stopScanUserScan", arguments, undefined) }
     function acceptUserScanRepeat() { return _call("acceptUserScanRepeat", arguments, undefined) }
     function updateUserScanFollowRSSI() { _call("updateUserScanFollowRSSI", arguments, undefined); userScanItemChanged() }
@@ -223,7 +223,7 @@ FakePartCoordinationDialogs {
         userScanItemSortChanged()
     }
     // The profile library is FakePartCoordinationDialogs' mpLibrary.
-    function exportUserScanRunning(fileName) { return _call("exportUserScanRunning", arguments, undefined) }
+    function exportUserScanRunning(fileName) { return _command("exportUserScanRunning", arguments, undefined) }
     // The controller reads the file on another thread: the end comes after
     // the call, as the list change (or the scripted error code,
     // scan.importError, for file id 6, or the scripted point count of a file
@@ -231,6 +231,8 @@ FakePartCoordinationDialogs {
     // scan.importHeld the test ends it by _endUserScanImport().
     function importUserScanRunning(fileName) {
         _call("importUserScanRunning", arguments, undefined)
+        if (_actedAsRecordedStep("importUserScanRunning", arguments))
+            return
         if (!scan.importHeld)
             Qt.callLater(_endUserScanImport)
     }

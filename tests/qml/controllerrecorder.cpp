@@ -7,9 +7,9 @@
 //   controllerrecorder --write tests/qml/controller_answers.json tests/qml/controller_commands.json
 //   controllerrecorder --check tests/qml/controller_answers.json tests/qml/controller_commands.json
 //
-// The second file holds the commands the documents give, in scenarios (see
-// CommandRecorder): each call's answer and the signals it emits, inside the
-// call or after it.
+// The second file holds the commands the documents give, in scenarios
+// (commandscenarios.cpp, each call recorded by CommandRecorder): each call's
+// answer and the signals it emits, inside the call or after it.
 //
 // Each entry is "name(arguments)" with the answer's shape and, when it holds
 // only plain values, the value itself. Texts that differ between runs
@@ -18,6 +18,8 @@
 
 #include "answershape.h"
 #include "app/appcontroller.h"
+#include "commandrecorder.h"
+#include "commandscenarios.h"
 #include "common/runtimeenvironment.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
@@ -140,53 +142,6 @@ QJsonValue normalised(const QJsonValue &value, bool *changed)
     return value;
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-// Calls the controller's method of that name and argument count; false when
-// there is none or the arguments do not fit.
-bool invoke(AppController *controller, const QString &name, const QVariantList &arguments, QVariant *result)
-{
-    const QMetaObject *meta = controller->metaObject();
-    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (QString::fromLatin1(method.name()) != name || method.parameterCount() != arguments.size() ||
-            method.methodType() == QMetaMethod::Signal)
-            continue;
-        QVariant values[10];
-        QGenericArgument args[10];
-        for (int a = 0; a < arguments.size(); ++a) {
-            values[a] = arguments.at(a);
-            if (!values[a].convert(method.parameterType(a)))
-                return false;
-            args[a] = QGenericArgument(method.parameterTypes().at(a).constData(), values[a].constData());
-        }
-        const int returnType = method.returnType();
-        *result = QVariant(returnType == QMetaType::QVariant || returnType == QMetaType::Void
-                               ? QMetaType::UnknownType
-                               : returnType,
-                           nullptr);
-        QGenericReturnArgument ret;
-        if (returnType == QMetaType::QVariant)
-            ret = Q_RETURN_ARG(QVariant, *result);
-        else if (returnType != QMetaType::Void)
-            ret = QGenericReturnArgument(method.typeName(), result->data());
-        return method.invoke(controller, Qt::DirectConnection, ret, args[0], args[1], args[2], args[3],
-                             args[4], args[5], args[6], args[7], args[8], args[9]);
-    }
-    return false;
-}
-
 class Recorder
 {
 public:
@@ -200,7 +155,7 @@ public:
                 bool shapeOnly = false)
     {
         QVariant result;
-        if (!invoke(m_controller, name, arguments, &result))
+        if (!invokeController(m_controller, name, arguments, &result))
             return false;
         store(phase, name, arguments, result, shapeOnly);
         return true;
@@ -261,216 +216,6 @@ private:
     AppController *m_controller;
     QJsonObject m_answers;
 };
-
-// Records commands as the documents give them: in a scenario (a sequence of
-// calls, each in the state the calls before it left), each call's answer,
-// the controller's signals it emitted inside the call and those that came
-// after it returned (until the controller is quiet), each with the shapes of
-// its arguments. Signals the controller emits on its own while idle are no
-// part of any answer and left out.
-class CommandRecorder
-{
-public:
-    explicit CommandRecorder(AppController *controller)
-        : m_controller(controller)
-    {
-        const QMetaObject *meta = controller->metaObject();
-        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (method.methodType() == QMetaMethod::Signal)
-                m_spies.push_back(std::make_unique<QSignalSpy>(controller, method));
-        }
-    }
-
-    // Signals seen while nothing is asked are the controller's own.
-    void learnIdleSignals(int ms)
-    {
-        clearSpies();
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
-        for (const auto &spy : m_spies) {
-            if (!spy->isEmpty())
-                m_idle.insert(QString::fromLatin1(spy->signal()));
-        }
-    }
-
-    bool command(const QString &scenario, const QString &name, const QVariantList &arguments)
-    {
-        clearSpies();
-        QVariant result;
-        if (!invoke(m_controller, name, arguments, &result)) {
-            std::fprintf(stderr, "controllerrecorder: no command %s with %d arguments\n", qPrintable(name),
-                         int(arguments.size()));
-            return false;
-        }
-        QJsonObject step;
-        step.insert(QStringLiteral("call"), name);
-        step.insert(QStringLiteral("arguments"), QJsonArray::fromVariantList(arguments));
-        if (result.isValid()) {
-            QJsonObject answer;
-            answer.insert(QStringLiteral("shape"), AnswerShape::of(result));
-            bool plain = true;
-            const QJsonValue value = AnswerShape::plainValue(result, &plain);
-            if (plain)
-                answer.insert(QStringLiteral("value"), value);
-            step.insert(QStringLiteral("answer"), answer);
-        }
-        step.insert(QStringLiteral("inside"), takeSignals());
-        settle(kQuietMs);
-        step.insert(QStringLiteral("after"), takeSignals());
-        QJsonArray steps = m_scenarios.value(scenario).toArray();
-        steps.append(step);
-        m_scenarios.insert(scenario, steps);
-        return true;
-    }
-
-    QJsonObject scenarios() const { return m_scenarios; }
-
-private:
-    // How long the controller must stay quiet after a call.
-    static constexpr int kQuietMs = 300;
-    static constexpr int kLongestAnswerMs = 10000;
-
-    void clearSpies()
-    {
-        for (const auto &spy : m_spies)
-            spy->clear();
-    }
-
-    // Events run until no signal but the idle ones came for ms (at most
-    // kLongestAnswerMs).
-    void settle(int ms)
-    {
-        QElapsedTimer quiet;
-        quiet.start();
-        QElapsedTimer all;
-        all.start();
-        int seen = 0;
-        while (quiet.elapsed() < ms && all.elapsed() < kLongestAnswerMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-            int now = 0;
-            for (const auto &spy : m_spies) {
-                if (!m_idle.contains(QString::fromLatin1(spy->signal())))
-                    now += spy->count();
-            }
-            if (now != seen) {
-                seen = now;
-                quiet.restart();
-            }
-        }
-    }
-
-    // The signals emitted since the spies were cleared, by name, with their
-    // count and the shapes of the first emission's arguments; the spies are
-    // cleared.
-    QJsonArray takeSignals()
-    {
-        QJsonArray out;
-        for (const auto &spy : m_spies) {
-            const QString signal = QString::fromLatin1(spy->signal());
-            if (spy->isEmpty() || m_idle.contains(signal)) {
-                spy->clear();
-                continue;
-            }
-            QJsonObject entry;
-            entry.insert(QStringLiteral("signal"), signal);
-            entry.insert(QStringLiteral("count"), spy->count());
-            QJsonArray shapes;
-            QJsonArray values;
-            bool plain = true;
-            for (const QVariant &argument : spy->first()) {
-                shapes.append(AnswerShape::of(argument));
-                values.append(AnswerShape::plainValue(argument, &plain));
-            }
-            entry.insert(QStringLiteral("arguments"), shapes);
-            if (plain && !values.isEmpty())
-                entry.insert(QStringLiteral("values"), values);
-            out.append(entry);
-            spy->clear();
-        }
-        return out;
-    }
-
-    AppController *m_controller;
-    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
-    QSet<QString> m_idle;
-    QJsonObject m_scenarios;
-};
-
-// The Tags window's commands on the project's tags: names new, taken, taken
-// apart from blanks at their ends, renames onto another's name and onto the
-// tag's own, deletes, and an add to a full list. The list is empty again
-// afterwards.
-bool recordTagCommands(AppController *controller, CommandRecorder *commands)
-{
-    const QString scenario = QStringLiteral("tags");
-    const QString colour = QStringLiteral("#fab44b");
-    controller->setCurrentTab(0);
-    bool ok = true;
-    auto step = [&](const char *name, const QVariantList &arguments) {
-        ok = commands->command(scenario, QString::fromLatin1(name), arguments) && ok;
-    };
-    step("addTagToTagList", {QStringLiteral("Drums"), colour});
-    step("addTagToTagList", {QStringLiteral("Drums"), colour});
-    step("addTagToTagList", {QStringLiteral(" Drums"), colour});
-    step("addTagToTagList", {QStringLiteral("Drums "), colour});
-    step("addTagToTagList", {QStringLiteral(" Keys "), QStringLiteral("#00ff00")});
-    step("editTagOnTagList", {2, QStringLiteral("Drums"), QStringLiteral("#00ff00")});
-    step("editTagOnTagList", {2, QStringLiteral(" Drums "), QStringLiteral("#00ff00")});
-    step("editTagOnTagList", {2, QStringLiteral("Keys "), QStringLiteral("#123456")});
-    step("editTagOnTagList", {2, QStringLiteral("Horns"), QStringLiteral("#123456")});
-    step("editTagOnTagList", {1, QStringLiteral("Horns"), colour});
-    step("deleteTagOnTagList", {2});
-    step("addTagToTagList", {QStringLiteral("Horns"), colour});
-    step("deleteTagOnTagList", {1});
-    step("deleteTagOnTagList", {2});
-    // A full list: 100 tags, then one more. Each step is kept, so that the
-    // recording can be given again in the same order.
-    for (int i = 1; i <= 100; ++i)
-        step("addTagToTagList", {QStringLiteral("T%1").arg(i), colour});
-    step("addTagToTagList", {QStringLiteral("One more"), colour});
-    step("addTagToTagList", {QStringLiteral("T7 "), colour});
-    for (int i = 1; i <= 100; ++i)
-        step("deleteTagOnTagList", {i});
-    return ok;
-}
-
-struct Site
-{
-    int lark = -1;
-    int wren = -1;
-    int charger = -1;
-};
-
-// The Device List's commands on the site's units: the sorts of the list, of
-// a unit's channels and of Unsynced Devices, and the unlink of a unit (last:
-// the Wren goes back among the found devices).
-bool recordDeviceListCommands(AppController *controller, CommandRecorder *commands, const Site &site)
-{
-    const QString scenario = QStringLiteral("device list");
-    controller->setCurrentTab(0);
-    // With units on the network the controller signals on its own now and then.
-    commands->learnIdleSignals(2000);
-    const QString category = controller->getTypeOfDeviceFromID(site.lark);
-    bool ok = true;
-    auto step = [&](const char *name, const QVariantList &arguments) {
-        ok = commands->command(scenario, QString::fromLatin1(name), arguments) && ok;
-    };
-    step("requestSortDeviceOfCategory", {0, true, category});
-    step("requestSortDeviceOfCategory", {0, false, category});
-    step("sortChannelOfDeviceList", {site.lark, 0, true});
-    step("sortDeviceOfCategoryUnmatchedDeviceDetected", {0, true, category});
-    step("sortChannelOfUnmatchedDeviceDetected", {site.lark, 0, true});
-    step("unmatchDevice", {site.wren});
-    return ok;
-}
-
-// A calculated plan of the channel list's history, as the Frequency Plan
 // window asks for one; its frequencies differ between runs, so only the
 // shapes of the plan's answers are kept.
 bool recordCalculatedPlan(AppController *controller, Recorder *recorder, QString *error)
@@ -481,7 +226,7 @@ bool recordCalculatedPlan(AppController *controller, Recorder *recorder, QString
     const int history = 0;
     controller->setIndexHistoryCalculateOfRunning(history);
     controller->executeCalcExecCoordinationHistory(false, history);
-    if (!waitFor([&] { return controller->numHistoryItemOfHistory(history) > 0; }, 60000)) {
+    if (!waitUntil([&] { return controller->numHistoryItemOfHistory(history) > 0; }, 60000)) {
         *error = QStringLiteral("no calculated plan within 60 s");
         controller->executeStopCalc();
         controller->setCurrentTab(0);
@@ -505,7 +250,7 @@ bool recordCalculatedPlan(AppController *controller, Recorder *recorder, QString
 // The emulator's default site: a Lark, a Wren and a charger found on the
 // network and dragged into the Device List; their channels imported into the
 // channel list; a calculated plan; an exclusion; the running frequency plan.
-bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *recorder, Site *site,
+bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *recorder, RecordedSite *site,
                QString *error)
 {
     DataManager *dm = controller->getDataManager();
@@ -531,7 +276,7 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
     auto found = [dm](const QString &address) {
         return dm->detectedDeviceList()->findDeviceByIpAddress(address);
     };
-    if (!waitFor(
+    if (!waitUntil(
             [&] {
                 for (const QString &a : addresses) {
                     if (!found(a) || dm->pendingDeviceReplies(a) != 0)
@@ -552,14 +297,14 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
             return false;
         }
         controller->dragAddNewDeviceToDeviceList(device->id(), -1);
-        if (!waitFor([&] { return dm->deviceList()->findDeviceByIpAddress(addresses.at(i)) != nullptr; },
-                     30000)) {
+        if (!waitUntil([&] { return dm->deviceList()->findDeviceByIpAddress(addresses.at(i)) != nullptr; },
+                       30000)) {
             *error = QStringLiteral("the found unit is not listed: ") + addresses.at(i);
             return false;
         }
         *ids[i] = dm->deviceList()->findDeviceByIpAddress(addresses.at(i))->id();
     }
-    waitFor([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
+    waitUntil([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
 
     // A tag, made in the Add Tag window and put on the Lark's first channel
     // from its add-tag menu.
@@ -613,7 +358,7 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
 // runs one: the receiver chosen in its Sel RX window, Start, a sample each
 // second (three here), Stop. The levels differ between runs: shapes only,
 // of the run in progress (-1) and of the stored result (0).
-bool recordWalkTest(AppController *controller, Recorder *recorder, const Site &site, QString *error)
+bool recordWalkTest(AppController *controller, Recorder *recorder, const RecordedSite &site, QString *error)
 {
     DataManager *dm = controller->getDataManager();
     Device *unit = dm->deviceList()->findDeviceById(site.lark);
@@ -626,7 +371,7 @@ bool recordWalkTest(AppController *controller, Recorder *recorder, const Site &s
     unit->getChannels().first()->setSelectRx(true);
     controller->addWalkTestReceiver();
     controller->startBodyWalkTesk();
-    waitFor([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
+    waitUntil([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
     for (int second = 0; second < 3; ++second)
         controller->addDataWalkTest();
     const QString phase = QStringLiteral("walk test");
@@ -642,13 +387,13 @@ bool recordWalkTest(AppController *controller, Recorder *recorder, const Site &s
     recordSeries(-1);
     controller->addWalkTestReceiverToList(3);
     controller->stopBodyWalkTesk();
-    waitFor([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
+    waitUntil([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
     recordSeries(0);
     return true;
 }
 
 // Getters with arguments, called as the documents call them, for the site's units.
-void recordWithArguments(AppController *controller, Recorder *recorder, const Site &site)
+void recordWithArguments(AppController *controller, Recorder *recorder, const RecordedSite &site)
 {
     const QString larkIds = QString::number(site.lark) + QLatin1Char(':');
     const QString wrenIds = QString::number(site.wren) + QLatin1Char(':');
@@ -905,9 +650,9 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
     Recorder recorder(controller);
     CommandRecorder commands(controller);
     commands.learnIdleSignals(1000);
-    if (!recordTagCommands(controller, &commands))
+    if (!CommandScenarios::tags(controller, &commands))
         return 2;
-    Site site;
+    RecordedSite site;
     QString error;
     if (!buildSite(controller, &emulator, &recorder, &site, &error)) {
         std::fprintf(stderr, "controllerrecorder: %s\n", qPrintable(error));
@@ -942,7 +687,13 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
         return 2;
     }
 
-    if (!recordDeviceListCommands(controller, &commands, site))
+    if (!CommandScenarios::deviceList(controller, &commands, site) ||
+        !CommandScenarios::unitWrites(controller, &commands, site) ||
+        !CommandScenarios::scanAndWalk(controller, &commands, site))
+        return 2;
+    // Last: its last step opens the project saved at its start.
+    QTemporaryDir files;
+    if (!CommandScenarios::files(controller, &commands, site, files.path()))
         return 2;
 
     const QJsonObject answers = recorder.answers();

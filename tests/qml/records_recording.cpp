@@ -39,6 +39,7 @@ public:
                     const QJsonObject s = step.toObject();
                     const QString name = s.value(QStringLiteral("call")).toString();
                     m_commands.insert(name);
+                    m_steps[name].append(s);
                     if (!s.value(QStringLiteral("after")).toArray().isEmpty())
                         m_answeredLater.insert(name);
                 }
@@ -51,6 +52,33 @@ public:
     Q_INVOKABLE bool isCommandRecorded(const QString &name) const { return m_commands.contains(name); }
     // Whether some of the recorded command's signals came after the call returned.
     Q_INVOKABLE bool answersLater(const QString &name) const { return m_answeredLater.contains(name); }
+
+    // What the controller did for the recorded command: the step given these
+    // arguments, else the command's first step. {arguments, inside, after}:
+    // the signals of each part as {name, count, values} (a signal declared
+    // with a default argument is one signal, with every argument; values the
+    // recording did not keep are those of their kind: 0, "", false, null).
+    // Empty when the command is not recorded.
+    Q_INVOKABLE QVariantMap commandStep(const QString &name, const QVariant &arguments) const
+    {
+        const QList<QJsonObject> steps = m_steps.value(name);
+        if (steps.isEmpty())
+            return {};
+        const QJsonArray given = QJsonArray::fromVariantList(arguments.toList());
+        QJsonObject step = steps.first();
+        for (const QJsonObject &s : steps) {
+            if (s.value(QStringLiteral("arguments")).toArray() == given) {
+                step = s;
+                break;
+            }
+        }
+        QVariantMap out;
+        out.insert(QStringLiteral("arguments"),
+                   step.value(QStringLiteral("arguments")).toArray().toVariantList());
+        for (const char *part : {"inside", "after"})
+            out.insert(QString::fromLatin1(part), emissions(step.value(QString::fromLatin1(part)).toArray()));
+        return out;
+    }
 
     bool loaded() const { return !m_answers.isEmpty(); }
 
@@ -160,6 +188,42 @@ public:
     }
 
 private:
+    static QVariantList emissions(const QJsonArray &recorded)
+    {
+        QStringList order;
+        QHash<QString, QVariantMap> byName;
+        for (const QJsonValue &v : recorded) {
+            const QJsonObject signal = v.toObject();
+            const QString signature = signal.value(QStringLiteral("signal")).toString();
+            const QString name = signature.left(signature.indexOf(QLatin1Char('(')));
+            const QJsonArray shapes = signal.value(QStringLiteral("arguments")).toArray();
+            QVariantList values = signal.value(QStringLiteral("values")).toArray().toVariantList();
+            if (values.size() != shapes.size()) {
+                values.clear();
+                for (const QJsonValue &shape : shapes) {
+                    const QString kind = shape.toObject().value(QStringLiteral("kind")).toString();
+                    values << (kind == QLatin1String("number")    ? QVariant(0)
+                               : kind == QLatin1String("string")  ? QVariant(QString())
+                               : kind == QLatin1String("boolean") ? QVariant(false)
+                                                                  : QVariant());
+                }
+            }
+            QVariantMap emission = byName.value(name);
+            if (emission.isEmpty())
+                order << name;
+            emission.insert(QStringLiteral("name"), name);
+            emission.insert(QStringLiteral("count"), qMax(emission.value(QStringLiteral("count")).toInt(),
+                                                          signal.value(QStringLiteral("count")).toInt()));
+            if (values.size() >= emission.value(QStringLiteral("values")).toList().size())
+                emission.insert(QStringLiteral("values"), values);
+            byName.insert(name, emission);
+        }
+        QVariantList out;
+        for (const QString &name : qAsConst(order))
+            out << byName.value(name);
+        return out;
+    }
+
     // The entry of that phase: kept apart under "@phase", or the first one
     // when it was recorded in that phase.
     QJsonObject entryIn(const QString &phase, const QString &name, const QVariant &arguments) const
@@ -183,6 +247,7 @@ private:
     QHash<QString, QStringList> m_byName;
     QSet<QString> m_commands;
     QSet<QString> m_answeredLater;
+    QHash<QString, QList<QJsonObject>> m_steps;
 };
 
 void registerRecording()

@@ -494,15 +494,12 @@ void TestControllerContract::fakeCommandsActAsRecorded()
     std::unique_ptr<QObject> fake(component.create());
     QVERIFY2(fake, qPrintable(component.errorString()));
     const QMetaObject *meta = fake->metaObject();
-    QSet<int> notifySignals;
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        if (meta->property(i).hasNotifySignal())
-            notifySignals.insert(meta->property(i).notifySignalIndex());
-    }
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (int i = FakeAppControllerBase::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.methodType() == QMetaMethod::Signal && !notifySignals.contains(i) &&
+        // The change signal of a fake's property that the controller has
+        // too (projectFileBusy) is caught as well.
+        if (method.methodType() == QMetaMethod::Signal &&
             m_realSignals.contains(QString::fromLatin1(method.name())))
             spies.push_back(std::make_unique<QSignalSpy>(fake.get(), method));
     }
@@ -562,12 +559,12 @@ void TestControllerContract::fakeCommandsActAsRecorded()
                 wrong << call + QStringLiteral(": the fake has no such command");
                 continue;
             }
-            const QMap<QString, int> inside = caught();
+            QMap<QString, int> inside = caught();
             QElapsedTimer later;
             later.start();
             while (later.elapsed() < 50)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            const QMap<QString, int> after = caught();
+            QMap<QString, int> after = caught();
 
             const QJsonObject answer = step.value(QStringLiteral("answer")).toObject();
             if (answer.contains(QStringLiteral("value"))) {
@@ -579,10 +576,15 @@ void TestControllerContract::fakeCommandsActAsRecorded()
                                         .arg(given.toVariant().toString(),
                                              answer.value(QStringLiteral("value")).toVariant().toString());
             }
-            const QMap<QString, int> realInside =
-                recordedSignals(step.value(QStringLiteral("inside")).toArray());
-            const QMap<QString, int> realAfter =
-                recordedSignals(step.value(QStringLiteral("after")).toArray());
+            QMap<QString, int> realInside = recordedSignals(step.value(QStringLiteral("inside")).toArray());
+            QMap<QString, int> realAfter = recordedSignals(step.value(QStringLiteral("after")).toArray());
+            // A scan's or a calculation's signals: which came, not how often.
+            if (step.value(QStringLiteral("countsVary")).toBool()) {
+                for (QMap<QString, int> *m : {&inside, &after, &realInside, &realAfter}) {
+                    for (auto it = m->begin(); it != m->end(); ++it)
+                        it.value() = 1;
+                }
+            }
             if (inside != realInside)
                 wrong << call + QStringLiteral(": emits inside the call %1, the controller %2")
                                     .arg(describeSignals(inside), describeSignals(realInside));

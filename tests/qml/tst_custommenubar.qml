@@ -28,7 +28,9 @@ SpectrallTestCase {
         "getAppCopyrights", "getMultiPointChecked", "resetAllMultiPointOfChannels",
         // the Monitor tab's page views lay their page out when shown or resized
         "getPageAreaRealW", "getPageAreaRealH", "calTemporaryPos", "updatePageRealSize", "getGroup",
-        "isProjectChanged", "askProjectChanged"]
+        "isProjectChanged", "askProjectChanged",
+        // the Device List reads its units again when an import changed them
+        "deviceListCategory", "deviceListCategorySpecial", "getTypeOfDeviceFromID", "getTagList"]
 
     function init() {
         appController._reset()

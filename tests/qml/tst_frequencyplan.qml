@@ -6,8 +6,9 @@ import "harness"
 // The Frequency Plan window in its scene: opening in both modes, the run and
 // stop state machine with the controller's queued end signals played in every
 // order, closing with its questions and the history limit, histories, the
-// result list and the window chrome. The fake controller never ends a run by
-// itself: the test plays fpFinishRun() and finishedExecuteStopCalc().
+// result list and the window chrome. The controller ends a run after the call
+// (as recorded): here each run is held, and the test plays fpFinishRun() and
+// finishedExecuteStopCalc().
 Item {
     id: root
     width: 800
@@ -27,6 +28,8 @@ Item {
         function init() {
             appController._reset()
             appController._fpReset()
+            // A run in progress: its end is the test's to play.
+            appController.returns = { executeCalcExecCoordinationHistory: function () {} }
             appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
             scene = createTemporaryObject(sceneComponent, root)
             verify(scene !== null)
