@@ -86,10 +86,9 @@ public:
     // Empty when the value has the shape of one of the controller's recorded
     // answers of that name (or none is recorded), else why not. In a
     // situation of the recording (a phase: "device settings of the Wren")
-    // that holds answers of that name, the value is held to those (to these
-    // arguments', when recorded). Otherwise a getter whose answer its
-    // arguments alone decide is held to its answer to these arguments, when
-    // they were recorded.
+    // that holds the answer to these arguments, the value is held to it.
+    // Otherwise a getter whose answer its arguments alone decide is held to
+    // its answer to these arguments, when they were recorded.
     Q_INVOKABLE QString mismatch(const QString &name, const QVariant &value,
                                  const QVariant &arguments = QVariant(),
                                  const QString &situation = QString()) const
@@ -127,8 +126,6 @@ public:
                 if (sameArguments(k))
                     keys << k;
             }
-            if (keys.isEmpty())
-                keys = here;
         }
         if (keys.isEmpty() && byArguments.contains(name)) {
             for (const QString &k : m_byName.value(name)) {
