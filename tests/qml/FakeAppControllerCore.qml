@@ -338,22 +338,19 @@ FakeAppControllerBase {
         })
     }
 
-    // The real controller's recorded answer to these arguments
-    // (controller_answers.json), else the fallback.
-    function _recorded(name, args, fallback) {
-        var argList = Array.prototype.slice.call(args)
-        return ControllerRecording.hasValue(name, argList) ? ControllerRecording.value(name, argList) : fallback
-    }
     // The situation of the recording a screen's test stands in (a phase of
-    // controller_answers.json, "device settings of the Wren" say); "" for
-    // the recording's first.
+    // controller_answers.json: "device settings of the Wren" say); "" for
+    // none. Its answers are the fake's defaults, and a scripted answer to
+    // arguments it holds is held to that answer's shape.
     property string _situation: ""
-    // The recorded answer of the test's situation, else as _recorded.
-    function _recordedHere(name, args, fallback) {
+    // The real controller's recorded answer to these arguments
+    // (controller_answers.json) in the test's situation, else its first
+    // recorded answer to them, else the fallback.
+    function _recorded(name, args, fallback) {
         var argList = Array.prototype.slice.call(args)
         if (_situation !== "" && ControllerRecording.hasValueIn(_situation, name, argList))
             return ControllerRecording.valueIn(_situation, name, argList)
-        return _recorded(name, args, fallback)
+        return ControllerRecording.hasValue(name, argList) ? ControllerRecording.value(name, argList) : fallback
     }
 
     // A scripted answer must have the shape of the real controller's answer
@@ -368,7 +365,7 @@ FakeAppControllerBase {
     function _checkShape(name, answer, what, argList) {
         if (answer === undefined || _unchecked.hasOwnProperty(name))
             return
-        var why = ControllerRecording.mismatch(name, answer, argList)
+        var why = ControllerRecording.mismatch(name, answer, argList, _situation)
         if (why !== "")
             throw new TypeError("the " + what + " of " + name + " is not one the controller gives: " + why)
     }

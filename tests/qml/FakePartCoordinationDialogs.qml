@@ -380,19 +380,22 @@ FakePartMonitorPanels {
     }
 
     // ---- Device profile library for the model profile chooser ----
-    // [{ manufactureID, manufactureName, models: [{ modelID, modelName, bands: [names] }] }]
+    // [{ manufactureID, manufactureName, models: [{ modelID, modelName, bands: [names] }] }],
+    // answered as the controller's records (a band's id: its place from 1).
     property var mpLibrary: []
 
     function _mpMaker(id) { return mpLibrary.filter(function (m) { return m.manufactureID === id })[0] }
-    function _mpBands(model) { return model ? model.bands.map(function (b) { return { bandName: b } }) : [] }
+    function _mpBands(model) {
+        return model ? model.bands.map(function (b, i) { return ProfilesRecords.band(i + 1, b, "", 0.025, 10, "", 0, 0) }) : []
+    }
     function getManufacture() {
         return _call("getManufacture", arguments, mpLibrary.map(function (m) {
-            return { manufactureID: m.manufactureID, manufactureName: m.manufactureName }
+            return ProfilesRecords.manufacture(m.manufactureID, m.manufactureName)
         }))
     }
     function getModel(manufactureID) {
         var maker = _mpMaker(manufactureID)
-        return _call("getModel", arguments, maker ? maker.models.map(function (m) { return { modelID: m.modelID, modelName: m.modelName } }) : [])
+        return _call("getModel", arguments, maker ? maker.models.map(function (m) { return ProfilesRecords.model(m.modelID, m.modelName) }) : [])
     }
     // With one argument, the bands of the manufacturer's first model.
     function getBand(manufactureID, modelID) {

@@ -36,7 +36,9 @@ FakePartController {
     }
     function requestChangeFrequenceOfMp(mpCode, frequency, byCombox) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
     function requesetchangeChargeName(idDevice, name) { return _call("requesetchangeChargeName", arguments, undefined) }
-    function inclusionList() { return _call("inclusionList", arguments, [{ id: 1, name: "Stage A" }, { id: 2, name: "Stage B" }]) }
+    property var _inclusions: [CoordinationRecords.inclusion({ id: 1, name: "Stage A" }),
+                               CoordinationRecords.inclusion({ id: 2, name: "Stage B" })]
+    function inclusionList() { return _call("inclusionList", arguments, _inclusions) }
     // The found device being dragged (a record made by a test), null while none.
     property var draggingUnit: null
     function getDraggingUnit() { return _call("getDraggingUnit", arguments, draggingUnit) }
@@ -54,10 +56,11 @@ FakePartController {
     }
     function addTagForChannel(id, channelId, tagID) { _call("addTagForChannel", arguments, undefined); DeviceListRecords.addTagToChannel(id, channelId, _tagById(tagID)); addTagForChannelSuccess() }
     function removeTagForChannel(id, channelId, tagID) { _call("removeTagForChannel", arguments, undefined); DeviceListRecords.removeTagFromChannel(id, channelId, tagID); removeTagForChannelSuccess() }
-    // Multipoint entries (code 0 "Select MP" and groups 1 to 5), plain objects.
-    property var multiPointData: [{ MPCode: 0, name: "Select MP", color: "#7f7f7f", MPIsUsed: false, MPfrequence: -1 },
-                                  { MPCode: 1, name: "MP01", color: "#e74c3c", MPIsUsed: false, MPfrequence: -1 },
-                                  { MPCode: 2, name: "MP02", color: "#3498db", MPIsUsed: true, MPfrequence: 500.5 }]
+    // Multipoint entries (code 0 "Select MP" and groups 1 and 2), the
+    // controller's records (a group is used while it has a frequency).
+    property var multiPointData: [CoordinationRecords.multiPoint({ MPCode: 0, name: "Select MP", color: "#7f7f7f", MPfrequence: -1 }),
+                                  CoordinationRecords.multiPoint({ MPCode: 1, name: "MP01", color: "#e74c3c", MPfrequence: -1 }),
+                                  CoordinationRecords.multiPoint({ MPCode: 2, name: "MP02", color: "#3498db", MPfrequence: 500.5 })]
     function getMultiPointDataLst() { return _call("getMultiPointDataLst", arguments, multiPointData) }
     function changeMultiPoint(idDevice, idChannel, mpCode, category) { return _call("changeMultiPoint", arguments, 0) }
     function requestSummarizeDeviceByMP(category) { return _call("requestSummarizeDeviceByMP", arguments, undefined) }

@@ -9,8 +9,8 @@ FakePartDialogs {
     function getModelNameOfDevice(idDevice) { return _call("getModelNameOfDevice", arguments, _recorded("getModelNameOfDevice", arguments, "")) }
     function getBandNameOfDevice(idDevice) { return _call("getBandNameOfDevice", arguments, _recorded("getBandNameOfDevice", arguments, "")) }
     function getDeviceSeries(name) { return _call("getDeviceSeries", arguments, name === "KLV-Q7740" ? 0 : (name === "KLV-QD6630" ? 1 : -1)) }
-    function getValueGroupChannelCell(indexGroup, indexChannel) { return _call("getValueGroupChannelCell", arguments, _recordedHere("getValueGroupChannelCell", arguments, "")) }
-    function getEnableValueChannel(indexGroup) { return _call("getEnableValueChannel", arguments, _recordedHere("getEnableValueChannel", arguments, false)) }
+    function getValueGroupChannelCell(indexGroup, indexChannel) { return _call("getValueGroupChannelCell", arguments, _recorded("getValueGroupChannelCell", arguments, "")) }
+    function getEnableValueChannel(indexGroup) { return _call("getEnableValueChannel", arguments, _recorded("getEnableValueChannel", arguments, false)) }
     function applyGroupChannelFromScreen(arrFreq, arrGroup, arrChannel) { return _call("applyGroupChannelFromScreen", arguments, undefined) }
     function collectGroupChannelTableOfDeviceSetting(ids, g1, c1, f1, g2, c2, f2, gb1, cb1, fb1, gb2, cb2, fb2) { return _call("collectGroupChannelTableOfDeviceSetting", arguments, undefined) }
     function updateIndexGroupChannelUsing() { return _call("updateIndexGroupChannelUsing", arguments, undefined) }
@@ -22,10 +22,10 @@ FakePartDialogs {
     function getPreDataBeforeImportGroupChannel(g1, c1, f1, g2, c2, f2, gb1, cb1, fb1, gb2, cb2, fb2) { return _call("getPreDataBeforeImportGroupChannel", arguments, undefined) }
     function importGroupChannelFromCSV(fileName, isLarkserial) { return _command("importGroupChannelFromCSV", arguments, undefined) }
     function exportGroupChannelToCSV(fileName) { return _command("exportGroupChannelToCSV", arguments, undefined) }
-    function getListGroupOfDeviceSetting() { return _call("getListGroupOfDeviceSetting", arguments, _recordedHere("getListGroupOfDeviceSetting", arguments, ["--"])) }
-    function getListChannelOfGroup(indexGroup) { return _call("getListChannelOfGroup", arguments, _recordedHere("getListChannelOfGroup", arguments, [])) }
-    function getMinChannelOfGroup(indexGroup) { return _call("getMinChannelOfGroup", arguments, _recordedHere("getMinChannelOfGroup", arguments, "-1")) }
-    function getValueFrequencyOfGroupChannel(indexGroup, indexChannel) { return _call("getValueFrequencyOfGroupChannel", arguments, _recordedHere("getValueFrequencyOfGroupChannel", arguments, -1)) }
+    function getListGroupOfDeviceSetting() { return _call("getListGroupOfDeviceSetting", arguments, _recorded("getListGroupOfDeviceSetting", arguments, ["--"])) }
+    function getListChannelOfGroup(indexGroup) { return _call("getListChannelOfGroup", arguments, _recorded("getListChannelOfGroup", arguments, [])) }
+    function getMinChannelOfGroup(indexGroup) { return _call("getMinChannelOfGroup", arguments, _recorded("getMinChannelOfGroup", arguments, "-1")) }
+    function getValueFrequencyOfGroupChannel(indexGroup, indexChannel) { return _call("getValueFrequencyOfGroupChannel", arguments, _recorded("getValueFrequencyOfGroupChannel", arguments, -1)) }
     function getMinValidFreq(strModelBand) { return _call("getMinValidFreq", arguments, _recorded("getMinValidFreq", arguments, 150)) }
     // group/channel tab
     function setFrequencyValueForGroupChannel(indexGroup, indexChannel, newFreq) { return _call("setFrequencyValueForGroupChannel", arguments, undefined) }

@@ -81,8 +81,8 @@ FakePartScanWalk {
     }
     function newModel() { pfState.edited = { manufacture: ProfilesRecords.newModelProfile(-1, "New Manufacturer"), tx: [], spec: [] }; return _call("newModel", arguments, undefined) }
     function getModelProfile() { return _call("getModelProfile", arguments, pfState.edited ? [pfState.edited.manufacture] : []) }
-    function getSpecificFrequencyModelProfiles() { return _call("getSpecificFrequencyModelProfiles", arguments, pfState.edited ? pfState.edited.spec.slice() : []) }
-    function getTXPowerList() { return _call("getTXPowerList", arguments, pfState.edited ? pfState.edited.tx.slice() : []) }
+    function getSpecificFrequencyModelProfiles() { return _call("getSpecificFrequencyModelProfiles", arguments, pfState.edited ? pfState.edited.spec.slice() : "") }
+    function getTXPowerList() { return _call("getTXPowerList", arguments, pfState.edited ? pfState.edited.tx.slice() : "") }
     function _pfMaxId(rows) { return rows.reduce(function (m, r) { return Math.max(m, r.id) }, 0) }
     function getMaxIDInTXPowerList() { return _call("getMaxIDInTXPowerList", arguments, pfState.edited ? _pfMaxId(pfState.edited.tx) : -1) }
     function getMaxIDInSpecificFrequencyList() { return _call("getMaxIDInSpecificFrequencyList", arguments, pfState.edited ? _pfMaxId(pfState.edited.spec) : -1) }
@@ -167,8 +167,8 @@ FakePartScanWalk {
     // Device-type rows: [name, robustStart, robustEnd, standardStart, standardEnd, moreFrequencyStart, moreFrequencyEnd]
     property var pfMasters: []
     function getDeviceMaster() {
-        return _call("getDeviceMaster", arguments, pfMasters.map(function (m) {
-            return { deviceName: m[0], robustStart: m[1], robustEnd: m[2], standardStart: m[3], standardEnd: m[4],
+        return _call("getDeviceMaster", arguments, pfMasters.map(function (m, i) {
+            return { id: i + 1, deviceName: m[0], robustStart: m[1], robustEnd: m[2], standardStart: m[3], standardEnd: m[4],
                      moreFrequencyStart: m[5], moreFrequencyEnd: m[6] }
         }))
     }

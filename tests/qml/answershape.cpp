@@ -151,6 +151,8 @@ QJsonObject merged(const QJsonObject &a, const QJsonObject &b)
                 keys.insert(it.key(), merged(mine, it.value().toObject()));
         }
         out.insert(QStringLiteral("keys"), keys);
+        if (a.value(QStringLiteral("record")).toBool() && b.value(QStringLiteral("record")).toBool())
+            out.insert(QStringLiteral("record"), true);
     }
     return out;
 }
@@ -244,7 +246,8 @@ QJsonObject shapeOf(const QVariant &raw, int depth, bool scripted)
             keys.insert(QString::fromLatin1(meta->property(i).name()),
                         propertyShape(meta->property(i), object, depth, scripted));
         return QJsonObject{{QStringLiteral("kind"), QStringLiteral("object")},
-                           {QStringLiteral("keys"), keys}};
+                           {QStringLiteral("keys"), keys},
+                           {QStringLiteral("record"), true}};
     }
     return QJsonObject{{QStringLiteral("kind"), QStringLiteral("object")}};
 }
@@ -381,6 +384,17 @@ QString compare(const QJsonObject &recorded, const QJsonObject &scripted, const 
             if (!inner.isEmpty())
                 return inner;
         }
+        QStringList missing;
+        for (auto it = wk.constBegin(); it != wk.constEnd(); ++it) {
+            if (!hk.contains(it.key()))
+                missing << it.key();
+        }
+        // A record of the program's own classes has the properties of its
+        // class; a map made by a test must have every key.
+        if (!missing.isEmpty() && scripted.contains(QStringLiteral("keys")) &&
+            !scripted.value(QStringLiteral("record")).toBool())
+            return at + QStringLiteral("keys %1 missing that the controller's answer has")
+                            .arg(missing.join(QStringLiteral(", ")));
     }
     return QString();
 }
@@ -413,6 +427,10 @@ QString AnswerShape::textFormat(const QString &text)
     // A text of parts ("name;colour", "806.125_1", "3:4:") is the formats of
     // its parts with the separators between them.
     static const QRegularExpression separator(QStringLiteral("[;_|]"));
+    // A file's address or path is a path, whatever its characters.
+    static const QRegularExpression path(QStringLiteral("^(file:|qrc:|/|[A-Za-z]:[\\\\/])"));
+    if (path.match(text).hasMatch())
+        return QStringLiteral("path");
     if (text.isEmpty() || !text.contains(separator))
         return partFormat(text);
     QString format;

@@ -161,11 +161,24 @@ public:
         return true;
     }
 
+    // The same for an answer of a situation a screen's test may stand in
+    // (a profile being edited, a receiver chosen): kept apart under
+    // "name(arguments)@phase", never the entry the fake answers by default.
+    bool recordApart(const QString &phase, const QString &name, const QVariantList &arguments,
+                     bool shapeOnly = false)
+    {
+        QVariant result;
+        if (!invoke(m_controller, name, arguments, &result))
+            return false;
+        store(phase, name, arguments, result, shapeOnly, true);
+        return true;
+    }
+
     QJsonObject answers() const { return m_answers; }
 
 private:
     void store(const QString &phase, const QString &name, const QVariantList &arguments,
-               const QVariant &result, bool shapeOnly)
+               const QVariant &result, bool shapeOnly, bool apart = false)
     {
         QJsonObject entry;
         entry.insert(QStringLiteral("phase"), phase);
@@ -189,6 +202,10 @@ private:
         // The first answer of a phase is the entry of its name and
         // arguments, unless it is empty and a later phase's is not; other
         // answers of later phases are kept beside it, named by phase.
+        if (apart) {
+            m_answers.insert(key + QLatin1Char('@') + phase, entry);
+            return;
+        }
         if (!m_answers.contains(key)) {
             m_answers.insert(key, entry);
             return;
@@ -367,6 +384,8 @@ bool recordWalkTest(AppController *controller, Recorder *recorder, const Recorde
         return false;
     }
     controller->selectRxDevice();
+    recorder->recordApart(QStringLiteral("walk test"), QStringLiteral("getDeviceSelectRxForWalkTest"), {},
+                          true);
     controller->storeTempRxDeviceForWalkTest();
     unit->getChannels().first()->setSelectRx(true);
     controller->addWalkTestReceiver();
@@ -563,6 +582,58 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Re
                 recorder->record(QStringLiteral("library"), QStringLiteral("getRfModeInfo"),
                                  {manu, model, band, mode});
         }
+    }
+    // The Max Channel Calculation window's choosers on the Frequency
+    // Coordination tab: the first maker's models and its first model's bands.
+    controller->setCurrentTab(1);
+    const QVariantList quickMakers = itemsOf(controller->getManufactureQuickcheck());
+    if (!quickMakers.isEmpty()) {
+        const QString phase = QStringLiteral("Frequency Coordination tab");
+        // The window's lists before a maker is chosen.
+        recorder->record(phase, QStringLiteral("getModelQuickcheck"), {-1});
+        recorder->record(phase, QStringLiteral("getBandQuickcheck"), {-1, -1});
+        const int manu = idOf(quickMakers.first(), QStringLiteral("manufacture"));
+        recorder->record(phase, QStringLiteral("getModelQuickcheck"), {manu});
+        const QVariantList models = itemsOf(controller->getModelQuickcheck(manu));
+        if (!models.isEmpty())
+            recorder->record(phase, QStringLiteral("getBandQuickcheck"),
+                             {manu, idOf(models.first(), QStringLiteral("model"))});
+    }
+    controller->setCurrentTab(0);
+    // The Device Profiles window on a profile of the library and on a new
+    // model: the lists of the profile being edited.
+    if (!makers.isEmpty()) {
+        const int manu = idOf(makers.first(), QStringLiteral("manufacture"));
+        const QVariantList models = itemsOf(controller->getModel(manu));
+        const int model = models.isEmpty() ? -1 : idOf(models.first(), QStringLiteral("model"));
+        const QVariantList bands = itemsOf(controller->getBand(manu, model));
+        const int band = bands.isEmpty() ? -1 : idOf(bands.first(), QStringLiteral("band"));
+        controller->collectionInfoOfModelProfile(manu, model, band);
+        for (const char *name : {"getTXPowerList", "getSpecificFrequencyModelProfiles"})
+            recorder->recordApart(QStringLiteral("a model profile edited"), QString::fromLatin1(name), {});
+        controller->cancelModelProfile();
+        controller->newModel();
+        for (const char *name : {"getTXPowerList", "getSpecificFrequencyModelProfiles"})
+            recorder->recordApart(QStringLiteral("a new model profile"), QString::fromLatin1(name), {});
+        controller->cancelModelProfile();
+    }
+    // The RF scan's Sel RX window: the receivers offered, then the first
+    // one chosen (and its choice taken back).
+    {
+        const QString phase = QStringLiteral("Sel RX window of the RF scan");
+        controller->selectRxDeviceForUserScan();
+        recorder->recordApart(phase, QStringLiteral("getDeviceSelectRxForUserScan"), {}, true);
+        const int bands = controller->selectDeviceForUserScan(0, true, 0);
+        recorder->recordApart(phase, QStringLiteral("getSelectedBandNameForUserScan"), {});
+        controller->selectDeviceForUserScan(0, false, bands);
+    }
+    // The Monitor window with a background picture chosen.
+    {
+        const QString before = controller->getBgImgOfMonitor();
+        controller->setBgImgOfMonitor(QStringLiteral("file:///srv/pictures/stage.png"));
+        recorder->recordApart(QStringLiteral("Monitor tab, a background"),
+                              QStringLiteral("getBgImgOfMonitor"), {});
+        controller->setBgImgOfMonitor(before);
     }
     // The Device Settings window of each receiver: its group and channel menus.
     const struct

@@ -112,11 +112,14 @@ public:
     Q_INVOKABLE bool isRecorded(const QString &name) const { return m_byName.contains(name); }
 
     // Empty when the value has the shape of one of the controller's recorded
-    // answers of that name (or none is recorded), else why not. A getter
-    // whose answer its arguments alone decide is held to its answer to these
-    // arguments, when they were recorded.
+    // answers of that name (or none is recorded), else why not. In a
+    // situation of the recording (a phase: "device settings of the Wren")
+    // that holds the answer to these arguments, the value is held to it.
+    // Otherwise a getter whose answer its arguments alone decide is held to
+    // its answer to these arguments, when they were recorded.
     Q_INVOKABLE QString mismatch(const QString &name, const QVariant &value,
-                                 const QVariant &arguments = QVariant()) const
+                                 const QVariant &arguments = QVariant(),
+                                 const QString &situation = QString()) const
     {
         // Getters of the model library and the frequency rules: the same
         // arguments, the same answer, whatever the project holds.
@@ -133,31 +136,34 @@ public:
                                                   QStringLiteral("getStartFreqValidFromModelProfile"),
                                                   QStringLiteral("getEndFreqValidFromModelProfile"),
                                                   QStringLiteral("getFreqStartValid"),
-                                                  QStringLiteral("getFreqEndValid")};
+                                                  QStringLiteral("getFreqEndValid"),
+                                                  QStringLiteral("getModelQuickcheck"),
+                                                  QStringLiteral("getBandQuickcheck")};
+        const QString exact = arguments.isValid() ? key(name, arguments) : QString();
+        auto sameArguments = [&exact](const QString &k) {
+            return !exact.isEmpty() && (k == exact || k.startsWith(exact + QLatin1Char('@')));
+        };
         QStringList keys;
-        if (arguments.isValid() && byArguments.contains(name)) {
-            const QString exact = key(name, arguments);
+        if (!situation.isEmpty()) {
+            QStringList here;
             for (const QString &k : m_byName.value(name)) {
-                if (k == exact || k.startsWith(exact + QLatin1Char('@')))
+                if (m_answers.value(k).toObject().value(QStringLiteral("phase")).toString() == situation)
+                    here << k;
+            }
+            for (const QString &k : qAsConst(here)) {
+                if (sameArguments(k))
+                    keys << k;
+            }
+        }
+        if (keys.isEmpty() && byArguments.contains(name)) {
+            for (const QString &k : m_byName.value(name)) {
+                if (sameArguments(k))
                     keys << k;
             }
         }
         if (keys.isEmpty())
             keys = m_byName.value(name);
         if (keys.isEmpty())
-            return QString();
-        // Only empty answers ("", [], null) recorded tell nothing of the
-        // shape of a full one.
-        bool anyFull = false;
-        for (const QString &k : qAsConst(keys)) {
-            const QJsonObject entry = m_answers.value(k).toObject();
-            const QJsonValue v = entry.value(QStringLiteral("value"));
-            const bool empty = entry.contains(QStringLiteral("value")) &&
-                               (v.isNull() || (v.isString() && v.toString().isEmpty()) ||
-                                (v.isArray() && v.toArray().isEmpty()));
-            anyFull = anyFull || !empty;
-        }
-        if (!anyFull)
             return QString();
         const QJsonObject scripted = AnswerShape::of(value, true);
         QString first;

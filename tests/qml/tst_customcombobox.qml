@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import Spectrall.Test 1.0
 import "harness"
 
 // The multipoint selector of a channel row: the label of the current group,
@@ -63,7 +64,7 @@ Item {
             var list = []
             var rows = [[0, "None", "transparent"], [3, "MP-A", "#ff0000"], [5, "MP-B", "#00ff00"], [7, "MP-C", "#0000ff"]]
             for (var i = 0; i < rows.length; ++i)
-                list.push({ MPCode: rows[i][0], name: rows[i][1], color: rows[i][2] })
+                list.push(CoordinationRecords.multiPoint({ MPCode: rows[i][0], name: rows[i][1], color: rows[i][2] }))
             appController.groups = list
             settingQML.selectingDeviceIndex = -1
             selector = createTemporaryObject(selectorComponent, root, { cbbMPValue: 3 })

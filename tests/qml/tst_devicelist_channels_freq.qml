@@ -116,7 +116,7 @@ DeviceListTestCase {
 
     function test_multipointMember(data) {
         makeTab(units(false, 480.0, 3))
-        var group = { MPCode: 3, MPfrequence: 0 }
+        var group = CoordinationRecords.multiPoint({ MPCode: 3, MPfrequence: 0 })
         appController.returns = { chkNeedApplyFreqToAllMultiPoint: true,
                                   getMpInfoOfMultiPointLstByCode: group }
         typeFrequency("480.12")

@@ -18,7 +18,7 @@ DeviceListTestCase {
 
     function test_joiningAnUnusedGroup() {
         makeTab(units())
-        var group = { MPCode: 1, name: "MP01", color: "#e74c3c", MPIsUsed: false, MPfrequence: -1 }
+        var group = CoordinationRecords.multiPoint({ MPCode: 1, name: "MP01", color: "#e74c3c", MPfrequence: -1 })
         appController.returns = {
             changeMultiPoint: function (d, c, code) { record().mp = code; return 0 },
             getMpInfoOfMultiPointLstByCode: function (code) { return code === 1 ? group : null }
@@ -33,10 +33,11 @@ DeviceListTestCase {
 
     function test_leavingEveryGroup() {
         makeTab(units())
+        var noGroup = CoordinationRecords.multiPoint({ MPCode: 0, name: "Select MP", color: "#7f7f7f", MPfrequence: -1 })
         record().mp = 2
         appController.returns = {
             changeMultiPoint: function (d, c, code) { record().mp = code; return 0 },
-            getMpInfoOfMultiPointLstByCode: function (code) { return { MPCode: 0, name: "Select MP", color: "#7f7f7f" } }
+            getMpInfoOfMultiPointLstByCode: function (code) { return noGroup }
         }
         combo().indexChanged(0, 0)
         compare(appController._callsTo("requestChangeFrequenceOfMp"), [])

@@ -232,7 +232,9 @@ DeviceSettingsTestCase {
     function test_cellColours(data) {
         allowedUnlikeController = data.unrecorded ? ["getValueGroupChannelCell"] : []
         openScene([wren()], "5:", {
-            getValueGroupChannelCell: function (g, c) { return g === 3 && c === 7 ? data.value : "" }
+            getValueGroupChannelCell: function (g, c) {
+                return g === 3 && c === 7 ? data.value : appController._recorded("getValueGroupChannelCell", [g, c], "")
+            }
         })
         var model = find("lvGroupChannel").model
         var cell = model.get(7).info.get(3)
@@ -241,6 +243,8 @@ DeviceSettingsTestCase {
     }
 
     function test_applyGroupChannelMatrix() {
+        // A table of blank cells but two: the recorded Wren has every cell.
+        allowedUnlikeController = ["getValueGroupChannelCell"]
         openScene([wren()], "5:", {
             getValueGroupChannelCell: function (g, c) {
                 if (g === 2 && c === 5)

@@ -26,8 +26,9 @@ DeviceSettingsTestCase {
         enables = flagsOn
         openScene([makeDevice(model, band, [{ frequency: 520.125, channelName: "MC1" }])], "5:", {
             getValueGroupChannelCell: function (group, channel) {
+                // A cell the test leaves out answers as the unit did.
                 var t = testCase.table[group + ":" + channel]
-                return t === undefined ? "" : t + "_1"
+                return t === undefined ? appController._recorded("getValueGroupChannelCell", [group, channel], "") : t + "_1"
             },
             getEnableValueChannel: function (group) { return testCase.enables[group] === true },
             setEnableValueChannel: function (group, value) { testCase.enables[group] = value }

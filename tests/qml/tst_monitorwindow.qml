@@ -519,6 +519,11 @@ SpectrallTestCase {
     function test_background(data) {
         makeViews(false)
         var url = data.url !== undefined ? data.url : MonitorTabRecords.writePicture(40, 30, "#336699", "bg.png")
+        // The controller hands back what the project file holds: a picture
+        // chosen in the file dialog is a file address, a file written by
+        // hand may hold any text.
+        if (data.url !== undefined)
+            appController._allowAnswerUnlikeController("getBgImgOfMonitor")
         script.bg = url
         script.bgType = data.type
         appController.updateTypeDisplayBgImgOfMonitorChanged()

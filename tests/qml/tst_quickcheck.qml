@@ -33,8 +33,8 @@ DialogsMain {
         ]
         appController.returns = {
             getManufactureQuickcheck: manufacturers,
-            getModelQuickcheck: function (m) { return m === 1 ? models : [] },
-            getBandQuickcheck: function (m, mo) { return m === 1 ? bands : [] },
+            getModelQuickcheck: function (m) { return m === 1 ? models : "" },
+            getBandQuickcheck: function (m, mo) { return m === 1 ? bands : "" },
             getStartFreqValidFromModelProfile: function (m, mo, b) { return b === 101 ? 470 : -1 },
             getEndFreqValidFromModelProfile: function (m, mo, b) { return b === 101 ? 608 : -1 }
         }

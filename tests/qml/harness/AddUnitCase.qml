@@ -34,7 +34,8 @@ DialogsMain {
                       20: [ model(5, "Generic Profile") ] },
             bands: { "10/1": [ band(100, "B1"), band(101, "") ], "10/2": [ band(200, "Charge") ],
                      "20/5": [ band(500, "G") ] },
-            inclusions: [ { id: 7, name: "Stage" }, { id: 8, name: "Foyer" } ],
+            inclusions: [ CoordinationRecords.inclusion({ id: 7, name: "Stage" }),
+                          CoordinationRecords.inclusion({ id: 8, name: "Foyer" }) ],
             devices: 0,
             channels: 0
         }

@@ -8,17 +8,23 @@ MainWindowScene {
     property var devices: []
     shotItem: host ? host.contentItem : null
 
-    // A maker's receiver with two bands (one without a range) and the charger.
+    Component { id: makerRecord; DialogsManufacture {} }
+    Component { id: modelRecord; DialogsModel {} }
+    Component { id: bandRecord; DialogsBand {} }
+
+    // A maker's receiver with two bands (one without a range) and the charger,
+    // as the controller's records; a maker or model of none answers "".
     function library() {
-        var manufacturers = [{ manufactureID: 1, manufactureName: "Brennick" },
-                             { manufactureID: 9, manufactureName: "Generic Profile" }]
-        var models = [{ modelID: 11, modelName: "KLV-Q7740" }, { modelID: 12, modelName: "KLV-PWR6N" }]
-        var bands = [{ bandID: 101, bandName: "B1", freqStart: 470, freqEnd: 608 },
-                     { bandID: 102, bandName: "", freqStart: -1, freqEnd: -1 }]
+        var manufacturers = [makerRecord.createObject(this, { manufactureID: 1, manufactureName: "Brennick" }),
+                             makerRecord.createObject(this, { manufactureID: 9, manufactureName: "Generic Profile" })]
+        var models = [modelRecord.createObject(this, { modelID: 11, modelName: "KLV-Q7740" }),
+                      modelRecord.createObject(this, { modelID: 12, modelName: "KLV-PWR6N" })]
+        var bands = [bandRecord.createObject(this, { bandID: 101, bandName: "B1", freqStart: 470, freqEnd: 608 }),
+                     bandRecord.createObject(this, { bandID: 102, bandName: "", freqStart: -1, freqEnd: -1 })]
         return {
             getManufactureQuickcheck: manufacturers,
-            getModelQuickcheck: function (m) { return m === 1 ? models : [] },
-            getBandQuickcheck: function (m) { return m === 1 ? bands : [] },
+            getModelQuickcheck: function (m) { return m === 1 ? models : "" },
+            getBandQuickcheck: function (m) { return m === 1 ? bands : "" },
             getStartFreqValidFromModelProfile: function (m, mo, b) { return b === 101 ? 470 : -1 },
             getEndFreqValidFromModelProfile: function (m, mo, b) { return b === 101 ? 608 : -1 }
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Spectrall.Test 1.0
 import "../harness"
 
 // Shared piece of the Add Unit scenes: the real main window with a small
@@ -11,18 +12,17 @@ MainWindowScene {
 
     function openAddUnit(mode, devices) {
         appController.returns = {
-            getManufacture: [ { manufactureID: 10, manufactureName: "Brennick", isInFrequencyRange: true },
-                              { manufactureID: 20, manufactureName: "Generic", isInFrequencyRange: true } ],
+            getManufacture: [ ProfilesRecords.manufacture(10, "Brennick"), ProfilesRecords.manufacture(20, "Generic") ],
             getModel: function (m) {
-                return m === 10 ? [ { modelID: 1, modelName: "KLV-QD6630", isInFrequencyRange: true },
-                                    { modelID: 2, modelName: "KLV-Q7740", isInFrequencyRange: true } ]
-                                : [ { modelID: 5, modelName: "Generic Profile", isInFrequencyRange: true } ]
+                return m === 10 ? [ ProfilesRecords.model(1, "KLV-QD6630"), ProfilesRecords.model(2, "KLV-Q7740") ]
+                                : [ ProfilesRecords.model(5, "Generic Profile") ]
             },
             getBand: function (m, mo) {
-                return [ { bandID: 100, bandName: "B1 (470-608)", isInFrequencyRange: true },
-                         { bandID: 101, bandName: "C (606-714)", isInFrequencyRange: true } ]
+                return [ ProfilesRecords.band(100, "B1 (470-608)", "", 0.025, 10, "", 0, 0),
+                         ProfilesRecords.band(101, "C (606-714)", "", 0.025, 10, "", 0, 0) ]
             },
-            inclusionList: [ { id: 7, name: "Stage" }, { id: 8, name: "Foyer" } ],
+            inclusionList: [ CoordinationRecords.inclusion({ id: 7, name: "Stage" }),
+                             CoordinationRecords.inclusion({ id: 8, name: "Foyer" }) ],
             numberDeviceOnDeviceList: devices === undefined ? 0 : devices
         }
         showMain()
