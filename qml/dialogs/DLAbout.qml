@@ -11,10 +11,7 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_About
-        txtProductName.text = qsTr("Spectrall")
-        txtAppVersion.text = qsTr("Version ") + appController.getAppVer()
-        txtCopyRight.text = qsTr("Copyright (C) 2026 The Spectrall developers")
+        appController.retranslate()
     }
 
     // Rolls the window up to the title bar, or back down to its full height.
@@ -29,15 +26,9 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recAbout.changeTranslator() }
-    }
-
     DLWindowTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_About
         width: recAbout.width
         radius: recAbout.radius
         squareCloseIcon: false
@@ -98,6 +89,7 @@ Rectangle {
 
             KitLabel {
                 id: txtProductName
+                text: qsTr("Spectrall")
                 objectName: "txtProductName"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
@@ -115,6 +107,7 @@ Rectangle {
 
             KitLabel {
                 id: txtAppVersion
+                text: qsTr("Version ") + appController.getAppVer()
                 objectName: "txtAppVersion"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
@@ -131,6 +124,7 @@ Rectangle {
 
             KitLabel {
                 id: txtCopyRight
+                text: qsTr("Copyright (C) 2026 The Spectrall developers")
                 objectName: "txtCopyRight"
                 anchors.fill: parent
                 anchors.leftMargin: 30 * widthScale

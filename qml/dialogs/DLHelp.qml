@@ -12,18 +12,12 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_Help
-    }
-
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recHelp.changeTranslator() }
+        appController.retranslate()
     }
 
     DLWindowTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_Help
         width: recHelp.width
         radius: recHelp.radius
         systemDrawsTitle: false
