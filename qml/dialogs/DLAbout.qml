@@ -28,6 +28,8 @@ Rectangle {
 
     DLWindowTitleBar {
         id: titleBar
+        hostWindow: windowAbout
+        dragAreaObjectName: "dragArea"
         txtHeaderTitle.text: settingQML.windowName_About
         width: recAbout.width
         radius: recAbout.radius
@@ -40,27 +42,6 @@ Rectangle {
         foldOnWholePixel: false
         onFoldClicked: recAbout.toggleRollUp()
         onCloseClicked: windowAbout.visible = false
-
-        // The window system moves the window where it can; elsewhere the
-        // window follows the pointer's offset from the press point.
-        MouseArea {
-            id: dragArea
-            objectName: "dragArea"
-            property var clickPos
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = windowAbout.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                windowAbout.x += mouse.x - clickPos.x
-                windowAbout.y += mouse.y - clickPos.y
-            }
-            onReleased: systemMove = false
-        }
     }
 
     Rectangle {

@@ -294,20 +294,11 @@ Rectangle {
         radius: 3 * widthScale
         clip: true
 
-        MouseArea {
-            objectName: "dragArea"
-            property point clickPos: Qt.point(0, 0)
-            anchors.fill: titleBar
-            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
-            onPositionChanged: {
-                windowSpectrallUpdates.x += mouse.x - clickPos.x
-                windowSpectrallUpdates.y += mouse.y - clickPos.y
-            }
-        }
-
         DLWindowTitleBar {
             id: titleBar
             txtHeaderTitle.text: settingQML.windowName_SpectrallUpdates
+            hostWindow: windowSpectrallUpdates
+            dragAreaObjectName: "dragArea"
             radius: parent.radius
             closeObjectName: "imgAboutCloseButton"
             foldable: true

@@ -339,30 +339,13 @@ Rectangle {
 
     DLWindowTitleBar {
         id: titleBar
+        hostWindow: windowQuickCheck
+        dragAreaObjectName: "dragArea"
         txtHeaderTitle.text: settingQML.windowName_QuickCheck
         closeObjectName: "imgMonitorSettingCloseButton"
         radius: recMainQuickCheck.radius
         squareCloseIcon: false
         onCloseClicked: recMainQuickCheck.onClosing()
-
-        // Moves the host window; the window system does it where it can.
-        MouseArea {
-            objectName: "dragArea"
-            property var clickPos
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = windowQuickCheck.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                windowQuickCheck.x += mouse.x - clickPos.x
-                windowQuickCheck.y += mouse.y - clickPos.y
-            }
-            onReleased: systemMove = false
-        }
     }
 
     Text {
