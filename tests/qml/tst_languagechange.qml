@@ -91,6 +91,10 @@ DialogsMain {
               texts: ["Start Calculate", "Frequency Plan", "Start Calculate"] },
             { tag: "add unit title", host: "windowAddUnit", content: null, state: "unitOrChannel",
               values: [2, 1], shown: "activeLabel", context: "DLAddUnit", texts: ["Active Channels", "Active Devices"] },
+            { tag: "max channels caption", host: "windowQuickCheck", content: "idDLQuickCheck", state: "calculating",
+              values: [true, false], shown: "txtCalculate", context: "DLQuickCheck", texts: ["Stop", "Calculate"] },
+            { tag: "frequency plan caption", host: "frequencyPlanWindow", content: "idFCFrequencyPlan", state: "offersStop",
+              values: [true, false], shown: "calculate", context: "FCFrequencyPlan", texts: ["Stop", "Calculate"] },
             { tag: "updates view", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates", state: "viewState",
               values: ["downloading", "ready", "checking"], shown: "txtshowVersion", context: "DLSpectrallUpdates",
               texts: ["Downloading...", "Update Software?", "Checking New version..."] }
