@@ -32,6 +32,7 @@ class ConnectionController;
 class DataManager;
 class Device;
 class QDrag;
+class QQmlEngine;
 class QTimer;
 class DeviceListTab;
 class FrameBase;
@@ -99,6 +100,9 @@ public:
     // Set by main: the application object (for its file-open path) and the
     // absolute path of a project named on the command line.
     void setApplicationStartup(ApplicationStartup *application) { m_applicationStartup = application; }
+    // The engine whose documents show the controller's texts: a change of
+    // language retranslates it.
+    void setQmlEngine(QQmlEngine *engine);
     void setStartupProjectPath(const QString &path) { m_startupProjectPath = path; }
     QString startupProjectPath() const { return m_startupProjectPath; }
 
@@ -210,6 +214,9 @@ public slots:
     // ---- Interface language and restart (appcontroller_language.cpp) ------------------
     void checkLangure();
     void changeTransLator(QString trans);
+    // Every text the documents bind through qsTr() follows the translation
+    // now installed.
+    void retranslate();
     void changleLangure(QString language);
     void restartApp();
     bool isUsingEnglish() const { return m_languageIndex == 0; }
@@ -1388,6 +1395,8 @@ private:
     // in the same turn belongs to it.
     bool m_saveAsAwaitsFolder = false;
     QTranslator m_translator;
+    // The engine of the documents, retranslated on a change of language.
+    QPointer<QQmlEngine> m_qmlEngine;
     // Qt's own texts (file dialog, standard buttons) in the chosen language.
     QTranslator m_qtTranslator;
     FrameBase *m_currentTab = nullptr;

@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QTimer>
@@ -111,7 +112,21 @@ void AppController::installTranslation(const QString &language, QTranslator &pro
 void AppController::changeTransLator(QString trans)
 {
     installTranslation(trans, m_translator, m_qtTranslator);
+    retranslate();
     emit languageChanged();
+}
+
+void AppController::setQmlEngine(QQmlEngine *engine)
+{
+    m_qmlEngine = engine;
+}
+
+void AppController::retranslate()
+{
+    // At start-up no document exists yet: they are made with the translation
+    // already in force.
+    if (m_qmlEngine)
+        m_qmlEngine->retranslate();
 }
 
 void AppController::changleLangure(QString language)

@@ -90,6 +90,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     urlCache.install(&engine);
     controller->setApplicationStartup(&app);
+    controller->setQmlEngine(&engine);
     controller->setStartupProjectPath(options.projectFile());
 
     SPL_TRACE << "Set context property for AppController";

@@ -17,6 +17,10 @@ It finds, in every QML document but the kit's own (qml/controls/Kit*.qml),
   textbutton a Text (KitLabel, KitWrappedText) the same way
   framebutton a Rectangle holding a Text or Image among its own children,
              with a pointer area that fills it and takes clicks
+  repeattimer a repeating Timer that a pointer area of the document starts
+             at its press or press-and-hold (KitAutoRepeat plays it)
+  drag       a pointer area that moves something by the pointer's offset
+             while it is held (KitTitleBar's hostWindow moves a window)
 and compares them with tools/kit-controls-allowlist.txt, the places that are
 still allowed, grouped under a one-line reason each. A pointer area takes
 clicks when it has a click, double-click, press or release handler that is
@@ -53,6 +57,8 @@ class Block:
         self.id = None
         self.object_name = None
         self.children = []
+        # The script blocks (handlers with braces) opened in it.
+        self.scripts = []
         self.text = []
         # The rest of the opening line: the whole of a one-line object.
         self.head = ""
@@ -145,7 +151,9 @@ def parse(path):
                 if inline_name:
                     block.object_name = inline_name.group(1)
             elif kind == "brace":
-                stack.append(Block("{", stack[-1]))
+                script = Block("{", stack[-1])
+                stack[-1].scripts.append(script)
+                stack.append(script)
                 pos = at + 1
             else:
                 if len(stack) > 1:
@@ -274,6 +282,48 @@ def clicking_areas_of(sibling, parent):
     return []
 
 
+PRESS_HANDLER = re.compile(r"(?:^|[;{])\s*on(Pressed|PressAndHold|Entered)\s*:", re.M)
+REPEATING = re.compile(r"(?:^|[;{])\s*repeat\s*:\s*true\b", re.M)
+MOVES = re.compile(r"\.[xy]\s*(?:\+=|=)(?!=)")
+POINTER = re.compile(r"\bmouse\.[xy]\b")
+
+
+def all_blocks(block):
+    for c in block.children:
+        yield c
+        yield from all_blocks(c)
+
+
+def handler_text(block):
+    """A block's own lines with those of its script blocks (handlers with
+    braces), but not of its child objects."""
+    parts = [own_text(block)]
+    for c in block.scripts:
+        parts.append(handler_text(c))
+    return "\n".join(parts)
+
+
+def repeat_and_drag_places(root, rel):
+    """The repeating timers started by a press, and the pointer areas that
+    move something while held, in one document."""
+    found = []
+    blocks = list(all_blocks(root))
+    areas = [b for b in blocks if short_type(b) == "MouseArea"]
+    for timer in blocks:
+        if short_type(timer) != "Timer" or not timer.id or not REPEATING.search(own_text(timer)):
+            continue
+        starts = re.compile(r"\b%s\.(?:start|restart)\(\)|\b%s\.running\s*=\s*true" % (timer.id, timer.id))
+        # The press of a pointer area, or of a control's own (a kit
+        # picture button's pressed()).
+        if any(PRESS_HANDLER.search(handler_text(b)) and starts.search(handler_text(b)) for b in blocks if b is not timer):
+            found.append((rel, "repeattimer", timer.id))
+    for area in areas:
+        text = handler_text(area)
+        if re.search(r"(?:^|[;{])\s*onPositionChanged\s*:", text, re.M) and MOVES.search(text) and POINTER.search(text):
+            found.append((rel, "drag", name_of(area)))
+    return found
+
+
 def places_of(path, rel):
     found = []
 
@@ -302,7 +352,9 @@ def places_of(path, rel):
                     here = True
             visit(c, here)
 
-    visit(parse(path), False)
+    tree = parse(path)
+    visit(tree, False)
+    found.extend(repeat_and_drag_places(tree, rel))
     return found
 
 
@@ -478,6 +530,37 @@ SHAPE_CASES = [
      ["sample|framebutton|recChoice", "sample|framebutton|recChoiceRow"]),
     ("a kit control with an area of the owner's", """
     KitTextButton { id: btnKit; MouseArea { anchors.fill: parent; onClicked: page.k() } }""", []),
+    ("a repeating timer started by a press", """
+    Timer { id: tmStep; interval: 100; repeat: true; onTriggered: page.step() }
+    MouseArea {
+        anchors.fill: parent
+        onPressAndHold: {
+            page.held = true
+            tmStep.start()
+        }
+        onReleased: tmStep.stop()
+    }""", ["sample|repeattimer|tmStep"]),
+    ("a repeating timer started by a kit button's press", """
+    Timer { id: tmZoom; repeat: true; onTriggered: page.zoom() }
+    KitPictureButton { id: imgZoom; onPressed: tmZoom.start() }""", ["sample|repeattimer|tmZoom"]),
+    ("a repeating timer that no press starts", """
+    Timer { id: tmClock; repeat: true; running: page.visible }
+    MouseArea { anchors.fill: parent; onPressed: tmOther.start() }""", []),
+    ("a one-shot timer started by a press", """
+    Timer { id: tmOnce; interval: 500 }
+    MouseArea { anchors.fill: parent; onPressed: tmOnce.start() }""", []),
+    ("a window dragged by the pointer's offset", """
+    MouseArea {
+        id: maDrag
+        property point clickPos
+        onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+        onPositionChanged: {
+            var dx = mouse.x - clickPos.x
+            hostWindow.x = hostWindow.x + dx
+        }
+    }""", ["sample|drag|maDrag"]),
+    ("an area that only follows the pointer's position", """
+    MouseArea { id: maHover; hoverEnabled: true; onPositionChanged: page.hint(mouse.x) }""", []),
 ]
 
 # A hand-made button put into a scratch copy of a real document.

@@ -7,6 +7,7 @@ import Qt.labs.platform 1.1
 // an empty file-name field, no completer left open.
 FileDialog {
     id: fdlgExportExclusion
+    title: exportType ? settingQML.msgChooseFileExport : settingQML.msgChooseFileImport
 
     property bool exportType: true
 
@@ -41,7 +42,7 @@ FileDialog {
     }
 
     function changeTranslator() {
-        title = exportType ? settingQML.msgChooseFileExport : settingQML.msgChooseFileImport
+        appController.retranslate()
     }
 
     fileMode: exportType ? FileDialog.SaveFile : FileDialog.OpenFile
@@ -50,8 +51,6 @@ FileDialog {
     // offers; a dialog of several kinds adds the chosen filter's itself.
     defaultSuffix: exportType && filterExtensions().length === 1 ? filterExtensions()[0] : ""
     folder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
-
-    Component.onCompleted: changeTranslator()
 
     // Every opening starts in the folder the program remembered last (the
     // dialog would otherwise show the folder it was left in).
@@ -65,6 +64,5 @@ FileDialog {
 
     property Connections languageConnection: Connections {
         target: appController
-        function onLanguageChanged() { fdlgExportExclusion.changeTranslator() }
     }
 }

@@ -1,12 +1,5 @@
 import QtQuick 2.15
 
-// A one-line text input that hands the keyboard focus to its parent when
-// editing is finished, so that further keys no longer reach the text.
-TextInput {
-    onEditingFinished: {
-        // Finishing by clicking elsewhere has already moved the focus away:
-        // leave it there.
-        if (activeFocus && parent)
-            parent.forceActiveFocus()
-    }
+// The kit's text field under the name the screens know it by.
+KitTextField {
 }

@@ -110,27 +110,20 @@ Rectangle {
             color: spinbox.arrowColor
         }
 
-        Timer {
+        KitAutoRepeat {
             id: tmSpinboxActive
-            interval: settingQML.intervalSpeed
-            repeat: true
-            onTriggered: spinbox.increaseActiveDevices()
+            area: upArea
+            resumesOnEntry: true
+            onStep: spinbox.increaseActiveDevices()
         }
 
         MouseArea {
+            id: upArea
             anchors.fill: parent
             onClicked: {
                 txtInput.forceActiveFocus()
                 spinbox.increaseActiveDevices()
             }
-            onPressed: tmSpinboxActive.start()
-            onReleased: tmSpinboxActive.stop()
-            onExited: tmSpinboxActive.stop()
-            onEntered: {
-                if (pressed)
-                    tmSpinboxActive.start()
-            }
-            onCanceled: tmSpinboxActive.stop()
         }
     }
 
@@ -164,23 +157,22 @@ Rectangle {
             color: spinbox.arrowColor
         }
 
-        Timer {
+        // A held press repeats; it is then no click.
+        KitAutoRepeat {
             id: tmdecreaseSpinboxActive
-            interval: settingQML.intervalSpeed
-            repeat: true
-            onTriggered: spinbox.decreaseActiveDevices()
+            area: downArea
+            afterHold: true
+            stopsOnExit: false
+            onStep: spinbox.decreaseActiveDevices()
         }
 
         MouseArea {
+            id: downArea
             anchors.fill: parent
             onClicked: {
                 txtInput.forceActiveFocus()
                 spinbox.decreaseActiveDevices()
             }
-            // A held press repeats; it is then no click.
-            onPressAndHold: tmdecreaseSpinboxActive.start()
-            onReleased: tmdecreaseSpinboxActive.stop()
-            onCanceled: tmdecreaseSpinboxActive.stop()
         }
     }
 

@@ -23,21 +23,18 @@ Rectangle {
     }
 
     MouseArea {
+        id: zoomArea
         objectName: "maZoom"
         anchors.fill: parent
         hoverEnabled: true
         onClicked: zoomButton.step()
-        onPressed: tmHold.start()
-        onReleased: tmHold.stop()
-        onExited: tmHold.stop()
     }
 
-    Timer {
+    KitAutoRepeat {
         id: tmHold
+        area: zoomArea
         interval: settingQML.mouseHoldInterval
-        repeat: true
-        running: false
-        onTriggered: zoomButton.step()
+        onStep: zoomButton.step()
     }
 
     Connections {

@@ -3,8 +3,7 @@ import QtQuick 2.15
 // The label column of a Network settings page: device ID, IP setting, remote
 // control and notifications, syslog, discovery, NTP and the MAC address, one
 // label per row at the height the device columns beside it take their rows
-// from (recNetworkName.txtIPAddressN.y ...). Its dialog calls
-// changeTranslator() for the texts.
+// from (recNetworkName.txtIPAddressN.y ...).
 Rectangle {
     id: recNetworkName
     objectName: "recNetworkName"
@@ -55,35 +54,7 @@ Rectangle {
 
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
-        txtDeviceIDFatherN.text = qsTranslate("DLDeviceSetting", "Device ID")
-        txtDeviceIDN.text = qsTranslate("DLDeviceSetting", "Device ID")
-        txtIPSettingN.text = qsTranslate("DLDeviceSetting", "IP Setting")
-        txtModeN.text = qsTranslate("DLDeviceSetting", "Mode")
-        txtIPAddressN.text = qsTranslate("DLDeviceSetting", "IP Address")
-        txtSubnetMaskN.text = qsTranslate("DLDeviceSetting", "Subnet Mask")
-        txtGatewayAddressN.text = qsTranslate("DLDeviceSetting", "Gateway Address")
-        txtRemoteControlN.text = qsTranslate("DLDeviceSetting", "Remote Control")
-        txtPortNumberN.text = qsTranslate("DLDeviceSetting", "Port Number")
-        txtNotificationN.text = qsTranslate("DLDeviceSetting", "Notification")
-        txtAudioLevelNotificationN.text = qsTranslate("DLDeviceSetting", "Audio Level Notification")
-        txtMulticastIPAddressN.text = qsTranslate("DLDeviceSetting", "Multicast IP Address")
-        txtMulticastPortNumberN.text = qsTranslate("DLDeviceSetting", "Multicast Port Number")
-        txtSyslogN.text = qsTranslate("DLDeviceSetting", "Syslog")
-        txtEnableSysLogN.text = qsTranslate("DLDeviceSetting", "Enable")
-        txtAllowDiscoveryN.text = qsTranslate("DLDeviceSetting", "Allow Discovery")
-        txtEnableAllowDiscoveryN.text = qsTranslate("DLDeviceSetting", "Enable")
-        txtNTPSettingN.text = qsTranslate("DLDeviceSetting", "NTP Setting")
-        txtEnableNTPSettingN.text = qsTranslate("DLDeviceSetting", "Enable")
-        txtServerAddressN.text = qsTranslate("DLDeviceSetting", "Server Address")
-        txtPortNumberNTPSettingN.text = qsTranslate("DLDeviceSetting", "Port Number")
-        txtTimeZoneN.text = qsTranslate("DLDeviceSetting", "Time Zone")
-        txtDaylightSavingTimeN.text = qsTranslate("DLDeviceSetting", "Daylight Saving Time")
-        txtStartDateTimeN.text = qsTranslate("DLDeviceSetting", "Start Date & Time")
-        txtEndDateTimeN.text = qsTranslate("DLDeviceSetting", "End Date & Time")
-        txtMacAddressFatherN.text = qsTranslate("DLDeviceSetting", "Mac Address")
-        txtMacAddressN.text = qsTranslate("DLDeviceSetting", "Mac Address")
-        txtChargeRateNotificationN.text = qsTranslate("DLDeviceSettingCharger", "Charge Rate Notification")
-        txtChargeTimeNotificationN.text = qsTranslate("DLDeviceSettingCharger", "Charge Time Notification")
+        appController.retranslate()
     }
 
     x: 0
@@ -94,6 +65,7 @@ Rectangle {
 
     KitLabel {
         id: txtDeviceIDFatherN
+        text: qsTranslate("DLDeviceSetting", "Device ID")
         objectName: "txtDeviceIDFatherN"
         x: marginLeft
         y: heightScale * 25
@@ -103,6 +75,7 @@ Rectangle {
 
     KitLabel {
         id: txtDeviceIDN
+        text: qsTranslate("DLDeviceSetting", "Device ID")
         objectName: "txtDeviceIDN"
         x: recNetworkName.marginChild
         y: heightScale * 25
@@ -111,6 +84,7 @@ Rectangle {
 
     KitLabel {
         id: txtIPSettingN
+        text: qsTranslate("DLDeviceSetting", "IP Setting")
         objectName: "txtIPSettingN"
         x: marginLeft
         y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + heightScale * 10
@@ -120,6 +94,7 @@ Rectangle {
 
     KitLabel {
         id: txtModeN
+        text: qsTranslate("DLDeviceSetting", "Mode")
         objectName: "txtModeN"
         x: recNetworkName.marginChild
         y: txtIPSettingN.y
@@ -128,6 +103,7 @@ Rectangle {
 
     KitLabel {
         id: txtIPAddressN
+        text: qsTranslate("DLDeviceSetting", "IP Address")
         objectName: "txtIPAddressN"
         x: recNetworkName.marginChild
         y: txtModeN.y + txtModeN.height + heightScale * 5
@@ -136,6 +112,7 @@ Rectangle {
 
     KitLabel {
         id: txtSubnetMaskN
+        text: qsTranslate("DLDeviceSetting", "Subnet Mask")
         objectName: "txtSubnetMaskN"
         x: recNetworkName.marginChild
         y: txtIPAddressN.y + txtIPAddressN.height + heightScale * 5
@@ -144,6 +121,7 @@ Rectangle {
 
     KitLabel {
         id: txtGatewayAddressN
+        text: qsTranslate("DLDeviceSetting", "Gateway Address")
         objectName: "txtGatewayAddressN"
         x: recNetworkName.marginChild
         y: txtSubnetMaskN.y + txtSubnetMaskN.height + heightScale * 5
@@ -152,6 +130,7 @@ Rectangle {
 
     KitLabel {
         id: txtRemoteControlN
+        text: qsTranslate("DLDeviceSetting", "Remote Control")
         objectName: "txtRemoteControlN"
         x: marginLeft
         y: txtGatewayAddressN.y + txtGatewayAddressN.height + heightScale * 10
@@ -161,6 +140,7 @@ Rectangle {
 
     KitLabel {
         id: txtPortNumberN
+        text: qsTranslate("DLDeviceSetting", "Port Number")
         objectName: "txtPortNumberN"
         x: recNetworkName.marginChild
         y: txtRemoteControlN.y
@@ -169,6 +149,7 @@ Rectangle {
 
     KitLabel {
         id: txtNotificationN
+        text: qsTranslate("DLDeviceSetting", "Notification")
         objectName: "txtNotificationN"
         x: recNetworkName.marginChild
         y: txtPortNumberN.y + txtPortNumberN.height + heightScale * 5
@@ -177,6 +158,7 @@ Rectangle {
 
     KitLabel {
         id: txtAudioLevelNotificationN
+        text: qsTranslate("DLDeviceSetting", "Audio Level Notification")
         objectName: "txtAudioLevelNotificationN"
         visible: !chargerRows
         x: recNetworkName.marginChild
@@ -186,6 +168,7 @@ Rectangle {
 
     KitLabel {
         id: txtChargeRateNotificationN
+        text: qsTranslate("DLDeviceSettingCharger", "Charge Rate Notification")
         objectName: "txtChargeRateNotificationN"
         visible: chargerRows
         x: recNetworkName.marginChild
@@ -195,6 +178,7 @@ Rectangle {
 
     KitLabel {
         id: txtChargeTimeNotificationN
+        text: qsTranslate("DLDeviceSettingCharger", "Charge Time Notification")
         objectName: "txtChargeTimeNotificationN"
         visible: chargerRows
         x: recNetworkName.marginChild
@@ -204,6 +188,7 @@ Rectangle {
 
     KitLabel {
         id: txtMulticastIPAddressN
+        text: qsTranslate("DLDeviceSetting", "Multicast IP Address")
         objectName: "txtMulticastIPAddressN"
         x: recNetworkName.marginChild
         y: (chargerRows ? txtChargeTimeNotificationN.y + txtChargeTimeNotificationN.height
@@ -213,6 +198,7 @@ Rectangle {
 
     KitLabel {
         id: txtMulticastPortNumberN
+        text: qsTranslate("DLDeviceSetting", "Multicast Port Number")
         objectName: "txtMulticastPortNumberN"
         x: recNetworkName.marginChild
         y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + heightScale * 5
@@ -221,6 +207,7 @@ Rectangle {
 
     KitLabel {
         id: txtSyslogN
+        text: qsTranslate("DLDeviceSetting", "Syslog")
         objectName: "txtSyslogN"
         x: marginLeft
         y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + heightScale * 10
@@ -230,6 +217,7 @@ Rectangle {
 
     KitLabel {
         id: txtEnableSysLogN
+        text: qsTranslate("DLDeviceSetting", "Enable")
         objectName: "txtEnableSysLogN"
         x: recNetworkName.marginChild
         y: txtSyslogN.y
@@ -238,6 +226,7 @@ Rectangle {
 
     KitLabel {
         id: txtAllowDiscoveryN
+        text: qsTranslate("DLDeviceSetting", "Allow Discovery")
         objectName: "txtAllowDiscoveryN"
         x: marginLeft
         y: txtSyslogN.y + txtSyslogN.height + heightScale * 10
@@ -247,6 +236,7 @@ Rectangle {
 
     KitLabel {
         id: txtEnableAllowDiscoveryN
+        text: qsTranslate("DLDeviceSetting", "Enable")
         objectName: "txtEnableAllowDiscoveryN"
         x: recNetworkName.marginChild
         y: txtAllowDiscoveryN.y
@@ -255,6 +245,7 @@ Rectangle {
 
     KitLabel {
         id: txtNTPSettingN
+        text: qsTranslate("DLDeviceSetting", "NTP Setting")
         objectName: "txtNTPSettingN"
         x: marginLeft
         y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + heightScale * 10
@@ -264,6 +255,7 @@ Rectangle {
 
     KitLabel {
         id: txtEnableNTPSettingN
+        text: qsTranslate("DLDeviceSetting", "Enable")
         objectName: "txtEnableNTPSettingN"
         x: recNetworkName.marginChild
         y: txtNTPSettingN.y
@@ -272,6 +264,7 @@ Rectangle {
 
     KitLabel {
         id: txtServerAddressN
+        text: qsTranslate("DLDeviceSetting", "Server Address")
         objectName: "txtServerAddressN"
         x: recNetworkName.marginChild
         y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + heightScale * 5
@@ -280,6 +273,7 @@ Rectangle {
 
     KitLabel {
         id: txtPortNumberNTPSettingN
+        text: qsTranslate("DLDeviceSetting", "Port Number")
         objectName: "txtPortNumberNTPSettingN"
         x: recNetworkName.marginChild
         y: txtServerAddressN.y + txtServerAddressN.height + heightScale * 5
@@ -288,6 +282,7 @@ Rectangle {
 
     KitLabel {
         id: txtTimeZoneN
+        text: qsTranslate("DLDeviceSetting", "Time Zone")
         objectName: "txtTimeZoneN"
         x: recNetworkName.marginChild
         y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + heightScale * 5
@@ -296,6 +291,7 @@ Rectangle {
 
     KitLabel {
         id: txtDaylightSavingTimeN
+        text: qsTranslate("DLDeviceSetting", "Daylight Saving Time")
         objectName: "txtDaylightSavingTimeN"
         x: recNetworkName.marginChild
         y: txtTimeZoneN.y + txtTimeZoneN.height + heightScale * 5
@@ -304,6 +300,7 @@ Rectangle {
 
     KitLabel {
         id: txtStartDateTimeN
+        text: qsTranslate("DLDeviceSetting", "Start Date & Time")
         objectName: "txtStartDateTimeN"
         x: recNetworkName.marginChild
         y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + heightScale * 5
@@ -312,6 +309,7 @@ Rectangle {
 
     KitLabel {
         id: txtEndDateTimeN
+        text: qsTranslate("DLDeviceSetting", "End Date & Time")
         objectName: "txtEndDateTimeN"
         x: recNetworkName.marginChild
         y: txtStartDateTimeN.y + txtStartDateTimeN.height + heightScale * 5
@@ -320,6 +318,7 @@ Rectangle {
 
     KitLabel {
         id: txtMacAddressFatherN
+        text: qsTranslate("DLDeviceSetting", "Mac Address")
         objectName: "txtMacAddressFatherN"
         x: marginLeft
         y: txtEndDateTimeN.y + txtEndDateTimeN.height + heightScale * 10
@@ -329,6 +328,7 @@ Rectangle {
 
     KitLabel {
         id: txtMacAddressN
+        text: qsTranslate("DLDeviceSetting", "Mac Address")
         objectName: "txtMacAddressN"
         x: recNetworkName.marginChild
         y: txtMacAddressFatherN.y

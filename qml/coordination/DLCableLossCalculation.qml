@@ -29,11 +29,7 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_CableLossCalculationTool
-        txtTypeLabel.text = qsTr("Select Coaxial Cable Type")
-        txtLengthLabel.text = qsTr("Enter Coaxial Cable Length")
-        txtFrequencyLabel.text = qsTr("Enter Radio Frequency")
-        calculateBtn.text = qsTr("Calculate Cable Loss")
+        appController.retranslate()
     }
 
     // A text as a number; a text that is no finite number counts as empty.
@@ -104,15 +100,9 @@ Rectangle {
         windowCableLossCalculation.visible = false
     }
 
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recMainCableLoss.changeTranslator() }
-    }
-
     KitTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_CableLossCalculationTool
         objectName: "titleBar"
         width: recMainCableLoss.width
         radius: recMainCableLoss.radius
@@ -132,6 +122,7 @@ Rectangle {
 
         KitLabel {
             id: txtTypeLabel
+            text: qsTr("Select Coaxial Cable Type")
             objectName: "txtTypeLabel"
             x: recMainCableLoss.marginLeft
             height: parent.height
@@ -166,6 +157,7 @@ Rectangle {
 
         KitLabel {
             id: txtLengthLabel
+            text: qsTr("Enter Coaxial Cable Length")
             objectName: "txtLengthLabel"
             x: recMainCableLoss.marginLeft
             height: parent.height
@@ -220,6 +212,7 @@ Rectangle {
 
         KitLabel {
             id: txtFrequencyLabel
+            text: qsTr("Enter Radio Frequency")
             objectName: "txtFrequencyLabel"
             x: recMainCableLoss.marginLeft
             height: parent.height
@@ -269,6 +262,7 @@ Rectangle {
 
         KitTextButton {
             id: calculateBtn
+            text: qsTr("Calculate Cable Loss")
             objectName: "calculateBtn"
             x: recMainCableLoss.marginLeft
             width: label.implicitWidth + 20 * widthScale

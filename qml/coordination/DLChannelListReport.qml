@@ -39,27 +39,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtProjectName.text = qsTr("Project Name")
-        txtProjectInformation.text = qsTr("Project Information")
-        txtVenue.text = qsTr("Venue:")
-        txtAddress.text = qsTr("Address:")
-        txtPhone.text = qsTr("Phone:")
-        txtFax.text = qsTr("Fax:")
-        txtEmail.text = qsTr("E-mail:")
-        txtNotes.text = qsTr("Notes:")
-        txtCustomInformation.text = qsTr("Customer Information")
-        txtPointOfContact.text = qsTr("Point of Contact:")
-        txtAddressCustomer.text = qsTr("Address:")
-        txtPhoneCustomer.text = qsTr("Phone:")
-        txtFaxCustomer.text = qsTr("Fax:")
-        txtEmailCustomer.text = qsTr("E-mail:")
-        txtChannelListReport.text = qsTr("Channel List Report")
-        reportHeaderModelBand.text = qsTr("Model (Band)")
-        reportHeaderDeviceID.text = qsTr("Device ID")
-        reportHeaderChannelName.text = qsTr("Channel Name")
-        reportHeaderFrequency.text = qsTr("Frequency")
-        reportHeaderGrCh.text = qsTr("Gr : Ch")
-        txtReportHeaderInclusionGroup.text = qsTr("Inclusion Group")
+        appController.retranslate()
     }
 
     // Prepares a report: the saved project properties, the channels, page 0
@@ -117,13 +97,6 @@ Rectangle {
         return text === settingQML.strBlank ? settingQML.defaultBlankSymbol : text
     }
 
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { channelListReport.changeTranslator() }
-    }
-
     // The sheet that is grabbed: white and opaque whatever the root's own
     // opacity, which keeps the page off the screen.
     Rectangle {
@@ -152,6 +125,7 @@ Rectangle {
 
                 Text {
                     id: txtProjectName
+                    text: qsTr("Project Name")
                     objectName: "txtProjectName"
                     anchors.centerIn: parent
                     color: "#ffffff"
@@ -191,6 +165,7 @@ Rectangle {
 
                             Text {
                                 id: txtProjectInformation
+                                text: qsTr("Project Information")
                                 y: (parent.height - height) / 2
                                 color: "#000000"
                                 font.bold: true
@@ -207,6 +182,7 @@ Rectangle {
 
                             Text {
                                 id: txtCustomInformation
+                                text: qsTr("Customer Information")
                                 y: (parent.height - height) / 2
                                 color: "#000000"
                                 font.bold: true
@@ -239,6 +215,7 @@ Rectangle {
 
                                 Text {
                                     id: txtVenue
+                                    text: qsTr("Venue:")
                                     objectName: "txtVenue"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -283,6 +260,7 @@ Rectangle {
 
                                 Text {
                                     id: txtPointOfContact
+                                    text: qsTr("Point of Contact:")
                                     objectName: "txtPointOfContact"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -336,6 +314,7 @@ Rectangle {
 
                                 Text {
                                     id: txtAddress
+                                    text: qsTr("Address:")
                                     objectName: "txtAddress"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -380,6 +359,7 @@ Rectangle {
 
                                 Text {
                                     id: txtAddressCustomer
+                                    text: qsTr("Address:")
                                     objectName: "txtAddressCustomer"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -433,6 +413,7 @@ Rectangle {
 
                                 Text {
                                     id: txtPhone
+                                    text: qsTr("Phone:")
                                     objectName: "txtPhone"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -477,6 +458,7 @@ Rectangle {
 
                                 Text {
                                     id: txtPhoneCustomer
+                                    text: qsTr("Phone:")
                                     objectName: "txtPhoneCustomer"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -530,6 +512,7 @@ Rectangle {
 
                                 Text {
                                     id: txtFax
+                                    text: qsTr("Fax:")
                                     objectName: "txtFax"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -574,6 +557,7 @@ Rectangle {
 
                                 Text {
                                     id: txtFaxCustomer
+                                    text: qsTr("Fax:")
                                     objectName: "txtFaxCustomer"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -627,6 +611,7 @@ Rectangle {
 
                                 Text {
                                     id: txtEmail
+                                    text: qsTr("E-mail:")
                                     objectName: "txtEmail"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -671,6 +656,7 @@ Rectangle {
 
                                 Text {
                                     id: txtEmailCustomer
+                                    text: qsTr("E-mail:")
                                     objectName: "txtEmailCustomer"
                                     y: (parent.height - height) / 2
                                     color: "#000000"
@@ -717,6 +703,7 @@ Rectangle {
 
                             Text {
                                 id: txtNotes
+                                text: qsTr("Notes:")
                                 y: (parent.height - height) / 2
                                 color: "#000000"
                                 font.pixelSize: channelListReport.fontNormal
@@ -766,6 +753,7 @@ Rectangle {
 
                     Text {
                         id: txtChannelListReport
+                        text: qsTr("Channel List Report")
                         objectName: "txtChannelListReport"
                         anchors.centerIn: parent
                         color: "#ffffff"
@@ -801,30 +789,35 @@ Rectangle {
 
                             DLChannelListReportHeaderCell {
                                 id: reportHeaderModelBand
+                                text: qsTr("Model (Band)")
                                 width: 123
                                 textObjectName: "txtReportHeaderModelBand"
                             }
 
                             DLChannelListReportHeaderCell {
                                 id: reportHeaderDeviceID
+                                text: qsTr("Device ID")
                                 width: 70
                                 textObjectName: "txtReportHeaderDeviceID"
                             }
 
                             DLChannelListReportHeaderCell {
                                 id: reportHeaderChannelName
+                                text: qsTr("Channel Name")
                                 width: 120
                                 textObjectName: "txtReportHeaderChannelName"
                             }
 
                             DLChannelListReportHeaderCell {
                                 id: reportHeaderFrequency
+                                text: qsTr("Frequency")
                                 width: 105
                                 textObjectName: "txtReportHeaderFrequency"
                             }
 
                             DLChannelListReportHeaderCell {
                                 id: reportHeaderGrCh
+                                text: qsTr("Gr : Ch")
                                 width: 70
                                 textObjectName: "txtReportHeaderGrCh"
                             }
@@ -837,6 +830,7 @@ Rectangle {
 
                                 Text {
                                     id: txtReportHeaderInclusionGroup
+                                    text: qsTr("Inclusion Group")
                                     objectName: "txtReportHeaderInclusionGroup"
                                     anchors.centerIn: parent
                                     color: "#ffffff"

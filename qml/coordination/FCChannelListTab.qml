@@ -22,8 +22,13 @@ Rectangle {
     property int indexPropertiesSort: -1
     property int isShowRisk: 1
     property alias lvChannelList: lvChannelList
-    // The list's column names, set in changeTranslator.
-    property var columnTitles: ({})
+    // The list's column names.
+    property var columnTitles: ({
+            concerned: qsTr("Concerned"),
+            frequency: qsTr("Frequency"),
+            modelNameBand: qsTr("ModelName(Band)"),
+            stability: qsTr("Stability")
+        })
     // The list's columns (see KitHeaderRow); a key is the sort code a click
     // on the header sorts by.
     readonly property var listColumns: [
@@ -40,7 +45,6 @@ Rectangle {
     ]
 
     color: "transparent"
-
 
     function sortBy(code, sortUp) {
         indexPropertiesSort = code
@@ -72,19 +76,11 @@ Rectangle {
     }
 
     function changeTranslator() {
-        columnTitles = {
-            concerned: qsTr("Concerned"),
-            frequency: qsTr("Frequency"),
-            modelNameBand: qsTr("ModelName(Band)"),
-            stability: qsTr("Stability")
-        }
+        appController.retranslate()
     }
-
-    Component.onCompleted: changeTranslator()
 
     Connections {
         target: appController
-        function onLanguageChanged() { recFCChannelListTab.changeTranslator() }
         function onUnitChanged() { windowAddUnit.stopAddUnit() }
         function onChannelOfChannelListChanged() { }
     }

@@ -46,8 +46,21 @@ Rectangle {
     property real widthColumnPriority: 100 * widthScale
     property real widthColumnChannelTag: 205 * widthScale
 
-    // The list's column names, set in changeTranslator.
-    property var columnTitles: ({})
+    // The list's column names.
+    property var columnTitles: ({
+            modelName: qsTr("Model Name (Band)"),
+            frequency: qsTr("Frequency"),
+            channelName: qsTr("Channel Name"),
+            groupChannel: qsTr("Group/Channel"),
+            multiPoint: qsTr("Multi Point"),
+            id: qsTr("ID"),
+            rx: qsTr("Rx"),
+            txPower: qsTr("TX Power"),
+            stability: qsTr("Stability"),
+            inclusionGroup: qsTr("Inclusion Group"),
+            priority: qsTr("Priority"),
+            channelTag: qsTr("Channel Tags")
+        })
     // The channel list's columns (see KitHeaderRow); a key is the sort code
     // a click on the header sorts by.
     readonly property var listColumns: [
@@ -127,25 +140,7 @@ Rectangle {
     color: "#31404c"
 
     function changeTranslator() {
-        txtTagsLabel.text = qsTr("#tags")
-        rbTagsAnd.text = qsTr("and")
-        rbTagsOr.text = qsTr("or")
-        btnAddTag.text = qsTr("Add")
-        channelListHeader.text = qsTr("Channels")
-        columnTitles = {
-            modelName: qsTr("Model Name (Band)"),
-            frequency: qsTr("Frequency"),
-            channelName: qsTr("Channel Name"),
-            groupChannel: qsTr("Group/Channel"),
-            multiPoint: qsTr("Multi Point"),
-            id: qsTr("ID"),
-            rx: qsTr("Rx"),
-            txPower: qsTr("TX Power"),
-            stability: qsTr("Stability"),
-            inclusionGroup: qsTr("Inclusion Group"),
-            priority: qsTr("Priority"),
-            channelTag: qsTr("Channel Tags")
-        }
+        appController.retranslate()
     }
 
     function resetSelection() {
@@ -865,12 +860,10 @@ Rectangle {
     onKeyRelease: handleKeyRelease(event.key)
     Component.onCompleted: {
         previousFreqLostFocus = settingQML.frequencyBlank
-        changeTranslator()
     }
 
     Connections {
         target: appController
-        function onLanguageChanged() { recContent.changeTranslator() }
         function onUnitChanged() {
             if (settingQML.currentTabSelect !== 1)
                 return
@@ -911,6 +904,7 @@ Rectangle {
 
         Text {
             id: txtTagsLabel
+            text: qsTr("#tags")
             objectName: "txtTagsLabel"
             anchors.top: parent.top
             x: 0
@@ -934,6 +928,7 @@ Rectangle {
                 height: parent.height
                 KitRadioButton {
                     id: rbTagsAnd
+                    text: qsTr("and")
                     objectName: "rbTagsAnd"
                     height: parent.height
                     checked: true
@@ -944,6 +939,7 @@ Rectangle {
                 }
                 KitRadioButton {
                     id: rbTagsOr
+                    text: qsTr("or")
                     objectName: "rbTagsOr"
                     height: parent.height
                     checked: !rbTagsAnd.checked
@@ -959,6 +955,7 @@ Rectangle {
                 }
                 KitTextButton {
                     id: btnAddTag
+                    text: qsTr("Add")
                     objectName: "btnAddTag"
                     width: 42 * widthScale
                     height: 18 * heightScale
@@ -1045,6 +1042,7 @@ Rectangle {
 
         Text {
             id: channelListHeader
+            text: qsTr("Channels")
             objectName: "channelListHeader"
             anchors.top: parent.top
             width: parent.width

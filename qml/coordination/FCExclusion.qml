@@ -31,8 +31,8 @@ Rectangle {
     readonly property var rangeEditKeeper: EditFocus.keeper()
     property string modelProfilte: ""
     property bool isShowingModelProfileScreen: false
-    property string strConfirmDlgTitle: ""
-    property string strConfirmApplySetting: ""
+    property string strConfirmDlgTitle: qsTr("Close exclusion")
+    property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
     property real widthButtonDefault: 80 * widthScale
 
     property real widthColumnFirstColumn: 40 * widthScale
@@ -53,8 +53,16 @@ Rectangle {
     property real minWidthColumnModelProfile: 200 * widthScale
     property real widthColumnNote: 350 * widthScale
     property real minWidthColumnNote: 350 * widthScale
-    // The list's column names, set in changeTranslator.
-    property var columnTitles: ({})
+    // The list's column names.
+    property var columnTitles: ({
+            name: qsTr("Name"),
+            type: qsTr("Type"),
+            start: qsTr("Start"),
+            end: qsTr("End"),
+            im: qsTr("IM"),
+            modelProfile: qsTr("Model Profile"),
+            note: qsTr("Note")
+        })
     // The list's columns (see KitHeaderRow); a key is the sort code a click
     // on the header sorts by.
     readonly property var listColumns: [
@@ -102,7 +110,6 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        changeTranslator()
         lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
     }
 
@@ -125,7 +132,6 @@ Rectangle {
         numberOfCurrExclusion = lvFrequencyList.count
     }
 
-
     function clearSelection() {
         exclusionIDArray = ""
         idExclusionChoosen = -1
@@ -143,30 +149,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        titleBar.text = settingQML.windowName_Exclusions
-        importExclusion.button.buttonText = qsTr("Import")
-        exportExclusion.button.buttonText = qsTr("Export")
-        columnTitles = {
-            name: qsTr("Name"),
-            type: qsTr("Type"),
-            start: qsTr("Start"),
-            end: qsTr("End"),
-            im: qsTr("IM"),
-            modelProfile: qsTr("Model Profile"),
-            note: qsTr("Note")
-        }
-        applyExclusion.buttonText = qsTr("Apply")
-        closeExclusion.buttonText = settingQML.ttCloseScreen
-        txtShowTVChSetting.text = qsTr("Show TV Ch Settings")
-        txtShowUserScanResult.text = qsTr("Show RF Scan Results")
-        strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
-        strConfirmDlgTitle = qsTr("Close exclusion")
-        txtHeaderTitleMP.text = qsTr("Select Model Profile")
-        recManufacturer.title = qsTr("Manufacturer")
-        recModel.title = qsTr("Model")
-        recBand.title = qsTr("Band")
-        cancelSelectModelProfile.buttonText = qsTr("Cancel")
-        okSelectModelProfile.buttonText = qsTr("OK")
+        appController.retranslate()
     }
 
     // ---- Opening, controller signals, keys ----
@@ -591,7 +574,6 @@ Rectangle {
         function onExclusionRunningItemChanged() { workingListChanged() }
         function onExclusionItemChanged() { projectExclusionsChanged() }
         function onRefreshProjectChanged() { projectRefreshed() }
-        function onLanguageChanged() { changeTranslator() }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
         function onExclusionImportLeftOut(rowsInFile, rowsTaken, derivedLeftOut) {
@@ -615,6 +597,7 @@ Rectangle {
 
         FCRangeTitleBar {
             id: titleBar
+            text: settingQML.windowName_Exclusions
             objectName: "titleBar"
             window: windowExclusion
             areaName: "maTitleBar"
@@ -628,6 +611,7 @@ Rectangle {
 
         FCRangeFileButton {
             id: importExclusion
+            button.buttonText: qsTr("Import")
             objectName: "importExclusion"
             buttonName: "btnImport"
             dialogName: "fdlgImport"
@@ -640,6 +624,7 @@ Rectangle {
 
         FCRangeFileButton {
             id: exportExclusion
+            button.buttonText: qsTr("Export")
             objectName: "exportExclusion"
             exporting: true
             buttonName: "btnExport"
@@ -1026,6 +1011,7 @@ Rectangle {
 
         KitLabel {
             id: txtShowTVChSetting
+            text: qsTr("Show TV Ch Settings")
             x: cbShowTVChannelSetting.x + cbShowTVChannelSetting.width + 5 * widthScale
             anchors.verticalCenter: cbShowTVChannelSetting.verticalCenter
         }
@@ -1044,6 +1030,7 @@ Rectangle {
 
         KitLabel {
             id: txtShowUserScanResult
+            text: qsTr("Show RF Scan Results")
             x: cbShowUserScanResult.x + cbShowUserScanResult.width + 5 * widthScale
             anchors.verticalCenter: cbShowUserScanResult.verticalCenter
         }
@@ -1083,6 +1070,7 @@ Rectangle {
 
         KitTextButton {
             id: closeExclusion
+            buttonText: settingQML.ttCloseScreen
             objectName: "closeExclusion"
             width: widthButtonDefault
             height: baseSmallButtonHeight
@@ -1100,6 +1088,7 @@ Rectangle {
 
         KitTextButton {
             id: applyExclusion
+            buttonText: qsTr("Apply")
             objectName: "applyExclusion"
             width: widthButtonDefault
             height: baseSmallButtonHeight
@@ -1175,6 +1164,7 @@ Rectangle {
 
                     KitLabel {
                         id: txtHeaderTitleMP
+                        text: qsTr("Select Model Profile")
                         x: 10 * widthScale
                         anchors.verticalCenter: parent.verticalCenter
                     }
@@ -1191,6 +1181,7 @@ Rectangle {
 
                 FCModelChooserList {
                     id: recManufacturer
+                    title: qsTr("Manufacturer")
                     x: menuSelectModelProfile.marginLeft + 0 * (deviceLibrary.panelWidth + 10 * widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
@@ -1209,6 +1200,7 @@ Rectangle {
 
                 FCModelChooserList {
                     id: recModel
+                    title: qsTr("Model")
                     x: menuSelectModelProfile.marginLeft + 1 * (deviceLibrary.panelWidth + 10 * widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
@@ -1228,6 +1220,7 @@ Rectangle {
 
                 FCModelChooserList {
                     id: recBand
+                    title: qsTr("Band")
                     x: menuSelectModelProfile.marginLeft + 2 * (deviceLibrary.panelWidth + 10 * widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
@@ -1246,6 +1239,7 @@ Rectangle {
 
                 KitTextButton {
                     id: cancelSelectModelProfile
+                    buttonText: qsTr("Cancel")
                     objectName: "cancelSelectModelProfile"
                     width: importExclusion.button.width
                     height: baseSmallButtonHeight
@@ -1263,6 +1257,7 @@ Rectangle {
 
                 KitTextButton {
                     id: okSelectModelProfile
+                    buttonText: qsTr("OK")
                     objectName: "okSelectModelProfile"
                     width: importExclusion.button.width
                     height: baseSmallButtonHeight

@@ -27,6 +27,9 @@ Rectangle {
     property int indexHisItem: -1
     property int idFPChoosen: -1
     property bool isCalculating: false
+    // The Calculate button offers Stop: set when a run starts and kept until
+    // the run's end is dealt with (a close asks first).
+    property bool offersStop: false
     property bool startCalculated: false
     property bool needApply: false
     property bool needSave: false
@@ -57,8 +60,16 @@ Rectangle {
     property real widthModelNameBand: 150 * widthScale
     property real minWidthColumnStability: 150 * widthScale
     property real widthColumnStability: 150 * widthScale
-    // The lists' column names, set in changeTranslator.
-    property var columnTitles: ({})
+    // The lists' column names.
+    property var columnTitles: ({
+            channelNum: qsTr("Channel Num"),
+            concernedChannel: qsTr("Concerned Channel"),
+            spacing: qsTr("Spacing"),
+            channelName: qsTr("Channel Name"),
+            frequency: qsTr("Frequency"),
+            modelNameBand: qsTr("ModelName(Band)"),
+            stability: qsTr("Stability")
+        })
     // The history results' columns (see KitHeaderRow); a key is the sort
     // code a click on the header sorts by.
     readonly property var resultColumns: [
@@ -92,7 +103,6 @@ Rectangle {
 
     onVisibleChanged: updateWindowsSize(true)
     Component.onCompleted: {
-        changeTranslator()
         setCalculateUsableByChannels()
         txtHistoryChoosen.text = qsTr("History#1")
     }
@@ -118,27 +128,8 @@ Rectangle {
     }
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_FrequencyPlan
-        txtChannelList.text = qsTr("Frequency Plan")
-        txtFrquencyList.text = qsTr("Frequency List")
-        columnTitles = {
-            channelNum: qsTr("Channel Num"),
-            concernedChannel: qsTr("Concerned Channel"),
-            spacing: qsTr("Spacing"),
-            channelName: qsTr("Channel Name"),
-            frequency: qsTr("Frequency"),
-            modelNameBand: qsTr("ModelName(Band)"),
-            stability: qsTr("Stability")
-        }
-        txtSpacingList.text = qsTr("Spacing List")
-        txtTXTXIMCheck.text = qsTr("TX-TX IM Check")
-        // A run in progress keeps its Stop caption: the caption tells the
-        // user what the next click does.
-        calculate.text = isCalculating ? qsTr("Stop") : qsTr("Calculate")
-        closeFrequencyPlan.text = settingQML.ttCloseScreen
-        applyFrequencyPlan.text = qsTr("Apply")
+        appController.retranslate()
     }
-
 
     // Ends a rename of the chosen history in progress.
     function funcChangeHistoryName() {
@@ -190,12 +181,8 @@ Rectangle {
     // ---- Opening ----
 
     function openWindow() {
-        if (frequencyPlanWindow.indexUse === 0) {
-            titleBar.txtHeaderTitle.text = settingQML.windowName_StartCalculate
-        } else {
-            titleBar.txtHeaderTitle.text = settingQML.windowName_FrequencyPlan
+        if (frequencyPlanWindow.indexUse !== 0)
             startCalculated = false
-        }
         waitingImage.visible = false
         fcChannelListTabInstant.isShowRisk = appController.getRiskShowFromPreference()
         appController.frequencyPlanRunningListInitial()
@@ -218,7 +205,7 @@ Rectangle {
     // Shows the busy indicator in the row after the last result (at most the
     // sixteenth, the list then growing by one row) and starts the run.
     function startRun() {
-        calculate.text = qsTr("Stop")
+        offersStop = true
         isCalculating = true
         var n = appController.numHistoryItemOfHistory(indexHis)
         resultCountAtRunStart = n
@@ -234,7 +221,7 @@ Rectangle {
 
     function stopRun() {
         isCalculating = false
-        calculate.text = qsTr("Calculate")
+        offersStop = false
         recTXTXIMCheck.border.color = colorUnusable
         applyFrequencyPlan.enabled = false
         closeFrequencyPlan.enabled = false
@@ -267,7 +254,7 @@ Rectangle {
             console.debug("FCFrequencyPlan: end of an earlier run ignored, a run is going")
             return
         }
-        calculate.text = qsTr("Calculate")
+        offersStop = false
         closeFrequencyPlan.enabled = true
         history.enabled = true
         recTXTXIMCheck.enabled = true
@@ -291,7 +278,7 @@ Rectangle {
         csConcernedChannelList.scrollMaxDown()
         needApply = true
         history.enabled = true
-        calculate.text = qsTr("Calculate")
+        offersStop = false
         lvConcernedChannelList.currentIndex = lvConcernedChannelList.count - 1
         indexHisItem = lvConcernedChannelList.currentIndex
         idFPChoosen = indexHisItem
@@ -444,7 +431,7 @@ Rectangle {
                 setApplyUsable(false)
             }, function () {
                 confirmDlObjApply = null
-                calculate.text = qsTr("Calculate")
+                offersStop = false
                 console.debug("FCFrequencyPlan: closing cancelled")
             })
             return
@@ -460,7 +447,7 @@ Rectangle {
     }
 
     function hideWindow() {
-        calculate.text = qsTr("Calculate")
+        offersStop = false
         indexHisItem = -1
         frequencyPlanWindow.visible = false
     }
@@ -499,8 +486,8 @@ Rectangle {
             needSave = false
             hideWindow()
         })
-        confirmDlObj.txtOK = qsTr("Save")
-        confirmDlObj.txtCancel = qsTr("Don't save")
+        confirmDlObj.txtOK = Qt.binding(function () { return qsTr("Save") })
+        confirmDlObj.txtCancel = Qt.binding(function () { return qsTr("Don't save") })
     }
 
     // ---- Histories ----
@@ -561,7 +548,7 @@ Rectangle {
             indexHis = index
             fcChannelListTabInstant.indexHis = indexHis
             appController.setIndexHistoryCalculateOfRunning(indexHis)
-            calculate.text = qsTr("Calculate")
+            offersStop = false
             appController.executeResetAlgorithm()
         }
         indexHisItem = -1
@@ -628,18 +615,13 @@ Rectangle {
     Connections {
         target: frequencyPlanWindow
         function onIndexUseChanged() {
-            if (frequencyPlanWindow.indexUse === 0) {
-                titleBar.txtHeaderTitle.text = settingQML.windowName_StartCalculate
-            } else {
-                titleBar.txtHeaderTitle.text = settingQML.windowName_FrequencyPlan
+            if (frequencyPlanWindow.indexUse !== 0)
                 startCalculated = false
-            }
         }
     }
 
     Connections {
         target: appController
-        function onLanguageChanged() { changeTranslator() }
         function onFinishedExecuteStopCalc() { runFinished() }
         function onFrequencyPlanRunningChanged() { resultArrived() }
         function onFrequencyPlanRunningItemChanged() { resultsSorted() }
@@ -842,6 +824,7 @@ Rectangle {
 
         KitLabel {
             id: txtTXTXIMCheck
+            text: qsTr("TX-TX IM Check")
             objectName: "txtTXTXIMCheck"
             x: recTXTXIMCheck.x + recTXTXIMCheck.width + 5 * widthScale
             y: history.y + history.height / 2 - height / 2
@@ -850,6 +833,8 @@ Rectangle {
         KitTextButton {
             id: calculate
             objectName: "calculate"
+            // The caption tells the user what the next click does.
+            text: mainFrequencyPlan.offersStop ? qsTr("Stop") : qsTr("Calculate")
             width: 70 * widthScale
             height: baseSmallButtonHeight
             x: parent.width - width - 10 * widthScale
@@ -889,6 +874,7 @@ Rectangle {
 
                     Text {
                         id: txtChannelList
+                        text: qsTr("Frequency Plan")
                         objectName: "txtChannelList"
                         x: frequencyPlanContentDetailLeft.x
                         y: parent.height / 2 - height / 2
@@ -898,6 +884,7 @@ Rectangle {
 
                     Text {
                         id: txtFrquencyList
+                        text: qsTr("Frequency List")
                         objectName: "txtFrquencyList"
                         x: frequencyPlanContentDetailRight.x
                         y: parent.height / 2 - height / 2
@@ -1122,6 +1109,7 @@ Rectangle {
 
                     Text {
                         id: txtSpacingList
+                        text: qsTr("Spacing List")
                         x: spacingListDetail.x
                         y: (parent.height - height) / 2
                         color: "#969696"
@@ -1246,6 +1234,7 @@ Rectangle {
 
         KitTextButton {
             id: closeFrequencyPlan
+            text: settingQML.ttCloseScreen
             objectName: "closeFrequencyPlan"
             width: 70 * widthScale
             height: baseSmallButtonHeight
@@ -1260,6 +1249,7 @@ Rectangle {
 
         KitTextButton {
             id: applyFrequencyPlan
+            text: qsTr("Apply")
             objectName: "applyFrequencyPlan"
             width: 70 * widthScale
             height: baseSmallButtonHeight
@@ -1283,6 +1273,8 @@ Rectangle {
             width: parent.width
             color: "#202a32"
             titleObjectName: "txtFrequencyPlanTitle"
+            txtHeaderTitle.text: frequencyPlanWindow.indexUse === 0 ? settingQML.windowName_StartCalculate
+                                                                    : settingQML.windowName_FrequencyPlan
             txtHeaderTitle.color: "White"
             txtHeaderTitle.font.pixelSize: 12 * heightScale
             squareCloseIcon: false

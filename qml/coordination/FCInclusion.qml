@@ -28,8 +28,8 @@ Rectangle {
     property int idInclusionChoosen: -1
     property bool isCtrA: false
     property real keyTemp: -1
-    property string strConfirmApplySetting: ""
-    property string strConfirmDlgTitle: ""
+    property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
+    property string strConfirmDlgTitle: qsTr("Close inclusion")
     property real widthButtonDefault: 80 * widthScale
     // The Apply button's frame and label, which the kit button plays.
     readonly property Item bgApplyInclusion: applyInclusion.background
@@ -51,8 +51,15 @@ Rectangle {
     property real minWidthColumnEnd: 70 * widthScale
     property real widthColumnNote: 350 * widthScale
     property real minWidthColumnNote: 350 * widthScale
-    // The list's column names, set in changeTranslator.
-    property var columnTitles: ({})
+    // The list's column names.
+    property var columnTitles: ({
+            name: qsTr("Name"),
+            type: qsTr("Type"),
+            tvch: qsTr("TV Ch"),
+            start: qsTr("Start"),
+            end: qsTr("End"),
+            note: qsTr("Note")
+        })
     // The list's columns (see KitHeaderRow); a key is the sort code a click
     // on the header sorts by.
     readonly property var listColumns: [
@@ -118,7 +125,6 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        changeTranslator()
         lvInclusionList.model = appController.inclusionListRunning()
     }
 
@@ -162,21 +168,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        titleBarInclusion.text = settingQML.windowName_Inclusions
-        importInclusion.button.buttonText = qsTr("Import")
-        exportInclusion.button.buttonText = qsTr("Export")
-        columnTitles = {
-            name: qsTr("Name"),
-            type: qsTr("Type"),
-            tvch: qsTr("TV Ch"),
-            start: qsTr("Start"),
-            end: qsTr("End"),
-            note: qsTr("Note")
-        }
-        applyInclusion.text = qsTr("Apply")
-        closeInclusion.buttonText = settingQML.ttCloseScreen
-        strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
-        strConfirmDlgTitle = qsTr("Close inclusion")
+        appController.retranslate()
     }
 
     // ---- Controller signals and keys ----
@@ -488,7 +480,6 @@ Rectangle {
         function onInclusionRunningItemChanged() { workingListChanged() }
         function onInclusionItemChanged() { projectInclusionsChanged() }
         function onRefreshProjectChanged() { projectRefreshed() }
-        function onLanguageChanged() { changeTranslator() }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
         function onInclusionImportLeftOut(rowsInFile, rowsTaken) {
@@ -508,6 +499,7 @@ Rectangle {
 
         FCRangeTitleBar {
             id: titleBarInclusion
+            text: settingQML.windowName_Inclusions
             objectName: "titleBarInclusion"
             window: parentWindow
             areaName: "maTitleBarInclusion"
@@ -520,6 +512,7 @@ Rectangle {
 
         FCRangeFileButton {
             id: importInclusion
+            button.buttonText: qsTr("Import")
             objectName: "importInclusion"
             buttonName: "btnImport"
             dialogName: "fdlgImportInClusion"
@@ -535,6 +528,7 @@ Rectangle {
 
         FCRangeFileButton {
             id: exportInclusion
+            button.buttonText: qsTr("Export")
             objectName: "exportInclusion"
             exporting: true
             buttonName: "btnExport"
@@ -872,6 +866,7 @@ Rectangle {
 
         KitTextButton {
             id: closeInclusion
+            buttonText: settingQML.ttCloseScreen
             objectName: "closeInclusion"
             width: widthButtonDefault
             height: baseSmallButtonHeight
@@ -889,6 +884,7 @@ Rectangle {
 
         KitTextButton {
             id: applyInclusion
+            text: qsTr("Apply")
             objectName: "applyInclusion"
             width: widthButtonDefault
             height: baseSmallButtonHeight

@@ -81,15 +81,15 @@ Rectangle {
     readonly property string mtGuardBand: qsTr("Guard Band")
     readonly property string mtHeaderColumnTVChannel: qsTr("TV Channel")
     readonly property string mtHeaderColumnFrequencyRange: qsTr("Frequency Range")
-    property string subDeviceName
-    property string subComment
-    property string subArea
-    property string subCountryRegion
-    property string subState
-    property string subCity
-    property string subGuardBand
-    property string subHeaderColumnTVChannel
-    property string subHeaderColumnFrequencyRange
+    property string subDeviceName: qsTr(mtDeviceName)
+    property string subComment: qsTr(mtComment)
+    property string subArea: qsTr(mtArea)
+    property string subCountryRegion: qsTr(mtCountryRegion)
+    property string subState: qsTr(mtState)
+    property string subCity: qsTr(mtCity)
+    property string subGuardBand: qsTr(mtGuardBand)
+    property string subHeaderColumnTVChannel: qsTr(mtHeaderColumnTVChannel)
+    property string subHeaderColumnFrequencyRange: qsTr(mtHeaderColumnFrequencyRange)
 
     // The box that waits for its answer (null when none).
     property alias pendingBox: boxes.pending
@@ -115,7 +115,6 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        changeTranslator()
         currentTVChannel = appController.getCurrentTVChannelSetting()
     }
 
@@ -135,7 +134,6 @@ Rectangle {
         target: appController
         function onTvChannelSettingChanged() { updateCurrentTVChannelSetting() }
         function onRefreshProjectChanged() { projectRefreshed() }
-        function onLanguageChanged() { changeTranslator() }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
         function onProjectFileSaved(fileName) { projectSaved(fileName) }
@@ -339,21 +337,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        titleBarTVChannelSetting.txtHeaderTitle.text = settingQML.windowName_TVChannelSetting
-        subDeviceName = qsTr(mtDeviceName)
-        subComment = qsTr(mtComment)
-        subArea = qsTr(mtArea)
-        subCountryRegion = qsTr(mtCountryRegion)
-        subState = qsTr(mtState)
-        subCity = qsTr(mtCity)
-        subGuardBand = qsTr(mtGuardBand)
-        subHeaderColumnTVChannel = qsTr(mtHeaderColumnTVChannel)
-        subHeaderColumnFrequencyRange = qsTr(mtHeaderColumnFrequencyRange)
-        closeTVChannelSetting.text = settingQML.ttCloseScreen
-        applyTVChannelSetting.text = qsTr("Apply")
-        saveTVChannelSetting.text = qsTr("Save")
-        importTVChannelSetting.text = qsTr("Import")
-        exportTVChannelSetting.text = qsTr("Export")
+        appController.retranslate()
     }
 
     // ---- File results ----
@@ -619,6 +603,7 @@ Rectangle {
 
         KitTitleBar {
             id: titleBarTVChannelSetting
+            txtHeaderTitle.text: settingQML.windowName_TVChannelSetting
             objectName: "titleBarTVChannelSetting"
             titleX: 5 * widthScale
             squareCloseIcon: false
@@ -972,6 +957,7 @@ Rectangle {
 
             KitTextButton {
                 id: importTVChannelSetting
+                text: qsTr("Import")
                 objectName: "importTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
@@ -984,6 +970,7 @@ Rectangle {
 
             KitTextButton {
                 id: exportTVChannelSetting
+                text: qsTr("Export")
                 objectName: "exportTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
@@ -1006,6 +993,7 @@ Rectangle {
 
             KitTextButton {
                 id: closeTVChannelSetting
+                text: settingQML.ttCloseScreen
                 objectName: "closeTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
@@ -1024,6 +1012,7 @@ Rectangle {
 
             KitTextButton {
                 id: applyTVChannelSetting
+                text: qsTr("Apply")
                 objectName: "applyTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight
@@ -1038,6 +1027,7 @@ Rectangle {
 
             KitTextButton {
                 id: saveTVChannelSetting
+                text: qsTr("Save")
                 objectName: "saveTVChannelSetting"
                 width: buttonWidth
                 height: baseSmallButtonHeight

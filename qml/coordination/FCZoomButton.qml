@@ -23,23 +23,18 @@ Rectangle {
         anchors.fill: parent
         mipmap: true
         fillMode: Image.PreserveAspectFit
-        onPressed: tmHold.start()
-        // Released or taken away: the repetition ends.
-        onHeldChanged: {
-            if (!held)
-                tmHold.stop()
-        }
         onClicked: {
             area.forceActiveFocus()
             zoomButton.step()
         }
 
-        Timer {
+        // Released or taken away: the repetition ends.
+        KitAutoRepeat {
             id: tmHold
+            area: imgZoom.area
+            stopsOnExit: false
             interval: settingQML.mouseHoldInterval
-            repeat: true
-            running: false
-            onTriggered: zoomButton.step()
+            onStep: zoomButton.step()
         }
     }
 }

@@ -71,8 +71,17 @@ Rectangle {
     property real rangeChartMaxY: 1000
     property real valueMinInputY: -120
 
-    // Titles of the legend sections (set by changeTranslator).
-    property var legendTitles: ({})
+    // Titles of the legend sections.
+    property var legendTitles: ({
+            spectrum: qsTr("Spectrum Analyzer"),
+            tv: qsTr("TV Channel Setting"),
+            exclusions: qsTr("Exclusions"),
+            inclusions: qsTr("Inclusions"),
+            threshold: qsTr("Threshold"),
+            plan: qsTr("Frequency Plan"),
+            modelBand: qsTr("Model(Band)"),
+            frequencyRange: qsTr("Frequency range")
+        })
     // The open send-result box, while one is open.
     property var sendResultBox: null
 
@@ -88,25 +97,7 @@ Rectangle {
     // ---- Texts and refresh ----
 
     function changeTranslator() {
-        txtMenuHeader.text = qsTr("Menu")
-        btnTVChannelSetting.buttonText = qsTr("TV Ch Setting")
-        exclusion.buttonText = qsTr("Exclusions")
-        inclusion.buttonText = qsTr("Inclusions")
-        userScan.buttonText = qsTr("RF Scan")
-        maxChannel.buttonText = qsTr("Max Channel")
-        freqCheck.buttonText = qsTr("Freq Check")
-        freqPlan.buttonText = qsTr("Freq Plan")
-        send.buttonText = settingQML.windowName_Deploy
-        legendTitles = {
-            spectrum: qsTr("Spectrum Analyzer"),
-            tv: qsTr("TV Channel Setting"),
-            exclusions: qsTr("Exclusions"),
-            inclusions: qsTr("Inclusions"),
-            threshold: qsTr("Threshold"),
-            plan: qsTr("Frequency Plan"),
-            modelBand: qsTr("Model(Band)"),
-            frequencyRange: qsTr("Frequency range")
-        }
+        appController.retranslate()
     }
 
     function refreshProject() {
@@ -538,7 +529,6 @@ Rectangle {
     }
     Component.onCompleted: {
         isCheckChanelList = appController.isCheckChanelList()
-        changeTranslator()
         horizontalRefresh()
     }
 
@@ -552,7 +542,6 @@ Rectangle {
 
     Connections {
         target: appController
-        function onLanguageChanged() { recFrequencyMain.changeTranslator() }
         function onUnitChanged() {
             repeaterFrequencyRange.model = appController.modelBandList()
             isCheckChanelList = appController.isCheckChanelList()
@@ -1138,6 +1127,7 @@ Rectangle {
 
         Text {
             id: txtMenuHeader
+            text: qsTr("Menu")
             objectName: "txtMenuHeader"
             anchors.top: parent.top
             width: parent.width
@@ -1166,6 +1156,7 @@ Rectangle {
 
                 KitTextButton {
                     id: btnTVChannelSetting
+                    buttonText: qsTr("TV Ch Setting")
                     objectName: "btnTVChannelSetting"
                     width: Math.max(100 * widthScale, widthForText)
                     height: 20 * heightScale
@@ -1186,6 +1177,7 @@ Rectangle {
                 }
                 KitTextButton {
                     id: exclusion
+                    buttonText: qsTr("Exclusions")
                     objectName: "exclusion"
                     width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
@@ -1206,6 +1198,7 @@ Rectangle {
                 }
                 KitTextButton {
                     id: inclusion
+                    buttonText: qsTr("Inclusions")
                     objectName: "inclusion"
                     width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
@@ -1226,6 +1219,7 @@ Rectangle {
                 }
                 KitTextButton {
                     id: userScan
+                    buttonText: qsTr("RF Scan")
                     objectName: "userScan"
                     width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
@@ -1247,6 +1241,7 @@ Rectangle {
                 FCToolSeparator { }
                 KitTextButton {
                     id: maxChannel
+                    buttonText: qsTr("Max Channel")
                     objectName: "maxChannel"
                     width: Math.max(75 * widthScale, widthForText)
                     height: 20 * heightScale
@@ -1267,6 +1262,7 @@ Rectangle {
                 }
                 KitTextButton {
                     id: freqCheck
+                    buttonText: qsTr("Freq Check")
                     objectName: "freqCheck"
                     width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale
@@ -1311,6 +1307,7 @@ Rectangle {
                 FCToolSeparator { }
                 KitTextButton {
                     id: freqPlan
+                    buttonText: qsTr("Freq Plan")
                     objectName: "freqPlan"
                     width: Math.max(80 * widthScale, widthForText)
                     height: 20 * heightScale
@@ -1337,6 +1334,7 @@ Rectangle {
                 FCToolSeparator { }
                 KitTextButton {
                     id: send
+                    buttonText: settingQML.windowName_Deploy
                     objectName: "send"
                     width: Math.max(70 * widthScale, widthForText)
                     height: 20 * heightScale

@@ -28,8 +28,13 @@ Rectangle {
     property real minWidthColumnId: 40 * widthScale
     property real minWidthColumnModelName: 120 * widthScale
     property real minWidthColumnIPAddress: 96 * widthScale
-    // The list's column names, set in changeTranslator.
-    property var columnTitles: ({})
+    // The list's column names.
+    property var columnTitles: ({
+            id: qsTr("ID"),
+            modelName: qsTr("Model Name (Band)"),
+            ipAddress: qsTr("IP Address"),
+            channel: qsTr("Channel")
+        })
     // The device list's columns (see KitHeaderRow); a key is the sort code a
     // click on the header sorts by. The channel column does not narrow.
     readonly property var listColumns: [
@@ -54,17 +59,7 @@ Rectangle {
     onVisibleChanged: showOrHide()
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_ImportChannel
-        txtTagsLabel.text = qsTr("Tags & Multi Point")
-        txtDeviceListLabel.text = qsTr("Device List")
-        addBtn.text = qsTr("Add")
-        closeBtn.text = settingQML.ttCloseScreen
-        columnTitles = {
-            id: qsTr("ID"),
-            modelName: qsTr("Model Name (Band)"),
-            ipAddress: qsTr("IP Address"),
-            channel: qsTr("Channel")
-        }
+        appController.retranslate()
     }
 
     // A list answer of the controller; anything else (the Device List tab
@@ -181,7 +176,6 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        changeTranslator()
         reloadTags()
         rpMultiPointFilter.model = appController.getMultiPointDataLst()
         reloadDevices()
@@ -189,7 +183,6 @@ Rectangle {
 
     Connections {
         target: appController
-        function onLanguageChanged() { rootSWImportChannel.changeTranslator() }
         function onTagListChanged() { rootSWImportChannel.reloadTags() }
         function onRefreshProjectChanged() { rootSWImportChannel.reloadTags() }
         function onUnitChanged() {
@@ -202,6 +195,7 @@ Rectangle {
 
     KitTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_ImportChannel
         objectName: "titleBar"
         width: rootSWImportChannel.width
         color: "#212C33"
@@ -237,6 +231,7 @@ Rectangle {
 
         KitLabel {
             id: txtTagsLabel
+            text: qsTr("Tags & Multi Point")
             width: parent.width
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
@@ -370,6 +365,7 @@ Rectangle {
 
         KitLabel {
             id: txtDeviceListLabel
+            text: qsTr("Device List")
             width: parent.width
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
@@ -707,6 +703,7 @@ Rectangle {
 
     KitTextButton {
         id: closeBtn
+        text: settingQML.ttCloseScreen
         objectName: "closeBtn"
         labelFills: true
         width: 60
@@ -720,6 +717,7 @@ Rectangle {
 
     KitTextButton {
         id: addBtn
+        text: qsTr("Add")
         objectName: "addBtn"
         labelFills: true
         width: 60

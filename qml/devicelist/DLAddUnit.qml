@@ -26,9 +26,9 @@ Rectangle {
     // ---- Mode and state ----
     property int unitOrChannel: 1
     property bool isShowingDlg: false
-    // Set by changeTranslator.
-    property string strOverLimitAddedDevice
-    property string strOverLimitAddedChannel
+    // The refusals shown when the limit is reached.
+    property string strOverLimitAddedDevice: qsTr("It exceeds the max number of devices")
+    property string strOverLimitAddedChannel: qsTr("It exceeds the max number of channels")
 
     // The lists' contents, as the controller returns them.
     property var manufactureList: []
@@ -41,21 +41,7 @@ Rectangle {
 
     // ---- Texts ----
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = unitOrChannel === 1 ? settingQML.windowName_AddDevice : settingQML.windowName_AddChannel
-        profilerBtn.text = qsTr("Profile")
-        txtLabelFrequency.text = qsTr("Frequency Range")
-        txtLabelExclusions.text = qsTr("Exclusions")
-        txtLabelBackup.text = qsTr("Spare Channel")
-        txtManufacturer.text = qsTr("Manufacturer")
-        txtModel.text = qsTr("Model")
-        txtBand.text = qsTr("Band")
-        activeLabel.text = unitOrChannel === 1 ? qsTr("Active Devices") : qsTr("Active Channels")
-        addUnit.text = qsTr("Add")
-        btnCancel.text = settingQML.ttCloseScreen
-        recInclusionCombobox.lastEntryText = qsTr("New Inclusion")
-        txtInclusionLabel.text = qsTr("Inclusion Group")
-        strOverLimitAddedDevice = qsTr("It exceeds the max number of devices")
-        strOverLimitAddedChannel = qsTr("It exceeds the max number of channels")
+        appController.retranslate()
     }
 
     // ---- Opening and layout ----
@@ -470,16 +456,13 @@ Rectangle {
     }
 
     onVisibleChanged: if (visible) openDialog()
-    onUnitOrChannelChanged: changeTranslator()
     Component.onCompleted: {
         manufactureList = appController.getManufacture()
         inclusionModel = appController.inclusionList()
-        changeTranslator()
     }
 
     Connections {
         target: appController
-        function onLanguageChanged() { recAddUnit.changeTranslator() }
         function onUnitChanged() { console.log("DLAddUnit: unitChanged") }
         function onModelProfileChanged() {
             recAddUnit.manufactureList = appController.getManufacture()
@@ -557,6 +540,7 @@ Rectangle {
     // ---- Title bar ----
     KitTitleBar {
         id: titleBar
+        txtHeaderTitle.text: recAddUnit.unitOrChannel === 1 ? settingQML.windowName_AddDevice : settingQML.windowName_AddChannel
         objectName: "titleBar"
         width: recAddUnit.width
         radius: recAddUnit.radius
@@ -578,6 +562,7 @@ Rectangle {
     // ---- Profile button ----
     KitTextButton {
         id: profilerBtn
+        text: qsTr("Profile")
         objectName: "profilerBtn"
         anchors.top: titleBar.bottom
         anchors.topMargin: 20 * heightScale
@@ -599,6 +584,7 @@ Rectangle {
 
         KitLabel {
             id: txtLabelFrequency
+            text: qsTr("Frequency Range")
             x: 14 * widthScale
             height: baseButtonHeight
             anchors.verticalCenter: parent.verticalCenter
@@ -708,6 +694,7 @@ Rectangle {
 
             Text {
                 id: txtLabelExclusions
+                text: qsTr("Exclusions")
                 anchors.left: checkBoxExclusion.right
                 anchors.leftMargin: 5 * widthScale
                 anchors.verticalCenter: parent.verticalCenter
@@ -730,6 +717,7 @@ Rectangle {
 
         Text {
             id: txtManufacturer
+            text: qsTr("Manufacturer")
             x: 14 * widthScale
             color: "#969696"
             font.bold: true
@@ -738,6 +726,7 @@ Rectangle {
 
         Text {
             id: txtModel
+            text: qsTr("Model")
             x: 14 * widthScale + deviceLibrary.columnWidth + 10 * widthScale
             color: "#969696"
             font.bold: true
@@ -746,6 +735,7 @@ Rectangle {
 
         Text {
             id: txtBand
+            text: qsTr("Band")
             x: 14 * widthScale + 2 * (deviceLibrary.columnWidth + 10 * widthScale)
             color: "#969696"
             font.bold: true
@@ -875,6 +865,7 @@ Rectangle {
 
         Text {
             id: activeLabel
+            text: recAddUnit.unitOrChannel === 1 ? qsTr("Active Devices") : qsTr("Active Channels")
             objectName: "activeLabel"
             anchors.right: editControl.left
             anchors.rightMargin: 5 * widthScale
@@ -918,6 +909,7 @@ Rectangle {
 
         KitLabel {
             id: txtLabelBackup
+            text: qsTr("Spare Channel")
             anchors.left: checkBoxBackup.right
             anchors.leftMargin: 5 * widthScale
             height: baseButtonHeight
@@ -936,12 +928,14 @@ Rectangle {
 
         KitLabel {
             id: txtInclusionLabel
+            text: qsTr("Inclusion Group")
             width: parent.width
             height: parent.height / 3
         }
 
         KitDropDown {
             id: recInclusionCombobox
+            lastEntryText: qsTr("New Inclusion")
             objectName: "recInclusionCombobox"
 
             // notUsingValue (-1) until a group is chosen
@@ -988,6 +982,7 @@ Rectangle {
     // ---- Add and Close ----
     KitTextButton {
         id: btnCancel
+        text: settingQML.ttCloseScreen
         objectName: "btnCancel"
         width: 60 * widthScale
         anchors.right: parent.right
@@ -1001,6 +996,7 @@ Rectangle {
 
     KitTextButton {
         id: addUnit
+        text: qsTr("Add")
         objectName: "addUnit"
         width: 60 * widthScale
         anchors.right: btnCancel.left

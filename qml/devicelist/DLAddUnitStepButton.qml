@@ -39,26 +39,22 @@ Rectangle {
         up: stepButton.up
     }
 
-    Timer {
+    KitAutoRepeat {
         id: tmRepeat
         objectName: stepButton.timerObjectName
-        interval: settingQML.intervalSpeed
-        repeat: true
-        onTriggered: stepButton.step()
+        area: stepArea
+        afterHold: true
+        resumesOnEntry: true
+        onStep: stepButton.step()
     }
 
     MouseArea {
+        id: stepArea
         property bool longPressed: false
         anchors.fill: parent
         hoverEnabled: true
         onPressed: longPressed = false
-        onPressAndHold: {
-            longPressed = true
-            tmRepeat.start()
-        }
-        onReleased: tmRepeat.stop()
-        onExited: tmRepeat.stop()
-        onEntered: if (pressed) tmRepeat.start()
+        onPressAndHold: longPressed = true
         onClicked: {
             if (longPressed)
                 return

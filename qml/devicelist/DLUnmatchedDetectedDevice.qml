@@ -36,11 +36,11 @@ Rectangle {
     readonly property string mtID: qsTr("ID")
     readonly property string mtIPAddress: qsTr("IP Address")
     readonly property string mtChannel: qsTr("Channel")
-    // The translated texts, set by changeTranslator().
-    property string subModelBand
-    property string subID
-    property string subIPAddress
-    property string subChannel
+    // The translated texts.
+    property string subModelBand: qsTr("Model Name (Band)")
+    property string subID: qsTr("ID")
+    property string subIPAddress: qsTr("IP Address")
+    property string subChannel: qsTr("Channel")
 
     // ---- State ----
     // A new device was reported by discovery since the window was last hidden.
@@ -57,12 +57,7 @@ Rectangle {
     // ---- Functions ----
 
     function changeTranslator() {
-        txtTitleBar.text = settingQML.windowName_UnmatchedDetectedDevice
-        subModelBand = qsTr("Model Name (Band)")
-        subID = qsTr("ID")
-        subIPAddress = qsTr("IP Address")
-        subChannel = qsTr("Channel")
-        closeUDDBtn.buttonText = qsTr("Close")
+        appController.retranslate()
     }
 
     function startWaitingGetDevInfo() {
@@ -311,8 +306,6 @@ Rectangle {
             isSignalFromLibrary = false
     }
 
-    Component.onCompleted: changeTranslator()
-
     // ---- Timers and controller signals ----
 
     Timer {
@@ -358,7 +351,6 @@ Rectangle {
 
     Connections {
         target: appController
-        function onLanguageChanged() { controlNavi.changeTranslator() }
         function onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged() { controlNavi.isSignalFromLibrary = true }
         function onDeviceOfUnmatchedDeviceDetectedChanged() { controlNavi.deviceListChanged() }
         function onDataOfUnmatchedDeviceDetectedChanged() { controlNavi.deviceDataChanged() }
@@ -401,6 +393,7 @@ Rectangle {
 
         Text {
             id: txtTitleBar
+            text: settingQML.windowName_UnmatchedDetectedDevice
             objectName: "txtTitleBar"
             x: 10 * widthScale
             anchors.verticalCenter: parent.verticalCenter
@@ -899,6 +892,7 @@ Rectangle {
 
     KitTextButton {
         id: closeUDDBtn
+        buttonText: qsTr("Close")
         objectName: "closeUDDBtn"
         width: 60 * widthScale
         height: baseSmallButtonHeight

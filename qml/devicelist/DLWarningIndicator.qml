@@ -61,8 +61,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_MonitorAlert
-        btnOk.text = qsTr("Ok")
+        appController.retranslate()
     }
 
     onIsWriteChanged: {
@@ -70,12 +69,9 @@ Rectangle {
             takeHeldLines()
     }
 
-    Component.onCompleted: changeTranslator()
-
     Connections {
         target: appController
         function onAlertWarningChanged(loginfo) { recWarningIndicator.addLine(loginfo) }
-        function onLanguageChanged() { recWarningIndicator.changeTranslator() }
         // Alerts of the previous project do not belong to the next one.
         function onRefreshProjectChanged() {
             templogModel.clear()
@@ -88,6 +84,7 @@ Rectangle {
 
     KitTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_MonitorAlert
         objectName: "titleBar"
         anchors.top: parent.top
         titleObjectName: "txtAlertTitle"
@@ -170,6 +167,7 @@ Rectangle {
 
     KitTextButton {
         id: btnOk
+        text: qsTr("Ok")
         objectName: "btnOk"
         width: btnOkWidth
         height: btnOkHeight

@@ -181,31 +181,29 @@ Rectangle {
     readonly property string mtDeviceSetting: QT_TR_NOOP("Device Setting")
     readonly property string mtBtnAddTag: QT_TR_NOOP("Add")
 
-    // The translated texts, set by changeTranslator() from the above.
-    property string subIdentify
-    property string subStatus
-    property string subModelBand
-    property string subID
-    property string subIPAdress
-    property string subMultipoint
-    property string subTagsHead
-    property string subCH
-    property string subChannelName
-    property string subFrequency
-    property string subGroupChannel
-    property string subMPName
-    property string subInclusionGroup
-    property string subTags
-    property string subUnMatch
-    property string subRbYes
-    property string subRbNo
-    property string subRbYesFreq
-    property string subDeviceSetting
-    property string subBtnAddTag
+    // The translated texts of the above.
+    property string subIdentify: qsTr(mtIdentify)
+    property string subStatus: qsTr(mtStatus)
+    property string subModelBand: qsTr(mtModelBand)
+    property string subID: qsTr(mtID)
+    property string subIPAdress: qsTr(mtIPAdress)
+    property string subMultipoint: qsTr(mtMultipoint)
+    property string subTagsHead: qsTr(mtTagsHead)
+    property string subCH: qsTr(mtCH)
+    property string subChannelName: qsTr(mtChannelName)
+    property string subFrequency: qsTr(mtFrequency)
+    property string subGroupChannel: qsTr(mtGroupChannel)
+    property string subMPName: qsTr(mtMPName)
+    property string subInclusionGroup: qsTr(mtInclusionGroup)
+    property string subTags: qsTr(mtTags)
+    property string subUnMatch: qsTr(mtUnMatch)
+    property string subRbYes: qsTr(mtRbYes)
+    property string subRbNo: qsTr(mtRbNo)
+    property string subRbYesFreq: qsTr(mtRbYesFreq)
+    property string subDeviceSetting: qsTr(mtDeviceSetting)
+    property string subBtnAddTag: qsTr(mtBtnAddTag)
 
     signal needMovePosAutoMatchingPopup(int idSrc, int idDes, string desType)
-
-    Component.onCompleted: changeTranslator()
 
     onVisibleChanged: {
         if (visible) {
@@ -247,29 +245,7 @@ Rectangle {
 
     // ---- Texts ----
     function changeTranslator() {
-        tagList.txtHeaderTagList.text = qsTr("#tags")
-        tagList.rbTagsAnd.text = qsTr("and")
-        tagList.rbTagsOr.text = qsTr("or")
-        subIdentify = qsTr(mtIdentify)
-        subStatus = qsTr(mtStatus)
-        subModelBand = qsTr(mtModelBand)
-        subID = qsTr(mtID)
-        subIPAdress = qsTr(mtIPAdress)
-        subMultipoint = qsTr(mtMultipoint)
-        subTags = qsTr(mtTags)
-        subCH = qsTr(mtCH)
-        subChannelName = qsTr(mtChannelName)
-        subFrequency = qsTr(mtFrequency)
-        subGroupChannel = qsTr(mtGroupChannel)
-        subMPName = qsTr(mtMPName)
-        subInclusionGroup = qsTr(mtInclusionGroup)
-        subTagsHead = qsTr(mtTagsHead)
-        subUnMatch = qsTr(mtUnMatch)
-        subRbYes = qsTr(mtRbYes)
-        subRbNo = qsTr(mtRbNo)
-        subRbYesFreq = qsTr(mtRbYesFreq)
-        subDeviceSetting = qsTr(mtDeviceSetting)
-        subBtnAddTag = qsTr(mtBtnAddTag)
+        appController.retranslate()
     }
 
     // ---- Category model ----
@@ -594,7 +570,6 @@ Rectangle {
         mfBaseScreen.isDropMatchUnit = true
     }
 
-
     // ---- Reactions to the controller ----
     function onUnitsOfListChanged() {
         if (mfBaseScreen.lockUnmatchedDetected === false) {
@@ -834,7 +809,6 @@ Rectangle {
             appController.updateInclusionOfDeviceChannel()
             recContent.needUpdateInclusionGroup = !recContent.needUpdateInclusionGroup
         }
-        function onLanguageChanged() { recContent.changeTranslator() }
         function onAddFailedBecauseOfMaxDeviceReached() { recContent.onDeviceLimitReached() }
         function onDevicesLeftOut(count) { recContent.onDevicesLeftOut(count) }
         function onProjectOpenedCut(count) { recContent.onProjectOpenedCut(count) }
@@ -917,6 +891,9 @@ Rectangle {
     // ---- Layout ----
     DLDeviceListTagBar {
         id: tagList
+        txtHeaderTagList.text: qsTr("#tags")
+        rbTagsAnd.text: qsTr("and")
+        rbTagsOr.text: qsTr("or")
     }
 
     Rectangle {

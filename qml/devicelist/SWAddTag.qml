@@ -38,7 +38,6 @@ Rectangle {
     color: "#3D474C"
 
     Component.onCompleted: {
-        changeTranslator()
         reload()
     }
 
@@ -49,10 +48,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_Tags
-        addTag.text = qsTr("Add")
-        deleteTag.text = qsTr("Delete")
-        okTag.text = qsTr("OK")
+        appController.retranslate()
     }
 
     // Reloads the chips. The selection follows its tag by id into the new
@@ -165,11 +161,11 @@ Rectangle {
             tagsControl.dropSelectionOnReload = true
             tagsControl.needUpdate = !tagsControl.needUpdate
         }
-        function onLanguageChanged() { tagsControl.changeTranslator() }
     }
 
     KitTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_Tags
         objectName: "titleBar"
         titleObjectName: "txtTitle"
         closeObjectName: "imgMonitorSettingCloseButton"
@@ -242,6 +238,7 @@ Rectangle {
 
     TagButton {
         id: addTag
+        text: qsTr("Add")
         objectName: "addTag"
         anchors.right: parent.right
         anchors.rightMargin: 10 * widthScale
@@ -411,6 +408,7 @@ Rectangle {
 
         TagButton {
             id: deleteTag
+            text: qsTr("Delete")
             objectName: "deleteTag"
             width: 60 * widthScale
             height: 28 * heightScale
@@ -420,6 +418,7 @@ Rectangle {
 
         TagButton {
             id: okTag
+            text: qsTr("OK")
             objectName: "okTag"
             width: 60 * widthScale
             height: 28 * heightScale

@@ -28,7 +28,7 @@ Rectangle {
     signal close()
 
     function changeTranslator() {
-        okBtn.buttonText = qsTr("OK")
+        appController.retranslate()
     }
 
     // The user-slot list of palette row 3 or 4. Slots hold colour texts: a
@@ -85,12 +85,6 @@ Rectangle {
     Component.onCompleted: {
         sl01.value = 78
         rectMain.endColor = Qt.hsva(sl01.value / 360, 1, 1, 1)
-        changeTranslator()
-    }
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { root.changeTranslator() }
     }
 
     // Saturation/value square. rectMain is turned a quarter clockwise, so in
@@ -422,6 +416,7 @@ Rectangle {
 
     KitTextButton {
         id: okBtn
+        buttonText: qsTr("OK")
         objectName: "okBtn"
         width: 70 * widthScale
         height: baseSmallButtonHeight

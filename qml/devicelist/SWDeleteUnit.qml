@@ -2,8 +2,7 @@ import QtQuick 2.15
 
 // The delete confirmation shown in windowMessage: OK deletes the units
 // listed in windowMessage.arrayIDDeviceDelete and clears the Device List
-// tab's selection; Cancel only closes. Its host calls changeTranslator()
-// each time it is shown.
+// tab's selection; Cancel only closes.
 Rectangle {
     id: recDeleteUnit
     objectName: "recDeleteUnit"
@@ -19,10 +18,7 @@ Rectangle {
     visible: true
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = qsTr("Delete device")
-        cancel.text = qsTr("Cancel")
-        ok.text = qsTr("OK")
-        txtMessageContent.text = settingQML.mtValidDeleteItemMsg
+        appController.retranslate()
     }
 
     function focusDefaultButton() {
@@ -46,12 +42,11 @@ Rectangle {
         focusDefaultButton()
     }
 
-    Component.onCompleted: changeTranslator()
-
     // The message's header, shown on every platform: dragging it moves the
     // host window.
     KitTitleBar {
         id: titleBar
+        txtHeaderTitle.text: qsTr("Delete device")
         objectName: "titleBar"
         color: "transparent"
         rowHeight: 22 * heightScale
@@ -98,6 +93,7 @@ Rectangle {
             // Wraps inside the box, clear of its sides.
             Text {
                 id: txtMessageContent
+                text: settingQML.mtValidDeleteItemMsg
                 objectName: "txtMessageContent"
                 x: imgMessageIcon.width + 3 * widthScale
                 width: Math.min(implicitWidth, message.width - 20 * widthScale - x)
@@ -112,6 +108,7 @@ Rectangle {
 
     AnswerButton {
         id: ok
+        text: qsTr("OK")
         objectName: "ok"
         width: recDeleteUnit.answerWidth
         anchors.rightMargin: 12 * widthScale + width
@@ -122,6 +119,7 @@ Rectangle {
 
     AnswerButton {
         id: cancel
+        text: qsTr("Cancel")
         objectName: "cancel"
         width: recDeleteUnit.answerWidth
         anchors.rightMargin: 6 * widthScale

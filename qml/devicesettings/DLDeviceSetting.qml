@@ -165,22 +165,22 @@ DLDeviceSettingFrame {
     readonly property string mtDSPVersionS: qsTr("DSP Ver")
     readonly property string mtFPGAVersionS: qsTr("FPGA Ver")
     readonly property string mtModS: qsTr("Mod")
-    // Set by changeTranslator() when the dialog is made and on each language change.
-    property string subRxNo: ""
-    property string subGroupS: ""
-    property string subChannelS: ""
-    property string subAutoThresholdS: ""
-    property string subManualThresholdS: ""
-    property string subONS: ""
-    property string subOFFS: ""
-    property string subResetS: ""
-    property string subModelS: ""
-    property string subBandS: ""
-    property string subFWVersionS: ""
-    property string subMCUVersionS: ""
-    property string subDSPVersionS: ""
-    property string subFPGAVersionS: ""
-    property string subModS: ""
+    // The shown texts.
+    property string subRxNo: qsTr(mtRxNo)
+    property string subGroupS: qsTr(mtGroupS)
+    property string subChannelS: qsTr(mtChannelS)
+    property string subAutoThresholdS: qsTr(mtAutoThresholdS)
+    property string subManualThresholdS: qsTr(mtManualThresholdS)
+    property string subONS: qsTr(mtONS)
+    property string subOFFS: qsTr(mtOFFS)
+    property string subResetS: qsTr(mtResetS)
+    property string subModelS: qsTr(mtModelS)
+    property string subBandS: qsTr(mtBandS)
+    property string subFWVersionS: qsTr(mtFWVersionS)
+    property string subMCUVersionS: qsTr(mtMCUVersionS)
+    property string subDSPVersionS: qsTr(mtDSPVersionS)
+    property string subFPGAVersionS: qsTr(mtFPGAVersionS)
+    property string subModS: qsTr(mtModS)
 
     // ---- Group/Channel table ----
     property var arrCheckGroupImage: ["", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""]
@@ -207,11 +207,13 @@ DLDeviceSettingFrame {
     tabs: [
         DLDeviceSettingTabButton {
             id: systemTabButton
+            text: qsTr("System")
             objectName: "systemTabButton"
             height: bar.height
         },
         DLDeviceSettingTabButton {
             id: networkTabButton
+            text: qsTr("Network")
             objectName: "networkTabButton"
             height: bar.height
             enabled: !(settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) > 1)
@@ -219,11 +221,13 @@ DLDeviceSettingFrame {
         },
         DLDeviceSettingTabButton {
             id: groupChannelTabButton
+            text: qsTr("Group/Channel")
             objectName: "groupChannelTabButton"
             height: bar.height
         },
         DLDeviceSettingTabButton {
             id: txTabButton
+            text: qsTr("TX")
             objectName: "txTabButton"
             height: bar.height
         }
@@ -248,7 +252,6 @@ DLDeviceSettingFrame {
         }
     ]
 
-    Component.onCompleted: changeTranslator()
     onCloseIconClicked: onCloing()
     onTitleDragReleased: fitHostToScreen()
     onClosePressed: closeButtonTriggered()
@@ -701,36 +704,7 @@ DLDeviceSettingFrame {
     // ---- Texts ----
 
     function changeTranslator() {
-        translateFrame()
-        systemTabButton.text = qsTr("System")
-        networkTabButton.text = qsTr("Network")
-        groupChannelTabButton.text = qsTr("Group/Channel")
-        txTabButton.text = qsTr("TX")
-
-        sytemContent.changeTranslator()
-        networkContent.changeTranslator()
-        groupChannelContent.changeTranslator()
-        txContent.changeTranslator()
-
-        subRxNo = qsTr(mtRxNo)
-        subGroupS = qsTr(mtGroupS)
-        subChannelS = qsTr(mtChannelS)
-        subAutoThresholdS = qsTr(mtAutoThresholdS)
-        subManualThresholdS = qsTr(mtManualThresholdS)
-        subONS = qsTr(mtONS)
-        subOFFS = qsTr(mtOFFS)
-        subResetS = qsTr(mtResetS)
-        subModelS = qsTr(mtModelS)
-        subBandS = qsTr(mtBandS)
-        subFWVersionS = qsTr(mtFWVersionS)
-        subMCUVersionS = qsTr(mtMCUVersionS)
-        subDSPVersionS = qsTr(mtDSPVersionS)
-        subFPGAVersionS = qsTr(mtFPGAVersionS)
-        subModS = qsTr(mtModS)
-
-        resetBtn.caption = qsTr("Reset")
-        importBtn.caption = qsTr("Import")
-        exportBtn.caption = qsTr("Export")
+        appController.retranslate()
     }
 
     // ---- Apply ----
@@ -1143,10 +1117,6 @@ DLDeviceSettingFrame {
             indexFirstShift = -1
         }
 
-        function onLanguageChanged() {
-            changeTranslator()
-        }
-
         function onIndexGroupChannelChange() {
             if (isChargerList() || !rootDeviceSetting.visible)
                 return
@@ -1216,6 +1186,7 @@ DLDeviceSettingFrame {
 
     DLDeviceSettingButton {
         id: resetBtn
+        caption: qsTr("Reset")
         objectName: "resetBtn"
         captionName: "txtReset"
         x: recApplyBtn.x - width - 15 * widthScale
@@ -1227,6 +1198,7 @@ DLDeviceSettingFrame {
 
     DLDeviceSettingButton {
         id: importBtn
+        caption: qsTr("Import")
         objectName: "importBtn"
         captionName: "txtImport"
         areaName: "maImportBtn"
@@ -1253,6 +1225,7 @@ DLDeviceSettingFrame {
 
     DLDeviceSettingButton {
         id: exportBtn
+        caption: qsTr("Export")
         objectName: "exportBtn"
         captionName: "txtExport"
         areaName: "maExportBtn"

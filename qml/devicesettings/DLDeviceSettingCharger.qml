@@ -35,11 +35,13 @@ DLDeviceSettingFrame {
     tabs: [
         DLDeviceSettingTabButton {
             id: systemTabButton
+            text: qsTr("System")
             objectName: "systemTabButton"
             height: bar.height
         },
         DLDeviceSettingTabButton {
             id: networkTabButton
+            text: qsTr("Network")
             objectName: "networkTabButton"
             height: bar.height
             enabled: settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) <= 1
@@ -95,7 +97,6 @@ DLDeviceSettingFrame {
         }
     ]
 
-    Component.onCompleted: changeTranslator()
     onCloseIconClicked: onClosing()
     onClosePressed: onClosing()
     onApplyPressed: applyTriggered()
@@ -118,10 +119,7 @@ DLDeviceSettingFrame {
     // ---- Texts ----
 
     function changeTranslator() {
-        translateFrame()
-        systemTabButton.text = qsTr("System")
-        networkTabButton.text = qsTr("Network")
-        networkContent.changeTranslator()
+        appController.retranslate()
     }
 
     // ---- Opening and closing ----
@@ -261,9 +259,6 @@ DLDeviceSettingFrame {
         target: appController
         function onInfoDeviceChanged() {
             loadPage()
-        }
-        function onLanguageChanged() {
-            changeTranslator()
         }
     }
 

@@ -93,15 +93,9 @@ Rectangle {
         windowDeviceSetting.y = windowDeviceSetting.y + dy
     }
 
-    // The texts of the frame's own buttons.
-    function translateFrame() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_DeviceSetting
-        closeBtn.caption = settingQML.ttCloseScreen
-        recApplyBtn.text = qsTranslate("DLDeviceSetting", "Apply")
-    }
-
     DLDeviceSettingTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_DeviceSetting
         radius: settingFrame.radius
         onCloseClicked: settingFrame.closeIconClicked()
         onDragReleased: settingFrame.titleDragReleased()
@@ -149,6 +143,7 @@ Rectangle {
     DLDeviceSettingButton {
         id: closeBtn
         objectName: "closeBtn"
+        caption: settingQML.ttCloseScreen
         captionName: "txtClose"
 
         // Set by the shown page to its first field.
@@ -165,6 +160,7 @@ Rectangle {
     KitTextButton {
         id: recApplyBtn
         objectName: "recApplyBtn"
+        text: qsTranslate("DLDeviceSetting", "Apply")
 
         // Set by the shown page to its last field.
         property Item backTabTarget: null

@@ -20,8 +20,8 @@ Item {
     readonly property Item headerEnableGroupChannel: rowHeaderEnable.count > 0 ? rowHeaderEnable.header(0) : null
     // The names of the corner and of the enable row, set in the language
     // chosen.
-    property string cornerTitle: ""
-    property string enableTitle: ""
+    property string cornerTitle: qsTranslate("DLDeviceSetting", "CH/Gr")
+    property string enableTitle: qsTranslate("DLDeviceSetting", "Enable")
     // The table's columns (see KitHeaderRow): the corner, the groups 01 to
     // 17 (11 to 17 only in the larger table, sharing the width of 10) and the
     // end column.
@@ -46,8 +46,7 @@ Item {
 
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
-        cornerTitle = qsTranslate("DLDeviceSetting", "CH/Gr")
-        enableTitle = qsTranslate("DLDeviceSetting", "Enable")
+        appController.retranslate()
     }
 
     property int tabIndex: bar.currentIndex

@@ -15,7 +15,7 @@ Item {
 
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
-        recNetworkName.changeTranslator()
+        appController.retranslate()
     }
 
     Flickable {

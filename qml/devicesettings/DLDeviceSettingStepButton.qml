@@ -33,23 +33,17 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
     }
 
-    Timer {
+    KitAutoRepeat {
         id: repeatTimer
-        interval: settingQML.intervalSpeed
-        repeat: true
-        onTriggered: stepButton.step()
+        area: stepArea
+        resumesOnEntry: true
+        onStep: stepButton.step()
     }
 
     MouseArea {
+        id: stepArea
         anchors.fill: parent
         hoverEnabled: true
-        onPressed: repeatTimer.start()
-        onReleased: repeatTimer.stop()
-        onExited: repeatTimer.stop()
-        onEntered: {
-            if (pressed)
-                repeatTimer.start()
-        }
         onClicked: {
             if (stepButton.focusOnClick !== null)
                 stepButton.focusOnClick.forceActiveFocus()

@@ -11,23 +11,7 @@ Item {
 
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
-        txtFrequencyS.text = qsTranslate("DLDeviceSetting", "Frequency")
-        txtChannelNameS.text = qsTranslate("DLDeviceSetting", "Channel Name")
-        txtReceiverLelvelS.text = qsTranslate("DLDeviceSetting", "Receiver Output Level")
-        txtSquelchS.text = qsTranslate("DLDeviceSetting", "Squelch")
-        txtReceiverLockS.text = qsTranslate("DLDeviceSetting", "Receiver Lock")
-        txtBackupFrequencyS.text = qsTranslate("DLDeviceSetting", "Backup Frequency")
-        txtAFMeterS.text = qsTranslate("DLDeviceSetting", "AF Meter")
-        txtAntennaPowerS.text = qsTranslate("DLDeviceSetting", "Antenna Power")
-        txtDisplayBrightnessS.text = qsTranslate("DLDeviceSetting", "Display Brightness")
-        txtUserAccessS.text = qsTranslate("DLDeviceSetting", "User Access")
-        txtResetFactoryS.text = qsTranslate("DLDeviceSetting", "Reset to default value")
-        txtVersionS.text = qsTranslate("DLDeviceSetting", "Version")
-        txtMixOut.text = qsTranslate("DLDeviceSetting", "Mix Out")
-        txtReceiverType.text = qsTranslate("DLDeviceSetting", "Receiver Output Type")
-        txtRFMode.text = qsTranslate("DLDeviceSetting", "RF mode")
-        txtUserPin.text = qsTranslate("DLDeviceSetting", "User PIN")
-        txtAES256.text = qsTranslate("DLDeviceSetting", "AES256")
+        appController.retranslate()
     }
 
     Flickable {
@@ -57,6 +41,7 @@ Item {
 
             KitLabel {
                 id: txtFrequencyS
+                text: qsTranslate("DLDeviceSetting", "Frequency")
                 objectName: "txtFrequencyS"
                 x: marginLeft
                 y: 60 * heightScale
@@ -65,6 +50,7 @@ Item {
 
             KitLabel {
                 id: txtChannelNameS
+                text: qsTranslate("DLDeviceSetting", "Channel Name")
                 objectName: "txtChannelNameS"
                 x: marginLeft
                 y: txtFrequencyS.y + 2 * heightItem + 10 * heightScale
@@ -73,6 +59,7 @@ Item {
 
             KitLabel {
                 id: txtReceiverLelvelS
+                text: qsTranslate("DLDeviceSetting", "Receiver Output Level")
                 objectName: "txtReceiverLelvelS"
                 x: marginLeft
                 y: txtChannelNameS.y + heightItem + 5 * heightScale
@@ -81,6 +68,7 @@ Item {
 
             KitLabel {
                 id: txtSquelchS
+                text: qsTranslate("DLDeviceSetting", "Squelch")
                 objectName: "txtSquelchS"
                 x: marginLeft
                 y: txtReceiverLelvelS.y + heightItem + 5 * heightScale
@@ -90,6 +78,7 @@ Item {
 
             KitLabel {
                 id: txtBackupFrequencyS
+                text: qsTranslate("DLDeviceSetting", "Backup Frequency")
                 objectName: "txtBackupFrequencyS"
                 x: marginLeft
                 y: isserialmode == settingQML.deviceWrenSeries ? txtSquelchS.y + 2 * heightItem + 10 * heightScale
@@ -99,6 +88,7 @@ Item {
 
             KitLabel {
                 id: txtAFMeterS
+                text: qsTranslate("DLDeviceSetting", "AF Meter")
                 objectName: "txtAFMeterS"
                 x: marginLeft
                 y: txtBackupFrequencyS.y + 2 * heightItem + 10 * heightScale
@@ -107,6 +97,7 @@ Item {
 
             KitLabel {
                 id: txtReceiverLockS
+                text: qsTranslate("DLDeviceSetting", "Receiver Lock")
                 objectName: "txtReceiverLockS"
                 x: marginLeft
                 y: txtAFMeterS.y + heightItem + 5 * heightScale
@@ -115,6 +106,7 @@ Item {
 
             KitLabel {
                 id: txtAntennaPowerS
+                text: qsTranslate("DLDeviceSetting", "Antenna Power")
                 objectName: "txtAntennaPowerS"
                 x: marginLeft
                 y: txtReceiverLockS.y + heightItem + 5 * heightScale
@@ -123,6 +115,7 @@ Item {
 
             KitLabel {
                 id: txtDisplayBrightnessS
+                text: qsTranslate("DLDeviceSetting", "Display Brightness")
                 objectName: "txtDisplayBrightnessS"
                 x: marginLeft
                 y: txtAntennaPowerS.y + heightItem + 5 * heightScale
@@ -131,6 +124,7 @@ Item {
 
             KitLabel {
                 id: txtUserAccessS
+                text: qsTranslate("DLDeviceSetting", "User Access")
                 objectName: "txtUserAccessS"
                 x: marginLeft
                 y: txtDisplayBrightnessS.y + heightItem + 5 * heightScale
@@ -139,6 +133,7 @@ Item {
 
             KitLabel {
                 id: txtMixOut
+                text: qsTranslate("DLDeviceSetting", "Mix Out")
                 objectName: "txtMixOut"
                 x: marginLeft
                 y: txtUserAccessS.y + heightItem + 5 * heightScale
@@ -148,6 +143,7 @@ Item {
 
             KitLabel {
                 id: txtReceiverType
+                text: qsTranslate("DLDeviceSetting", "Receiver Output Type")
                 objectName: "txtReceiverType"
                 x: marginLeft
                 y: txtMixOut.y + heightItem + 5 * heightScale
@@ -157,6 +153,7 @@ Item {
 
             KitLabel {
                 id: txtRFMode
+                text: qsTranslate("DLDeviceSetting", "RF mode")
                 objectName: "txtRFMode"
                 x: marginLeft
                 y: txtReceiverType.y + heightItem + 5 * heightScale
@@ -166,6 +163,7 @@ Item {
 
             KitLabel {
                 id: txtUserPin
+                text: qsTranslate("DLDeviceSetting", "User PIN")
                 objectName: "txtUserPin"
                 x: marginLeft
                 y: txtRFMode.y + heightItem + 5 * heightScale
@@ -175,6 +173,7 @@ Item {
 
             KitLabel {
                 id: txtAES256
+                text: qsTranslate("DLDeviceSetting", "AES256")
                 objectName: "txtAES256"
                 x: marginLeft
                 y: txtUserPin.y + heightItem + 5 * heightScale
@@ -184,6 +183,7 @@ Item {
 
             KitLabel {
                 id: txtResetFactoryS
+                text: qsTranslate("DLDeviceSetting", "Reset to default value")
                 objectName: "txtResetFactoryS"
                 x: marginLeft
                 y: isserialmode == settingQML.deviceLarkSeries ? txtAES256.y + heightItem + 30 * heightScale
@@ -320,6 +320,7 @@ Item {
 
                 KitLabel {
                     id: txtVersionS
+                    text: qsTranslate("DLDeviceSetting", "Version")
                     objectName: "txtVersionS"
                     x: marginLeft
                     y: 10 * heightScale

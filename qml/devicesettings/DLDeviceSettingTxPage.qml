@@ -11,15 +11,7 @@ Item {
 
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
-        txtFrequencyT.text = qsTranslate("DLDeviceSetting", "Frequency")
-        txtChannelNameT.text = qsTranslate("DLDeviceSetting", "Channel Name")
-        txtMicInstT.text = qsTranslate("DLDeviceSetting", "Input")
-        txtRFPowerT.text = qsTranslate("DLDeviceSetting", "RF Power")
-        txtGainT.text = qsTranslate("DLDeviceSetting", "Gain")
-        txtSensT.text = qsTranslate("DLDeviceSetting", "Sens.")
-        txtHPFT.text = qsTranslate("DLDeviceSetting", "HPF")
-        txtLockT.text = qsTranslate("DLDeviceSetting", "Lock")
-        txtBatteryT.text = qsTranslate("DLDeviceSetting", "Battery")
+        appController.retranslate()
     }
 
     Flickable {
@@ -46,6 +38,7 @@ Item {
 
                 KitLabel {
                     id: txtFrequencyT
+                    text: qsTranslate("DLDeviceSetting", "Frequency")
                     objectName: "txtFrequencyT"
                     x: marginLeft
                     y: heightScale * 60
@@ -54,6 +47,7 @@ Item {
 
                 KitLabel {
                     id: txtChannelNameT
+                    text: qsTranslate("DLDeviceSetting", "Channel Name")
                     objectName: "txtChannelNameT"
                     x: marginLeft
                     y: txtFrequencyT.y + txtFrequencyT.height + heightScale * 5
@@ -62,6 +56,7 @@ Item {
 
                 KitLabel {
                     id: txtMicInstT
+                    text: qsTranslate("DLDeviceSetting", "Input")
                     objectName: "txtMicInstT"
                     readonly property bool isLark: isserialmode === settingQML.deviceLarkSeries
                     x: marginLeft
@@ -72,6 +67,7 @@ Item {
 
                 KitLabel {
                     id: txtRFPowerT
+                    text: qsTranslate("DLDeviceSetting", "RF Power")
                     objectName: "txtRFPowerT"
                     x: marginLeft
                     y: txtMicInstT.y + txtMicInstT.height + heightScale * 5
@@ -80,6 +76,7 @@ Item {
 
                 KitLabel {
                     id: txtGainT
+                    text: qsTranslate("DLDeviceSetting", "Gain")
                     objectName: "txtGainT"
                     x: marginLeft
                     y: txtRFPowerT.y + txtRFPowerT.height + heightScale * 5
@@ -88,6 +85,7 @@ Item {
 
                 KitLabel {
                     id: txtSensT
+                    text: qsTranslate("DLDeviceSetting", "Sens.")
                     objectName: "txtSensT"
                     x: marginLeft
                     y: txtGainT.y + txtGainT.height + heightScale * 5
@@ -96,6 +94,7 @@ Item {
 
                 KitLabel {
                     id: txtHPFT
+                    text: qsTranslate("DLDeviceSetting", "HPF")
                     objectName: "txtHPFT"
                     x: marginLeft
                     y: txtSensT.y + txtSensT.height + heightScale * 5
@@ -104,6 +103,7 @@ Item {
 
                 KitLabel {
                     id: txtLockT
+                    text: qsTranslate("DLDeviceSetting", "Lock")
                     objectName: "txtLockT"
                     x: marginLeft
                     y: txtHPFT.y + txtHPFT.height + heightScale * 5
@@ -112,6 +112,7 @@ Item {
 
                 KitLabel {
                     id: txtBatteryT
+                    text: qsTranslate("DLDeviceSetting", "Battery")
                     objectName: "txtBatteryT"
                     x: marginLeft
                     y: txtLockT.y + txtLockT.height + heightScale * 5

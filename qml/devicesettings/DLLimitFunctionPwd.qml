@@ -13,13 +13,13 @@ Rectangle {
     readonly property string mttxtInputPWDCancel: qsTr("Cancel")
     readonly property string mtDialogTitle: qsTr("Error !")
     readonly property string mtWrongPassword: qsTr("Your password is not correct")
-    // Set by changeTranslator, at completion and at each language change.
-    property string subInputPWDHeaderTitle
-    property string subInputPWDLabel
-    property string subInputPWDOk
-    property string subInputPWDCancel
-    property string subDialogTitle
-    property string subWrongPassword
+    // The shown texts.
+    property string subInputPWDHeaderTitle: qsTr("Input Password")
+    property string subInputPWDLabel: qsTr("Please input password")
+    property string subInputPWDOk: qsTr("OK")
+    property string subInputPWDCancel: qsTr("Cancel")
+    property string subDialogTitle: qsTr("Error !")
+    property string subWrongPassword: qsTr("Your password is not correct")
     // True while the wrong-password box is open; at first also while any
     // other counted window stands above the prompt.
     property bool isLockScreen: mfBaseScreen.isShowModalWindow >= 2
@@ -36,12 +36,7 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        subInputPWDHeaderTitle = qsTr("Input Password")
-        subInputPWDLabel = qsTr("Please input password")
-        subInputPWDOk = qsTr("OK")
-        subInputPWDCancel = qsTr("Cancel")
-        subDialogTitle = qsTr("Error !")
-        subWrongPassword = qsTr("Your password is not correct")
+        appController.retranslate()
     }
 
     function submit() {
@@ -65,12 +60,6 @@ Rectangle {
     }
 
     onVisibleChanged: if (visible) txtInputPassword.text = ""
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recLimitFunctionPwd.changeTranslator() }
-    }
 
     Component {
         id: confirmDialog

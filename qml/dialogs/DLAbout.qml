@@ -11,10 +11,7 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_About
-        txtProductName.text = qsTr("Spectrall")
-        txtAppVersion.text = qsTr("Version ") + appController.getAppVer()
-        txtCopyRight.text = qsTr("Copyright (C) 2026 The Spectrall developers")
+        appController.retranslate()
     }
 
     // Rolls the window up to the title bar, or back down to its full height.
@@ -29,15 +26,11 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recAbout.changeTranslator() }
-    }
-
     DLWindowTitleBar {
         id: titleBar
+        hostWindow: windowAbout
+        dragAreaObjectName: "dragArea"
+        txtHeaderTitle.text: settingQML.windowName_About
         width: recAbout.width
         radius: recAbout.radius
         squareCloseIcon: false
@@ -49,27 +42,6 @@ Rectangle {
         foldOnWholePixel: false
         onFoldClicked: recAbout.toggleRollUp()
         onCloseClicked: windowAbout.visible = false
-
-        // The window system moves the window where it can; elsewhere the
-        // window follows the pointer's offset from the press point.
-        MouseArea {
-            id: dragArea
-            objectName: "dragArea"
-            property var clickPos
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = windowAbout.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                windowAbout.x += mouse.x - clickPos.x
-                windowAbout.y += mouse.y - clickPos.y
-            }
-            onReleased: systemMove = false
-        }
     }
 
     Rectangle {
@@ -98,6 +70,7 @@ Rectangle {
 
             KitLabel {
                 id: txtProductName
+                text: qsTr("Spectrall")
                 objectName: "txtProductName"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
@@ -115,6 +88,7 @@ Rectangle {
 
             KitLabel {
                 id: txtAppVersion
+                text: qsTr("Version ") + appController.getAppVer()
                 objectName: "txtAppVersion"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
@@ -131,6 +105,7 @@ Rectangle {
 
             KitLabel {
                 id: txtCopyRight
+                text: qsTr("Copyright (C) 2026 The Spectrall developers")
                 objectName: "txtCopyRight"
                 anchors.fill: parent
                 anchors.leftMargin: 30 * widthScale

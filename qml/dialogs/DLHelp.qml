@@ -12,18 +12,14 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_Help
-    }
-
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recHelp.changeTranslator() }
+        appController.retranslate()
     }
 
     DLWindowTitleBar {
         id: titleBar
+        hostWindow: recHelp.hostWindow
+        dragAreaObjectName: "dragArea"
+        txtHeaderTitle.text: settingQML.windowName_Help
         width: recHelp.width
         radius: recHelp.radius
         systemDrawsTitle: false
@@ -32,25 +28,6 @@ Rectangle {
         onCloseClicked: {
             if (recHelp.hostWindow)
                 recHelp.hostWindow.visible = false
-        }
-
-        MouseArea {
-            id: dragArea
-            objectName: "dragArea"
-            property var clickPos
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                clickPos = Qt.point(mouse.x, mouse.y)
-                systemMove = recHelp.hostWindow ? recHelp.hostWindow.startSystemMove() : false
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed || !recHelp.hostWindow)
-                    return
-                recHelp.hostWindow.x += mouse.x - clickPos.x
-                recHelp.hostWindow.y += mouse.y - clickPos.y
-            }
-            onReleased: systemMove = false
         }
     }
 }

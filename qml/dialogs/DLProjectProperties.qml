@@ -76,73 +76,72 @@ Rectangle {
     readonly property string mtVenuePhone: qsTr("Phone")
     readonly property string mtVenueFax: qsTr("Fax")
     readonly property string mtVenueEmail: qsTr("Email")
-    // The shown texts: changeTranslator sets them when the dialog is made and
-    // again on each change of language.
-    property string subGeneralTabButton
-    property string subMonitorTabButton
-    property string subShowTabButton
-    property string subApplyButton
-    property string subCloseButton
-    property string subDialogTitle
-    property string subErrorPasswordLength
-    property string subUserAccess
-    property string subPassword
-    property string subAccessPermission
-    property string subEditFunction
-    property string subDeviceList
-    property string subMonitor
-    property string subBlackRadioButton
-    property string subWhiteRadioButton
-    property string subBootUpWindow
-    property string subBootUp
-    property string sublblMultiPoint
-    property string subtxtMultiPoint
-    property string subAlertLoggingDescription
-    property string subDescription
-    property string subAlert
-    property string subLogging
-    property string subThrehold
-    property string subLowBattery
-    property string subBars
-    property string subLowRFSignal
-    property string subDBm
-    property string subTxMute
-    property string subRxMute
-    property string subAntennaOvercurrent
-    property string subAfOverload
-    property string subInterferenceAlert
-    property string subSwBackupFreq
-    property string subReboot
-    property string subPower
-    property string subDeviceDetection
-    property string subChangeFreq
-    property string subChargingStatus
-    property string subTempAlert
-    property string subEventLoggingSetting
-    property string subMaxFileSize
-    property string subMaxFileDuration
-    property string subMaxDays
-    property string subProjectInfoCategory
-    property string subProjectName
-    property string subCustomerName
-    property string subPointOfContacCategory
-    property string subPOCName
-    property string subPOCAddress
-    property string subPOCPhone1
-    property string subPOCPhone2
-    property string subPOCFax
-    property string subPOCEmail
-    property string subNotes
-    property string subVenueInformation
-    property string subVenueName
-    property string subVenueStreetAddress
-    property string subVenueCity
-    property string subVenueState
-    property string subVenuePostalCode
-    property string subVenueCountry
-    property string subVenuePhone
-    property string subVenueFax
-    property string subVenueEmail
+    // The shown texts.
+    property string subGeneralTabButton: qsTr(mtGeneralTabButton)
+    property string subMonitorTabButton: qsTr(mtMonitorTabButton)
+    property string subShowTabButton: qsTr(mtShowTabButton)
+    property string subApplyButton: qsTr(mtApplyButton)
+    property string subCloseButton: qsTr(mtCloseButton)
+    property string subDialogTitle: qsTr(mtDialogTitle)
+    property string subErrorPasswordLength: qsTr(mtErrorPasswordLength)
+    property string subUserAccess: qsTr(mtlblUserAccess)
+    property string subPassword: qsTr(mttxtPassword)
+    property string subAccessPermission: qsTr(mtlblAccessPermission)
+    property string subEditFunction: qsTr(mttxtEditFunction)
+    property string subDeviceList: qsTr(mttxtDeviceList)
+    property string subMonitor: qsTr(mttxtMonitor)
+    property string subBlackRadioButton: qsTr(mtrbBGBlack)
+    property string subWhiteRadioButton: qsTr(mtrbBGWhite)
+    property string subBootUpWindow: qsTr(mtlblBootUpWindow)
+    property string subBootUp: qsTr(mttxtBootUp)
+    property string sublblMultiPoint: qsTr(mtlblMultiPoint)
+    property string subtxtMultiPoint: qsTr(mttxtMultiPoint)
+    property string subAlertLoggingDescription: qsTr(mtlblAlertLoggingDescription)
+    property string subDescription: qsTr(mtlblDescription)
+    property string subAlert: qsTr(mtlblAlert)
+    property string subLogging: qsTr(mtlblLogging)
+    property string subThrehold: qsTr(mtlblThrehold)
+    property string subLowBattery: qsTr(mttxtLowBattery)
+    property string subBars: qsTr(mtlblBars)
+    property string subLowRFSignal: qsTr(mttxtLowRFSignal)
+    property string subDBm: qsTr(mtlblDBm)
+    property string subTxMute: qsTr(mttxtTxMute)
+    property string subRxMute: qsTr(mttxtRxMute)
+    property string subAntennaOvercurrent: qsTr(mttxtAntennaOvercurrent)
+    property string subAfOverload: qsTr(mttxtAfOverload)
+    property string subInterferenceAlert: qsTr(mttxtInterferenceAlert)
+    property string subSwBackupFreq: qsTr(mttxtSwBackupFreq)
+    property string subReboot: qsTr(mttxtReboot)
+    property string subPower: qsTr(mttxtPower)
+    property string subDeviceDetection: qsTr(mttxtDeviceDetection)
+    property string subChangeFreq: qsTr(mttxtChangeFreq)
+    property string subChargingStatus: qsTr(mttxtChargingStatus)
+    property string subTempAlert: qsTr(mttxtTempAlert)
+    property string subEventLoggingSetting: qsTr(mtlblEventLoggingSetting)
+    property string subMaxFileSize: qsTr(mtlblMaxFileSize)
+    property string subMaxFileDuration: qsTr(mtlblMaxFileDuration)
+    property string subMaxDays: qsTr(mtlblMaxDays)
+    property string subProjectInfoCategory: qsTr(mtProjectInfoCategory)
+    property string subProjectName: qsTr(mtProjectName)
+    property string subCustomerName: qsTr(mtCustomerName)
+    property string subPointOfContacCategory: qsTr(mtPointOfContacCategory)
+    property string subPOCName: qsTr(mtPOCName)
+    property string subPOCAddress: qsTr(mtPOCAddress)
+    property string subPOCPhone1: qsTr(mtPOCPhone1)
+    property string subPOCPhone2: qsTr(mtPOCPhone2)
+    property string subPOCFax: qsTr(mtPOCFax)
+    property string subPOCEmail: qsTr(mtPOCEmail)
+    property string subNotes: qsTr(mtNotes)
+    property string subVenueInformation: qsTr(mtVenueInformation)
+    property string subVenueName: qsTr(mtVenueName)
+    property string subVenueStreetAddress: qsTr(mtVenueStreetAddress)
+    property string subVenueCity: qsTr(mtVenueCity)
+    property string subVenueState: qsTr(mtVenueState)
+    property string subVenuePostalCode: qsTr(mtVenuePostalCode)
+    property string subVenueCountry: qsTr(mtVenueCountry)
+    property string subVenuePhone: qsTr(mtVenuePhone)
+    property string subVenueFax: qsTr(mtVenueFax)
+    property string subVenueEmail: qsTr(mtVenueEmail)
     readonly property string strConfirmDlgTitle: qsTr("Close Project Properties")
     readonly property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
 
@@ -210,73 +209,7 @@ Rectangle {
 
     // ---- Texts
     function changeTranslator() {
-        console.log("------------------ run changeTranslator function ---------------------")
-        titleBar.txtHeaderTitle.text = settingQML.windowName_ProjectProperties
-        subGeneralTabButton = qsTr(mtGeneralTabButton)
-        subMonitorTabButton = qsTr(mtMonitorTabButton)
-        subShowTabButton = qsTr(mtShowTabButton)
-        subApplyButton = qsTr(mtApplyButton)
-        subCloseButton = qsTr(mtCloseButton)
-        subDialogTitle = qsTr(mtDialogTitle)
-        subErrorPasswordLength = qsTr(mtErrorPasswordLength)
-        subUserAccess = qsTr(mtlblUserAccess)
-        subPassword = qsTr(mttxtPassword)
-        subAccessPermission = qsTr(mtlblAccessPermission)
-        subEditFunction = qsTr(mttxtEditFunction)
-        subDeviceList = qsTr(mttxtDeviceList)
-        subMonitor = qsTr(mttxtMonitor)
-        subBlackRadioButton = qsTr(mtrbBGBlack)
-        subWhiteRadioButton = qsTr(mtrbBGWhite)
-        subBootUpWindow = qsTr(mtlblBootUpWindow)
-        subBootUp = qsTr(mttxtBootUp)
-        sublblMultiPoint = qsTr(mtlblMultiPoint)
-        subtxtMultiPoint = qsTr(mttxtMultiPoint)
-        subAlertLoggingDescription = qsTr(mtlblAlertLoggingDescription)
-        subDescription = qsTr(mtlblDescription)
-        subAlert = qsTr(mtlblAlert)
-        subLogging = qsTr(mtlblLogging)
-        subThrehold = qsTr(mtlblThrehold)
-        subLowBattery = qsTr(mttxtLowBattery)
-        subBars = qsTr(mtlblBars)
-        subLowRFSignal = qsTr(mttxtLowRFSignal)
-        subDBm = qsTr(mtlblDBm)
-        subTxMute = qsTr(mttxtTxMute)
-        subRxMute = qsTr(mttxtRxMute)
-        subAntennaOvercurrent = qsTr(mttxtAntennaOvercurrent)
-        subAfOverload = qsTr(mttxtAfOverload)
-        subInterferenceAlert = qsTr(mttxtInterferenceAlert)
-        subSwBackupFreq = qsTr(mttxtSwBackupFreq)
-        subReboot = qsTr(mttxtReboot)
-        subPower = qsTr(mttxtPower)
-        subDeviceDetection = qsTr(mttxtDeviceDetection)
-        subChangeFreq = qsTr(mttxtChangeFreq)
-        subChargingStatus = qsTr(mttxtChargingStatus)
-        subTempAlert = qsTr(mttxtTempAlert)
-        subEventLoggingSetting = qsTr(mtlblEventLoggingSetting)
-        subMaxFileSize = qsTr(mtlblMaxFileSize)
-        subMaxFileDuration = qsTr(mtlblMaxFileDuration)
-        subMaxDays = qsTr(mtlblMaxDays)
-        subProjectInfoCategory = qsTr(mtProjectInfoCategory)
-        subProjectName = qsTr(mtProjectName)
-        subCustomerName = qsTr(mtCustomerName)
-        subPointOfContacCategory = qsTr(mtPointOfContacCategory)
-        subPOCName = qsTr(mtPOCName)
-        subPOCAddress = qsTr(mtPOCAddress)
-        subPOCPhone1 = qsTr(mtPOCPhone1)
-        subPOCPhone2 = qsTr(mtPOCPhone2)
-        subPOCFax = qsTr(mtPOCFax)
-        subPOCEmail = qsTr(mtPOCEmail)
-        subNotes = qsTr(mtNotes)
-        subVenueInformation = qsTr(mtVenueInformation)
-        subVenueName = qsTr(mtVenueName)
-        subVenueStreetAddress = qsTr(mtVenueStreetAddress)
-        subVenueCity = qsTr(mtVenueCity)
-        subVenueState = qsTr(mtVenueState)
-        subVenuePostalCode = qsTr(mtVenuePostalCode)
-        subVenueCountry = qsTr(mtVenueCountry)
-        subVenuePhone = qsTr(mtVenuePhone)
-        subVenueFax = qsTr(mtVenueFax)
-        subVenueEmail = qsTr(mtVenueEmail)
+        appController.retranslate()
     }
 
     // ---- Loading
@@ -814,14 +747,12 @@ Rectangle {
     Component.onCompleted: {
         modelData = appController.getPreferenceInfor()
         projectPropertiesRunning = appController.ProjectPropertiesRunning
-        changeTranslator()
         initialization()
         isChanged = false
     }
 
     Connections {
         target: appController
-        function onLanguageChanged() { recProjectProperties.changeTranslator() }
         function onRefreshProjectChanged() { recProjectProperties.projectChanged() }
         function onRefreshOpenProjectChanged() { recProjectProperties.readModes() }
         function onRefreshProjectWhenNewProject() { recProjectProperties.readModes() }
@@ -853,6 +784,7 @@ Rectangle {
 
         DLWindowTitleBar {
             id: titleBar
+            txtHeaderTitle.text: settingQML.windowName_ProjectProperties
             squareCloseIcon: false
             closeObjectName: "imgDeviceSettingCloseButton"
             foldable: true

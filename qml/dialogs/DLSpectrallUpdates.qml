@@ -20,6 +20,8 @@ Rectangle {
     property string viewState: "checking"
     // The folder the last ready package was saved in.
     property string packageFolder: ""
+    // What the view on show holds (see viewOf).
+    readonly property var view: viewOf(viewState, packageFolder)
     // The question or notice open at the moment (created on demand).
     property var confirmDlObj: null
 
@@ -28,9 +30,9 @@ Rectangle {
 
     // ---- Views ----
 
-    // Shows one view: busy indicator, message, action button and cancel button.
-    function setView(name) {
-        viewState = name
+    // What a view shows: busy indicator, message, action button and cancel
+    // button. Bound through view, so the texts follow a change of language.
+    function viewOf(name) {
         var busy = false, message = "", handle = false, handleText = "", cancel = true, cancelText = settingQML.ttCloseScreen
         switch (name) {
         case "checking":
@@ -74,17 +76,17 @@ Rectangle {
             cancelText = ""
             break
         }
-        waitingImage.visible = busy
-        txtshowVersion.text = message
-        handleBtn.visible = handle
-        handleBtn.text = handleText
-        cancelBtn.visible = cancel
-        cancelBtn.text = cancelText
+        return { busy: busy, message: message, handle: handle, handleText: handleText,
+                 cancel: cancel, cancelText: cancelText }
+    }
+
+    // Shows one view.
+    function setView(name) {
+        viewState = name
     }
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_SpectrallUpdates
-        setView(viewState)
+        appController.retranslate()
     }
 
     // ---- Questions and notices ----
@@ -267,14 +269,11 @@ Rectangle {
     onVisibleChanged: shown()
 
     Component.onCompleted: {
-        console.log("onCompleted")
-        titleBar.txtHeaderTitle.text = settingQML.windowName_SpectrallUpdates
         setView("checking")
     }
 
     Connections {
         target: appController
-        function onLanguageChanged() { recSpectrallUpdates.changeTranslator() }
         function onIsLatestVersionSignal(isLatestVersion) { recSpectrallUpdates.versionFound() }
         function onIsNotLatestVersionSignal() { recSpectrallUpdates.versionNotFound() }
         function onFinishDownload(filename, resultReponse) { recSpectrallUpdates.downloadEnded(filename, resultReponse) }
@@ -295,19 +294,11 @@ Rectangle {
         radius: 3 * widthScale
         clip: true
 
-        MouseArea {
-            objectName: "dragArea"
-            property point clickPos: Qt.point(0, 0)
-            anchors.fill: titleBar
-            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
-            onPositionChanged: {
-                windowSpectrallUpdates.x += mouse.x - clickPos.x
-                windowSpectrallUpdates.y += mouse.y - clickPos.y
-            }
-        }
-
         DLWindowTitleBar {
             id: titleBar
+            txtHeaderTitle.text: settingQML.windowName_SpectrallUpdates
+            hostWindow: windowSpectrallUpdates
+            dragAreaObjectName: "dragArea"
             radius: parent.radius
             closeObjectName: "imgAboutCloseButton"
             foldable: true
@@ -329,6 +320,7 @@ Rectangle {
 
             Rectangle {
                 id: waitingImage
+                visible: recSpectrallUpdates.view.busy
                 objectName: "waitingImage"
                 anchors.left: parent.left
                 anchors.leftMargin: 30
@@ -356,6 +348,7 @@ Rectangle {
 
                 KitWrappedText {
                     id: txtshowVersion
+                    text: recSpectrallUpdates.view.message
                     objectName: "txtshowVersion"
                     anchors.centerIn: parent
                     // A long line (a folder name) wraps inside the window.
@@ -368,6 +361,8 @@ Rectangle {
 
             KitTextButton {
                 id: handleBtn
+                visible: recSpectrallUpdates.view.handle
+                text: recSpectrallUpdates.view.handleText
                 objectName: "handleBtn"
                 labelFills: true
                 width: 160 * widthScale
@@ -375,7 +370,6 @@ Rectangle {
                 anchors.top: showingMessage.bottom
                 anchors.topMargin: 10
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: false
                 fontSize: ultraFontSize
                 textObjectName: "txtHandleBtnBtn"
                 onClicked: recSpectrallUpdates.handleClicked()
@@ -383,6 +377,8 @@ Rectangle {
 
             KitTextButton {
                 id: cancelBtn
+                visible: recSpectrallUpdates.view.cancel
+                text: recSpectrallUpdates.view.cancelText
                 objectName: "cancelBtn"
                 labelFills: true
                 width: handleBtn.width

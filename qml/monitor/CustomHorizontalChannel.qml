@@ -79,16 +79,7 @@ MonitorChannelPanelBase {
     // ---- Modes and texts ----
 
     function changeTranslator() {
-        recTxHeader.label.text = qsTr("Tx")
-        recRFHeader.label.text = qsTr("RF")
-        txtALabel.text = qsTr("A")
-        txtBLabel.text = qsTr("B")
-        recSimpleRFAFHeader.label.text = qsTr("RF / Audio")
-        txtSimpleRFLabel.text = qsTr("RF")
-        recAudioLabel.label.text = qsTr("Audio")
-        txtRx.text = qsTr("Rx Output")
-        txtGainLabel.text = qsTr("Tx Gain")
-        txtdBLabel.text = qsTr("dB")
+        appController.retranslate()
     }
 
     onReloadChanged: txtChannelHzValue.text = settingQML.formatStrFrequency(frequencyChannel)
@@ -105,12 +96,6 @@ MonitorChannelPanelBase {
         muteReceiverStatus = audioMute === 1
         recSimpleAFValue.meterValue = audioValue
         recAudioLevelBar.meterValue = audioValue
-    }
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recMonitorHorizontal.changeTranslator() }
     }
 
     // ---- Header ----
@@ -261,7 +246,7 @@ MonitorChannelPanelBase {
                 id: recTxHeader
                 label.objectName: "txtTxLabel"
                 label.color: recMonitorHorizontal.liveColor("white")
-                label.text: "Tx"
+                label.text: qsTr("Tx")
             }
 
             Rectangle {
@@ -484,7 +469,7 @@ MonitorChannelPanelBase {
                 id: recRFHeader
                 label.objectName: "txtRFLabel"
                 label.color: recMonitorHorizontal.liveColor("white")
-                label.text: "RF"
+                label.text: qsTr("RF")
             }
 
             Rectangle {
@@ -501,6 +486,7 @@ MonitorChannelPanelBase {
 
                 Text {
                     id: txtALabel
+                    text: qsTr("A")
                     objectName: "txtALabel"
                     anchors.centerIn: parent
                     font.pixelSize: normalFontSize
@@ -543,6 +529,7 @@ MonitorChannelPanelBase {
 
                 Text {
                     id: txtBLabel
+                    text: qsTr("B")
                     objectName: "txtBLabel"
                     anchors.centerIn: parent
                     font.pixelSize: normalFontSize
@@ -586,7 +573,7 @@ MonitorChannelPanelBase {
                 centred: true
                 label.objectName: "txtSimpleRFAFHeaderLabel"
                 label.color: recMonitorHorizontal.liveColor("white")
-                label.text: "RF / Audio"
+                label.text: qsTr("RF / Audio")
             }
 
             Rectangle {
@@ -600,6 +587,7 @@ MonitorChannelPanelBase {
 
                 Text {
                     id: txtSimpleRFLabel
+                    text: qsTr("RF")
                     objectName: "txtSimpleRFLabel"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
@@ -761,7 +749,7 @@ MonitorChannelPanelBase {
                 anchors.top: parent.top
                 label.objectName: "txtAudioLabel"
                 label.color: recMonitorHorizontal.liveColor("white")
-                label.text: "Audio"
+                label.text: qsTr("Audio")
             }
 
             Rectangle {
@@ -775,6 +763,7 @@ MonitorChannelPanelBase {
 
                 Text {
                     id: txtGainLabel
+                    text: qsTr("Tx Gain")
                     objectName: "txtGainLabel"
                     height: parent.height
                     font.pixelSize: normalFontSize
@@ -808,6 +797,7 @@ MonitorChannelPanelBase {
 
                 Text {
                     id: txtdBLabel
+                    text: qsTr("dB")
                     objectName: "txtdBLabel"
                     height: parent.height
                     horizontalAlignment: Text.AlignRight
@@ -828,6 +818,7 @@ MonitorChannelPanelBase {
 
                 Text {
                     id: txtRx
+                    text: qsTr("Rx Output")
                     objectName: "txtRx"
                     font.pixelSize: normalFontSize
                     color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)

@@ -40,17 +40,7 @@ MonitorChargerPanelBase {
     }
 
     function changeTranslator() {
-        txtID.text = qsTr("ID")
-        txtIpAddress.text = qsTr("IP Address")
-        txtSubnetMask.text = qsTr("Subnet mask")
-        txtMacAddress.text = qsTr("Mac Address")
-    }
-
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recMonitorBatteryCharger.changeTranslator() }
+        appController.retranslate()
     }
 
     Rectangle {
@@ -408,6 +398,7 @@ MonitorChargerPanelBase {
 
                 Text {
                     id: txtID
+                    text: qsTr("ID")
                     objectName: "txtID"
                     font.pixelSize: normalSmallFontSize
                     color: recMonitorBatteryCharger.popupTextColor
@@ -421,6 +412,7 @@ MonitorChargerPanelBase {
                 }
                 Text {
                     id: txtIpAddress
+                    text: qsTr("IP Address")
                     objectName: "txtIpAddress"
                     font.pixelSize: normalSmallFontSize
                     color: recMonitorBatteryCharger.popupTextColor
@@ -434,6 +426,7 @@ MonitorChargerPanelBase {
                 }
                 Text {
                     id: txtSubnetMask
+                    text: qsTr("Subnet mask")
                     objectName: "txtSubnetMask"
                     font.pixelSize: normalSmallFontSize
                     color: recMonitorBatteryCharger.popupTextColor
@@ -447,6 +440,7 @@ MonitorChargerPanelBase {
                 }
                 Text {
                     id: txtMacAddress
+                    text: qsTr("Mac Address")
                     objectName: "txtMacAddress"
                     font.pixelSize: normalSmallFontSize
                     color: recMonitorBatteryCharger.popupTextColor

@@ -11,19 +11,10 @@ TabView {
     property bool isOnlyMonitor: false
     property alias monitorWindow: monitorWindow
     property alias onlineDeviceMonitor: onlineDeviceMonitor
-    property QtObject languageLink: Connections {
-        target: appController
-        function onLanguageChanged() {
-            changeTranslator()
-        }
-    }
 
     function changeTranslator() {
-        monitorWindow.title = settingQML.windowName_UserDefine
-        onlineDeviceMonitor.title = qsTr("Online Device(s)")
+        appController.retranslate()
     }
-
-    Component.onCompleted: changeTranslator()
 
     style: TabViewStyle {
         frameOverlap: 1
@@ -51,6 +42,7 @@ TabView {
 
     Tab {
         id: monitorWindow
+        title: settingQML.windowName_UserDefine
         objectName: "monitorWindow"
 
         CustomMonitorWindow {
@@ -72,6 +64,7 @@ TabView {
 
     Tab {
         id: onlineDeviceMonitor
+        title: qsTr("Online Device(s)")
         objectName: "onlineDeviceMonitor"
 
         CustomOnlineDeviceMonitor {}

@@ -63,10 +63,10 @@ Rectangle {
     property var zLayer: [0, 1, 2, 3]
     property int itemPressed: 0
     property bool isCtrA: false
-    property string mtGroupPopup: ""
-    property string mtUnGroupPopup: ""
-    property string mtPreferencesPopup: ""
-    property string mtSwitchFullSimplePopup: ""
+    property string mtGroupPopup: qsTr("Group")
+    property string mtUnGroupPopup: qsTr("Delete group")
+    property string mtPreferencesPopup: qsTr("System Settings (Preferences)")
+    property string mtSwitchFullSimplePopup: qsTr("Display (Full/Simple)")
 
     // The main window's colour picker; a stand-in while the window has none.
     readonly property var groupColorPicker: typeof colorWindowTags !== "undefined" ? colorWindowTags
@@ -245,22 +245,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtPages.text = qsTr("pages")
-        txtSort.text = qsTr("sort")
-        txttag.text = qsTr("#tags")
-        rbTagsAnd.text = qsTr("and")
-        rbTagsOr.text = qsTr("or")
-        mtGroupPopup = qsTr("Group")
-        mtUnGroupPopup = qsTr("Delete group")
-        groupBtn.text = qsTr("Group")
-        mtPreferencesPopup = qsTr("System Settings (Preferences)")
-        mtSwitchFullSimplePopup = qsTr("Display (Full/Simple)")
-        txtAlertText.text = qsTr("Alert")
-        txtMonitorGroupSetting.text = qsTr("Monitor Group Setting")
-        txtNameG.text = qsTr("Name")
-        txtColor.text = qsTr("Color")
-        menuEditGroupPopup.okText = qsTr("OK")
-        tagList.selectTagText = qsTr("Add")
+        appController.retranslate()
     }
 
     // ---- Background picture ----
@@ -315,7 +300,6 @@ Rectangle {
 
     Component.onCompleted: {
         andFilterTag = appController.getAndFilterTagsMonitorWindow()
-        changeTranslator()
         if (appController.getAlertList() != 0)
             isDisplayIconWarning = true
         if (fileUrl !== "")
@@ -393,9 +377,6 @@ Rectangle {
     Connections {
         target: appController
 
-        function onLanguageChanged() {
-            changeTranslator()
-        }
         function onTagListImportChanged() {
             rpListTag.readModel = appController.getTagList()
         }
@@ -768,6 +749,7 @@ Rectangle {
     // ---- Page menu ----
     MonitorPageMenu {
         id: pages
+        txtPages.text: qsTr("pages")
     }
 
     function choosePage(pageId, pageName) {
@@ -785,6 +767,7 @@ Rectangle {
     // ---- Sort ----
     MonitorSortMenu {
         id: sort
+        txtSort.text: qsTr("sort")
     }
 
     function chooseSortKey(id, text) {
@@ -798,8 +781,11 @@ Rectangle {
     // ---- Tag filter ----
     MonitorTagFilter {
         id: tagList
+        txttag.text: qsTr("#tags")
+        rbTagsAnd.text: qsTr("and")
+        rbTagsOr.text: qsTr("or")
+        selectTagText: qsTr("Add")
     }
-
 
     function toggleTag(tag) {
         console.debug("CustomMonitorWindow: tag " + tag.tagName)
@@ -821,6 +807,7 @@ Rectangle {
 
     KitTextButton {
         id: groupBtn
+        text: qsTr("Group")
         objectName: "groupBtn"
         z: 3
         width: 62 * widthScale
@@ -928,6 +915,10 @@ Rectangle {
 
     MonitorGroupEditPopup {
         id: menuEditGroupPopup
+        txtMonitorGroupSetting.text: qsTr("Monitor Group Setting")
+        txtNameG.text: qsTr("Name")
+        txtColor.text: qsTr("Color")
+        okText: qsTr("OK")
         x: (pagesArea.x + pagesArea.width) / 2 - width / 2
         y: (pagesArea.y + pagesArea.height) / 2 - height / 2
         padding: 0
@@ -1152,6 +1143,7 @@ Rectangle {
 
             Text {
                 id: txtAlertText
+                text: qsTr("Alert")
                 objectName: "txtAlertText"
                 anchors.centerIn: parent
                 color: "white"

@@ -24,8 +24,8 @@ Rectangle {
     property string currentGroupName: ""
     property string groupIDArray: ""
     property int currentGroupIDSelect: -1
-    property string mtGroupPopup: ""
-    property string mtUnGroupPopup: ""
+    property string mtGroupPopup: qsTr("Group")
+    property string mtUnGroupPopup: qsTr("Delete group")
     property bool isCreateGroup: false
     property bool isDataGroupList: false
     property bool monitorDisplayDirection: true
@@ -294,19 +294,13 @@ Rectangle {
     }
 
     function changeTranslator() {
-        mtGroupPopup = qsTr("Group")
-        mtUnGroupPopup = qsTr("Delete group")
-        txtMonitorGroupSetting.text = qsTr("Monitor Group Setting")
-        txtNameG.text = qsTr("Name")
-        txtColor.text = qsTr("Color")
-        menuEditGroupPopup.okText = qsTr("OK")
+        appController.retranslate()
     }
 
     onScreenWChanged: timerReloadMonitorPageChangeW.start()
     onScreenHChanged: timerReloadMonitorPageChangeW.start()
 
     Component.onCompleted: {
-        changeTranslator()
         timerReloadMonitorPage.start()
     }
 
@@ -334,7 +328,6 @@ Rectangle {
 
     Connections {
         target: appController
-        function onLanguageChanged() { recMonitorOnlinePanel.changeTranslator() }
         function onGroupOnlineChanged() {
             console.log("###########onGroupOnlineChanged################test")
             timerReloadMonitorPage.start()
@@ -350,6 +343,10 @@ Rectangle {
     // ---- Edit-group pop-up ----
     MonitorGroupEditPopup {
         id: menuEditGroupPopup
+        txtMonitorGroupSetting.text: qsTr("Monitor Group Setting")
+        txtNameG.text: qsTr("Name")
+        txtColor.text: qsTr("Color")
+        okText: qsTr("OK")
         x: (pagesArea.x + pagesArea.width) / 2 - width / 2
         y: (pagesArea.y + pagesArea.height) / 2 - height / 2
         okCentred: false

@@ -55,17 +55,7 @@ MonitorChannelPanelBase {
     // ---- Modes and texts ----
 
     function changeTranslator() {
-        recTxHeader.label.text = qsTr("Tx")
-        recRFHeader.label.text = qsTr("RF")
-        txtALabel.text = qsTr("A")
-        txtBLabel.text = qsTr("B")
-        recSimpleRFAFHeader.label.text = qsTr("RF / Audio")
-        txtSimpleRFLabel.text = qsTr("RF")
-        txtSimpleAFLabel.text = qsTr("AF")
-        recAudioLabel.label.text = qsTr("Audio")
-        txtRx.text = qsTr("Rx Output")
-        txtGainLabel.text = qsTr("Tx Gain")
-        txtdBLabel.text = qsTr("dB")
+        appController.retranslate()
     }
 
     onReloadChanged: txtChannelHzValue.text = settingQML.formatStrFrequency(frequencyChannel)
@@ -81,12 +71,6 @@ MonitorChannelPanelBase {
         muteReceiverStatus = audioMute === 1
         recSimpleAFValue.meterValue = audioValue
         recAudioLevelBar.meterValue = audioValue
-    }
-    Component.onCompleted: changeTranslator()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { recMonitorVertical.changeTranslator() }
     }
 
     // ---- Frame ----
@@ -232,6 +216,7 @@ MonitorChannelPanelBase {
 
                 MonitorSectionHeader {
                     id: recTxHeader
+                    label.text: qsTr("Tx")
                     label.objectName: "txtTxLabel"
                     label.color: recMonitorVertical.liveColor("white")
                 }
@@ -371,6 +356,7 @@ MonitorChannelPanelBase {
 
                 MonitorSectionHeader {
                     id: recRFHeader
+                    label.text: qsTr("RF")
                     label.objectName: "txtRFLabel"
                     label.color: recMonitorVertical.liveColor("white")
                 }
@@ -391,6 +377,7 @@ MonitorChannelPanelBase {
 
                     Text {
                         id: txtALabel
+                        text: qsTr("A")
                         objectName: "txtALabel"
                         anchors.centerIn: parent
                         font.pixelSize: normalFontSize
@@ -434,6 +421,7 @@ MonitorChannelPanelBase {
 
                     Text {
                         id: txtBLabel
+                        text: qsTr("B")
                         objectName: "txtBLabel"
                         anchors.centerIn: parent
                         font.pixelSize: normalFontSize
@@ -474,6 +462,7 @@ MonitorChannelPanelBase {
 
                 MonitorSectionHeader {
                     id: recSimpleRFAFHeader
+                    label.text: qsTr("RF / Audio")
                     centred: true
                     label.objectName: "txtSimpleRFAFHeaderLabel"
                     label.color: recMonitorVertical.liveColor("white")
@@ -492,6 +481,7 @@ MonitorChannelPanelBase {
 
                     Text {
                         id: txtSimpleRFLabel
+                        text: qsTr("RF")
                         objectName: "txtSimpleRFLabel"
                         x: parent.width / 4 - width / 2
                         anchors.top: parent.top
@@ -578,6 +568,7 @@ MonitorChannelPanelBase {
 
                     Text {
                         id: txtSimpleAFLabel
+                        text: qsTr("AF")
                         objectName: "txtSimpleAFLabel"
                         x: parent.width / 2 - width / 2
                         anchors.top: parent.top
@@ -656,6 +647,7 @@ MonitorChannelPanelBase {
 
                 MonitorSectionHeader {
                     id: recAudioLabel
+                    label.text: qsTr("Audio")
                     anchors.top: parent.top
                     label.objectName: "txtAudioLabel"
                     label.color: recMonitorVertical.liveColor("white")
@@ -677,6 +669,7 @@ MonitorChannelPanelBase {
 
                         Text {
                             id: txtGainLabel
+                            text: qsTr("Tx Gain")
                             objectName: "txtGainLabel"
                             anchors.left: parent.left
                             anchors.top: parent.top
@@ -708,6 +701,7 @@ MonitorChannelPanelBase {
 
                         Text {
                             id: txtdBLabel
+                            text: qsTr("dB")
                             objectName: "txtdBLabel"
                             anchors.left: recTxtAudioLevelValue.right
                             height: parent.height
@@ -732,6 +726,7 @@ MonitorChannelPanelBase {
 
                     Text {
                         id: txtRx
+                        text: qsTr("Rx Output")
                         objectName: "txtRx"
                         anchors.centerIn: parent
                         font.pixelSize: normalFontSize

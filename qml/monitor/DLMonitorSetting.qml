@@ -27,7 +27,7 @@ Rectangle {
     property real minWidthColumnFirstColumn: widthScale * 40
     property real minWidthColumnName: widthScale * 80
     // The name column's title, in the language chosen.
-    property string monitorNameTitle: ""
+    property string monitorNameTitle: qsTr("Monitor Name")
     // The check mark in the list's header that checks or unchecks every page.
     readonly property Item recCheckBoxAllCheck: rowMonitorListHeader.count > 0 ? rowMonitorListHeader.header(0).cellItem
                                                                                 : null
@@ -61,16 +61,7 @@ Rectangle {
     // ---- Texts ----
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_MonitorSetting
-        txtPosition.text = qsTr("Monitor Position")
-        btnSave.text = qsTr("Save")
-        btnRevert.text = qsTr("Revert")
-        txtMonitorPages.text = qsTr("Monitor pages")
-        monitorNameTitle = qsTr("Monitor Name")
-        txtBgImg.text = qsTr("Background Image")
-        txtOpen.text = qsTr("Open")
-        txtBgStyle.text = qsTr("Background style")
-        txtOrientation.text = qsTr("Orientation")
+        appController.retranslate()
     }
 
     // The local path of a file URL text; other texts come back whole.
@@ -445,8 +436,6 @@ Rectangle {
         reloadState()
     }
 
-    Component.onCompleted: changeTranslator()
-
     Connections {
         target: appController
         function onPageChanged() {
@@ -458,7 +447,6 @@ Rectangle {
             // A selection of the previous project must not reach the new one.
             monitorSettingControl.clearSelection()
         }
-        function onLanguageChanged() { monitorSettingControl.changeTranslator() }
     }
 
     Connections {
@@ -468,6 +456,7 @@ Rectangle {
 
     KitTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_MonitorSetting
         objectName: "titleBar"
         width: parent.width
         titleObjectName: "txtMonitorTitle"
@@ -498,6 +487,7 @@ Rectangle {
 
         Text {
             id: txtPosition
+            text: qsTr("Monitor Position")
             objectName: "txtPosition"
             x: marginLeft_1
             y: 12
@@ -506,6 +496,7 @@ Rectangle {
 
         CustomButtonWhiteBorder {
             id: btnSave
+            text: qsTr("Save")
             objectName: "btnSave"
             x: marginLeft_1 + 2
             y: txtPosition.y + txtPosition.height + marginTopIn * heightScale
@@ -525,6 +516,7 @@ Rectangle {
         // Entering and leaving Revert reads again whether there is anything to revert.
         KitTextButton {
             id: btnRevert
+            text: qsTr("Revert")
             objectName: "btnRevert"
             anchors.left: btnSave.right
             anchors.leftMargin: widthScale * 8
@@ -549,6 +541,7 @@ Rectangle {
         // ---- Background image ----
         Text {
             id: txtBgImg
+            text: qsTr("Background Image")
             x: marginLeft_1
             y: btnSave.y + btnSave.height + marginTopOut
             color: cl
@@ -579,6 +572,7 @@ Rectangle {
             }
             Text {
                 id: txtOpen
+                text: qsTr("Open")
                 anchors.left: imgOpen.right
                 anchors.leftMargin: 5
                 height: parent.height
@@ -629,6 +623,7 @@ Rectangle {
         // ---- Background style ----
         Text {
             id: txtBgStyle
+            text: qsTr("Background style")
             x: marginLeft_1
             y: btnOpen.y + btnOpen.height + marginTopOut
             color: cl
@@ -714,6 +709,7 @@ Rectangle {
         // ---- Orientation ----
         Text {
             id: txtOrientation
+            text: qsTr("Orientation")
             x: marginLeft_1
             y: recBgStyleMain.y + recBgStyleCombobox.height + marginTopOut
             color: cl
@@ -803,6 +799,7 @@ Rectangle {
         // ---- Monitor pages ----
         Text {
             id: txtMonitorPages
+            text: qsTr("Monitor pages")
             objectName: "txtMonitorPages"
             x: marginLeft_1
             y: recBGColorSetting.y + recBGColorSetting.height + marginTopOut

@@ -35,7 +35,7 @@ Rectangle {
     color: isOnlyMonitor ? settingQML.backGroundColor[bgColor].body : "#31404C"
 
     function changeTranslator() {
-        txtLogLabel.text = qsTr("Log")
+        appController.retranslate()
     }
 
     function getbgColorLogDetail(eventType) {
@@ -108,7 +108,6 @@ Rectangle {
     onOnlinePageShownChanged: reportPagesShown()
 
     Component.onCompleted: {
-        changeTranslator()
         reportPagesShown()
     }
 
@@ -118,9 +117,6 @@ Rectangle {
 
     Connections {
         target: appController
-        function onLanguageChanged() {
-            changeTranslator()
-        }
         function onLogInfoChanged(type, loginfo) {
             addLogLine(type, loginfo)
         }
@@ -236,6 +232,7 @@ Rectangle {
 
                 Text {
                     id: txtLogLabel
+                    text: qsTr("Log")
                     objectName: "txtLogLabel"
                     anchors.fill: parent
                     horizontalAlignment: Text.AlignHCenter

@@ -12,16 +12,13 @@ TabView {
     readonly property string mtFrequency: qsTr("Frequency Coordination")
     readonly property string mtMonitor: qsTr("Monitor")
     readonly property string mtUpdate: qsTr("Update")
-    property string mA: mtGeneral
-    property string mB: mtFrequency
-    property string mC: mtMonitor
-    property string mD: mtUpdate
+    property string mA: qsTr("General")
+    property string mB: qsTr("Frequency Coordination")
+    property string mC: qsTr("Monitor")
+    property string mD: qsTr("Update")
 
     function changeTranslator() {
-        mA = qsTr("General")
-        mB = qsTr("Frequency Coordination")
-        mC = qsTr("Monitor")
-        mD = qsTr("Update")
+        appController.retranslate()
     }
 
     // The remembered start tab, when the controller keeps one.
@@ -33,11 +30,6 @@ TabView {
     }
 
     Component.onCompleted: currentIndex = startTab()
-
-    Connections {
-        target: appController
-        function onLanguageChanged() { tabviewPreference.changeTranslator() }
-    }
 
     Tab {
         id: tabGeneral

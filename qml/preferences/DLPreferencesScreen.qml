@@ -19,15 +19,14 @@ Rectangle {
     readonly property string mtApplyButton: qsTr("Apply")
     readonly property string mtCloseButton: settingQML.ttCloseScreen
 
-    // The shown texts: changeTranslator sets them when the dialog is made and
-    // again on each change of language.
-    property string subtxtCheckForUpdate
-    property string subrbUpdateAuto
-    property string subrbUpdateManual
-    property string subtxtSaveDirectory
-    property string subbtnSavePath
-    property string subApplyButton
-    property string subCloseButton
+    // The shown texts.
+    property string subtxtCheckForUpdate: qsTr(mttxtCheckForUpdate)
+    property string subrbUpdateAuto: qsTr(mtrbUpdateAuto)
+    property string subrbUpdateManual: qsTr(mtrbUpdateManual)
+    property string subtxtSaveDirectory: qsTr(mttxtSaveDirectory)
+    property string subbtnSavePath: qsTr(mtbtnSavePath)
+    property string subApplyButton: qsTr(mtApplyButton)
+    property string subCloseButton: qsTr(mtCloseButton)
 
     property int distanceText: 10 * widthScale
     property int buttonHeight: 10 * heightScale
@@ -72,14 +71,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_PreferencesScreen
-        subtxtCheckForUpdate = qsTr(mttxtCheckForUpdate)
-        subrbUpdateAuto = qsTr(mtrbUpdateAuto)
-        subrbUpdateManual = qsTr(mtrbUpdateManual)
-        subtxtSaveDirectory = qsTr(mttxtSaveDirectory)
-        subbtnSavePath = qsTr(mtbtnSavePath)
-        subApplyButton = qsTr(mtApplyButton)
-        subCloseButton = qsTr(mtCloseButton)
+        appController.retranslate()
     }
 
     KitBoxOpener {
@@ -206,13 +198,11 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        changeTranslator()
         isChanged = false
     }
 
     Connections {
         target: appController
-        function onLanguageChanged() { recParentScreen.changeTranslator() }
         function onRefreshProjectChanged() { recParentScreen.modelData = appController.getPreferenceInfor() }
     }
 
@@ -229,6 +219,7 @@ Rectangle {
 
         DLWindowTitleBar {
             id: titleBar
+            txtHeaderTitle.text: settingQML.windowName_PreferencesScreen
             closeObjectName: "imgDeviceSettingCloseButton"
             foldable: true
             folded: recParentScreen.isMinimized

@@ -118,23 +118,23 @@ Rectangle {
     readonly property string mtValueIntermodTXPower: qsTr("Intermod source")
     readonly property string mtValueTXPower: qsTr("TX Power")
     readonly property string mtBtnOKAddTXPower: qsTr("OK")
-    // The shown texts, set by changeTranslator.
-    property string subFilter: ""
-    property string subMoreRobustLabel: ""
-    property string subStandardLabel: ""
-    property string subMoreFrequencyLabel: ""
-    property string subChannelSpacing: ""
-    property string subChannelMoreRobust: ""
-    property string subChannelStandard: ""
-    property string subChannelMoreFrequency: ""
-    property string subIntermodulation: ""
-    property string subMoreRobustInter: ""
-    property string subStandardInter: ""
-    property string subMoreFrequencyInter: ""
-    property string subAddTXPowerTitle: ""
-    property string subValueIntermodTXPower: ""
-    property string subValueTXPower: ""
-    property string subBtnOKAddTXPower: ""
+    // The shown texts.
+    property string subFilter: qsTr(mtFilter)
+    property string subMoreRobustLabel: qsTr(mtMoreRobustLabel)
+    property string subStandardLabel: qsTr(mtStandardLabel)
+    property string subMoreFrequencyLabel: qsTr(mtMoreFrequencyLabel)
+    property string subChannelSpacing: qsTr(mtChannelSpacing)
+    property string subChannelMoreRobust: qsTr(mtChannelMoreRobust)
+    property string subChannelStandard: qsTr(mtChannelStandard)
+    property string subChannelMoreFrequency: qsTr(mtChannelMoreFrequency)
+    property string subIntermodulation: qsTr(mtIntermodulation)
+    property string subMoreRobustInter: qsTr(mtMoreRobustInter)
+    property string subStandardInter: qsTr(mtStandardInter)
+    property string subMoreFrequencyInter: qsTr(mtMoreFrequencyInter)
+    property string subAddTXPowerTitle: qsTr(mtAddTXPowerTitle)
+    property string subValueIntermodTXPower: qsTr(mtValueIntermodTXPower)
+    property string subValueTXPower: qsTr(mtValueTXPower)
+    property string subBtnOKAddTXPower: qsTr(mtBtnOKAddTXPower)
 
     // The Filter/Intermodulation page's repeater of the working copy.
     property alias rpFilterIntermodulation: filterIntermodulation.repeater
@@ -166,12 +166,12 @@ Rectangle {
     property alias headerSpecFreqType: detailProfilesPage.headerSpecFreqType
     property alias headerTXPower: detailProfilesPage.headerTXPower
     // The names of the TX power and specific frequency columns, which the
-    // Detail Profiles page's header rows show (set by changeTranslator).
-    property string nameTXPowerHeader: ""
-    property string nameIntermodHeader: ""
-    property string nameSpecFreqType: ""
-    property string nameSpecFreqStart: ""
-    property string nameSpecFreqEnd: ""
+    // Detail Profiles page's header rows show.
+    property string nameTXPowerHeader: qsTr("TX Power")
+    property string nameIntermodHeader: qsTr("Intermod source")
+    property string nameSpecFreqType: qsTr("Type")
+    property string nameSpecFreqStart: qsTr("Start")
+    property string nameSpecFreqEnd: qsTr("End")
     property alias txtBandDetailLabel: detailProfilesPage.txtBandDetailLabel
     property alias txtDeviceTypeDetailLabel: detailProfilesPage.txtDeviceTypeDetailLabel
     property alias txtManuDetailLabel: detailProfilesPage.txtManuDetailLabel
@@ -181,7 +181,6 @@ Rectangle {
     property alias txtRxDetailLabel: detailProfilesPage.txtRxDetailLabel
     property alias txtStepSizeDetailLabel: detailProfilesPage.txtStepSizeDetailLabel
     property alias txtTXPowerDetailLabel: detailProfilesPage.txtTXPowerDetailLabel
-
 
     signal close()
 
@@ -195,7 +194,6 @@ Rectangle {
         selectingIndexManufacture = settingQML.indexManufactureSelected
         selectingIndexModel = settingQML.indexModelSelected
         selectingIndexBand = settingQML.indexBandSelected
-        changeTranslator()
         canAddSpecFreq = checkEnableAddSpecFreqButton()
     }
 
@@ -535,52 +533,7 @@ Rectangle {
     // ---- Language ----
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_DeviceProfiles
-        txtManufacturer.text = qsTr("Manufacturer")
-        txtModel.text = qsTr("Model")
-        txtBand.text = qsTr("Band")
-        detailProfilesTabButton.text = qsTr("Detail Profiles")
-        filterIntermodulationTabButton.text = qsTr("Filter/Intermodulation")
-        txtDetailInformation.text = qsTr("Detail Information")
-        txtManuDetailLabel.text = qsTr("Manufacturer")
-        txtModelDetailLabel.text = qsTr("Model")
-        txtBandDetailLabel.text = qsTr("Band")
-        txtRxDetailLabel.text = qsTr("Rx")
-        txtStepSizeDetailLabel.text = qsTr("Step Size")
-        txtTXPowerDetailLabel.text = qsTr("TX Power")
-        txtDeviceTypeDetailLabel.text = qsTr("Device Type")
-        txtModulationTypeDetailLabel.text = qsTr("Modulation Type")
-        txtTXPower.text = qsTr("TX Power")
-        closeBtn.text = settingQML.ttCloseScreen
-        saveBtn.text = qsTr("Save")
-        clearBtn.text = qsTr("Clear")
-        newDeviceBtn.text = qsTr("New Model")
-        importBtn.text = qsTr("Import")
-        exportBtn.text = qsTr("Export")
-        deleteBtn.text = qsTr("Delete")
-        nameTXPowerHeader = qsTr("TX Power")
-        nameIntermodHeader = qsTr("Intermod source")
-        txtSpecFreq.text = qsTr("Frequency")
-        nameSpecFreqType = qsTr("Type")
-        nameSpecFreqStart = qsTr("Start")
-        nameSpecFreqEnd = qsTr("End")
-        txtRfModeDetailLabel.text = qsTr("RF Mode")
-        subFilter = qsTr(mtFilter)
-        subMoreRobustLabel = qsTr(mtMoreRobustLabel)
-        subStandardLabel = qsTr(mtStandardLabel)
-        subMoreFrequencyLabel = qsTr(mtMoreFrequencyLabel)
-        subChannelSpacing = qsTr(mtChannelSpacing)
-        subChannelMoreRobust = qsTr(mtChannelMoreRobust)
-        subChannelStandard = qsTr(mtChannelStandard)
-        subChannelMoreFrequency = qsTr(mtChannelMoreFrequency)
-        subIntermodulation = qsTr(mtIntermodulation)
-        subMoreRobustInter = qsTr(mtMoreRobustInter)
-        subStandardInter = qsTr(mtStandardInter)
-        subMoreFrequencyInter = qsTr(mtMoreFrequencyInter)
-        subAddTXPowerTitle = qsTr(mtAddTXPowerTitle)
-        subValueIntermodTXPower = qsTr(mtValueIntermodTXPower)
-        subValueTXPower = qsTr(mtValueTXPower)
-        subBtnOKAddTXPower = qsTr(mtBtnOKAddTXPower)
+        appController.retranslate()
     }
 
     // ---- Library lists: taking the selection, clicks, refills ----
@@ -1231,10 +1184,6 @@ Rectangle {
 
     // ---- Controller signals (only while shown: a hidden instance catches
     // up at its next opening) ----
-    Connections {
-        target: appController
-        function onLanguageChanged() { changeTranslator() }
-    }
 
     Connections {
         target: appController
@@ -1287,6 +1236,7 @@ Rectangle {
 
     DLWindowTitleBar {
         id: titleBar
+        txtHeaderTitle.text: settingQML.windowName_DeviceProfiles
         closeObjectName: "imgMonitorSettingCloseButton"
         radius: recMainDeviceProfiles.radius
         onCloseClicked: {
@@ -1312,6 +1262,9 @@ Rectangle {
 
         DLDeviceProfilesLibrary {
             id: deviceLibrary
+            txtManufacturer.text: qsTr("Manufacturer")
+            txtModel.text: qsTr("Model")
+            txtBand.text: qsTr("Band")
             objectName: "deviceLibrary"
         }
 
@@ -1339,6 +1292,7 @@ Rectangle {
 
                 TabButton {
                     id: detailProfilesTabButton
+                    text: qsTr("Detail Profiles")
                     objectName: "detailProfilesTabButton"
                     height: bar.height
                     font.pixelSize: boldFontSize
@@ -1354,6 +1308,7 @@ Rectangle {
 
                 TabButton {
                     id: filterIntermodulationTabButton
+                    text: qsTr("Filter/Intermodulation")
                     objectName: "filterIntermodulationTabButton"
                     height: bar.height
                     font.pixelSize: boldFontSize
@@ -1379,6 +1334,18 @@ Rectangle {
                 // ---- Page 0: Detail Profiles ----
                 DLDeviceProfilesDetailPage {
                     id: detailProfilesPage
+                    txtDetailInformation.text: qsTr("Detail Information")
+                    txtManuDetailLabel.text: qsTr("Manufacturer")
+                    txtModelDetailLabel.text: qsTr("Model")
+                    txtBandDetailLabel.text: qsTr("Band")
+                    txtRxDetailLabel.text: qsTr("Rx")
+                    txtStepSizeDetailLabel.text: qsTr("Step Size")
+                    txtTXPowerDetailLabel.text: qsTr("TX Power")
+                    txtDeviceTypeDetailLabel.text: qsTr("Device Type")
+                    txtModulationTypeDetailLabel.text: qsTr("Modulation Type")
+                    txtTXPower.text: qsTr("TX Power")
+                    txtSpecFreq.text: qsTr("Frequency")
+                    txtRfModeDetailLabel.text: qsTr("RF Mode")
                 }
 
                 // ---- Page 1: Filter/Intermodulation ----
@@ -1398,6 +1365,13 @@ Rectangle {
     // ---- Command buttons ----
     DLDeviceProfilesCommands {
         id: profileCommands
+        closeBtn.text: settingQML.ttCloseScreen
+        saveBtn.text: qsTr("Save")
+        clearBtn.text: qsTr("Clear")
+        newDeviceBtn.text: qsTr("New Model")
+        importBtn.text: qsTr("Import")
+        exportBtn.text: qsTr("Export")
+        deleteBtn.text: qsTr("Delete")
     }
 
     // ---- Lock layer ----

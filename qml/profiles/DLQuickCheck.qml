@@ -22,6 +22,8 @@ Rectangle {
     // The frequency range fields are locked (greyed, not editable).
     property bool rangeLocked: false
     property bool stopbyuser: false
+    // A check is running: the button offers Stop.
+    property bool calculating: false
     property bool isLockScreen: false
     // A maximum-channel request of this window is under way; only such a
     // run is stopped through the engine.
@@ -38,16 +40,7 @@ Rectangle {
     onVisibleChanged: if (visible) showWindow()
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_QuickCheck
-        txtSelectDevice.text = qsTr("Select Device")
-        txtManufacturer.text = qsTr("Manufacturer")
-        txtModel.text = qsTr("Model")
-        txtBand.text = qsTr("Band")
-        calculate.text = qsTr("Calculate")
-        closeBtn.text = settingQML.ttCloseScreen
-        txtModelBand.text = qsTr("Model/Band")
-        txtFrequencyRange.text = qsTr("Frequency Range")
-        txtMaximumChannels.text = qsTr("Number of Open Channels")
+        appController.retranslate()
     }
 
     // A list answer of the controller; anything else (it answers an empty
@@ -61,7 +54,7 @@ Rectangle {
     }
 
     function isRunning() {
-        return calculate.label.text === qsTr("Stop")
+        return calculating
     }
 
     function showWindow() {
@@ -225,7 +218,7 @@ Rectangle {
                 return
             waitingImage.visible = true
             stopbyuser = false
-            calculate.text = qsTr("Stop")
+            calculating = true
             setRangeLocked(true)
             setChoiceEnabled(false)
             requestPending = true
@@ -237,7 +230,7 @@ Rectangle {
             if (requestPending)
                 appController.requestStopCalc()
             stopbyuser = true
-            calculate.text = qsTr("Calculate")
+            calculating = false
         }
     }
 
@@ -247,7 +240,7 @@ Rectangle {
         // The run it asked about has ended: the window stays, with its result.
         dropInterruptQuestion()
         txtInputMaximumChannels.text = (stopbyuser || maxChannel < 0) ? "" : String(maxChannel)
-        calculate.text = qsTr("Calculate")
+        calculating = false
         waitingImage.visible = false
         setRangeLocked(false)
         setChoiceEnabled(true)
@@ -256,7 +249,7 @@ Rectangle {
     function frequencyCheckFinished() {
         checkBoxModelBand.enabled = true
         waitingImage.visible = false
-        calculate.text = qsTr("Calculate")
+        calculating = false
         recDeviceList.enabled = true
         recModelList.enabled = true
         recBandList.enabled = true
@@ -282,7 +275,7 @@ Rectangle {
         recModelList.model = 0
         recBandList.model = 0
         if (fromClosing)
-            calculate.text = qsTr("Calculate")
+            calculating = false
         windowQuickCheck.isCheckOnClosing = false
         windowQuickCheck.visible = false
     }
@@ -300,7 +293,7 @@ Rectangle {
             return
         isLockScreen = true
         var box = boxes.openWith(confirmDialog, recMainQuickCheck, { objectName: "interruptBox" }, function () {
-            calculate.text = qsTr("Calculate")
+            calculating = false
             if (requestPending)
                 appController.requestStopCalc()
             closeSteps(false)
@@ -330,11 +323,8 @@ Rectangle {
             closeSteps(false)
     }
 
-    Component.onCompleted: changeTranslator()
-
     Connections {
         target: appController
-        function onLanguageChanged() { recMainQuickCheck.changeTranslator() }
         function onFinishedExecuteStopCalcForQuickcheck() { recMainQuickCheck.frequencyCheckFinished() }
         function onMaxChannelResultSignal(maxChannel) { recMainQuickCheck.showResult(maxChannel) }
     }
@@ -349,33 +339,18 @@ Rectangle {
 
     DLWindowTitleBar {
         id: titleBar
+        hostWindow: windowQuickCheck
+        dragAreaObjectName: "dragArea"
+        txtHeaderTitle.text: settingQML.windowName_QuickCheck
         closeObjectName: "imgMonitorSettingCloseButton"
         radius: recMainQuickCheck.radius
         squareCloseIcon: false
         onCloseClicked: recMainQuickCheck.onClosing()
-
-        // Moves the host window; the window system does it where it can.
-        MouseArea {
-            objectName: "dragArea"
-            property var clickPos
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = windowQuickCheck.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                windowQuickCheck.x += mouse.x - clickPos.x
-                windowQuickCheck.y += mouse.y - clickPos.y
-            }
-            onReleased: systemMove = false
-        }
     }
 
     Text {
         id: txtSelectDevice
+        text: qsTr("Select Device")
         objectName: "txtSelectDevice"
         x: 14 * widthScale
         y: titleBar.height + 20 * heightScale
@@ -407,6 +382,7 @@ Rectangle {
 
             Text {
                 id: txtManufacturer
+                text: qsTr("Manufacturer")
                 color: "#969696"
                 font.bold: true
                 font.pixelSize: normalFontSize
@@ -447,6 +423,7 @@ Rectangle {
 
             Text {
                 id: txtModel
+                text: qsTr("Model")
                 color: "#969696"
                 font.bold: true
                 font.pixelSize: normalFontSize
@@ -489,6 +466,7 @@ Rectangle {
 
             Text {
                 id: txtBand
+                text: qsTr("Band")
                 color: "#969696"
                 font.bold: true
                 font.pixelSize: normalFontSize
@@ -538,6 +516,7 @@ Rectangle {
 
         Text {
             id: txtModelBand
+            text: qsTr("Model/Band")
             x: 14 * widthScale
             color: "#969696"
             font.pixelSize: normalFontSize
@@ -561,6 +540,7 @@ Rectangle {
 
         Text {
             id: txtFrequencyRange
+            text: qsTr("Frequency Range")
             x: txtModelBand.x + txtModelBand.width + 20 * widthScale
             y: checkBoxModelBand.y
             color: "#969696"
@@ -646,6 +626,7 @@ Rectangle {
 
         Text {
             id: txtMaximumChannels
+            text: qsTr("Number of Open Channels")
             x: 14 * widthScale
             anchors.verticalCenter: parent.verticalCenter
             color: "#969696"
@@ -681,6 +662,7 @@ Rectangle {
     KitTextButton {
         id: calculate
         objectName: "calculate"
+        text: recMainQuickCheck.calculating ? qsTr("Stop") : qsTr("Calculate")
         x: recMainQuickCheck.width - width - 14 * widthScale
         y: frequencyRange.y + (frequencyRange.height - height) / 2
         enabled: false
@@ -693,6 +675,7 @@ Rectangle {
 
     KitTextButton {
         id: closeBtn
+        text: settingQML.ttCloseScreen
         objectName: "closeBtn"
         x: recMainQuickCheck.width - width - 14 * widthScale
         y: maximumChannels.y + (maximumChannels.height - height) / 2

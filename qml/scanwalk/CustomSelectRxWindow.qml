@@ -32,8 +32,14 @@ Rectangle {
     property real minWidthColumnIPAddress: 140 * widthScale
     property real minWidthColumnChannelF: 140 * widthScale
     property real minWidthColumnTag: 620 * widthScale
-    // The list's column names, set in changeTranslator.
-    property var columnTitles: ({})
+    // The list's column names.
+    property var columnTitles: ({
+            modelName: qsTr("Model Name (Band)"),
+            id: qsTr("ID"),
+            ipAddress: qsTr("IP Address"),
+            channel: qsTr("Channel"),
+            tag: qsTr("Tags")
+        })
     // The receiver list's columns (see KitHeaderRow); a key is the sort code
     // a click on the header sorts by.
     readonly property var listColumns: [
@@ -82,18 +88,7 @@ Rectangle {
 
     // ---- Texts and expansion records ----
     function changeTranslator() {
-        if (forUserScan)
-            console.log("run changeTranslator function")
-        titleBarSelectRx.txtHeaderTitle.text = settingQML.windowName_SelectRx
-        columnTitles = {
-            modelName: qsTr("Model Name (Band)"),
-            id: qsTr("ID"),
-            ipAddress: qsTr("IP Address"),
-            channel: qsTr("Channel"),
-            tag: qsTr("Tags")
-        }
-        closeSelectRx.buttonText = settingQML.ttCloseScreen
-        selectSelectRx.buttonText = qsTr("Select")
+        appController.retranslate()
     }
 
     function getDevStatusInfoById(id) {
@@ -349,13 +344,11 @@ Rectangle {
 
     onVisibleChanged: visible ? opened() : hidden()
     Component.onCompleted: {
-        changeTranslator()
         rebuildList()
     }
 
     Connections {
         target: appController
-        function onLanguageChanged() { selectRx.changeTranslator() }
         function onDeviceOfSelectRxChanged() {
             if (!selectRx.visible)
                 return
@@ -421,6 +414,7 @@ Rectangle {
     // ---- Title bar ----
     KitTitleBar {
         id: titleBarSelectRx
+        txtHeaderTitle.text: settingQML.windowName_SelectRx
         objectName: "titleBarSelectRx"
         width: parent.width
         titleObjectName: "txtTitle"
@@ -867,6 +861,7 @@ Rectangle {
 
     KitTextButton {
         id: selectSelectRx
+        buttonText: qsTr("Select")
         objectName: "selectSelectRx"
         width: 60 * widthScale
         height: baseSmallButtonHeight
@@ -888,6 +883,7 @@ Rectangle {
 
     KitTextButton {
         id: closeSelectRx
+        buttonText: settingQML.ttCloseScreen
         objectName: "closeSelectRx"
         width: 60 * widthScale
         height: baseSmallButtonHeight

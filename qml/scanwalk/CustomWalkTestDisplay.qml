@@ -85,8 +85,7 @@ Rectangle {
     height: parent ? parent.height : 0
 
     function changeTranslator() {
-        recMenuComment.text = qsTr("Add Comment")
-        txtXMarkerUnit.text = qsTr("sec")
+        appController.retranslate()
     }
 
     function fillSeries(series, samples) {
@@ -186,14 +185,12 @@ Rectangle {
         calculateChartHorizontalRatio()
     }
     Component.onCompleted: {
-        changeTranslator()
         calculateChartHorizontalRatio()
         calculateVerticalHandleSize()
     }
 
     Connections {
         target: appController
-        function onLanguageChanged() { rootFrequencyDispaly.changeTranslator() }
         // The shared squelch level is the live chart's to write.
         function onWalkTestSeriesChangToLark() {
             if (!rootFrequencyDispaly.printMode)
@@ -476,6 +473,7 @@ Rectangle {
                 }
                 Text {
                     id: txtXMarkerUnit
+                    text: qsTr("sec")
                     objectName: "txtXMarkerUnit"
                     x: tfinputXMarker.x + tfinputXMarker.width + 1 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
@@ -789,6 +787,7 @@ Rectangle {
                     background: Rectangle { color: "transparent" }
                     contentItem: KitMenuEntry {
                         id: recMenuComment
+                        text: qsTr("Add Comment")
                         objectName: "maMenuComment"
                         width: menuComment.width
                         height: menuComment.height

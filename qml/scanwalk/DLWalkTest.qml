@@ -99,10 +99,18 @@ ScanWindowBase {
     readonly property real mincolumnFrequencyRangeWidth: 120 * widthScale
     readonly property real mincolumntxPWRWidth: 80 * widthScale
     readonly property real mincolumnCommentsWidth: 300 * widthScale
-    property string subbtnDeleteItem
+    property string subbtnDeleteItem: qsTr(mtbtnDeleteItem)
     // The result list's columns after the tick column (see KitHeaderRow),
-    // built with their names in changeTranslator.
-    property var listColumns: []
+    // with their names.
+    property var listColumns: [
+            { objectName: "modelBandNameHeader", text: qsTr("Model Name(Band)"), widthProperty: "columnModelBandNameWidth", minimumWidth: mincolumnModelBandNameWidth, key: settingQML.walkTestModelBand },
+            { objectName: "timeHeader", text: qsTr("Time "), widthProperty: "columnTimeWidth", minimumWidth: mincolumnTimeWidth, key: settingQML.walkTestTimer },
+            { objectName: "rxHeader", text: qsTr("Rx"), widthProperty: "columnRxWidth", minimumWidth: mincolumnRxWidth, key: settingQML.walkTestRx },
+            { objectName: "channelNameHeader", text: qsTr("Channel Name"), widthProperty: "columnChannelNameWidth", minimumWidth: mincolumnChannelNameWidth, key: settingQML.walkTestChannelName },
+            { objectName: "frequencyRangeHeader", text: qsTr("Frequency"), widthProperty: "columnFrequencyRangeWidth", minimumWidth: mincolumnFrequencyRangeWidth, key: settingQML.walkTestFrequency },
+            { objectName: "txPWRHeader", text: qsTr("Tx PWR"), widthProperty: "columntxPWRWidth", minimumWidth: mincolumntxPWRWidth, key: settingQML.walkTestTXPWR },
+            { objectName: "commentsHeader", text: qsTr("Notes"), widthProperty: "columnCommentsWidth", minimumWidth: mincolumnCommentsWidth }
+        ]
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
     // The time thumb, by the name the charts use.
@@ -129,31 +137,7 @@ ScanWindowBase {
     }
 
     function changeTranslator() {
-        titleBar.title = settingQML.windowName_WalkTest
-        selectRx.text = qsTr("Sel RX")
-        // A language change during a run keeps the run's caption.
-        startWalkTest.text = flagStart ? qsTr("Stop") : qsTr("Start")
-        pauseWalkTest.text = qsTr("Pause")
-        clearWalkTest.text = qsTr("Delete")
-        printWalkTest.text = qsTr("Print")
-        exportWalkTest.text = qsTr("Export")
-        importWalkTest.text = qsTr("Import")
-        txtTime.text = qsTr("Time")
-        txtSec.text = qsTr("Sec")
-        txtDiversity.text = qsTr("Diversity")
-        txtANTA.text = qsTr("ANT A")
-        txtANTB.text = qsTr("ANT B")
-        txtComment.text = qsTr("Comment")
-        listColumns = [
-            { objectName: "modelBandNameHeader", text: qsTr("Model Name(Band)"), widthProperty: "columnModelBandNameWidth", minimumWidth: mincolumnModelBandNameWidth, key: settingQML.walkTestModelBand },
-            { objectName: "timeHeader", text: qsTr("Time "), widthProperty: "columnTimeWidth", minimumWidth: mincolumnTimeWidth, key: settingQML.walkTestTimer },
-            { objectName: "rxHeader", text: qsTr("Rx"), widthProperty: "columnRxWidth", minimumWidth: mincolumnRxWidth, key: settingQML.walkTestRx },
-            { objectName: "channelNameHeader", text: qsTr("Channel Name"), widthProperty: "columnChannelNameWidth", minimumWidth: mincolumnChannelNameWidth, key: settingQML.walkTestChannelName },
-            { objectName: "frequencyRangeHeader", text: qsTr("Frequency"), widthProperty: "columnFrequencyRangeWidth", minimumWidth: mincolumnFrequencyRangeWidth, key: settingQML.walkTestFrequency },
-            { objectName: "txPWRHeader", text: qsTr("Tx PWR"), widthProperty: "columntxPWRWidth", minimumWidth: mincolumntxPWRWidth, key: settingQML.walkTestTXPWR },
-            { objectName: "commentsHeader", text: qsTr("Notes"), widthProperty: "columnCommentsWidth", minimumWidth: mincolumnCommentsWidth }
-        ]
-        subbtnDeleteItem = qsTr(mtbtnDeleteItem)
+        appController.retranslate()
     }
 
     // The printable chart's time span for n samples: the whole recording,
@@ -218,12 +202,11 @@ ScanWindowBase {
     }
 
     function onClosing() {
-        if (startWalkTest.text === mtStop) {
+        if (flagStart) {
             if (timeStart - 1 < 1) {
                 showMessage(settingQML.msStopWalkTest, 450 * widthScale)
                 return
             }
-            startWalkTest.text = mtStart
             isPause = false
             timeWalkTest.stop()
             pauseWalkTest.blinkLit = false
@@ -276,7 +259,7 @@ ScanWindowBase {
     }
 
     function startOrStop() {
-        if (startWalkTest.text.trim() === qsTr("Start"))
+        if (!flagStart)
             startRun()
         else
             stopRun()
@@ -287,7 +270,6 @@ ScanWindowBase {
             showMessage(settingQML.msSetOffNotification, 0)
             return
         }
-        startWalkTest.text = qsTr("Stop")
         isPause = false
         var minutes = txtInputTimeMinute.text.trim()
         var seconds = txtInputTimeSecond.text.trim()
@@ -308,7 +290,6 @@ ScanWindowBase {
             showMessage(settingQML.msStopWalkTest, 450 * widthScale)
             return
         }
-        startWalkTest.text = qsTr("Start")
         isPause = false
         timeWalkTest.stop()
         pauseWalkTest.blinkLit = false
@@ -341,8 +322,7 @@ ScanWindowBase {
             appController.addWalkTestReceiverToList(timeStart - 2)
             timeWalkTest.stop()
             appController.stopBodyWalkTesk()
-            startWalkTest.text = qsTr("Start")
-            flagStart = false
+                flagStart = false
             timeStart = 0
             flagStopTimer = true
         }
@@ -384,7 +364,6 @@ ScanWindowBase {
         pauseWalkTest.blinkLit = false
         appController.clearAllWalkTestResult()
         countWalkTestResult = appController.isCheckToExportWalkTestList()
-        startWalkTest.text = qsTr("Start")
         isPause = false
         flagStart = false
         txtInputTimeSecond.text = "30"
@@ -708,7 +687,6 @@ ScanWindowBase {
         updateWindowsSize(true)
     }
     Component.onCompleted: {
-        changeTranslator()
         // The list and the export flag are refreshed from here on whenever
         // the recording changes.
         walkTestChannelContentLV.model = appController.walkTestListResult()
@@ -717,7 +695,6 @@ ScanWindowBase {
 
     Connections {
         target: appController
-        function onLanguageChanged() { rootWalkTest.changeTranslator() }
         function onWalkTestListChanged() {
             console.log("##########onWalkTestListChanged############")
             walkTestChannelContentLV.model = appController.walkTestListResult()
@@ -761,6 +738,7 @@ ScanWindowBase {
 
     ScanWindowTitleBar {
         id: titleBar
+        title: settingQML.windowName_WalkTest
         anchors.top: parent.top
         width: parent.width
         hostWindow: walkTestWindow
@@ -917,12 +895,19 @@ ScanWindowBase {
         // ---- Settings panel ----
         DLWalkTestSettings {
             id: propertySetting
+            txtTime.text: qsTr("Time")
+            txtSec.text: qsTr("Sec")
+            txtDiversity.text: qsTr("Diversity")
+            txtANTA.text: qsTr("ANT A")
+            txtANTB.text: qsTr("ANT B")
+            txtComment.text: qsTr("Comment")
             objectName: "propertySetting"
         }
 
         // ---- Run commands ----
         ScanTextButton {
             id: selectRx
+            text: qsTr("Sel RX")
             objectName: "selectRx"
             labelFills: true
             x: marginLeft
@@ -936,6 +921,8 @@ ScanWindowBase {
         ScanTextButton {
             id: startWalkTest
             objectName: "startWalkTest"
+            // A run in progress offers Stop.
+            text: rootWalkTest.flagStart ? qsTr("Stop") : qsTr("Start")
             textObjectName: "txtStart"
             labelFills: true
             x: selectRx.x + selectRx.width + 10 * widthScale
@@ -950,13 +937,14 @@ ScanWindowBase {
         // Its frame blinks while the run is paused.
         ScanTextButton {
             id: pauseWalkTest
+            text: qsTr("Pause")
             objectName: "pauseWalkTest"
             property bool blinkLit: false
             x: startWalkTest.x + startWalkTest.width + 10 * widthScale
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            enabled: startWalkTest.text !== qsTr("Start")
+            enabled: rootWalkTest.flagStart
             color: isPause ? (blinkLit ? hoverColor : baseColor) : (enabled && hovered ? hoverColor : baseColor)
             labelFills: true
             textObjectName: "txtPause"
@@ -990,6 +978,7 @@ ScanWindowBase {
 
         KitTextButton {
             id: clearWalkTest
+            text: qsTr("Delete")
             objectName: "clearWalkTest"
             readonly property color lookColor: enabled ? baseTextColor : "#69737c"
             labelFills: true
@@ -1003,6 +992,7 @@ ScanWindowBase {
 
         ScanTextButton {
             id: printWalkTest
+            text: qsTr("Print")
             objectName: "printWalkTest"
             labelFills: true
             x: clearWalkTest.x + clearWalkTest.width + 10 * widthScale
@@ -1015,6 +1005,7 @@ ScanWindowBase {
 
         ScanTextButton {
             id: importWalkTest
+            text: qsTr("Import")
             objectName: "importWalkTest"
             labelFills: true
             x: exportWalkTest.x - 10 * widthScale - width
@@ -1027,6 +1018,7 @@ ScanWindowBase {
 
         ScanTextButton {
             id: exportWalkTest
+            text: qsTr("Export")
             objectName: "exportWalkTest"
             labelFills: true
             x: parent.width - marginRight - width

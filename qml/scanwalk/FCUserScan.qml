@@ -35,8 +35,8 @@ ScanWindowBase {
     property var arrANT: []
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
-    property string subStart
-    property string subStop
+    property string subStart: qsTr(mtStart)
+    property string subStop: qsTr(mtStop)
     // A stop this window asked for (Stop, closing, hiding, a declined repeat).
     property bool isStopRequested: false
 
@@ -91,8 +91,15 @@ ScanWindowBase {
     // The boxes open now, oldest first.
     property var openBoxes: []
     // The result list's columns after the tick column (see KitHeaderRow),
-    // built with their names in changeTranslator.
-    property var listColumns: []
+    // with their names.
+    property var listColumns: [
+            { objectName: "idHeader", text: "#", widthProperty: "columnIdWidth", minimumWidth: mincolumnIdWidth, key: settingQML.userScanBandNumber },
+            { objectName: "bandNameHeader", text: qsTr("Band Name"), widthProperty: "columnBandNameWidth", minimumWidth: mincolumnBandNameWidth, key: settingQML.userScanBandName },
+            { objectName: "typeHeader", text: qsTr("Type"), widthProperty: "columnTypeWidth", minimumWidth: mincolumnTypeWidth, key: settingQML.userScanType },
+            { objectName: "frequencyRangeHeader", text: settingQML.windowName_FrequenciesAboveThreshold, widthProperty: "columnFrequencyRangeWidth", minimumWidth: mincolumnFrequencyRangeWidth, key: settingQML.userScanFrequencyRange },
+            { objectName: "iMHeader", text: qsTr("IM"), widthProperty: "columnIMWidth", minimumWidth: mincolumnIMWidth, key: settingQML.userScanIM },
+            { objectName: "modelProfileHeader", text: qsTr("Model Profile"), widthProperty: "columnModelProfileWidth", minimumWidth: mincolumnModelProfileWidth, key: settingQML.userScanModelProfile }
+        ]
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
     // The frequency thumb, by the name the charts use.
@@ -171,27 +178,7 @@ ScanWindowBase {
     }
 
     function changeTranslator() {
-        titleBar.title = settingQML.windowName_UserScan
-        subStart = qsTr(mtStart)
-        subStop = qsTr(mtStop)
-        selectRx.text = qsTr("Sel Rx")
-        exportUserScan.text = qsTr("Export")
-        importUserScan.text = qsTr("Import")
-        rfExplorertUserScan.text = qsTr("RF Explorer")
-        closeUserScan.text = settingQML.ttCloseScreen
-        applyUserScan.text = qsTr("Apply")
-        txtRepeatScan.text = qsTr("Repeat Scan")
-        txtHeaderTitleMP.text = qsTr("Select Model Profile")
-        cancelSelectModelProfile.buttonText = qsTr("Cancel")
-        okSelectModelProfile.buttonText = qsTr("OK")
-        listColumns = [
-            { objectName: "idHeader", text: "#", widthProperty: "columnIdWidth", minimumWidth: mincolumnIdWidth, key: settingQML.userScanBandNumber },
-            { objectName: "bandNameHeader", text: qsTr("Band Name"), widthProperty: "columnBandNameWidth", minimumWidth: mincolumnBandNameWidth, key: settingQML.userScanBandName },
-            { objectName: "typeHeader", text: qsTr("Type"), widthProperty: "columnTypeWidth", minimumWidth: mincolumnTypeWidth, key: settingQML.userScanType },
-            { objectName: "frequencyRangeHeader", text: settingQML.windowName_FrequenciesAboveThreshold, widthProperty: "columnFrequencyRangeWidth", minimumWidth: mincolumnFrequencyRangeWidth, key: settingQML.userScanFrequencyRange },
-            { objectName: "iMHeader", text: qsTr("IM"), widthProperty: "columnIMWidth", minimumWidth: mincolumnIMWidth, key: settingQML.userScanIM },
-            { objectName: "modelProfileHeader", text: qsTr("Model Profile"), widthProperty: "columnModelProfileWidth", minimumWidth: mincolumnModelProfileWidth, key: settingQML.userScanModelProfile }
-        ]
+        appController.retranslate()
     }
 
     // ---- The scan ----
@@ -578,7 +565,6 @@ ScanWindowBase {
     }
     onCheckAllChanged: appController.setCheckBoxAllUserScan(checkAll)
     Component.onCompleted: {
-        changeTranslator()
         flagExport = appController.isCheckToExportUserScanList()
         userChannelContentLV.model = appController.userScanListRunningResult()
         showReceiverStrips()
@@ -595,7 +581,6 @@ ScanWindowBase {
         }
         function onUserScanItemFinish(reason) { rootUserScan.onScanFinished(reason) }
         function onUserScanNeedConfirmRepeat() { console.log("userScanNeedConfirmRepeat") }
-        function onLanguageChanged() { rootUserScan.changeTranslator() }
         function onRefreshProjectChanged() {
             rootUserScan.checkAll = true
             settingQML.thresholdValue = appController.getUserScanThreshold()
@@ -648,6 +633,7 @@ ScanWindowBase {
 
         ScanWindowTitleBar {
             id: titleBar
+            title: settingQML.windowName_UserScan
             width: parent.width
             hostWindow: userScanWindow
             folded: isMinimized
@@ -855,6 +841,7 @@ ScanWindowBase {
             // ---- Commands under the chart ----
             ScanTextButton {
                 id: selectRx
+                text: qsTr("Sel Rx")
                 objectName: "selectRx"
                 textObjectName: "txtBtnUserScanSelRx"
                 x: marginLeft
@@ -916,6 +903,7 @@ ScanWindowBase {
 
                     KitLabel {
                         id: txtRepeatScan
+                        text: qsTr("Repeat Scan")
                         anchors.centerIn: parent
                     }
                 }
@@ -1245,6 +1233,7 @@ ScanWindowBase {
                 // The RF Explorer picture at the left, the label in the rest.
                 ScanTextButton {
                     id: rfExplorertUserScan
+                    text: qsTr("RF Explorer")
                     objectName: "rfExplorertUserScan"
                     width: Math.max(85 * widthScale, widthForText)
                     height: 20 * heightScale
@@ -1268,6 +1257,7 @@ ScanWindowBase {
                 }
                 ScanTextButton {
                     id: importUserScan
+                    text: qsTr("Import")
                     objectName: "importUserScan"
                     textObjectName: "txtBtnUserScanImport"
                     width: 70 * widthScale
@@ -1279,6 +1269,7 @@ ScanWindowBase {
                 }
                 ScanTextButton {
                     id: exportUserScan
+                    text: qsTr("Export")
                     objectName: "exportUserScan"
                     textObjectName: "txtBtnUserScanExport"
                     width: 80 * widthScale
@@ -1292,6 +1283,7 @@ ScanWindowBase {
 
             ScanTextButton {
                 id: applyUserScan
+                text: qsTr("Apply")
                 objectName: "applyUserScan"
                 textObjectName: "txtApplyUserScan"
                 x: closeUserScan.x - width - 10 * widthScale
@@ -1307,6 +1299,7 @@ ScanWindowBase {
 
             ScanTextButton {
                 id: closeUserScan
+                text: settingQML.ttCloseScreen
                 objectName: "closeUserScan"
                 textObjectName: "txtCloseUserScan"
                 x: parent.width - marginRight - width
@@ -1401,6 +1394,9 @@ ScanWindowBase {
     // ---- Model profile chooser ----
     FCUserScanModelProfile {
         id: menuSelectModelProfile
+        txtHeaderTitleMP.text: qsTr("Select Model Profile")
+        cancelSelectModelProfile.buttonText: qsTr("Cancel")
+        okSelectModelProfile.buttonText: qsTr("OK")
         objectName: "menuSelectModelProfile"
     }
 

@@ -5,8 +5,7 @@ import QtQml 2.15
 // The menu bar of the main window: File, Edit, Tools, System, Window and Help.
 // Driven by the mouse alone. Every entry re-checks, when clicked, the tab and
 // selection that enable it and closes its submenu and then its top menu.
-// Labels are assigned by changeTranslator(), on completion and on every
-// language change.
+// Labels are qsTr() bindings: a change of language retranslates them.
 Rectangle {
     id: rootManuMain
 
@@ -81,51 +80,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        fileMenu.title = qsTr("File")
-        editMenu.title = qsTr("Edit")
-        toolsMenu.title = qsTr("Tools")
-        systemMenu.title = qsTr("System")
-        windowMenu.title = qsTr("Window")
-        helpMenu.title = qsTr("Help")
-
-        fileNewZone.textNew = qsTr("New Project")
-        fileOpenZone.textNew = qsTr("Open Project")
-        fileSave.textNew = qsTr("Save")
-        fileSaveAs.textNew = qsTr("Save As")
-        cusImport.textNew = qsTr("Import")
-        fileImportDLTL.textNew = qsTr("Device List")
-        fileImportDP.textNew = qsTr("Model Profiles")
-        cusExport.textNew = qsTr("Export")
-        fileExportDLTL.textNew = qsTr("Device List")
-        fileExportDP.textNew = qsTr("Model Profiles")
-        fileExportDLR.textNew = qsTr("Channel List Report")
-        fileProperties.textNew = qsTr("Project Properties")
-        fileExit.textNew = qsTr("Exit")
-
-        cusDevice.textNew = qsTr("Device")
-        editDeviceAdd.textNew = qsTr("Add")
-        editDeviceDelete.textNew = qsTr("Delete")
-        editDeviceASO.textNew = qsTr("All Sync. Off")
-        editDeviceProfiles.textNew = qsTr("Profiles")
-        cusChannel.textNew = qsTr("Channel")
-        editChannelIFDL.textNew = qsTr("Import from Device List")
-        editChannelAdd.textNew = qsTr("Add")
-        editChannelDelete.textNew = qsTr("Delete")
-
-        toolsWalkTest.textNew = qsTr("Timed Walk Test")
-        toolsCableLoss.textNew = qsTr("Cable Loss")
-        toolsMaxChannel.textNew = qsTr("Max Channel Calculation")
-
-        systemDeviceSettings.textNew = qsTr("Device Settings")
-        systemLanguage.textNew = qsTr("Language")
-        englishLanguage.textNew = qsTr("English")
-        japaneseLanguage.textNew = qsTr("Japanese")
-        systemReducedFunctionalityMode.textNew = qsTr("Change to edit mode")
-
-        helpHelp.textNew = qsTr("Help")
-        helpPreferences.textNew = qsTr("Preferences")
-        helpSPLU.textNew = qsTr("Spectrall Updates")
-        helpAbout.textNew = qsTr("About")
+        appController.retranslate()
     }
 
     // Asks before switching the language, which restarts the program; the
@@ -291,7 +246,6 @@ Rectangle {
 
     Connections {
         target: appController
-        function onLanguageChanged() { rootManuMain.changeTranslator() }
         function onPreferenceChanged() { rootManuMain.readModes() }
         function onRefreshProjectWhenNewProject() { rootManuMain.readModes() }
         function onRefreshOpenProjectChanged() { rootManuMain.readModes() }
@@ -320,7 +274,6 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        changeTranslator()
         if (appController.openingWindows.length === 0)
             appController.openNewWindows(settingQML.windowName_UnmatchedDetectedDevice)
     }
@@ -330,6 +283,7 @@ Rectangle {
     Row {
         CustomMenuHeader {
             id: fileMenu
+            title: qsTr("File")
             objectName: "fileMenu"
             minimumWidth: widthMenu
             height: heightMenu
@@ -343,6 +297,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: fileNewZone
+                    textNew: qsTr("New Project")
                     objectName: "fileNewZone"
                     indexMenuItem: 0
                     currentIndexOfMenu: menuFileItem.currentIndexPlus
@@ -375,6 +330,7 @@ Rectangle {
                 // units, confirmed.
                 CustomMenuItem {
                     id: fileOpenZone
+                    textNew: qsTr("Open Project")
                     objectName: "fileOpenZone"
                     indexMenuItem: 1
                     currentIndexOfMenu: menuFileItem.currentIndexPlus
@@ -428,6 +384,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: fileSave
+                    textNew: qsTr("Save")
                     objectName: "fileSave"
                     indexMenuItem: 3
                     currentIndexOfMenu: menuFileItem.currentIndexPlus
@@ -456,6 +413,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: fileSaveAs
+                    textNew: qsTr("Save As")
                     objectName: "fileSaveAs"
                     indexMenuItem: 4
                     currentIndexOfMenu: menuFileItem.currentIndexPlus
@@ -481,6 +439,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: cusImport
+                    textNew: qsTr("Import")
                     objectName: "cusImport"
                     indexMenuItem: 5
                     currentIndexOfMenu: menuFileItem.currentIndexPlus
@@ -495,6 +454,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: fileImportDLTL
+                            textNew: qsTr("Device List")
                             objectName: "fileImportDLTL"
                             indexMenuItem: 0
                             currentIndexOfMenu: menuImportSub.currentIndexPlus
@@ -525,6 +485,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: fileImportDP
+                            textNew: qsTr("Model Profiles")
                             objectName: "fileImportDP"
                             indexMenuItem: 1
                             currentIndexOfMenu: menuImportSub.currentIndexPlus
@@ -557,6 +518,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: cusExport
+                    textNew: qsTr("Export")
                     objectName: "cusExport"
                     indexMenuItem: 6
                     currentIndexOfMenu: menuFileItem.currentIndexPlus
@@ -571,6 +533,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: fileExportDLTL
+                            textNew: qsTr("Device List")
                             objectName: "fileExportDLTL"
                             indexMenuItem: 0
                             currentIndexOfMenu: menuExportSub.currentIndexPlus
@@ -600,6 +563,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: fileExportDP
+                            textNew: qsTr("Model Profiles")
                             objectName: "fileExportDP"
                             indexMenuItem: 1
                             currentIndexOfMenu: menuExportSub.currentIndexPlus
@@ -629,6 +593,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: fileExportDLR
+                            textNew: qsTr("Channel List Report")
                             objectName: "fileExportDLR"
                             indexMenuItem: 2
                             currentIndexOfMenu: menuExportSub.currentIndexPlus
@@ -670,6 +635,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: fileProperties
+                    textNew: qsTr("Project Properties")
                     objectName: "fileProperties"
                     indexMenuItem: 8
                     currentIndexOfMenu: menuFileItem.currentIndexPlus
@@ -682,6 +648,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: fileExit
+                    textNew: qsTr("Exit")
                     objectName: "fileExit"
                     indexMenuItem: 9
                     currentIndexOfMenu: menuFileItem.currentIndexPlus
@@ -704,6 +671,7 @@ Rectangle {
 
         CustomMenuHeader {
             id: editMenu
+            title: qsTr("Edit")
             objectName: "editMenu"
             minimumWidth: widthMenu
             height: heightMenu
@@ -717,6 +685,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: cusDevice
+                    textNew: qsTr("Device")
                     objectName: "cusDevice"
                     indexMenuItem: 0
                     imgSubVisible: true
@@ -729,6 +698,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: editDeviceAdd
+                            textNew: qsTr("Add")
                             objectName: "editDeviceAdd"
                             indexMenuItem: 0
                             currentIndexOfMenu: menuDeviceSub.currentIndexPlus
@@ -747,6 +717,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: editDeviceDelete
+                            textNew: qsTr("Delete")
                             objectName: "editDeviceDelete"
                             indexMenuItem: 1
                             currentIndexOfMenu: menuDeviceSub.currentIndexPlus
@@ -766,6 +737,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: editDeviceASO
+                            textNew: qsTr("All Sync. Off")
                             objectName: "editDeviceASO"
                             indexMenuItem: 2
                             currentIndexOfMenu: menuDeviceSub.currentIndexPlus
@@ -781,6 +753,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: editDeviceProfiles
+                            textNew: qsTr("Profiles")
                             objectName: "editDeviceProfiles"
                             indexMenuItem: 3
                             currentIndexOfMenu: menuDeviceSub.currentIndexPlus
@@ -796,6 +769,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: cusChannel
+                    textNew: qsTr("Channel")
                     objectName: "cusChannel"
                     indexMenuItem: 1
                     imgSubVisible: true
@@ -808,6 +782,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: editChannelIFDL
+                            textNew: qsTr("Import from Device List")
                             objectName: "editChannelIFDL"
                             indexMenuItem: 0
                             currentIndexOfMenu: menuChannelSub.currentIndexPlus
@@ -826,6 +801,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: editChannelAdd
+                            textNew: qsTr("Add")
                             objectName: "editChannelAdd"
                             indexMenuItem: 1
                             currentIndexOfMenu: menuChannelSub.currentIndexPlus
@@ -846,6 +822,7 @@ Rectangle {
                         // about, even when the selection changes while it is open.
                         CustomMenuItem {
                             id: editChannelDelete
+                            textNew: qsTr("Delete")
                             objectName: "editChannelDelete"
                             indexMenuItem: 2
                             currentIndexOfMenu: menuChannelSub.currentIndexPlus
@@ -890,6 +867,7 @@ Rectangle {
 
         CustomMenuHeader {
             id: toolsMenu
+            title: qsTr("Tools")
             objectName: "toolsMenu"
             minimumWidth: widthMenu
             height: heightMenu
@@ -903,6 +881,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: toolsWalkTest
+                    textNew: qsTr("Timed Walk Test")
                     objectName: "toolsWalkTest"
                     indexMenuItem: 0
                     currentIndexOfMenu: menuToolsItem.currentIndexPlus
@@ -914,6 +893,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: toolsCableLoss
+                    textNew: qsTr("Cable Loss")
                     objectName: "toolsCableLoss"
                     indexMenuItem: 1
                     currentIndexOfMenu: menuToolsItem.currentIndexPlus
@@ -926,6 +906,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: toolsMaxChannel
+                    textNew: qsTr("Max Channel Calculation")
                     objectName: "toolsMaxChannel"
                     indexMenuItem: 2
                     currentIndexOfMenu: menuToolsItem.currentIndexPlus
@@ -942,6 +923,7 @@ Rectangle {
 
         CustomMenuHeader {
             id: systemMenu
+            title: qsTr("System")
             objectName: "systemMenu"
             minimumWidth: widthMenuSystem
             height: heightMenu
@@ -954,6 +936,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: systemDeviceSettings
+                    textNew: qsTr("Device Settings")
                     objectName: "systemDeviceSettings"
                     indexMenuItem: 0
                     currentIndexOfMenu: menuSystemItem.currentIndexPlus
@@ -977,6 +960,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: systemLanguage
+                    textNew: qsTr("Language")
                     objectName: "systemLanguage"
                     indexMenuItem: 1
                     imgSubVisible: true
@@ -992,6 +976,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: englishLanguage
+                            textNew: qsTr("English")
                             objectName: "englishLanguage"
                             indexMenuItem: 0
                             currentIndexOfMenu: menuLanguageSub.currentIndexPlus
@@ -1007,6 +992,7 @@ Rectangle {
 
                         CustomMenuItem {
                             id: japaneseLanguage
+                            textNew: qsTr("Japanese")
                             objectName: "japaneseLanguage"
                             indexMenuItem: 1
                             currentIndexOfMenu: menuLanguageSub.currentIndexPlus
@@ -1024,6 +1010,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: systemReducedFunctionalityMode
+                    textNew: qsTr("Change to edit mode")
                     objectName: "systemReducedFunctionalityMode"
                     indexMenuItem: 2
                     currentIndexOfMenu: menuSystemItem.currentIndexPlus
@@ -1043,6 +1030,7 @@ Rectangle {
 
         CustomMenuHeader {
             id: windowMenu
+            title: qsTr("Window")
             objectName: "windowMenu"
             minimumWidth: widthMenuSystem
             height: heightMenu
@@ -1076,6 +1064,7 @@ Rectangle {
 
         CustomMenuHeader {
             id: helpMenu
+            title: qsTr("Help")
             objectName: "helpMenu"
             minimumWidth: widthMenu
             height: heightMenu
@@ -1088,6 +1077,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: helpHelp
+                    textNew: qsTr("Help")
                     objectName: "helpHelp"
                     indexMenuItem: 0
                     currentIndexOfMenu: menuHelpItem.currentIndexPlus
@@ -1100,6 +1090,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: helpSPLU
+                    textNew: qsTr("Spectrall Updates")
                     objectName: "helpSPLU"
                     indexMenuItem: 2
                     currentIndexOfMenu: menuHelpItem.currentIndexPlus
@@ -1115,6 +1106,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: helpPreferences
+                    textNew: qsTr("Preferences")
                     objectName: "helpPreferences"
                     indexMenuItem: 1
                     currentIndexOfMenu: menuHelpItem.currentIndexPlus
@@ -1130,6 +1122,7 @@ Rectangle {
 
                 CustomMenuItem {
                     id: helpAbout
+                    textNew: qsTr("About")
                     objectName: "helpAbout"
                     indexMenuItem: 3
                     currentIndexOfMenu: menuHelpItem.currentIndexPlus

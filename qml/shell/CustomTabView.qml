@@ -14,9 +14,9 @@ TabView {
     readonly property string mtDeviceList: qsTr("Device List")
     readonly property string mtFrequency: qsTr("Frequency Coordination")
     readonly property string mtMonitor: qsTr("Monitor")
-    property string mA: mtDeviceList
-    property string mB: mtFrequency
-    property string mC: mtMonitor
+    property string mA: qsTr(mtDeviceList)
+    property string mB: qsTr(mtFrequency)
+    property string mC: qsTr(mtMonitor)
     // The monitor-only mode of the main window.
     readonly property bool isOnlyMonitor: mfBaseScreen.isOnlyMonitor
     property int bgColor: windowMonitorSetting.bgColor
@@ -28,9 +28,7 @@ TabView {
     property int lastShownIndex: 0
 
     function changeTranslator() {
-        mA = qsTr(mtDeviceList)
-        mB = qsTr(mtFrequency)
-        mC = qsTr(mtMonitor)
+        appController.retranslate()
     }
 
     function hideCoordinationDialogs() {
@@ -63,7 +61,6 @@ TabView {
 
     Connections {
         target: appController
-        function onLanguageChanged() { idmfTabview.changeTranslator() }
         function onBootUpCheckedChanged() {
             idmfTabview.currentIndex = 2
             settingQML.currentTabSelect = idmfTabview.currentIndex

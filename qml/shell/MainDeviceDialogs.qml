@@ -162,8 +162,6 @@ Item {
         width: 350 * widthScale
         height: 220 * heightScale
 
-        onVisibleChanged: if (visible) deleteUnitMessage.changeTranslator()
-
         // Clicks beside the question go nowhere.
         MouseArea {
             objectName: "windowMessageClickCatcher"

@@ -55,9 +55,8 @@ Item {
     property string msgChooseFileImport: qsTr("Please choose a file to import")
     property string msChangeFreqRelateMultipoint: qsTr("Do you want to change frequencies of all the devices in the Multipoint group?")
     property string ttValidPortRange: qsTr("Value of NTPPort is not valid")
-    // Bumped to read the range message again in the current language.
-    property int rangeMsgReads: 0
-    property string mtValidFreqRangeMsg: (rangeMsgReads, qsTr(appController.getValidFreqRangeMsg()))
+    // Read again, in the new language, when the engine is retranslated.
+    property string mtValidFreqRangeMsg: qsTr(appController.getValidFreqRangeMsg())
     property string mtValidPortRangeMsg: qsTr(subStrValidPortRangeMsg_1 + maxPort + subStrValidPortRangeMsg_2)
     property string subStrValidPortRangeMsg_1: qsTr("Value of port from 0 to ")
     property string subStrValidPortRangeMsg_2: qsTr(" ")
@@ -500,7 +499,6 @@ Item {
         // are cleared only when the user switches multipoint off.
         function onRefreshProjectChanged() { settingRoot._followMultiPoint(false) }
         function onPreferenceChanged() { settingRoot._followMultiPoint(true) }
-        function onLanguageChanged() { settingRoot.changeTranslator() }
     }
 
     function _followMultiPoint(mayClear) {
@@ -731,6 +729,6 @@ Item {
     // ---- Device Profiles editor
 
     function changeTranslator() {
-        rangeMsgReads++
+        appController.retranslate()
     }
 }

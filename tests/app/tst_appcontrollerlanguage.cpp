@@ -1,14 +1,18 @@
 #include <QDir>
 #include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "fixture_appcontroller.h"
 #include "tests/support/expectedwarning.h"
 
-// The language file read at construction, and the change of language that
-// rewrites it and restarts the program.
+// The language file read at construction, the change of language that
+// rewrites it and restarts the program, and the installed translation that
+// the documents' bound texts follow.
 class TestAppControllerLanguage : public QObject
 {
     Q_OBJECT
@@ -20,6 +24,7 @@ private slots:
     void restartThatDoesNotStartKeepsRunning();
     void changeWritesAndRestarts_data();
     void changeWritesAndRestarts();
+    void installedTranslationReachesBoundTexts();
     // Last: once the application has been told to exit, no later event loop runs.
     void restartLeavesWithCode12();
 
@@ -131,6 +136,39 @@ void TestAppControllerLanguage::changeThatCannotBeWritten()
     controller->changleLangure(QStringLiteral("JP"));
     QCOMPARE(runEventLoop(), 0);
     QCOMPARE(starts, 0);
+}
+
+void TestAppControllerLanguage::installedTranslationReachesBoundTexts()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.controller();
+    QQmlEngine engine;
+    controller->setQmlEngine(&engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "QtObject {\n"
+                      "    property bool running: false\n"
+                      "    property string caption: running ? qsTranslate(\"DLQuickCheck\", \"Stop\")\n"
+                      "                                     : qsTranslate(\"DLQuickCheck\", \"Calculate\")\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> document(component.create());
+    QVERIFY2(document, qPrintable(component.errorString()));
+    QCOMPARE(document->property("caption").toString(), QStringLiteral("Calculate"));
+
+    // The texts are translated when the documents hear of the change.
+    QString captionWhenTold;
+    connect(controller, &AppController::languageChanged, this,
+            [&] { captionWhenTold = document->property("caption").toString(); });
+    controller->changeTransLator(QStringLiteral("japanese"));
+    const QString calculate = QCoreApplication::translate("DLQuickCheck", "Calculate");
+    const QString stop = QCoreApplication::translate("DLQuickCheck", "Stop");
+    QVERIFY2(calculate != QLatin1String("Calculate") && stop != QLatin1String("Stop"),
+             "the translation is installed");
+    QCOMPARE(captionWhenTold, calculate);
+    // The binding is whole: the caption follows its state in the new language.
+    document->setProperty("running", true);
+    QCOMPARE(document->property("caption").toString(), stop);
 }
 
 void TestAppControllerLanguage::restartLeavesWithCode12()

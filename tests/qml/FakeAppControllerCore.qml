@@ -534,6 +534,17 @@ FakeAppControllerBase {
     function getCurrentPageIdOfMonitor() { return _call("getCurrentPageIdOfMonitor", arguments, _recorded("getCurrentPageIdOfMonitor", arguments, 1)) }
     function deleteGroupArr(idPage, arr) { return _call("deleteGroupArr", arguments, undefined) }
     function changleLangure(language) { return _call("changleLangure", arguments, undefined) }
+    // Installs the translation as the controller does ("japanese" or
+    // "english") and retranslates the engine before the signal.
+    function changeTransLator(trans) {
+        _call("changeTransLator", arguments, undefined)
+        _installTranslation(trans)
+        languageChanged()
+    }
+    function retranslate() {
+        _call("retranslate", arguments, undefined)
+        _retranslateEngine()
+    }
 
     // ---- Main window and start-up ----
     // Available size under a point of the desktop and the width of all

@@ -149,8 +149,9 @@ Item {
             compare(tabs.count, 4)
             compare([0, 1, 2, 3].map(function (i) { return tabs.getTab(i).title }),
                     ["General", "Frequency Coordination", "Monitor", "Update"])
-            tabs.mA = "x"
-            appController.languageChanged()
+            switchLanguage("japanese")
+            compare(tabs.getTab(0).title, qsTranslate("CustomTabViewPreferencesScreen", "General"))
+            switchLanguage("english")
             compare(tabs.mA, "General")
             tabsWindow.visible = false
         }

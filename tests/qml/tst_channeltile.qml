@@ -765,10 +765,12 @@ SpectrallTestCase {
             expected.txtSimpleAFLabel = "AF"
         var names = Object.keys(expected)
         names.forEach(function (n) { compare(child(tile, n).text, expected[n], n) })
-        names.forEach(function (n) { child(tile, n).text = "?" })
         if (data.horizontal)
             child(tile, "txtSimpleAFLabel").text = "kept"
-        appController.languageChanged()
+        var context = data.horizontal ? "CustomHorizontalChannel" : "CustomVerticalChannel"
+        switchLanguage("japanese")
+        names.forEach(function (n) { compare(child(tile, n).text, qsTranslate(context, expected[n]), n + " in Japanese") })
+        switchLanguage("english")
         names.forEach(function (n) { compare(child(tile, n).text, expected[n], n) })
         if (data.horizontal)
             compare(child(tile, "txtSimpleAFLabel").text, "kept")

@@ -192,8 +192,9 @@ SpectrallTestCase {
         compare(child(panel, "subnetMask").text, "255.255.0.0")
         compare(child(panel, "macAddress").text, "00:11:22:33:44:55")
         compare(child(panel, "txtIpAddress").text, "IP Address")
-        child(panel, "txtIpAddress").text = "?"
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(child(panel, "txtIpAddress").text, qsTranslate("DLDeviceSetting", "IP Address"))
+        switchLanguage("english")
         compare(child(panel, "txtIpAddress").text, "IP Address")
     }
 

@@ -44,8 +44,9 @@ Item {
             compare(dialog.title, data.title)
             compare(dialog.nameFilters, ["Comma Delimited (*.csv)", "All files (*)"])
             compare(dialog.folder.toString(), StandardPaths.writableLocation(StandardPaths.DocumentsLocation).toString())
-            dialog.title = "other"
-            appController.languageChanged()
+            switchLanguage("japanese")
+            compare(dialog.title, qsTranslate("Setting", data.title))
+            switchLanguage("english")
             compare(dialog.title, data.title)
         }
 
@@ -77,8 +78,9 @@ Item {
             verify(dialog !== null)
             compare(dialog.title, "Please choose a folder")
             compare(dialog.folder.toString(), StandardPaths.standardLocations(StandardPaths.DocumentsLocation)[0].toString())
-            dialog.title = "other"
-            appController.languageChanged()
+            switchLanguage("japanese")
+            compare(dialog.title, qsTranslate("Setting", "Please choose a folder"))
+            switchLanguage("english")
             compare(dialog.title, "Please choose a folder")
         }
     }

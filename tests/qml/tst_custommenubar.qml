@@ -856,8 +856,10 @@ SpectrallTestCase {
         }), ["File", "Edit", "Tools", "System", "Window", "Help"])
         var file = header("fileMenu").menu
         compare(entryOf(file, "fileExportDLR") === null, true, "report entry sits in the submenu")
-        entryOf(file, "fileNewZone").textNew = ""
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(entryOf(file, "fileNewZone").textNew, qsTranslate("CustomMenuBar", "New Project"))
+        compare(find(header("fileMenu"), "txtTitle").text, qsTranslate("CustomMenuBar", "File"))
+        switchLanguage("english")
         compare(entryOf(file, "fileNewZone").textNew, "New Project")
         compare(entryOf(entryOf(file, "cusExport").ownSubMenu, "fileExportDLR").textNew, "Channel List Report")
     }

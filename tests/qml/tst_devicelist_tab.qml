@@ -420,10 +420,10 @@ DeviceListTestCase {
 
     function test_languageChangeRereadsTexts() {
         makeTab()
-        tab.subIdentify = "x"
-        tab.subRbNo = "x"
-        tab.subBtnAddTag = "x"
-        tab.changeTranslator()
+        switchLanguage("japanese")
+        compare(tab.subIdentify, qsTranslate("MFDeviceListTab", "Identify"))
+        compare(tab.subBtnAddTag, qsTranslate("MFDeviceListTab", "Add"))
+        switchLanguage("english")
         compare(tab.subIdentify, "Identify")
         compare(tab.subRbNo, "Software (Exclude Network Settings)")
         compare(tab.subBtnAddTag, "Add")

@@ -514,8 +514,10 @@ DeviceSettingsTestCase {
         compare(texts.length, 33)
         openCharger([charger("DOCK A")])
         texts.forEach(function (t) { compare(find(t[0]).text, t[1], t[0]) })
-        texts.forEach(function (t) { find(t[0]).text = "stale" })
-        appController.languageChanged()
+        switchLanguage("japanese")
+        verify(texts.filter(function (t) { return find(t[0]).text !== t[1] }).length > texts.length / 2,
+               "most texts are translated")
+        switchLanguage("english")
         texts.forEach(function (t) { compare(find(t[0]).text, t[1], t[0] + " after a language change") })
         compare(find("txtLabelNameCaption").text, "Name Label")
         compare(find("txtVersionCaption").text, "Version")

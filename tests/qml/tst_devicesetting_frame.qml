@@ -525,10 +525,11 @@ DeviceSettingsTestCase {
         compare(Object.keys(expected).length, 65)
         for (var name in expected)
             compare(find(name).text, expected[name], name)
-        // A language change sets them again; the sub… words no longer follow the mt… ones.
-        find("txtSensT").text = ""
-        dlg.subRxNo = "x"
-        appController.languageChanged()
+        // They follow a change of language, there and back.
+        switchLanguage("japanese")
+        compare(find("txtSensT").text, qsTranslate("DLDeviceSetting", "Sens."))
+        compare(dlg.subRxNo, qsTranslate("DLDeviceSetting", dlg.mtRxNo))
+        switchLanguage("english")
         compare(find("txtSensT").text, "Sens.")
         compare(dlg.subRxNo, "RX")
     }

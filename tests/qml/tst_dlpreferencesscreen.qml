@@ -224,8 +224,10 @@ SpectrallTestCase {
         compare(prefs.subApplyButton, "Apply")
         compare(prefs.subCloseButton, "Close")
         compare(child("btnSavePath").buttonText, "Browse")
-        child("txtHeaderTitle").text = "?"
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(child("txtHeaderTitle").text, qsTranslate("Setting", "Preferences Screen"))
+        compare(prefs.subApplyButton, qsTranslate("DLPreferencesScreen", "Apply"))
+        switchLanguage("english")
         compare(child("txtHeaderTitle").text, "Preferences Screen")
     }
 }

@@ -169,9 +169,10 @@ SpectrallTestCase {
     function test_texts() {
         compare(find(alert, "txtAlertTitle").text, "Alert")
         compare(find(alert, "txtBtnOk").text, "Ok")
-        find(alert, "txtAlertTitle").text = "?"
-        find(alert, "btnOk").text = "?"
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(find(alert, "txtAlertTitle").text, qsTranslate("Setting", "Alert"))
+        compare(find(alert, "txtBtnOk").text, qsTranslate("DLWarningIndicator", "Ok"))
+        switchLanguage("english")
         compare(find(alert, "txtAlertTitle").text, "Alert")
         compare(find(alert, "txtBtnOk").text, "Ok")
     }

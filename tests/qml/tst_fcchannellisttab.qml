@@ -187,8 +187,9 @@ Item {
             appController.unitChanged()
             compare(appController._calls(), ["windowAddUnit.stopAddUnit"])
             var header = findChild(table, "headerColumnFrequency")
-            header.text = ""
-            appController.languageChanged()
+            switchLanguage("japanese")
+            compare(header.text, qsTranslate("FCChannelListTab", "Frequency"))
+            switchLanguage("english")
             compare(header.text, "Frequency")
         }
     }

@@ -38,17 +38,16 @@ DialogsMain {
             verify(!main.isNaviWindow)
     }
 
-    // The delete question re-reads its texts on every showing (not on
-    // hiding); clicks beside it go nowhere.
+    // The delete question shows the shared text, and follows it; clicks
+    // beside it go nowhere.
     function test_deleteQuestionHost() {
         var host = obj("windowMessage")
         var message = obj("txtMessageContent", obj("deleteUnitMessage"))
-        message.text = "stale"
         host.visible = true
         compare(message.text, setting().mtValidDeleteItemMsg)
-        message.text = "stale"
+        setting().mtValidDeleteItemMsg = "Wirklich löschen?"
+        compare(message.text, "Wirklich löschen?")
         host.visible = false
-        compare(message.text, "stale")
         verify(obj("windowMessageClickCatcher").enabled)
         compare(host.width, 350)
         compare(host.height, 220)
@@ -578,13 +577,12 @@ DialogsMain {
               answer: function (b) { b.accepted() } },
             { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest",
               pend: function (c, t) {
-                  t.obj("startWalkTest", c).text = c.mtStop
                   c.flagStart = true
                   c.timeStart = 5
               },
               ran: function () { return appController._callsTo("stopBodyWalkTesk").length === 1 } },
             { tag: "max channels", host: "windowQuickCheck", content: "idDLQuickCheck",
-              pend: function (c, t) { t.obj("txtCalculate", c).text = qsTr("Stop") },
+              pend: function (c, t) { c.calculating = true },
               box: function (c, t) { return t.findChild(c, "interruptBox") },
               answer: function (b) { b.accepted() } },
             { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles",

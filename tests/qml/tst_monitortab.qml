@@ -173,9 +173,10 @@ SpectrallTestCase {
         var view = tab.customeMonitorTabViewid
         compare(view.monitorWindow.title, "User Defined")
         compare(view.onlineDeviceMonitor.title, "Online Device(s)")
-        view.monitorWindow.title = "x"
-        view.onlineDeviceMonitor.title = "y"
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(view.monitorWindow.title, qsTranslate("Setting", "User Defined"))
+        compare(view.onlineDeviceMonitor.title, qsTranslate("CustomMonitorTabView", "Online Device(s)"))
+        switchLanguage("english")
         compare(view.monitorWindow.title, "User Defined")
         compare(view.onlineDeviceMonitor.title, "Online Device(s)")
         view.currentIndex = 1

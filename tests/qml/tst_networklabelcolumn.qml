@@ -4,8 +4,7 @@ import "qrc:/"
 import "harness"
 
 // The label column of the Network pages: which rows a receiver and a charger
-// show, in what order down the column, and the texts changeTranslator()
-// gives them.
+// show, in what order down the column, and their texts.
 Item {
     id: root
     width: 900

@@ -977,8 +977,10 @@ SpectrallTestCase {
         makeView([])
         compare(view.mtGroupPopup, "Group")
         compare(view.mtUnGroupPopup, "Delete group")
-        child(view, "txtNameG").text = "?"
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(child(view, "txtNameG").text, qsTranslate("CustomOnlineDeviceMonitor", "Name"))
+        compare(view.mtGroupPopup, qsTranslate("CustomOnlineDeviceMonitor", "Group"))
+        switchLanguage("english")
         compare(child(view, "txtNameG").text, "Name")
         compare(child(view, "txtMonitorGroupSetting").text, "Monitor Group Setting")
         compare(child(view, "txtColor").text, "Color")

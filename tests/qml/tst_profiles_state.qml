@@ -289,21 +289,24 @@ Item {
             if (data.shown)
                 open()
             var names = ["txtHeaderTitle", "txtManufacturer", "txtModel", "txtBand", "txtSave", "txtClear", "txtDelete"]
-            // The command buttons' labels show their button's text.
-            var written = ["txtHeaderTitle", "txtManufacturer", "txtModel", "txtBand", "saveBtn", "clearBtn", "deleteBtn"]
-            written.forEach(function (n) { find(n).text = "x" })
-            compare(names.map(field), ["x", "x", "x", "x", "x", "x", "x"])
-            find("detailProfilesTabButton").text = "x"
-            ed.subFilter = "x"
-            ed.subBtnOKAddTXPower = "x"
+            var english = ["Device Profiles", "Manufacturer", "Model", "Band", "Save", "Clear", "Delete"]
             // The detail page's column headers show the names the window keeps.
             var headers = ["headerTXPower", "headerIntermod", "headerSpecFreqType", "headerSpecFreqStart", "headerSpecFreqEnd"]
             var headerNames = ["nameTXPowerHeader", "nameIntermodHeader", "nameSpecFreqType", "nameSpecFreqStart", "nameSpecFreqEnd"]
-            headerNames.forEach(function (n) { ed[n] = "x" })
-            compare(headers.map(field), ["x", "x", "x", "x", "x"])
-            appController.languageChanged()
+            switchLanguage("japanese")
+            compare(headers.map(field), ["TX Power", "Intermod source", "Type", "Start", "End"].map(function (t) {
+                return qsTranslate("DLDeviceProfiles", t)
+            }))
+            // The command buttons' labels show their button's text.
+            compare(names.slice(1).map(field), english.slice(1).map(function (t) {
+                return qsTranslate("DLDeviceProfiles", t)
+            }))
+            compare(field("txtHeaderTitle"), qsTranslate("Setting", "Device Profiles"))
+            compare(field("detailProfilesTabButton"), qsTranslate("DLDeviceProfiles", "Detail Profiles"))
+            compare(ed.subFilter, qsTranslate("DLDeviceProfiles", ed.mtFilter))
+            switchLanguage("english")
             compare(headers.map(field), ["TX Power", "Intermod source", "Type", "Start", "End"])
-            compare(names.map(field), ["Device Profiles", "Manufacturer", "Model", "Band", "Save", "Clear", "Delete"])
+            compare(names.map(field), english)
             compare(field("detailProfilesTabButton"), "Detail Profiles")
             compare(field("filterIntermodulationTabButton"), "Filter/Intermodulation")
             compare([ed.subFilter, ed.subBtnOKAddTXPower, ed.subIntermodulation], ["Filter", "OK", "Intermodulation Spacing"])

@@ -391,11 +391,9 @@ SpectrallTestCase {
 
     function test_languageChange() {
         open(0)
-        find(chooser, "txtTitle").text = "x"
-        find(chooser, "headerColumnId").text = "x"
-        find(chooser, "selectSelectRx").buttonText = "x"
-        find(chooser, "closeSelectRx").buttonText = "x"
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(find(chooser, "headerColumnModelName").text, qsTranslate("CustomSelectRxWindow", "Model Name (Band)"))
+        switchLanguage("english")
         compare(find(chooser, "txtTitle").text, "Select Rx")
         compare(find(chooser, "headerColumnId").text, "ID")
         compare(find(chooser, "headerColumnModelName").text, "Model Name (Band)")

@@ -218,8 +218,9 @@ Item {
         }
 
         function test_languageChangeRetitlesOk() {
-            part("okBtn").buttonText = ""
-            appController.languageChanged()
+            switchLanguage("japanese")
+            compare(part("okBtn").buttonText, qsTranslate("SWColorPicker", "OK"))
+            switchLanguage("english")
             compare(part("okBtn").buttonText, "OK")
         }
     }

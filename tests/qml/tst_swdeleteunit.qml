@@ -84,7 +84,6 @@ DeviceListTestCase {
         compare(findIn(box, "txtMessageContent").text, "Are you sure to delete this item?")
         mouseClick(findIn(box, "cancel"))
         harness.settingQML.mtValidDeleteItemMsg = "Wirklich löschen?"
-        compare(findIn(box, "txtMessageContent").text, "Are you sure to delete this item?")
         openBox()
         compare(findIn(box, "txtMessageContent").text, "Wirklich löschen?")
     }

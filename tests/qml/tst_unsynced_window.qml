@@ -247,8 +247,9 @@ UnsyncedTestCase {
         makeWindow()
         compare(findIn(udd, "txtTitleBar").text, "Unsynced Devices")
         compare(findIn(udd, "closeUDDBtn").buttonText, "Close")
-        udd.subID = "x"
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(udd.subID, qsTranslate("DLUnmatchedDetectedDevice", "ID"))
+        switchLanguage("english")
         compare(udd.subID, "ID")
         compare(findIn(category("Wireless Microphone"), "headerColumnIPAddress").text, "IP Address")
     }

@@ -390,9 +390,9 @@ SpectrallTestCase {
 
     function test_languageChange() {
         open()
-        find(win, "titleBar").title = "x"
-        compare(find(win, "txtUserScanTitle").text, "x")
-        appController.languageChanged()
+        switchLanguage("japanese")
+        compare(find(win, "txtStart").text, qsTranslate("FCUserScan", "Start"))
+        switchLanguage("english")
         compare(find(win, "txtUserScanTitle").text, "RF Scan")
         compare(find(win, "txtStart").text, "Start")
         compare(find(win, "frequencyRangeHeader").text, "Frequencies Above Threshold")

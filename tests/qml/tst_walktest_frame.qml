@@ -144,7 +144,6 @@ SpectrallTestCase {
         scene.walkTestWindow.visible = true
         scene.walkTestWindow.isCheckOnClosing = true
         if (data.running) {
-            find(win, "startWalkTest").text = win.mtStop
             win.flagStart = true
             win.timeStart = data.time
             find(win, "txtInputTimeMinute").text = "00"

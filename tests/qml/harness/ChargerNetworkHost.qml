@@ -122,8 +122,6 @@ Item {
                     NetworkLabelColumn {
                         id: recNetworkName
                         chargerRows: true
-
-                        Component.onCompleted: changeTranslator()
                     }
 
                     Repeater {

@@ -58,11 +58,6 @@ Rectangle {
         objectName: "windowMessage"
         property real x: 0
         property real y: 0
-        // As the real host: the texts are set anew on every opening.
-        onVisibleChanged: {
-            if (visible && side && typeof side.changeTranslator === "function")
-                side.changeTranslator()
-        }
     }
     property StubHost windowDeviceSetting: StubHost {
         objectName: "windowDeviceSetting"

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.2
 import "TextLines.js" as TextLines
+import "TestRun.js" as TestRun
 
 // The base of every Quick Test: finding objects below a root (by objectName
 // or by a predicate, through items, windows, pop-ups and other objects, each
@@ -15,6 +16,34 @@ import "TextLines.js" as TextLines
 // from every other helper.
 TestCase {
     id: spectrallTestCase
+
+    // ---- Start ----
+
+    // A case starts from the event loop once the window is shown, one case
+    // of the file at a time, rather than inside the notification of
+    // windowShown (a case's own "when: windowShown" is replaced). A language
+    // switch retranslates the whole engine, which evaluates every binding
+    // again, the cases' own included: a case started inside that
+    // notification would see its bindings looping, and a case of the same
+    // file not yet notified would start in the middle of another one.
+    Component.onCompleted: {
+        when = false
+        if (windowShown)
+            Qt.callLater(_startWhenFree)
+    }
+    onWindowShownChanged: if (windowShown) Qt.callLater(_startWhenFree)
+
+    function _startWhenFree() {
+        if (completed || running || when)
+            return
+        if (TestRun.busy) {
+            Qt.callLater(_startWhenFree)
+            return
+        }
+        TestRun.busy = true
+        when = true
+        TestRun.busy = false
+    }
 
     // ---- Finding ----
 
@@ -184,6 +213,15 @@ TestCase {
         }
         wait(0)
         return up.length
+    }
+
+    // ---- Language ----
+
+    // Switches the interface language as the controller does: "japanese"
+    // installs the translation and retranslates the engine, "english" takes
+    // it out again.
+    function switchLanguage(language) {
+        appController.changeTransLator(language)
     }
 
     // ---- Hosts ----

@@ -12,7 +12,7 @@ WalkTestShot {
         open()
         var origin = window.mapToGlobal(0, 0)
         appController.selectedScreen = { x: origin.x, y: origin.y, width: window.width, height: window.height }
-        find(window, "startWalkTest").text = window.mtStop
+        window.flagStart = true
         window.timeStart = 1
         window.onClosing()
     }
