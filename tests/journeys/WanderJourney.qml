@@ -78,7 +78,14 @@ CoordinationJourney {
         { kind: "scrollOnline", weight: 1, needs: "levels" },
         // Project
         { kind: "properties", weight: 2 },
-        { kind: "saveThenExit", weight: 1 }
+        { kind: "saveThenExit", weight: 1 },
+        // Multipoint groups, group tables, moved units (WanderGroupSteps.qml)
+        { kind: "multipointOn", weight: 3, needs: "wrenPair" },
+        { kind: "groupJoin", weight: 3, needs: "joinable" },
+        { kind: "groupLeave", weight: 1, needs: "grouped" },
+        { kind: "groupSwitch", weight: 2, needs: "switchable" },
+        { kind: "groupTable", weight: 2, needs: "wren" },
+        { kind: "moveUnit", weight: 1, needs: "unit" }
     ]
 
     // Whether a step of the kind can be taken now.
@@ -105,7 +112,7 @@ CoordinationJourney {
         case "unitAndTag":
             return model.units.length > 0 && model.tags.length > 0
         }
-        return true
+        return groupStepPossible(entry.needs)
     }
 
     // How often a unit is added falls as the site fills up: most steps act
@@ -295,7 +302,11 @@ CoordinationJourney {
         waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send its levels: " + unit, backWithin)
         model.levelsOn[unit] = true
         showOnlineTiles(unit)
-        levelsMove(unit, 1)
+        // A channel a multipoint group mutes shows no audio level.
+        var playing = 1
+        while (playing < channelCount(unit) && emulator.isMuted(unit, playing))
+            ++playing
+        levelsMove(unit, playing)
     }
     // ---- The steps ----
 
@@ -404,7 +415,8 @@ CoordinationJourney {
         model.units.forEach(function (u) {
             units[u] = { channels: recordText(model.held[u] || []), tags: sortedText(unitTagsOf(u)) }
         })
-        model.saved = { path: path, units: units, tags: sortedText(model.tags) }
+        model.saved = { path: path, units: units, tags: sortedText(model.tags), groups: groupsRecorded(),
+                        cells: cellsRecorded() }
         model.projectPath = path
     }
 

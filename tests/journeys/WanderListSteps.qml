@@ -5,11 +5,11 @@ import QtTest 1.15
 // switched off and on, silent, slow or rebooted, linked again, deleted;
 // tags made, deleted and given; Device Settings changed, applied or not;
 // the Device List exported and imported. Each returns what it did.
-WanderJourney {
+WanderGroupSteps {
     function stepAddUnit(step, unit) {
         if (model.units.length >= maxUnits)
             return "skipped"
-        var m = models[step.pick % models.length]
+        var m = modelToAdd(step)
         model.tab = "Device List"
         showTab("Device List")
         var added = startUnit(m.model, m.band ? { band: m.band } : {})
@@ -22,6 +22,7 @@ WanderJourney {
         model.held[added] = own
         model.expectWrites[added] = true // what a link writes is the link journeys' to check
         model.unitTags[added] = [] // an address may come again with a new unit
+        model.bandOf[added] = m.band
         levelsAfterLink(added)
         return m.model + (m.band ? " " + m.band : "")
     }
@@ -255,6 +256,7 @@ WanderJourney {
         delete model.levelsOn[unit]
         delete model.unitTags[unit]
         delete model.held[unit]
+        groupsAfterUnitGone(unit, step.pick)
         verify(!cameTrue(function () { return unitRow(unit) !== null }, 1000), "the deleted unit stays away: " + unit)
         return unit
     }

@@ -171,6 +171,7 @@ WanderListSteps {
         left.forEach(function (u) { emulator.stop(u) })
         model.units = []
         model.held = {}
+        left.forEach(function (u) { groupsAfterUnitGone(u, 0) })
         model.projectPath = ""
         model.properties = {}
         model.exclusions = []
@@ -650,6 +651,18 @@ WanderListSteps {
             return stepProperties(step, unit)
         case "saveThenExit":
             return stepSaveThenExit(step, unit)
+        case "multipointOn":
+            return stepMultipointOn(step, unit)
+        case "groupJoin":
+            return stepGroupJoin(step, unit)
+        case "groupLeave":
+            return stepGroupLeave(step, unit)
+        case "groupSwitch":
+            return stepGroupSwitch(step, unit)
+        case "groupTable":
+            return stepGroupTable(step, unit)
+        case "moveUnit":
+            return stepMoveUnit(step, unit)
         }
         fail("unknown step " + step.kind)
     }

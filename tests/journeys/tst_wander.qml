@@ -29,9 +29,10 @@ WanderChecks {
     // The steps whose bound is longer: files saved and opened, units
     // linked again one by one, plans, scans, many receivers added.
     readonly property var longKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "planApply", "rfScan",
-                                      "scrollOnline", "saveThenNew", "saveThenExit"]
+                                      "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit"]
     // The steps after which the Tags window is looked at too.
-    readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit"]
+    readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
+                                     "multipointOn"]
 
     function boundOf(kind) {
         return (longKinds.indexOf(kind) >= 0 ? 420 : 180) * 1000
@@ -49,7 +50,8 @@ WanderChecks {
         run += 1
         model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {}, listed: {},
                   leftListed: 0, held: {}, saved: null, taken: 0,
-                  projectPath: "", properties: {}, exclusions: [], pages: [] }
+                  projectPath: "", properties: {}, exclusions: [], pages: [],
+                  mp: {}, strong: {}, groupHz: {}, bandOf: {}, cells: {} }
         stepDeadline = 0
         if (program.running)
             stopProgram()
