@@ -358,6 +358,88 @@ WanderJourney {
         return groupName(code) + " strong: " + model.strong[code]
     }
 
+    // ---- Device Settings of a member ----
+
+    readonly property string groupFrequencyQuestion:
+        "Do you want to change frequencies of all the devices in the Multipoint group?"
+
+    // Whether the change is of the frequency of a channel in a group with
+    // other members.
+    function changesGroupFrequency(change) {
+        var code = groupOf(change.unit, change.channel)
+        return change.kind.what === "frequency" && code > 0 && membersOf(code).length >= 2
+    }
+
+    // Whether an Apply of the System tab asks about the groups' frequencies:
+    // it does for a unit with a channel in a group of two or more, whatever
+    // the field changed.
+    function groupQuestionComes(unit) {
+        for (var ch = 1; ch <= channelCount(unit); ++ch) {
+            var code = groupOf(unit, ch)
+            if (code > 0 && membersOf(code).length >= 2)
+                return true
+        }
+        return false
+    }
+
+    // After an Apply of the System tab: the question about the groups'
+    // frequencies, when it comes, answered OK. A frequency applied to a
+    // member of a group of two or more then goes to every member (its write
+    // only). Returns whether it went to the group.
+    function answerGroupFrequency(change) {
+        if (!groupQuestionComes(change.unit))
+            return false
+        answerMessage("OK", groupFrequencyQuestion)
+        if (!changesGroupFrequency(change))
+            return false
+        var code = groupOf(change.unit, change.channel)
+        var hz = Math.round(Number(change.value) * 1e6)
+        model.groupHz[code] = hz
+        var members = membersOf(code)
+        members.forEach(function (m) {
+            model.held[m.unit][m.channel - 1].hz = hz
+            if (m.unit !== change.unit)
+                model.expectWrites[m.unit] = ["sprrx"]
+        })
+        members.forEach(function (m) {
+            waitFor(function () { return Number(emulator.frequency(m.unit, m.channel)) === hz },
+                    "the group's member " + memberKey(m.unit, m.channel) + " holds " + change.value, backWithin)
+        })
+        answerLateUpdateBoxes(members.map(function (m) { return m.unit }))
+        return true
+    }
+
+    // ---- Plans ----
+
+    // A plan's channel of a multipoint group: the group's receivers serve
+    // one transmitter, so they share one frequency, one carrier of the plan.
+    // Returns whether the channel is a carrier of its own (the first of its
+    // group); the others must be on their group's frequency.
+    function groupCarrier(seen, code, khz, row) {
+        if (!(code > 0))
+            return true
+        if (seen[code] === undefined) {
+            seen[code] = khz
+            return true
+        }
+        compare(khz, seen[code], "channel " + (row + 1) + " planned on the frequency of its group " + groupName(code))
+        return false
+    }
+
+    // After a deploy (the record holds what the units hold): each group's
+    // members share the planned frequency, the group's frequency from now on.
+    function groupsAfterPlan() {
+        usedCodes().forEach(function (code) {
+            var members = membersOf(code)
+            var hz = model.held[members[0].unit][members[0].channel - 1].hz
+            members.forEach(function (m) {
+                compare(model.held[m.unit][m.channel - 1].hz, hz,
+                        "the members of " + groupName(code) + " share the planned frequency: " + memberKey(m.unit, m.channel))
+            })
+            model.groupHz[code] = hz
+        })
+    }
+
     // ---- The group/channel table ----
 
     // The Group/Channel tab's cell of a group (1-based) and row (0-based).

@@ -297,6 +297,7 @@ WanderGroupSteps {
         var applied = changeSetting(unit, step)
         model.expectWrites[unit] = [applied.kind.word]
         clickName("recApplyBtn")
+        var groupWide = answerGroupFrequency(applied)
         waitFor(function () { return heldBy(applied) === applied.value }, "the unit holds " + describeChange(applied),
                 backWithin)
         waitForUnitAnswers(unit)
@@ -304,7 +305,7 @@ WanderGroupSteps {
         compare(shownSetting(applied), heldBy(applied), "the screen shows what the unit holds")
         recordChannel(unit, applied.channel, applied.kind.what, applied.value)
         closeSettingsAgreeing(applied)
-        return describeChange(applied)
+        return describeChange(applied) + (groupWide ? " (the whole group)" : "")
     }
 
     function stepCancelSetting(step, unit) {
@@ -331,10 +332,16 @@ WanderGroupSteps {
         unit = pickReceiver(step)
         if (!unit)
             return "skipped"
+        // Not a group's frequency (that write goes to every member): the
+        // name of the same channel.
+        var kind = settingFields[Math.floor(step.pick / 2) % settingFields.length]
+        if (changesGroupFrequency({ unit: unit, channel: step.pick % 2 + 1, kind: kind }))
+            step = { number: step.number, pick: step.pick + 2 }
         var refused = changeSetting(unit, step)
         model.expectWrites[unit] = [refused.kind.word]
         emulator.refuseWord(unit, refused.kind.word, 4, -1)
         clickName("recApplyBtn")
+        answerGroupFrequency(refused)
         var box = waitForName("windowDLMessageUpdateFailDV", null, backWithin)
         waitForUnitAnswers(unit)
         verify(box.visible, "the failure box is still up")
@@ -344,8 +351,10 @@ WanderGroupSteps {
         emulator.clearFaults(unit)
         var apply = find("recApplyBtn", null, true)
         var offered = apply.enabled
-        if (offered)
+        if (offered) {
             click(apply)
+            answerGroupFrequency(refused)
+        }
         waitForUnitAnswers(unit)
         waitFor(function () { return shownSetting(refused) === heldBy(refused) },
                 "the screen shows what the unit holds after " + (offered ? "Apply again" : "no Apply offered") + ": "

@@ -243,11 +243,14 @@ WanderListSteps {
         var carriers = []
         var listed = []
         var deployed = []
+        var groupCarriers = {}
         for (var r = 0; r < rows.length; ++r) {
             verify(rows[r].frequency > 0, "channel " + (r + 1) + " has a frequency")
             listed.push(Checker.khz(rows[r].frequency))
             if (rows[r].matchedStatus === true)
                 deployed.push(listed[r])
+            if (!groupCarrier(groupCarriers, rows[r].mp, listed[r], r))
+                continue
             carriers.push({ f: listed[r], rule: Checker.ruleOf(profileOf(rows[r].modelName, rows[r].bandName),
                                                                rows[r].stability),
                             name: "channel " + (r + 1) })
@@ -277,6 +280,7 @@ WanderListSteps {
             // They hold what the list shows (checked above as a whole).
             recordHeld(u)
         })
+        groupsAfterPlan()
         return planned.length + " units, " + wanted + " channels" + excluded
                 + (model.leftListed > 0 ? ", " + model.leftListed + " of deleted units" : "")
     }
