@@ -3,8 +3,9 @@ import QtTest 1.15
 
 // What the wandering journey (tst_wander.qml) knows of the program and the
 // units: its settings, the random steps it draws, and the helpers that
-// look at the screens and act on them. Its steps are in WanderListSteps.qml
-// and WanderSteps.qml, the checks after every step in tst_wander.qml.
+// look at the screens and act on them. Its steps are in WanderGroupSteps.qml,
+// WanderListSteps.qml and WanderSteps.qml, the checks after every step in
+// WanderChecks.qml.
 CoordinationJourney {
     // The program's unit timing, shortened as in the presence journey:
     // replies waited for 500 ms, a quiet unit asked after 1 s.

@@ -11,7 +11,8 @@ import QtTest 1.15
 // listed are the tags made and not deleted, a saved project asks nothing, a
 // new one holds nothing of the last and one opened again saves as it was, a
 // deployed plan is what the units hold, a receiver's Monitor tiles follow it
-// and its alerts come once per change, no QML warning. On a failure it
+// and its alerts come once per change, each multipoint group plays its
+// strongest receiver only, no QML warning. On a failure it
 // prints the seed, the
 // steps, and the shortest failing list of steps it finds by dropping steps,
 // with the command that runs it again.
