@@ -82,8 +82,8 @@ CoordinationJourney {
         { kind: "saveThenExit", weight: 1 },
         // Multipoint groups, group tables, moved units (WanderGroupSteps.qml)
         { kind: "multipointOn", weight: 3, needs: "wrenPair" },
-        { kind: "groupJoin", weight: 3, needs: "joinable" },
-        { kind: "groupLeave", weight: 1, needs: "grouped" },
+        { kind: "groupJoin", weight: 4, needs: "joinable" },
+        { kind: "groupLeave", weight: 2, needs: "grouped" },
         { kind: "groupSwitch", weight: 2, needs: "switchable" },
         { kind: "groupTable", weight: 2, needs: "wren" },
         { kind: "moveUnit", weight: 1, needs: "unit" }
