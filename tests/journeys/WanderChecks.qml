@@ -220,9 +220,9 @@ WanderSteps {
             })
             return wrong.length === 0
         }
-        waitFor(mutesNow, "each group plays its strong member only (" + codes.map(function (code) {
-                    return groupName(code) + ": " + model.strong[code] }).join(", ") + "); wrong: " + wrong.join(", "),
-                holdMs + 2 * slowest * 100 + switchSlackMs)
+        var held = cameTrue(mutesNow, holdMs + 2 * slowest * 100 + switchSlackMs)
+        verify(held || mutesNow(), "each group plays its strong member only (" + codes.map(function (code) {
+                   return groupName(code) + ": " + model.strong[code] }).join(", ") + "); wrong: " + wrong.join(", "))
     }
 
     // The record's groups in the Device List's Multi Point cells, and its
@@ -234,12 +234,15 @@ WanderSteps {
                 var shown = []
                 for (var ch = 1; ch <= channelCount(u); ++ch)
                     wanted.push(groupName(groupOf(u, ch)))
-                waitFor(function () {
+                var cells = function () {
                     shown = []
                     for (var c = 1; c <= wanted.length; ++c)
                         shown.push(groupShown(u, c))
                     return shown.join(", ") === wanted.join(", ")
-                }, "the Multi Point cells of " + u + " show " + wanted.join(", ") + "; they show: " + shown.join(", "), 5000)
+                }
+                var agree = cameTrue(cells, 5000)
+                verify(agree || cells(), "the Multi Point cells of " + u + " show " + wanted.join(", ") + "; they show: "
+                       + shown.join(", "))
             })
         } else {
             compare(usedCodes().length, 0, "no group recorded while multipoint is off")
