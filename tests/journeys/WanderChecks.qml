@@ -293,7 +293,16 @@ WanderSteps {
     // Online Device(s) within 5 s (those whose tiles are made: far out of
     // the view a group gives its tiles up).
     function checkLevelsOnTiles() {
-        var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+        // A channel a multipoint group mutes shows no audio level: a unit
+        // whose channels are all muted so is left out.
+        var playing = function (u) {
+            for (var ch = 1; ch <= channelCount(u); ++ch) {
+                if (!emulator.isMuted(u, ch))
+                    return true
+            }
+            return false
+        }
+        var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 && playing(u) })
         if (sending.length === 0)
             return
         showTab("Monitor")
@@ -309,7 +318,9 @@ WanderSteps {
         waitFor(function () {
             still = Object.keys(first).filter(function (u) {
                 var tiles = onlineTiles(u)
-                return !tiles.some(function (t, i) { return t.audioValue !== first[u][i] })
+                return !tiles.some(function (t, i) {
+                    return !emulator.isMuted(u, i + 1) && t.audioValue !== first[u][i]
+                })
             })
             return still.length === 0
         }, "moving levels on the tiles of " + still.join(" "), 5000)
