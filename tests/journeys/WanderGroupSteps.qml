@@ -204,6 +204,18 @@ WanderJourney {
         return JSON.parse(JSON.stringify(model.cells))
     }
 
+    // A channel of the unit that a multipoint group does not mute (one
+    // muted shows no audio level), from the given one on; 0: none.
+    function playingChannel(unit, from) {
+        var count = channelCount(unit)
+        for (var i = 0; i < count; ++i) {
+            var ch = 1 + (from - 1 + i) % count
+            if (!emulator.isMuted(unit, ch))
+                return ch
+        }
+        return 0
+    }
+
     // ---- Levels pinned on the units ----
 
     function pinLevel(unit, channel, dbm) {

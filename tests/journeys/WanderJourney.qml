@@ -303,11 +303,10 @@ CoordinationJourney {
         waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send its levels: " + unit, backWithin)
         model.levelsOn[unit] = true
         showOnlineTiles(unit)
-        // A channel a multipoint group mutes shows no audio level.
-        var playing = 1
-        while (playing < channelCount(unit) && emulator.isMuted(unit, playing))
-            ++playing
-        levelsMove(unit, playing)
+        // (A channel a multipoint group mutes shows no audio level.)
+        var playing = playingChannel(unit, 1)
+        if (playing > 0)
+            levelsMove(unit, playing)
     }
     // ---- The steps ----
 

@@ -153,9 +153,10 @@ WanderListSteps {
         var path = saveProject(step, "wander" + run + "_" + step.number)
         // The levels the units send after the Save change nothing the user made.
         var streaming = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+        streaming = streaming.filter(function (u) { return playingChannel(u, 1) > 0 })
         if (streaming.length > 0) {
             showOnlineTiles(streaming[0])
-            levelsMove(streaming[0], 1)
+            levelsMove(streaming[0], playingChannel(streaming[0], 1))
             showDeviceList()
         }
         chooseMenu("File", "New Project")
@@ -469,6 +470,8 @@ WanderListSteps {
                     before = onlinePanelShows(u, ch)
                     return before !== null && before.battery === emulator.levels(u, ch).battery
                 }, "the tile of " + what + " shows the battery its unit sends", 5000)
+                if (emulator.isMuted(u, ch))
+                    continue // muted by its multipoint group: no audio level
                 waitFor(function () {
                     var s = onlinePanelShows(u, ch)
                     return s !== null && s.level !== before.level
@@ -492,14 +495,15 @@ WanderListSteps {
         // none left, or a transmitter put into a charger's empty bay:
         // the Monitor tile follows within 5 s and the alert comes once,
         // never again while it stays; then it is freed.
-        var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
-                .concat(model.units.filter(isCharger))
+        var sending = receivers().filter(function (u) {
+            return emulator.levelInterval(u) > 0 && playingChannel(u, 1) > 0
+        }).concat(model.units.filter(isCharger))
         if (sending.length === 0)
             return "skipped"
         var pinned = sending[step.pick % sending.length]
         if (isCharger(pinned))
             return pinBay(pinned, step)
-        var channel = 1 + Math.floor(step.pick / 7) % channelCount(pinned)
+        var channel = playingChannel(pinned, 1 + Math.floor(step.pick / 7) % channelCount(pinned))
         showOnlineTiles(pinned)
         levelsMove(pinned, channel)
         var overload = step.pick % 2 === 0
