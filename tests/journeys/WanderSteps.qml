@@ -388,12 +388,13 @@ WanderListSteps {
             if (isShown(adding))
                 clickName("closeBtn", program.windowOf(adding))
         }
-        if (emulator.levelInterval(paged) > 0) {
-            var level = tilesOf(paged)[0].audioValue
+        // (A channel a multipoint group mutes shows no audio level: the
+        // tiles of the unit's other channels move.)
+        if (emulator.levelInterval(paged) > 0 && playingChannel(paged, 1) > 0) {
+            var levels = tilesOf(paged).map(function (t) { return t.audioValue })
             waitFor(function () {
-                var now = tilesOf(paged)
-                return now.length > 0 && now[0].audioValue !== level
-            }, "moving levels on the page's tile of " + paged, 5000)
+                return tilesOf(paged).some(function (t, i) { return i < levels.length && t.audioValue !== levels[i] })
+            }, "moving levels on the page's tiles of " + paged, 5000)
         }
         var panels = groupPanels()
         var singles = panels.filter(function (p) {
