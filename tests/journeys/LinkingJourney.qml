@@ -324,6 +324,74 @@ JourneyCase {
         clickText("OK", box)
     }
 
+    // ---- Multipoint groups in the Device List ----
+
+    // The Multi Point cells of a unit's row, by channel (top to bottom).
+    function multipointCells(unit) {
+        var row = unitRow(unit)
+        if (row === null)
+            return []
+        var cells = findAll("cbbMultipointChannelOfDL", row).filter(function (c) { return isShown(c) })
+        cells.sort(function (a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
+        return cells
+    }
+
+    function groupShown(unit, channel) {
+        var cells = multipointCells(unit)
+        return cells.length >= channel ? String(find("txtDisplay", cells[channel - 1]).text) : ""
+    }
+
+    // Every Multi Point cell of the units, "unit chN: name" each.
+    function groupsShown(units) {
+        var shown = []
+        units.forEach(function (u) {
+            multipointCells(u).forEach(function (c, i) {
+                shown.push(u + " ch" + (i + 1) + ": " + find("txtDisplay", c).text)
+            })
+        })
+        return shown.join(", ")
+    }
+
+    // Opens the channel's Multi Point cell and picks the group. (The rows
+    // are rebuilt as the units' answers and levels come in: a cell that
+    // went away meanwhile is looked for again and opened again.)
+    function chooseGroup(unit, channel, groupName) {
+        for (var attempt = 0; attempt < 5 && groupShown(unit, channel) !== groupName; ++attempt) {
+            var cell = null
+            waitFor(function () {
+                var cells = multipointCells(unit)
+                cell = cells.length >= channel ? cells[channel - 1] : null
+                return cell !== null && cell.enabled
+            }, "the Multi Point cell of " + unit + " ch" + channel)
+            click(find("recDisplay", cell))
+            var entry = null
+            cameTrue(function () {
+                try {
+                    var list = find("lvComboboxPopup", cell)
+                    if (!list || !isShown(list) || !list.model)
+                        return false
+                    for (var i = 0; i < list.count; ++i) {
+                        if (list.model[i] && list.model[i].name === groupName)
+                            entry = list.itemAtIndex(i)
+                    }
+                    return entry !== null && isShown(entry)
+                } catch (e) {
+                    entry = null
+                    return false
+                }
+            }, 10000)
+            if (entry === null)
+                continue
+            try {
+                click(entry)
+            } catch (e) {
+                continue
+            }
+            cameTrue(function () { return groupShown(unit, channel) === groupName }, 5000)
+        }
+        compare(groupShown(unit, channel), groupName, unit + " ch" + channel + " in " + groupName)
+    }
+
     // ---- "Update successful" after a link ----
 
     readonly property string updateSuccessful: "Update successful"

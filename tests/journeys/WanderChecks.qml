@@ -6,7 +6,8 @@ import QtTest 1.15
 // left up; no freeze; levels on the tiles; outputs that play.
 WanderSteps {
     // The steps that open or read files: the freeze bound is not theirs.
-    readonly property var loadingKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit"]
+    readonly property var loadingKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
+                                         "multipointOn"]
     // The steps whose own looks at the windows take the main thread longer
     // than the bound: after an RF scan the walk's searches through the scan
     // window's many objects alone take 250-350 ms of it (a profile of the
@@ -150,8 +151,11 @@ WanderSteps {
             bar = findAll("txtTagText", find("tagList", mainWindow)).filter(isShown).map(function (t) { return String(t.text) })
             return sortedText(bar) === sortedText(model.tags)
         }, "the filter bar lists the tags made: " + sortedText(model.tags) + "; it lists: " + sortedText(bar), 5000)
-        if (model.saved)
+        checkGroupsShown()
+        if (model.saved) {
             checkSavedFile(model.saved)
+            checkSavedGroups(model.saved)
+        }
     }
 
     // The file saved last holds what the record held then.
@@ -183,12 +187,105 @@ WanderSteps {
         closeTags(tags)
     }
 
-    // No output is muted outside a multipoint group (the walk makes none):
-    // every receiver channel plays.
+    // ---- Multipoint groups and group tables ----
+
+    // No output is muted outside a multipoint group, and within the hold
+    // time every group plays its strong member and mutes the others (a
+    // group of one plays it).
     function checkOutputsPlay() {
         receivers().forEach(function (u) {
-            for (var ch = 1; ch <= channelCount(u); ++ch)
-                verify(!emulator.isMuted(u, ch), "no output muted outside a group: " + u + " channel " + ch)
+            for (var ch = 1; ch <= channelCount(u); ++ch) {
+                if (groupOf(u, ch) === 0)
+                    verify(!emulator.isMuted(u, ch), "no output muted outside a group: " + u + " channel " + ch)
+            }
+        })
+        var codes = usedCodes()
+        if (codes.length === 0)
+            return
+        var slowest = 0
+        codes.forEach(function (code) {
+            membersOf(code).forEach(function (m) { slowest = Math.max(slowest, emulator.levelInterval(m.unit)) })
+        })
+        var wrong = []
+        var mutesNow = function () {
+            wrong = []
+            codes.forEach(function (code) {
+                var members = membersOf(code)
+                members.forEach(function (m) {
+                    var key = memberKey(m.unit, m.channel)
+                    var plays = members.length === 1 || model.strong[code] === key
+                    if (emulator.isMuted(m.unit, m.channel) === plays)
+                        wrong.push(groupName(code) + " " + key + (plays ? " muted" : " plays"))
+                })
+            })
+            return wrong.length === 0
+        }
+        var held = cameTrue(mutesNow, holdMs + 2 * slowest * 100 + switchSlackMs)
+        verify(held || mutesNow(), "each group plays its strong member only (" + codes.map(function (code) {
+                   return groupName(code) + ": " + model.strong[code] }).join(", ") + "); wrong: " + wrong.join(", "))
+    }
+
+    // The record's groups in the Device List's Multi Point cells, and its
+    // table cells in the units' tables.
+    function checkGroupsShown() {
+        if (multipointOn()) {
+            receivers().forEach(function (u) {
+                var wanted = []
+                var shown = []
+                for (var ch = 1; ch <= channelCount(u); ++ch)
+                    wanted.push(groupName(groupOf(u, ch)))
+                var cells = function () {
+                    shown = []
+                    for (var c = 1; c <= wanted.length; ++c)
+                        shown.push(groupShown(u, c))
+                    return shown.join(", ") === wanted.join(", ")
+                }
+                var agree = cameTrue(cells, 5000)
+                verify(agree || cells(), "the Multi Point cells of " + u + " show " + wanted.join(", ") + "; they show: "
+                       + shown.join(", "))
+            })
+        } else {
+            compare(usedCodes().length, 0, "no group recorded while multipoint is off")
+        }
+        Object.keys(model.cells).forEach(function (u) {
+            Object.keys(model.cells[u]).forEach(function (at) {
+                var parts = at.split("/")
+                compare(unitTableCell(u, Number(parts[0]), Number(parts[1])), model.cells[u][at],
+                        "the group/channel table of " + u + " holds in " + at)
+            })
+        })
+    }
+
+    // The file saved last holds the groups and table cells the record held then.
+    function checkSavedGroups(saved) {
+        var info = projectContent(saved.path).device_list_info || {}
+        var groups = {}
+        var tables = {}
+        ;(info.device_list || []).forEach(function (d) {
+            var ip = d.device_settings && d.device_settings.network && d.device_settings.network.ip
+                    ? d.device_settings.network.ip.ipaddr : ""
+            if (d.model === "KLV-PWR6N")
+                return
+            groups[ip] = (d.channel_list || []).map(function (c) { return Number(c.multi_point_name) || 0 }).join(",")
+            var list = d.device_settings && d.device_settings.group_channel
+                    ? d.device_settings.group_channel.group_list || [] : []
+            tables[ip] = function (group, row) {
+                var slots = list[group - 1] ? list[group - 1].ch_list || [] : []
+                var khz = slots[row] ? Number(slots[row].freq) : -1
+                return khz > 0 ? String(khz) : JSON.stringify(list[group - 1] || null).slice(0, 160)
+            }
+        })
+        Object.keys(saved.groups || {}).forEach(function (u) {
+            compare(groups[u], saved.groups[u], "the groups " + saved.path + " holds of " + u)
+        })
+        Object.keys(saved.cells || {}).forEach(function (u) {
+            if (tables[u] === undefined)
+                return
+            Object.keys(saved.cells[u]).forEach(function (at) {
+                var parts = at.split("/")
+                compare(tables[u](Number(parts[0]), Number(parts[1])), saved.cells[u][at],
+                        "the group/channel table " + saved.path + " holds of " + u + " in " + at)
+            })
         })
     }
 
@@ -196,7 +293,16 @@ WanderSteps {
     // Online Device(s) within 5 s (those whose tiles are made: far out of
     // the view a group gives its tiles up).
     function checkLevelsOnTiles() {
-        var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+        // A channel a multipoint group mutes shows no audio level: a unit
+        // whose channels are all muted so is left out.
+        var playing = function (u) {
+            for (var ch = 1; ch <= channelCount(u); ++ch) {
+                if (!emulator.isMuted(u, ch))
+                    return true
+            }
+            return false
+        }
+        var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 && playing(u) })
         if (sending.length === 0)
             return
         showTab("Monitor")
@@ -212,7 +318,9 @@ WanderSteps {
         waitFor(function () {
             still = Object.keys(first).filter(function (u) {
                 var tiles = onlineTiles(u)
-                return !tiles.some(function (t, i) { return t.audioValue !== first[u][i] })
+                return !tiles.some(function (t, i) {
+                    return !emulator.isMuted(u, i + 1) && t.audioValue !== first[u][i]
+                })
             })
             return still.length === 0
         }, "moving levels on the tiles of " + still.join(" "), 5000)

@@ -3,8 +3,9 @@ import QtTest 1.15
 
 // What the wandering journey (tst_wander.qml) knows of the program and the
 // units: its settings, the random steps it draws, and the helpers that
-// look at the screens and act on them. Its steps are in WanderListSteps.qml
-// and WanderSteps.qml, the checks after every step in tst_wander.qml.
+// look at the screens and act on them. Its steps are in WanderGroupSteps.qml,
+// WanderListSteps.qml and WanderSteps.qml, the checks after every step in
+// WanderChecks.qml.
 CoordinationJourney {
     // The program's unit timing, shortened as in the presence journey:
     // replies waited for 500 ms, a quiet unit asked after 1 s.
@@ -78,7 +79,14 @@ CoordinationJourney {
         { kind: "scrollOnline", weight: 1, needs: "levels" },
         // Project
         { kind: "properties", weight: 2 },
-        { kind: "saveThenExit", weight: 1 }
+        { kind: "saveThenExit", weight: 1 },
+        // Multipoint groups, group tables, moved units (WanderGroupSteps.qml)
+        { kind: "multipointOn", weight: 3, needs: "wrenPair" },
+        { kind: "groupJoin", weight: 4, needs: "joinable" },
+        { kind: "groupLeave", weight: 2, needs: "grouped" },
+        { kind: "groupSwitch", weight: 2, needs: "switchable" },
+        { kind: "groupTable", weight: 2, needs: "wren" },
+        { kind: "moveUnit", weight: 1, needs: "unit" }
     ]
 
     // Whether a step of the kind can be taken now.
@@ -105,7 +113,7 @@ CoordinationJourney {
         case "unitAndTag":
             return model.units.length > 0 && model.tags.length > 0
         }
-        return true
+        return groupStepPossible(entry.needs)
     }
 
     // How often a unit is added falls as the site fills up: most steps act
@@ -295,7 +303,10 @@ CoordinationJourney {
         waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send its levels: " + unit, backWithin)
         model.levelsOn[unit] = true
         showOnlineTiles(unit)
-        levelsMove(unit, 1)
+        // (A channel a multipoint group mutes shows no audio level.)
+        var playing = playingChannel(unit, 1)
+        if (playing > 0)
+            levelsMove(unit, playing)
     }
     // ---- The steps ----
 
@@ -404,7 +415,8 @@ CoordinationJourney {
         model.units.forEach(function (u) {
             units[u] = { channels: recordText(model.held[u] || []), tags: sortedText(unitTagsOf(u)) }
         })
-        model.saved = { path: path, units: units, tags: sortedText(model.tags) }
+        model.saved = { path: path, units: units, tags: sortedText(model.tags), groups: groupsRecorded(),
+                        cells: cellsRecorded() }
         model.projectPath = path
     }
 

@@ -5,11 +5,11 @@ import QtTest 1.15
 // switched off and on, silent, slow or rebooted, linked again, deleted;
 // tags made, deleted and given; Device Settings changed, applied or not;
 // the Device List exported and imported. Each returns what it did.
-WanderJourney {
+WanderGroupSteps {
     function stepAddUnit(step, unit) {
         if (model.units.length >= maxUnits)
             return "skipped"
-        var m = models[step.pick % models.length]
+        var m = modelToAdd(step)
         model.tab = "Device List"
         showTab("Device List")
         var added = startUnit(m.model, m.band ? { band: m.band } : {})
@@ -22,6 +22,7 @@ WanderJourney {
         model.held[added] = own
         model.expectWrites[added] = true // what a link writes is the link journeys' to check
         model.unitTags[added] = [] // an address may come again with a new unit
+        model.bandOf[added] = m.band
         levelsAfterLink(added)
         return m.model + (m.band ? " " + m.band : "")
     }
@@ -255,6 +256,7 @@ WanderJourney {
         delete model.levelsOn[unit]
         delete model.unitTags[unit]
         delete model.held[unit]
+        groupsAfterUnitGone(unit, step.pick)
         verify(!cameTrue(function () { return unitRow(unit) !== null }, 1000), "the deleted unit stays away: " + unit)
         return unit
     }
@@ -295,6 +297,7 @@ WanderJourney {
         var applied = changeSetting(unit, step)
         model.expectWrites[unit] = [applied.kind.word]
         clickName("recApplyBtn")
+        var groupWide = answerGroupFrequency(applied)
         waitFor(function () { return heldBy(applied) === applied.value }, "the unit holds " + describeChange(applied),
                 backWithin)
         waitForUnitAnswers(unit)
@@ -302,7 +305,7 @@ WanderJourney {
         compare(shownSetting(applied), heldBy(applied), "the screen shows what the unit holds")
         recordChannel(unit, applied.channel, applied.kind.what, applied.value)
         closeSettingsAgreeing(applied)
-        return describeChange(applied)
+        return describeChange(applied) + (groupWide ? " (the whole group)" : "")
     }
 
     function stepCancelSetting(step, unit) {
@@ -329,10 +332,16 @@ WanderJourney {
         unit = pickReceiver(step)
         if (!unit)
             return "skipped"
+        // Not a group's frequency (that write goes to every member): the
+        // name of the same channel.
+        var kind = settingFields[Math.floor(step.pick / 2) % settingFields.length]
+        if (changesGroupFrequency({ unit: unit, channel: step.pick % 2 + 1, kind: kind }))
+            step = { number: step.number, pick: step.pick + 2 }
         var refused = changeSetting(unit, step)
         model.expectWrites[unit] = [refused.kind.word]
         emulator.refuseWord(unit, refused.kind.word, 4, -1)
         clickName("recApplyBtn")
+        answerGroupFrequency(refused)
         var box = waitForName("windowDLMessageUpdateFailDV", null, backWithin)
         waitForUnitAnswers(unit)
         verify(box.visible, "the failure box is still up")
@@ -342,8 +351,10 @@ WanderJourney {
         emulator.clearFaults(unit)
         var apply = find("recApplyBtn", null, true)
         var offered = apply.enabled
-        if (offered)
+        if (offered) {
             click(apply)
+            answerGroupFrequency(refused)
+        }
         waitForUnitAnswers(unit)
         waitFor(function () { return shownSetting(refused) === heldBy(refused) },
                 "the screen shows what the unit holds after " + (offered ? "Apply again" : "no Apply offered") + ": "

@@ -153,9 +153,10 @@ WanderListSteps {
         var path = saveProject(step, "wander" + run + "_" + step.number)
         // The levels the units send after the Save change nothing the user made.
         var streaming = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
+        streaming = streaming.filter(function (u) { return playingChannel(u, 1) > 0 })
         if (streaming.length > 0) {
             showOnlineTiles(streaming[0])
-            levelsMove(streaming[0], 1)
+            levelsMove(streaming[0], playingChannel(streaming[0], 1))
             showDeviceList()
         }
         chooseMenu("File", "New Project")
@@ -171,6 +172,7 @@ WanderListSteps {
         left.forEach(function (u) { emulator.stop(u) })
         model.units = []
         model.held = {}
+        left.forEach(function (u) { groupsAfterUnitGone(u, 0) })
         model.projectPath = ""
         model.properties = {}
         model.exclusions = []
@@ -242,11 +244,14 @@ WanderListSteps {
         var carriers = []
         var listed = []
         var deployed = []
+        var groupCarriers = {}
         for (var r = 0; r < rows.length; ++r) {
             verify(rows[r].frequency > 0, "channel " + (r + 1) + " has a frequency")
             listed.push(Checker.khz(rows[r].frequency))
             if (rows[r].matchedStatus === true)
                 deployed.push(listed[r])
+            if (!groupCarrier(groupCarriers, rows[r].mp, listed[r], r))
+                continue
             carriers.push({ f: listed[r], rule: Checker.ruleOf(profileOf(rows[r].modelName, rows[r].bandName),
                                                                rows[r].stability),
                             name: "channel " + (r + 1) })
@@ -276,6 +281,7 @@ WanderListSteps {
             // They hold what the list shows (checked above as a whole).
             recordHeld(u)
         })
+        groupsAfterPlan()
         return planned.length + " units, " + wanted + " channels" + excluded
                 + (model.leftListed > 0 ? ", " + model.leftListed + " of deleted units" : "")
     }
@@ -382,12 +388,13 @@ WanderListSteps {
             if (isShown(adding))
                 clickName("closeBtn", program.windowOf(adding))
         }
-        if (emulator.levelInterval(paged) > 0) {
-            var level = tilesOf(paged)[0].audioValue
+        // (A channel a multipoint group mutes shows no audio level: the
+        // tiles of the unit's other channels move.)
+        if (emulator.levelInterval(paged) > 0 && playingChannel(paged, 1) > 0) {
+            var levels = tilesOf(paged).map(function (t) { return t.audioValue })
             waitFor(function () {
-                var now = tilesOf(paged)
-                return now.length > 0 && now[0].audioValue !== level
-            }, "moving levels on the page's tile of " + paged, 5000)
+                return tilesOf(paged).some(function (t, i) { return i < levels.length && t.audioValue !== levels[i] })
+            }, "moving levels on the page's tiles of " + paged, 5000)
         }
         var panels = groupPanels()
         var singles = panels.filter(function (p) {
@@ -464,6 +471,8 @@ WanderListSteps {
                     before = onlinePanelShows(u, ch)
                     return before !== null && before.battery === emulator.levels(u, ch).battery
                 }, "the tile of " + what + " shows the battery its unit sends", 5000)
+                if (emulator.isMuted(u, ch))
+                    continue // muted by its multipoint group: no audio level
                 waitFor(function () {
                     var s = onlinePanelShows(u, ch)
                     return s !== null && s.level !== before.level
@@ -487,14 +496,15 @@ WanderListSteps {
         // none left, or a transmitter put into a charger's empty bay:
         // the Monitor tile follows within 5 s and the alert comes once,
         // never again while it stays; then it is freed.
-        var sending = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
-                .concat(model.units.filter(isCharger))
+        var sending = receivers().filter(function (u) {
+            return emulator.levelInterval(u) > 0 && playingChannel(u, 1) > 0
+        }).concat(model.units.filter(isCharger))
         if (sending.length === 0)
             return "skipped"
         var pinned = sending[step.pick % sending.length]
         if (isCharger(pinned))
             return pinBay(pinned, step)
-        var channel = 1 + Math.floor(step.pick / 7) % channelCount(pinned)
+        var channel = playingChannel(pinned, 1 + Math.floor(step.pick / 7) % channelCount(pinned))
         showOnlineTiles(pinned)
         levelsMove(pinned, channel)
         var overload = step.pick % 2 === 0
@@ -650,6 +660,18 @@ WanderListSteps {
             return stepProperties(step, unit)
         case "saveThenExit":
             return stepSaveThenExit(step, unit)
+        case "multipointOn":
+            return stepMultipointOn(step, unit)
+        case "groupJoin":
+            return stepGroupJoin(step, unit)
+        case "groupLeave":
+            return stepGroupLeave(step, unit)
+        case "groupSwitch":
+            return stepGroupSwitch(step, unit)
+        case "groupTable":
+            return stepGroupTable(step, unit)
+        case "moveUnit":
+            return stepMoveUnit(step, unit)
         }
         fail("unknown step " + step.kind)
     }

@@ -94,6 +94,13 @@ void collect(QObject *object, QSet<QObject *> &seen, const std::function<void(QO
         collect(child, seen, visit);
 }
 
+qint64 nanosecondsOf(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 QFileDialog *visibleFileDialog()
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
@@ -380,8 +387,33 @@ QObject *JourneyProgram::mainWindow() const
     return loader ? loader->property("item").value<QObject *>() : nullptr;
 }
 
+// Notes the time a search of the windows takes, which the watch of the main
+// thread's turns leaves out.
+class SearchTime
+{
+public:
+    explicit SearchTime(const JourneyProgram *program)
+        : m_program(program)
+        , m_wall(nanosecondsOf(CLOCK_MONOTONIC))
+        , m_cpu(nanosecondsOf(CLOCK_THREAD_CPUTIME_ID))
+    {}
+    ~SearchTime()
+    {
+        m_program->m_searchWallNs += nanosecondsOf(CLOCK_MONOTONIC) - m_wall;
+        m_program->m_searchCpuNs += nanosecondsOf(CLOCK_THREAD_CPUTIME_ID) - m_cpu;
+    }
+    SearchTime(const SearchTime &) = delete;
+    SearchTime &operator=(const SearchTime &) = delete;
+
+private:
+    const JourneyProgram *m_program;
+    qint64 m_wall;
+    qint64 m_cpu;
+};
+
 QVariantList JourneyProgram::windows() const
 {
+    const SearchTime searching(this);
     QVariantList result;
     QSet<QObject *> seen;
     if (!m_splash)
@@ -397,6 +429,7 @@ QVariantList JourneyProgram::windows() const
 
 QVariantList JourneyProgram::findAllByName(const QString &objectName, QObject *root, bool onlyVisible) const
 {
+    const SearchTime searching(this);
     QVariantList result;
     QSet<QObject *> seen;
     QObject *start = root ? root : m_splash;
@@ -409,6 +442,7 @@ QVariantList JourneyProgram::findAllByName(const QString &objectName, QObject *r
 
 QVariantList JourneyProgram::findAllByText(const QString &text, QObject *root, bool onlyVisible) const
 {
+    const SearchTime searching(this);
     QVariantList result;
     QSet<QObject *> seen;
     QObject *start = root ? root : m_splash;
@@ -716,15 +750,6 @@ bool JourneyProgram::setDiskFull(bool full)
     return FileManager::setWritesOnFullDisk(full);
 }
 
-namespace {
-qint64 nanosecondsOf(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-} // namespace
-
 void JourneyProgram::watchStalls()
 {
     if (!m_stallTimer) {
@@ -738,6 +763,8 @@ void JourneyProgram::watchStalls()
     m_longestWallNs = 0;
     m_longestCpuNs = 0;
     m_longestCpuAtMs = 0;
+    m_searchWallNs = 0;
+    m_searchCpuNs = 0;
     m_stallTimer->start();
 }
 
@@ -745,9 +772,14 @@ void JourneyProgram::onStallTick()
 {
     const qint64 wall = nanosecondsOf(CLOCK_MONOTONIC);
     const qint64 cpu = nanosecondsOf(CLOCK_THREAD_CPUTIME_ID);
-    m_longestWallNs = qMax(m_longestWallNs, wall - m_stallWallNs);
-    if (cpu - m_stallCpuNs > m_longestCpuNs) {
-        m_longestCpuNs = cpu - m_stallCpuNs;
+    // The turn without the searches the test made in it.
+    const qint64 turnWall = wall - m_stallWallNs - m_searchWallNs;
+    const qint64 turnCpu = cpu - m_stallCpuNs - m_searchCpuNs;
+    m_searchWallNs = 0;
+    m_searchCpuNs = 0;
+    m_longestWallNs = qMax(m_longestWallNs, turnWall);
+    if (turnCpu > m_longestCpuNs) {
+        m_longestCpuNs = turnCpu;
         m_longestCpuAtMs = QDateTime::currentMSecsSinceEpoch();
     }
     m_stallWallNs = wall;

@@ -176,6 +176,8 @@ public:
     // cpuAtMs }: on the clock and in the main thread's own processor time
     // (which a busy machine does not stretch), and when the turn of the
     // longest processor time ended (ms since the epoch). Ends the watch.
+    // The time the test's own searches of the windows took (findAllByName,
+    // findAllByText, windows) is not counted: no user waits for them.
     Q_INVOKABLE QVariantMap longestStall();
 
 signals:
@@ -227,4 +229,8 @@ private:
     qint64 m_longestCpuNs = 0;
     // When the turn of the longest processor time ended (ms since the epoch).
     qint64 m_longestCpuAtMs = 0;
+    // The searches' own time since the last tick, left out of the turn.
+    mutable qint64 m_searchWallNs = 0;
+    mutable qint64 m_searchCpuNs = 0;
+    friend class SearchTime;
 };

@@ -11,7 +11,8 @@ import QtTest 1.15
 // listed are the tags made and not deleted, a saved project asks nothing, a
 // new one holds nothing of the last and one opened again saves as it was, a
 // deployed plan is what the units hold, a receiver's Monitor tiles follow it
-// and its alerts come once per change, no QML warning. On a failure it
+// and its alerts come once per change, each multipoint group plays its
+// strongest receiver only, no QML warning. On a failure it
 // prints the seed, the
 // steps, and the shortest failing list of steps it finds by dropping steps,
 // with the command that runs it again.
@@ -30,9 +31,10 @@ WanderChecks {
     // The steps whose bound is longer: files saved and opened, units
     // linked again one by one, plans, scans, many receivers added.
     readonly property var longKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "planApply", "rfScan",
-                                      "scrollOnline", "saveThenNew", "saveThenExit"]
+                                      "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit"]
     // The steps after which the Tags window is looked at too.
-    readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit"]
+    readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
+                                     "multipointOn"]
 
     function boundOf(kind) {
         return (longKinds.indexOf(kind) >= 0 ? 420 : 180) * 1000
@@ -50,7 +52,8 @@ WanderChecks {
         run += 1
         model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {}, listed: {},
                   leftListed: 0, held: {}, saved: null, taken: 0,
-                  projectPath: "", properties: {}, exclusions: [], pages: [] }
+                  projectPath: "", properties: {}, exclusions: [], pages: [],
+                  mp: {}, strong: {}, groupHz: {}, bandOf: {}, cells: {} }
         stepDeadline = 0
         if (program.running)
             stopProgram()
