@@ -168,7 +168,7 @@ public:
                      bool shapeOnly = false)
     {
         QVariant result;
-        if (!invoke(m_controller, name, arguments, &result))
+        if (!invokeController(m_controller, name, arguments, &result))
             return false;
         store(phase, name, arguments, result, shapeOnly, true);
         return true;
