@@ -404,7 +404,8 @@ CoordinationJourney {
         model.units.forEach(function (u) {
             units[u] = { channels: recordText(model.held[u] || []), tags: sortedText(unitTagsOf(u)) }
         })
-        model.saved = { path: path, units: units, tags: sortedText(model.tags) }
+        model.saved = { path: path, units: units, tags: sortedText(model.tags),
+                        limits: { exclusions: model.exclusions.slice(), city: model.tv ? model.tv.city : "" } }
         model.projectPath = path
     }
 
