@@ -297,17 +297,20 @@ WanderCoordinationSteps {
 
     function stepRfScan(step, unit) {
         // An RF scan of one receiver, or one step in three of every
-        // receiver, stopped at once or let run to its end (a short band
-        // ends within seconds, a long one is stopped).
+        // receiver of its model and band (the scan takes one kind at a
+        // time), stopped at once or let run to its end (a short band ends
+        // within seconds, a long one is stopped).
         var scanned = receivers()
         if (scanned.length === 0)
             return "skipped"
         var rx = scanned[step.pick % scanned.length]
-        var every = step.pick % 3 === 2 && scanned.length > 1
+        showDeviceList()
+        var kindOf = function (u) { return String(find("textItemColumnModelBand", waitForUnitRow(u)).text) }
+        var alike = step.pick % 3 === 2 ? scanned.filter(function (u) { return kindOf(u) === kindOf(rx) }) : [rx]
         model.tab = "Frequency Coordination"
         openScanWindow()
         var ticks = {}
-        scanned.forEach(function (u) { ticks[u] = every || u === rx })
+        scanned.forEach(function (u) { ticks[u] = alike.indexOf(u) >= 0 })
         chooseReceivers(ticks)
         startScan()
         var ended = step.pick % 2 === 1 && cameTrue(function () { return findText("Complete") !== null }, 8000)
@@ -323,7 +326,7 @@ WanderCoordinationSteps {
             if (ticks[u])
                 waitForUnitAnswers(u)
         })
-        return (every ? scanned.join(" ") : rx) + (ended ? " to its end" : " stopped")
+        return alike.join(" ") + (ended ? " to its end" : " stopped")
     }
 
     // A Monitor page made in Monitor Settings (its + button, a name,
