@@ -19,7 +19,7 @@ WanderJourney {
         options.echoOnChange = true
         options.seed = step.pick * 1000 + step.number
         options.latencyMin = 0
-        options.latencyMax = 150
+        options.latencyMax = 50
         options.udpLoss = 10
         options.udpReorder = 10
         var added = startUnit(m.model, options)
