@@ -1545,7 +1545,7 @@ private:
         bool levelsHeard = false;       // the unit sent level notifications while linked
         bool returned = false;          // back online; the next presence answer restores its levels
         bool levelsRestoring = false;   // the interval set again on the program's own is unanswered yet
-        bool notificationsLost = false; // a connection error cleared remoteNotification
+        bool notificationsLost = false; // a connection error cut the unit's notifications
         QPointer<Device> errorWatch;    // the unit whose notifications the next socket error clears
     };
     UnitPresence &presenceOf(const QString &address);

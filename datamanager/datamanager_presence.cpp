@@ -159,9 +159,11 @@ void DataManager::sendPresenceQuery(Device *unit)
                 m_connectionController->sendOwnCommands(
                     [this, unit, interval] { executeChangeLevelNotifyOfDeviceList(unit->id(), interval); });
             }
-            if (unit->remoteNotification() != notification) {
+            // The unit's own setting, which also ends a cut by a connection error.
+            const bool reached = unit->remoteNotification();
+            unit->setRemoteNotification(notification);
+            if (unit->remoteNotification() != reached) {
                 SPL_TRACE << "notifications of " << reply.address << " are " << (notification ? "on" : "off");
-                unit->setRemoteNotification(notification);
                 emit walkTestNotificationChanged();
             }
         });
@@ -260,8 +262,9 @@ void DataManager::onUnitConnectionError(QAbstractSocket::SocketError error, cons
     // A unit that moved to another address since is not this connection's.
     if (presenceKey(unit->ipAddress()) != entry.key())
         return;
-    SPL_TRACE << "TCP Error occurred, setRemoteNotification to false";
-    unit->setRemoteNotification(false);
+    SPL_TRACE << "TCP Error occurred, the unit's notifications are cut";
+    // Cut, not the unit's setting: the project keeps what the unit holds.
+    unit->setNotificationsLost(true);
     entry->notificationsLost = true;
     emit walkTestNotificationChanged();
 }

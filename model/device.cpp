@@ -83,7 +83,7 @@ SPL_DEVICE_SETTER(int, setIpMode, m_ipMode)
 SPL_DEVICE_SETTER(const QString &, setIpSubnetMask, m_ipSubnetMask)
 SPL_DEVICE_SETTER(const QString &, setIpGatewayAddress, m_ipGatewayAddress)
 SPL_DEVICE_SETTER(int, setRemotePortNumber, m_remotePortNumber)
-SPL_DEVICE_SETTER(bool, setRemoteNotification, m_remoteNotification)
+SPL_DEVICE_SETTER(bool, setNotificationsLost, m_notificationsLost)
 SPL_DEVICE_SETTER(bool, setRemoteAudioLevel, m_remoteAudioLevel)
 SPL_DEVICE_SETTER(bool, setRemoteChargeRateNotification, m_remoteChargeRateNotification)
 SPL_DEVICE_SETTER(bool, setRemoteChargeTimeNotification, m_remoteChargeTimeNotification)
@@ -108,6 +108,15 @@ SPL_DEVICE_SETTER(int, setMixOut, m_mixOut)
 SPL_DEVICE_SETTER(const QString &, setMacAddress, m_macAddress)
 SPL_DEVICE_SETTER(bool, setIsFromUDD, m_isFromUDD)
 SPL_DEVICE_SETTER(bool, setDevicePowerStatus, m_devicePowerStatus)
+
+void Device::setRemoteNotification(bool value)
+{
+    // The setting told or read from the unit: notifications it sends.
+    const bool settingChanged = changed(m_remoteNotification, value);
+    const bool cutEnded = changed(m_notificationsLost, false);
+    if (settingChanged || cutEnded)
+        emit deviceChanged();
+}
 
 #undef SPL_DEVICE_SETTER
 

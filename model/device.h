@@ -146,8 +146,15 @@ public:
     void setIpGatewayAddress(const QString &value);
     int remotePortNumber() const { return m_remotePortNumber; }
     void setRemotePortNumber(int value);
-    bool remoteNotification() const { return m_remoteNotification; }
+    // Whether the unit's notifications reach the program: its notification
+    // setting, unless a connection error cut them until it answers again.
+    bool remoteNotification() const { return m_remoteNotification && !m_notificationsLost; }
+    // The unit's own setting, which a project and a settings file keep. A
+    // set of it takes the place of a cut as well.
+    bool remoteNotificationSetting() const { return m_remoteNotification; }
     void setRemoteNotification(bool value);
+    bool notificationsLost() const { return m_notificationsLost; }
+    void setNotificationsLost(bool value);
     bool remoteAudioLevel() const { return m_remoteAudioLevel; }
     void setRemoteAudioLevel(bool value);
     bool remoteChargeRateNotification() const { return m_remoteChargeRateNotification; }
@@ -383,6 +390,7 @@ private:
     QString m_ipGatewayAddress = QStringLiteral("192.168.0.1");
     int m_remotePortNumber = 17300;
     bool m_remoteNotification = true;
+    bool m_notificationsLost = false;
     bool m_remoteAudioLevel = false;
     bool m_remoteChargeRateNotification = false;
     bool m_remoteChargeTimeNotification = false;

@@ -156,6 +156,11 @@ void MonitorChannel::setRemoteNotification(int value)
     assignNow(m_remoteNotification, value != 0);
 }
 
+void MonitorChannel::setNotificationsLost(bool value)
+{
+    assignNow(m_notificationsLost, value);
+}
+
 void MonitorChannel::setDevicePowerStatus(int value)
 {
     assignNow(m_devicePowerStatus, value != 0);
@@ -410,7 +415,8 @@ void MonitorChannel::updateFromDevice(const Device *device)
     setLedStatus(device->ledSignal());
     setMatchedStatus(device->matchedStatus());
     setAudioNotification(device->remoteAudioLevel());
-    setRemoteNotification(device->remoteNotification());
+    setRemoteNotification(device->remoteNotificationSetting());
+    setNotificationsLost(device->notificationsLost());
     setDevicePowerStatus(device->devicePowerStatus());
     setDeviceNwID(device->deviceID());
     setNumOfConnectedCharger(device->getChannels().size());
@@ -470,7 +476,8 @@ void MonitorChannel::deviceInfoChanged()
     setAudioNotification(device->remoteAudioLevel());
     setModelName(device->modelName());
     setBandName(device->bandName());
-    setRemoteNotification(device->remoteNotification());
+    setRemoteNotification(device->remoteNotificationSetting());
+    setNotificationsLost(device->notificationsLost());
     setIpAddress(device->ipAddress());
     setIPGatewayAddress(device->ipGatewayAddress());
     setIPMode(device->ipMode());

@@ -142,8 +142,11 @@ public:
     // Flags read as 0 or 1.
     int matchedStatus() const { return m_matchedStatus ? 1 : 0; }
     void setMatchedStatus(int value);
-    int remoteNotification() const { return m_remoteNotification ? 1 : 0; }
+    // Whether its unit's notifications reach the program (its setting,
+    // unless a connection error cut them); the page keeps the setting.
+    int remoteNotification() const { return m_remoteNotification && !m_notificationsLost ? 1 : 0; }
     void setRemoteNotification(int value);
+    void setNotificationsLost(bool value);
     int devicePowerStatus() const { return m_devicePowerStatus ? 1 : 0; }
     void setDevicePowerStatus(int value);
     bool AudioNotification() const { return m_audioNotification; }
@@ -296,6 +299,7 @@ private:
     int m_toneDataEnable = 0;
     bool m_matchedStatus = false;
     bool m_remoteNotification = true;
+    bool m_notificationsLost = false;
     bool m_devicePowerStatus = true;
     bool m_audioNotification = false;
     int m_antSelected = 0;

@@ -221,7 +221,7 @@ QJsonObject MonitorChannel::convertMonitorChannelToJsonObject() const
     object.insert(QStringLiteral("led_signal"), m_ledStatus ? 1 : 0);
     object.insert(QStringLiteral("matched_status"), matchedStatus());
     object.insert(QStringLiteral("levelnotification"), m_audioNotification ? 1 : 0);
-    object.insert(QStringLiteral("notification"), remoteNotification());
+    object.insert(QStringLiteral("notification"), m_remoteNotification ? 1 : 0);
     object.insert(QStringLiteral("device_power_status"), devicePowerStatus());
     object.insert(QStringLiteral("num_connected_charger"), m_numOfConnectedCharger);
     object.insert(QStringLiteral("remote_charge_rate_notification"), m_remoteChargeRateNotification ? 1 : 0);

@@ -15,6 +15,8 @@
 #include "tests/support/expectedwarning.h"
 #include "tests/support/testnetwork.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -50,6 +52,7 @@ private slots:
     void cleanupTestCase();
     void unitsSwitchedOffTogether_data();
     void unitsSwitchedOffTogether();
+    void lostNotificationsLeaveTheProjectUnchanged();
 };
 
 void TestConnectionErrors::initTestCase()
@@ -136,6 +139,66 @@ void TestConnectionErrors::unitsSwitchedOffTogether()
              qPrintable(
                  QStringLiteral("%1 handlings of %2 errors").arg(int(g_errorHandlings)).arg(errors.size())));
     QCOMPARE(int(g_errorHandlings), units);
+}
+
+// A connection error cuts the unit's notifications until it answers again;
+// the unit's own notification setting is what the project keeps, so a
+// project saved before the error is still the project after it.
+void TestConnectionErrors::lostNotificationsLeaveTheProjectUnchanged()
+{
+    DataManagerFixture fixture;
+    ConnectionController controller(nullptr);
+    DataManager dm; // goes before the controller
+    controller.discoveryController()->stop();
+    dm.setConnectionController(&controller);
+
+    EmulatorConfig config;
+    config.address = addressOf(1);
+    config.modelName = MODEL_NAME_WREN_RX;
+    config.band = QStringLiteral("RB1");
+    config.channelCount = 1;
+    auto emulator = std::make_unique<DeviceEmulator>(config);
+    QVERIFY2(emulator->start(), qPrintable(emulator->errorString()));
+    auto *unit = new Device();
+    unit->setId(1);
+    unit->setManufactureName(QStringLiteral("Brennick"));
+    unit->setModelName(MODEL_NAME_WREN_RX);
+    unit->setBandName(QStringLiteral("RB1"));
+    unit->setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
+    unit->setIpAddress(config.address);
+    unit->setMatchedStatus(true);
+    dm.deviceList()->addDevice(unit);
+    dm.requestNetworkSettingOfMatchedDevice(unit);
+    QTRY_COMPARE_WITH_TIMEOUT(dm.pendingDeviceReplies(), 0, 30000);
+    QVERIFY(unit->remoteNotification());
+    const auto notificationInFile = [&dm] {
+        const QJsonArray units = dm.convertProjectToJson()
+                                     .value(QStringLiteral("device_list_info"))
+                                     .toObject()
+                                     .value(QStringLiteral("device_list"))
+                                     .toArray();
+        return units.at(0)
+            .toObject()
+            .value(QStringLiteral("device_settings"))
+            .toObject()
+            .value(QStringLiteral("network"))
+            .toObject()
+            .value(QStringLiteral("remote_ctrl"))
+            .toObject()
+            .value(QStringLiteral("notification"));
+    };
+    QCOMPARE(notificationInFile(), QJsonValue(1));
+    dm.markProjectUnchanged();
+    QVERIFY(!dm.isProjectChanged());
+
+    emulator.reset();
+    const RepeatedFailureTrace unanswered(QStringLiteral(" did not answer gnetw"));
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
+    controller.getNetworkSetting(unit->ipAddress());
+    QTRY_VERIFY_WITH_TIMEOUT(!unit->remoteNotification(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(dm.pendingDeviceReplies(), 0, 30000);
+    QCOMPARE(notificationInFile(), QJsonValue(1));
+    QVERIFY2(!dm.isProjectChanged(), "a connection error changes nothing the project holds");
 }
 
 QTEST_MAIN(TestConnectionErrors)

@@ -245,6 +245,9 @@ LinkingJourney {
         var before = list.count
         clickName("btnAddExclusion")
         waitFor(function () { return list.count === before + 1 }, "a row is added")
+        // Below the rows in view (TV channels shown): the user scrolls to it.
+        list.positionViewAtIndex(before, ListView.Contain)
+        waitForRendering(list)
         var row = waitForName("exclusionRow" + before)
         if (startMhz !== undefined) {
             typeInto(find("tfChannelEnd", row), String(endMhz), true)

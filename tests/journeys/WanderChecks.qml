@@ -178,6 +178,16 @@ WanderSteps {
         })
         compare(sortedText((info.tag_list || []).map(function (t) { return String(t.name) })), saved.tags,
                 "the tags in " + saved.path)
+        checkSavedLimits(project, saved)
+    }
+
+    // ---- The limits of the plans in the saved file ----
+
+    // The exclusions the user made and the TV city kept clear, as the record
+    // held them at the save.
+    function checkSavedLimits(project, saved) {
+        compare(JSON.stringify(limitsInFile(project)), JSON.stringify(saved.limits),
+                "the exclusions and the TV city kept clear in " + saved.path)
     }
 
     // The Tags window lists the tags made and not deleted.

@@ -416,7 +416,8 @@ CoordinationJourney {
             units[u] = { channels: recordText(model.held[u] || []), tags: sortedText(unitTagsOf(u)) }
         })
         model.saved = { path: path, units: units, tags: sortedText(model.tags), groups: groupsRecorded(),
-                        cells: cellsRecorded() }
+                        cells: cellsRecorded(),
+                        limits: { exclusions: model.exclusions.slice(), city: model.tv ? model.tv.city : "" } }
         model.projectPath = path
     }
 

@@ -12,7 +12,17 @@ WanderGroupSteps {
         var m = modelToAdd(step)
         model.tab = "Device List"
         showTab("Device List")
-        var added = startUnit(m.model, m.band ? { band: m.band } : {})
+        // A unit as a site has it: it tells changes made on it by itself, and
+        // its answers and notifications meet a network that delays, loses
+        // and reorders a few (seeded by the step, so a replay meets the same).
+        var options = m.band ? { band: m.band } : {}
+        options.echoOnChange = true
+        options.seed = step.pick * 1000 + step.number
+        options.latencyMin = 0
+        options.latencyMax = 50
+        options.udpLoss = 10
+        options.udpReorder = 10
+        var added = startUnit(m.model, options)
         // What the unit holds before the link: a drop on the empty area keeps it.
         var own = heldByUnit(added)
         platformDragTo(waitForFoundRow(added), waitForName("blankDropArea"), 20, 20)
@@ -30,7 +40,9 @@ WanderGroupSteps {
     function stepPowerCycle(step, unit) {
         if (!unit)
             return "skipped"
-        emulator.switchOff(unit)
+        // Switched off at the unit (it says so and refuses), or its power cut
+        // behind a switch (it stays silent).
+        emulator.switchOff(unit, step.pick % 2 ? "unanswered" : "refuse")
         showTab("Device List")
         waitFor(function () { return isOffline(unit) }, "offline after power off: " + unit, offlineWithin * 3)
         verify(emulator.switchOn(unit), "switched on again: " + emulator.lastError)
@@ -92,7 +104,9 @@ WanderGroupSteps {
         // restarts again just then).
         if (!unit)
             return "skipped"
-        emulator.switchOff(unit)
+        // Switched off at the unit (it says so and refuses), or its power cut
+        // behind a switch (it stays silent).
+        emulator.switchOff(unit, step.pick % 2 ? "unanswered" : "refuse")
         showTab("Device List")
         waitFor(function () { return isOffline(unit) }, "offline after power off: " + unit, offlineWithin * 3)
         var intervals = emulator.count(unit, "sitlv")

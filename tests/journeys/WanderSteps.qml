@@ -4,7 +4,7 @@ import "PlanChecker.js" as Checker
 
 // The wandering journey's steps on projects, Frequency Coordination, RF
 // scans and the Monitor, and `doStep`, which runs a step of any kind.
-WanderListSteps {
+WanderCoordinationSteps {
 
     // A transmitter put into an empty bay of the charger and taken out
     // again: the bay's tile follows within 5 s, one "Charge start" alert
@@ -176,6 +176,7 @@ WanderListSteps {
         model.projectPath = ""
         model.properties = {}
         model.exclusions = []
+        model.tv = null
         model.pages = []
         model.levelsOn = {}
         model.listed = {}
@@ -216,10 +217,17 @@ WanderListSteps {
             return n
         }
         compare(unlinkedRows(), model.leftListed, "the channels of deleted units are the unlinked ones")
-        // Once a project, an exclusion of part of a listed channel's band
-        // (an eighth of it, at most 1 MHz): no plan places a channel there.
+        // A band closed from end to end first gives no plan; then once a
+        // project, an exclusion of part of a listed channel's band (an
+        // eighth of it, at most 1 MHz) or a TV city kept clear: no plan
+        // places a channel there.
         var excluded = ""
-        if (model.exclusions.length === 0 && step.pick % 3 === 1) {
+        var limit = step.pick % 6
+        if (limit === 5)
+            excluded = ", " + planOnAClosedBand(step)
+        if (limit === 3 && !model.tv)
+            excluded += keepTvCityClear()
+        if (model.exclusions.length === 0 && limit === 1) {
             var banded = channelRows()[Math.floor(step.pick / 3) % channelRows().length]
             var low = Number(banded.defaultFreqStart)
             var high = Number(banded.defaultFreqEnd)
@@ -257,12 +265,19 @@ WanderListSteps {
                             name: "channel " + (r + 1) })
         }
         // Units of bands far apart: their receivers filter out each other.
-        compare(Checker.conflicts(carriers, model.exclusions, true, [], true).slice(0, 10), [],
-                "the applied plan's conflicts (exclusions: " + JSON.stringify(model.exclusions) + ")")
+        compare(Checker.conflicts(carriers, planForbidden(), true, [], true).slice(0, 10), [],
+                "the applied plan's conflicts (kept clear: " + JSON.stringify(planForbidden()) + ")")
         var heardBefore = {}
         planned.forEach(function (u) { heardBefore[u] = emulator.receivedWords(u).length })
+        // One step in four, a unit answers its frequency writes late (within
+        // the program's wait): one result box still comes, once all answered.
+        var late = step.pick % 4 === 2 ? planned[Math.floor(step.pick / 4) % planned.length] : ""
+        if (late)
+            emulator.delayWord(late, "sprrx", 300, "", channelCount(late))
         clickName("send")
         compare(answerSendResult().split("\n")[0], "Send success")
+        if (late)
+            emulator.clearFaults(late)
         var held = function () {
             var all = []
             planned.forEach(function (u) {
@@ -282,21 +297,26 @@ WanderListSteps {
             recordHeld(u)
         })
         groupsAfterPlan()
-        return planned.length + " units, " + wanted + " channels" + excluded
+        return planned.length + " units, " + wanted + " channels" + excluded + (late ? ", " + late + " answers late" : "")
                 + (model.leftListed > 0 ? ", " + model.leftListed + " of deleted units" : "")
     }
 
     function stepRfScan(step, unit) {
-        // An RF scan of one receiver, stopped at once or let run to its
-        // end (a short band ends within seconds, a long one is stopped).
+        // An RF scan of one receiver, or one step in three of every
+        // receiver of its model and band (the scan takes one kind at a
+        // time), stopped at once or let run to its end (a short band ends
+        // within seconds, a long one is stopped).
         var scanned = receivers()
         if (scanned.length === 0)
             return "skipped"
         var rx = scanned[step.pick % scanned.length]
+        showDeviceList()
+        var kindOf = function (u) { return String(find("textItemColumnModelBand", waitForUnitRow(u)).text) }
+        var alike = step.pick % 3 === 2 ? scanned.filter(function (u) { return kindOf(u) === kindOf(rx) }) : [rx]
         model.tab = "Frequency Coordination"
         openScanWindow()
         var ticks = {}
-        scanned.forEach(function (u) { ticks[u] = u === rx })
+        scanned.forEach(function (u) { ticks[u] = alike.indexOf(u) >= 0 })
         chooseReceivers(ticks)
         startScan()
         var ended = step.pick % 2 === 1 && cameTrue(function () { return findText("Complete") !== null }, 8000)
@@ -308,8 +328,11 @@ WanderListSteps {
         }
         compare(caption(), "Start", "the scan has ended")
         closeScanWindow()
-        waitForUnitAnswers(rx)
-        return rx + (ended ? " to its end" : " stopped")
+        scanned.forEach(function (u) {
+            if (ticks[u])
+                waitForUnitAnswers(u)
+        })
+        return alike.join(" ") + (ended ? " to its end" : " stopped")
     }
 
     // A Monitor page made in Monitor Settings (its + button, a name,

@@ -52,7 +52,7 @@ WanderChecks {
         run += 1
         model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {}, listed: {},
                   leftListed: 0, held: {}, saved: null, taken: 0,
-                  projectPath: "", properties: {}, exclusions: [], pages: [],
+                  projectPath: "", properties: {}, exclusions: [], tv: null, pages: [],
                   mp: {}, strong: {}, groupHz: {}, bandOf: {}, cells: {} }
         stepDeadline = 0
         if (program.running)

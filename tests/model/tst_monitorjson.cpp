@@ -1,5 +1,6 @@
 #include "chargerportdata.h"
 #include "common/constants.h"
+#include "device.h"
 #include "monitorchannel.h"
 
 #include <QJsonArray>
@@ -94,6 +95,8 @@ private slots:
     void olderTileWithoutLaterKeys();
     void acceptedValues();
     void portsKeepDefaultsForMissingKeys();
+    void cutNotificationsKeepTheSetting_data();
+    void cutNotificationsKeepTheSetting();
 };
 
 void TestMonitorJson::writtenForm()
@@ -344,6 +347,43 @@ void TestMonitorJson::portsKeepDefaultsForMissingKeys()
     QVERIFY(!tile.importMonitorWindowInfo(object));
     QCOMPARE(tile.getChargerPortList(), read);
     QCOMPARE(read.at(1)->portNumber(), 2);
+}
+
+void TestMonitorJson::cutNotificationsKeepTheSetting_data()
+{
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("on, reaching") << true << false;
+    QTest::newRow("on, cut by a connection error") << true << true;
+    QTest::newRow("off, cut by a connection error") << false << true;
+}
+
+// A connection error cuts a unit's notifications until it answers again:
+// its tiles show it, and the unit and its tiles are saved with the unit's
+// own setting.
+void TestMonitorJson::cutNotificationsKeepTheSetting()
+{
+    QFETCH(bool, setting);
+    QFETCH(bool, cut);
+    Device unit;
+    unit.setModelName(MODEL_NAME_WREN_RX);
+    unit.setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
+    unit.setRemoteNotification(setting);
+    unit.setNotificationsLost(cut);
+    MonitorChannel tile;
+    tile.updateFromDevice(&unit);
+    const bool reaching = setting && !cut;
+    QCOMPARE(unit.remoteNotification(), reaching);
+    QCOMPARE(tile.remoteNotification(), reaching ? 1 : 0);
+    QCOMPARE(tile.convertMonitorChannelToJsonObject().value("notification").toInt(-1), setting ? 1 : 0);
+    QCOMPARE(unit.convertNetworkToJson().value("remote_ctrl").toObject().value("notification").toInt(-1),
+             setting ? 1 : 0);
+
+    // Read from the unit again: the cut is over.
+    unit.setRemoteNotification(setting);
+    tile.updateFromDevice(&unit);
+    QCOMPARE(unit.remoteNotification(), setting);
+    QCOMPARE(tile.remoteNotification(), setting ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestMonitorJson)
