@@ -215,13 +215,17 @@ WanderListSteps {
         }
         compare(unlinkedRows(), model.leftListed, "the channels of deleted units are the unlinked ones")
         // Once a project, an exclusion of part of a listed channel's band
-        // (an eighth of it, at most 1 MHz): no plan places a channel there.
+        // (an eighth of it, at most 1 MHz, or a third of a wide band): no
+        // plan places a channel there.
         var excluded = ""
         if (model.exclusions.length === 0 && step.pick % 3 === 1) {
             var banded = channelRows()[Math.floor(step.pick / 3) % channelRows().length]
             var low = Number(banded.defaultFreqStart)
             var high = Number(banded.defaultFreqEnd)
-            var width = Math.min(1, (high - low) / 8)
+            // In a wide band, one exclusion in two is a third of it: a plan
+            // that left it out of account would place a channel there.
+            var width = high - low >= 20 && Math.floor(step.pick / 21) % 2 === 0 ? (high - low) / 3
+                                                                               : Math.min(1, (high - low) / 8)
             var from = low + (high - low - width) * ((step.pick % 7) / 6)
             from = Math.round(from * 40) / 40
             var range = addExclusion(from.toFixed(3), (from + width).toFixed(3))
