@@ -222,11 +222,11 @@ WanderListSteps {
             var banded = channelRows()[Math.floor(step.pick / 3) % channelRows().length]
             var low = Number(banded.defaultFreqStart)
             var high = Number(banded.defaultFreqEnd)
-            // In a wide band, one exclusion in two is a third of it: a plan
-            // that left it out of account would place a channel there.
-            var width = high - low >= 20 && Math.floor(step.pick / 21) % 2 === 0 ? (high - low) / 3
-                                                                               : Math.min(1, (high - low) / 8)
-            var from = low + (high - low - width) * ((step.pick % 7) / 6)
+            // In a wide band, one exclusion in two is its lowest third: a
+            // plan that left it out of account would place a channel there.
+            var third = high - low >= 20 && Math.floor(step.pick / 21) % 2 === 0
+            var width = third ? (high - low) / 3 : Math.min(1, (high - low) / 8)
+            var from = third ? low : low + (high - low - width) * ((step.pick % 7) / 6)
             from = Math.round(from * 40) / 40
             var range = addExclusion(from.toFixed(3), (from + width).toFixed(3))
             model.exclusions.push(range)
