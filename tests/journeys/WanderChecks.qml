@@ -68,6 +68,8 @@ WanderSteps {
         })
         checkOnlyMainWindow()
         checkStall(step, stall)
+        if (step.kind === "saveThenExit" && model.saved)
+            checkSavedAgain(step)
         checkRecord(step)
         checkOutputsPlay()
         checkLevelsOnTiles()
@@ -156,6 +158,17 @@ WanderSteps {
             checkSavedFile(model.saved)
             checkSavedGroups(model.saved)
         }
+    }
+
+    // Started again on its file, the project saved under another name
+    // holds what the file held (its Monitor pages and groups too): what
+    // the start read of it is what it had.
+    function checkSavedAgain(step) {
+        var first = model.saved.path
+        var again = saveAs("wander" + run + "_" + step.number + "y")
+        var differences = differencesOf(projectContent(first), projectContent(again), "")
+        verify(differences.length === 0, "the project started on its file is the saved one; differs in:\n"
+               + differences.slice(0, 20).join("\n"))
     }
 
     // The file saved last holds what the record held then.

@@ -219,8 +219,8 @@ WanderCoordinationSteps {
         compare(unlinkedRows(), model.leftListed, "the channels of deleted units are the unlinked ones")
         // A band closed from end to end first gives no plan; then once a
         // project, an exclusion of part of a listed channel's band (an
-        // eighth of it, at most 1 MHz) or a TV city kept clear: no plan
-        // places a channel there.
+        // eighth of it, at most 1 MHz, or a third of a wide band) or a TV
+        // city kept clear: no plan places a channel there.
         var excluded = ""
         var limit = step.pick % 6
         if (limit === 5)
@@ -231,8 +231,11 @@ WanderCoordinationSteps {
             var banded = channelRows()[Math.floor(step.pick / 3) % channelRows().length]
             var low = Number(banded.defaultFreqStart)
             var high = Number(banded.defaultFreqEnd)
-            var width = Math.min(1, (high - low) / 8)
-            var from = low + (high - low - width) * ((step.pick % 7) / 6)
+            // In a wide band, one exclusion in two is its lowest third: a
+            // plan that left it out of account would place a channel there.
+            var third = high - low >= 20 && Math.floor(step.pick / 21) % 2 === 0
+            var width = third ? (high - low) / 3 : Math.min(1, (high - low) / 8)
+            var from = third ? low : low + (high - low - width) * ((step.pick % 7) / 6)
             from = Math.round(from * 40) / 40
             var range = addExclusion(from.toFixed(3), (from + width).toFixed(3))
             model.exclusions.push(range)
