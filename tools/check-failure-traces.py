@@ -39,7 +39,7 @@ ALLOWED = [
      "a command the program itself holds back; its caller tells why"),
     ("communication/devicereplyrouter.cpp", " pending replies dropped",
      "the handlers of the refused command report the refusal"),
-    ("datamanager/datamanager_presence.cpp", "setRemoteNotification to false",
+    ("datamanager/datamanager_presence.cpp", "the unit's notifications are cut",
      "the warning just above tells the same failure"),
     ("files/filemanager_walktest.cpp", "importWalkTest: file cannot be read",
      "the read of the file warned why"),
