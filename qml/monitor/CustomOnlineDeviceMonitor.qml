@@ -38,6 +38,8 @@ Rectangle {
     readonly property int choosedItemLayer: 3
     property var zLayer: [0, 1, 2, 3]
     property int itemPressed: 0
+    // Tiles were removed while the page was out of sight: reloaded once shown.
+    property bool reloadWhenShown: false
 
     property bool isDisplayDlgConfirm: false
     property string dlgChargerLabel_title: qsTr("Change charger label")
@@ -54,9 +56,15 @@ Rectangle {
     anchors.fill: parent
     color: "#212c33"
 
+    onVisibleChanged: {
+        if (visible && reloadWhenShown)
+            refreshMonitorPageby(cmd_updateRealSize)
+    }
+
     // ---- Reloads ----
 
     function reloadGroups() {
+        reloadWhenShown = false
         flowMonitorList.width = appController.getPageAreaRealW(currentPageID, true)
         flowMonitorList.height = appController.getPageAreaRealH(currentPageID, true)
         // A group destroyed while pressed never sees its release.
@@ -334,8 +342,16 @@ Rectangle {
         }
         function onGroupRefreshMonitorOnlineWindow(code) {
             console.log("###########onGroupRefreshMonitorOnlineWindow################code=" + code)
-            if (code === 1)
-                recMonitorOnlinePanel.refreshMonitorPageby(recMonitorOnlinePanel.cmd_updateRealSize)
+            if (code !== 1)
+                return
+            // A unit's tiles removed while the page is out of sight (a delete
+            // in the Device List): the page is laid out again once shown, one
+            // reload for any number of units deleted meanwhile.
+            if (!recMonitorOnlinePanel.visible) {
+                recMonitorOnlinePanel.reloadWhenShown = true
+                return
+            }
+            recMonitorOnlinePanel.refreshMonitorPageby(recMonitorOnlinePanel.cmd_updateRealSize)
         }
         function onExecuteSelectAllMonitorOnline() { recMonitorOnlinePanel.selectAll() }
     }
