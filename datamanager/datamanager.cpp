@@ -10,6 +10,7 @@
 #include "common/tracewarning.h"
 #include "communication/devicereplyrouter.h"
 #include "coordination/calculationmanager.h"
+#include "coordination/tvchannelsetting.h"
 #include "coordination/usersettingfrequency.h"
 #include "files/filemanager.h"
 #include "model/channellist.h"
