@@ -62,12 +62,52 @@ void TcpChannel::moveToOwnThread(QThread *thread)
     // The connection, if open, stays: it is the unit's own from now on.
     leaveBudget();
     m_sharesThread = false;
+    // No timer of the channel or of its socket may run across the move. Qt
+    // hands a running timer to the new thread in a queued call of the timer
+    // itself, which comes after the calls already queued for the channel
+    // (a command just enqueued, a read): one of those that stops or restarts
+    // the timer first leaves the old registration behind, and it fires later
+    // at whatever that timer id has come to belong to, such as a socket
+    // deleted since. The timers are stopped here and started again there.
+    const int replyLeftMs = m_replyTimer && m_replyTimer->isActive() ? m_replyTimer->remainingTime() : -1;
+    const int idleLeftMs = m_idleTimer && m_idleTimer->isActive() ? m_idleTimer->remainingTime() : -1;
+    if (m_replyTimer) {
+        m_replyTimer->stop();
+        m_connectTimer->stop();
+        m_idleTimer->stop();
+    }
+    // A connection still being made runs a timer of its socket's own: it is
+    // made again from the new thread, for the same attempt.
+    if (m_socket && m_socket->state() != QAbstractSocket::ConnectedState) {
+        QTcpSocket *socket = m_socket;
+        closeSocket(false);
+        delete socket;
+    }
     // What this thread wrote is the new thread's from now on: its slots
     // take it over (Qt orders the move with its own locks).
     ThreadHandOff::release(this);
     moveToThread(thread);
-    // Runs there: a command that waited for a place goes out.
-    QMetaObject::invokeMethod(this, &TcpChannel::placeGranted, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, replyLeftMs, idleLeftMs] {
+                                  resumeTimers(replyLeftMs, idleLeftMs);
+                              }),
+                              Qt::QueuedConnection);
+}
+
+void TcpChannel::resumeTimers(int replyLeftMs, int idleLeftMs)
+{
+    ThreadHandOff::acquire(this);
+    if (!m_replyTimer)
+        return;
+    // The calls queued before the move have run by now, each on stopped
+    // timers; what they started runs already.
+    if (m_inflight) {
+        if (!m_socket)
+            sendInflight(); // it waited for a place, or its connection was being made
+        else if (m_written && !m_replyTimer->isActive())
+            m_replyTimer->start(replyLeftMs >= 0 ? replyLeftMs : replyTimeoutMs());
+    } else if (m_socket && !isHeld() && !m_idleTimer->isActive()) {
+        m_idleTimer->start(idleLeftMs >= 0 ? idleLeftMs : idleTimeoutMs());
+    }
 }
 
 void TcpChannel::placeGranted()

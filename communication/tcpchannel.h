@@ -131,6 +131,9 @@ private:
     void closeSocket(bool graceful);
     void armIdle();
     void leaveBudget();
+    // In the channel's own thread, once moved there: the timers stopped for
+    // the move run again, with the time they had left (-1: not running).
+    void resumeTimers(int replyLeftMs, int idleLeftMs);
     bool isHeld() const { return m_spanHeld || m_lockHeld; }
     void handleLine(const QByteArray &line);
     void noteReply(const Command &command, const QByteArray &line);

@@ -9,14 +9,17 @@
 #include "tcpchannel.h"
 #include "tests/support/testnetwork.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QList>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -90,6 +93,38 @@ int openConnectionsToUnits()
     return int(connections.size());
 }
 
+// The timers of the channel and of its sockets whose registration with the
+// event loop of the channel's thread differs from what they are: a running
+// timer is registered once under its own id, a stopped one not at all. A
+// registration left behind fires at an object that may be gone. Runs in the
+// channel's thread.
+QStringList strayTimers(QObject *channel)
+{
+    QStringList stray;
+    QMetaObject::invokeMethod(
+        channel,
+        [channel, &stray] {
+            QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance(QThread::currentThread());
+            for (QTimer *timer : channel->findChildren<QTimer *>()) {
+                const auto registered = loop->registeredTimers(timer);
+                const bool right = timer->isActive() ? registered.size() == 1 &&
+                                                           registered.first().timerId == timer->timerId()
+                                                     : registered.isEmpty();
+                if (right)
+                    continue;
+                QStringList ids;
+                for (const auto &info : registered)
+                    ids << QString::number(info.timerId);
+                stray << QStringLiteral("a timer of a %1, id %2, registered as %3")
+                             .arg(QLatin1String(timer->parent()->metaObject()->className()))
+                             .arg(timer->timerId())
+                             .arg(ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char(',')));
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    return stray;
+}
+
 int threadsOfThisProcess()
 {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
@@ -106,6 +141,8 @@ private slots:
     void foundUnitsShareAThreadAndABoundedNumberOfConnections();
     void aLinkedUnitGetsItsOwnThreadAndKeepsItsQueue_data();
     void aLinkedUnitGetsItsOwnThreadAndKeepsItsQueue();
+    void aChannelMovedToItsOwnThreadLeavesNoTimerBehind_data();
+    void aChannelMovedToItsOwnThreadLeavesNoTimerBehind();
 };
 
 void TestSharedConnections::initTestCase()
@@ -195,6 +232,63 @@ void TestSharedConnections::aLinkedUnitGetsItsOwnThreadAndKeepsItsQueue()
     QVERIFY(!manager.hasOwnThread(ip));
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), words.size() + 1, 20000);
     manager.shutdown();
+}
+
+void TestSharedConnections::aChannelMovedToItsOwnThreadLeavesNoTimerBehind_data()
+{
+    QTest::addColumn<bool>("idleAtTheMove");
+    QTest::newRow("idle connection, a command right after the link") << true;
+    QTest::newRow("a command still connecting at the link") << false;
+}
+
+void TestSharedConnections::aChannelMovedToItsOwnThreadLeavesNoTimerBehind()
+{
+    QFETCH(bool, idleAtTheMove);
+    EchoUnits echo;
+    QVERIFY(echo.listen(1));
+    const QString ip = TestNetwork::unitAddress(1);
+    const TcpChannel::Command command{
+        QStringLiteral("gilog"), {}, QByteArrayLiteral("gilog\r"), QByteArray()};
+
+    for (int round = 0; round < 20; ++round) {
+        QThread shared;
+        QThread own;
+        const auto ends = qScopeGuard([&shared, &own] {
+            own.quit();
+            shared.quit();
+            own.wait();
+            shared.wait();
+        });
+        shared.start();
+        own.start();
+        auto *channel = new TcpChannel(round + 1, ip);
+        channel->setSharesThread(true);
+        channel->moveToThread(&shared);
+        connect(&own, &QThread::finished, channel, &QObject::deleteLater);
+        QSignalSpy answers(channel, &TcpChannel::lineReceived);
+        QSignalSpy timeouts(channel, &TcpChannel::timedOut);
+        QMetaObject::invokeMethod(channel, &TcpChannel::start, Qt::QueuedConnection);
+        // The first command is answered (the connection idles) or still
+        // connecting when the link comes; the next is queued right behind
+        // the link, while the channel moves.
+        channel->enqueue(command);
+        if (idleAtTheMove)
+            QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+        QMetaObject::invokeMethod(
+            channel, [channel, &own] { channel->moveToOwnThread(&own); }, Qt::QueuedConnection);
+        channel->enqueue(command);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 10000);
+        QCOMPARE(timeouts.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(channel->thread(), &own, 5000);
+        const QStringList stray = strayTimers(channel);
+        QVERIFY2(stray.isEmpty(),
+                 qPrintable(QStringLiteral("round %1: ").arg(round) + stray.join(QLatin1String("; "))));
+
+        QMetaObject::invokeMethod(channel, &TcpChannel::shutdown, Qt::QueuedConnection);
+        QVERIFY(own.wait(5000));
+        shared.quit();
+        QVERIFY(shared.wait(5000));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSharedConnections)
