@@ -286,7 +286,7 @@ WanderJourney {
                 "the file dialog or a question")
         verify(findText(closeQuestion) === null, "no question right after Save")
         typeIntoFileDialog(path)
-        showDeviceList()
+        deviceListStillShown()
         answerLinkQuestions(step.pick, "the open")
         // The project keeps the name it was saved under.
         waitFor(function () { return multipointOn() }, "the project with multipoint on open")

@@ -223,6 +223,14 @@ CoordinationJourney {
         showTab("Device List")
     }
 
+    // After an open or a start on a file, with the Device List shown: the
+    // link question may already be open there, and a click on the tab would
+    // be a press outside it, which leaves it unanswered and links nothing.
+    function deviceListStillShown() {
+        model.tab = "Device List"
+        verify(isShown(find("flkdeviceList", mainWindow)), "the Device List shown")
+    }
+
     function openTags() {
         showDeviceList()
         clickName("maSelectTag")

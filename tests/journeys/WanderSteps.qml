@@ -88,7 +88,7 @@ WanderCoordinationSteps {
         typeIntoFileDialog(saved)
         waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number + "a" },
                 "the saved project open again: " + mainWindow.title)
-        showDeviceList()
+        deviceListStillShown()
         answerLinkQuestions(step.pick, "the reopen")
         var again = saveAs("wander" + run + "_" + step.number + "b")
         var before = projectContent(saved)
@@ -115,7 +115,7 @@ WanderCoordinationSteps {
         typeIntoFileDialog(kept)
         waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number + "off" },
                 "the saved project open again: " + mainWindow.title)
-        showDeviceList()
+        deviceListStillShown()
         var all = model.units
         model.units = all.filter(function (u) { return u !== unit })
         answerLinkQuestions(step.pick, "the reopen")
@@ -566,8 +566,8 @@ WanderCoordinationSteps {
         stopProgram()
         startProgram([path])
         waitFor(function () { return mainWindow.title === title }, "the saved project open again: " + mainWindow.title)
-        model.tab = "Device List"
-        showDeviceList()
+        // The program starts on the Device List.
+        deviceListStillShown()
         answerLinkQuestions(step.pick, "the restart")
         return path
     }

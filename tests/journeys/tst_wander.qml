@@ -270,6 +270,10 @@ WanderChecks {
             // The name of a tag there is, typed with blanks around it, made
             // a second tag that looked the same (seed 1 with padded names).
             { tag: "a tag's name typed again with blanks around it", steps: ["addTag", "addTag:4", "addUnit:1", "filterTag"] },
+            // Started on the saved file, the program may ask how to link the
+            // units before the walk looks: a click on the Device List tab
+            // then dismissed the question, and nothing asked again.
+            { tag: "saved, Exit and a start on the file", steps: ["addUnit:1", "addUnit:1", "multipointOn", "saveThenExit"] },
         ])
     }
 
