@@ -36,7 +36,7 @@ LinkingJourney {
         } else {
             restartProgram()
         }
-        clickText("Frequency Coordination")
+        showCoordinationTab()
     }
 
     function addUnits(manufacturer, model, band, count, expectedChannels) {
@@ -56,7 +56,7 @@ LinkingJourney {
     // Imports the channels of every unit of the Device List into the channel
     // list.
     function importAllChannels(expectedChannels) {
-        clickText("Frequency Coordination")
+        showCoordinationTab()
         clickName("maImportChannel")
         var list = waitForName("deviceList")
         waitForRendering(program.windowOf(list).contentItem)
@@ -570,7 +570,7 @@ LinkingJourney {
     }
 
     function openScanWindow() {
-        clickText("Frequency Coordination")
+        showCoordinationTab()
         clickName("userScan")
         waitForName("startUserScan")
         waitForRendering(item("startUserScan"))

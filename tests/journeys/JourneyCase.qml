@@ -223,6 +223,18 @@ TestCase {
         return item
     }
 
+    // The Frequency Coordination tab, as the user brings it up: the click on
+    // its title is given again when it came while a window just shown (a
+    // start, a restart) was still taking its place.
+    function showCoordinationTab() {
+        for (var tries = 0; tries < 5; ++tries) {
+            clickText("Frequency Coordination", mainWindow)
+            if (cameTrue(function () { return find("exclusion", null, true) !== null }, 3000))
+                return
+        }
+        fail("the Frequency Coordination tab is not shown")
+    }
+
     // Waits for a visible object of that name and clicks it.
     function clickName(objectName, root, timeout) {
         var item = waitForName(objectName, root, timeout)

@@ -57,20 +57,8 @@ CoordinationJourney {
     }
 
     // The number of exclusions the Exclusions window lists (opened and closed).
-    // The Frequency Coordination tab, as the user brings it up: the click on
-    // its title is given again when a window just shown took it before the
-    // tab bar was in place.
-    function showCoordination() {
-        for (var tries = 0; tries < 5; ++tries) {
-            clickText("Frequency Coordination", mainWindow)
-            if (cameTrue(function () { return find("exclusion", null, true) !== null }, 3000))
-                return
-        }
-        fail("the Frequency Coordination tab is not shown")
-    }
-
     function exclusionRows() {
-        showCoordination()
+        showCoordinationTab()
         openExclusions()
         var list = find("lvFrequencyList", null, true)
         waitForStill(list, "the exclusion list settled")
@@ -102,12 +90,12 @@ CoordinationJourney {
             clickName("fileImportDLTL")
             typeIntoFileDialog(path)
         } else if (where === "exclusions") {
-            showCoordination()
+            showCoordinationTab()
             var exclusions = program.windowOf(openExclusions())
             click(find("btnImport", exclusions))
             typeIntoFileDialog(path)
         } else if (where === "inclusions") {
-            showCoordination()
+            showCoordinationTab()
             clickName("inclusion")
             var list = waitForName("lvInclusionList")
             var inclusions = program.windowOf(list)
@@ -184,7 +172,7 @@ CoordinationJourney {
     // The project's exclusions stay when an import of them is refused.
     function test_b_refused_exclusions_keep_the_list() {
         startOnKeptProject()
-        showCoordination()
+        showCoordinationTab()
         addExclusion(600, 601)
         var before = exclusionRows()
         verify(before > 0, "an exclusion is listed: " + before)

@@ -21,7 +21,7 @@ JourneyCase {
     // Adds units of a model (and its first band) through the coordination
     // tab's Add Channel; each of them brings its two channels.
     function addChannels(model, units) {
-        clickText("Frequency Coordination")
+        showCoordinationTab()
         clickName("btnAddChannel")
         // The window fills its lists once it is shown.
         waitForStill(waitForName("manufacturerRow0"), "the makers' list")
@@ -78,7 +78,7 @@ JourneyCase {
         restartProgram([program.tempPath("named.splproj")])
         waitFor(function () { return appController.channelListForReport().length === channelCount },
                 "the project is open")
-        clickText("Frequency Coordination")
+        showCoordinationTab()
         chooseMenu("File", "Export", "Channel List Report")
         typeIntoFileDialog(pdf)
         waitFor(function () { return program.fileExists(pdf) && !find("waitingReportPDF").visible },

@@ -104,7 +104,7 @@ CoordinationJourney {
 
     function test_a_new_project_starts_without_tv_channels() {
         startProgram()
-        clickText("Frequency Coordination")
+        showCoordinationTab()
         // The project's own exclusion, inclusion and RF scan (threshold -90 dBm).
         addExclusion(500, 510)
         addInclusion(520, 530)
@@ -191,7 +191,7 @@ CoordinationJourney {
         var ticked = tv.tv_ch_list.filter(function (c) { return c.exclude === 1 })
                 .map(function (c) { return c.tvch_no }).sort(function (a, b) { return a - b })
         restartProgram([path])
-        clickText("Frequency Coordination")
+        showCoordinationTab()
         var list = openTv()
         compare(find("txtCityCombobox", null, true).text, city)
         waitFor(function () { return list.count === tv.tv_ch_list.length }, "the city's channels are listed")
@@ -218,7 +218,7 @@ CoordinationJourney {
         saveProjectAs(path)
 
         restartProgram()
-        clickText("Frequency Coordination")
+        showCoordinationTab()
         list = chooseCity()
         compare(tickedNumbers(list), cityNumbers(), "after a restart the city's own channels are ticked")
         closeTv(true)
@@ -226,7 +226,7 @@ CoordinationJourney {
         // The project opened at the start shows its own ticks; a new project
         // made then does not carry them.
         restartProgram([path])
-        clickText("Frequency Coordination")
+        showCoordinationTab()
         list = openTv()
         compare(find("txtCityCombobox", null, true).text, city)
         waitFor(function () { return list.count > 0 && tickedNumbers(list).length === list.count },
