@@ -440,13 +440,17 @@ CoordinationJourney {
     // while its unit is offline or sends no levels).
     readonly property var tileLiveKeys: ["gain", "rf_power", "hpf", "lock", "batt_type", "mic_status", "tone_enable",
                                          "tone_data_enable"]
+    // What a charger's bay saves of its live state: a save right after the
+    // charger came back may come before it told its bays again.
+    readonly property var portLiveKeys: ["port_status", "err_status", "charger_status", "charger_rate",
+                                         "charger_time"]
     function projectContent(path) {
         var text = program.readFile(path)
         verify(text !== "", "the project file can be read: " + path)
         return JSON.parse(text)
     }
 
-    // The paths at which two plain values differ (keys in liveKeys aside).
+    // The paths at which two plain values differ (the live keys aside).
     function differencesOf(a, b, at) {
         if (a === null || b === null || typeof a !== "object" || typeof b !== "object")
             return a === b ? [] : [at + ": " + JSON.stringify(a) + " / " + JSON.stringify(b)]
@@ -456,7 +460,8 @@ CoordinationJourney {
         var keys = {}
         Object.keys(a).concat(Object.keys(b)).forEach(function (k) { keys[k] = true })
         Object.keys(keys).forEach(function (k) {
-            if (liveKeys.indexOf(k) >= 0 || (at.indexOf("/mon_devices/") >= 0 && tileLiveKeys.indexOf(k) >= 0))
+            if (liveKeys.indexOf(k) >= 0 || (at.indexOf("/mon_devices/") >= 0 && tileLiveKeys.indexOf(k) >= 0)
+                    || (at.indexOf("/port_list/") >= 0 && portLiveKeys.indexOf(k) >= 0))
                 return
             if (!(k in a) || !(k in b)) {
                 found.push(at + "/" + k + ": only in the " + (k in a ? "first" : "second"))

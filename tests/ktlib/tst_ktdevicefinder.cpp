@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 using ktlib::KtDeviceFinder;
@@ -385,6 +386,13 @@ void TestKtDeviceFinder::everyAnswerOfABusySearchIsKept()
     // search at the same moment: each one is listed within seconds, not
     // only after the next regular search.
     constexpr int kUnits = 300;
+    // Each unit holds several sockets in this one process: more than the
+    // 1,024 files a user's process may open by default.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
     const quint16 ssdpPort = TestPorts::freeUdpPort();
     const QStringList own = TestNetwork::unitAddress(1).split(QLatin1Char('.'));
     std::vector<std::unique_ptr<DeviceEmulator>> units;

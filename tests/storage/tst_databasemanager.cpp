@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSqlQuery>
@@ -396,9 +397,10 @@ void TestDataBaseManager::unusableFileIsNamedWithItsCause_data()
     QTest::newRow("key column missing")
         << "no key" << int(DataBaseManager::StartupProblem::Unfit) << false << "does not fit"
         << "";
+    // The preferences' save below is refused by SQLite, which is said.
     QTest::newRow("read-only") << "readonly" << int(DataBaseManager::StartupProblem::ReadOnly) << true
                                << "read-only"
-                               << "";
+                               << "preference update failed: attempt to write a readonly database";
 }
 
 void TestDataBaseManager::unusableFileIsNamedWithItsCause()
@@ -740,7 +742,10 @@ void TestDataBaseManager::checkDirPath()
 {
     QFETCH(QString, kind);
     QFETCH(bool, expected);
-    if (qstrcmp(QTest::currentDataTag(), "read-only file system") == 0)
+    // Root passes the folder's permission check and is stopped by the file
+    // system itself, which is said as a warning; anyone else is stopped by
+    // the permission check.
+    if (kind == "readonly" && QFileInfo(QStringLiteral("/proc")).isWritable())
         expectFailureTrace(QStringLiteral("cannot create a file in "));
     DatabaseFixture db;
     DataBaseManager manager;

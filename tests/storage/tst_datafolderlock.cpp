@@ -111,7 +111,8 @@ void TestDataFolderLock::lockNobodyHoldsIsNotInUse()
 {
     QFETCH(QString, kind);
     QFETCH(QString, notice);
-    if (qstrcmp(QTest::currentDataTag(), "lock that cannot be removed") == 0)
+    // The file stays where it was: said once, as a warning.
+    if (kind == "kept")
         expectFailureTrace(QStringLiteral(" cannot be removed from "));
     DataFileGuard::clearNotices();
     QTemporaryDir dir;
@@ -127,6 +128,7 @@ void TestDataFolderLock::lockNobodyHoldsIsNotInUse()
     if (kind == "read-only") {
         if (::geteuid() == 0)
             QSKIP("root writes to a read-only folder");
+        expectFailureTrace(QStringLiteral(" cannot be removed from "));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     } else if (kind == "kept") {
         QVERIFY(QDir().mkdir(lockPath + ".rmlock"));
