@@ -29,6 +29,7 @@
 #include "datamanager/datamanager.h"
 #include "datamanager/userscanfileread.h"
 #include "files/filemanager.h"
+#include "files/projectunittexts.h"
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
@@ -378,13 +379,28 @@ bool readCase(DataManager &manager, const QString &folder, const QString &path)
         QElapsedTimer timer;
         timer.start();
         QJsonObject read;
-        const int result = FileManager::readCheckedRoot(path, FileManager::idProject, read);
+        ProjectUnitTexts units;
+        const int result = FileManager::readCheckedRoot(path, FileManager::idProject, read, nullptr, &units);
         const qint64 readNs = timer.nsecsElapsed();
         ok = report("read on the worker", readNs / 1000000, QFileInfo(path).size(),
                     result == FileManager::fileReadSuccess) &&
              ok;
         std::printf("  read rate %.0f MB/s, held after the read %.1f MB\n", fileMb / (double(readNs) / 1e9),
                     processMb("VmRSS:") - idle);
+        // The units the read kept as text are parsed one by one as the
+        // open's reading reaches them: that parse on its own, and the
+        // rate of the read and it together.
+        timer.restart();
+        bool unitsOk = true;
+        for (int i = 0; i < units.count(); ++i) {
+            QJsonObject unit;
+            unitsOk = units.unit(i, unit) && unitsOk;
+        }
+        const qint64 unitsNs = timer.nsecsElapsed();
+        ok = report("units parsed as read", unitsNs / 1000000, -1, unitsOk) && ok;
+        std::printf("  %d units kept as text; read and units parsed: %.0f MB/s\n", units.count(),
+                    fileMb / (double(readNs + unitsNs) / 1e9));
+        units.clear();
         read = QJsonObject();
 #if defined(__GLIBC__)
         malloc_trim(0);
