@@ -17,7 +17,9 @@
 //   project_files --write FILE          saves a project of --units and --channels as FILE (a
 //                                       fixture for tests of the installed program)
 //   project_files --read FILE           the open of FILE as the program opens it: its read on
-//                                       the file worker (MB/s of the file), the whole open, the
+//                                       the file worker (MB/s of the file), the parse of the
+//                                       units it kept as text (the open's reading parses each
+//                                       as it reaches it), the whole open, the
 //                                       peak memory above the size before, and the memory after
 //                                       the project is saved again and given up
 
