@@ -47,6 +47,7 @@ class MasterRX;
 class MonitorChannel;
 class MultiPointLst;
 class PageList;
+class ProjectUnitTexts;
 class QThreadPool;
 class ProjectProperties;
 struct ProjectContents;
@@ -263,8 +264,10 @@ public:
     // it stays as it was and the failure is reported (file id 10).
     bool importProject(const QString &fileName);
     // The part of importProject after the file was read and checked (result
-    // from FileManager::readCheckedRoot): the records are built and applied.
-    bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut = 0);
+    // from FileManager::readCheckedRoot): the records are built and applied;
+    // units: the units the read kept as text, if any.
+    bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut = 0,
+                          ProjectUnitTexts *units = nullptr);
     // Longest a turn of the event loop spends reading an opened project's
     // records (openProjectInBackground): the window keeps answering meanwhile.
     static constexpr int ProjectOpenSliceMs = 30;

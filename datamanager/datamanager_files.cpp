@@ -12,6 +12,7 @@
 #include "files/filemanager.h"
 #include "files/projectcontents.h"
 #include "files/projectobjectreading.h"
+#include "files/projectunittexts.h"
 #include "files/projectwriter.h"
 #include "model/channellist.h"
 #include "model/device.h"
@@ -351,6 +352,8 @@ struct DataManager::ProjectOpening
     int readResult = FileManager::fileErrorOpen;
     QJsonObject root;
     qint64 unitsCut = 0; // left out of root's device list by the read
+    // root's units, kept as text until the reading reaches them.
+    ProjectUnitTexts units;
     // Made on the main thread, as the records read into it (declared before
     // the reading, which refers to it).
     std::unique_ptr<ProjectContents> contents;
@@ -373,8 +376,8 @@ void DataManager::openProjectInBackground(const QString &fileName)
         auto opening = std::make_shared<ProjectOpening>();
         opening->fileName = fileName;
         opening->ticket = ticket;
-        opening->readResult =
-            FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root, &opening->unitsCut);
+        opening->readResult = FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root,
+                                                           &opening->unitsCut, &opening->units);
         answers->post([this, opening] {
             m_projectOpenings.push_back(opening);
             if (m_projectOpenings.size() == 1)
@@ -409,12 +412,15 @@ void DataManager::stepProjectOpening()
     if (!opening->reading) {
         m_fileManager->setDeviceLibrary(m_deviceLibrary);
         opening->contents = std::make_unique<ProjectContents>();
-        opening->reading =
-            std::make_unique<ProjectObjectReading>(m_fileManager, opening->root, *opening->contents);
+        opening->reading = std::make_unique<ProjectObjectReading>(m_fileManager, opening->root,
+                                                                  *opening->contents, &opening->units);
     }
     const ProjectObjectReading::Step step = opening->reading->step(ProjectOpenSliceMs);
     if (step == ProjectObjectReading::Failed) {
         // Nothing read is applied: the open project stays as it was.
+        if (opening->units.refusedUnit() >= 0)
+            SPL_WARN << "not a JSON object: " << opening->fileName << " (its unit "
+                     << opening->units.refusedUnit() << ")";
         SPL_WARN << "project refused: " << opening->fileName;
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         endProjectOpening(false);
@@ -454,6 +460,7 @@ void DataManager::endProjectOpening(bool opened)
     m_projectOpenings.pop_front();
     opening->reading.reset();
     opening->contents.reset();
+    opening->units.clear();
     // The parsed file is let go on the worker, where it was made. Letting it
     // go holds the allocator for a while (a 1,000-unit file: tens of
     // milliseconds): after an open that took the file, only once the open
@@ -616,11 +623,14 @@ bool DataManager::importProject(const QString &fileName)
     // The file is read and parsed once; the check reports its own failures.
     QJsonObject root;
     qint64 unitsCut = 0;
-    const int result = FileManager::readCheckedRoot(fileName, FileManager::idProject, root, &unitsCut);
-    return applyProjectRoot(fileName, result, std::move(root), unitsCut);
+    ProjectUnitTexts units;
+    const int result =
+        FileManager::readCheckedRoot(fileName, FileManager::idProject, root, &unitsCut, &units);
+    return applyProjectRoot(fileName, result, std::move(root), unitsCut, &units);
 }
 
-bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut)
+bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut,
+                                   ProjectUnitTexts *units)
 {
     if (readResult != FileManager::fileReadSuccess) {
         m_fileManager->reportReadFailure(FileManager::idProject, readResult, root);
@@ -628,10 +638,12 @@ bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJso
     }
     m_fileManager->setDeviceLibrary(m_deviceLibrary);
     ProjectContents contents;
-    const bool read = m_fileManager->importProjectObject(root, contents);
+    const bool read = m_fileManager->importProjectObject(root, contents, units);
     root = QJsonObject();
     if (!read) {
         // Nothing read is applied: the open project stays as it was.
+        if (units && units->refusedUnit() >= 0)
+            SPL_WARN << "not a JSON object: " << fileName << " (its unit " << units->refusedUnit() << ")";
         SPL_WARN << "project refused: " << fileName;
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         return false;

@@ -8,6 +8,7 @@
 
 class Device;
 class FileManager;
+class ProjectUnitTexts;
 class QJsonObject;
 class TagList;
 
@@ -18,7 +19,9 @@ class TagList;
 // atEnd(), and finish() hands the units out and merges the staging tags into
 // the given tag list. FileManager::importDeviceList is this in one go. A
 // reading that failed or was dropped before finish() changes nothing: the
-// units read so far go with it.
+// units read so far go with it. With units holding the list's elements as
+// text (the root's list then empty), each is parsed when it is read; a text
+// that is no JSON object fails the reading there.
 class DeviceListReading
 {
 public:
@@ -27,7 +30,7 @@ public:
     DeviceListReading(const DeviceListReading &) = delete;
     DeviceListReading &operator=(const DeviceListReading &) = delete;
 
-    bool begin(const QJsonObject &root);
+    bool begin(const QJsonObject &root, ProjectUnitTexts *units = nullptr);
     bool readUnits(qint64 budgetMs);
     bool atEnd() const;
     void finish(QList<Device *> &devices);

@@ -8,6 +8,7 @@
 #include "grouptablefrequency.h"
 #include "jsonlayoutstripper.h"
 #include "projectunitcount.h"
+#include "projectunittexts.h"
 #include "tracewarning.h"
 
 #include <QDeadlineTimer>
@@ -274,9 +275,12 @@ qint64 FileManager::countFreqListValues(const QByteArray &text)
     return -1;
 }
 
-int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &root, qint64 *unitsLeftOut)
+int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &root, qint64 *unitsLeftOut,
+                              ProjectUnitTexts *unitTexts)
 {
     const bool project = fileId == idProject;
+    if (unitTexts)
+        unitTexts->clear();
     if (unitsLeftOut)
         *unitsLeftOut = 0;
     const QString extension = project ? QStringLiteral("splproj") : QStringLiteral("json");
@@ -345,9 +349,17 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
         }
         return notReadCut();
     }
+    // A project's units are most of its parsed size: they stay text until
+    // read, each then parsed on its own. A project cut to its units is
+    // parsed whole, so that a damaged one is told by its units as before.
+    if (project && unitTexts && !readCut)
+        unitTexts->split(bytes);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    bytes = QByteArray();
     if (!document.isObject()) {
+        if (unitTexts)
+            unitTexts->clear();
         if (readCut)
             SPL_TRACE << "file too large and, cut to its units, not a JSON object: " << fileName;
         else

@@ -30,6 +30,7 @@ class WalkTestResult;
 class PreferenceInfor;
 class ProjectProperties;
 class QFile;
+class ProjectUnitTexts;
 struct ProjectContents;
 
 // The one object through which the application reads and writes its data
@@ -203,8 +204,10 @@ public:
     // checked the file with checkCorrectImportFile(fileName, idProject) and
     // reports a false result as (idProject, fileErrorData).
     bool importProject(const QString &fileName, ProjectContents &contents);
-    // The same on an already parsed project object (ProjectObjectReading in one go).
-    bool importProjectObject(const QJsonObject &project, ProjectContents &contents);
+    // The same on an already parsed project object (ProjectObjectReading in one go);
+    // with units holding the text of its units, they are read from there.
+    bool importProjectObject(const QJsonObject &project, ProjectContents &contents,
+                             ProjectUnitTexts *units = nullptr);
     // "system_info": three flags, each the number 0 or 1.
     bool importSystemInfoProject(const QJsonObject &project, bool &tagSearchDeviceList,
                                  bool &tagSearchFrequencyCoordination, bool &tagSearchMonitor);
@@ -265,9 +268,11 @@ public:
     // What readCheckedImportFile checks, as a result code (fileReadSuccess
     // when root may be read) and without a signal: safe on any thread.
     // For a project, *unitsLeftOut (when given) is the number of units past
-    // MaxProjectDevices that the read left out of root's device list.
+    // MaxProjectDevices that the read left out of root's device list, and
+    // units (when given) may take the units out of root's device list as
+    // text, each parsed only when it is read (ProjectUnitTexts).
     static int readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root,
-                               qint64 *unitsLeftOut = nullptr);
+                               qint64 *unitsLeftOut = nullptr, ProjectUnitTexts *units = nullptr);
     // Reports a failure that readCheckedRoot found (errorFromFileManager;
     // projectHoldsTooManyUnits for fileTooManyUnits, with the root it gave).
     void reportReadFailure(int fileId, int result, const QJsonObject &root = QJsonObject());
@@ -278,8 +283,10 @@ public:
     // a project file too large to read whose cut text is no project either
     // gives fileTooManyUnits, and a root that holds only the number of units
     // it names (UnitCountKey).
+    // With units given, a project's units may be kept there as text instead
+    // (a unit whose text is no JSON object is then refused when it is read).
     static int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root,
-                            qint64 *unitsLeftOut = nullptr);
+                            qint64 *unitsLeftOut = nullptr, ProjectUnitTexts *units = nullptr);
     // Replaces fileName with content once the whole text is on disk (a
     // temporary file in the same folder, then renamed). A name that is a
     // symbolic link to a plain file writes that file (the link stays); a name

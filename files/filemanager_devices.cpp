@@ -11,6 +11,7 @@
 #include "frequencyunits.h"
 #include "groupchannel.h"
 #include "jsonreader.h"
+#include "projectunittexts.h"
 #include "tag.h"
 #include "taglist.h"
 #include "trace.h"
@@ -480,6 +481,8 @@ struct DeviceListReading::State
     QStringList valuesDropped;
     DeviceSectionReader reader;
     QJsonArray elements;
+    ProjectUnitTexts *units = nullptr; // the elements as text, when held there
+    int count = 0;
     int next = 0;
     std::vector<std::unique_ptr<Device>> read;
     QSet<int> ids;
@@ -491,7 +494,7 @@ DeviceListReading::DeviceListReading(FileManager *files, TagList *tagList, bool 
 
 DeviceListReading::~DeviceListReading() = default;
 
-bool DeviceListReading::begin(const QJsonObject &root)
+bool DeviceListReading::begin(const QJsonObject &root, ProjectUnitTexts *units)
 {
     const QJsonObject section = JsonReader::objectOf(root, QStringLiteral("device_list_info"));
     if (!section.contains(QStringLiteral("device_list")))
@@ -536,13 +539,20 @@ bool DeviceListReading::begin(const QJsonObject &root)
 
     if (!JsonReader::readObjectArray(section, QStringLiteral("device_list"), d->elements))
         return fail(QStringLiteral("wrong device_list"));
-    d->read.reserve(size_t(d->elements.size()));
+    d->count = d->elements.size();
+    if (units && units->isHeld()) {
+        if (!d->elements.isEmpty())
+            return fail(QStringLiteral("device_list both parsed and as text"));
+        d->units = units;
+        d->count = units->count();
+    }
+    d->read.reserve(size_t(d->count));
     return true;
 }
 
 bool DeviceListReading::atEnd() const
 {
-    return d->next >= d->elements.size();
+    return d->next >= d->count;
 }
 
 bool DeviceListReading::readUnits(qint64 budgetMs)
@@ -555,7 +565,14 @@ bool DeviceListReading::readUnits(qint64 budgetMs)
             return true;
         const int i = d->next++;
         std::unique_ptr<Device> device;
-        if (!d->reader.readDevice(elementObject(d->elements.at(i)), i, device))
+        QJsonObject element;
+        if (d->units) {
+            if (!d->units->unit(i, element))
+                return failAt(QStringLiteral("(no JSON object)"), i);
+        } else {
+            element = elementObject(d->elements.at(i));
+        }
+        if (!d->reader.readDevice(element, i, device))
             return false;
         if (d->ids.contains(device->id()))
             return failAt(QStringLiteral("device_id (duplicate)"), i);
@@ -607,8 +624,9 @@ void DeviceListReading::finish(QList<Device *> &devices)
     for (auto &device : d->read)
         devices.append(device.release());
     d->read.clear();
-    SPL_TRACE << "importDeviceList success: " << d->elements.size() << " devices";
+    SPL_TRACE << "importDeviceList success: " << d->count << " devices";
     d->elements = QJsonArray();
+    d->units = nullptr;
 }
 
 QStringList DeviceListReading::tagsNotAdded() const

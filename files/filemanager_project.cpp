@@ -6,7 +6,9 @@
 #include "jsonreader.h"
 #include "projectcontents.h"
 #include "projectobjectreading.h"
+#include "projectunittexts.h"
 #include "trace.h"
+#include "tracewarning.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -17,22 +19,28 @@ bool FileManager::importProject(const QString &fileName, ProjectContents &conten
     SPL_TRACE << "file=" << fileName;
     contents.clear();
     QJsonObject root;
-    if (readJsonRoot(fileName, idProject, root) != fileReadSuccess)
+    ProjectUnitTexts units;
+    if (readJsonRoot(fileName, idProject, root, nullptr, &units) != fileReadSuccess)
         return false;
-    return importProjectObject(root, contents);
+    const bool read = importProjectObject(root, contents, &units);
+    if (units.refusedUnit() >= 0)
+        SPL_WARN << "not a JSON object: " << fileName << " (its unit " << units.refusedUnit() << ")";
+    return read;
 }
 
-bool FileManager::importProjectObject(const QJsonObject &project, ProjectContents &contents)
+bool FileManager::importProjectObject(const QJsonObject &project, ProjectContents &contents,
+                                      ProjectUnitTexts *units)
 {
-    ProjectObjectReading reading(this, project, contents);
+    ProjectObjectReading reading(this, project, contents, units);
     return reading.step(-1) == ProjectObjectReading::Done;
 }
 
 ProjectObjectReading::ProjectObjectReading(FileManager *files, const QJsonObject &project,
-                                           ProjectContents &contents)
+                                           ProjectContents &contents, ProjectUnitTexts *units)
     : m_files(files)
     , m_project(project)
     , m_contents(contents)
+    , m_units(units)
 {}
 
 ProjectObjectReading::~ProjectObjectReading() = default;
@@ -57,7 +65,7 @@ ProjectObjectReading::Step ProjectObjectReading::step(qint64 budgetMs)
             m_files->m_tagsNotAdded.clear();
             m_files->m_valuesDropped.clear();
             m_devices = std::make_unique<DeviceListReading>(m_files, m_contents.tagList, true);
-            if (!m_devices->begin(m_project))
+            if (!m_devices->begin(m_project, m_units))
                 break;
             m_stage = Units;
             continue;
@@ -75,6 +83,8 @@ ProjectObjectReading::Step ProjectObjectReading::step(qint64 budgetMs)
             m_files->m_tagsNotAdded = m_tagsNotAdded;
             m_files->m_valuesDropped = m_valuesDropped;
             m_devices.reset();
+            if (m_units)
+                m_units->clear();
             m_stage = Rest;
             continue;
         case Rest:
@@ -92,6 +102,8 @@ ProjectObjectReading::Step ProjectObjectReading::step(qint64 budgetMs)
         // A section was rejected.
         m_stage = Over;
         m_devices.reset();
+        if (m_units)
+            m_units->clear();
         m_project = QJsonObject();
         return Failed;
     }

@@ -3,6 +3,7 @@
 
 #include "filemanager.h"
 
+#include "projectunittexts.h"
 #include "tracewarning.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJs
     return true;
 }
 
-int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root, qint64 *unitsLeftOut)
+int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root, qint64 *unitsLeftOut,
+                                 ProjectUnitTexts *units)
 {
     if (unitsLeftOut)
         *unitsLeftOut = 0;
@@ -28,18 +30,22 @@ int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObjec
     if ((fileId < idModelProfiles || fileId > idWalkTest) && fileId != idProject)
         return fileWrongCase;
     qint64 leftOut = 0;
-    const int result = readJsonRoot(fileName, fileId, root, &leftOut);
+    const int result = readJsonRoot(fileName, fileId, root, &leftOut, units);
     if (result != fileReadSuccess)
         return result; // root: the unit count of fileTooManyUnits, else empty
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_WARN << "missing key " << key << ": " << fileName;
             root = QJsonObject();
+            if (units)
+                units->clear();
             return fileErrorData;
         }
     }
     if (!hasListOfFile(root, fileId, fileName)) {
         root = QJsonObject();
+        if (units)
+            units->clear();
         return fileErrorData;
     }
     if (unitsLeftOut)

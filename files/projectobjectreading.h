@@ -8,6 +8,7 @@
 
 class DeviceListReading;
 class FileManager;
+class ProjectUnitTexts;
 struct ProjectContents;
 
 // FileManager::importProjectObject in steps: each step() reads for about the
@@ -16,7 +17,9 @@ struct ProjectContents;
 // their order, the checks and the records read are those of
 // importProjectObject, which is this reading in one step; the file manager's
 // tagsNotAdded and valuesDropped are set as there. After Failed the contents
-// hold only staging records that the caller discards.
+// hold only staging records that the caller discards. With units, the
+// project's units are read from there, each parsed as it is reached, and
+// let go once the device list is read (or the reading failed).
 class ProjectObjectReading
 {
 public:
@@ -27,7 +30,8 @@ public:
         Failed,
     };
 
-    ProjectObjectReading(FileManager *files, const QJsonObject &project, ProjectContents &contents);
+    ProjectObjectReading(FileManager *files, const QJsonObject &project, ProjectContents &contents,
+                         ProjectUnitTexts *units = nullptr);
     ~ProjectObjectReading();
     ProjectObjectReading(const ProjectObjectReading &) = delete;
     ProjectObjectReading &operator=(const ProjectObjectReading &) = delete;
@@ -54,6 +58,7 @@ private:
     FileManager *m_files;
     QJsonObject m_project;
     ProjectContents &m_contents;
+    ProjectUnitTexts *m_units;
     Stage m_stage = Start;
     std::unique_ptr<DeviceListReading> m_devices;
     QStringList m_tagsNotAdded;

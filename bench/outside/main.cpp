@@ -37,7 +37,11 @@
 //              on its own line); the peak memory of the open and that of the
 //              save above the program's size before the open, in sizes of the
 //              file (at most 1.5), and the memory 3 s after the save against the
-//              memory after the open (the save gives back what it took)
+//              memory after the open (the save gives back what it took); the
+//              read of the same file on one of the program's cores as the
+//              program's file worker reads it (project_files --read), and that
+//              read with the parse of the units the open's reading does, each
+//              against the time of the file at 500 MB/s
 //
 // The program and the floor run pinned to two cores (taskset; by default the
 // two least busy of those this process may use, --cores LIST picks others, --cores all none):
@@ -51,7 +55,7 @@
 //                 [--projects 100,500,1000] [--monitor-seconds 20]
 //                 [--only start,monitor,files] [--cores LIST|all]
 //                 [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]
-//                 [--env NAME=VALUE]... [--no-inside]
+//                 [--env NAME=VALUE]... [--no-inside] [--project-files PATH]
 //   outside_bench --smoke     one floor and one warm start (CTest)
 //
 // --busy keeps other cores busy for the whole run, as other work on the
@@ -103,6 +107,7 @@ namespace {
 QString g_exe = QStringLiteral(SPECTRALL_EXECUTABLE);
 QString g_scaleBench = QStringLiteral(SCALE_BENCH_EXECUTABLE);
 QString g_floor = QStringLiteral(FLOOR_EXECUTABLE);
+QString g_projectFiles = QStringLiteral(PROJECT_FILES_EXECUTABLE);
 QStringList g_extraEnvironment;
 // The cores the program (and the floor) run on, as taskset's list; empty:
 // not pinned. The units, Xvfb and the bench itself are not pinned: they
@@ -1159,6 +1164,54 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
     return 0;
 }
 
+// The read of path on one core of the program's, as its file worker reads a
+// project, and that read with the parse of the units that the open's
+// reading does: project_files --read, the middle of its three rounds.
+void recordReadOnOneCore(const QString &tag, const QString &path, double fileMb)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QStringList arguments{QStringLiteral("--read"), path};
+    if (g_cores.isEmpty())
+        child.start(g_projectFiles, arguments);
+    else
+        child.start(QStringLiteral("taskset"),
+                    QStringList{QStringLiteral("-c"),
+                                g_cores.section(QLatin1Char(','), 0, 0).section(QLatin1Char('-'), 0, 0),
+                                g_projectFiles} +
+                        arguments);
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "project_files --read did not end well\n");
+        return;
+    }
+    QList<double> reads;
+    QList<double> units;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QString text = QString::fromUtf8(line);
+        const double ms = text.mid(34).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toDouble();
+        if (text.startsWith(QLatin1String("read on the worker")))
+            reads << ms;
+        else if (text.startsWith(QLatin1String("units parsed as read")))
+            units << ms;
+    }
+    if (reads.isEmpty())
+        return;
+    // The time of the file at 500 MB/s.
+    const double goalMs = fileMb / 500.0 * 1000.0;
+    const double readMs = median(reads);
+    const QString read = tag + QStringLiteral("read on one core (the file worker's)");
+    record(read, readMs, "ms");
+    setGoal(read, goalMs, QStringLiteral("500 MB/s"));
+    if (units.size() == reads.size()) {
+        QList<double> both;
+        for (int i = 0; i < reads.size(); ++i)
+            both << reads.at(i) + units.at(i);
+        const QString whole = tag + QStringLiteral("read and units parsed on one core");
+        record(whole, median(both), "ms");
+        setGoal(whole, goalMs, QStringLiteral("500 MB/s"));
+    }
+}
+
 int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, int repeat)
 {
     QTemporaryDir folder;
@@ -1278,6 +1331,7 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             sleepMs(3000);
             record(tag + QStringLiteral("RSS after save, over after open"),
                    processFigures(program.pid()).rssMb / opened.rssMb, "x");
+            recordReadOnOneCore(tag, path, fileMb);
         }
     }
     return 0;
@@ -1384,6 +1438,7 @@ int main(int argc, char *argv[])
             "outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100] [--projects 100,500,1000]\n"
             "              [--monitor-seconds 20] [--only start,monitor,files] [--cores 13,14|all]\n"
             "              [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]\n"
+            "              [--project-files PATH]\n"
             "              [--env NAME=VALUE]... [--no-inside]\n"
             "outside_bench --smoke\n");
         return 0;
@@ -1391,6 +1446,7 @@ int main(int argc, char *argv[])
     if (has("--busy-worker"))
         return busyWorker(value("--busy-worker"));
     g_exe = value("--exe", g_exe);
+    g_projectFiles = value("--project-files", g_projectFiles);
     g_cores = value("--cores", defaultCores());
     if (g_cores == QLatin1String("all"))
         g_cores.clear();

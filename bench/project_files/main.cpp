@@ -17,7 +17,9 @@
 //   project_files --write FILE          saves a project of --units and --channels as FILE (a
 //                                       fixture for tests of the installed program)
 //   project_files --read FILE           the open of FILE as the program opens it: its read on
-//                                       the file worker (MB/s of the file), the whole open, the
+//                                       the file worker (MB/s of the file), the parse of the
+//                                       units it kept as text (the open's reading parses each
+//                                       as it reaches it), the whole open, the
 //                                       peak memory above the size before, and the memory after
 //                                       the project is saved again and given up
 
@@ -29,6 +31,7 @@
 #include "datamanager/datamanager.h"
 #include "datamanager/userscanfileread.h"
 #include "files/filemanager.h"
+#include "files/projectunittexts.h"
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
@@ -378,13 +381,28 @@ bool readCase(DataManager &manager, const QString &folder, const QString &path)
         QElapsedTimer timer;
         timer.start();
         QJsonObject read;
-        const int result = FileManager::readCheckedRoot(path, FileManager::idProject, read);
+        ProjectUnitTexts units;
+        const int result = FileManager::readCheckedRoot(path, FileManager::idProject, read, nullptr, &units);
         const qint64 readNs = timer.nsecsElapsed();
         ok = report("read on the worker", readNs / 1000000, QFileInfo(path).size(),
                     result == FileManager::fileReadSuccess) &&
              ok;
         std::printf("  read rate %.0f MB/s, held after the read %.1f MB\n", fileMb / (double(readNs) / 1e9),
                     processMb("VmRSS:") - idle);
+        // The units the read kept as text are parsed one by one as the
+        // open's reading reaches them: that parse on its own, and the
+        // rate of the read and it together.
+        timer.restart();
+        bool unitsOk = true;
+        for (int i = 0; i < units.count(); ++i) {
+            QJsonObject unit;
+            unitsOk = units.unit(i, unit) && unitsOk;
+        }
+        const qint64 unitsNs = timer.nsecsElapsed();
+        ok = report("units parsed as read", unitsNs / 1000000, -1, unitsOk) && ok;
+        std::printf("  %d units kept as text; read and units parsed: %.0f MB/s\n", units.count(),
+                    fileMb / (double(readNs + unitsNs) / 1e9));
+        units.clear();
         read = QJsonObject();
 #if defined(__GLIBC__)
         malloc_trim(0);

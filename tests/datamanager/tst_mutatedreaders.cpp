@@ -2,6 +2,7 @@
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
+#include "files/projectwriter.h"
 #include "fixture_datamanager.h"
 #include "fixture_mutations.h"
 #include "model/band.h"
@@ -17,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -41,6 +43,7 @@ private slots:
     void readers_data();
     void readers();
     void slicedProject();
+    void unitsAsTextOpenAsTheWholeText();
     void database();
 
 private:
@@ -326,6 +329,53 @@ void TestMutatedReaders::slicedProject()
     }
     m_manager->waitForProjectFileJobs();
     qInfo("sliced project mutants: %d, accepted: %d", m_samples, accepted);
+}
+
+// The project's units kept as text and parsed one by one as they are read
+// (what the program's opens do) against the whole text parsed at once: the
+// same mutants open, to the same project, and the others are refused with
+// the same codes.
+void TestMutatedReaders::unitsAsTextOpenAsTheWholeText()
+{
+    const QString original = m_fixture->filePath("original.splproj");
+    QVERIFY(m_manager->exportProject(original));
+    const QByteArray text = readAll(original);
+    QVERIFY(!text.isEmpty());
+    const QString mutantPath = m_fixture->filePath("mutant.splproj");
+    const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
+    // What an open of the mutant leaves: accepted or not, the codes told and the project.
+    const auto openWith = [&](bool wholeText) {
+        m_manager->newProject();
+        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+        QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+        bool accepted = false;
+        if (wholeText) {
+            QJsonObject root;
+            qint64 cut = 0;
+            const int result = FileManager::readCheckedRoot(mutantPath, FileManager::idProject, root, &cut);
+            accepted = m_manager->applyProjectRoot(mutantPath, result, root, cut);
+        } else {
+            accepted = m_manager->importProject(mutantPath);
+        }
+        QByteArray state = accepted ? "opened " : "refused ";
+        for (const QList<QVariant> &error : qAsConst(errors))
+            state +=
+                QByteArray::number(error.at(0).toInt()) + '/' + QByteArray::number(error.at(1).toInt()) + ' ';
+        for (const QList<QVariant> &units : qAsConst(tooMany))
+            state += "too many " + QByteArray::number(units.at(0).toInt()) + ' ';
+        return state + ProjectWriter::projectDigest(m_manager->convertProjectToJson()).toHex();
+    };
+    int opened = 0;
+    for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
+        const QString where =
+            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
+        const QByteArray whole = openWith(true);
+        const QByteArray asText = openWith(false);
+        QVERIFY2(asText == whole, qPrintable(where + ": " + asText + " against " + whole));
+        opened += whole.startsWith("opened") ? 1 : 0;
+    }
+    qInfo("project mutants: %d, opened: %d", m_samples, opened);
 }
 
 // data.db as damaged files leave it: the program starts on every one, and a

@@ -57,6 +57,7 @@ private slots:
     void newOrSaveDuringTheOpen();
     void actionAtEveryTurnOfTheOpen_data();
     void actionAtEveryTurnOfTheOpen();
+    void damagedFileMidwayKeepsTheProject_data();
     void damagedFileMidwayKeepsTheProject();
     void onlyAPlainFileOpens_data();
     void onlyAPlainFileOpens();
@@ -597,10 +598,19 @@ void TestProjectOpening::onlyAPlainFileOpens()
     QCOMPARE(m_manager->deviceList()->count(), 3);
 }
 
+void TestProjectOpening::damagedFileMidwayKeepsTheProject_data()
+{
+    QTest::addColumn<bool>("brokenText");
+    QTest::newRow("a unit's id taken twice") << false;
+    // The units' text is parsed unit by unit as the reading reaches them.
+    QTest::newRow("a unit's text no JSON") << true;
+}
+
 // A unit late in the file is damaged: the slices read before it are
 // dropped and the open project stays as it was.
 void TestProjectOpening::damagedFileMidwayKeepsTheProject()
 {
+    QFETCH(bool, brokenText);
     expectFailureTrace(QStringLiteral("project refused: "));
     const QString kept = writeProject("kept.splproj", 3, "Kept");
     QVERIFY(m_manager->importProject(kept));
@@ -611,13 +621,20 @@ void TestProjectOpening::damagedFileMidwayKeepsTheProject()
     QJsonObject section = project.value("device_list_info").toObject();
     QJsonArray devices = section.value("device_list").toArray();
     QJsonObject last = devices.last().toObject();
-    last.insert("device_id", 1); // the first unit's id
+    last.insert("device_id", brokenText ? 7654321 : 1); // the first unit's id
     devices.replace(devices.size() - 1, last);
     section.insert("device_list", devices);
     project.insert("device_list_info", section);
+    QByteArray text = QJsonDocument(project).toJson();
+    if (brokenText) {
+        // Brackets and strings as they were: only the one unit is no JSON.
+        QVERIFY(text.contains("7654321"));
+        text.replace("7654321", "765 4321");
+        expectFailureTrace(QStringLiteral("not a JSON object: ") + path);
+    }
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(project).toJson());
+    file.write(text);
     file.close();
 
     QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);

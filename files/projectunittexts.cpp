@@ -1,0 +1,234 @@
+#include "projectunittexts.h"
+
+#include <QJsonDocument>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+bool isLayout(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether a key on the way to the device list is plain: no escape and no
+// byte beyond ASCII, so that no other spelling of it can stand for one of
+// the two keys looked for.
+bool isPlainKey(const char *begin, const char *end)
+{
+    for (const char *c = begin; c != end; ++c) {
+        if (*c == '\\' || static_cast<unsigned char>(*c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool keyIs(const char *begin, const char *end, const char *key)
+{
+    const size_t size = std::strlen(key);
+    return size_t(end - begin) == size && std::memcmp(begin, key, size) == 0;
+}
+
+} // namespace
+
+bool ProjectUnitTexts::split(QByteArray &text)
+{
+    clear();
+    m_refusedUnit = -1;
+    const char *const data = text.constData();
+    const int size = text.size();
+
+    // What the value after the next ':' is, when it is one of the two looked for.
+    enum Awaited
+    {
+        Nothing,
+        Section,
+        List,
+    };
+    std::vector<char> open; // the brackets open, outermost first
+    open.reserve(64);
+    bool expectKey = false;
+    Awaited keyRead = Nothing; // the key just read names the section or the list
+    Awaited valueNext = Nothing;
+    int sectionKeys = 0;
+    int listKeys = 0;
+    bool inSection = false; // open[1] is the section
+    bool inList = false;    // open[2] is the list
+    bool listDone = false;
+    bool rootClosed = false;
+    int listOpen = -1;
+    int listClose = -1;
+    bool expectElement = false;
+    bool afterElement = false;
+    QVector<int> starts;
+    QVector<int> ends;
+
+    for (int i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == '"') {
+            if (rootClosed || (inList && open.size() == 3))
+                return false; // text after the root, or an element that is no object
+            const bool isKey = expectKey;
+            const int begin = i + 1;
+            // To the closing quote; a backslash takes the byte after it.
+            int at = begin;
+            while (at < size && data[at] != '"') {
+                if (data[at] == '\\')
+                    ++at;
+                ++at;
+            }
+            if (at >= size)
+                return false;
+            i = at;
+            if (isKey) {
+                expectKey = false;
+                keyRead = Nothing;
+                const bool atRoot = open.size() == 1;
+                const bool atSection = inSection && open.size() == 2;
+                if (atRoot || atSection) {
+                    if (!isPlainKey(data + begin, data + at))
+                        return false;
+                    if (atRoot && keyIs(data + begin, data + at, "device_list_info")) {
+                        if (++sectionKeys > 1)
+                            return false;
+                        keyRead = Section;
+                    } else if (atSection && keyIs(data + begin, data + at, "device_list")) {
+                        if (++listKeys > 1)
+                            return false;
+                        keyRead = List;
+                    }
+                }
+            } else if (valueNext != Nothing) {
+                return false; // the section or the list is a string
+            }
+            continue;
+        }
+        if (isLayout(c))
+            continue;
+        if (rootClosed)
+            return false;
+        if (inList && open.size() == 3) {
+            // Between the elements of the list: objects, separated by commas, and nothing else.
+            if (c == '{') {
+                if (!expectElement)
+                    return false;
+                expectElement = false;
+                starts.append(i);
+            } else if (c == ',') {
+                if (!afterElement)
+                    return false;
+                afterElement = false;
+                expectElement = true;
+                continue;
+            } else if (c == ']') {
+                if (!afterElement && !starts.isEmpty())
+                    return false; // a comma before the end
+                listClose = i;
+                inList = false;
+                listDone = true;
+                open.pop_back();
+                expectKey = false;
+                continue;
+            } else {
+                return false;
+            }
+        }
+        if (c == ':') {
+            valueNext = keyRead;
+            keyRead = Nothing;
+            expectKey = false;
+            continue;
+        }
+        const Awaited awaited = valueNext;
+        valueNext = Nothing;
+        switch (c) {
+        case '{':
+        case '[':
+            if (awaited == Section && c != '{')
+                return false;
+            if (awaited == List && c != '[')
+                return false;
+            open.push_back(c);
+            if (open.size() > size_t(MaxDepth))
+                return false;
+            if (awaited == Section) {
+                inSection = true;
+            } else if (awaited == List) {
+                inList = true;
+                listOpen = i;
+                expectElement = true;
+                afterElement = false;
+            }
+            expectKey = c == '{';
+            keyRead = Nothing;
+            break;
+        case '}':
+        case ']':
+            if (open.empty() || open.back() != (c == '}' ? '{' : '['))
+                return false;
+            open.pop_back();
+            if (inSection && open.size() < 2)
+                inSection = false;
+            if (inList && open.size() == 3) {
+                // The end of an element.
+                ends.append(i + 1);
+                afterElement = true;
+            }
+            if (open.empty())
+                rootClosed = true;
+            expectKey = false;
+            keyRead = Nothing;
+            break;
+        case ',':
+            expectKey = !open.empty() && open.back() == '{';
+            keyRead = Nothing;
+            break;
+        default:
+            // A number, true, false or null.
+            if (awaited != Nothing)
+                return false;
+            keyRead = Nothing;
+            break;
+        }
+    }
+    if (!rootClosed || !listDone || starts.size() != ends.size())
+        return false;
+
+    // The units stay in the text as it is; what is parsed now is a copy
+    // with the list left empty (the rest of a project is small).
+    QByteArray rest;
+    rest.reserve(size - (listClose - listOpen - 1));
+    rest.append(data, listOpen + 1);
+    rest.append(data + listClose, size - listClose);
+    m_text = std::move(text);
+    text = std::move(rest);
+    m_starts = std::move(starts);
+    m_ends = std::move(ends);
+    m_held = true;
+    return true;
+}
+
+bool ProjectUnitTexts::unit(int i, QJsonObject &object)
+{
+    object = QJsonObject();
+    if (!m_held || i < 0 || i >= m_starts.size())
+        return false;
+    const QByteArray piece =
+        QByteArray::fromRawData(m_text.constData() + m_starts.at(i), m_ends.at(i) - m_starts.at(i));
+    const QJsonDocument document = QJsonDocument::fromJson(piece);
+    if (!document.isObject()) {
+        m_refusedUnit = i;
+        return false;
+    }
+    object = document.object();
+    return true;
+}
+
+void ProjectUnitTexts::clear()
+{
+    m_text = QByteArray();
+    m_starts = QVector<int>();
+    m_ends = QVector<int>();
+    m_held = false;
+}
