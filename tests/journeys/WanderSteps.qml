@@ -55,10 +55,44 @@ WanderCoordinationSteps {
         return what
     }
 
+    // Whether the unit's row in the Device List is folded to its first line.
+    function rowFolded(unit) {
+        return find("recItemColumnToggle", waitForUnitRow(unit)).isCloseToggle === true
+    }
+
+    // Folds (open: false) or opens the rows of the units, each once it is
+    // the other way; returns the units whose rows it turned. Folded from the
+    // top and opened from the bottom, so that the rows still to be clicked
+    // stay where they are.
+    function turnRows(units, open) {
+        var turned = []
+        var tops = {}
+        units.forEach(function (u) { tops[u] = waitForUnitRow(u).mapToItem(null, 0, 0).y })
+        units.slice().sort(function (a, b) { return open ? tops[b] - tops[a] : tops[a] - tops[b] }).forEach(function (u) {
+            if (rowFolded(u) === !open)
+                return
+            // The rows move as the one above folds: a click on a row still
+            // moving may miss it, and the user clicks once more.
+            var done = function () { return rowFolded(u) === !open }
+            for (var attempt = 0; attempt < 3 && !done(); ++attempt) {
+                waitForStill(waitForUnitRow(u), "the row of " + u)
+                click(unitRowPart("imgItemToggleControl", u))
+                cameTrue(done, 3000)
+            }
+            verify(done(), (open ? "opened: " : "folded: ") + u)
+            turned.push(u)
+        })
+        return turned
+    }
+
     // Receivers linked for a step until Online Device(s) holds rows of tiles
-    // enough to reach two views below the first row, which holds the tiles
-    // of the units there are; each row is folded in the Device List, which
-    // keeps an empty area for the next drop. Returns their addresses.
+    // enough to reach two views below the last row that holds tiles of the
+    // units there are (a small site's fill more than one row). A drop links
+    // each on the empty area under the Device List's rows, which a list
+    // filling its frame has not: as a user makes room, the units' rows are
+    // folded first (returned in `folded`, to be opened again once the
+    // fillers are gone) and each filler's row once linked. Returns
+    // { fillers, folded }.
     function fillOnlineDevices(shownUnit) {
         showOnlineTiles(shownUnit)
         var view = onlineView()
@@ -67,13 +101,20 @@ WanderCoordinationSteps {
         var rows = Math.ceil(2 * view.height / first.height) + 1
         var tiles = 0
         model.units.forEach(function (u) { tiles += isCharger(u) ? 2 : channelCount(u) })
+        model.tab = "Device List"
+        showTab("Device List")
+        var folded = turnRows(model.units, false)
         var fillers = []
-        for (var n = Math.ceil(((rows - 1) * perRow + 1 - tiles) / 2); n > 0; --n) {
+        var ownRows = Math.ceil(tiles / perRow)
+        for (var n = Math.ceil(((ownRows + rows - 1) * perRow + 1 - tiles) / 2); n > 0; --n) {
+            var blank = waitForName("blankDropArea")
+            verify(blank.height > 20, "an empty area under the Device List's rows for the next drop ("
+                   + Math.round(blank.height) + " px high, " + fillers.length + " receivers added)")
             var filler = addLinkedUnit("KLV-Q7740")
-            click(unitRowPart("imgItemToggleControl", filler))
+            turnRows([filler], false)
             fillers.push(filler)
         }
-        return fillers
+        return { fillers: fillers, folded: folded }
     }
 
     function stepSaveThenReopen(step, unit) {
@@ -465,7 +506,8 @@ WanderCoordinationSteps {
         var far = receivers().filter(function (u) { return emulator.levelInterval(u) > 0 })
         if (far.length === 0)
             return "skipped"
-        var fillers = fillOnlineDevices(far[0])
+        var filled = fillOnlineDevices(far[0])
+        var fillers = filled.fillers
         // The freeze bound is the scrolling's: linking and deleting the
         // receivers that fill the view is the walk's setting up.
         program.watchStalls()
@@ -514,6 +556,7 @@ WanderCoordinationSteps {
             waitFor(function () { return unitRow(f) === null }, "deleted from the Device List: " + f)
             emulator.stop(f)
         })
+        turnRows(filled.folded, true)
         return far.join(" ") + " (" + fillers.length + " receivers below)"
     }
 

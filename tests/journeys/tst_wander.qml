@@ -274,6 +274,12 @@ WanderChecks {
             // units before the walk looks: a click on the Device List tab
             // then dismissed the question, and nothing asked again.
             { tag: "saved, Exit and a start on the file", steps: ["addUnit:1", "addUnit:1", "multipointOn", "saveThenExit"] },
+            // The rows of seven units fill the Device List's frame: the
+            // receivers that fill Online Device(s) are dropped on the empty
+            // area their folded rows leave (seed 1).
+            { tag: "Online Device(s) filled beside a full Device List",
+              steps: ["addUnit:1", "addUnit:2", "addUnit:3", "addUnit:4", "addUnit:1", "addUnit:5", "addUnit:1",
+                      "scrollOnline"] },
         ])
     }
 
