@@ -271,6 +271,9 @@ LinkingJourney {
             waitFor(function () { return groupShown(unitA, 1) === "Select MP" }, "shown out of the group")
         }
         waitForMutes("plays plays", "the channel out of the group plays")
+        // The rows are made again when a channel leaves: read the other's
+        // cell once it is there.
+        waitFor(function () { return multipointCells(unitB).length >= 1 }, "the Multi Point cells of " + unitB)
         compare(groupShown(unitB, 1), "MP01", "the other stays in the group")
     }
 
