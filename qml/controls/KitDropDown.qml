@@ -54,11 +54,11 @@ Rectangle {
     // When not empty, every row shows this instead of its entry; picked()
     // still reports the entry.
     property string entryStandIn: ""
-    // Each row's objectName is entryName followed by its index; its text and
-    // pointer area are named entryTextName and entryAreaName.
-    property string entryName: ""
-    property string entryTextName: ""
-    property string entryAreaName: ""
+    // Each row's objectName is entryObjectName followed by its index; its text and
+    // pointer area are named entryTextObjectName and entryAreaObjectName.
+    property string entryObjectName: ""
+    property string entryTextObjectName: ""
+    property string entryAreaObjectName: ""
     // true: the rows take the keyboard focus as buttons do (Tab and
     // Shift+Tab go round them while the list is open) and Space on a row
     // chooses it as a button's click does (picked on the release); a row is
@@ -66,10 +66,10 @@ Rectangle {
     property bool entriesTakeFocus: false
     // When not empty, a row of its own under the list shows this text, looks
     // and takes the focus as the entries' rows do, and emits
-    // lastEntryPicked() when chosen; it is named lastEntryName.
+    // lastEntryPicked() when chosen; it is named lastEntryObjectName.
     property string lastEntryText: ""
     property real lastEntryHeight: entryHeight
-    property string lastEntryName: ""
+    property string lastEntryObjectName: ""
     property bool scrollBarShown: false
     property real scrollBarHandleSize: 10 * widthScale
     // With true the bar shows only while the rows overflow the list.
@@ -225,7 +225,7 @@ Rectangle {
                         kitDropDown.picked(index, modelData)
                     }
 
-                    objectName: kitDropDown.entryName + index
+                    objectName: kitDropDown.entryObjectName + index
                     width: kitDropDownList.width
                     height: kitDropDown.entryHeight
                     color: kitDropDownEntryArea.containsMouse ? kitDropDown.entryHoverColor : kitDropDown.entryColor
@@ -255,7 +255,7 @@ Rectangle {
 
                         readonly property bool clearOfBar: kitDropDown.entryTextCentred
                                                            && kitDropDown.entryTextClearOfScrollBar
-                        objectName: kitDropDown.entryTextName
+                        objectName: kitDropDown.entryTextObjectName
                         anchors.centerIn: kitDropDown.entryTextCentred && !clearOfBar ? parent : undefined
                         x: clearOfBar ? 0 : kitDropDown.entryTextX
                         width: clearOfBar ? parent.width - (kitDropDownScrollBar.visible ? kitDropDown.scrollBarHandleSize : 0)
@@ -271,7 +271,7 @@ Rectangle {
 
                     MouseArea {
                         id: kitDropDownEntryArea
-                        objectName: kitDropDown.entryAreaName
+                        objectName: kitDropDown.entryAreaObjectName
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: kitDropDownEntry.pick()
@@ -284,7 +284,7 @@ Rectangle {
 
                 property bool spacePressed: false
 
-                objectName: kitDropDown.lastEntryName
+                objectName: kitDropDown.lastEntryObjectName
                 visible: kitDropDown.lastEntryText !== ""
                 y: kitDropDown.listY + kitDropDown.listHeight
                 width: parent.width

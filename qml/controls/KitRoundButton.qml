@@ -14,10 +14,10 @@ import QtGraphicalEffects 1.15
 // takes dimmedOpacity while disabled; screens that dim single parts set
 // opacity and faceOpacity, pictureOpacity, discOpacity, coverOpacity.
 //
-// Parts a document reaches: button (the disc, a toolkit Button: buttonName),
-// face (its background: faceName; face.activeMouseHovered follows the
-// pointer), area (the pointer area: areaName), picture (pictureName),
-// cover (coverName).
+// Parts a document reaches: button (the disc, a toolkit Button: buttonObjectName),
+// face (its background: faceObjectName; face.activeMouseHovered follows the
+// pointer), area (the pointer area: areaObjectName), picture (pictureObjectName),
+// cover (coverObjectName).
 //
 // With takesFocus the disc is in the Tab chain; Space and Return then emit
 // clicked() while it has the focus, and a frame in focusFrameColor stands
@@ -60,11 +60,11 @@ Item {
     property bool takesFocus: false
     property color focusFrameColor: "#3399ff"
     property string accessibleName: ""
-    property alias buttonName: kitRoundButtonDisc.objectName
-    property alias faceName: kitRoundButtonFace.objectName
-    property alias areaName: kitRoundButtonArea.objectName
-    property alias pictureName: kitRoundButtonPicture.objectName
-    property alias coverName: kitRoundButtonCover.objectName
+    property alias buttonObjectName: kitRoundButtonDisc.objectName
+    property alias faceObjectName: kitRoundButtonFace.objectName
+    property alias areaObjectName: kitRoundButtonArea.objectName
+    property alias pictureObjectName: kitRoundButtonPicture.objectName
+    property alias coverObjectName: kitRoundButtonCover.objectName
 
     readonly property alias button: kitRoundButtonDisc
     readonly property alias face: kitRoundButtonFace

@@ -54,7 +54,7 @@ Item {
             property alias step: upButton
             DLDeviceSettingStepButton {
                 id: upButton
-                timerName: "tmIncrThreshold"
+                timerObjectName: "tmIncrThreshold"
             }
         }
     }

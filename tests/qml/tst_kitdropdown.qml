@@ -30,8 +30,8 @@ Item {
             textObjectName: "txtChosen"
             menuObjectName: "menuChoices"
             listObjectName: "lvChoices"
-            entryName: "choiceRow"
-            entryAreaName: "maChoice"
+            entryObjectName: "choiceRow"
+            entryAreaObjectName: "maChoice"
             areaObjectName: "maField"
             model: ["Short", "Long", "Very long", "Custom"]
         }
@@ -170,7 +170,7 @@ Item {
 
         function test_keys(data) {
             var dropDown = make({ entriesTakeFocus: data.off !== true, entryStandIn: data.standIn || "",
-                                  lastEntryText: data.last ? "New" : "", lastEntryName: "newRow" })
+                                  lastEntryText: data.last ? "New" : "", lastEntryObjectName: "newRow" })
             openList(dropDown)
             row(dropDown, 3)
             var lastRow = findChild(dropDown.menu.contentItem, "newRow")
@@ -232,7 +232,7 @@ Item {
                 entries.push("Ch" + (e + 1))
             var dropDown = make({ model: entries, entriesTakeFocus: true, listHeight: 100, entryHeight: 20,
                                   popupHeight: 100 + (data.last ? 20 : 0), lastEntryText: data.last ? "New" : "",
-                                  lastEntryName: "newRow" })
+                                  lastEntryObjectName: "newRow" })
             openList(dropDown)
             row(dropDown, 0)
             var list = findChild(dropDown, "lvChoices")
@@ -267,7 +267,7 @@ Item {
         }
 
         function test_lastEntry(data) {
-            var props = { lastEntryText: data.text, lastEntryName: "newRow", entryTextX: 2 }
+            var props = { lastEntryText: data.text, lastEntryObjectName: "newRow", entryTextX: 2 }
             if (data.lastHeight)
                 props.lastEntryHeight = data.lastHeight
             var dropDown = make(props)

@@ -24,11 +24,11 @@ Item {
             discWidth: 40
             discHeight: 40
             pictureSource: "qrc:/resource/PlusIcon.png"
-            buttonName: "btnAddUnit"
-            faceName: "bgAddUnit"
-            areaName: "maAddUnit"
-            pictureName: "imgAddUnit"
-            coverName: "recAddUnitCover"
+            buttonObjectName: "btnAddUnit"
+            faceObjectName: "bgAddUnit"
+            areaObjectName: "maAddUnit"
+            pictureObjectName: "imgAddUnit"
+            coverObjectName: "recAddUnitCover"
             accessibleName: "Add"
         }
     }
