@@ -30,6 +30,10 @@ and, in every document (the kit's own too),
              property read whole or as the start of an objectName binding)
              not named `...ObjectName` (`...ObjectNamePrefix`,
              `...ObjectNameSuffix` for the parts of a name)
+and, in the documents and scripts of qml/controls,
+  themeread  a read by bare name of a value the theme holds (widthScale,
+             heightScale, the font sizes, the button heights, baseTextColor):
+             the controls read KitTheme
 and compares them with tools/kit-controls-allowlist.txt, the places that are
 still allowed, grouped under a one-line reason each. A pointer area takes
 clicks when it has a click, double-click, press or release handler that is
@@ -352,9 +356,30 @@ def objectname_places(path, rel):
 
 # The look CustomButtonWhiteBorder gives, written out on a KitTextButton.
 TOOLBAR_RECIPE = [re.compile(r"(?:^|[;{])\s*%s\s*(?:$|[;}])" % p, re.M) for p in (
-    r"fontSize\s*:\s*normalSmallFontSize\b[^;\n]*", r"labelFills\s*:\s*true", r"labelSideMargin\s*:\s*2",
+    r"fontSize\s*:\s*(?:KitTheme\.)?normalSmallFontSize\b[^;\n]*", r"labelFills\s*:\s*true", r"labelSideMargin\s*:\s*2",
     r"fitText\s*:\s*true", r"takesFocus\s*:\s*true")]
 TOOLBAR_PRESET = "qml/controls/CustomButtonWhiteBorder.qml"
+
+
+THEME_NAMES = ("widthScale", "heightScale", "smallFontSize", "middleFontSize", "normalSmallFontSize",
+               "normalFontSize", "boldFontSize", "largeFontSize", "ultraFontSize", "baseTextColor",
+               "baseButtonHeight", "baseSmallButtonHeight")
+THEME_READ = re.compile(r"(?<![\w.])(%s)\b" % "|".join(THEME_NAMES))
+# A property of that name declared or set (not read) on the line.
+THEME_OWN = re.compile(r"(^|[{;])(\s*(?:(?:readonly\s+)?property\s+\w+\s+)?)(?:%s)(\s*:)" % "|".join(THEME_NAMES))
+
+
+def theme_read_places(path, rel):
+    """The bare-name reads of the theme's values in one document of the
+    kit (the theme itself declares them)."""
+    found = []
+    in_comment = False
+    with open(path, encoding="utf-8") as f:
+        for raw in f.read().split("\n"):
+            line, in_comment = strip_comments_and_strings(raw, in_comment)
+            rest = THEME_OWN.sub(r"\1\2\3", line)
+            found.extend((rel, "themeread", m.group(1)) for m in THEME_READ.finditer(rest))
+    return found
 
 
 def places_of(path, rel):
@@ -400,11 +425,15 @@ def all_places(root=ROOT):
         dirs.sort()
         rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
         for name in sorted(files):
+            if rel_folder == "qml/controls" and name.endswith(".js"):
+                places.extend(theme_read_places(os.path.join(folder, name), rel_folder + "/" + name))
             if not name.endswith(".qml"):
                 continue
             path = os.path.join(folder, name)
             rel = os.path.relpath(path, root).replace(os.sep, "/")
             places.extend(objectname_places(path, rel))
+            if rel_folder == "qml/controls" and name != "KitTheme.qml":
+                places.extend(theme_read_places(path, rel))
             if rel_folder == "qml/controls" and name.startswith("Kit"):
                 continue
             places.extend(places_of(path, rel))
@@ -637,6 +666,21 @@ SHAPE_CASES = [
     KitTagChip { tagName: page.tagName }""", []),
 ]
 
+# The bare-name reads of the theme's values in a kit document: (case,
+# document body, places expected).
+THEME_CASES = [
+    ("the theme's values read by bare name", """
+    property real inset: 4 * widthScale
+    property int fontSize: KitTheme.normalFontSize
+    // a comment on heightScale
+    property string hint: "baseTextColor"
+    Text { color: baseTextColor; font.pixelSize: a ? normalFontSize : 10 }""",
+     ["sample|themeread|widthScale", "sample|themeread|baseTextColor", "sample|themeread|normalFontSize"]),
+    ("a control's own property named like a theme value", """
+    property real widthScale: KitTheme.widthScale
+    Item { normalFontSize: KitTheme.normalFontSize }""", []),
+]
+
 # A hand-made button put into a scratch copy of a real document.
 SCRATCH_DOCUMENT = "qml/devicelist/SWDeleteUnit.qml"
 SCRATCH_BUTTON = """
@@ -654,6 +698,16 @@ def places_in(text):
         f.write(text)
     try:
         return ["|".join(p) for p in objectname_places(f.name, "sample") + places_of(f.name, "sample")]
+    finally:
+        os.unlink(f.name)
+
+
+def theme_reads_in(text):
+    import tempfile
+    with tempfile.NamedTemporaryFile("w", suffix=".qml", delete=False) as f:
+        f.write(text)
+    try:
+        return ["|".join(p) for p in theme_read_places(f.name, "sample")]
     finally:
         os.unlink(f.name)
 
@@ -688,6 +742,10 @@ def self_test():
         got = places_in(wrapped(body))
         if got != expected:
             failures.append("%s: expected %s, got %s" % (case, expected, got))
+    for case, body, expected in THEME_CASES:
+        got = theme_reads_in(wrapped(body))
+        if got != expected:
+            failures.append("%s: expected %s, got %s" % (case, expected, got))
     for add_button, expected in ((False, ([], [])),
                                  (True, ([SCRATCH_DOCUMENT + "|framebutton|recScratchApply"], []))):
         got = scratch_check(add_button)
@@ -698,7 +756,8 @@ def self_test():
         print("self-test: " + f)
     if failures:
         return 1
-    print("self-test: the sample, %d shapes and the scratch copies as expected" % len(SHAPE_CASES))
+    print("self-test: the sample, %d shapes, %d theme cases and the scratch copies as expected" % (
+        len(SHAPE_CASES), len(THEME_CASES)))
     return 0
 
 

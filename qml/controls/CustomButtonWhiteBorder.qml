@@ -15,10 +15,10 @@ KitTextButton {
     readonly property Item bgCustomBtn: btRoot.background
     readonly property Item txtButtonlabel: btRoot.label
 
-    width: 70 * widthScale
-    height: 20 * heightScale
+    width: 70 * KitTheme.widthScale
+    height: 20 * KitTheme.heightScale
     y: parent ? parent.height / 2 - height / 2 : 0
-    fontSize: normalSmallFontSize
+    fontSize: KitTheme.normalSmallFontSize
     labelFills: true
     labelSideMargin: 2
     fitText: true

@@ -16,9 +16,6 @@ Item {
 
     property real widthScale: 1
     property real heightScale: 1
-    property real normalFontSize: 10
-    property real baseSmallButtonHeight: 20
-    property color baseTextColor: "white"
 
     Component {
         id: dropDownComponent
@@ -260,9 +257,9 @@ Item {
         // lastEntryPicked() and not picked(); without its text there is none.
         function test_lastEntry_data() {
             return [
-                { tag: "none", text: "", popup: 80 },
-                { tag: "as high as an entry", text: "New", popup: 100, height: 20 },
-                { tag: "its own height", text: "New", lastHeight: 26, popup: 106, height: 26 }
+                { tag: "none", text: "", popup: 100 },
+                { tag: "as high as an entry", text: "New", popup: 125, height: 25 },
+                { tag: "its own height", text: "New", lastHeight: 26, popup: 126, height: 26 }
             ]
         }
 
@@ -354,9 +351,9 @@ Item {
         // show; the scroll bar is there only where asked for.
         function test_listHeight_data() {
             return [
-                { tag: "all", visible: 0, height: 80 },
-                { tag: "at most three", visible: 3, height: 60 },
-                { tag: "at most five of four", visible: 5, height: 80 }
+                { tag: "all", visible: 0, height: 100 },
+                { tag: "at most three", visible: 3, height: 75 },
+                { tag: "at most five of four", visible: 5, height: 100 }
             ]
         }
 

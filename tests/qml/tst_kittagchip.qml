@@ -14,7 +14,6 @@ Item {
 
     property real widthScale: 1
     property real heightScale: 1
-    property real normalFontSize: 10
 
     Component {
         id: chipComponent
@@ -43,7 +42,7 @@ Item {
             Text {
                 id: anchoredText
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: root.normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 text: "Stage"
             }
         }
@@ -54,7 +53,7 @@ Item {
         when: windowShown
 
         function cleanup() {
-            root.heightScale = 1
+            KitTheme.heightScale = 1
         }
 
         function makeChip(props) {
@@ -99,7 +98,7 @@ Item {
         }
 
         function test_labelCentredOn(data) {
-            root.heightScale = data.scale || 1
+            KitTheme.heightScale = data.scale || 1
             var chip = makeChip({ height: data.height, labelCentredOn: data.on, flat: data.flat,
                                   naturalTextWidth: true })
             var reference = createTemporaryObject(anchoredComponent, root,
