@@ -972,7 +972,9 @@ Rectangle {
                     }
                 }
 
-                delegate: DLDeviceListCategory {}
+                delegate: DLDeviceListCategory {
+                    listFlickable: flkdeviceList
+                }
 
                 Rectangle {
                     id: recFillBlankForLVDeviceList

@@ -14,9 +14,6 @@ Item {
     width: 400
     height: 400
 
-    property real widthScale: 1
-    property real heightScale: 1
-
     Component {
         id: dropDownComponent
         KitDropDown {

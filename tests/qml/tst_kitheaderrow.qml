@@ -10,9 +10,6 @@ Item {
     width: 600
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-
     // The list's own width properties, as a list keeps them.
     property real widthColumnName: 120
     property real widthColumnStart: 100

@@ -8,9 +8,6 @@ Item {
     id: root
     width: 300
     height: 200
-
-    property real widthScale: 1
-    property real heightScale: 1
     // The owner's value the bound pair shows.
     property bool ownerAnd: true
     // Whether the owner takes the clicks.

@@ -11,8 +11,6 @@ Item {
     id: root
     width: 400
     height: 200
-
-    property real widthScale: 1
     property real heightScale: 1
 
     Component {
