@@ -35,6 +35,8 @@ foreach(f ${qml_documents})
     get_filename_component(alias ${f} NAME)
     string(APPEND qrc_body "    <file alias=\"${alias}\">${f}</file>\n")
 endforeach()
+# The documents' shared directory file (the kit's theme singleton).
+string(APPEND qrc_body "    <file alias=\"qmldir\">${CMAKE_SOURCE_DIR}/qml/qmldir</file>\n")
 foreach(f ${app_documents})
     get_filename_component(alias ${f} NAME)
     string(APPEND qrc_body "    <file alias=\"app/${alias}\">${f}</file>\n")

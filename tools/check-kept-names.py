@@ -8,8 +8,8 @@ Where a kit control draws a part that a screen once drew itself, the screen
 keeps the old name on what plays that part now (qml/controls/README.md,
 "Names that stay"); this fails when one of them is renamed or dropped.
 
---catalogue: every control of the kit (qml/controls/Kit*.qml and Kit*.js)
-has a section of its own in qml/controls/README.md, and the section of a
+--catalogue: every control of the kit (qml/controls/Kit*.qml and Kit*.js,
+and the kit's settings under the screens' names in KIT_SETTINGS) has a section of its own in qml/controls/README.md, and the section of a
 kit control names each property and signal declared on the control's root.
 
 --self-test: runs the catalogue check over sample catalogues.
@@ -117,6 +117,11 @@ ROOT_PROPERTY = re.compile(r"^    (?:(?:readonly|default|required)\s+)*property\
 ROOT_SIGNAL = re.compile(r"^    signal\s+([A-Za-z_]\w*)", re.M)
 
 
+# Settings of kit controls that keep a name the screens know and have a
+# section of their own.
+KIT_SETTINGS = ("CustomButtonWhiteBorder",)
+
+
 def catalogue_faults(controls_dir, catalogue):
     """What the catalogue misses: a kit document (Kit*.qml, Kit*.js) without
     a section of its own, and a property or signal of a kit control (declared
@@ -125,7 +130,7 @@ def catalogue_faults(controls_dir, catalogue):
     faults = []
     for name in sorted(os.listdir(controls_dir)):
         stem, ext = os.path.splitext(name)
-        if not stem.startswith("Kit") or ext not in (".qml", ".js"):
+        if not (stem.startswith("Kit") or stem in KIT_SETTINGS) or ext not in (".qml", ".js"):
             continue
         title = stem if ext == ".qml" else name
         if title not in sections:
@@ -165,6 +170,8 @@ CATALOGUE_CASES = [
      ["qml/controls/README.md: no section for KitSample.qml"]),
     ("a kit script without a section", {"KitHelp.js": ""}, "## KitHelp\n",
      ["qml/controls/README.md: no section for KitHelp.js"]),
+    ("a kit setting without a section", {"CustomButtonWhiteBorder.qml": KIT_SAMPLE},
+     "## KitSample\n`up` `label` `picked`\n", ["qml/controls/README.md: no section for CustomButtonWhiteBorder.qml"]),
     ("a property and a signal listed only in another section", {"KitSample.qml": KIT_SAMPLE},
      "## KitSample\n| `up` | true |\n## KitNext\n`label` `picked`\n",
      ["qml/controls/README.md: the section KitSample does not list its property label",

@@ -21,6 +21,19 @@ It finds, in every QML document but the kit's own (qml/controls/Kit*.qml),
              at its press or press-and-hold (KitAutoRepeat plays it)
   drag       a pointer area that moves something by the pointer's offset
              while it is held (KitTitleBar's hostWindow moves a window)
+  toolbarbutton a KitTextButton that writes out the tool-bar buttons' look
+             (the small font, a filling label with side margins, fitted
+             text, in the Tab chain): CustomButtonWhiteBorder plays it
+and, in every document (the kit's own too),
+  objectname a property that carries a part's objectName (an alias of a
+             part's objectName or of a control's `...ObjectName`, or a
+             property read whole or as the start of an objectName binding)
+             not named `...ObjectName` (`...ObjectNamePrefix`,
+             `...ObjectNameSuffix` for the parts of a name)
+and, in the documents and scripts of qml/controls,
+  themeread  a read by bare name of a value the theme holds (widthScale,
+             heightScale, the font sizes, the button heights, baseTextColor):
+             the controls read KitTheme
 and compares them with tools/kit-controls-allowlist.txt, the places that are
 still allowed, grouped under a one-line reason each. A pointer area takes
 clicks when it has a click, double-click, press or release handler that is
@@ -324,6 +337,51 @@ def repeat_and_drag_places(root, rel):
     return found
 
 
+NAME_CARRIER_OK = re.compile(r"[oO]bjectName(?:Prefix|Suffix)?$")
+NAME_ALIAS = re.compile(r"^\s*(?:readonly\s+)?property\s+alias\s+(\w+)\s*:\s*\w+\.(?:objectName|\w+ObjectName)\s*$", re.M)
+DECLARED = re.compile(r"^\s*(?:readonly\s+)?property\s+(?:string|var)\s+(\w+)\b", re.M)
+NAME_BINDING = re.compile(r"(?:^|[\s;{])(?:objectName|\w+ObjectName)\s*:\s*(?:\w+\.)?(\w+)\s*(?:\+|$|[;}])", re.M)
+
+
+def objectname_places(path, rel):
+    """The properties of one document that carry an objectName under a name
+    outside the rule."""
+    with open(path, encoding="utf-8") as f:
+        text = "\n".join(strip_comments_and_strings(l, False)[0] for l in f.read().split("\n"))
+    carriers = set(NAME_ALIAS.findall(text))
+    declared = set(DECLARED.findall(text))
+    carriers |= {p for p in NAME_BINDING.findall(text) if p in declared}
+    return [(rel, "objectname", p) for p in sorted(carriers) if not NAME_CARRIER_OK.search(p)]
+
+
+# The look CustomButtonWhiteBorder gives, written out on a KitTextButton.
+TOOLBAR_RECIPE = [re.compile(r"(?:^|[;{])\s*%s\s*(?:$|[;}])" % p, re.M) for p in (
+    r"fontSize\s*:\s*(?:KitTheme\.)?normalSmallFontSize\b[^;\n]*", r"labelFills\s*:\s*true", r"labelSideMargin\s*:\s*2",
+    r"fitText\s*:\s*true", r"takesFocus\s*:\s*true")]
+TOOLBAR_PRESET = "qml/controls/CustomButtonWhiteBorder.qml"
+
+
+THEME_NAMES = ("widthScale", "heightScale", "smallFontSize", "middleFontSize", "normalSmallFontSize",
+               "normalFontSize", "boldFontSize", "largeFontSize", "ultraFontSize", "baseTextColor",
+               "baseButtonHeight", "baseSmallButtonHeight")
+THEME_READ = re.compile(r"(?<![\w.])(%s)\b" % "|".join(THEME_NAMES))
+# A property of that name declared or set (not read) on the line.
+THEME_OWN = re.compile(r"(^|[{;])(\s*(?:(?:readonly\s+)?property\s+\w+\s+)?)(?:%s)(\s*:)" % "|".join(THEME_NAMES))
+
+
+def theme_read_places(path, rel):
+    """The bare-name reads of the theme's values in one document of the
+    kit (the theme itself declares them)."""
+    found = []
+    in_comment = False
+    with open(path, encoding="utf-8") as f:
+        for raw in f.read().split("\n"):
+            line, in_comment = strip_comments_and_strings(raw, in_comment)
+            rest = THEME_OWN.sub(r"\1\2\3", line)
+            found.extend((rel, "themeread", m.group(1)) for m in THEME_READ.finditer(rest))
+    return found
+
+
 def places_of(path, rel):
     found = []
 
@@ -343,6 +401,8 @@ def places_of(path, rel):
             elif t == "Image" and is_picture_button(c):
                 found.append((rel, "picturebutton", name_of(c)))
                 here = True
+            elif t == "KitTextButton" and rel != TOOLBAR_PRESET and all(r.search(own_text(c)) for r in TOOLBAR_RECIPE):
+                found.append((rel, "toolbarbutton", name_of(c)))
             elif t in SURFACES:
                 here = False
             elif not inside_button:
@@ -365,12 +425,18 @@ def all_places(root=ROOT):
         dirs.sort()
         rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
         for name in sorted(files):
+            if rel_folder == "qml/controls" and name.endswith(".js"):
+                places.extend(theme_read_places(os.path.join(folder, name), rel_folder + "/" + name))
+            if not name.endswith(".qml"):
+                continue
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
+            places.extend(objectname_places(path, rel))
+            if rel_folder == "qml/controls" and name != "KitTheme.qml":
+                places.extend(theme_read_places(path, rel))
             if rel_folder == "qml/controls" and name.startswith("Kit"):
                 continue
-            if name.endswith(".qml"):
-                path = os.path.join(folder, name)
-                rel = os.path.relpath(path, root).replace(os.sep, "/")
-                places.extend(places_of(path, rel))
+            places.extend(places_of(path, rel))
     return ["|".join(p) for p in places]
 
 
@@ -561,6 +627,58 @@ SHAPE_CASES = [
     }""", ["sample|drag|maDrag"]),
     ("an area that only follows the pointer's position", """
     MouseArea { id: maHover; hoverEnabled: true; onPositionChanged: page.hint(mouse.x) }""", []),
+    ("a text button that writes out the tool-bar look", """
+    KitTextButton { id: btnClose; fontSize: normalSmallFontSize; labelFills: true
+        labelSideMargin: 2; fitText: true; takesFocus: true }
+    KitTextButton {
+        id: btnTool
+        fontSize: normalSmallFontSize * 1.1
+        labelFills: true
+        labelSideMargin: 2
+        fitText: true
+        takesFocus: true
+    }
+    KitTextButton { id: btnOther; labelFills: true; labelSideMargin: 2; takesFocus: true }
+    CustomButtonWhiteBorder { id: btnPreset; labelSideMargin: 2 }""",
+     ["sample|toolbarbutton|btnClose", "sample|toolbarbutton|btnTool"]),
+    ("objectName carriers named by the rule", """
+    property alias labelObjectName: txtLabel.objectName
+    property alias areaObjectName: kitButton.areaObjectName
+    property string rowObjectNamePrefix: ""
+    property string objectNameSuffix: ""
+    Text { id: txtLabel }
+    Repeater { Item { objectName: page.rowObjectNamePrefix + index } }
+    Item { objectName: "recZoom" + page.objectNameSuffix }""", []),
+    ("objectName carriers outside the rule", """
+    property alias labelName: txtLabel.objectName
+    property alias faceName: kitButton.textObjectName
+    property string rowName: ""
+    property string inputName: ""
+    Text { id: txtLabel }
+    Repeater { Item { objectName: page.rowName + index } }
+    KitTextField { textObjectName: inputName }""",
+     ["sample|objectname|faceName", "sample|objectname|inputName", "sample|objectname|labelName",
+      "sample|objectname|rowName"]),
+    ("data that only goes into a name", """
+    property string key: ""
+    property string tagName: ""
+    Item { objectName: "rec" + page.key + "Title" }
+    KitTagChip { tagName: page.tagName }""", []),
+]
+
+# The bare-name reads of the theme's values in a kit document: (case,
+# document body, places expected).
+THEME_CASES = [
+    ("the theme's values read by bare name", """
+    property real inset: 4 * widthScale
+    property int fontSize: KitTheme.normalFontSize
+    // a comment on heightScale
+    property string hint: "baseTextColor"
+    Text { color: baseTextColor; font.pixelSize: a ? normalFontSize : 10 }""",
+     ["sample|themeread|widthScale", "sample|themeread|baseTextColor", "sample|themeread|normalFontSize"]),
+    ("a control's own property named like a theme value", """
+    property real widthScale: KitTheme.widthScale
+    Item { normalFontSize: KitTheme.normalFontSize }""", []),
 ]
 
 # A hand-made button put into a scratch copy of a real document.
@@ -579,7 +697,17 @@ def places_in(text):
     with tempfile.NamedTemporaryFile("w", suffix=".qml", delete=False) as f:
         f.write(text)
     try:
-        return ["|".join(p) for p in places_of(f.name, "sample")]
+        return ["|".join(p) for p in objectname_places(f.name, "sample") + places_of(f.name, "sample")]
+    finally:
+        os.unlink(f.name)
+
+
+def theme_reads_in(text):
+    import tempfile
+    with tempfile.NamedTemporaryFile("w", suffix=".qml", delete=False) as f:
+        f.write(text)
+    try:
+        return ["|".join(p) for p in theme_read_places(f.name, "sample")]
     finally:
         os.unlink(f.name)
 
@@ -614,6 +742,10 @@ def self_test():
         got = places_in(wrapped(body))
         if got != expected:
             failures.append("%s: expected %s, got %s" % (case, expected, got))
+    for case, body, expected in THEME_CASES:
+        got = theme_reads_in(wrapped(body))
+        if got != expected:
+            failures.append("%s: expected %s, got %s" % (case, expected, got))
     for add_button, expected in ((False, ([], [])),
                                  (True, ([SCRATCH_DOCUMENT + "|framebutton|recScratchApply"], []))):
         got = scratch_check(add_button)
@@ -624,7 +756,8 @@ def self_test():
         print("self-test: " + f)
     if failures:
         return 1
-    print("self-test: the sample, %d shapes and the scratch copies as expected" % len(SHAPE_CASES))
+    print("self-test: the sample, %d shapes, %d theme cases and the scratch copies as expected" % (
+        len(SHAPE_CASES), len(THEME_CASES)))
     return 0
 
 

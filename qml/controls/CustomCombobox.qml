@@ -15,17 +15,17 @@ Rectangle {
     property int idChannel: 0
     property string categoryName: ""
     property string modelband: ""
-    property int cbbWidth: widthScale * 160
-    property int cbbHeight: heightScale * 25
-    property int cbbDisplayWidth: widthScale * 80
-    property int cbbDisplayHeight: heightScale * 18
-    property int cbbPopupItemWidth: widthScale * 90
-    property int cbbPopupItemHeight: heightScale * 20
-    property int fontSizeCbb: heightScale * 11
+    property int cbbWidth: KitTheme.widthScale * 160
+    property int cbbHeight: KitTheme.heightScale * 25
+    property int cbbDisplayWidth: KitTheme.widthScale * 80
+    property int cbbDisplayHeight: KitTheme.heightScale * 18
+    property int cbbPopupItemWidth: KitTheme.widthScale * 90
+    property int cbbPopupItemHeight: KitTheme.heightScale * 20
+    property int fontSizeCbb: KitTheme.heightScale * 11
     property color colorTextCbb: "#ffffffff"
-    property int cbbRadius: widthScale * 2
+    property int cbbRadius: KitTheme.widthScale * 2
     property int indexFatherDevice: 0
-    property int marginCbbItem: widthScale * 5
+    property int marginCbbItem: KitTheme.widthScale * 5
     property bool iconLeftVisible: false
     property bool lvAreaMoving: false
     property string alignHorizontal: "AlignHCenter"
@@ -87,7 +87,7 @@ Rectangle {
     Rectangle {
         id: recDisplay
         objectName: "recDisplay"
-        x: 10 * widthScale
+        x: 10 * KitTheme.widthScale
         anchors.verticalCenter: parent.verticalCenter
         width: cbbMain.cbbDisplayWidth
         height: cbbMain.cbbDisplayHeight
@@ -98,8 +98,8 @@ Rectangle {
             id: txtDisplay
             objectName: "txtDisplay"
             anchors.fill: parent
-            leftPadding: 2 * widthScale
-            rightPadding: 2 * widthScale
+            leftPadding: 2 * KitTheme.widthScale
+            rightPadding: 2 * KitTheme.widthScale
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -112,8 +112,8 @@ Rectangle {
             id: txtDisplayInput
             objectName: "txtDisplayInput"
             anchors.fill: parent
-            leftPadding: 2 * widthScale
-            rightPadding: 2 * widthScale
+            leftPadding: 2 * KitTheme.widthScale
+            rightPadding: 2 * KitTheme.widthScale
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: cbbMain.fontSizeCbb
@@ -179,7 +179,7 @@ Rectangle {
         contentItem: Rectangle {
             id: recBackGround
             color: "white"
-            radius: 4 * widthScale
+            radius: 4 * KitTheme.widthScale
             width: lvComboboxPopup.width
             height: lvComboboxPopup.height + 2 * radius
 
@@ -204,12 +204,12 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: cbbMain.cbbDisplayWidth
                         height: cbbMain.cbbDisplayHeight
-                        radius: 2 * widthScale
+                        radius: 2 * KitTheme.widthScale
                         color: modelData.color
 
                         Text {
                             anchors.fill: parent
-                            leftPadding: 2 * widthScale
+                            leftPadding: 2 * KitTheme.widthScale
                             horizontalAlignment: Text.AlignLeft
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: cbbMain.fontSizeCbb

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A drop-down list whose open list looks like a menu. The entries' height
-// (`heightItem`) and border width (`widthScale`) come from the document that
+// (`heightItem`) and border width (`KitTheme.widthScale`) come from the document that
 // uses the box.
 ComboBox {
     id: parentComboBox
@@ -41,7 +41,7 @@ ComboBox {
             anchors.fill: parent
             color: "transparent"
             border.color: "white"
-            border.width: widthScale
+            border.width: KitTheme.widthScale
         }
         onHoveredChanged: bgItem.color = hovered ? parentComboBox.bgColor : "transparent"
     }

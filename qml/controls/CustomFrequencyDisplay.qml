@@ -16,7 +16,7 @@ Rectangle {
     // again for a new width.
     property bool chartRefreshed: false
     property real displayRange: chartRange()
-    readonly property real fixedXMargin: 36 * widthScale
+    readonly property real fixedXMargin: 36 * KitTheme.widthScale
 
     property bool enableTVChannelSetting: true
     property bool enableExclusion: true
@@ -63,7 +63,7 @@ Rectangle {
     // The chart's width for the display's width now (read directly by the
     // layout on a change of width, which may run before displayRange follows).
     function chartRange() {
-        return rootFrequencyDispaly.width - (chartRefreshed ? 68 : 60) * widthScale
+        return rootFrequencyDispaly.width - (chartRefreshed ? 68 : 60) * KitTheme.widthScale
     }
 
     // Start of the window from the tab's scroll handle (0 while the handle
@@ -267,7 +267,7 @@ Rectangle {
                 // Drawn by repeaterFrequencyLabels instead, whole.
                 labelsColor: "transparent"
                 labelsFont.family: "Arial"
-                labelsFont.pixelSize: normalFontSize
+                labelsFont.pixelSize: KitTheme.normalFontSize
                 gridLineColor: "#4c4e50"
                 lineVisible: false
             }
@@ -290,7 +290,7 @@ Rectangle {
                 color: "#26a9bc"
                 opacity: 0.5
                 borderColor: "#01eced"
-                borderWidth: 1 * widthScale
+                borderWidth: 1 * KitTheme.widthScale
                 visible: enableSpectrumAnalyzer == true
                 upperSeries: LineSeries {
                     id: lineSeriesChart
@@ -303,21 +303,21 @@ Rectangle {
         Rectangle {
             width: recChartView.x
             x: -width
-            y: chartFrequency.plotArea.y - chartFrequency.margins.top - 2 * heightScale
-            height: chartFrequency.plotArea.height + 4 * heightScale
+            y: chartFrequency.plotArea.y - chartFrequency.margins.top - 2 * KitTheme.heightScale
+            height: chartFrequency.plotArea.height + 4 * KitTheme.heightScale
             color: "#171a1c"
         }
         Rectangle {
             x: -recChartView.x
-            width: 2 * widthScale
+            width: 2 * KitTheme.widthScale
             height: recChartView.height
             color: "#171a1c"
         }
         Rectangle {
             x: recChartView.width
-            width: 60 * widthScale
-            y: chartFrequency.plotArea.y - chartFrequency.margins.top - 2 * heightScale
-            height: chartFrequency.plotArea.height + 4 * heightScale
+            width: 60 * KitTheme.widthScale
+            y: chartFrequency.plotArea.y - chartFrequency.margins.top - 2 * KitTheme.heightScale
+            height: chartFrequency.plotArea.height + 4 * KitTheme.heightScale
             color: "#171a1c"
         }
     }
@@ -339,12 +339,12 @@ Rectangle {
         // As wide as the margin left of the plot; when the widest shown
         // number is wider, all are drawn smaller alike rather than cut at
         // the chart's edge.
-        readonly property real labelWidth: Math.max(0, x - 4 * widthScale)
+        readonly property real labelWidth: Math.max(0, x - 4 * KitTheme.widthScale)
         readonly property int labelPixelSize: {
             var texts = []
             for (var i = 0; i <= verticalTickCounts; i += labelStep)
                 texts.push(levelText(i))
-            return LevelLabels.pixelSize(levelLabelFont, texts, labelWidth, normalFontSize, 6)
+            return LevelLabels.pixelSize(levelLabelFont, texts, labelWidth, KitTheme.normalFontSize, 6)
         }
 
         function levelText(index) {
@@ -365,7 +365,7 @@ Rectangle {
         FontMetrics {
             id: levelLabelFont
             font.family: "Arial"
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         Repeater {
@@ -375,7 +375,7 @@ Rectangle {
             delegate: Text {
                 y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
                 width: recVerticalAxis.labelWidth
-                x: -(width + 2 * widthScale)
+                x: -(width + 2 * KitTheme.widthScale)
                 horizontalAlignment: Text.AlignRight
                 visible: index % recVerticalAxis.labelStep === 0
                 text: recVerticalAxis.levelText(index)
@@ -421,9 +421,9 @@ Rectangle {
                     // where marks cross it.
                     z: 5.5
                     x: rootFrequencyDispaly.stripX(modelData.freqStart)
-                    y: (index * 20 + 70) * heightScale
+                    y: (index * 20 + 70) * KitTheme.heightScale
                     width: rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
-                    height: baseSmallButtonHeight - 5
+                    height: KitTheme.baseSmallButtonHeight - 5
                     radius: height / 2
                     color: modelData.colorName
                     visible: isFrequencyRangeVisible == true && enableModelBand == true
@@ -433,14 +433,14 @@ Rectangle {
                     // the pill is narrower than the text.
                     Text {
                         objectName: "txtRangeOfDevice"
-                        readonly property bool fitsInside: implicitWidth + 8 * widthScale <= parent.width
-                        readonly property bool roomRight: parent.x + parent.width + 4 * widthScale + implicitWidth
+                        readonly property bool fitsInside: implicitWidth + 8 * KitTheme.widthScale <= parent.width
+                        readonly property bool roomRight: parent.x + parent.width + 4 * KitTheme.widthScale + implicitWidth
                                                           <= recSubItems.width
                         x: fitsInside ? (parent.width - implicitWidth) / 2
-                                      : roomRight ? parent.width + 4 * widthScale : -implicitWidth - 4 * widthScale
+                                      : roomRight ? parent.width + 4 * KitTheme.widthScale : -implicitWidth - 4 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
                         color: modelData.colorFrequency
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         text: rootFrequencyDispaly.pillText(modelData.freqStart, modelData.freqEnd)
                     }
                 }
@@ -473,7 +473,7 @@ Rectangle {
                     opacity: 0.5
                     x: rootFrequencyDispaly.stripX(modelData.freqStart)
                     y: 1
-                    width: modelData.frequencyType === 0 ? 1 * widthScale
+                    width: modelData.frequencyType === 0 ? 1 * KitTheme.widthScale
                                                          : rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
                     height: recSubItems.height - 2
                     color: settingQML.color_ExclusionDisplay
@@ -492,7 +492,7 @@ Rectangle {
                     opacity: 0.5
                     x: rootFrequencyDispaly.stripX(modelData.freqStart)
                     y: 1
-                    width: modelData.freqType === 0 ? 1 * widthScale
+                    width: modelData.freqType === 0 ? 1 * KitTheme.widthScale
                                                     : rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
                     height: recSubItems.height - 2
                     color: settingQML.color_InclusionDisplay
@@ -510,7 +510,7 @@ Rectangle {
                     opacity: 0.5
                     x: rootFrequencyDispaly.stripX(modelData.freqStart / settingQML.million_freq)
                     y: 1
-                    width: modelData.type === 0 ? 1 * widthScale
+                    width: modelData.type === 0 ? 1 * KitTheme.widthScale
                                                 : rootFrequencyDispaly.stripWidth(modelData.freqStart / settingQML.million_freq,
                                                                                   modelData.freqEnd / settingQML.million_freq)
                     height: recSubItems.height - 2
@@ -522,7 +522,7 @@ Rectangle {
             Repeater {
                 id: repeaterFrequencyPlan
                 objectName: "repeaterFrequencyPlan"
-                readonly property var nameLines: rootFrequencyDispaly.planNameLines(model, 50 * widthScale, 2 * widthScale)
+                readonly property var nameLines: rootFrequencyDispaly.planNameLines(model, 50 * KitTheme.widthScale, 2 * KitTheme.widthScale)
                 delegate: Rectangle {
                     id: lineFrequencyPlan
                     objectName: "lineFrequencyPlan"
@@ -540,7 +540,7 @@ Rectangle {
                         id: frequencyMark01
                         objectName: "frequencyMark01"
                         x: 0
-                        width: 1 * widthScale
+                        width: 1 * KitTheme.widthScale
                         height: parent.height
                         color: lineFrequencyPlan.markColor
                     }
@@ -548,16 +548,16 @@ Rectangle {
                         id: channelName01
                         objectName: "channelName01"
                         x: 0
-                        y: (4 + (repeaterFrequencyPlan.nameLines[index] || 0) * 14) * heightScale
-                        width: 50 * widthScale
-                        height: 12 * heightScale
-                        radius: 1 * widthScale
+                        y: (4 + (repeaterFrequencyPlan.nameLines[index] || 0) * 14) * KitTheme.heightScale
+                        width: 50 * KitTheme.widthScale
+                        height: 12 * KitTheme.heightScale
+                        radius: 1 * KitTheme.widthScale
                         color: lineFrequencyPlan.markColor
                         Text {
                             anchors.centerIn: parent
                             // Dark, to read on the light and the green mark.
                             color: "#212c33"
-                            font.pixelSize: 9 * heightScale
+                            font.pixelSize: 9 * KitTheme.heightScale
                             text: modelData.channelName
                         }
                         MouseArea {
@@ -572,13 +572,13 @@ Rectangle {
                         id: freqPlanValue
                         objectName: "freqPlanValue"
                         visible: false
-                        x: 3 * widthScale
-                        y: channelName01.y + channelName01.height + 3 * heightScale
-                        width: 60 * widthScale
-                        height: 12 * heightScale
+                        x: 3 * KitTheme.widthScale
+                        y: channelName01.y + channelName01.height + 3 * KitTheme.heightScale
+                        width: 60 * KitTheme.widthScale
+                        height: 12 * KitTheme.heightScale
                         verticalAlignment: Text.AlignTop
                         color: "white"
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         text: (Math.round(modelData.frequency * 1000) / 1000).toFixed(3)
                     }
                 }
@@ -589,7 +589,7 @@ Rectangle {
                 objectName: "lineThreshold"
                 z: 7
                 width: recSubItems.width
-                height: 7 * heightScale
+                height: 7 * KitTheme.heightScale
                 color: "transparent"
                 visible: isLineThresholdVisible == true
                 y: recSubItems.height * rangeChartMaxY
@@ -597,7 +597,7 @@ Rectangle {
                 Rectangle {
                     anchors.centerIn: parent
                     width: parent.width
-                    height: 1 * heightScale
+                    height: 1 * KitTheme.heightScale
                     color: settingQML.color_ThresholdLine_UserScan
                 }
                 MouseArea {
@@ -616,14 +616,14 @@ Rectangle {
                 objectName: "inputThreshold"
                 z: 7
                 closePolicy: Popup.NoAutoClose
-                width: 65 * widthScale
-                height: 25 * heightScale
+                width: 65 * KitTheme.widthScale
+                height: 25 * KitTheme.heightScale
                 x: lineThreshold.width - width / 2
                 y: lineThreshold.y - height / 2
                 visible: lineThreshold.visible
                 background: Rectangle {
                     color: "#465c66"
-                    radius: 2 * widthScale
+                    radius: 2 * KitTheme.widthScale
                 }
                 MenuItem {
                     width: inputThreshold.width
@@ -631,12 +631,12 @@ Rectangle {
                     background: Rectangle { color: "#465c66" }
                     CustomGiveFocusOnCompleteTextInput {
                         id: tfInputThreshold
-                        x: 2 * widthScale
-                        y: 2 * heightScale
+                        x: 2 * KitTheme.widthScale
+                        y: 2 * KitTheme.heightScale
                         width: inputThreshold.width * 3 / 5
-                        height: inputThreshold.height - 4 * heightScale
-                        color: baseTextColor
-                        font.pixelSize: 9 * widthScale
+                        height: inputThreshold.height - 4 * KitTheme.heightScale
+                        color: KitTheme.baseTextColor
+                        font.pixelSize: 9 * KitTheme.widthScale
                         verticalAlignment: Text.AlignVCenter
                         text: settingQML.thresholdValue
                         validator: IntValidator { bottom: -120; top: 40 }
@@ -647,11 +647,11 @@ Rectangle {
                     }
                     Text {
                         id: txtHz
-                        x: tfInputThreshold.x + tfInputThreshold.width + 1 * widthScale
+                        x: tfInputThreshold.x + tfInputThreshold.width + 1 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
                         text: "dBm"
                         color: "#adbec4"
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                     }
                 }
             }
@@ -670,10 +670,10 @@ Rectangle {
         delegate: Text {
             objectName: "txtFrequencyLabel"
             x: Math.max(0, Math.min(rootFrequencyDispaly.width - width, modelData.x - width / 2))
-            y: recVerticalAxis.y + recVerticalAxis.height + 4 * heightScale
+            y: recVerticalAxis.y + recVerticalAxis.height + 4 * KitTheme.heightScale
             color: "white"
             font.family: "Arial"
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             text: modelData.text
         }
     }

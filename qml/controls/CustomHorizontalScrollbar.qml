@@ -8,7 +8,7 @@ Item {
     id: scrollbar
 
     property Flickable flickable: null
-    property int handleSize: 20 * widthScale
+    property int handleSize: 20 * KitTheme.widthScale
     property color colorBackScrollBar: "#192126"
     property bool isActive: false
 
@@ -33,7 +33,7 @@ Item {
     anchors.left: flickable ? flickable.left : undefined
     anchors.right: flickable ? flickable.right : undefined
     anchors.bottom: flickable ? flickable.bottom : undefined
-    height: widthScale * (handleSize + 2 * (borderWidth + widthScale))
+    height: KitTheme.widthScale * (handleSize + 2 * (borderWidth + KitTheme.widthScale))
     visible: flickable ? flickable.visibleArea.widthRatio < 1 : false
 
     Rectangle {
@@ -41,7 +41,7 @@ Item {
         objectName: "backScrollbar"
         anchors.fill: parent
         color: scrollbar.colorBackScrollBar
-        radius: 2 * widthScale
+        radius: 2 * KitTheme.widthScale
         antialiasing: true
 
         // Takes the clicks that no other part of the bar takes.
@@ -99,10 +99,10 @@ Item {
         objectName: "groove"
         clip: true
         anchors.fill: parent
-        anchors.topMargin: scrollbar.borderWidth + widthScale
-        anchors.bottomMargin: scrollbar.borderWidth + widthScale
-        anchors.leftMargin: scrollbar.borderWidth + widthScale + btnLeft.width + 1
-        anchors.rightMargin: scrollbar.borderWidth + widthScale + btnRight.width + widthScale
+        anchors.topMargin: scrollbar.borderWidth + KitTheme.widthScale
+        anchors.bottomMargin: scrollbar.borderWidth + KitTheme.widthScale
+        anchors.leftMargin: scrollbar.borderWidth + KitTheme.widthScale + btnLeft.width + 1
+        anchors.rightMargin: scrollbar.borderWidth + KitTheme.widthScale + btnRight.width + KitTheme.widthScale
 
         MouseArea {
             id: clicker
@@ -125,7 +125,7 @@ Item {
             id: handle
             objectName: "handle"
             height: parent.height
-            width: Math.max(20 * widthScale,
+            width: Math.max(20 * KitTheme.widthScale,
                             scrollbar.flickable ? scrollbar.flickable.visibleArea.widthRatio * groove.width : 0)
 
             Behavior on x {

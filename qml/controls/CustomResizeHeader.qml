@@ -18,20 +18,20 @@ Rectangle {
     property bool sorted: false
     property bool haveSortImage: false
     property int sortDirection: 2
-    property real textLeftMargin: widthScale * 10
+    property real textLeftMargin: KitTheme.widthScale * 10
     property color colorText: "#969696"
-    property real fontSizeHeader: normalFontSize
+    property real fontSizeHeader: KitTheme.normalFontSize
 
     // The room the sort arrow takes right of the name.
-    readonly property real sortImageRoom: haveSortImage ? imgButtonSorted.width + widthScale * 5 : 0
+    readonly property real sortImageRoom: haveSortImage ? imgButtonSorted.width + KitTheme.widthScale * 5 : 0
     // The room for the name and the arrow: from the left margin up to a
     // pixel before the separator (the drag handle is invisible; a name may
     // lie over it).
-    readonly property real contentRoom: width - textLeftMargin - widthScale * 2
+    readonly property real contentRoom: width - textLeftMargin - KitTheme.widthScale * 2
     // A name too long for that room but not for the header moves left into
     // the margin (down to 2 px) and shows whole.
-    readonly property real narrowestMargin: Math.min(textLeftMargin, widthScale * 2)
-    readonly property bool textFits: txtHeaderName.implicitWidth <= width - narrowestMargin - widthScale * 2
+    readonly property real narrowestMargin: Math.min(textLeftMargin, KitTheme.widthScale * 2)
+    readonly property bool textFits: txtHeaderName.implicitWidth <= width - narrowestMargin - KitTheme.widthScale * 2
     readonly property bool textElided: txtHeaderName.truncated
 
     signal seperatorMoved(real movement)
@@ -45,9 +45,9 @@ Rectangle {
         id: recHeaderContent
         // Moved left of the margin only when the name (or even "…") needs it.
         x: Math.max(0, Math.min(recResizableHeader.textLeftMargin,
-                                recResizableHeader.width - widthScale * 2 - txtHeaderName.width))
+                                recResizableHeader.width - KitTheme.widthScale * 2 - txtHeaderName.width))
         height: parent.height
-        width: txtHeaderName.width + imgButtonSorted.width + imgButtonSorted.width / 2 + widthScale * 2
+        width: txtHeaderName.width + imgButtonSorted.width + imgButtonSorted.width / 2 + KitTheme.widthScale * 2
         color: "transparent"
 
         Text {
@@ -78,11 +78,11 @@ Rectangle {
             height: recResizableHeader.height / 2
             width: height
             anchors.verticalCenter: parent.verticalCenter
-            x: txtHeaderName.width + widthScale * 5
+            x: txtHeaderName.width + KitTheme.widthScale * 5
             fillMode: Image.PreserveAspectFit
             // Only where it fits whole beside the name.
             visible: recResizableHeader.haveSortImage
-                     && x + width <= recResizableHeader.width - widthScale * 2 - recHeaderContent.x
+                     && x + width <= recResizableHeader.width - KitTheme.widthScale * 2 - recHeaderContent.x
             source: recResizableHeader.sortDirection === 2 ? "qrc:/resource/SortDownIcon_Unselected.png"
                                                            : "qrc:/resource/SortUpIcon_UnSelected.png"
         }
@@ -91,7 +91,7 @@ Rectangle {
     Rectangle {
         id: recSeparator
         objectName: "recSeparator"
-        width: widthScale * 1
+        width: KitTheme.widthScale * 1
         height: parent.height / 2
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
@@ -103,7 +103,7 @@ Rectangle {
         id: maResize
         objectName: "maResize"
         property point lastMousePos: Qt.point(0, 0)
-        width: widthScale * 5
+        width: KitTheme.widthScale * 5
         height: parent.height
         anchors.right: parent.right
         cursorShape: Qt.SizeHorCursor
@@ -121,7 +121,7 @@ Rectangle {
         objectName: "maHeaderClick"
         anchors.left: parent.left
         height: parent.height
-        width: parent.width - widthScale * 5
+        width: parent.width - KitTheme.widthScale * 5
         hoverEnabled: recResizableHeader.textElided
         ToolTip.visible: recResizableHeader.textElided && containsMouse
         ToolTip.delay: 500

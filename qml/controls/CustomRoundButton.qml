@@ -8,7 +8,7 @@ KitRoundButton {
     id: roundButton
 
     property string iconSource: ""
-    readonly property real side: 20 * Math.max(0.5, Math.min(widthScale, heightScale))
+    readonly property real side: 20 * Math.max(0.5, Math.min(KitTheme.widthScale, KitTheme.heightScale))
 
     signal activated()
 

@@ -8,7 +8,7 @@ Item {
     id: scrollbar
 
     property Flickable flickable: null
-    property int handleSize: 20 * widthScale
+    property int handleSize: 20 * KitTheme.widthScale
     property color colorBackScrollBar: "#192126"
     property bool isActive: false
     property bool isMoveByHandle: false
@@ -49,7 +49,7 @@ Item {
     anchors.top: flickable ? flickable.top : undefined
     anchors.right: flickable ? flickable.right : undefined
     anchors.bottom: flickable ? flickable.bottom : undefined
-    width: widthScale * (handleSize + 2 * (borderWidth + widthScale))
+    width: KitTheme.widthScale * (handleSize + 2 * (borderWidth + KitTheme.widthScale))
     // A view folded away (lower than the bar is wide) shows no bar.
     visible: flickable ? flickable.visible && flickable.height >= width && flickable.visibleArea.heightRatio < 1
                        : false
@@ -73,7 +73,7 @@ Item {
         objectName: "backScrollbar"
         anchors.fill: parent
         color: scrollbar.colorBackScrollBar
-        radius: 2 * widthScale
+        radius: 2 * KitTheme.widthScale
         antialiasing: true
 
         // Takes the clicks that no other part of the bar takes.
@@ -130,10 +130,10 @@ Item {
         objectName: "groove"
         clip: true
         anchors.fill: parent
-        anchors.leftMargin: scrollbar.borderWidth + widthScale
-        anchors.rightMargin: scrollbar.borderWidth + widthScale
-        anchors.topMargin: scrollbar.borderWidth + widthScale + btnUp.height + 1
-        anchors.bottomMargin: scrollbar.borderWidth + widthScale + btnDown.height + widthScale
+        anchors.leftMargin: scrollbar.borderWidth + KitTheme.widthScale
+        anchors.rightMargin: scrollbar.borderWidth + KitTheme.widthScale
+        anchors.topMargin: scrollbar.borderWidth + KitTheme.widthScale + btnUp.height + 1
+        anchors.bottomMargin: scrollbar.borderWidth + KitTheme.widthScale + btnDown.height + KitTheme.widthScale
 
         MouseArea {
             id: clicker
@@ -176,7 +176,7 @@ Item {
             id: handle
             objectName: "handle"
             width: parent.width
-            height: Math.max(20 * heightScale,
+            height: Math.max(20 * KitTheme.heightScale,
                              scrollbar.flickable ? scrollbar.flickable.visibleArea.heightRatio * groove.height : 0)
 
             onYChanged: {

@@ -68,12 +68,12 @@ Rectangle {
             value = n
     }
 
-    width: 56 * widthScale
-    height: 30 * heightScale
+    width: 56 * KitTheme.widthScale
+    height: 30 * KitTheme.heightScale
     color: "white"
     border.color: "black"
-    border.width: 1 * widthScale
-    radius: 2 * widthScale
+    border.width: 1 * KitTheme.widthScale
+    radius: 2 * KitTheme.widthScale
 
     // The field shows the value; typing and the buttons change the text
     // first, so the text is set here rather than bound.
@@ -90,8 +90,8 @@ Rectangle {
         z: 1
         color: "white"
         border.color: "black"
-        border.width: 1 * widthScale
-        radius: 2 * widthScale
+        border.width: 1 * KitTheme.widthScale
+        radius: 2 * KitTheme.widthScale
 
         Image {
             id: activeUp
@@ -137,8 +137,8 @@ Rectangle {
         z: 1
         color: "white"
         border.color: "black"
-        border.width: 1 * widthScale
-        radius: 2 * heightScale
+        border.width: 1 * KitTheme.widthScale
+        radius: 2 * KitTheme.heightScale
 
         Image {
             id: activeDown
@@ -179,13 +179,13 @@ Rectangle {
     CustomGiveFocusOnCompleteTextInput {
         id: txtInput
         objectName: "txtInput"
-        x: 5 * widthScale
+        x: 5 * KitTheme.widthScale
         z: 0
-        width: spinbox.width * 2 / 3 + 4 * widthScale
+        width: spinbox.width * 2 / 3 + 4 * KitTheme.widthScale
         height: spinbox.height
         verticalAlignment: TextInput.AlignVCenter
         color: "black"
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         maximumLength: 3
         validator: IntValidator {
             bottom: spinbox.min

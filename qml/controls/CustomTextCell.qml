@@ -10,7 +10,7 @@ Item {
     KitLabel {
         id: label
         objectName: "label"
-        x: 10 * widthScale
+        x: 10 * KitTheme.widthScale
         width: parent.width - x
         height: parent.height
         horizontalAlignment: Text.AlignLeft

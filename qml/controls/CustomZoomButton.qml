@@ -11,7 +11,7 @@ Rectangle {
 
     signal step()
 
-    width: 17 * heightScale
+    width: 17 * KitTheme.heightScale
     height: width
     color: "transparent"
 

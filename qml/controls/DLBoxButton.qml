@@ -11,7 +11,7 @@ Rectangle {
     // buttons (8 and the border's 1 at each side): a box sets its buttons
     // to Math.max(their width, widthForText) for a long translation.
     readonly property real widthForText: Math.ceil(boxButtonText.implicitWidth)
-                                         + 18 * (typeof widthScale === "number" ? widthScale : 1)
+                                         + 18 * KitTheme.widthScale
 
     signal clicked()
     signal returnPressed()
@@ -26,7 +26,7 @@ Rectangle {
         anchors.centerIn: parent
         text: boxButton.label
         color: "black"
-        font.pixelSize: largeFontSize
+        font.pixelSize: KitTheme.largeFontSize
     }
 
     MouseArea {

@@ -9,9 +9,9 @@ Item {
 
     // The buttons, first at the right.
     default property alias buttons: buttonRow.data
-    property real sideMargin: 10 * widthScale
-    property real spacing: 8 * widthScale
-    property real verticalMargin: 4 * heightScale
+    property real sideMargin: 10 * KitTheme.widthScale
+    property real spacing: 8 * KitTheme.widthScale
+    property real verticalMargin: 4 * KitTheme.heightScale
 
     implicitHeight: buttonRow.height + 2 * verticalMargin
 

@@ -25,7 +25,7 @@ Rectangle {
     // Only the picture's square takes clicks, not the border around it.
     property bool clickOnMarkOnly: false
     property bool takesFocus: false
-    property color focusFrameColor: "#3399ff"
+    property color focusFrameColor: KitTheme.focusColor
     property string accessibleName: ""
     // The border while the box is disabled.
     property color disabledBorderColor: "white"
@@ -50,10 +50,10 @@ Rectangle {
     }
 
     width: height
-    height: 15 * heightScale
+    height: 15 * KitTheme.heightScale
     color: "transparent"
     border.color: enabled ? "white" : disabledBorderColor
-    border.width: 1 * widthScale
+    border.width: 1 * KitTheme.widthScale
     activeFocusOnTab: takesFocus
 
     Accessible.role: Accessible.CheckBox
@@ -77,9 +77,9 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: -2 * widthScale
+        anchors.margins: -2 * KitTheme.widthScale
         color: "transparent"
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: kitCheckMark.focusFrameColor
         visible: kitCheckMark.takesFocus && kitCheckMark.activeFocus
     }

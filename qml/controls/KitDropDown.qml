@@ -18,10 +18,10 @@ Rectangle {
 
     property alias text: kitDropDownLabel.text
     property alias textObjectName: kitDropDownLabel.objectName
-    property real labelX: 10 * widthScale
+    property real labelX: 10 * KitTheme.widthScale
     property alias arrowSource: kitDropDownArrow.source
-    property real arrowSize: 10 * widthScale
-    property real arrowRightMargin: 5 * widthScale
+    property real arrowSize: 10 * KitTheme.widthScale
+    property real arrowRightMargin: 5 * KitTheme.widthScale
     // false: a click emits clicked() only, and the owner opens the list.
     property bool opensOnClick: true
     // true: hovered says whether the pointer is over the field (the owner
@@ -31,7 +31,7 @@ Rectangle {
 
     property alias model: kitDropDownList.model
     property string textRole: ""
-    property real entryHeight: baseSmallButtonHeight
+    property real entryHeight: KitTheme.baseSmallButtonHeight
     // 0: the list is as high as all its entries.
     property int visibleEntries: 0
     property real listHeight: entryHeight * (visibleEntries > 0 ? Math.min(visibleEntries, kitDropDownList.count)
@@ -41,24 +41,24 @@ Rectangle {
     property real popupHeight: listY + listHeight + (lastEntryText !== "" ? lastEntryHeight : 0)
     property color popupColor: "transparent"
     property real popupRadius: 0
-    property color entryColor: "#ffffff"
-    property color entryHoverColor: "#7da7b2"
-    property color entryTextColor: "#6d6d6d"
-    property real entryTextX: 10 * widthScale
+    property color entryColor: KitTheme.listEntryColor
+    property color entryHoverColor: KitTheme.listHoverColor
+    property color entryTextColor: KitTheme.listTextColor
+    property real entryTextX: 10 * KitTheme.widthScale
     // true: a row's text sits in the row's middle (entryTextX unused).
     property bool entryTextCentred: false
     // true: a centred text sits in the middle of what the scroll bar's
     // handle leaves of the row while the bar shows.
     property bool entryTextClearOfScrollBar: false
-    property real entryFontSize: normalFontSize
+    property real entryFontSize: KitTheme.normalFontSize
     // When not empty, every row shows this instead of its entry; picked()
     // still reports the entry.
     property string entryStandIn: ""
-    // Each row's objectName is entryName followed by its index; its text and
-    // pointer area are named entryTextName and entryAreaName.
-    property string entryName: ""
-    property string entryTextName: ""
-    property string entryAreaName: ""
+    // Each row's objectName is entryObjectName followed by its index; its text and
+    // pointer area are named entryTextObjectName and entryAreaObjectName.
+    property string entryObjectName: ""
+    property string entryTextObjectName: ""
+    property string entryAreaObjectName: ""
     // true: the rows take the keyboard focus as buttons do (Tab and
     // Shift+Tab go round them while the list is open) and Space on a row
     // chooses it as a button's click does (picked on the release); a row is
@@ -66,15 +66,15 @@ Rectangle {
     property bool entriesTakeFocus: false
     // When not empty, a row of its own under the list shows this text, looks
     // and takes the focus as the entries' rows do, and emits
-    // lastEntryPicked() when chosen; it is named lastEntryName.
+    // lastEntryPicked() when chosen; it is named lastEntryObjectName.
     property string lastEntryText: ""
     property real lastEntryHeight: entryHeight
-    property string lastEntryName: ""
+    property string lastEntryObjectName: ""
     property bool scrollBarShown: false
-    property real scrollBarHandleSize: 10 * widthScale
+    property real scrollBarHandleSize: 10 * KitTheme.widthScale
     // With true the bar shows only while the rows overflow the list.
     property bool scrollBarAsNeeded: false
-    property color scrollBarBackColor: "#192126"
+    property color scrollBarBackColor: KitTheme.listScrollBarColor
 
     property alias menuObjectName: kitDropDownMenu.objectName
     property alias listObjectName: kitDropDownList.objectName
@@ -147,12 +147,12 @@ Rectangle {
         return textRole === "" ? entry : entry[textRole]
     }
 
-    width: 150 * widthScale
-    height: baseSmallButtonHeight
-    color: "#3D474C"
+    width: 150 * KitTheme.widthScale
+    height: KitTheme.baseSmallButtonHeight
+    color: KitTheme.listFrameColor
     border.color: "white"
-    border.width: 1 * widthScale
-    radius: 2 * widthScale
+    border.width: 1 * KitTheme.widthScale
+    radius: 2 * KitTheme.widthScale
 
     Accessible.role: Accessible.ComboBox
     Accessible.name: kitDropDownLabel.text
@@ -225,7 +225,7 @@ Rectangle {
                         kitDropDown.picked(index, modelData)
                     }
 
-                    objectName: kitDropDown.entryName + index
+                    objectName: kitDropDown.entryObjectName + index
                     width: kitDropDownList.width
                     height: kitDropDown.entryHeight
                     color: kitDropDownEntryArea.containsMouse ? kitDropDown.entryHoverColor : kitDropDown.entryColor
@@ -255,7 +255,7 @@ Rectangle {
 
                         readonly property bool clearOfBar: kitDropDown.entryTextCentred
                                                            && kitDropDown.entryTextClearOfScrollBar
-                        objectName: kitDropDown.entryTextName
+                        objectName: kitDropDown.entryTextObjectName
                         anchors.centerIn: kitDropDown.entryTextCentred && !clearOfBar ? parent : undefined
                         x: clearOfBar ? 0 : kitDropDown.entryTextX
                         width: clearOfBar ? parent.width - (kitDropDownScrollBar.visible ? kitDropDown.scrollBarHandleSize : 0)
@@ -271,7 +271,7 @@ Rectangle {
 
                     MouseArea {
                         id: kitDropDownEntryArea
-                        objectName: kitDropDown.entryAreaName
+                        objectName: kitDropDown.entryAreaObjectName
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: kitDropDownEntry.pick()
@@ -284,7 +284,7 @@ Rectangle {
 
                 property bool spacePressed: false
 
-                objectName: kitDropDown.lastEntryName
+                objectName: kitDropDown.lastEntryObjectName
                 visible: kitDropDown.lastEntryText !== ""
                 y: kitDropDown.listY + kitDropDown.listHeight
                 width: parent.width

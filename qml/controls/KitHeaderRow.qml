@@ -36,10 +36,10 @@ Row {
 
     property var columns: []
     property QtObject widthOwner: null
-    property color separatorColor: "#969696"
-    property color textColor: "#969696"
-    property real fontSize: normalFontSize
-    property real textLeftMargin: widthScale * 10
+    property color separatorColor: KitTheme.headerColor
+    property color textColor: KitTheme.headerColor
+    property real fontSize: KitTheme.normalFontSize
+    property real textLeftMargin: KitTheme.widthScale * 10
 
     readonly property int count: kitHeaderRowRepeater.count
 
@@ -55,7 +55,7 @@ Row {
     // font, from the left margin up to a pixel before the separator (the sort
     // arrow aside).
     function wholeNameWidth(text) {
-        return Math.ceil(textLeftMargin + kitHeaderRowFont.advanceWidth(text || "") + widthScale * 2)
+        return Math.ceil(textLeftMargin + kitHeaderRowFont.advanceWidth(text || "") + KitTheme.widthScale * 2)
     }
 
     // The item column index's cell made, or null.

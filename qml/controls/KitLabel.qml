@@ -8,7 +8,7 @@ import QtQuick 2.15
 Text {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
-    color: baseTextColor
-    font.pixelSize: normalFontSize
+    color: KitTheme.baseTextColor
+    font.pixelSize: KitTheme.normalFontSize
     verticalAlignment: Text.AlignVCenter
 }

@@ -12,16 +12,16 @@ Button {
     id: kitMenuEntry
 
     property color baseColor: "white"
-    property color hoverColor: "#d3e0ee"
+    property color hoverColor: KitTheme.menuHoverColor
     // The body keeps baseColor and a veil in veilColor lies over it while
     // the pointer is over the entry.
     property bool hoverVeil: false
-    property color veilColor: "#80000000"
-    property real bodyRadius: 3 * widthScale
+    property color veilColor: KitTheme.shadowColor
+    property real bodyRadius: 3 * KitTheme.widthScale
     // The entry's own label, filling the entry less textPadding (and
     // textLeftPadding on the left), in place of the toolkit's.
     property bool ownLabel: false
-    property color textColor: "#212c33"
+    property color textColor: KitTheme.menuTextColor
     property real textPixelSize: font.pixelSize
     property int textAlignment: Text.AlignLeft
     property real textPadding: 0
@@ -31,7 +31,7 @@ Button {
     property string textObjectName: ""
     readonly property Item label: ownLabelText
 
-    font.pixelSize: normalFontSize
+    font.pixelSize: KitTheme.normalFontSize
     hoverEnabled: true
     display: ownLabel ? AbstractButton.IconOnly : AbstractButton.TextBesideIcon
 

@@ -22,7 +22,7 @@ Image {
     property int cursorShape: Qt.ArrowCursor
     property bool propagateComposedEvents: false
     property bool takesFocus: false
-    property color focusFrameColor: "#3399ff"
+    property color focusFrameColor: KitTheme.focusColor
     property string accessibleName: ""
 
     readonly property alias area: kitPictureButtonArea
@@ -58,10 +58,10 @@ Image {
     Rectangle {
         id: kitPictureButtonFocusFrame
         anchors.fill: parent
-        anchors.margins: -2 * widthScale
+        anchors.margins: -2 * KitTheme.widthScale
         color: "transparent"
         border.color: kitPictureButton.focusFrameColor
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         visible: kitPictureButton.takesFocus && kitPictureButton.activeFocus
                  && kitPictureButtonArea.focusFromKeys
     }

@@ -25,16 +25,16 @@ import QtQuick.Controls 2.15
 RadioButton {
     id: kitRadioButton
 
-    property real fontSize: normalFontSize * 1.2
-    property color textColor: baseTextColor
+    property real fontSize: KitTheme.normalFontSize * 1.2
+    property color textColor: KitTheme.baseTextColor
     // Opacity of the text while disabled.
     property real disabledTextOpacity: 0.3
     property string areaObjectName: ""
-    property real ringSize: 18 * heightScale
-    property real ringWidth: 2 * widthScale
-    property color ringColor: "#ffffff"
+    property real ringSize: 18 * KitTheme.heightScale
+    property real ringWidth: 2 * KitTheme.widthScale
+    property color ringColor: KitTheme.markColor
     property color ringFill: "transparent"
-    property color dotColor: "#ffffff"
+    property color dotColor: KitTheme.markColor
     // Text alignment inside the label (it matters only when the button is
     // given a width other than its own).
     property int textAlignment: Text.AlignHCenter
@@ -50,7 +50,7 @@ RadioButton {
     property Item nextTabTarget: null
     // The ring's fill while the button has the focus (a settings page sets
     // its focus colour).
-    property color focusFillColor: "#3399ff"
+    property color focusFillColor: KitTheme.focusColor
     // The dot's width (two fifths of the ring by default).
     property real dotSize: ringSize * 2 / 5
     // The row behind the button while it is checked (the choices of a
@@ -89,9 +89,9 @@ RadioButton {
         implicitWidth: kitRadioButton.ringSize
         implicitHeight: kitRadioButton.ringSize
         x: kitRadioButton.leftPadding
-        y: (kitRadioButton.height - height) / 2 + (kitRadioButton.lower ? 5 * heightScale : 0)
+        y: (kitRadioButton.height - height) / 2 + (kitRadioButton.lower ? 5 * KitTheme.heightScale : 0)
         anchors.verticalCenter: kitRadioButton.ringPixelCentred ? kitRadioButton.verticalCenter : undefined
-        anchors.verticalCenterOffset: kitRadioButton.lower ? 5 * heightScale : 0
+        anchors.verticalCenterOffset: kitRadioButton.lower ? 5 * KitTheme.heightScale : 0
         z: 1
         radius: width / 2
         color: kitRadioButton.takesFocus && kitRadioButton.activeFocus
@@ -117,7 +117,7 @@ RadioButton {
     contentItem: Text {
         z: 1
         leftPadding: kitRadioButton.indicator.width + kitRadioButton.spacing
-        topPadding: kitRadioButton.lower ? 10 * widthScale : 0
+        topPadding: kitRadioButton.lower ? 10 * KitTheme.widthScale : 0
         text: kitRadioButton.text
         color: kitRadioButton.textColor
         opacity: kitRadioButton.enabled ? 1.0 : kitRadioButton.disabledTextOpacity

@@ -14,10 +14,10 @@ import QtGraphicalEffects 1.15
 // takes dimmedOpacity while disabled; screens that dim single parts set
 // opacity and faceOpacity, pictureOpacity, discOpacity, coverOpacity.
 //
-// Parts a document reaches: button (the disc, a toolkit Button: buttonName),
-// face (its background: faceName; face.activeMouseHovered follows the
-// pointer), area (the pointer area: areaName), picture (pictureName),
-// cover (coverName).
+// Parts a document reaches: button (the disc, a toolkit Button: buttonObjectName),
+// face (its background: faceObjectName; face.activeMouseHovered follows the
+// pointer), area (the pointer area: areaObjectName), picture (pictureObjectName),
+// cover (coverObjectName).
 //
 // With takesFocus the disc is in the Tab chain; Space and Return then emit
 // clicked() while it has the focus, and a frame in focusFrameColor stands
@@ -27,7 +27,7 @@ import QtGraphicalEffects 1.15
 Item {
     id: kitRoundButton
 
-    property color faceColor: "#009587"
+    property color faceColor: KitTheme.roundButtonColor
     property url pictureSource: ""
     // The picture fills the disc instead of half its width.
     property bool pictureFills: false
@@ -36,7 +36,7 @@ Item {
     property bool pictureNaturalHeight: false
     property real discWidth: width
     property real discHeight: height
-    property color veilColor: "#80ffffff"
+    property color veilColor: KitTheme.roundButtonVeilColor
     property bool veilShown: hovered && enabled
     property real dimmedOpacity: 0.3
     property real faceOpacity: 1
@@ -45,7 +45,7 @@ Item {
     // without it).
     property real discOpacity: 1
     property bool coverShown: false
-    property color coverColor: "#80888888"
+    property color coverColor: KitTheme.roundButtonCoverColor
     property real coverOpacity: 1
     // The cover stands this far in from the left and right of the disc (a
     // cover drawn inside the toolkit's padding).
@@ -53,18 +53,18 @@ Item {
     // The cover lies under the picture instead of over it.
     property bool coverBelowPicture: false
     property bool shadow: false
-    property real shadowRadius: 8 * widthScale
+    property real shadowRadius: 8 * KitTheme.widthScale
     // A click puts the veil away until the pointer comes in again.
     property bool clearsHoverOnClick: false
     property bool focusOnClick: false
     property bool takesFocus: false
-    property color focusFrameColor: "#3399ff"
+    property color focusFrameColor: KitTheme.focusColor
     property string accessibleName: ""
-    property alias buttonName: kitRoundButtonDisc.objectName
-    property alias faceName: kitRoundButtonFace.objectName
-    property alias areaName: kitRoundButtonArea.objectName
-    property alias pictureName: kitRoundButtonPicture.objectName
-    property alias coverName: kitRoundButtonCover.objectName
+    property alias buttonObjectName: kitRoundButtonDisc.objectName
+    property alias faceObjectName: kitRoundButtonFace.objectName
+    property alias areaObjectName: kitRoundButtonArea.objectName
+    property alias pictureObjectName: kitRoundButtonPicture.objectName
+    property alias coverObjectName: kitRoundButtonCover.objectName
 
     readonly property alias button: kitRoundButtonDisc
     readonly property alias face: kitRoundButtonFace
@@ -169,7 +169,7 @@ Item {
         active: kitRoundButton.shadow
         sourceComponent: DropShadow {
             source: kitRoundButtonDisc
-            color: "#80000000"
+            color: KitTheme.shadowColor
             samples: 17
             horizontalOffset: 3
             verticalOffset: 3
@@ -180,10 +180,10 @@ Item {
     Rectangle {
         id: kitRoundButtonFocusFrame
         anchors.fill: kitRoundButtonDisc
-        anchors.margins: -2 * widthScale
+        anchors.margins: -2 * KitTheme.widthScale
         radius: width / 2
         color: "transparent"
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: kitRoundButton.focusFrameColor
         visible: kitRoundButton.takesFocus && kitRoundButtonDisc.visualFocus
     }

@@ -21,24 +21,24 @@ Rectangle {
     id: kitSelectorButton
 
     property string text: ""
-    property real fontSize: normalFontSize * 1.2
-    property color textColor: baseTextColor
-    property color baseColor: "#465c66"
+    property real fontSize: KitTheme.normalFontSize * 1.2
+    property color textColor: KitTheme.baseTextColor
+    property color baseColor: KitTheme.selectorColor
     // The text fills the button and is centred; otherwise it stands at
     // textLeftMargin and ends before the arrow, elided.
     property bool centredText: false
-    property real textLeftMargin: 5 * widthScale
+    property real textLeftMargin: 5 * KitTheme.widthScale
     property url arrowSource: "qrc:/resource/Open_Unit.png"
     // The arrow's height as a share of the button's.
     property real arrowScale: 2 / 3
-    property real arrowRightMargin: 2 * widthScale
+    property real arrowRightMargin: 2 * KitTheme.widthScale
     // The arrow is centred as anchors centre (halves rounded), otherwise by
     // plain halving.
     property bool arrowPixelCentred: false
     // Where the pointer area begins (room for a control of the owner's).
     property real areaLeft: 0
     property bool takesFocus: false
-    property color focusFrameColor: "#3399ff"
+    property color focusFrameColor: KitTheme.focusColor
     property string textObjectName: ""
     property string areaObjectName: ""
     property string arrowObjectName: ""
@@ -121,9 +121,9 @@ Rectangle {
     Rectangle {
         id: kitSelectorButtonFocusFrame
         anchors.fill: parent
-        anchors.margins: -2 * widthScale
+        anchors.margins: -2 * KitTheme.widthScale
         color: "transparent"
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: kitSelectorButton.focusFrameColor
         visible: kitSelectorButton.takesFocus && kitSelectorButton.activeFocus
     }

@@ -8,7 +8,7 @@ Canvas {
     id: kitStepArrow
 
     property bool up: true
-    property color color: "#3c3c3c"
+    property color color: KitTheme.stepArrowColor
 
     onPaint: {
         var ctx = getContext("2d")

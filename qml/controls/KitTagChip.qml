@@ -22,12 +22,12 @@ import QtQuick 2.15
 // colourRounded draws the colour block as a rounded rectangle of its own,
 // standing the corner radius in from the left on a clear frame (the monitor
 // view's tag filter). flat draws a chip with square corners in bodyColor
-// with the colour as a square (18 × widthScale) at its top left (the
+// with the colour as a square (18 × KitTheme.widthScale) at its top left (the
 // receiver chooser's tag column). labelCentredOn "chip" or "holder" gives
 // the label its own height and centres it as anchors centre, on the chip or
 // on the height the chip is given.
 //
-// chipHeight sets the chip's own height (18 × heightScale by default);
+// chipHeight sets the chip's own height (18 × KitTheme.heightScale by default);
 // labelPadding leaves room round the name inside the label, which a natural
 // width and a centred label then take in.
 Item {
@@ -35,8 +35,8 @@ Item {
 
     property string tagName: ""
     property color tagColor: "transparent"
-    property color bodyColor: "#EFEFEF"
-    property real fontSize: normalFontSize * 1.2
+    property color bodyColor: KitTheme.chipBodyColor
+    property real fontSize: KitTheme.normalFontSize * 1.2
     property bool naturalTextWidth: false
     property bool centredLabel: false
     property bool pixelCentred: true
@@ -52,7 +52,7 @@ Item {
     property bool colourRounded: false
     property bool flat: false
     property string labelCentredOn: ""
-    property real chipHeight: 18 * heightScale
+    property real chipHeight: 18 * KitTheme.heightScale
     property real labelPadding: 0
 
     readonly property alias chip: kitTagChipFrame
@@ -79,17 +79,17 @@ Item {
         height: kitTagChip.chipHeight
         y: (kitTagChip.height - height) / 2
         anchors.verticalCenter: kitTagChip.pixelCentred ? parent.verticalCenter : undefined
-        radius: kitTagChip.flat ? 0 : 2 * widthScale
+        radius: kitTagChip.flat ? 0 : 2 * KitTheme.widthScale
         color: kitTagChip.flat ? kitTagChip.bodyColor : kitTagChip.colourRounded ? "transparent" : kitTagChip.tagColor
-        width: kitTagChipColour.width + kitTagChipLabel.width + 20 * widthScale
+        width: kitTagChipColour.width + kitTagChipLabel.width + 20 * KitTheme.widthScale
 
         Rectangle {
             id: kitTagChipColour
             objectName: kitTagChip.colourObjectName
             z: 1
             x: kitTagChip.flat ? 0 : kitTagChipFrame.radius
-            width: kitTagChip.flat ? 18 * widthScale : kitTagChipFrame.height - kitTagChipFrame.radius
-            height: kitTagChip.flat ? 18 * widthScale : parent.height
+            width: kitTagChip.flat ? 18 * KitTheme.widthScale : kitTagChipFrame.height - kitTagChipFrame.radius
+            height: kitTagChip.flat ? 18 * KitTheme.widthScale : parent.height
             radius: kitTagChip.colourRounded ? kitTagChipFrame.radius : 0
             color: kitTagChip.tagColor
         }
@@ -107,12 +107,12 @@ Item {
             id: kitTagChipLabel
             objectName: kitTagChip.textObjectName
             z: 1
-            x: kitTagChipColour.x + kitTagChipColour.width + 5 * widthScale
+            x: kitTagChipColour.x + kitTagChipColour.width + 5 * KitTheme.widthScale
             y: kitTagChip.labelCentredOn === "chip" ? kitTagChip.anchoredHalf(parent.height) - kitTagChip.anchoredHalf(height)
              : kitTagChip.labelCentredOn === "holder"
                ? kitTagChip.anchoredHalf(kitTagChip.height) - kitTagChip.anchoredHalf(height) - parent.y
              : kitTagChip.centredLabel ? (parent.height - height) / 2 : 0
-            width: kitTagChip.naturalTextWidth ? implicitWidth : 60 * widthScale
+            width: kitTagChip.naturalTextWidth ? implicitWidth : 60 * KitTheme.widthScale
             height: kitTagChip.centredLabel || kitTagChip.labelCentredOn !== "" ? implicitHeight : parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -141,7 +141,7 @@ Item {
         id: kitTagChipRemove
         objectName: kitTagChip.removeImageObjectName
         z: 2
-        width: 15 * heightScale
+        width: 15 * KitTheme.heightScale
         height: width
         x: kitTagChip.width - width / 2
         y: kitTagChipFrame.y + kitTagChipFrame.radius / 2

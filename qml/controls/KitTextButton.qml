@@ -29,13 +29,13 @@ Rectangle {
     property alias text: kitTextButtonLabel.text
     // The label's text under the bordered buttons' name.
     property alias buttonText: kitTextButton.text
-    property color textColor: baseTextColor
-    property color disabledTextColor: "#69737c"
-    property real fontSize: normalFontSize
-    property color borderColor: baseTextColor
-    property color disabledBorderColor: "#69737c"
+    property color textColor: KitTheme.baseTextColor
+    property color disabledTextColor: KitTheme.disabledColor
+    property real fontSize: KitTheme.normalFontSize
+    property color borderColor: KitTheme.baseTextColor
+    property color disabledBorderColor: KitTheme.disabledColor
     property color baseColor: "transparent"
-    property color hoverColor: "#536066"
+    property color hoverColor: KitTheme.hoverColor
     property color pressedColor: hoverColor
     property color disabledColor: baseColor
     // Whether the fill follows the pointer.
@@ -56,7 +56,7 @@ Rectangle {
     property bool inactive: false
     property bool takesFocus: false
     property bool focusOnPress: false
-    property color focusFrameColor: "#3399ff"
+    property color focusFrameColor: KitTheme.focusColor
     property string textObjectName: ""
     property string areaObjectName: ""
     // The focus frame shows while the button has the focus from the
@@ -79,7 +79,7 @@ Rectangle {
     // its margins and inset included): a button that may widen for a long
     // text sets width: Math.max(its own width, widthForText).
     readonly property real widthForText: Math.ceil(kitTextButtonMetrics ? kitTextButtonMetrics.advanceWidth : 0)
-                                         + (labelFills ? 2 * labelSideMargin + labelLeftInset : 0) + 2 * widthScale
+                                         + (labelFills ? 2 * labelSideMargin + labelLeftInset : 0) + 2 * KitTheme.widthScale
     readonly property bool hovered: kitTextButtonArea.containsMouse
     readonly property bool pressed: kitTextButtonArea.pressed
     readonly property alias label: kitTextButtonLabel
@@ -102,11 +102,11 @@ Rectangle {
             focusFromPointer = false
     }
 
-    width: 80 * widthScale
-    height: 26 * heightScale
-    radius: 3 * widthScale
+    width: 80 * KitTheme.widthScale
+    height: 26 * KitTheme.heightScale
+    radius: 3 * KitTheme.widthScale
     activeFocusOnTab: takesFocus
-    border.width: 1 * widthScale
+    border.width: 1 * KitTheme.widthScale
     border.color: enabled ? borderColor : disabledBorderColor
     opacity: enabled ? 1 : disabledOpacity
     color: !enabled ? disabledColor
@@ -168,10 +168,10 @@ Rectangle {
     Rectangle {
         id: kitTextButtonFocusFrame
         anchors.fill: parent
-        anchors.margins: -2 * widthScale
-        radius: kitTextButton.radius + 2 * widthScale
+        anchors.margins: -2 * KitTheme.widthScale
+        radius: kitTextButton.radius + 2 * KitTheme.widthScale
         color: "transparent"
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: kitTextButton.focusFrameColor
         visible: kitTextButton.takesFocus && kitTextButton.focusFrameShown && kitTextButton.activeFocus
                  && !kitTextButton.focusFromPointer

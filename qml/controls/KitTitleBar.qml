@@ -17,7 +17,7 @@ Rectangle {
     id: titleBar
 
     property alias txtHeaderTitle: txtHeaderTitle
-    property real titleX: 10 * widthScale
+    property real titleX: 10 * KitTheme.widthScale
     property alias titleObjectName: txtHeaderTitle.objectName
     // The name at its own height, centred in the row on a whole pixel row,
     // rather than filling the row (where it may sit half a pixel off).
@@ -28,7 +28,7 @@ Rectangle {
     // The name at its own height at the top of the row.
     property bool titleAtTop: false
     // The height of the row of the name and the pictures.
-    property real rowHeight: baseButtonHeight
+    property real rowHeight: KitTheme.baseButtonHeight
     // A gap above the row (below the radius where the strip grows by it
     // above the row).
     property real rowTop: 0
@@ -57,10 +57,10 @@ Rectangle {
     property string foldObjectName: ""
     // Whether the fold picture takes clicks (while foldable).
     property bool foldEnabled: true
-    property real foldWidth: 15 * widthScale
-    property real foldHeight: 15 * heightScale
+    property real foldWidth: 15 * KitTheme.widthScale
+    property real foldHeight: 15 * KitTheme.heightScale
     // The gap between the fold and the close picture.
-    property real foldRightMargin: 5 * widthScale
+    property real foldRightMargin: 5 * KitTheme.widthScale
     property string foldAreaObjectName: ""
     property string closeAreaObjectName: ""
     // The fold picture sits on a whole pixel row rather than exactly in the
@@ -81,7 +81,7 @@ Rectangle {
     width: parent.width
     height: systemDrawsTitle ? 0 : rowTop + rowHeight + (radiusAboveRow || rowSpansRadius ? radius : 0)
     visible: !systemDrawsTitle
-    color: "#202A32"
+    color: KitTheme.titleBarColor
 
     MouseArea {
         id: dragArea

@@ -15,7 +15,7 @@ Rectangle {
         txtRemoteControlN.x + txtRemoteControlN.implicitWidth, txtSyslogN.x + txtSyslogN.implicitWidth,
         txtAllowDiscoveryN.x + txtAllowDiscoveryN.implicitWidth, txtNTPSettingN.x + txtNTPSettingN.implicitWidth,
         txtMacAddressFatherN.x + txtMacAddressFatherN.implicitWidth)
-    property real marginChild: Math.max(width * 2 / 5, Math.ceil(sectionNamesRight + 6 * widthScale))
+    property real marginChild: Math.max(width * 2 / 5, Math.ceil(sectionNamesRight + 6 * KitTheme.widthScale))
     // The notification block of a charger: charge rate and charge time rows in
     // place of the audio level row.
     property bool chargerRows: false
@@ -68,7 +68,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Device ID")
         objectName: "txtDeviceIDFatherN"
         x: marginLeft
-        y: heightScale * 25
+        y: KitTheme.heightScale * 25
         height: heightItem
         font.bold: true
     }
@@ -78,7 +78,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Device ID")
         objectName: "txtDeviceIDN"
         x: recNetworkName.marginChild
-        y: heightScale * 25
+        y: KitTheme.heightScale * 25
         height: heightItem
     }
 
@@ -87,7 +87,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "IP Setting")
         objectName: "txtIPSettingN"
         x: marginLeft
-        y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + heightScale * 10
+        y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + KitTheme.heightScale * 10
         height: heightItem
         font.bold: true
     }
@@ -106,7 +106,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "IP Address")
         objectName: "txtIPAddressN"
         x: recNetworkName.marginChild
-        y: txtModeN.y + txtModeN.height + heightScale * 5
+        y: txtModeN.y + txtModeN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -115,7 +115,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Subnet Mask")
         objectName: "txtSubnetMaskN"
         x: recNetworkName.marginChild
-        y: txtIPAddressN.y + txtIPAddressN.height + heightScale * 5
+        y: txtIPAddressN.y + txtIPAddressN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -124,7 +124,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Gateway Address")
         objectName: "txtGatewayAddressN"
         x: recNetworkName.marginChild
-        y: txtSubnetMaskN.y + txtSubnetMaskN.height + heightScale * 5
+        y: txtSubnetMaskN.y + txtSubnetMaskN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -133,7 +133,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Remote Control")
         objectName: "txtRemoteControlN"
         x: marginLeft
-        y: txtGatewayAddressN.y + txtGatewayAddressN.height + heightScale * 10
+        y: txtGatewayAddressN.y + txtGatewayAddressN.height + KitTheme.heightScale * 10
         height: heightItem
         font.bold: true
     }
@@ -152,7 +152,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Notification")
         objectName: "txtNotificationN"
         x: recNetworkName.marginChild
-        y: txtPortNumberN.y + txtPortNumberN.height + heightScale * 5
+        y: txtPortNumberN.y + txtPortNumberN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -162,7 +162,7 @@ Rectangle {
         objectName: "txtAudioLevelNotificationN"
         visible: !chargerRows
         x: recNetworkName.marginChild
-        y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
+        y: txtNotificationN.y + txtNotificationN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -172,7 +172,7 @@ Rectangle {
         objectName: "txtChargeRateNotificationN"
         visible: chargerRows
         x: recNetworkName.marginChild
-        y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
+        y: txtNotificationN.y + txtNotificationN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -182,7 +182,7 @@ Rectangle {
         objectName: "txtChargeTimeNotificationN"
         visible: chargerRows
         x: recNetworkName.marginChild
-        y: txtChargeRateNotificationN.y + txtChargeRateNotificationN.height + heightScale * 5
+        y: txtChargeRateNotificationN.y + txtChargeRateNotificationN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -192,7 +192,7 @@ Rectangle {
         objectName: "txtMulticastIPAddressN"
         x: recNetworkName.marginChild
         y: (chargerRows ? txtChargeTimeNotificationN.y + txtChargeTimeNotificationN.height
-                         : txtAudioLevelNotificationN.y + txtAudioLevelNotificationN.height) + heightScale * 5
+                         : txtAudioLevelNotificationN.y + txtAudioLevelNotificationN.height) + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -201,7 +201,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Multicast Port Number")
         objectName: "txtMulticastPortNumberN"
         x: recNetworkName.marginChild
-        y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + heightScale * 5
+        y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -210,7 +210,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Syslog")
         objectName: "txtSyslogN"
         x: marginLeft
-        y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + heightScale * 10
+        y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + KitTheme.heightScale * 10
         height: heightItem
         font.bold: true
     }
@@ -229,7 +229,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Allow Discovery")
         objectName: "txtAllowDiscoveryN"
         x: marginLeft
-        y: txtSyslogN.y + txtSyslogN.height + heightScale * 10
+        y: txtSyslogN.y + txtSyslogN.height + KitTheme.heightScale * 10
         height: heightItem
         font.bold: true
     }
@@ -248,7 +248,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "NTP Setting")
         objectName: "txtNTPSettingN"
         x: marginLeft
-        y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + heightScale * 10
+        y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + KitTheme.heightScale * 10
         height: heightItem
         font.bold: true
     }
@@ -267,7 +267,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Server Address")
         objectName: "txtServerAddressN"
         x: recNetworkName.marginChild
-        y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + heightScale * 5
+        y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -276,7 +276,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Port Number")
         objectName: "txtPortNumberNTPSettingN"
         x: recNetworkName.marginChild
-        y: txtServerAddressN.y + txtServerAddressN.height + heightScale * 5
+        y: txtServerAddressN.y + txtServerAddressN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -285,7 +285,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Time Zone")
         objectName: "txtTimeZoneN"
         x: recNetworkName.marginChild
-        y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + heightScale * 5
+        y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -294,7 +294,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Daylight Saving Time")
         objectName: "txtDaylightSavingTimeN"
         x: recNetworkName.marginChild
-        y: txtTimeZoneN.y + txtTimeZoneN.height + heightScale * 5
+        y: txtTimeZoneN.y + txtTimeZoneN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -303,7 +303,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Start Date & Time")
         objectName: "txtStartDateTimeN"
         x: recNetworkName.marginChild
-        y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + heightScale * 5
+        y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -312,7 +312,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "End Date & Time")
         objectName: "txtEndDateTimeN"
         x: recNetworkName.marginChild
-        y: txtStartDateTimeN.y + txtStartDateTimeN.height + heightScale * 5
+        y: txtStartDateTimeN.y + txtStartDateTimeN.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -321,7 +321,7 @@ Rectangle {
         text: qsTranslate("DLDeviceSetting", "Mac Address")
         objectName: "txtMacAddressFatherN"
         x: marginLeft
-        y: txtEndDateTimeN.y + txtEndDateTimeN.height + heightScale * 10
+        y: txtEndDateTimeN.y + txtEndDateTimeN.height + KitTheme.heightScale * 10
         height: heightItem
         font.bold: true
     }

@@ -143,7 +143,7 @@ Rectangle {
             listObjectName: "lvComboboxPopupCableType"
             model: recMainCableLoss.cableTypes
             textRole: "name"
-            entryName: "cableTypeRow"
+            entryObjectName: "cableTypeRow"
             onPicked: recMainCableLoss.chooseType(index)
         }
     }

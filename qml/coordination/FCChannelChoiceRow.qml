@@ -10,7 +10,7 @@ Rectangle {
     property real pillWidth: 0
     property alias textAlignment: channelChoiceRowText.horizontalAlignment
     property alias textPadding: channelChoiceRowText.padding
-    property alias areaName: channelChoiceRowArea.objectName
+    property alias areaObjectName: channelChoiceRowArea.objectName
     property bool choosable: true
 
     signal chosen()

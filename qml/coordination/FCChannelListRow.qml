@@ -387,7 +387,7 @@ Rectangle {
                             width: lvItemColumnStability.width
                             pillWidth: recItemColumnStabilityDisplay.width
                             text: modelData
-                            areaName: "maStabilityChoice"
+                            areaObjectName: "maStabilityChoice"
                             choosable: isDlgMsgShowing === false
                             onChosen: {
                                 menuItemColumnStability.close()
@@ -492,7 +492,7 @@ Rectangle {
                                 text: settingQML.defaultBlankSymbol
                                 textAlignment: Text.AlignLeft
                                 textPadding: 2 * widthScale
-                                areaName: "maBlankInclusion"
+                                areaObjectName: "maBlankInclusion"
                                 choosable: isDlgMsgShowing === false
                                 onChosen: {
                                     menuItemColumnInclusionGroup.close()
@@ -517,7 +517,7 @@ Rectangle {
                                     text: modelData.name
                                     textAlignment: Text.AlignLeft
                                     textPadding: 2 * widthScale
-                                    areaName: "maInclusionChoice"
+                                    areaObjectName: "maInclusionChoice"
                                     choosable: isDlgMsgShowing === false
                                     onChosen: {
                                         menuItemColumnInclusionGroup.close()
@@ -608,7 +608,7 @@ Rectangle {
                             width: lvItemColumnPriority.width
                             pillWidth: recItemColumnPriorityDisplay.width
                             text: modelData
-                            areaName: "maPriorityChoice"
+                            areaObjectName: "maPriorityChoice"
                             choosable: isDlgMsgShowing === false
                             onChosen: {
                                 menuItemColumnPriority.close()

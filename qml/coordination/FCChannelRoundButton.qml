@@ -7,14 +7,14 @@ import QtQuick 2.15
 KitRoundButton {
     id: channelRoundButton
 
-    property string circleName: ""
+    property string circleObjectName: ""
     property url iconSource
     property bool iconFills: false
     property bool usable: true
     property real buttonWidth: 0
     property real buttonHeight: 0
 
-    faceName: circleName
+    faceObjectName: circleObjectName
     discWidth: buttonWidth
     discHeight: buttonHeight
     pictureSource: iconSource

@@ -1232,8 +1232,8 @@ Rectangle {
         shadow: true
         takesFocus: true
         accessibleName: settingQML.ttDeleteChannel
-        buttonName: "btnDeleteChannel"
-        areaName: "maDeleteChannel"
+        buttonObjectName: "btnDeleteChannel"
+        areaObjectName: "maDeleteChannel"
         onClicked: recContent.openDeleteConfirmation()
     }
 
@@ -1250,9 +1250,9 @@ Rectangle {
         buttonHeight: 40 * roundButtonScale
         usable: actionsEnabled
         iconSource: "qrc:/resource/PlusIcon.png"
-        buttonName: "btnAddChannel"
-        circleName: "recAddChannelCircle"
-        areaName: "maAddChannel"
+        buttonObjectName: "btnAddChannel"
+        circleObjectName: "recAddChannelCircle"
+        areaObjectName: "maAddChannel"
         onClicked: recContent.addChannelClicked()
     }
 
@@ -1270,9 +1270,9 @@ Rectangle {
         usable: actionsEnabled
         iconSource: "qrc:/resource/Extensions_Icon.png"
         iconFills: true
-        buttonName: "btnExtensions"
-        circleName: "recImportCircle"
-        areaName: "maImportChannel"
+        buttonObjectName: "btnExtensions"
+        circleObjectName: "recImportCircle"
+        areaObjectName: "maImportChannel"
         onClicked: recContent.importChannelClicked()
     }
 

@@ -600,9 +600,9 @@ Rectangle {
             text: settingQML.windowName_Exclusions
             objectName: "titleBar"
             window: windowExclusion
-            areaName: "maTitleBar"
-            closeButtonName: "imgMonitorSettingCloseButton"
-            rollButtonName: "imgMonitorSettingShowListButton"
+            dragAreaObjectName: "maTitleBar"
+            closeObjectName: "imgMonitorSettingCloseButton"
+            foldObjectName: "imgMonitorSettingShowListButton"
             onCloseClicked: onClosing()
             onRollClicked: toggleRollUp()
         }
@@ -613,8 +613,8 @@ Rectangle {
             id: importExclusion
             button.buttonText: qsTr("Import")
             objectName: "importExclusion"
-            buttonName: "btnImport"
-            dialogName: "fdlgImport"
+            buttonObjectName: "btnImport"
+            dialogObjectName: "fdlgImport"
             y: titleBar.height + 10 * heightScale
             anchors.right: exportExclusion.left
             anchors.rightMargin: 10 * widthScale
@@ -627,8 +627,8 @@ Rectangle {
             button.buttonText: qsTr("Export")
             objectName: "exportExclusion"
             exporting: true
-            buttonName: "btnExport"
-            dialogName: "fdlgExport"
+            buttonObjectName: "btnExport"
+            dialogObjectName: "fdlgExport"
             y: titleBar.height + 10 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
@@ -763,7 +763,7 @@ Rectangle {
                             FCRangeTextCell {
                                 id: recFrequencyListColumnName
                                 width: widthColumnName
-                                inputName: "tfName"
+                                inputObjectName: "tfName"
                                 shownText: record.exclusionName
                                 onFocused: {
                                     selectOnly(record, index)
@@ -796,7 +796,7 @@ Rectangle {
                                 opensOnClick: false
                                 onClicked: typeCellClicked(record, index, recFrequencyListColumnType)
                                 menuObjectName: "menuSpecificType"
-                                entryName: "typeEntry"
+                                entryObjectName: "typeEntry"
                                 model: [settingQML.combobox_exclusions_type_Single,
                                         settingQML.combobox_exclusions_type_Range]
                                 onPicked: {
@@ -810,7 +810,7 @@ Rectangle {
                                 width: widthColumnStart
                                 record: recFrequencyItem.record
                                 field: "freqStart"
-                                inputName: "tfChannelStart"
+                                inputObjectName: "tfChannelStart"
                                 editable: record.symbolType === "E"
                                 shownText: settingQML.formatStrFrequency(record.freqStart)
                                 commit: function (text, previous) { return frequencyEdited(record, true, text, previous) }
@@ -829,7 +829,7 @@ Rectangle {
                                 width: widthColumnEnd
                                 record: recFrequencyItem.record
                                 field: "freqEnd"
-                                inputName: "tfChannelEnd"
+                                inputObjectName: "tfChannelEnd"
                                 inputVisible: record.frequencyType !== 0
                                 editable: record.symbolType === "E"
                                 shownText: record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
@@ -946,7 +946,7 @@ Rectangle {
                                 id: recFrequencyListColumnNote
                                 width: widthColumnNote
                                 clip: true
-                                inputName: "tfChannelNote"
+                                inputObjectName: "tfChannelNote"
                                 shownText: record.note
                                 onFocused: {
                                     selectOnly(record, index)
@@ -1051,7 +1051,7 @@ Rectangle {
                 id: deleteExclusionRunning
                 objectName: "deleteExclusionRunning"
                 adding: false
-                buttonName: "btnDeleteExclusion"
+                buttonObjectName: "btnDeleteExclusion"
                 enabled: exclusionIDArray !== ""
                 onClicked: deleteClicked()
             }
@@ -1059,7 +1059,7 @@ Rectangle {
             FCRangeRoundButton {
                 id: addExclusionRunning
                 objectName: "addExclusionRunning"
-                buttonName: "btnAddExclusion"
+                buttonObjectName: "btnAddExclusion"
                 enabled: numberOfCurrExclusion < maxListedRows
                 opacity: enabled ? 1.0 : 0.3
                 onClicked: addClicked()
@@ -1068,7 +1068,7 @@ Rectangle {
 
         // ---- Apply and Close ----
 
-        KitTextButton {
+        CustomButtonWhiteBorder {
             id: closeExclusion
             buttonText: settingQML.ttCloseScreen
             objectName: "closeExclusion"
@@ -1078,15 +1078,10 @@ Rectangle {
             anchors.bottomMargin: 15 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-            fontSize: normalSmallFontSize
-            labelFills: true
-            labelSideMargin: 2
-            fitText: true
-            takesFocus: true
             onClicked: onClosing()
         }
 
-        KitTextButton {
+        CustomButtonWhiteBorder {
             id: applyExclusion
             buttonText: qsTr("Apply")
             objectName: "applyExclusion"
@@ -1097,11 +1092,6 @@ Rectangle {
             anchors.right: closeExclusion.left
             anchors.rightMargin: 10 * widthScale
             inactive: !needApply
-            fontSize: normalSmallFontSize
-            labelFills: true
-            labelSideMargin: 2
-            fitText: true
-            takesFocus: true
             onClicked: applyClicked()
         }
         // ---- The model profile chooser ----
@@ -1187,7 +1177,7 @@ Rectangle {
                     width: deviceLibrary.panelWidth
                     height: deviceLibrary.height
                     listObjectName: "lvDeviceList"
-                    rowName: "manufacturerRow"
+                    rowObjectName: "manufacturerRow"
                     textRole: "manufactureName"
                     model: appController.getManufacture()
                     currentChoice: menuSelectModelProfile.selectingIndexManufacture
@@ -1207,7 +1197,7 @@ Rectangle {
                     height: deviceLibrary.height
                     listObjectName: "lvModelList"
                     listMargins: 2
-                    rowName: "modelRow"
+                    rowObjectName: "modelRow"
                     textRole: "modelName"
                     model: appController.getModel(menuSelectModelProfile.idManufacture)
                     currentChoice: menuSelectModelProfile.selectingIndexModel
@@ -1226,7 +1216,7 @@ Rectangle {
                     width: deviceLibrary.panelWidth
                     height: deviceLibrary.height
                     listObjectName: "lvBandList"
-                    rowName: "bandRow"
+                    rowObjectName: "bandRow"
                     textRole: "bandName"
                     model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
                     currentChoice: menuSelectModelProfile.selectingIndexBand
@@ -1237,7 +1227,7 @@ Rectangle {
                     }
                 }
 
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: cancelSelectModelProfile
                     buttonText: qsTr("Cancel")
                     objectName: "cancelSelectModelProfile"
@@ -1247,15 +1237,10 @@ Rectangle {
                     anchors.rightMargin: 10 * widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 15 * heightScale
-                    fontSize: normalSmallFontSize
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
                     onClicked: menuSelectModelProfile.close()
                 }
 
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: okSelectModelProfile
                     buttonText: qsTr("OK")
                     objectName: "okSelectModelProfile"
@@ -1265,11 +1250,6 @@ Rectangle {
                     anchors.rightMargin: 10 * widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 15 * heightScale
-                    fontSize: normalSmallFontSize
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
                     onClicked: chooserAccepted()
                 }
             }

@@ -502,9 +502,9 @@ Rectangle {
             text: settingQML.windowName_Inclusions
             objectName: "titleBarInclusion"
             window: parentWindow
-            areaName: "maTitleBarInclusion"
-            closeButtonName: "imgRFInclusionCloseButton"
-            rollButtonName: "imgRFInclusionShowListButton"
+            dragAreaObjectName: "maTitleBarInclusion"
+            closeObjectName: "imgRFInclusionCloseButton"
+            foldObjectName: "imgRFInclusionShowListButton"
             rollButtonMargin: 5 * widthScale
             onCloseClicked: onClosing()
             onRollClicked: toggleRollUp()
@@ -514,8 +514,8 @@ Rectangle {
             id: importInclusion
             button.buttonText: qsTr("Import")
             objectName: "importInclusion"
-            buttonName: "btnImport"
-            dialogName: "fdlgImportInClusion"
+            buttonObjectName: "btnImport"
+            dialogObjectName: "fdlgImportInClusion"
             y: titleBarInclusion.height + 8 * heightScale
             anchors.right: exportInclusion.left
             anchors.rightMargin: 10 * widthScale
@@ -531,8 +531,8 @@ Rectangle {
             button.buttonText: qsTr("Export")
             objectName: "exportInclusion"
             exporting: true
-            buttonName: "btnExport"
-            dialogName: "fdlgExport"
+            buttonObjectName: "btnExport"
+            dialogObjectName: "fdlgExport"
             y: titleBarInclusion.height + 8 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
@@ -696,7 +696,7 @@ Rectangle {
                                 opensOnClick: false
                                 onClicked: typeCellClicked(record, index, recInclusionListColumnType)
                                 menuObjectName: "menuSpecificType"
-                                entryName: "typeEntry"
+                                entryObjectName: "typeEntry"
                                 model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
                                 onPicked: {
                                     typeChosen(recInclusionItem.record, index)
@@ -728,7 +728,7 @@ Rectangle {
                                 popupHeight: listHeight + 2 * listY
                                 popupColor: "#ffffff"
                                 popupRadius: 5 * widthScale
-                                entryName: "tvChEntry"
+                                entryObjectName: "tvChEntry"
                                 entryHeight: 20 * heightScale
                                 textRole: "tvChNo"
                                 entryTextCentred: true
@@ -754,7 +754,7 @@ Rectangle {
                                 width: widthColumnStart
                                 record: recInclusionItem.record
                                 field: "freqStart"
-                                inputName: "tfInclusionStartFreq"
+                                inputObjectName: "tfInclusionStartFreq"
                                 shownText: settingQML.formatStrFrequency(recInclusionItem.shown().freqStart)
                                 commit: function (text, previous) { return frequencyEdited(record, true, text, previous) }
                                 onFocused: {
@@ -770,7 +770,7 @@ Rectangle {
                                 width: widthColumnEnd
                                 record: recInclusionItem.record
                                 field: "freqEnd"
-                                inputName: "tfInclustionEndFreq"
+                                inputObjectName: "tfInclustionEndFreq"
                                 inputVisible: recInclusionItem.shown().freqType !== 0
                                 shownText: recInclusionItem.shown().freqType === 1
                                            ? settingQML.formatStrFrequency(recInclusionItem.shown().freqEnd) : ""
@@ -786,7 +786,7 @@ Rectangle {
                                 id: recFrequencyListColumnNote
                                 width: widthColumnNote
                                 clip: true
-                                inputName: "tfChannelNote"
+                                inputObjectName: "tfChannelNote"
                                 shownText: recInclusionItem.shown().note
                                 onFocused: {
                                     selectOnly(record, index)
@@ -849,7 +849,7 @@ Rectangle {
                 id: deleteInclusion
                 objectName: "deleteInclusion"
                 adding: false
-                buttonName: "btnDeleteInclusion"
+                buttonObjectName: "btnDeleteInclusion"
                 enabled: inclusionIDArray !== ""
                 onClicked: deleteClicked()
             }
@@ -857,14 +857,14 @@ Rectangle {
             FCRangeRoundButton {
                 id: addInclusion
                 objectName: "addInclusion"
-                buttonName: "btnAddInclusion"
+                buttonObjectName: "btnAddInclusion"
                 enabled: numberOfCurrInclusion < maxListedRows
                 opacity: enabled ? 1.0 : 0.3
                 onClicked: addClicked()
             }
         }
 
-        KitTextButton {
+        CustomButtonWhiteBorder {
             id: closeInclusion
             buttonText: settingQML.ttCloseScreen
             objectName: "closeInclusion"
@@ -874,11 +874,6 @@ Rectangle {
             anchors.bottomMargin: 13 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-            fontSize: normalSmallFontSize
-            labelFills: true
-            labelSideMargin: 2
-            fitText: true
-            takesFocus: true
             onClicked: onClosing()
         }
 

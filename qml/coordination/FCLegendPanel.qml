@@ -66,7 +66,7 @@ Rectangle {
                 id: recSpectrumAnalyzer
                 key: "SpectrumAnalyzer"
                 checkKey: "Spectrum"
-                markName: "imgSpectrumAllCheck"
+                markObjectName: "imgSpectrumAllCheck"
                 layout: freqDispSetting
                 openHeight: 100 * heightScale
                 title: freqDispSetting.tab.legendTitles.spectrum
@@ -77,7 +77,7 @@ Rectangle {
             FCLegendSection {
                 id: recTVChSetting
                 key: "TVChSetting"
-                listName: "lvTVChannelSettingFather"
+                listObjectName: "lvTVChannelSettingFather"
                 layout: freqDispSetting
                 y: recSpectrumAnalyzer.y + recSpectrumAnalyzer.height + 5 * heightScale
                 shownRowsHeight: recTVChSetting.list.contentHeight
@@ -98,7 +98,7 @@ Rectangle {
             FCLegendSection {
                 id: recExclusions
                 key: "Exclusions"
-                listName: "lvExclusionsFather"
+                listObjectName: "lvExclusionsFather"
                 layout: freqDispSetting
                 y: recTVChSetting.y + recTVChSetting.height + 5 * heightScale
                 title: freqDispSetting.tab.legendTitles.exclusions
@@ -119,7 +119,7 @@ Rectangle {
                 id: recInclusion
                 key: "Inclusion"
                 checkKey: "Inclusions"
-                listName: "lvInclusionFather"
+                listObjectName: "lvInclusionFather"
                 layout: freqDispSetting
                 y: recExclusions.y + recExclusions.height + 5 * heightScale
                 title: freqDispSetting.tab.legendTitles.inclusions
@@ -139,7 +139,7 @@ Rectangle {
             FCLegendSection {
                 id: recThreshold
                 key: "Threshold"
-                listName: "lvUserScanFather"
+                listObjectName: "lvUserScanFather"
                 layout: freqDispSetting
                 y: recInclusion.y + recInclusion.height + 5 * heightScale
                 title: freqDispSetting.tab.legendTitles.threshold
@@ -159,7 +159,7 @@ Rectangle {
             FCLegendSection {
                 id: recFrequencyPlan
                 key: "FrequencyPlan"
-                listName: "lvFrequencyPlanFather"
+                listObjectName: "lvFrequencyPlanFather"
                 layout: freqDispSetting
                 y: recThreshold.y + recThreshold.height + 5 * heightScale
                 rowsHeight: recFrequencyPlan.list.contentHeight

@@ -10,11 +10,11 @@ Rectangle {
 
     property string key: ""
     property alias checkKey: sectionTitle.checkKey
-    property alias markName: sectionTitle.markName
+    property alias markObjectName: sectionTitle.markObjectName
     property alias title: sectionTitle.text
     property alias checked: sectionTitle.checked
     property alias leftMargin: sectionTitle.leftMargin
-    property string listName: ""
+    property string listObjectName: ""
     // The owner of the row geometry (name and range columns).
     property Item layout: null
     property alias model: lvRows.model
@@ -82,7 +82,7 @@ Rectangle {
         ListView {
             id: lvRows
             property Item layout: section.layout
-            objectName: section.listName
+            objectName: section.listObjectName
             y: line.height
             width: parent.width
             height: section.rowsHeight

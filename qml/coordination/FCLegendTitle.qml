@@ -9,7 +9,7 @@ Rectangle {
 
     property string key: ""
     property string checkKey: key
-    property string markName: "imgChbx" + checkKey + "AllCheck"
+    property string markObjectName: "imgChbx" + checkKey + "AllCheck"
     property int leftMargin: 5 * widthScale
     property bool checked: true
     property bool open: false
@@ -32,7 +32,7 @@ Rectangle {
         height: 14 * heightScale
         anchors.verticalCenter: parent.verticalCenter
         checked: legendTitle.checked
-        markObjectName: legendTitle.markName
+        markObjectName: legendTitle.markObjectName
         clickOnMarkOnly: true
         onClicked: {
             forceActiveFocus()

@@ -13,7 +13,7 @@ Item {
     property int currentChoice: -1
     // Field of an entry that the row shows, and the name of a row (its index appended).
     property string textRole: ""
-    property string rowName: ""
+    property string rowObjectName: ""
 
     // The highlighted entry was built or became highlighted; `picked` is a click on a row.
     signal adopted(var entry)
@@ -42,7 +42,7 @@ Item {
             anchors.margins: chooserList.listMargins
             clip: true
             delegate: KitMenuEntry {
-                objectName: chooserList.rowName + index
+                objectName: chooserList.rowObjectName + index
                 highlighted: index === chooserList.currentChoice
                 width: lvEntries.width
                 height: 24 * heightScale

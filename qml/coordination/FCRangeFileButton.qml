@@ -8,8 +8,8 @@ Rectangle {
     property bool exporting: false
     property alias button: btnFile
     property alias dialog: fdlgFile
-    property alias buttonName: btnFile.objectName
-    property alias dialogName: fdlgFile.objectName
+    property alias buttonObjectName: btnFile.objectName
+    property alias dialogObjectName: fdlgFile.objectName
 
     signal buttonClicked()
     signal accepted(url file)
@@ -18,15 +18,10 @@ Rectangle {
     width: widthButtonDefault
     height: baseSmallButtonHeight
 
-    KitTextButton {
+    CustomButtonWhiteBorder {
         id: btnFile
         width: parent.width
         height: parent.height
-        fontSize: normalSmallFontSize
-        labelFills: true
-        labelSideMargin: 2
-        fitText: true
-        takesFocus: true
         onClicked: fileButton.buttonClicked()
     }
 

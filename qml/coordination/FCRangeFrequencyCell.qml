@@ -12,7 +12,7 @@ Rectangle {
     // The record's field the cell edits ("freqStart" or "freqEnd").
     property string field: "freqStart"
     property var commit: null
-    property alias inputName: rangeFrequencyCellInput.objectName
+    property alias inputObjectName: rangeFrequencyCellInput.objectName
     property alias shownText: rangeFrequencyCellInput.shownText
     property alias editable: rangeFrequencyCellInput.enabled
     property alias inputVisible: rangeFrequencyCellInput.visible

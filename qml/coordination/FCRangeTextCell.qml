@@ -6,7 +6,7 @@ import QtQuick 2.15
 Rectangle {
     id: rangeTextCell
 
-    property alias inputName: rangeTextCellInput.objectName
+    property alias inputObjectName: rangeTextCellInput.objectName
     property alias shownText: rangeTextCellInput.shownText
     readonly property alias input: rangeTextCellInput
 

@@ -9,9 +9,6 @@ KitTitleBar {
     // The window the bar moves.
     property var window: null
     property string text: ""
-    property string closeButtonName: ""
-    property string rollButtonName: ""
-    property string areaName: ""
     property real rollButtonMargin: 2 * widthScale
     property bool rolledUp: false
 
@@ -19,16 +16,13 @@ KitTitleBar {
 
     color: "#202a32"
     hostWindow: window
-    dragAreaObjectName: areaName
     titleObjectName: ""
     txtHeaderTitle.text: text
     txtHeaderTitle.color: "white"
     squareCloseIcon: false
     closeKeepsProportions: true
-    closeObjectName: closeButtonName
     foldable: true
     folded: rolledUp
-    foldObjectName: rollButtonName
     foldWidth: height / 2
     foldHeight: height / 2
     foldRightMargin: rollButtonMargin

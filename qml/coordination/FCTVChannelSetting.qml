@@ -658,7 +658,7 @@ Rectangle {
                             height: baseSmallButtonHeight
                             label: subDeviceName
                             fieldWidth: textFieldWidth
-                            inputName: "txtDeviceName"
+                            inputObjectName: "txtDeviceName"
                             onInputTextChanged: nameOrCommentTextChanged(input)
                             onCommitted: nameOrCommentCommitted(input, "nameTVChannel")
                         }
@@ -669,7 +669,7 @@ Rectangle {
                             height: baseSmallButtonHeight
                             label: subComment
                             fieldWidth: textFieldWidth
-                            inputName: "txtComment"
+                            inputObjectName: "txtComment"
                             onInputTextChanged: nameOrCommentTextChanged(input)
                             onCommitted: nameOrCommentCommitted(input, "commentTVChannel")
                         }
@@ -907,8 +907,8 @@ Rectangle {
                                         x: 5 * widthScale
                                         height: parent.height
                                         value: channel ? channel.freStart : undefined
-                                        labelName: "txtFrquencyRangeStart"
-                                        editorName: "txtInputFrquencyRangeStart"
+                                        labelObjectName: "txtFrquencyRangeStart"
+                                        editorObjectName: "txtInputFrquencyRangeStart"
                                         onEditorTextChanged: rootTVChannelSetting.editorTextChanged(editor)
                                         onCommitted: frequencyCommitted(channel, true, text)
                                     }
@@ -922,8 +922,8 @@ Rectangle {
                                         x: 72 * widthScale
                                         height: parent.height
                                         value: channel ? channel.freEnd : undefined
-                                        labelName: "txtFrquencyRangeEnd"
-                                        editorName: "txtInputFrquencyRangeEnd"
+                                        labelObjectName: "txtFrquencyRangeEnd"
+                                        editorObjectName: "txtInputFrquencyRangeEnd"
                                         onEditorTextChanged: rootTVChannelSetting.editorTextChanged(editor)
                                         onCommitted: frequencyCommitted(channel, false, text)
                                     }

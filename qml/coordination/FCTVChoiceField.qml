@@ -42,8 +42,8 @@ Item {
         listHeight: Math.min(list.contentHeight + 4 * heightScale, choiceField.popupMaximumHeight)
         popupColor: "#ffffff"
         popupRadius: 3 * widthScale
-        entryName: "choice"
-        entryAreaName: "maChoice"
+        entryObjectName: "choice"
+        entryAreaObjectName: "maChoice"
         onPicked: choiceField.chosen(entry)
     }
 }

@@ -8,8 +8,8 @@ Item {
 
     // The edge in MHz; undefined shows nothing.
     property var value: undefined
-    property alias labelName: tvFrequencyEdgeLabel.objectName
-    property alias editorName: tvFrequencyEdgeEditor.objectName
+    property alias labelObjectName: tvFrequencyEdgeLabel.objectName
+    property alias editorObjectName: tvFrequencyEdgeEditor.objectName
     readonly property alias editor: tvFrequencyEdgeEditor
 
     // The editor's text changed (the owner may correct it).

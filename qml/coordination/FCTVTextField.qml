@@ -9,7 +9,7 @@ Item {
 
     property alias label: tvTextFieldLabel.text
     property real fieldWidth: 0
-    property alias inputName: tvTextFieldInput.objectName
+    property alias inputObjectName: tvTextFieldInput.objectName
     readonly property alias input: tvTextFieldInput
 
     signal inputTextChanged()

@@ -1154,18 +1154,12 @@ Rectangle {
                 height: menuFCSub.height
                 spacing: 10 * widthScale
 
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: btnTVChannelSetting
                     buttonText: qsTr("TV Ch Setting")
                     objectName: "btnTVChannelSetting"
                     width: Math.max(100 * widthScale, widthForText)
-                    height: 20 * heightScale
-                    y: parent.height / 2 - height / 2
-                    fontSize: normalSmallFontSize * 1.1
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
+                    textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviTvChannelButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
                     onClicked: {
@@ -1175,18 +1169,12 @@ Rectangle {
                         recFrequencyMain.openHost(windowTVChannelSetting)
                     }
                 }
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: exclusion
                     buttonText: qsTr("Exclusions")
                     objectName: "exclusion"
                     width: Math.max(70 * widthScale, widthForText)
-                    height: 20 * heightScale
-                    y: parent.height / 2 - height / 2
-                    fontSize: normalSmallFontSize * 1.1
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
+                    textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviExclusionButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
                     onClicked: {
@@ -1196,18 +1184,12 @@ Rectangle {
                         recFrequencyMain.openHost(windowExclusion)
                     }
                 }
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: inclusion
                     buttonText: qsTr("Inclusions")
                     objectName: "inclusion"
                     width: Math.max(70 * widthScale, widthForText)
-                    height: 20 * heightScale
-                    y: parent.height / 2 - height / 2
-                    fontSize: normalSmallFontSize * 1.1
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
+                    textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviInclusionButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
                     onClicked: {
@@ -1217,18 +1199,12 @@ Rectangle {
                         recFrequencyMain.openHost(windowInclusions)
                     }
                 }
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: userScan
                     buttonText: qsTr("RF Scan")
                     objectName: "userScan"
                     width: Math.max(70 * widthScale, widthForText)
-                    height: 20 * heightScale
-                    y: parent.height / 2 - height / 2
-                    fontSize: normalSmallFontSize * 1.1
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
+                    textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviUserScanButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
                     onClicked: {
@@ -1239,18 +1215,12 @@ Rectangle {
                     }
                 }
                 FCToolSeparator { }
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: maxChannel
                     buttonText: qsTr("Max Channel")
                     objectName: "maxChannel"
                     width: Math.max(75 * widthScale, widthForText)
-                    height: 20 * heightScale
-                    y: parent.height / 2 - height / 2
-                    fontSize: normalSmallFontSize * 1.1
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
+                    textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviQuickCheckButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
                     onClicked: {
@@ -1260,18 +1230,12 @@ Rectangle {
                         recFrequencyMain.openHost(windowQuickCheck)
                     }
                 }
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: freqCheck
                     buttonText: qsTr("Freq Check")
                     objectName: "freqCheck"
                     width: Math.max(70 * widthScale, widthForText)
-                    height: 20 * heightScale
-                    y: parent.height / 2 - height / 2
-                    fontSize: normalSmallFontSize * 1.1
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
+                    textSize: normalSmallFontSize * 1.1
                     enabled: isCheckChanelList
                     // Dimmed, not greyed, while the list has no channel.
                     opacity: isCheckChanelList ? 1 : 0.3
@@ -1305,18 +1269,12 @@ Rectangle {
                     }
                 }
                 FCToolSeparator { }
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: freqPlan
                     buttonText: qsTr("Freq Plan")
                     objectName: "freqPlan"
                     width: Math.max(80 * widthScale, widthForText)
-                    height: 20 * heightScale
-                    y: parent.height / 2 - height / 2
-                    fontSize: normalSmallFontSize * 1.1
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
+                    textSize: normalSmallFontSize * 1.1
                     enabled: isCheckChanelList
                     // Dimmed, not greyed, while the list has no channel.
                     opacity: isCheckChanelList ? 1 : 0.3
@@ -1332,18 +1290,12 @@ Rectangle {
                     }
                 }
                 FCToolSeparator { }
-                KitTextButton {
+                CustomButtonWhiteBorder {
                     id: send
                     buttonText: settingQML.windowName_Deploy
                     objectName: "send"
                     width: Math.max(70 * widthScale, widthForText)
-                    height: 20 * heightScale
-                    y: parent.height / 2 - height / 2
-                    fontSize: normalSmallFontSize * 1.1
-                    labelFills: true
-                    labelSideMargin: 2
-                    fitText: true
-                    takesFocus: true
+                    textSize: normalSmallFontSize * 1.1
                     enabled: isCheckChanelList
                     // Dimmed, not greyed, while the list has no channel.
                     opacity: isCheckChanelList ? 1 : 0.3

@@ -969,10 +969,10 @@ Rectangle {
             listObjectName: "lvComboboxPopupInclusion"
             model: recAddUnit.inclusionModel
             textRole: "name"
-            entryName: "inclusionRow"
+            entryObjectName: "inclusionRow"
             entryTextX: 2
             entriesTakeFocus: true
-            lastEntryName: "recNewInclusion"
+            lastEntryObjectName: "recNewInclusion"
             lastEntryHeight: baseSmallRowHeight
             onPicked: recAddUnit.chooseInclusion(index)
             onLastEntryPicked: recAddUnit.openNewInclusion()
@@ -1061,7 +1061,7 @@ Rectangle {
     DeviceProfilesHost {
         id: windowAddUnit_DeviceProfiles
         objectName: "windowAddUnit_DeviceProfiles"
-        editorName: "addUnitDeviceProfiles"
+        editorObjectName: "addUnitDeviceProfiles"
         onEditorClosed: {
             settingQML.setNaviWindow(settingQML.naviAddDeviceWindowEng)
             mfBaseScreen.isWindowName = windowAddUnit.windowsNaviName

@@ -5,9 +5,14 @@ import QtQuick.Window 2.15
 // One category of the Device List tab: its header with the fold toggle and
 // the column headers, and the list of its units (DLDeviceListUnitRow, made
 // when a row comes near the view). A delegate of the tab's category list: it
-// reads the tab by bare name.
+// reads the tab by bare name, except the tab's Flickable, which it is given
+// (listFlickable) and hands on to its rows.
 Rectangle {
     id: categoryItem
+
+    // The device list's Flickable (the tab's flkdeviceList): its header heights,
+    // scroll position and height decide which rows are made; the rows read it too.
+    property Flickable listFlickable: null
     objectName: "categoryItem_" + categoryName
     property string categoryName: modelData.categoryName
     readonly property int sectionIndex: index
@@ -301,7 +306,7 @@ Rectangle {
                     objectName: "deviceMainItem"
                     anchors.fill: parent
                     property real itemYInFlickable: categoryItem.y
-                                                    + flkdeviceList.getCategoryHeaderHeight(categoryItem.categoryName)
+                                                    + categoryItem.listFlickable.getCategoryHeaderHeight(categoryItem.categoryName)
                                                     + deviceMainParentRec.y
 
                     // A row (and its category) is created at y 0 and
@@ -316,9 +321,9 @@ Rectangle {
                         var sectionY = categoryItem.y
                         if (!(rowY > 0 || index === 0) || !(sectionY > 0 || categoryItem.sectionIndex === 0))
                             return false
-                        return rowLoadWanted(sectionY + flkdeviceList.getCategoryHeaderHeight(categoryItem.categoryName)
+                        return rowLoadWanted(sectionY + categoryItem.listFlickable.getCategoryHeaderHeight(categoryItem.categoryName)
                                              + rowY, deviceMainParentRec.height, categoryItem.categoryName,
-                                             modelData.id, flkdeviceList.contentY, flkdeviceList.height)
+                                             modelData.id, categoryItem.listFlickable.contentY, categoryItem.listFlickable.height)
                     }
 
                     Loader {
@@ -343,7 +348,9 @@ Rectangle {
                     Component {
                         id: deviceMainComponent
 
-                        DLDeviceListUnitRow {}
+                        DLDeviceListUnitRow {
+                            listFlickable: categoryItem.listFlickable
+                        }
                     }
                 }
             }

@@ -6,9 +6,15 @@ import "KitEditFocus.js" as EditFocus
 // One channel (or charger slot) row of a unit in the Device List tab: the
 // settings and identify cells, name, frequency, group/channel, RX, label and
 // tag cells with their editors and menus. A delegate of the unit row's
-// channel list: it reads the unit row, its category and the tab by bare name.
+// channel list: it reads the unit row, its category and the tab by bare name;
+// the tab's Flickable is given to it (listFlickable).
 Row {
     id: rowItemUnitListDetailContent
+
+    // The device list's Flickable (the tab's flkdeviceList), passed down by the
+    // unit row: while it moves the row takes no hover, and its drags close the
+    // row's menus.
+    property Flickable listFlickable: null
     objectName: "rowItemUnitListDetailContent_" + modelData.id
     property int itemIndex: index
     property int idChannel: modelData.id
@@ -700,13 +706,13 @@ Row {
                     }
 
                     Connections {
-                        target: flkdeviceList
+                        target: rowItemUnitListDetailContent.listFlickable
                         function onMovementStarted() {
                             if (menuItemColumnGroup.visible)
                                 menuItemColumnGroup.close()
                         }
                         function onDraggingChanged() {
-                            if (flkdeviceList.dragging && menuItemColumnGroup.visible)
+                            if (rowItemUnitListDetailContent.listFlickable.dragging && menuItemColumnGroup.visible)
                                 menuItemColumnGroup.close()
                         }
                     }
@@ -879,13 +885,13 @@ Row {
                     }
 
                     Connections {
-                        target: flkdeviceList
+                        target: rowItemUnitListDetailContent.listFlickable
                         function onMovementStarted() {
                             if (menuItemColumnChannel.visible)
                                 menuItemColumnChannel.close()
                         }
                         function onDraggingChanged() {
-                            if (flkdeviceList.dragging && menuItemColumnChannel.visible)
+                            if (rowItemUnitListDetailContent.listFlickable.dragging && menuItemColumnChannel.visible)
                                 menuItemColumnChannel.close()
                         }
                     }
@@ -986,7 +992,7 @@ Row {
                 property int tmpInclusionID: recItemColumnInclusionGroupDisplay.inslusionID
                 property bool tmpNeedUpdateInclusionGroup: recContent.needUpdateInclusionGroup
                 anchors.fill: parent
-                hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                hoverEnabled: !rowItemUnitListDetailContent.listFlickable.moving && !rowItemUnitListDetailContent.listFlickable.flicking
                 enabled: !isDlMsgShowing
                 onEntered: settingQML.setNaviWindow(settingQML.naviInclusionGroupEng)
                 onExited: settingQML.setNaviddefault()
@@ -1113,13 +1119,13 @@ Row {
                     }
 
                     Connections {
-                        target: flkdeviceList
+                        target: rowItemUnitListDetailContent.listFlickable
                         function onMovementStarted() {
                             if (menuItemColumnInclusionGroup.visible)
                                 menuItemColumnInclusionGroup.close()
                         }
                         function onDraggingChanged() {
-                            if (flkdeviceList.dragging && menuItemColumnInclusionGroup.visible)
+                            if (rowItemUnitListDetailContent.listFlickable.dragging && menuItemColumnInclusionGroup.visible)
                                 menuItemColumnInclusionGroup.close()
                         }
                     }
@@ -1185,7 +1191,7 @@ Row {
                     removeAreaObjectName: "maRemoveChannelTag"
                     removable: true
                     removeEnabled: !isLimitMode && !isDlMsgShowing
-                    hoverAllowed: !flkdeviceList.moving && !flkdeviceList.flicking
+                    hoverAllowed: !rowItemUnitListDetailContent.listFlickable.moving && !rowItemUnitListDetailContent.listFlickable.flicking
                     onRemoveClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, modelData.tagID)
                 }
             }
@@ -1374,13 +1380,13 @@ Row {
                 }
 
                 Connections {
-                    target: flkdeviceList
+                    target: rowItemUnitListDetailContent.listFlickable
                     function onMovementStarted() {
                         if (menuAddChannelTags.visible)
                             menuAddChannelTags.close()
                     }
                     function onDraggingChanged() {
-                        if (flkdeviceList.dragging && menuAddChannelTags.visible)
+                        if (rowItemUnitListDetailContent.listFlickable.dragging && menuAddChannelTags.visible)
                             menuAddChannelTags.close()
                     }
                 }

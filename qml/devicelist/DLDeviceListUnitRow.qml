@@ -4,9 +4,15 @@ import QtQuick.Controls 2.15
 // One unit of the Device List tab, created when its row comes near the view:
 // the unit's own cells (fold toggle, identify, status, model, ID, address,
 // multipoint, tags), drag and drop, and its channel rows below. It reads the
-// unit delegate, its category and the tab by bare name.
+// unit delegate, its category and the tab by bare name; the tab's Flickable
+// is given to it (listFlickable).
 Rectangle {
     id: deviceMain
+
+    // The device list's Flickable (the tab's flkdeviceList), passed down by the
+    // category: while it moves the row takes no hover, and its drags close the
+    // row's menus.
+    property Flickable listFlickable: null
     objectName: "deviceMain_" + modelData.id
     property var delegateMainWindow: mfBaseScreen
     property int itemIndex: index
@@ -76,7 +82,7 @@ Rectangle {
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         enabled: !isDlMsgShowing
-        hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+        hoverEnabled: !deviceMain.listFlickable.moving && !deviceMain.listFlickable.flicking
         onClicked: {
             forceActiveFocus()
             if (mouse.button === Qt.RightButton) {
@@ -131,13 +137,13 @@ Rectangle {
             }
 
             Connections {
-                target: flkdeviceList
+                target: deviceMain.listFlickable
                 function onMovementStarted() {
                     if (menuDeviceSetting.visible)
                         menuDeviceSetting.close()
                 }
                 function onDraggingChanged() {
-                    if (flkdeviceList.dragging && menuDeviceSetting.visible)
+                    if (deviceMain.listFlickable.dragging && menuDeviceSetting.visible)
                         menuDeviceSetting.close()
                 }
             }
@@ -185,13 +191,13 @@ Rectangle {
             }
 
             Connections {
-                target: flkdeviceList
+                target: deviceMain.listFlickable
                 function onMovementStarted() {
                     if (recUnmatch.visible)
                         recUnmatch.close()
                 }
                 function onDraggingChanged() {
-                    if (flkdeviceList.dragging && recUnmatch.visible)
+                    if (deviceMain.listFlickable.dragging && recUnmatch.visible)
                         recUnmatch.close()
                 }
             }
@@ -672,7 +678,7 @@ Rectangle {
                         objectName: "maIdentify"
                         anchors.fill: parent
                         enabled: !isDlMsgShowing
-                        hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                        hoverEnabled: !deviceMain.listFlickable.moving && !deviceMain.listFlickable.flicking
                         onEntered: settingQML.setNaviWindow(settingQML.naviIdentifyEng)
                         onExited: settingQML.setNaviddefault()
                         onClicked: {
@@ -708,7 +714,7 @@ Rectangle {
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     propagateComposedEvents: true
-                    hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                    hoverEnabled: !deviceMain.listFlickable.moving && !deviceMain.listFlickable.flicking
                     onEntered: settingQML.setNaviWindow(settingQML.naviStatusEng)
                     onExited: settingQML.setNaviddefault()
                     onClicked: {
@@ -767,7 +773,7 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.NoButton
-                    hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                    hoverEnabled: !deviceMain.listFlickable.moving && !deviceMain.listFlickable.flicking
                     onEntered: settingQML.setNaviWindow(settingQML.naviIDEng)
                     onExited: settingQML.setNaviddefault()
                 }
@@ -858,7 +864,7 @@ Rectangle {
                             removeAreaObjectName: "maRemoveUnitTag"
                             removable: true
                             removeEnabled: !isLimitMode && !isDlMsgShowing
-                            hoverAllowed: !flkdeviceList.moving && !flkdeviceList.flicking
+                            hoverAllowed: !deviceMain.listFlickable.moving && !deviceMain.listFlickable.flicking
                             onRemoveClicked: removeUnitTag(device.idDevice, modelData.tagID)
                         }
                     }
@@ -1046,13 +1052,13 @@ Rectangle {
                         }
 
                         Connections {
-                            target: flkdeviceList
+                            target: deviceMain.listFlickable
                             function onMovementStarted() {
                                 if (menuAddTags.visible)
                                     menuAddTags.close()
                             }
                             function onDraggingChanged() {
-                                if (flkdeviceList.dragging && menuAddTags.visible)
+                                if (deviceMain.listFlickable.dragging && menuAddTags.visible)
                                     menuAddTags.close()
                             }
                         }
@@ -1168,7 +1174,7 @@ Rectangle {
                             height: parent.height
                             anchors.top: parent.top
                             anchors.right: parent.right
-                            hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                            hoverEnabled: !(deviceMain.listFlickable.moving || deviceMain.listFlickable.flicking)
                         }
                     }
 
@@ -1208,7 +1214,7 @@ Rectangle {
                         onVisibleChanged: itemChannelHeader.channelWidthChanged()
                         MouseArea {
                             anchors.fill: parent
-                            hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                            hoverEnabled: !(deviceMain.listFlickable.moving || deviceMain.listFlickable.flicking)
                             onEntered: settingQML.setNaviWindow(settingQML.naviMultiPointEng)
                             onExited: settingQML.setNaviddefault()
                         }
@@ -1231,7 +1237,7 @@ Rectangle {
                             anchors.left: parent.left
                             width: parent.width - 5 * widthScale
                             height: parent.height
-                            hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                            hoverEnabled: !(deviceMain.listFlickable.moving || deviceMain.listFlickable.flicking)
                             onEntered: settingQML.setNaviWindow(settingQML.naviInclusionGroupEng)
                             onExited: settingQML.setNaviddefault()
                         }
@@ -1264,7 +1270,9 @@ Rectangle {
                     clip: true
                     model: deviceMain.itemChannels
 
-                    delegate: DLDeviceListChannelRow {}
+                    delegate: DLDeviceListChannelRow {
+                        listFlickable: deviceMain.listFlickable
+                    }
                 }
             }
         }

@@ -890,7 +890,7 @@ Rectangle {
 
     // ---- Close button ----
 
-    KitTextButton {
+    CustomButtonWhiteBorder {
         id: closeUDDBtn
         buttonText: qsTr("Close")
         objectName: "closeUDDBtn"
@@ -901,11 +901,6 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
         areaObjectName: "maCloseUDDBtn"
-        fontSize: normalSmallFontSize
-        labelFills: true
-        labelSideMargin: 2
-        fitText: true
-        takesFocus: true
         onClicked: windowUnmatchedDetectedDevice.visible = false
     }
 

@@ -972,7 +972,9 @@ Rectangle {
                     }
                 }
 
-                delegate: DLDeviceListCategory {}
+                delegate: DLDeviceListCategory {
+                    listFlickable: flkdeviceList
+                }
 
                 Rectangle {
                     id: recFillBlankForLVDeviceList
@@ -1043,11 +1045,11 @@ Rectangle {
             width: 40 * Math.max(0.5, Math.min(widthScale, heightScale))
             height: width
             anchors.centerIn: parent
-            buttonName: "btnDeleteUnit"
-            faceName: "bgDeleteUnit"
-            areaName: "maDeleteUnit"
-            pictureName: "imgDeleteUnit"
-            coverName: "recDeleteUnitCover"
+            buttonObjectName: "btnDeleteUnit"
+            faceObjectName: "bgDeleteUnit"
+            areaObjectName: "maDeleteUnit"
+            pictureObjectName: "imgDeleteUnit"
+            coverObjectName: "recDeleteUnitCover"
             accessibleName: qsTr("Delete")
             faceColor: isLimitMode ? "#80888888" : "#EF5350"
             pictureSource: "qrc:/resource/MinusIcon.png"
@@ -1080,10 +1082,10 @@ Rectangle {
             width: 40 * Math.max(0.5, Math.min(widthScale, heightScale))
             height: width
             anchors.centerIn: parent
-            buttonName: "btnAddUnit"
-            faceName: "bgAddUnit"
-            areaName: "maAddUnit"
-            pictureName: "imgAddUnit"
+            buttonObjectName: "btnAddUnit"
+            faceObjectName: "bgAddUnit"
+            areaObjectName: "maAddUnit"
+            pictureObjectName: "imgAddUnit"
             accessibleName: qsTr("Add")
             faceColor: isLimitMode ? "#80888888" : "#009587"
             pictureSource: "qrc:/resource/PlusIcon.png"

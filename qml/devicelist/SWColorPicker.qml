@@ -414,7 +414,7 @@ Rectangle {
         }
     }
 
-    KitTextButton {
+    CustomButtonWhiteBorder {
         id: okBtn
         buttonText: qsTr("OK")
         objectName: "okBtn"
@@ -424,11 +424,6 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.rightMargin: colorSelect.x
         anchors.bottomMargin: colorSelect.x
-        fontSize: normalSmallFontSize
-        labelFills: true
-        labelSideMargin: 2
-        fitText: true
-        takesFocus: true
         onClicked: root.close()
     }
 }

@@ -1188,7 +1188,7 @@ DLDeviceSettingFrame {
         id: resetBtn
         caption: qsTr("Reset")
         objectName: "resetBtn"
-        captionName: "txtReset"
+        textObjectName: "txtReset"
         x: recApplyBtn.x - width - 15 * widthScale
         y: recApplyBtn.y
         visible: groupChannelTabButton.checked == true && isserialmode != settingQML.deviceLarkSeries
@@ -1200,8 +1200,8 @@ DLDeviceSettingFrame {
         id: importBtn
         caption: qsTr("Import")
         objectName: "importBtn"
-        captionName: "txtImport"
-        areaName: "maImportBtn"
+        textObjectName: "txtImport"
+        areaObjectName: "maImportBtn"
         anchors.left: parent.left
         anchors.leftMargin: marginLeft * 2
         anchors.bottom: parent.bottom
@@ -1227,8 +1227,8 @@ DLDeviceSettingFrame {
         id: exportBtn
         caption: qsTr("Export")
         objectName: "exportBtn"
-        captionName: "txtExport"
-        areaName: "maExportBtn"
+        textObjectName: "txtExport"
+        areaObjectName: "maExportBtn"
         x: importBtn.x + importBtn.width + 10 * widthScale
         y: importBtn.y
         visible: importBtn.visible

@@ -11,8 +11,6 @@ KitTextButton {
     id: dialogButton
 
     property alias caption: dialogButton.text
-    property alias captionName: dialogButton.textObjectName
-    property alias areaName: dialogButton.areaObjectName
     property bool blocked: false
     // A click gives the button the focus before activated().
     property bool focusOnClick: true

@@ -46,7 +46,7 @@ DLDeviceSettingFrame {
             height: bar.height
             enabled: settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) <= 1
             fadedWhenDisabled: true
-            backgroundName: "networkTabButtonBackground"
+            backgroundObjectName: "networkTabButtonBackground"
         }
     ]
     pages: [

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 
 // A drop-down field of the settings columns: the drop-down itself (combo,
-// found by comboName) under a face that shows its current text (face, found
-// by faceName) with the open mark at the right. picked() follows every change
+// found by comboObjectName) under a face that shows its current text (face, found
+// by faceObjectName) with the open mark at the right. picked() follows every change
 // of the current entry, chosen() a user's pick. A field whose face shows
 // something else than the current entry sets faceFollows to false and writes
 // the face itself.
@@ -11,8 +11,8 @@ Rectangle {
 
     property alias combo: comboBox
     property alias face: txtFace
-    property alias comboName: comboBox.objectName
-    property alias faceName: txtFace.objectName
+    property alias comboObjectName: comboBox.objectName
+    property alias faceObjectName: txtFace.objectName
     property alias model: comboBox.model
     property alias currentIndex: comboBox.currentIndex
     property color faceColor: "#3D474C"

@@ -21,11 +21,11 @@ Rectangle {
     readonly property Item calendar: calendarLoader.item
     readonly property alias face: txtFace
     readonly property alias area: maCalendar
-    property alias menuName: menuCalendar.objectName
-    property string calendarName: ""
-    property alias displayName: recDisplay.objectName
-    property alias faceName: txtFace.objectName
-    property alias areaName: maCalendar.objectName
+    property alias menuObjectName: menuCalendar.objectName
+    property string calendarObjectName: ""
+    property alias displayObjectName: recDisplay.objectName
+    property alias faceObjectName: txtFace.objectName
+    property alias areaObjectName: maCalendar.objectName
 
     // The calendar opens on the stored day (of the year it shows, at first
     // this year); a blank or unreadable date leaves it where it was.
@@ -59,7 +59,7 @@ Rectangle {
             id: calendarLoader
             active: false
             sourceComponent: CustomCalendar {
-                objectName: dateBox.calendarName
+                objectName: dateBox.calendarObjectName
                 onCalendarClicked: dateBox.column.datePicked(dateBox.which)
             }
         }

@@ -144,7 +144,7 @@ Rectangle {
         id: closeBtn
         objectName: "closeBtn"
         caption: settingQML.ttCloseScreen
-        captionName: "txtClose"
+        textObjectName: "txtClose"
 
         // Set by the shown page to its first field.
         property Item nextTabTarget: null

@@ -544,8 +544,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxModeN
         objectName: "recComboboxModeN"
-        comboName: "cbbModeN"
-        faceName: "txtComboboxModeN"
+        comboObjectName: "cbbModeN"
+        faceObjectName: "txtComboboxModeN"
         x: 0
         y: recNetworkName.txtModeN.y
         width: recNetworkContent.controlWidth
@@ -567,7 +567,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInIPAddress0N
         objectName: "recTxtInIPAddress0N"
-        fieldName: "txtInIPAddress0N"
+        fieldObjectName: "txtInIPAddress0N"
         column: recNetworkContent
         kind: "ip"
         octet: 0
@@ -582,7 +582,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInIPAddress1N
         objectName: "recTxtInIPAddress1N"
-        fieldName: "txtInIPAddress1N"
+        fieldObjectName: "txtInIPAddress1N"
         column: recNetworkContent
         kind: "ip"
         octet: 1
@@ -597,7 +597,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInIPAddress2N
         objectName: "recTxtInIPAddress2N"
-        fieldName: "txtInIPAddress2N"
+        fieldObjectName: "txtInIPAddress2N"
         column: recNetworkContent
         kind: "ip"
         octet: 2
@@ -612,7 +612,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInIPAddress3N
         objectName: "recTxtInIPAddress3N"
-        fieldName: "txtInIPAddress3N"
+        fieldObjectName: "txtInIPAddress3N"
         column: recNetworkContent
         kind: "ip"
         octet: 3
@@ -627,7 +627,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInSubnetMask0N
         objectName: "recTxtInSubnetMask0N"
-        fieldName: "txtInSubnetMask0N"
+        fieldObjectName: "txtInSubnetMask0N"
         column: recNetworkContent
         kind: "mask"
         octet: 0
@@ -642,7 +642,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInSubnetMask1N
         objectName: "recTxtInSubnetMask1N"
-        fieldName: "txtInSubnetMask1N"
+        fieldObjectName: "txtInSubnetMask1N"
         column: recNetworkContent
         kind: "mask"
         octet: 1
@@ -657,7 +657,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInSubnetMask2N
         objectName: "recTxtInSubnetMask2N"
-        fieldName: "txtInSubnetMask2N"
+        fieldObjectName: "txtInSubnetMask2N"
         column: recNetworkContent
         kind: "mask"
         octet: 2
@@ -672,7 +672,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInSubnetMask3N
         objectName: "recTxtInSubnetMask3N"
-        fieldName: "txtInSubnetMask3N"
+        fieldObjectName: "txtInSubnetMask3N"
         column: recNetworkContent
         kind: "mask"
         octet: 3
@@ -687,7 +687,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInGatewayAddress0N
         objectName: "recTxtInGatewayAddress0N"
-        fieldName: "txtInGatewayAddress0N"
+        fieldObjectName: "txtInGatewayAddress0N"
         column: recNetworkContent
         kind: "gw"
         octet: 0
@@ -702,7 +702,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInGatewayAddress1N
         objectName: "recTxtInGatewayAddress1N"
-        fieldName: "txtInGatewayAddress1N"
+        fieldObjectName: "txtInGatewayAddress1N"
         column: recNetworkContent
         kind: "gw"
         octet: 1
@@ -717,7 +717,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInGatewayAddress2N
         objectName: "recTxtInGatewayAddress2N"
-        fieldName: "txtInGatewayAddress2N"
+        fieldObjectName: "txtInGatewayAddress2N"
         column: recNetworkContent
         kind: "gw"
         octet: 2
@@ -732,7 +732,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInGatewayAddress3N
         objectName: "recTxtInGatewayAddress3N"
-        fieldName: "txtInGatewayAddress3N"
+        fieldObjectName: "txtInGatewayAddress3N"
         column: recNetworkContent
         kind: "gw"
         octet: 3
@@ -765,8 +765,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxNotificationN
         objectName: "recComboboxNotificationN"
-        comboName: "cbbNotificationN"
-        faceName: "txtComboboxNotificationN"
+        comboObjectName: "cbbNotificationN"
+        faceObjectName: "txtComboboxNotificationN"
         x: 0
         y: recNetworkName.txtNotificationN.y
         width: recNetworkContent.controlWidth
@@ -785,8 +785,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxAudioLevelNotificationN
         objectName: "recComboboxAudioLevelNotificationN"
-        comboName: "cbbAudioLevelnotificationN"
-        faceName: "txtComboboxAudioLevelNotificationN"
+        comboObjectName: "cbbAudioLevelnotificationN"
+        faceObjectName: "txtComboboxAudioLevelNotificationN"
         x: 0
         y: chargerMode ? 0 : recNetworkName.txtAudioLevelNotificationN.y
         width: recNetworkContent.controlWidth
@@ -823,8 +823,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxChargeRateNotificationN
         objectName: "recComboboxChargeRateNotificationN"
-        comboName: "cbbChargeRateNotificationN"
-        faceName: "txtComboboxChargeRateNotificationN"
+        comboObjectName: "cbbChargeRateNotificationN"
+        faceObjectName: "txtComboboxChargeRateNotificationN"
         x: 0
         y: chargerMode ? recNetworkName.txtChargeRateNotificationN.y : 0
         width: recNetworkContent.controlWidth
@@ -852,8 +852,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxChargeTimeNotificationN
         objectName: "recComboboxChargeTimeNotificationN"
-        comboName: "cbbChargeTimeNotificationN"
-        faceName: "txtComboboxChargeTimeNotificationN"
+        comboObjectName: "cbbChargeTimeNotificationN"
+        faceObjectName: "txtComboboxChargeTimeNotificationN"
         x: 0
         y: chargerMode ? recNetworkName.txtChargeTimeNotificationN.y : 0
         width: recNetworkContent.controlWidth
@@ -881,7 +881,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInMulticastIP0N
         objectName: "recTxtInMulticastIP0N"
-        fieldName: "txtInMulticastIP0N"
+        fieldObjectName: "txtInMulticastIP0N"
         column: recNetworkContent
         kind: "mc"
         octet: 0
@@ -896,7 +896,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInMulticastIP1N
         objectName: "recTxtInMulticastIP1N"
-        fieldName: "txtInMulticastIP1N"
+        fieldObjectName: "txtInMulticastIP1N"
         column: recNetworkContent
         kind: "mc"
         octet: 1
@@ -911,7 +911,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInMulticastIP2N
         objectName: "recTxtInMulticastIP2N"
-        fieldName: "txtInMulticastIP2N"
+        fieldObjectName: "txtInMulticastIP2N"
         column: recNetworkContent
         kind: "mc"
         octet: 2
@@ -926,7 +926,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInMulticastIP3N
         objectName: "recTxtInMulticastIP3N"
-        fieldName: "txtInMulticastIP3N"
+        fieldObjectName: "txtInMulticastIP3N"
         column: recNetworkContent
         kind: "mc"
         octet: 3
@@ -980,8 +980,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxSyslogEnableN
         objectName: "recComboboxSyslogEnableN"
-        comboName: "cbbSyslogEnableN"
-        faceName: "txtComboboxSyslogEnableN"
+        comboObjectName: "cbbSyslogEnableN"
+        faceObjectName: "txtComboboxSyslogEnableN"
         x: 0
         y: recNetworkName.txtEnableSysLogN.y
         width: recNetworkContent.controlWidth
@@ -1002,8 +1002,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxAllowDiscoveryEnableN
         objectName: "recComboboxAllowDiscoveryEnableN"
-        comboName: "cbbAllowDiscoveryEnableN"
-        faceName: "txtComboboxAllowDiscoveryEnableN"
+        comboObjectName: "cbbAllowDiscoveryEnableN"
+        faceObjectName: "txtComboboxAllowDiscoveryEnableN"
         x: 0
         y: recNetworkName.txtEnableAllowDiscoveryN.y
         width: recNetworkContent.controlWidth
@@ -1026,8 +1026,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxNTPEnableN
         objectName: "recComboboxNTPEnableN"
-        comboName: "cbbNTPEnableN"
-        faceName: "txtComboboxNTPEnableN"
+        comboObjectName: "cbbNTPEnableN"
+        faceObjectName: "txtComboboxNTPEnableN"
         x: 0
         y: recNetworkName.txtEnableNTPSettingN.y
         width: recNetworkContent.controlWidth
@@ -1048,7 +1048,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInServerAddress0N
         objectName: "recTxtInServerAddress0N"
-        fieldName: "txtInServerAddress0N"
+        fieldObjectName: "txtInServerAddress0N"
         column: recNetworkContent
         kind: "srv"
         octet: 0
@@ -1063,7 +1063,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInServerAddress1N
         objectName: "recTxtInServerAddress1N"
-        fieldName: "txtInServerAddress1N"
+        fieldObjectName: "txtInServerAddress1N"
         column: recNetworkContent
         kind: "srv"
         octet: 1
@@ -1078,7 +1078,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInServerAddress2N
         objectName: "recTxtInServerAddress2N"
-        fieldName: "txtInServerAddress2N"
+        fieldObjectName: "txtInServerAddress2N"
         column: recNetworkContent
         kind: "srv"
         octet: 2
@@ -1093,7 +1093,7 @@ Rectangle {
     DLDeviceSettingOctetBox {
         id: recTxtInServerAddress3N
         objectName: "recTxtInServerAddress3N"
-        fieldName: "txtInServerAddress3N"
+        fieldObjectName: "txtInServerAddress3N"
         column: recNetworkContent
         kind: "srv"
         octet: 3
@@ -1133,8 +1133,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxTimeZoneN
         objectName: "recComboboxTimeZoneN"
-        comboName: "cbbTimeZoneN"
-        faceName: "txtComboboxTimeZoneN"
+        comboObjectName: "cbbTimeZoneN"
+        faceObjectName: "txtComboboxTimeZoneN"
         x: 0
         y: recNetworkName.txtTimeZoneN.y
         width: recNetworkContent.controlWidth
@@ -1157,8 +1157,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxDayLightSavingTimeN
         objectName: "recComboboxDayLightSavingTimeN"
-        comboName: "cbbDayLightSavingTimeN"
-        faceName: "txtComboboxDayLightSavingTimeN"
+        comboObjectName: "cbbDayLightSavingTimeN"
+        faceObjectName: "txtComboboxDayLightSavingTimeN"
         x: 0
         y: recNetworkName.txtDaylightSavingTimeN.y
         width: recNetworkContent.controlWidth
@@ -1184,11 +1184,11 @@ Rectangle {
     DLDeviceSettingDateBox {
         id: recComboboxStartDateN
         objectName: "recComboboxStartDateN"
-        menuName: "menuCalendarStarDate"
-        calendarName: "customCalendarStartDateItem"
-        displayName: "recDisplayStartDateN"
-        faceName: "txtComboboxStartDateN"
-        areaName: "maCalendarStarDateN"
+        menuObjectName: "menuCalendarStarDate"
+        calendarObjectName: "customCalendarStartDateItem"
+        displayObjectName: "recDisplayStartDateN"
+        faceObjectName: "txtComboboxStartDateN"
+        areaObjectName: "maCalendarStarDateN"
         column: recNetworkContent
         which: "start"
         date: modelData.ntpStartDate
@@ -1201,7 +1201,7 @@ Rectangle {
     DLDeviceSettingTimeBox {
         id: recComboboxStartTimeN
         objectName: "recComboboxStartTimeN"
-        fieldName: "txtComboboxStartTimeN"
+        fieldObjectName: "txtComboboxStartTimeN"
         column: recNetworkContent
         which: "start"
         nextTabTarget: maCalendarEndDate
@@ -1213,11 +1213,11 @@ Rectangle {
     DLDeviceSettingDateBox {
         id: recComboboxEndDateN
         objectName: "recComboboxEndDateN"
-        menuName: "menuCalendarEndDate"
-        calendarName: "customeCalendarEndDateItem"
-        displayName: "recDisplayEndDateN"
-        faceName: "txtComboboxEndDateN"
-        areaName: "maCalendarEndDate"
+        menuObjectName: "menuCalendarEndDate"
+        calendarObjectName: "customeCalendarEndDateItem"
+        displayObjectName: "recDisplayEndDateN"
+        faceObjectName: "txtComboboxEndDateN"
+        areaObjectName: "maCalendarEndDate"
         column: recNetworkContent
         which: "end"
         date: modelData.ntpEndDate
@@ -1230,7 +1230,7 @@ Rectangle {
     DLDeviceSettingTimeBox {
         id: recComboboxEndTimeN
         objectName: "recComboboxEndTimeN"
-        fieldName: "txtComboboxEndTimeN"
+        fieldObjectName: "txtComboboxEndTimeN"
         column: recNetworkContent
         which: "end"
         nextTabTarget: recApplyBtn

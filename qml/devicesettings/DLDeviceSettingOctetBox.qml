@@ -16,9 +16,9 @@ DLDeviceSettingFieldFrame {
     property string address
     property bool reread
     property Item nextTabTarget
-    // The text field, reached by the column and by findChild under `fieldName`.
+    // The text field, reached by the column and by findChild under `fieldObjectName`.
     readonly property alias field: txtOctet
-    property alias fieldName: txtOctet.objectName
+    property alias fieldObjectName: txtOctet.objectName
 
     width: column.controlWidth
     color: enabled ? "transparent" : "#606569"

@@ -26,9 +26,7 @@ KitDropDown {
     // The entries show the blank symbol instead of their text.
     property bool entriesBlank: false
     property color scrollbarBack: "#192126"
-    property alias faceName: picker.textObjectName
-    property alias menuName: picker.menuObjectName
-    property alias listName: picker.listObjectName
+    property alias faceObjectName: picker.textObjectName
     readonly property Item face: label
 
     signal stepped(int delta)
@@ -95,8 +93,8 @@ KitDropDown {
     entryTextCentred: true
     entryTextColor: "#212c33"
     entryStandIn: entriesBlank ? settingQML.defaultBlankSymbol : ""
-    // The owner's entryName names each row's text.
-    entryTextName: entryName
+    // The owner's entryObjectName names each row's text.
+    entryTextObjectName: entryObjectName
     scrollBarShown: true
     scrollBarAsNeeded: true
     scrollBarHandleSize: 5 * widthScale

@@ -10,7 +10,7 @@ Rectangle {
     property bool up: true
     property Item focusOnClick: null
     // objectName of the timer that repeats the step while the button is held.
-    property alias timerName: repeatTimer.objectName
+    property alias timerObjectName: repeatTimer.objectName
     readonly property alias timer: repeatTimer
 
     signal step()

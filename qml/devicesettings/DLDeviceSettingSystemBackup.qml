@@ -339,9 +339,9 @@ Item {
     DLDeviceSettingPicker {
         id: btnGroupBackupS
         objectName: "btnGroupBackupS"
-        faceName: "txtGroupBackupSChoosen"
-        menuName: "menuGroupBackupSPopup"
-        listName: "lvGroupBackupSPopup"
+        faceObjectName: "txtGroupBackupSChoosen"
+        menuObjectName: "menuGroupBackupSPopup"
+        listObjectName: "lvGroupBackupSPopup"
         x: txtgroupBackupS.x + txtgroupBackupS.width + widthScale * 5
         y: txtgroupBackupS.y
         tabFallback: rxContentItem
@@ -371,9 +371,9 @@ Item {
     DLDeviceSettingPicker {
         id: btnChannelBackupS
         objectName: "btnChannelBackupS"
-        faceName: "txtChannelBackupSChoosen"
-        menuName: "menuChannelBackupSPopup"
-        listName: "lvChannelBackupSPopup"
+        faceObjectName: "txtChannelBackupSChoosen"
+        menuObjectName: "menuChannelBackupSPopup"
+        listObjectName: "lvChannelBackupSPopup"
         x: txtChannelBackupS.x + txtChannelBackupS.width + 5 * widthScale
         y: txtChannelBackupS.y
         tabFallback: rxContentItem

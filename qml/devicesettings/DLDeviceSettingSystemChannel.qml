@@ -683,10 +683,10 @@ Rectangle {
     DLDeviceSettingPicker {
         id: btnGroupS
         objectName: "btnGroupS"
-        faceName: "txtGroupSChoosen"
-        menuName: "menuGroupSPopup"
-        listName: "lvGroupSPopup"
-        entryName: "txtGroupSItem"
+        faceObjectName: "txtGroupSChoosen"
+        menuObjectName: "menuGroupSPopup"
+        listObjectName: "lvGroupSPopup"
+        entryObjectName: "txtGroupSItem"
         x: txtgroupS.x + txtgroupS.width + widthScale * 5
         y: txtgroupS.y
         tabFallback: rxContentItem
@@ -717,10 +717,10 @@ Rectangle {
     DLDeviceSettingPicker {
         id: btnChannelS
         objectName: "btnChannelS"
-        faceName: "txtChannelSChoosen"
-        menuName: "menuChannelSPopup"
-        listName: "lvChannelSPopup"
-        entryName: "txtChannelSItem"
+        faceObjectName: "txtChannelSChoosen"
+        menuObjectName: "menuChannelSPopup"
+        listObjectName: "lvChannelSPopup"
+        entryObjectName: "txtChannelSItem"
 
         property bool checkChangeInfoSystem: isChangeInfoSystem
 
@@ -958,7 +958,7 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxAutoThresholdS
         objectName: "recComboboxAutoThresholdS"
-        comboName: "cbbAutoThresholdS"
+        comboObjectName: "cbbAutoThresholdS"
         x: rxContentItem.marginControl
         y: txtSquelchS.y
         visible: isserialmode === settingQML.deviceWrenSeries
@@ -1003,7 +1003,7 @@ Rectangle {
         DLDeviceSettingStepButton {
             id: btnThresholdUp
             objectName: "btnThresholdUp"
-            timerName: "tmIncrThreshold"
+            timerObjectName: "tmIncrThreshold"
             // Over the dark field, as the output level's buttons: the light
             // arrows show.
             color: "transparent"
@@ -1012,7 +1012,7 @@ Rectangle {
 
         DLDeviceSettingStepButton {
             objectName: "btnThresholdDown"
-            timerName: "tmDecrThreshold"
+            timerObjectName: "tmDecrThreshold"
             color: "transparent"
             up: false
             onStep: recManualThresholdS.decrThreshold()
@@ -1117,8 +1117,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxAFMeterS
         objectName: "recComboboxAFMeterS"
-        comboName: "cbbAFMeterS"
-        faceName: "txtComboboxAFMeterS"
+        comboObjectName: "cbbAFMeterS"
+        faceObjectName: "txtComboboxAFMeterS"
         x: rxContentItem.marginControl
         y: txtAFMeterS.y
         visible: true
@@ -1134,8 +1134,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxReceiverLockS
         objectName: "recComboboxReceiverLockS"
-        comboName: "cbbReceiverLockS"
-        faceName: "txtComboboxReceiverLockS"
+        comboObjectName: "cbbReceiverLockS"
+        faceObjectName: "txtComboboxReceiverLockS"
         x: rxContentItem.marginControl
         y: txtReceiverLockS.y
         visible: index === 0
@@ -1150,8 +1150,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxAntennaS
         objectName: "recComboboxAntennaS"
-        comboName: "cbbAntennaS"
-        faceName: "txtComboboxAntennaS"
+        comboObjectName: "cbbAntennaS"
+        faceObjectName: "txtComboboxAntennaS"
         x: rxContentItem.marginControl
         y: txtAntennaPowerS.y
         visible: index === 0
@@ -1166,8 +1166,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxDisplayBrightnessS
         objectName: "recComboboxDisplayBrightnessS"
-        comboName: "cbbDisplayBrightnessS"
-        faceName: "txtComboboxDisplayBrightnessS"
+        comboObjectName: "cbbDisplayBrightnessS"
+        faceObjectName: "txtComboboxDisplayBrightnessS"
         x: rxContentItem.marginControl
         y: txtDisplayBrightnessS.y
         visible: index === 0
@@ -1182,8 +1182,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxUserAccessS
         objectName: "recComboboxUserAccessS"
-        comboName: "cbbUserAccessS"
-        faceName: "txtComboboxUserAccessS"
+        comboObjectName: "cbbUserAccessS"
+        faceObjectName: "txtComboboxUserAccessS"
         x: rxContentItem.marginControl
         y: txtUserAccessS.y
         visible: index === 0
@@ -1198,8 +1198,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxMixOut
         objectName: "recComboboxMixOut"
-        comboName: "cbbMixOut"
-        faceName: "txtComboboxMixOut"
+        comboObjectName: "cbbMixOut"
+        faceObjectName: "txtComboboxMixOut"
         x: rxContentItem.marginControl
         y: txtMixOut.y
         visible: isserialmode === settingQML.deviceLarkSeries && index === 0
@@ -1214,8 +1214,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxReceiverOutputType
         objectName: "recComboboxReceiverOutputType"
-        comboName: "cbbReceiverOutputType"
-        faceName: "txtComboboxReceiverOutputType"
+        comboObjectName: "cbbReceiverOutputType"
+        faceObjectName: "txtComboboxReceiverOutputType"
         x: rxContentItem.marginControl
         y: txtReceiverType.y
         visible: isserialmode === settingQML.deviceLarkSeries
@@ -1230,8 +1230,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxRFMode
         objectName: "recComboboxRFMode"
-        comboName: "cbbRFMode"
-        faceName: "txtComboboxRFMode"
+        comboObjectName: "cbbRFMode"
+        faceObjectName: "txtComboboxRFMode"
         x: rxContentItem.marginControl
         y: txtRFMode.y
         visible: isserialmode === settingQML.deviceLarkSeries
@@ -1252,8 +1252,8 @@ Rectangle {
     DLDeviceSettingComboField {
         id: recComboboxAES256
         objectName: "recComboboxAES256"
-        comboName: "cbbAES256"
-        faceName: "txtComboboxAES256"
+        comboObjectName: "cbbAES256"
+        faceObjectName: "txtComboboxAES256"
         x: rxContentItem.marginControl
         y: txtAES256.y
         color: "#606569"
@@ -1325,7 +1325,7 @@ Rectangle {
         width: 150 * widthScale
         height: heightItem
         caption: txtRXS.text + txtRXNumber.text + " " + subResetS
-        captionName: "txtRxReset"
+        textObjectName: "txtRxReset"
         focusOnClick: false
         KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
         onActivated: rxContentItem.resetReceiver()

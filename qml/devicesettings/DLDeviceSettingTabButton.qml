@@ -8,7 +8,7 @@ TabButton {
     id: tabButton
 
     property bool fadedWhenDisabled: false
-    property alias backgroundName: tabBackground.objectName
+    property alias backgroundObjectName: tabBackground.objectName
 
     font.pixelSize: normalFontSize
     background: Rectangle {

@@ -11,9 +11,9 @@ Rectangle {
     // "start" or "end", handed to the column's time functions.
     property string which
     property Item nextTabTarget
-    // The text field, reached by the column and by findChild under `fieldName`.
+    // The text field, reached by the column and by findChild under `fieldObjectName`.
     readonly property alias field: txtTime
-    property alias fieldName: txtTime.objectName
+    property alias fieldObjectName: txtTime.objectName
 
     width: column.controlWidth
     height: heightItem

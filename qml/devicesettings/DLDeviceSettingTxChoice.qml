@@ -8,8 +8,8 @@ Rectangle {
     id: txChoice
 
     property alias combo: choiceCombo
-    property alias comboName: choiceCombo.objectName
-    property alias faceName: choiceFace.objectName
+    property alias comboObjectName: choiceCombo.objectName
+    property alias faceObjectName: choiceFace.objectName
     property alias model: choiceCombo.model
     property alias currentIndex: choiceCombo.currentIndex
 

@@ -240,8 +240,8 @@ Item {
             DLDeviceSettingTxChoice {
                 id: recComboboxFrequencyT
                 objectName: "recComboboxFrequencyT"
-                comboName: "cbbFrequencyTX"
-                faceName: "txtComboboxFrequencyT"
+                comboObjectName: "cbbFrequencyTX"
+                faceObjectName: "txtComboboxFrequencyT"
 
                 readonly property string valTemp: settingQML.formatStrFrequency(modelData.frequency)
                 readonly property string freqTemp: valTemp == "" ? settingQML.valueTxBlank : valTemp
@@ -263,8 +263,8 @@ Item {
             DLDeviceSettingTxChoice {
                 id: recComboboxChannelNameT
                 objectName: "recComboboxChannelNameT"
-                comboName: "cbbChannelNameTX"
-                faceName: "txtComboboxChannelNameT"
+                comboObjectName: "cbbChannelNameTX"
+                faceObjectName: "txtComboboxChannelNameT"
 
                 readonly property bool hasName: modelData.channelName != "" && modelData.channelName != "-1"
                 readonly property string tmpName: hasName ? modelData.channelName : settingQML.valueTxBlank
@@ -286,8 +286,8 @@ Item {
             DLDeviceSettingComboField {
                 id: recComboboxMicInstTX
                 objectName: "recComboboxMicInstTX"
-                comboName: "cbbMicInstTX"
-                faceName: "txtComboboxMicInstTX"
+                comboObjectName: "cbbMicInstTX"
+                faceObjectName: "txtComboboxMicInstTX"
                 width: txContentItem.widthControl
                 x: parent.width / 2 - width / 2
                 y: txtMicInstT.y
@@ -304,8 +304,8 @@ Item {
             DLDeviceSettingComboField {
                 id: recComboboxRFPowerT
                 objectName: "recComboboxRFPowerT"
-                comboName: "cbbRFPowerTX"
-                faceName: "txtComboboxRFPowerT"
+                comboObjectName: "cbbRFPowerTX"
+                faceObjectName: "txtComboboxRFPowerT"
                 width: txContentItem.widthControl
                 x: parent.width / 2 - width / 2
                 y: txtRFPowerT.y
@@ -326,8 +326,8 @@ Item {
             DLDeviceSettingComboField {
                 id: recComboboxGainT
                 objectName: "recComboboxGainT"
-                comboName: "cbbGainTX"
-                faceName: "txtComboboxGainT"
+                comboObjectName: "cbbGainTX"
+                faceObjectName: "txtComboboxGainT"
                 width: txContentItem.widthControl
                 x: parent.width / 2 - width / 2
                 y: txtGainT.y
@@ -345,8 +345,8 @@ Item {
             DLDeviceSettingComboField {
                 id: recComboboxSensT
                 objectName: "recComboboxSensT"
-                comboName: "cbbSensTX"
-                faceName: "txtComboboxSensT"
+                comboObjectName: "cbbSensTX"
+                faceObjectName: "txtComboboxSensT"
                 width: txContentItem.widthControl
                 x: parent.width / 2 - width / 2
                 y: txtSensT.y
@@ -362,8 +362,8 @@ Item {
             DLDeviceSettingComboField {
                 id: recComboboxHPFT
                 objectName: "recComboboxHPFT"
-                comboName: "cbbHPFTX"
-                faceName: "txtComboboxHPFT"
+                comboObjectName: "cbbHPFTX"
+                faceObjectName: "txtComboboxHPFT"
                 width: txContentItem.widthControl
                 x: parent.width / 2 - width / 2
                 y: txtHPFT.y
@@ -379,8 +379,8 @@ Item {
             DLDeviceSettingComboField {
                 id: recComboboxLockT
                 objectName: "recComboboxLockT"
-                comboName: "cbbLockTX"
-                faceName: "txtComboboxLockT"
+                comboObjectName: "cbbLockTX"
+                faceObjectName: "txtComboboxLockT"
                 width: txContentItem.widthControl
                 x: parent.width / 2 - width / 2
                 y: txtLockT.y
@@ -396,8 +396,8 @@ Item {
             DLDeviceSettingComboField {
                 id: recComboboxBatteryT
                 objectName: "recComboboxBatteryT"
-                comboName: "cbbBatteryTX"
-                faceName: "txtComboboxBatteryT"
+                comboObjectName: "cbbBatteryTX"
+                faceObjectName: "txtComboboxBatteryT"
                 width: txContentItem.widthControl
                 x: parent.width / 2 - width / 2
                 y: txtBatteryT.y

@@ -2,15 +2,15 @@ import QtQuick 2.15
 
 // One event of the Monitor tab: its name and the two boxes that choose
 // whether it raises an alert and whether it is logged. Each box hands its
-// state to the dialog's edit copy under alertField / logField. labelName,
-// alertName and logName are the objectNames of the name and the boxes.
+// state to the dialog's edit copy under alertField / logField. labelObjectName,
+// alertObjectName and logObjectName are the objectNames of the name and the boxes.
 Row {
     id: recAlertRow
 
     property alias text: txtAlertRowName.text
-    property string labelName: ""
-    property string alertName: ""
-    property string logName: ""
+    property string labelObjectName: ""
+    property string alertObjectName: ""
+    property string logObjectName: ""
     property string alertField: ""
     property string logField: ""
 
@@ -22,7 +22,7 @@ Row {
 
     KitLabel {
         id: txtAlertRowName
-        objectName: recAlertRow.labelName
+        objectName: recAlertRow.labelObjectName
         width: parent.width / 3
         font.pixelSize: boldFontSize
         elide: Text.ElideRight
@@ -32,7 +32,7 @@ Row {
         height: parent.height
         CustomCheckbox {
             id: checkboxAlert
-            objectName: recAlertRow.alertName
+            objectName: recAlertRow.alertObjectName
             accessibleName: recAlertRow.text + ", " + subAlert
             anchors.centerIn: parent
             onCheckedChanged: recProjectProperties.setPreferenceFlag(recAlertRow.alertField, checked)
@@ -43,7 +43,7 @@ Row {
         height: parent.height
         CustomCheckbox {
             id: checkboxLog
-            objectName: recAlertRow.logName
+            objectName: recAlertRow.logObjectName
             accessibleName: recAlertRow.text + ", " + subLogging
             anchors.centerIn: parent
             onCheckedChanged: recProjectProperties.setPreferenceFlag(recAlertRow.logField, checked)

@@ -4,14 +4,14 @@ import QtQuick.Controls 2.15
 // A multi-line field of the Show tab: a bordered, scrolling text area at the
 // right edge of its column holding one field of the running project
 // properties (field), at most limit bytes of ASCII. Leaving the area hands
-// the text to the dialog (commitShowField). inputName is the area's
+// the text to the dialog (commitShowField). inputObjectName is the area's
 // objectName.
 Rectangle {
     id: recAreaField
 
     property string field: ""
     property int limit: 20
-    property string inputName: ""
+    property string inputObjectName: ""
     readonly property alias input: areaInput
 
     x: parent.width - 19 * widthScale - width
@@ -27,7 +27,7 @@ Rectangle {
 
         TextArea {
             id: areaInput
-            objectName: recAreaField.inputName
+            objectName: recAreaField.inputObjectName
             readonly property int maxLength: recAreaField.limit
             property string preText: ""
             property string focusText: ""

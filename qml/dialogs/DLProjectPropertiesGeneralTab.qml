@@ -350,7 +350,7 @@ Item {
                         listObjectName: "lvComboboxBootUp"
                         model: recProjectProperties.monitorArray ? recProjectProperties.monitorArray : []
                         textRole: "pageName"
-                        entryName: "bootUpRow"
+                        entryObjectName: "bootUpRow"
                         onClicked: recProjectProperties.openBootUpMenu()
                         onPicked: recProjectProperties.chooseBootUpPage(entry, index)
                     }

@@ -3,13 +3,13 @@ import QtQuick 2.15
 // One line of the Show tab: a bordered input at the right edge of its
 // column holding one field of the running project properties (field), at
 // most limit characters of ASCII. Leaving the input or Return hands the text
-// to the dialog (commitShowField). inputName is the input's objectName.
+// to the dialog (commitShowField). inputObjectName is the input's objectName.
 Rectangle {
     id: recLineField
 
     property string field: ""
     property int limit: 30
-    property string inputName: ""
+    property string inputObjectName: ""
 
     x: parent.width - 19 * widthScale - width
     width: 160 * widthScale
@@ -22,7 +22,7 @@ Rectangle {
     CustomGiveFocusOnCompleteTextInput {
         activeFocusOnTab: true
         id: lineInput
-        objectName: recLineField.inputName
+        objectName: recLineField.inputObjectName
         property string focusText: ""
         anchors.fill: parent
         anchors.leftMargin: 5 * widthScale

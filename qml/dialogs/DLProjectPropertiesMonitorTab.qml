@@ -243,109 +243,109 @@ Item {
                             DLProjectPropertiesAlertRow {
                                 id: rowTxMute
                                 text: subTxMute
-                                labelName: "txtTxMute"
-                                alertName: "checkboxTxMuteAlert"
+                                labelObjectName: "txtTxMute"
+                                alertObjectName: "checkboxTxMuteAlert"
                                 alertField: "txMuteAlert"
-                                logName: "checkboxTxMuteLog"
+                                logObjectName: "checkboxTxMuteLog"
                                 logField: "txMuteLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowRxMute
                                 text: subRxMute
-                                labelName: "txtRxMute"
-                                alertName: "checkboxRxMuteAlert"
+                                labelObjectName: "txtRxMute"
+                                alertObjectName: "checkboxRxMuteAlert"
                                 alertField: "rxMuteAlert"
-                                logName: "checkboxRxMuteLog"
+                                logObjectName: "checkboxRxMuteLog"
                                 logField: "rxMuteLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowAntennaOvercurrent
                                 text: subAntennaOvercurrent
-                                labelName: "txtAntennaOvercurrent"
-                                alertName: "checkboxAntennaOvercurrentAlert"
+                                labelObjectName: "txtAntennaOvercurrent"
+                                alertObjectName: "checkboxAntennaOvercurrentAlert"
                                 alertField: "antennaAlert"
-                                logName: "checkboxAntennaOvercurrentLog"
+                                logObjectName: "checkboxAntennaOvercurrentLog"
                                 logField: "antennaLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowAfOverload
                                 text: subAfOverload
-                                labelName: "txtAfOverload"
-                                alertName: "checkboxAfOverloadAlert"
+                                labelObjectName: "txtAfOverload"
+                                alertObjectName: "checkboxAfOverloadAlert"
                                 alertField: "afOverloadAlert"
-                                logName: "checkboxAfOverloadLog"
+                                logObjectName: "checkboxAfOverloadLog"
                                 logField: "afOverloadLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowInterAlert
                                 text: subInterferenceAlert
-                                labelName: "txtInterAlert"
-                                alertName: "checkboxInterAlertAlert"
+                                labelObjectName: "txtInterAlert"
+                                alertObjectName: "checkboxInterAlertAlert"
                                 alertField: "interfenceAlertAlert"
-                                logName: "checkboxInterAlertLog"
+                                logObjectName: "checkboxInterAlertLog"
                                 logField: "interfenceAlertLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowSwBackupFreq
                                 text: subSwBackupFreq
-                                labelName: "txtSwBackupFreq"
-                                alertName: "checkboxSwBackupFreqAlert"
+                                labelObjectName: "txtSwBackupFreq"
+                                alertObjectName: "checkboxSwBackupFreqAlert"
                                 alertField: "switchBackupFrequencyAlert"
-                                logName: "checkboxSwBackupFreqLog"
+                                logObjectName: "checkboxSwBackupFreqLog"
                                 logField: "switchBackupFrequencyLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowReboot
                                 text: subReboot
-                                labelName: "txtReboot"
-                                alertName: "checkboxRebootAlert"
+                                labelObjectName: "txtReboot"
+                                alertObjectName: "checkboxRebootAlert"
                                 alertField: "rebootAlert"
-                                logName: "checkboxRebootLog"
+                                logObjectName: "checkboxRebootLog"
                                 logField: "rebootLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowPower
                                 text: subPower
-                                labelName: "txtPower"
-                                alertName: "checkboxPowerAlert"
+                                labelObjectName: "txtPower"
+                                alertObjectName: "checkboxPowerAlert"
                                 alertField: "powerAlert"
-                                logName: "checkboxPowerLog"
+                                logObjectName: "checkboxPowerLog"
                                 logField: "powerLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowDeviceDetect
                                 text: subDeviceDetection
-                                labelName: "txtDeviceDetect"
-                                alertName: "checkboxDeviceDetectAlert"
+                                labelObjectName: "txtDeviceDetect"
+                                alertObjectName: "checkboxDeviceDetectAlert"
                                 alertField: "deviceDetectionAlert"
-                                logName: "checkboxDeviceDetectLog"
+                                logObjectName: "checkboxDeviceDetectLog"
                                 logField: "deviceDetectionLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowChangeFreq
                                 text: subChangeFreq
-                                labelName: "txtChangeFreq"
-                                alertName: "checkboxChangeFreqAlert"
+                                labelObjectName: "txtChangeFreq"
+                                alertObjectName: "checkboxChangeFreqAlert"
                                 alertField: "changeFrequencyAlert"
-                                logName: "checkboxChangeFreqLog"
+                                logObjectName: "checkboxChangeFreqLog"
                                 logField: "changeFrequencyLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowChargingStatus
                                 text: subChargingStatus
-                                labelName: "txtChargingStatus"
-                                alertName: "checkboxChargingStatusAlert"
+                                labelObjectName: "txtChargingStatus"
+                                alertObjectName: "checkboxChargingStatusAlert"
                                 alertField: "chargingStatusAlert"
-                                logName: "checkboxChargingStatusLog"
+                                logObjectName: "checkboxChargingStatusLog"
                                 logField: "chargingStatusLogging"
                             }
                             DLProjectPropertiesAlertRow {
                                 id: rowTempAlert
                                 text: subTempAlert
-                                labelName: "txtTempAlert"
-                                alertName: "checkboxTempAlertAlert"
+                                labelObjectName: "txtTempAlert"
+                                alertObjectName: "checkboxTempAlertAlert"
                                 alertField: "tempAlertAlert"
-                                logName: "checkboxTempAlertLog"
+                                logObjectName: "checkboxTempAlertLog"
                                 logField: "tempAlertLogging"
                             }
                         }
@@ -386,9 +386,9 @@ Item {
                         y: lblMaxFileSize.y + lblMaxFileSize.height / 2 - height / 2
                         key: "size"
                         model: recProjectProperties.maxFileSizeArray
-                        labelName: "txtMaxFileSizeSelectedItem"
-                        menuName: "menuMaxFileSize"
-                        listName: "lvComboboxMaxFileSize"
+                        textObjectName: "txtMaxFileSizeSelectedItem"
+                        menuObjectName: "menuMaxFileSize"
+                        listObjectName: "lvComboboxMaxFileSize"
                     }
                     Text {
                         id: lblMaxFileDuration
@@ -406,9 +406,9 @@ Item {
                         y: lblMaxFileDuration.y + lblMaxFileDuration.height / 2 - height / 2
                         key: "duration"
                         model: recProjectProperties.maxFileDurationArray
-                        labelName: "txtMaxFileDurationSelectedItem"
-                        menuName: "menuMaxFileDuration"
-                        listName: "lvComboboxMaxFileDuration"
+                        textObjectName: "txtMaxFileDurationSelectedItem"
+                        menuObjectName: "menuMaxFileDuration"
+                        listObjectName: "lvComboboxMaxFileDuration"
                     }
                     Text {
                         id: lblMaxDaysDuration
@@ -426,9 +426,9 @@ Item {
                         y: lblMaxDaysDuration.y + lblMaxDaysDuration.height / 2 - height / 2
                         key: "days"
                         model: recProjectProperties.maxDaysKeepFilesArray
-                        labelName: "txtMaxDaysSelectedItem"
-                        menuName: "menuMaxDays"
-                        listName: "lvComboboxMaxDays"
+                        textObjectName: "txtMaxDaysSelectedItem"
+                        menuObjectName: "menuMaxDays"
+                        listObjectName: "lvComboboxMaxDays"
                     }
                 }
             }

@@ -50,7 +50,7 @@ Item {
                     objectName: "recTxtInProjectName"
                     y: txtProjectName.y + (txtProjectName.height - height) / 2
                     field: "projectname"
-                    inputName: "txtInProjectName"
+                    inputObjectName: "txtInProjectName"
                 }
                 KitLabel {
                     id: txtCustomerName
@@ -65,7 +65,7 @@ Item {
                     objectName: "recTxtInCustomerName"
                     y: txtCustomerName.y + (txtCustomerName.height - height) / 2
                     field: "customername"
-                    inputName: "txtInCustomerName"
+                    inputObjectName: "txtInCustomerName"
                 }
                 KitLabel {
                     id: txtPointOfContact
@@ -90,7 +90,7 @@ Item {
                     objectName: "recTxtInPOCName"
                     y: txtPOCName.y + (txtPOCName.height - height) / 2
                     field: "pocname"
-                    inputName: "txtInPOCName"
+                    inputObjectName: "txtInPOCName"
                 }
                 KitLabel {
                     id: txtPOCAddress
@@ -106,7 +106,7 @@ Item {
                     y: txtPOCAddress.y + (txtPOCAddress.height - height / 3) / 2
                     field: "pocaddress"
                     limit: 50
-                    inputName: "txtInPOCAddress"
+                    inputObjectName: "txtInPOCAddress"
                 }
                 KitLabel {
                     id: txtPOCPhone1
@@ -122,7 +122,7 @@ Item {
                     y: txtPOCPhone1.y + (txtPOCPhone1.height - height) / 2
                     field: "pocphone1"
                     limit: 20
-                    inputName: "txtInPOCPhone1"
+                    inputObjectName: "txtInPOCPhone1"
                 }
                 KitLabel {
                     id: txtPOCPhone2
@@ -138,7 +138,7 @@ Item {
                     y: txtPOCPhone2.y + (txtPOCPhone2.height - height) / 2
                     field: "pocphone2"
                     limit: 20
-                    inputName: "txtInPOCPhone2"
+                    inputObjectName: "txtInPOCPhone2"
                 }
                 KitLabel {
                     id: txtPOCFax
@@ -154,7 +154,7 @@ Item {
                     y: txtPOCFax.y + (txtPOCFax.height - height) / 2
                     field: "pocfax"
                     limit: 20
-                    inputName: "txtInPOCFax"
+                    inputObjectName: "txtInPOCFax"
                 }
                 KitLabel {
                     id: txtPOCEmail
@@ -170,7 +170,7 @@ Item {
                     y: txtPOCEmail.y + (txtPOCEmail.height - height) / 2
                     field: "pocemail"
                     limit: 50
-                    inputName: "txtInPOCEmail"
+                    inputObjectName: "txtInPOCEmail"
                 }
                 KitLabel {
                     id: txtNotes
@@ -191,7 +191,7 @@ Item {
                     height: 2 * normalInputTextHeight
                     field: "notes"
                     limit: 100
-                    inputName: "txtInNotes"
+                    inputObjectName: "txtInNotes"
                 }
             }
 
@@ -224,7 +224,7 @@ Item {
                     objectName: "recTxtInVenueName"
                     y: txtVenueName.y + (txtVenueName.height - height) / 2
                     field: "venuename"
-                    inputName: "txtInVenueName"
+                    inputObjectName: "txtInVenueName"
                 }
                 KitLabel {
                     id: txtVenueStreetAddress
@@ -240,7 +240,7 @@ Item {
                     y: txtVenueStreetAddress.y + (txtVenueStreetAddress.height - height / 3) / 2
                     field: "venuestreetaddress"
                     limit: 20
-                    inputName: "txtInVenueStreetAddress"
+                    inputObjectName: "txtInVenueStreetAddress"
                 }
                 KitLabel {
                     id: txtVenueCity
@@ -256,7 +256,7 @@ Item {
                     y: txtVenueCity.y + (txtVenueCity.height - height) / 2
                     field: "venuecity"
                     limit: 20
-                    inputName: "txtInVenueCity"
+                    inputObjectName: "txtInVenueCity"
                 }
                 KitLabel {
                     id: txtVenueState
@@ -272,7 +272,7 @@ Item {
                     y: txtVenueState.y + (txtVenueState.height - height) / 2
                     field: "venuestate"
                     limit: 20
-                    inputName: "txtInVenueState"
+                    inputObjectName: "txtInVenueState"
                 }
                 KitLabel {
                     id: txtVenuePostalCode
@@ -288,7 +288,7 @@ Item {
                     y: txtVenuePostalCode.y + (txtVenuePostalCode.height - height) / 2
                     field: "venuepostalcode"
                     limit: 10
-                    inputName: "txtInPostalCode"
+                    inputObjectName: "txtInPostalCode"
                 }
                 KitLabel {
                     id: txtVenueCountry
@@ -303,7 +303,7 @@ Item {
                     objectName: "recTxtInVenueCountry"
                     y: txtVenueCountry.y + (txtVenueCountry.height - height) / 2
                     field: "venuecountry"
-                    inputName: "txtInVenueCountry"
+                    inputObjectName: "txtInVenueCountry"
                 }
                 KitLabel {
                     id: txtVenuePhone
@@ -319,7 +319,7 @@ Item {
                     y: txtVenuePhone.y + (txtVenuePhone.height - height) / 2
                     field: "venuephone"
                     limit: 20
-                    inputName: "txtInVenuePhone"
+                    inputObjectName: "txtInVenuePhone"
                 }
                 KitLabel {
                     id: txtVenueFax
@@ -335,7 +335,7 @@ Item {
                     y: txtVenueFax.y + (txtVenueFax.height - height) / 2
                     field: "venuefax"
                     limit: 20
-                    inputName: "txtInVenueFax"
+                    inputObjectName: "txtInVenueFax"
                 }
                 KitLabel {
                     id: txtVenueEmail
@@ -351,7 +351,7 @@ Item {
                     y: txtVenueEmail.y + (txtVenueEmail.height - height) / 2
                     field: "venueemail"
                     limit: 50
-                    inputName: "txtInVenueEmail"
+                    inputObjectName: "txtInVenueEmail"
                 }
             }
         }

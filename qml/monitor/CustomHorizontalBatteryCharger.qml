@@ -116,7 +116,7 @@ MonitorChargerPanelBase {
                             anchors.top: recUserIdentify.bottom
                             anchors.topMargin: 2 * heightScale
                             panel: recMonitorBatteryCharger
-                            textName: "txtChargerNo"
+                            textObjectName: "txtChargerNo"
                             text: qsTr("No. ") + settingQML.formatDisplayDecimal(recMonitorBatteryCharger.chargerNo, 2)
                         }
 
@@ -128,7 +128,7 @@ MonitorChargerPanelBase {
                             anchors.bottomMargin: 5 * heightScale
                             clip: true
                             panel: recMonitorBatteryCharger
-                            textName: "txtConnectionNo"
+                            textObjectName: "txtConnectionNo"
                             text: recMonitorBatteryCharger.connectionText()
                         }
                     }

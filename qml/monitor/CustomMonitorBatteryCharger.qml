@@ -122,7 +122,7 @@ MonitorChargerPanelBase {
                     width: parent.width
                     height: recChargerNo.label.height + 10 * heightScale
                     panel: recMonitorBatteryCharger
-                    textName: "txtChargerNo"
+                    textObjectName: "txtChargerNo"
                     text: qsTr("No. ") + settingQML.formatDisplayDecimal(recMonitorBatteryCharger.chargerNo, 2)
                 }
 
@@ -133,7 +133,7 @@ MonitorChargerPanelBase {
                     width: parent.width
                     height: recConnectionNo.label.height + 10 * heightScale
                     clip: true
-                    textName: "txtConnectionNo"
+                    textObjectName: "txtConnectionNo"
                     text: recMonitorBatteryCharger.connectionText()
                     panel: recMonitorBatteryCharger
                 }

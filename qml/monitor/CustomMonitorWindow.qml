@@ -976,9 +976,9 @@ Rectangle {
         shadowRadius: 8
         takesFocus: true
         accessibleName: qsTr("Delete")
-        buttonName: "btnDeleteChannel"
-        areaName: "deleteChannelArea"
-        coverName: "deleteGreyCover"
+        buttonObjectName: "btnDeleteChannel"
+        areaObjectName: "deleteChannelArea"
+        coverObjectName: "deleteGreyCover"
         onClicked: {
             console.debug("CustomMonitorWindow: delete button")
             askDeleteSelectedGroups()
@@ -1009,8 +1009,8 @@ Rectangle {
         shadowRadius: 8
         takesFocus: true
         accessibleName: qsTr("Add")
-        buttonName: "btnAddChannel"
-        areaName: "addChannelArea"
+        buttonObjectName: "btnAddChannel"
+        areaObjectName: "addChannelArea"
         onClicked: {
             console.debug("CustomMonitorWindow: add button")
             windowAddChannel.currentPage = currentPageID

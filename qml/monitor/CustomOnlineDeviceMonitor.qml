@@ -739,7 +739,7 @@ Rectangle {
                             pageFlip: recMonitorOnlinePanel.isDataGroupList
                             drawn: groupItem.inView && recMonitorOnlinePanel.visible
                             built: groupItem.panelsBuilt
-                            hoverName: "hoverArea"
+                            hoverObjectName: "hoverArea"
                             Component.onCompleted: reloadPage = recMonitorOnlinePanel.isDataGroupList
 
                             onHovered: recMonitorOnlinePanel.hoverHint(record)
@@ -777,7 +777,7 @@ Rectangle {
                         MonitorGroupActionMenu {
                             id: mnuGroup
                             objectName: "mnuGroup"
-                            entryName: "btnGroupPopup"
+                            entryObjectName: "btnGroupPopup"
                             entryText: recMonitorOnlinePanel.mtGroupPopup
                             onChosen: {
                                 recMonitorOnlinePanel.openCreateGroup()
@@ -788,7 +788,7 @@ Rectangle {
                         MonitorGroupActionMenu {
                             id: mnuUnGroup
                             objectName: "mnuUnGroup"
-                            entryName: "btnUnGroupPopup"
+                            entryObjectName: "btnUnGroupPopup"
                             entryWidth: 85 * widthScale
                             entryText: recMonitorOnlinePanel.mtUnGroupPopup
                             onChosen: {

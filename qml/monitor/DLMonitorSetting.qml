@@ -508,7 +508,9 @@ Rectangle {
             textColor: cl
             hoverColor: cl_entered
             textSize: normalFontSize
-            labelFills: true
+            labelSideMargin: 0
+            fitText: false
+            takesFocus: false
             textObjectName: "txtBtnSave"
             onClicked: monitorSettingControl.saveClicked()
         }
@@ -995,7 +997,7 @@ Rectangle {
                 shadow: true
                 takesFocus: true
                 accessibleName: qsTr("Delete")
-                buttonName: "btnDeleteMonitor"
+                buttonObjectName: "btnDeleteMonitor"
                 onClicked: monitorSettingControl.deleteClicked()
             }
 
@@ -1014,8 +1016,8 @@ Rectangle {
                 shadow: true
                 takesFocus: true
                 accessibleName: qsTr("Add monitor")
-                buttonName: "btnAddMonitor"
-                faceName: "bgAddMonitor"
+                buttonObjectName: "btnAddMonitor"
+                faceObjectName: "bgAddMonitor"
                 onClicked: monitorSettingControl.addClicked()
             }
         }

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
 // One line of a charger panel's information block (its number, the linked
-// chargers): a text centred on a field of the model colour. textName names
+// chargers): a text centred on a field of the model colour. textObjectName names
 // the text for findChild.
 Rectangle {
     id: chargerInfoLine
@@ -10,7 +10,7 @@ Rectangle {
     property Item panel: null
     property alias label: infoText
     property alias text: infoText.text
-    property alias textName: infoText.objectName
+    property alias textObjectName: infoText.objectName
 
     radius: 3 * heightScale
     color: panel.modelColor

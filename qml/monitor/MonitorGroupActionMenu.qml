@@ -8,7 +8,7 @@ Menu {
     id: actionMenu
 
     property alias entryText: entryButton.text
-    property string entryName: ""
+    property string entryObjectName: ""
     property real entryWidth: 75 * widthScale
 
     signal chosen()
@@ -24,7 +24,7 @@ Menu {
         height: baseSmallRowHeight
         contentItem: KitMenuEntry {
             id: entryButton
-            objectName: actionMenu.entryName
+            objectName: actionMenu.entryObjectName
             width: actionMenu.entryWidth
             height: baseSmallRowHeight
             hoverVeil: true

@@ -196,7 +196,7 @@ Rectangle {
         MonitorGroupActionMenu {
             id: mnuGroup
             objectName: "mnuGroup"
-            entryName: "btnGroupPopup"
+            entryObjectName: "btnGroupPopup"
             entryText: mtGroupPopup
             onChosen: {
                 prepareCreateGroup(false)
@@ -207,7 +207,7 @@ Rectangle {
         MonitorGroupActionMenu {
             id: mnuUnGroup
             objectName: "mnuUnGroup"
-            entryName: "btnUnGroupPopup"
+            entryObjectName: "btnUnGroupPopup"
             entryWidth: 85 * widthScale
             entryText: mtUnGroupPopup
             onChosen: {

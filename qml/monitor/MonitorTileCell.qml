@@ -16,7 +16,7 @@ Rectangle {
     // record's pin again.
     property bool pageFlip: false
     property alias reloadPage: channelLoader.reloadPage
-    property string hoverName: "tileHover"
+    property string hoverObjectName: "tileHover"
     // False while the tile lies outside the visible part of its page: the
     // panel is hidden and left out of the window's drawing, which then need
     // not walk through it on every frame. It keeps following the record,
@@ -185,7 +185,7 @@ Rectangle {
 
     // Hover hints only: every press and click goes on to the group panel.
     MouseArea {
-        objectName: tileCell.hoverName
+        objectName: tileCell.hoverObjectName
         anchors.fill: parent
         hoverEnabled: true
         propagateComposedEvents: true

@@ -378,18 +378,13 @@ Rectangle {
                                 onRejected: console.log("Canceled")
                             }
 
-                            KitTextButton {
+                            CustomButtonWhiteBorder {
                                 id: btnSavePath
                                 objectName: "btnSavePath"
                                 property string defaultForderName: Qt.platform.os === "osx" ? "file://" : "file:///"
                                 anchors.fill: parent
                                 inactive: false
                                 buttonText: recParentScreen.subbtnSavePath
-                                fontSize: normalSmallFontSize
-                                labelFills: true
-                                labelSideMargin: 2
-                                fitText: true
-                                takesFocus: true
                                 onClicked: recParentScreen.browse()
                             }
                         }

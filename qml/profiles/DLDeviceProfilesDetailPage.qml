@@ -503,7 +503,7 @@ Item {
                                     }
                                     onValueTypeChanged: specTypeChanged(recContentSpecificType, modelData, txtInFreqEndSpecific, valueType)
                                     menuObjectName: "menuSpecificType"
-                                    entryName: "specTypeChoice"
+                                    entryObjectName: "specTypeChoice"
                                     model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
                                     onPicked: {
                                         isChangeType = true
@@ -636,7 +636,7 @@ Item {
                     accessibleName: qsTranslate("KitControls", "Delete")
                     faceColor: "#EF5350"
                     iconSource: "qrc:/resource/MinusIcon.png"
-                    buttonName: "btnDeleteSpecFreq"
+                    buttonObjectName: "btnDeleteSpecFreq"
                     focusOnClick: false
                     enabled: specFreqItem.idSpec > 0
                     onActivated: deleteSpecificClicked()
@@ -648,7 +648,7 @@ Item {
                     accessibleName: qsTranslate("KitControls", "Add")
                     faceColor: "#009587"
                     iconSource: "qrc:/resource/PlusIcon.png"
-                    buttonName: "btnAddSpecFreq"
+                    buttonObjectName: "btnAddSpecFreq"
                     enabled: canAddSpecFreq
                     onActivated: addSpecificClicked()
                 }
@@ -793,7 +793,7 @@ Item {
                     accessibleName: qsTranslate("KitControls", "Delete")
                     faceColor: "#EF5350"
                     iconSource: "qrc:/resource/MinusIcon.png"
-                    buttonName: "btnDeleteTXPower"
+                    buttonObjectName: "btnDeleteTXPower"
                     focusOnClick: false
                     enabled: lvTXPower.idTxPowerChoosen > 0
                     onActivated: deleteTxPowerClicked()
@@ -805,7 +805,7 @@ Item {
                     accessibleName: qsTranslate("KitControls", "Add")
                     faceColor: "#009587"
                     iconSource: "qrc:/resource/PlusIcon.png"
-                    buttonName: "btnAddTXPower"
+                    buttonObjectName: "btnAddTXPower"
                     enabled: txtInModelDetail.text.trim() !== settingQML.modelChagerKLV_PWR6N
                              && ((isNewModel === true && txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language)
                                  || (isNewModel === false && selectingIndexManufacture !== -1 && txtInManuDetail.text.trim() !== ""

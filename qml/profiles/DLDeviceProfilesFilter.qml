@@ -210,7 +210,7 @@ Rectangle {
                                     text: recModelTempFilter.filterTypeText()
                                     menuObjectName: "menuFilter"
                                     listObjectName: "lvComboboxPopupFilter"
-                                    entryName: "filterTypeChoice"
+                                    entryObjectName: "filterTypeChoice"
                                     model: recModelTempFilter.filterTypeNames
                                     listHeight: 2 * baseSmallButtonHeight
                                     list.interactive: false
@@ -224,7 +224,7 @@ Rectangle {
                                     x: 0
                                     y: baseSmallButtonHeight
                                     width: recFilterContent.columnWidth
-                                    textName: "txtFilterSelectivity"
+                                    textObjectName: "txtFilterSelectivity"
                                     text: qsTr("Filter Selectivity")
                                 }
                                 DLDeviceProfilesGridLabel {
@@ -233,7 +233,7 @@ Rectangle {
                                     x: recFilter01.x + recFilterContent.columnWidth + widthScale
                                     y: baseSmallButtonHeight
                                     width: recFilterContent.columnWidth
-                                    textName: "txtMoreRobustLabel"
+                                    textObjectName: "txtMoreRobustLabel"
                                     text: recMainDeviceProfiles.subMoreRobustLabel
                                 }
                                 DLDeviceProfilesGridLabel {
@@ -242,7 +242,7 @@ Rectangle {
                                     x: recFilter02.x + recFilterContent.columnWidth + widthScale
                                     y: baseSmallButtonHeight
                                     width: recFilterContent.columnWidth
-                                    textName: "txtStandardLabel"
+                                    textObjectName: "txtStandardLabel"
                                     text: recMainDeviceProfiles.subStandardLabel
                                 }
                                 DLDeviceProfilesGridLabel {
@@ -251,7 +251,7 @@ Rectangle {
                                     x: recFilter03.x + recFilterContent.columnWidth + widthScale
                                     y: baseSmallButtonHeight
                                     width: recFilterContent.columnWidth
-                                    textName: "txtMoreFrequencyLabel"
+                                    textObjectName: "txtMoreFrequencyLabel"
                                     text: recMainDeviceProfiles.subMoreFrequencyLabel
                                 }
                                 DLDeviceProfilesGridLabel {
@@ -260,7 +260,7 @@ Rectangle {
                                     x: 0
                                     y: 2 * baseSmallButtonHeight + heightScale
                                     width: recFilterContent.columnWidth
-                                    textName: "txtFilterStart"
+                                    textObjectName: "txtFilterStart"
                                     text: qsTr("Start")
                                 }
                                 DLDeviceProfilesGridLabel {
@@ -269,14 +269,14 @@ Rectangle {
                                     x: 0
                                     y: recFilterStart.y + baseSmallButtonHeight + heightScale
                                     width: recFilterContent.columnWidth
-                                    textName: "txtFilterEnd"
+                                    textObjectName: "txtFilterEnd"
                                     text: qsTr("End")
                                 }
 
                                 DLDeviceProfilesSelectivityInput {
                                     id: recMoreRobustStart
                                     objectName: "recMoreRobustStart"
-                                    inputName: "txtInMoreRobustStart"
+                                    inputObjectName: "txtInMoreRobustStart"
                                     substringTrace: "1. text after substring = "
                                     commitTrace: true
                                     x: recFilterStart.x + recFilterStart.width + widthScale
@@ -287,7 +287,7 @@ Rectangle {
                                 DLDeviceProfilesSelectivityInput {
                                     id: recStandardStart
                                     objectName: "recStandardStart"
-                                    inputName: "txtInStandardStart"
+                                    inputObjectName: "txtInStandardStart"
                                     substringTrace: "text after substring = "
                                     x: recMoreRobustStart.x + recMoreRobustStart.width + widthScale
                                     y: recFilterStart.y
@@ -297,7 +297,7 @@ Rectangle {
                                 DLDeviceProfilesSelectivityInput {
                                     id: recMoreFrequencyStart
                                     objectName: "recMoreFrequencyStart"
-                                    inputName: "txtInMoreFrequencyStart"
+                                    inputObjectName: "txtInMoreFrequencyStart"
                                     substringTrace: "text after substring = "
                                     x: recStandardStart.x + recStandardStart.width + widthScale
                                     y: recFilterStart.y
@@ -307,7 +307,7 @@ Rectangle {
                                 DLDeviceProfilesSelectivityInput {
                                     id: recMoreRobustEnd
                                     objectName: "recMoreRobustEnd"
-                                    inputName: "txtInMoreRobustEnd"
+                                    inputObjectName: "txtInMoreRobustEnd"
                                     substringTrace: "text after substring = "
                                     x: recFilterEnd.x + recFilterEnd.width + widthScale
                                     y: recFilterEnd.y
@@ -318,7 +318,7 @@ Rectangle {
                                 DLDeviceProfilesSelectivityInput {
                                     id: recStandardEnd
                                     objectName: "recStandardEnd"
-                                    inputName: "txtInStandardEnd"
+                                    inputObjectName: "txtInStandardEnd"
                                     substringTrace: "text after substring = "
                                     x: recMoreRobustEnd.x + recMoreRobustEnd.width + widthScale
                                     y: recFilterEnd.y
@@ -329,7 +329,7 @@ Rectangle {
                                 DLDeviceProfilesSelectivityInput {
                                     id: recMoreFrequencyEnd
                                     objectName: "recMoreFrequencyEnd"
-                                    inputName: "txtInMoreFrequencyEnd"
+                                    inputObjectName: "txtInMoreFrequencyEnd"
                                     x: recStandardEnd.x + recStandardEnd.width + widthScale
                                     y: recFilterEnd.y
                                     atEnd: true
@@ -364,7 +364,7 @@ Rectangle {
                                     objectName: "recChannelSpacing01"
                                     x: 0
                                     width: recChannelSpacingContent.columnWidth
-                                    textName: "txtChannelMoreRobust"
+                                    textObjectName: "txtChannelMoreRobust"
                                     text: recMainDeviceProfiles.subChannelMoreRobust
                                 }
                                 DLDeviceProfilesGridLabel {
@@ -372,7 +372,7 @@ Rectangle {
                                     objectName: "recChannelSpacing02"
                                     x: recChannelSpacing01.width + widthScale
                                     width: recChannelSpacing01.width
-                                    textName: "txtChannelStandard"
+                                    textObjectName: "txtChannelStandard"
                                     text: recMainDeviceProfiles.subChannelStandard
                                 }
                                 DLDeviceProfilesGridLabel {
@@ -380,14 +380,14 @@ Rectangle {
                                     objectName: "recChannelSpacing03"
                                     x: recChannelSpacing02.x + recChannelSpacing02.width + widthScale
                                     width: recChannelSpacing01.width
-                                    textName: "txtChannelMoreFrequency"
+                                    textObjectName: "txtChannelMoreFrequency"
                                     text: recMainDeviceProfiles.subChannelMoreFrequency
                                 }
 
                                 DLDeviceProfilesSpacingInput {
                                     id: recTxtInChannelMoreRobust
                                     objectName: "recTxtInChannelMoreRobust"
-                                    inputName: "txtInChannelMoreRobust"
+                                    inputObjectName: "txtInChannelMoreRobust"
                                     x: 0
                                     y: baseSmallButtonHeight
                                     width: recChannelSpacing01.width
@@ -400,7 +400,7 @@ Rectangle {
                                 DLDeviceProfilesSpacingInput {
                                     id: recTxtInChannelStandard
                                     objectName: "recTxtInChannelStandard"
-                                    inputName: "txtInChannelStandard"
+                                    inputObjectName: "txtInChannelStandard"
                                     x: recTxtInChannelMoreRobust.width + widthScale
                                     y: baseSmallButtonHeight
                                     width: recChannelSpacing01.width
@@ -413,7 +413,7 @@ Rectangle {
                                 DLDeviceProfilesSpacingInput {
                                     id: recTxtInChannelMoreFrequency
                                     objectName: "recTxtInChannelMoreFrequency"
-                                    inputName: "txtInChannelMoreFrequency"
+                                    inputObjectName: "txtInChannelMoreFrequency"
                                     x: recTxtInChannelStandard.x + recTxtInChannelStandard.width + widthScale
                                     y: baseSmallButtonHeight
                                     width: recChannelSpacing01.width
@@ -554,19 +554,19 @@ Rectangle {
                                             }
 
                                             DLDeviceProfilesInterInput {
-                                                inputName: "txtInInterMoreR"
+                                                inputObjectName: "txtInInterMoreR"
                                                 width: recMainDeviceProfiles.widthMoreRobustInter
                                                 record: modelData
                                                 member: "moreRobust"
                                             }
                                             DLDeviceProfilesInterInput {
-                                                inputName: "txtInInterSt"
+                                                inputObjectName: "txtInInterSt"
                                                 width: recMainDeviceProfiles.widthStandardInter
                                                 record: modelData
                                                 member: "standard"
                                             }
                                             DLDeviceProfilesInterInput {
-                                                inputName: "txtInInterMoreF"
+                                                inputObjectName: "txtInInterMoreF"
                                                 width: recMainDeviceProfiles.widthMoreFrequencyInter
                                                 record: modelData
                                                 member: "moreFrequency"

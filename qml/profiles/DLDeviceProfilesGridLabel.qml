@@ -6,13 +6,13 @@ Rectangle {
     id: cell
 
     property string text: ""
-    property string textName: ""
+    property string textObjectName: ""
 
     height: baseSmallButtonHeight
     color: "#5e6d72"
 
     Text {
-        objectName: cell.textName
+        objectName: cell.textObjectName
         anchors.centerIn: parent
         color: baseTextColor
         font.pixelSize: normalFontSize

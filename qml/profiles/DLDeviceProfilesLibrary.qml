@@ -51,7 +51,7 @@ Rectangle {
             Component.onCompleted: model = appController.getManufacture()
             currentChoice: selectingIndexManufacture
             textRole: "manufactureName"
-            rowName: "manufactureRow"
+            rowObjectName: "manufactureRow"
             onHighlighted: if (recMainDeviceProfiles.visible) manufactureTaken(row.entry())
             onPicked: manufactureClicked(index, entry)
         }
@@ -88,7 +88,7 @@ Rectangle {
             Component.onCompleted: model = appController.getModel(idManufacture)
             currentChoice: selectingIndexModel
             textRole: "modelName"
-            rowName: "modelRow"
+            rowObjectName: "modelRow"
             onHighlighted: if (recMainDeviceProfiles.visible) modelTaken(row.entry())
             onPicked: modelClicked(index, entry)
         }
@@ -125,7 +125,7 @@ Rectangle {
             currentChoice: selectingIndexBand
             textRole: "bandName"
             emptyText: "---"
-            rowName: "bandRow"
+            rowObjectName: "bandRow"
             onHighlighted: if (recMainDeviceProfiles.visible) bandTaken(row.entry())
             onPicked: bandClicked(index, entry)
         }

@@ -22,7 +22,7 @@ Rectangle {
     property bool commitNeedsBand: true
     property bool bordered: true
     property real inputX: 5 * widthScale
-    property string inputName: ""
+    property string inputObjectName: ""
     // Debug trace lines: the text after a leading "0" was dropped (none when
     // empty), and the saved and committed texts of each commit.
     property string substringTrace: ""
@@ -90,7 +90,7 @@ Rectangle {
 
     CustomGiveFocusOnCompleteTextInput {
         id: input
-        objectName: cell.inputName
+        objectName: cell.inputObjectName
         property string savedText: ""
         x: cell.inputX
         width: cell.width - x
@@ -122,7 +122,7 @@ Rectangle {
 
     Text {
         id: unitLabel
-        objectName: cell.inputName + "Unit"
+        objectName: cell.inputObjectName + "Unit"
         z: 1
         x: input.x + input.contentWidth + 3 * widthScale
         y: cell.height / 2 - height / 2

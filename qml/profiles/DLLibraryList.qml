@@ -24,8 +24,8 @@ Rectangle {
     property string emptyText: ""
     property int rowElide: Text.ElideNone
     // Names of a row (its index appended) and of its label, for findChild.
-    property string rowName: ""
-    property string rowTextName: ""
+    property string rowObjectName: ""
+    property string rowTextObjectName: ""
     // The hint the navigation bar shows while the pointer is over a row;
     // none when empty.
     property string naviText: ""
@@ -45,7 +45,7 @@ Rectangle {
         clip: true
         delegate: KitMenuEntry {
             id: libraryRow
-            objectName: libraryList.rowName + index
+            objectName: libraryList.rowObjectName + index
             readonly property bool chosen: index === libraryList.currentChoice
             width: lvEntries.width
             height: 24 * heightScale
@@ -63,7 +63,7 @@ Rectangle {
             text: libraryList.emptyText !== "" && modelData[libraryList.textRole] === ""
                   ? libraryList.emptyText : modelData[libraryList.textRole]
             ownLabel: true
-            textObjectName: libraryList.rowTextName
+            textObjectName: libraryList.rowTextObjectName
             textColor: libraryRow.chosen ? "#202A32" : baseTextColor
             textLeftPadding: 10 * widthScale
             textElide: libraryList.rowElide

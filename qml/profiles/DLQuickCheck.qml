@@ -399,7 +399,7 @@ Rectangle {
                 currentChoice: recMainQuickCheck.selectingIndexManufacture
                 textRole: "manufactureName"
                 rowElide: Text.ElideRight
-                rowName: "manufactureRow"
+                rowObjectName: "manufactureRow"
                 naviText: settingQML.naviSelectDeviceAreaEng
                 onHighlighted: recMainQuickCheck.idManufacture = row.entry().manufactureID
                 onPicked: recMainQuickCheck.chooseManufacture(index)
@@ -442,7 +442,7 @@ Rectangle {
                 currentChoice: recMainQuickCheck.selectingIndexModel
                 textRole: "modelName"
                 rowElide: Text.ElideRight
-                rowName: "modelRow"
+                rowObjectName: "modelRow"
                 naviText: settingQML.naviSelectDeviceAreaEng
                 onHighlighted: recMainQuickCheck.idModel = row.entry().modelID
                 onPicked: recMainQuickCheck.chooseModel(index)
@@ -485,8 +485,8 @@ Rectangle {
                 textRole: "bandName"
                 emptyText: "----"
                 rowElide: Text.ElideRight
-                rowName: "bandRow"
-                rowTextName: "txtBandName"
+                rowObjectName: "bandRow"
+                rowTextObjectName: "txtBandName"
                 naviText: settingQML.naviSelectDeviceAreaEng
                 onHighlighted: {
                     var entry = row.entry()

@@ -9,7 +9,7 @@ CustomModalWindow {
 
     property bool isCheckOnClosing: true
     // The editor's objectName.
-    property string editorName: "idDLDeviceProfiles"
+    property string editorObjectName: "idDLDeviceProfiles"
     property bool isOpenFromMenu: false
     // The editor, null until the window is first shown.
     readonly property Item editor: deviceProfilesContent.item
@@ -47,7 +47,7 @@ CustomModalWindow {
         sourceComponent: Component {
             DLDeviceProfiles {
                 readonly property var parentWindow: deviceProfilesHost
-                objectName: deviceProfilesHost.editorName
+                objectName: deviceProfilesHost.editorObjectName
                 width: deviceProfilesHost.width
                 height: deviceProfilesHost.height
                 visible: deviceProfilesContent.shown

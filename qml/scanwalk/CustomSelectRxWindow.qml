@@ -859,7 +859,7 @@ Rectangle {
         handleSize: 10 * heightScale
     }
 
-    KitTextButton {
+    CustomButtonWhiteBorder {
         id: selectSelectRx
         buttonText: qsTr("Select")
         objectName: "selectSelectRx"
@@ -873,15 +873,10 @@ Rectangle {
         disabledOpacity: 0.3
         disabledBorderColor: borderColor
         disabledTextColor: textColor
-        fontSize: normalSmallFontSize
-        labelFills: true
-        labelSideMargin: 2
-        fitText: true
-        takesFocus: true
         onClicked: selectRx.commitSelection()
     }
 
-    KitTextButton {
+    CustomButtonWhiteBorder {
         id: closeSelectRx
         buttonText: settingQML.ttCloseScreen
         objectName: "closeSelectRx"
@@ -890,11 +885,6 @@ Rectangle {
         y: selectRx.height - height - 10 * heightScale
         anchors.right: parent.right
         anchors.rightMargin: 10 * widthScale
-        fontSize: normalSmallFontSize
-        labelFills: true
-        labelSideMargin: 2
-        fitText: true
-        takesFocus: true
         onClicked: selectRx.revertAndClose()
     }
 

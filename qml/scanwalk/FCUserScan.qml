@@ -830,7 +830,7 @@ ScanWindowBase {
                             directionSource: "qrc:/resource/Zoom_Direct_H.png"
                             imageLeading: true
                             percentWidth: 50 * widthScale
-                            nameSuffix: "Right"
+                            objectNameSuffix: "Right"
                             onZoomOut: rootUserScan.executeHorZoomOut()
                             onZoomIn: rootUserScan.executeHorZoomIn()
                         }

@@ -204,32 +204,22 @@ Popup {
         }
     }
 
-    KitTextButton {
+    CustomButtonWhiteBorder {
         id: cancelSelectModelProfile
         objectName: "cancelSelectModelProfile"
         width: 70 * widthScale
         height: baseSmallButtonHeight
         x: parent.width - width - 10 * widthScale
         y: parent.height - height - 15 * heightScale
-        fontSize: normalSmallFontSize
-        labelFills: true
-        labelSideMargin: 2
-        fitText: true
-        takesFocus: true
         onClicked: menuSelectModelProfile.close()
     }
-    KitTextButton {
+    CustomButtonWhiteBorder {
         id: okSelectModelProfile
         objectName: "okSelectModelProfile"
         width: 70 * widthScale
         height: baseSmallButtonHeight
         x: cancelSelectModelProfile.x - width - 10 * widthScale
         y: cancelSelectModelProfile.y
-        fontSize: normalSmallFontSize
-        labelFills: true
-        labelSideMargin: 2
-        fitText: true
-        takesFocus: true
         onClicked: menuSelectModelProfile.accept()
     }
 }

@@ -3,7 +3,7 @@ import QtQuick 2.15
 // A zoom group under a scan chart: zoom out, zoom in, the zoom in percent
 // and the picture of the axis it works on (at the right, or with
 // imageLeading at the left). The objects are named for findChild
-// "recZoomOut", "recZoomIn" and "zoomPercent", each followed by nameSuffix.
+// "recZoomOut", "recZoomIn" and "zoomPercent", each followed by objectNameSuffix.
 Row {
     id: zoomTools
 
@@ -13,7 +13,7 @@ Row {
     property bool mipmapImage: false
     // A percent text of a width of its own is clipped and right-aligned.
     property real percentWidth: -1
-    property string nameSuffix: ""
+    property string objectNameSuffix: ""
 
     signal zoomOut()
     signal zoomIn()
@@ -30,17 +30,17 @@ Row {
         source: zoomTools.directionSource
     }
     CustomZoomButton {
-        objectName: "recZoomOut" + zoomTools.nameSuffix
+        objectName: "recZoomOut" + zoomTools.objectNameSuffix
         source: "qrc:/resource/Zoom_Out.png"
         onStep: zoomTools.zoomOut()
     }
     CustomZoomButton {
-        objectName: "recZoomIn" + zoomTools.nameSuffix
+        objectName: "recZoomIn" + zoomTools.objectNameSuffix
         source: "qrc:/resource/Zoom_In.png"
         onStep: zoomTools.zoomIn()
     }
     Text {
-        objectName: "zoomPercent" + zoomTools.nameSuffix
+        objectName: "zoomPercent" + zoomTools.objectNameSuffix
         width: zoomTools.percentWidth >= 0 ? zoomTools.percentWidth : implicitWidth
         height: 17 * heightScale
         clip: zoomTools.percentWidth >= 0

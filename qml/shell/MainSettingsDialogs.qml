@@ -57,7 +57,7 @@ Item {
         property int manufactureIndex: 0
         property int modelIndex: 0
         property int bandIndex: 0
-        editorName: "idDLDeviceProfiles"
+        editorObjectName: "idDLDeviceProfiles"
         isOpenFromMenu: true
         onEditorClosed: {
             close()

@@ -17,12 +17,14 @@ Window {
     objectName: "mfBaseScreen"
 
     // ---- Screen and scale ----
+    // The scales, the font sizes, the two button heights and the text colour
+    // are the kit's theme (KitTheme), under the names the screens read.
     property real originalWidth: Screen.desktopAvailableWidth > 1280 ? 1280 : Screen.desktopAvailableWidth
     property real originalHeight: Screen.desktopAvailableHeight > 1000 ? 1000 : Screen.desktopAvailableHeight
     property real screen_width: Screen.desktopAvailableWidth
     property real screen_height: Screen.desktopAvailableHeight
-    property real widthScale: 1
-    property real heightScale: 1
+    property real widthScale: KitTheme.widthScale
+    property real heightScale: KitTheme.heightScale
     property bool isMacOS: Qt.platform.os === "osx"
     property int currentScreenIndex: 0
     // Whether the notice about an unusable data.db has had its one showing.
@@ -33,8 +35,8 @@ Window {
 
     // ---- Base heights of controls and rows ----
     property real baseTextHeight: heightScale * 50
-    property real baseButtonHeight: heightScale * 30
-    property real baseSmallButtonHeight: heightScale * 25
+    property real baseButtonHeight: KitTheme.baseButtonHeight
+    property real baseSmallButtonHeight: KitTheme.baseSmallButtonHeight
     property real baseRowHeight: heightScale * 30
     property real baseSmallRowHeight: heightScale * 25
     property int macOSTitleBarHeight: heightScale * 22
@@ -47,14 +49,14 @@ Window {
     property real addUnitHeightDefault: heightScale * 464
 
     // ---- Text colour and font sizes ----
-    property color baseTextColor: "white"
-    property int smallFontSize: heightScale * 8
-    property int normalSmallFontSize: heightScale * 10
-    property int middleFontSize: heightScale * 9
-    property int normalFontSize: heightScale * 11
-    property int boldFontSize: heightScale * 12
-    property int largeFontSize: heightScale * 14
-    property int ultraFontSize: heightScale * 20
+    property color baseTextColor: KitTheme.baseTextColor
+    property int smallFontSize: KitTheme.smallFontSize
+    property int normalSmallFontSize: KitTheme.normalSmallFontSize
+    property int middleFontSize: KitTheme.middleFontSize
+    property int normalFontSize: KitTheme.normalFontSize
+    property int boldFontSize: KitTheme.boldFontSize
+    property int largeFontSize: KitTheme.largeFontSize
+    property int ultraFontSize: KitTheme.ultraFontSize
     property real fontSizeTagAndOr: heightScale * 12.8
     property real fontSizeHeaderMenu: heightScale * 13.8
     property real fontSizeProjectName: heightScale * 15.8

@@ -100,7 +100,7 @@ LinkingJourney {
         var entry = null
         waitFor(function () {
             entry = null
-            var entries = findAll(button.entryName, list)
+            var entries = findAll(button.entryObjectName, list)
             for (var i = 0; i < entries.length; ++i) {
                 if (String(entries[i].text) !== text)
                     continue

@@ -11,10 +11,6 @@ Item {
     height: 400
 
     // The globals the kit's buttons read.
-    property real widthScale: 1
-    property real heightScale: 1
-    property int normalFontSize: 11
-    property color baseTextColor: "white"
 
     // The shared value the calendar reads.
     QtObject {

@@ -12,9 +12,6 @@ Item {
     width: 400
     height: 300
 
-    property real widthScale: 1
-    property real heightScale: 1
-
     // The shared state the selector writes.
     QtObject {
         id: settingQML

@@ -9,9 +9,6 @@ Item {
     id: root
     width: 300
     height: 300
-
-    property real widthScale: 1
-    property real heightScale: 1
     property real heightItem: 24
 
     // The shared value the box reads.

@@ -11,12 +11,6 @@ Item {
     width: 400
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-    property int normalFontSize: 12
-    property int normalSmallFontSize: 11
-    property color baseTextColor: "#ffffff"
-
     Component {
         id: headerComponent
         Item {

@@ -11,9 +11,6 @@ Item {
     width: 400
     height: 400
 
-    property real widthScale: 1
-    property real heightScale: 1
-
     Flickable {
         id: view
         width: 100

@@ -13,10 +13,6 @@ Item {
     width: 300
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-    property int normalFontSize: 12
-
     // The shared values the spin box reads.
     QtObject {
         id: settingQML

@@ -9,9 +9,6 @@ Item {
     id: root
     width: 300
     height: 200
-
-    property real widthScale: 1
-    property real heightScale: 1
     property QtObject settingQML: QtObject {
         property int mouseHoldInterval: 40
     }

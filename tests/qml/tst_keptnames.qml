@@ -14,7 +14,6 @@ Item {
     property real widthScale: 1
     property real heightScale: 1
     property int normalFontSize: 11
-    property int normalSmallFontSize: 9
     property color baseTextColor: "white"
     property QtObject settingQML: QtObject {
         property int intervalSpeed: 50
@@ -54,7 +53,7 @@ Item {
             property alias step: upButton
             DLDeviceSettingStepButton {
                 id: upButton
-                timerName: "tmIncrThreshold"
+                timerObjectName: "tmIncrThreshold"
             }
         }
     }
@@ -70,12 +69,12 @@ Item {
             compare(button.width, 70)
             compare(button.height, 20)
             compare(button.y, 10)
-            compare(button.textSize, 9)
+            compare(button.textSize, 10)
             verify(button.bgCustomBtn === button.background)
             verify(button.txtButtonlabel === button.label)
             verify(findChild(button, "txtButtonlabel") === button.label)
             compare(button.txtButtonlabel.text, "OK")
-            compare(button.txtButtonlabel.font.pixelSize, 9)
+            compare(button.txtButtonlabel.font.pixelSize, 10)
             button.textSize = 14
             compare(button.label.font.pixelSize, 14)
             compare(button.fontSize, 14)

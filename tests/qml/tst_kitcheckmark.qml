@@ -8,9 +8,6 @@ Item {
     id: root
     width: 300
     height: 200
-
-    property real widthScale: 1
-    property real heightScale: 1
     // The owner's value a bound box shows.
     property bool ownerValue: false
 

@@ -14,12 +14,6 @@ Item {
     width: 400
     height: 400
 
-    property real widthScale: 1
-    property real heightScale: 1
-    property real normalFontSize: 10
-    property real baseSmallButtonHeight: 20
-    property color baseTextColor: "white"
-
     Component {
         id: dropDownComponent
         KitDropDown {
@@ -30,8 +24,8 @@ Item {
             textObjectName: "txtChosen"
             menuObjectName: "menuChoices"
             listObjectName: "lvChoices"
-            entryName: "choiceRow"
-            entryAreaName: "maChoice"
+            entryObjectName: "choiceRow"
+            entryAreaObjectName: "maChoice"
             areaObjectName: "maField"
             model: ["Short", "Long", "Very long", "Custom"]
         }
@@ -170,7 +164,7 @@ Item {
 
         function test_keys(data) {
             var dropDown = make({ entriesTakeFocus: data.off !== true, entryStandIn: data.standIn || "",
-                                  lastEntryText: data.last ? "New" : "", lastEntryName: "newRow" })
+                                  lastEntryText: data.last ? "New" : "", lastEntryObjectName: "newRow" })
             openList(dropDown)
             row(dropDown, 3)
             var lastRow = findChild(dropDown.menu.contentItem, "newRow")
@@ -232,7 +226,7 @@ Item {
                 entries.push("Ch" + (e + 1))
             var dropDown = make({ model: entries, entriesTakeFocus: true, listHeight: 100, entryHeight: 20,
                                   popupHeight: 100 + (data.last ? 20 : 0), lastEntryText: data.last ? "New" : "",
-                                  lastEntryName: "newRow" })
+                                  lastEntryObjectName: "newRow" })
             openList(dropDown)
             row(dropDown, 0)
             var list = findChild(dropDown, "lvChoices")
@@ -260,14 +254,14 @@ Item {
         // lastEntryPicked() and not picked(); without its text there is none.
         function test_lastEntry_data() {
             return [
-                { tag: "none", text: "", popup: 80 },
-                { tag: "as high as an entry", text: "New", popup: 100, height: 20 },
-                { tag: "its own height", text: "New", lastHeight: 26, popup: 106, height: 26 }
+                { tag: "none", text: "", popup: 100 },
+                { tag: "as high as an entry", text: "New", popup: 125, height: 25 },
+                { tag: "its own height", text: "New", lastHeight: 26, popup: 126, height: 26 }
             ]
         }
 
         function test_lastEntry(data) {
-            var props = { lastEntryText: data.text, lastEntryName: "newRow", entryTextX: 2 }
+            var props = { lastEntryText: data.text, lastEntryObjectName: "newRow", entryTextX: 2 }
             if (data.lastHeight)
                 props.lastEntryHeight = data.lastHeight
             var dropDown = make(props)
@@ -354,9 +348,9 @@ Item {
         // show; the scroll bar is there only where asked for.
         function test_listHeight_data() {
             return [
-                { tag: "all", visible: 0, height: 80 },
-                { tag: "at most three", visible: 3, height: 60 },
-                { tag: "at most five of four", visible: 5, height: 80 }
+                { tag: "all", visible: 0, height: 100 },
+                { tag: "at most three", visible: 3, height: 75 },
+                { tag: "at most five of four", visible: 5, height: 100 }
             ]
         }
 

@@ -10,11 +10,6 @@ Item {
     width: 600
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-    property int normalFontSize: 12
-    property color baseTextColor: "#ffffff"
-
     // The list's own width properties, as a list keeps them.
     property real widthColumnName: 120
     property real widthColumnStart: 100
@@ -262,7 +257,7 @@ Item {
             return [
                 { tag: "shown wider than kept", name: "headerColumnAddress", width: 140, fontSize: 20,
                   separator: "lightgray", sorted: true, direction: 1 },
-                { tag: "plain", name: "headerColumnPlain", width: 80, fontSize: 12, separator: "red",
+                { tag: "plain", name: "headerColumnPlain", width: 80, fontSize: 11, separator: "red",
                   sorted: false, direction: 2 }
             ]
         }

@@ -9,9 +9,6 @@ Item {
     width: 300
     height: 200
 
-    property int normalFontSize: 11
-    property color baseTextColor: "white"
-
     Component {
         id: labelComponent
         KitLabel { text: "Frequency" }
@@ -22,8 +19,8 @@ Item {
         when: windowShown
 
         function cleanup() {
-            root.normalFontSize = 11
-            root.baseTextColor = "white"
+            KitTheme.heightScale = 1
+            KitTheme.baseTextColor = "white"
         }
 
         function test_look_data() {
@@ -53,9 +50,9 @@ Item {
 
         function test_followsHouse() {
             var label = createTemporaryObject(labelComponent, root)
-            root.normalFontSize = 16
-            root.baseTextColor = "#6d6d6d"
-            compare(label.font.pixelSize, 16)
+            KitTheme.heightScale = 2
+            KitTheme.baseTextColor = "#6d6d6d"
+            compare(label.font.pixelSize, 22)
             verify(Qt.colorEqual(label.color, "#6d6d6d"))
         }
     }

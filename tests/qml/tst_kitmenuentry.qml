@@ -11,10 +11,6 @@ Item {
     width: 300
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-    property int normalFontSize: 11
-
     Component {
         id: entryComponent
         KitMenuEntry {

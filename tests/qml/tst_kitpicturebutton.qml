@@ -12,9 +12,6 @@ Item {
     width: 300
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-
     Component {
         id: buttonComponent
         KitPictureButton {

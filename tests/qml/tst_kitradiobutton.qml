@@ -8,11 +8,6 @@ Item {
     id: root
     width: 300
     height: 200
-
-    property real widthScale: 1
-    property real heightScale: 1
-    property real normalFontSize: 10
-    property color baseTextColor: "#c8c8c8"
     // The owner's value the bound pair shows.
     property bool ownerAnd: true
     // Whether the owner takes the clicks.
@@ -100,6 +95,10 @@ Item {
             secondClicks.clear()
         }
 
+        function cleanup() {
+            KitTheme.baseTextColor = "white"
+        }
+
         function makePair(props) {
             var pair = createTemporaryObject(pairComponent, root, props || {})
             verify(pair !== null)
@@ -115,6 +114,8 @@ Item {
         }
 
         function test_look() {
+            // The label follows the theme's text colour.
+            KitTheme.baseTextColor = "#c8c8c8"
             var pair = makePair()
             var ring = pair.first.indicator
             compare(ring.width, 18)
@@ -126,8 +127,8 @@ Item {
             compare(ring.children[0].width, 18 * 2 / 5)
             var label = pair.first.contentItem
             compare(label.text, "and")
-            compare(label.font.pixelSize, 12)
-            verify(Qt.colorEqual(label.color, root.baseTextColor))
+            compare(label.font.pixelSize, 13)
+            verify(Qt.colorEqual(label.color, "#c8c8c8"))
             compare(label.leftPadding, ring.width + pair.first.spacing)
             compare(label.opacity, 1)
             pair.first.enabled = false

@@ -10,9 +10,6 @@ Item {
     width: 300
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-
     Component {
         id: buttonComponent
         KitRoundButton {
@@ -24,11 +21,11 @@ Item {
             discWidth: 40
             discHeight: 40
             pictureSource: "qrc:/resource/PlusIcon.png"
-            buttonName: "btnAddUnit"
-            faceName: "bgAddUnit"
-            areaName: "maAddUnit"
-            pictureName: "imgAddUnit"
-            coverName: "recAddUnitCover"
+            buttonObjectName: "btnAddUnit"
+            faceObjectName: "bgAddUnit"
+            areaObjectName: "maAddUnit"
+            pictureObjectName: "imgAddUnit"
+            coverObjectName: "recAddUnitCover"
             accessibleName: "Add"
         }
     }

@@ -12,11 +12,6 @@ Item {
     width: 400
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-    property real normalFontSize: 10
-    property color baseTextColor: "white"
-
     Component {
         id: selectorComponent
         KitSelectorButton {
@@ -138,7 +133,7 @@ Item {
             compare(label.height, 25)
             compare(label.horizontalAlignment, data.align)
             compare(label.elide, data.elide)
-            compare(label.font.pixelSize, 12)
+            compare(label.font.pixelSize, 13)
         }
 
         // At the right less 2; halved plainly, or on the rows an anchored

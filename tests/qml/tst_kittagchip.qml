@@ -11,10 +11,7 @@ Item {
     id: root
     width: 400
     height: 200
-
-    property real widthScale: 1
     property real heightScale: 1
-    property real normalFontSize: 10
 
     Component {
         id: chipComponent
@@ -43,7 +40,7 @@ Item {
             Text {
                 id: anchoredText
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: root.normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 text: "Stage"
             }
         }
@@ -54,7 +51,7 @@ Item {
         when: windowShown
 
         function cleanup() {
-            root.heightScale = 1
+            KitTheme.heightScale = 1
         }
 
         function makeChip(props) {
@@ -99,7 +96,7 @@ Item {
         }
 
         function test_labelCentredOn(data) {
-            root.heightScale = data.scale || 1
+            KitTheme.heightScale = data.scale || 1
             var chip = makeChip({ height: data.height, labelCentredOn: data.on, flat: data.flat,
                                   naturalTextWidth: true })
             var reference = createTemporaryObject(anchoredComponent, root,

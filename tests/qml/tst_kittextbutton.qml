@@ -9,11 +9,6 @@ Item {
     width: 400
     height: 200
 
-    property real widthScale: 1
-    property real heightScale: 1
-    property int normalFontSize: 11
-    property color baseTextColor: "white"
-
     Component {
         id: buttonComponent
         KitTextButton {

@@ -10,12 +10,6 @@ Item {
     id: root
     width: 400
     height: 200
-
-    property real widthScale: 1
-    property real heightScale: 1
-    property real normalFontSize: 10
-    property real baseButtonHeight: 30
-    property color baseTextColor: "white"
     property bool isMacOS: false
 
     Component {

@@ -12,11 +12,6 @@ SpectrallTestCase {
     name: "KitWrappedText"
     when: windowShown
 
-    property real widthScale: 1
-    property real heightScale: 1
-    property color baseTextColor: "white"
-    property int normalFontSize: 14
-
     Component {
         id: labelComponent
         KitWrappedText { font.pixelSize: 14 }

@@ -9,11 +9,6 @@ Item {
     id: root
     width: 900
     height: 800
-
-    property real widthScale: 1
-    property real heightScale: 1
-    property int normalFontSize: 11
-    property color baseTextColor: "white"
     property real marginLeft: 14
     property real heightItem: 23
 

@@ -28,7 +28,7 @@ Item {
             width: 200
             height: 60
             TextInput { id: input; width: 100; height: 20; text: "12" }
-            CustomRoundButton { id: button; x: 120; y: 10; buttonName: "btnRound"; iconSource: "qrc:/resource/PlusIcon.png" }
+            CustomRoundButton { id: button; x: 120; y: 10; buttonObjectName: "btnRound"; iconSource: "qrc:/resource/PlusIcon.png" }
         }
     }
 
