@@ -143,17 +143,22 @@ public:
         auto sameArguments = [&exact](const QString &k) {
             return !exact.isEmpty() && (k == exact || k.startsWith(exact + QLatin1Char('@')));
         };
+        // In a situation, the answer it holds to these arguments; for a
+        // getter of the project's state asked for arguments the situation
+        // was not asked for, the answers of that state (any arguments).
         QStringList keys;
         if (!situation.isEmpty()) {
             QStringList here;
             for (const QString &k : m_byName.value(name)) {
-                if (m_answers.value(k).toObject().value(QStringLiteral("phase")).toString() == situation)
+                if (phasesOf(m_answers.value(k).toObject()).contains(situation))
                     here << k;
             }
             for (const QString &k : qAsConst(here)) {
                 if (sameArguments(k))
                     keys << k;
             }
+            if (keys.isEmpty() && !byArguments.contains(name))
+                keys = here;
         }
         if (keys.isEmpty() && byArguments.contains(name)) {
             for (const QString &k : m_byName.value(name)) {
@@ -166,6 +171,35 @@ public:
         if (keys.isEmpty())
             return QString();
         const QJsonObject scripted = AnswerShape::of(value, true);
+        // An empty list recorded says nothing of its elements: a list with
+        // elements is held to the lists with elements the controller gave
+        // under that name, when it gave any.
+        auto emptyList = [](const QJsonObject &shape) {
+            return shape.value(QStringLiteral("kind")) == QLatin1String("array") &&
+                   !shape.contains(QStringLiteral("element")) && !shape.contains(QStringLiteral("sentinel"));
+        };
+        if (scripted.contains(QStringLiteral("element"))) {
+            QStringList full;
+            for (const QString &k : m_byName.value(name)) {
+                const QJsonObject shape =
+                    m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject();
+                if (shape.value(QStringLiteral("kind")) == QLatin1String("array") && !emptyList(shape))
+                    full << k;
+            }
+            QStringList held;
+            for (const QString &k : qAsConst(keys)) {
+                if (emptyList(m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject()) &&
+                    !full.isEmpty()) {
+                    for (const QString &f : qAsConst(full)) {
+                        if (!held.contains(f))
+                            held << f;
+                    }
+                } else if (!held.contains(k)) {
+                    held << k;
+                }
+            }
+            keys = held;
+        }
         QString first;
         bool firstOfSameKind = false;
         for (const QString &k : keys) {
@@ -230,16 +264,31 @@ private:
         return out;
     }
 
-    // The entry of that phase: kept apart under "@phase", or the first one
-    // when it was recorded in that phase.
+    // The phases an entry was answered in.
+    static QStringList phasesOf(const QJsonObject &entry)
+    {
+        QStringList phases;
+        for (const QJsonValue &p : entry.value(QStringLiteral("phases")).toArray())
+            phases << p.toString();
+        return phases;
+    }
+
+    // The entry answered in that phase: kept apart under "@phase", or the
+    // one whose phases hold it.
     QJsonObject entryIn(const QString &phase, const QString &name, const QVariant &arguments) const
     {
         const QString k = key(name, arguments);
         const QJsonObject apart = m_answers.value(k + QLatin1Char('@') + phase).toObject();
         if (!apart.isEmpty())
             return apart;
-        const QJsonObject first = m_answers.value(k).toObject();
-        return first.value(QStringLiteral("phase")).toString() == phase ? first : QJsonObject();
+        for (const QString &candidate : m_byName.value(name)) {
+            if (candidate != k && !candidate.startsWith(k + QLatin1Char('@')))
+                continue;
+            const QJsonObject entry = m_answers.value(candidate).toObject();
+            if (phasesOf(entry).contains(phase))
+                return entry;
+        }
+        return QJsonObject();
     }
 
     static QString key(const QString &name, const QVariant &arguments)
