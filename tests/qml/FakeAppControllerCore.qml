@@ -352,6 +352,15 @@ FakeAppControllerBase {
             return ControllerRecording.valueIn(_situation, name, argList)
         return ControllerRecording.hasValue(name, argList) ? ControllerRecording.value(name, argList) : fallback
     }
+    // Only the answer recorded in the test's situation, else the fallback:
+    // for what the fake otherwise makes from the test's own records (a page
+    // the test did not set up is the situation's page).
+    function _recordedHere(name, args, fallback) {
+        var argList = Array.prototype.slice.call(args)
+        if (_situation !== "" && ControllerRecording.hasValueIn(_situation, name, argList))
+            return ControllerRecording.valueIn(_situation, name, argList)
+        return fallback
+    }
 
     // A scripted answer must have the shape of the real controller's answer
     // (kinds, element types, keys, a leading "--", number formats): one of

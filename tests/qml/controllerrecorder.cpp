@@ -186,9 +186,11 @@ public:
         for (auto it = situation.constBegin(); it != situation.constEnd(); ++it) {
             const QJsonObject entry = it.value().toObject();
             const QString phase = phasesOf(entry).value(0);
+            const int apart = it.key().indexOf(QStringLiteral(")@"));
+            const QString key = apart < 0 ? it.key() : it.key().left(apart + 1);
             bool filed = false;
             for (const QString &k : m_answers.keys()) {
-                if (k != it.key() && !k.startsWith(it.key() + QLatin1Char('@')))
+                if (k != key && !k.startsWith(key + QLatin1Char('@')))
                     continue;
                 QJsonObject known = m_answers.value(k).toObject();
                 if (withoutPhases(known) != withoutPhases(entry))
@@ -199,7 +201,7 @@ public:
                 break;
             }
             if (!filed)
-                m_answers.insert(it.key() + QLatin1Char('@') + phase, entry);
+                m_answers.insert(key + QLatin1Char('@') + phase, entry);
         }
     }
 

@@ -171,31 +171,41 @@ public:
         if (keys.isEmpty())
             return QString();
         const QJsonObject scripted = AnswerShape::of(value, true);
-        // An empty list recorded says nothing of its elements: a list with
-        // elements is held to the lists with elements the controller gave
-        // under that name, when it gave any.
-        auto emptyList = [](const QJsonObject &shape) {
-            return shape.value(QStringLiteral("kind")) == QLatin1String("array") &&
-                   !shape.contains(QStringLiteral("element")) && !shape.contains(QStringLiteral("sentinel"));
+        // An empty answer recorded (nothing, "", a list without elements)
+        // says nothing of a full one: where the project's state decides the
+        // answer, a full answer is held to the full answers the controller
+        // gave under that name, when it gave any (a list's elements to the
+        // elements it listed, an exclusion's ids to the ids it gave).
+        auto empty = [](const QJsonObject &shape) {
+            const QString kind = shape.value(QStringLiteral("kind")).toString();
+            if (kind == QLatin1String("array"))
+                return !shape.contains(QStringLiteral("element")) &&
+                       !shape.contains(QStringLiteral("sentinel"));
+            if (kind == QLatin1String("string"))
+                return shape.value(QStringLiteral("format")) == QLatin1String("empty");
+            return kind == QLatin1String("null") || kind == QLatin1String("undefined");
         };
-        if (scripted.contains(QStringLiteral("element"))) {
+        auto shapeOf = [this](const QString &k) {
+            return m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject();
+        };
+        const bool byState = !byArguments.contains(name);
+        const bool fullList = scripted.contains(QStringLiteral("element"));
+        if (!empty(scripted) && (byState || fullList)) {
             QStringList full;
             for (const QString &k : m_byName.value(name)) {
-                const QJsonObject shape =
-                    m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject();
-                if (shape.value(QStringLiteral("kind")) == QLatin1String("array") && !emptyList(shape))
+                if (!empty(shapeOf(k)) &&
+                    (byState || shapeOf(k).value(QStringLiteral("kind")) == QLatin1String("array")))
                     full << k;
             }
             QStringList held;
             for (const QString &k : qAsConst(keys)) {
-                if (emptyList(m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject()) &&
-                    !full.isEmpty()) {
-                    for (const QString &f : qAsConst(full)) {
-                        if (!held.contains(f))
-                            held << f;
-                    }
-                } else if (!held.contains(k)) {
-                    held << k;
+                const bool emptyHere =
+                    empty(shapeOf(k)) &&
+                    (byState || shapeOf(k).value(QStringLiteral("kind")) == QLatin1String("array"));
+                const QStringList instead = emptyHere && !full.isEmpty() ? full : QStringList{k};
+                for (const QString &f : instead) {
+                    if (!held.contains(f))
+                        held << f;
                 }
             }
             keys = held;
