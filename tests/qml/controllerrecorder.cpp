@@ -75,9 +75,27 @@ const QSet<QString> kLeftOut = {
     QStringLiteral("getCurrentDate"),
 };
 
+// Getters whose names do not say they read (or name an export): each only
+// reads the project.
+const QSet<QString> kReadsToo = {
+    QStringLiteral("channelListForReport"),
+    QStringLiteral("coutWalkTestResult"),
+    QStringLiteral("inclusionListRunning"),
+    QStringLiteral("showedFrequencyListTVChannel"),
+    QStringLiteral("userScanListRunningResult"),
+    QStringLiteral("walkTestListResult"),
+    QStringLiteral("startupNotice"),
+    QStringLiteral("isCheckToExportUserScanList"),
+    QStringLiteral("isCheckToExportWalkTestList"),
+    QStringLiteral("isChecktoExportExclusionList"),
+    QStringLiteral("isChecktoExportInclusionList"),
+};
+
 // Only getters: a name that reads; never one that changes what it reads.
 bool isGetterName(const QString &name)
 {
+    if (kReadsToo.contains(name))
+        return true;
     static const QRegularExpression getter(
         QStringLiteral("^(get|is|check|num|max|min|has|can|list)[A-Z]|List$|^(channelList|exclusionList|"
                        "modelBandList|userScanList|inclusionList)$"));
