@@ -11,8 +11,9 @@
 // (commandscenarios.cpp, each call recorded by CommandRecorder): each call's
 // answer and the signals it emits, inside the call or after it.
 //
-// Each entry is "name(arguments)" with the answer's shape and, when it holds
-// only plain values, the value itself. Texts that differ between runs
+// Each entry is "name(arguments)" with the answer's shape, the phases that
+// gave it (a new project's tabs and windows, the site's tabs and windows)
+// and, when it holds only plain values, the value itself. Texts that differ between runs
 // (addresses, MAC addresses, times and dates) are normalised; getters whose
 // answer is a live reading, a path of this run or a time are left out by name.
 
