@@ -343,6 +343,11 @@ FakeAppControllerBase {
     // none. Its answers are the fake's defaults, and a scripted answer to
     // arguments it holds is held to that answer's shape.
     property string _situation: ""
+    // A situation the recording does not hold would answer nothing of it.
+    on_SituationChanged: {
+        if (_situation !== "" && !ControllerRecording.hasPhase(_situation))
+            throw new TypeError("the recording holds no situation \"" + _situation + "\"")
+    }
     // The real controller's recorded answer to these arguments
     // (controller_answers.json) in the test's situation, else its first
     // recorded answer to them, else the fallback.

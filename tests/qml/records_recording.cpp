@@ -29,8 +29,11 @@ public:
         QFile file(QStringLiteral(SPECTRALL_CONTROLLER_ANSWERS));
         if (file.open(QIODevice::ReadOnly))
             m_answers = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto it = m_answers.constBegin(); it != m_answers.constEnd(); ++it)
+        for (auto it = m_answers.constBegin(); it != m_answers.constEnd(); ++it) {
             m_byName[it.key().section(QLatin1Char('('), 0, 0)] << it.key();
+            for (const QString &phase : phasesOf(it.value().toObject()))
+                m_phases.insert(phase);
+        }
         QFile commands(QStringLiteral(SPECTRALL_CONTROLLER_COMMANDS));
         if (commands.open(QIODevice::ReadOnly)) {
             const QJsonObject scenarios = QJsonDocument::fromJson(commands.readAll()).object();
@@ -110,6 +113,9 @@ public:
     }
 
     Q_INVOKABLE bool isRecorded(const QString &name) const { return m_byName.contains(name); }
+
+    // Whether the recording holds that situation (a phase of some entry).
+    Q_INVOKABLE bool hasPhase(const QString &phase) const { return m_phases.contains(phase); }
 
     // Empty when the value has the shape of one of the controller's recorded
     // answers of that name (or none is recorded), else why not. In a
@@ -310,6 +316,7 @@ private:
 
     QJsonObject m_answers;
     QHash<QString, QStringList> m_byName;
+    QSet<QString> m_phases;
     QSet<QString> m_commands;
     QSet<QString> m_answeredLater;
     QHash<QString, QList<QJsonObject>> m_steps;
