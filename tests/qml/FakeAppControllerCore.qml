@@ -343,6 +343,11 @@ FakeAppControllerBase {
     // none. Its answers are the fake's defaults, and a scripted answer to
     // arguments it holds is held to that answer's shape.
     property string _situation: ""
+    // A situation the recording does not hold would answer nothing of it.
+    on_SituationChanged: {
+        if (_situation !== "" && !ControllerRecording.hasPhase(_situation))
+            throw new TypeError("the recording holds no situation \"" + _situation + "\"")
+    }
     // The real controller's recorded answer to these arguments
     // (controller_answers.json) in the test's situation, else its first
     // recorded answer to them, else the fallback.
@@ -351,6 +356,15 @@ FakeAppControllerBase {
         if (_situation !== "" && ControllerRecording.hasValueIn(_situation, name, argList))
             return ControllerRecording.valueIn(_situation, name, argList)
         return ControllerRecording.hasValue(name, argList) ? ControllerRecording.value(name, argList) : fallback
+    }
+    // Only the answer recorded in the test's situation, else the fallback:
+    // for what the fake otherwise makes from the test's own records (a page
+    // the test did not set up is the situation's page).
+    function _recordedHere(name, args, fallback) {
+        var argList = Array.prototype.slice.call(args)
+        if (_situation !== "" && ControllerRecording.hasValueIn(_situation, name, argList))
+            return ControllerRecording.valueIn(_situation, name, argList)
+        return fallback
     }
 
     // A scripted answer must have the shape of the real controller's answer

@@ -6,7 +6,9 @@ import QtQml 2.15
 // Monitor pages: monitorPages maps a page id to { name, groups (GroupList
 // records), realW, realH }; getGroup, the real sizes and the page names read
 // it, calTemporaryPos and updatePageRealSize set the real size to the area
-// they are given, as the controller does for a page that fits.
+// they are given, as the controller does for a page that fits. A page the
+// test did not set up answers as in the test's situation (a new project's
+// first page: "Monitor 01", no tiles).
 FakePartCoordination {
     property var monitorPages: ({})
     property var monitorPagesChecked: []
@@ -27,7 +29,7 @@ FakePartCoordination {
     function getTypeDisplayBgImgOfMonitor() { return _call("getTypeDisplayBgImgOfMonitor", arguments, _recorded("getTypeDisplayBgImgOfMonitor", arguments, 0)) }
     function getOrientationOfMonitor() { return _call("getOrientationOfMonitor", arguments, _recorded("getOrientationOfMonitor", arguments, true)) }
     function getBgColorOfMonitor() { return _call("getBgColorOfMonitor", arguments, _recorded("getBgColorOfMonitor", arguments, false)) }
-    function getAlertList() { return _call("getAlertList", arguments, []) }
+    function getAlertList() { return _call("getAlertList", arguments, _recorded("getAlertList", arguments, [])) }
     function clearAllAlertList() { return _call("clearAllAlertList", arguments, undefined) }
     function sortMonitorChannel(idPage, idSort, ascending) { return _call("sortMonitorChannel", arguments, undefined) }
     function chgFilterTagsMonitorWindow(idPage) { return _call("chgFilterTagsMonitorWindow", arguments, undefined) }
@@ -35,15 +37,15 @@ FakePartCoordination {
     function updatePageRealSize(w, h, idPage, orientation) { _monitorLayout(w, h, idPage); return _call("updatePageRealSize", arguments, undefined) }
     function getPageAreaRealW(idPage) { return _call("getPageAreaRealW", arguments, _monitorPage(idPage) ? _monitorPage(idPage).realW || 0 : 0) }
     function getPageAreaRealH(idPage) { return _call("getPageAreaRealH", arguments, _monitorPage(idPage) ? _monitorPage(idPage).realH || 0 : 0) }
-    function getGroup(idPage) { return _call("getGroup", arguments, _monitorPage(idPage) ? _monitorPage(idPage).groups : "") }
+    function getGroup(idPage) { return _call("getGroup", arguments, _monitorPage(idPage) ? _monitorPage(idPage).groups : _recordedHere("getGroup", arguments, "")) }
     function setMonitorPagesShown(userPage, onlinePage) { return _call("setMonitorPagesShown", arguments, undefined) }
     function savePositionGroup(idPage) { return _call("savePositionGroup", arguments, undefined) }
     function revertPositionGroup(idPage) { return _call("revertPositionGroup", arguments, undefined) }
     function getPageListChecked() { return _call("getPageListChecked", arguments, monitorPagesChecked) }
-    function getCurrentPageNameOfMonitor(idPage) { return _call("getCurrentPageNameOfMonitor", arguments, _monitorPage(idPage) ? _monitorPage(idPage).name : "---") }
+    function getCurrentPageNameOfMonitor(idPage) { return _call("getCurrentPageNameOfMonitor", arguments, _monitorPage(idPage) ? _monitorPage(idPage).name : _recordedHere("getCurrentPageNameOfMonitor", arguments, "---")) }
     function getBootUpMonitorPageID() { return _call("getBootUpMonitorPageID", arguments, _recorded("getBootUpMonitorPageID", arguments, -1)) }
     function setCurrentPageIdOfMonitor(idPage) { return _call("setCurrentPageIdOfMonitor", arguments, undefined) }
-    function getAllIDOfMonitorListOffline(idPage) { return _call("getAllIDOfMonitorListOffline", arguments, _monitorPage(idPage) ? _monitorPage(idPage).groups.map(function (g) { return g.id + ":" }).join("") : "") }
+    function getAllIDOfMonitorListOffline(idPage) { return _call("getAllIDOfMonitorListOffline", arguments, _monitorPage(idPage) ? _monitorPage(idPage).groups.map(function (g) { return g.id + ":" }).join("") : _recordedHere("getAllIDOfMonitorListOffline", arguments, "")) }
     function requestChgIdentityDeviceOfMonitorWindow(monitorChannel, ledStatus) { return _call("requestChgIdentityDeviceOfMonitorWindow", arguments, undefined) }
     function signalSelectAllMonitorOffline() { _call("signalSelectAllMonitorOffline", arguments, undefined); executeSelectAllMonitorOffline() }
     function signalDeleteItemOnMonitorWindow() { _call("signalDeleteItemOnMonitorWindow", arguments, undefined); executeDeleteOnMonitorWindow() }

@@ -5,7 +5,7 @@ import QtQml 2.15
 FakePartProfiles {
     // The choices of the three event-log limits: "1" ... "n".
     function _numberTexts(n) { var list = []; for (var i = 1; i <= n; ++i) list.push(String(i)); return list }
-    function getPrefernecePageList() { return _call("getPrefernecePageList", arguments, []) }
+    function getPrefernecePageList() { return _call("getPrefernecePageList", arguments, _recorded("getPrefernecePageList", arguments, [])) }
     function getPreferenceMaxFileSize() { return _call("getPreferenceMaxFileSize", arguments, _numberTexts(100)) }
     function getPreferenceMaxFileDuration() { return _call("getPreferenceMaxFileDuration", arguments, _numberTexts(24)) }
     function getPreferenceMaxDaysKeepFiles() { return _call("getPreferenceMaxDaysKeepFiles", arguments, _numberTexts(90)) }

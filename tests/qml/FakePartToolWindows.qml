@@ -4,7 +4,7 @@ import QtQml 2.15
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 FakePartProjectProperties {
     // Max Channel Calculation: the profile lists, the band's operating range and the run.
-    function getManufactureQuickcheck() { return _call("getManufactureQuickcheck", arguments, "") }
+    function getManufactureQuickcheck() { return _call("getManufactureQuickcheck", arguments, _recorded("getManufactureQuickcheck", arguments, "")) }
     function getModelQuickcheck(manufactureID) { return _call("getModelQuickcheck", arguments, "") }
     function getBandQuickcheck(manufactureID, modelID) { return _call("getBandQuickcheck", arguments, "") }
     function getStartFreqValidFromModelProfile(idManu, idModel, idBand) { return _call("getStartFreqValidFromModelProfile", arguments, -1) }

@@ -11,8 +11,9 @@
 // (commandscenarios.cpp, each call recorded by CommandRecorder): each call's
 // answer and the signals it emits, inside the call or after it.
 //
-// Each entry is "name(arguments)" with the answer's shape and, when it holds
-// only plain values, the value itself. Texts that differ between runs
+// Each entry is "name(arguments)" with the answer's shape, the phases that
+// gave it (a new project's tabs and windows, the site's tabs and windows)
+// and, when it holds only plain values, the value itself. Texts that differ between runs
 // (addresses, MAC addresses, times and dates) are normalised; getters whose
 // answer is a live reading, a path of this run or a time are left out by name.
 
@@ -75,9 +76,27 @@ const QSet<QString> kLeftOut = {
     QStringLiteral("getCurrentDate"),
 };
 
+// Getters whose names do not say they read (or name an export): each only
+// reads the project.
+const QSet<QString> kReadsToo = {
+    QStringLiteral("channelListForReport"),
+    QStringLiteral("coutWalkTestResult"),
+    QStringLiteral("inclusionListRunning"),
+    QStringLiteral("showedFrequencyListTVChannel"),
+    QStringLiteral("userScanListRunningResult"),
+    QStringLiteral("walkTestListResult"),
+    QStringLiteral("startupNotice"),
+    QStringLiteral("isCheckToExportUserScanList"),
+    QStringLiteral("isCheckToExportWalkTestList"),
+    QStringLiteral("isChecktoExportExclusionList"),
+    QStringLiteral("isChecktoExportInclusionList"),
+};
+
 // Only getters: a name that reads; never one that changes what it reads.
 bool isGetterName(const QString &name)
 {
+    if (kReadsToo.contains(name))
+        return true;
     static const QRegularExpression getter(
         QStringLiteral("^(get|is|check|num|max|min|has|can|list)[A-Z]|List$|^(channelList|exclusionList|"
                        "modelBandList|userScanList|inclusionList)$"));
@@ -176,12 +195,64 @@ public:
 
     QJsonObject answers() const { return m_answers; }
 
+    // Files the answers of a situation recorded apart (a test set-up the
+    // screens' tests share: a new project's tabs, a window opened on it):
+    // an answer given alike already adds the situation to that entry's
+    // phases; another one is kept under "name(arguments)@situation", never
+    // the entry the fake answers by default.
+    void addSituation(const QJsonObject &situation)
+    {
+        for (auto it = situation.constBegin(); it != situation.constEnd(); ++it) {
+            const QJsonObject entry = it.value().toObject();
+            const QString phase = phasesOf(entry).value(0);
+            const int apart = it.key().indexOf(QStringLiteral(")@"));
+            const QString key = apart < 0 ? it.key() : it.key().left(apart + 1);
+            bool filed = false;
+            for (const QString &k : m_answers.keys()) {
+                if (k != key && !k.startsWith(key + QLatin1Char('@')))
+                    continue;
+                QJsonObject known = m_answers.value(k).toObject();
+                if (withoutPhases(known) != withoutPhases(entry))
+                    continue;
+                addPhase(&known, phase);
+                m_answers.insert(k, known);
+                filed = true;
+                break;
+            }
+            if (!filed)
+                m_answers.insert(key + QLatin1Char('@') + phase, entry);
+        }
+    }
+
 private:
+    // The phases an entry was answered in, the first one first.
+    static QStringList phasesOf(const QJsonObject &entry)
+    {
+        QStringList phases;
+        for (const QJsonValue &p : entry.value(QStringLiteral("phases")).toArray())
+            phases << p.toString();
+        return phases;
+    }
+
+    static void addPhase(QJsonObject *entry, const QString &phase)
+    {
+        QJsonArray phases = entry->value(QStringLiteral("phases")).toArray();
+        if (!phases.contains(phase))
+            phases.append(phase);
+        entry->insert(QStringLiteral("phases"), phases);
+    }
+
+    static QJsonObject withoutPhases(QJsonObject e)
+    {
+        e.remove(QStringLiteral("phases"));
+        return e;
+    }
+
     void store(const QString &phase, const QString &name, const QVariantList &arguments,
                const QVariant &result, bool shapeOnly, bool apart = false)
     {
         QJsonObject entry;
-        entry.insert(QStringLiteral("phase"), phase);
+        entry.insert(QStringLiteral("phases"), QJsonArray{phase});
         entry.insert(QStringLiteral("shape"), AnswerShape::of(result));
         bool plain = !shapeOnly;
         const QJsonValue value = AnswerShape::plainValue(result, &plain);
@@ -201,7 +272,9 @@ private:
             QLatin1Char(')');
         // The first answer of a phase is the entry of its name and
         // arguments, unless it is empty and a later phase's is not; other
-        // answers of later phases are kept beside it, named by phase.
+        // answers of later phases are kept beside it, named by phase. An
+        // answer given alike in a later phase adds that phase to the
+        // entry's phases.
         if (apart) {
             m_answers.insert(key + QLatin1Char('@') + phase, entry);
             return;
@@ -210,20 +283,24 @@ private:
             m_answers.insert(key, entry);
             return;
         }
+        for (const QString &k : m_answers.keys()) {
+            if (k != key && !k.startsWith(key + QLatin1Char('@')))
+                continue;
+            QJsonObject known = m_answers.value(k).toObject();
+            if (withoutPhases(known) == withoutPhases(entry)) {
+                addPhase(&known, phase);
+                m_answers.insert(k, known);
+                return;
+            }
+        }
         QJsonObject first = m_answers.value(key).toObject();
-        auto withoutPhase = [](QJsonObject e) {
-            e.remove(QStringLiteral("phase"));
-            return e;
-        };
-        if (withoutPhase(first) == withoutPhase(entry))
-            return;
         auto isEmpty = [](const QJsonObject &e) {
             const QJsonValue v = e.value(QStringLiteral("value"));
             return e.contains(QStringLiteral("value")) &&
                    (v.isNull() || v.toString(QStringLiteral("x")).isEmpty());
         };
         if (isEmpty(first) && !isEmpty(entry)) {
-            m_answers.insert(key + QLatin1Char('@') + first.value(QStringLiteral("phase")).toString(), first);
+            m_answers.insert(key + QLatin1Char('@') + phasesOf(first).value(0), first);
             m_answers.insert(key, entry);
         } else {
             m_answers.insert(key + QLatin1Char('@') + phase, entry);
@@ -409,6 +486,79 @@ bool recordWalkTest(AppController *controller, Recorder *recorder, const Recorde
     waitUntil([&] { return dm->pendingDeviceReplies() == 0; }, 30000);
     recordSeries(0);
     return true;
+}
+
+// The getters without arguments the documents call, answers of the site.
+QStringList plainGetters(AppController *controller, const QStringList &names)
+{
+    QStringList getters;
+    const QMetaObject *meta = controller->metaObject();
+    for (const QString &name : names) {
+        if (kLeftOut.contains(name) || !isGetterName(name))
+            continue;
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (QString::fromLatin1(method.name()) == name && method.parameterCount() == 0 &&
+                method.returnType() != QMetaType::Void && method.methodType() != QMetaMethod::Signal) {
+                getters << name;
+                break;
+            }
+        }
+    }
+    return getters;
+}
+
+// The situations of a new project that the screens' tests set up: each tab
+// and the windows opened on it before anything was added (the walk test's
+// window opens on the Device List tab), with what every getter answers
+// there and what the tests' own arguments get (the first page, the first
+// exclusion, tag and inclusion, which a new project does not have).
+QJsonObject recordNewProject(AppController *controller, const QStringList &getters)
+{
+    Recorder recorder(controller);
+    // Each call of getMaxIDOfDeviceList takes the next unit id: asked here,
+    // it would shift the ids of the site's units.
+    auto all = [&](const QString &phase) {
+        for (const QString &name : getters) {
+            if (name != QLatin1String("getMaxIDOfDeviceList"))
+                recorder.record(phase, name, {});
+        }
+    };
+    const char *tabs[] = {"a new project, Device List tab", "a new project, Frequency Coordination tab",
+                          "a new project, Monitor tab"};
+    for (int tab = 0; tab < 3; ++tab) {
+        controller->setCurrentTab(tab);
+        all(QString::fromLatin1(tabs[tab]));
+    }
+    const QString monitor = QString::fromLatin1(tabs[2]);
+    const int page = controller->getCurrentPageIdOfMonitor();
+    for (const int id : {page, 0, 1})
+        for (const char *name : {"getGroup", "getCurrentPageNameOfMonitor", "getAllIDOfMonitorListOffline"})
+            recorder.record(monitor, QString::fromLatin1(name), {id});
+    recorder.record(monitor, QStringLiteral("getFirstTagSelected"), {0});
+
+    controller->setCurrentTab(1);
+    const QString coordination = QString::fromLatin1(tabs[1]);
+    recorder.record(coordination, QStringLiteral("getIndexExclusionFromExclusionID"), {1});
+    recorder.record(coordination, QStringLiteral("getIdFromIndexOfExclusion"), {0});
+    const struct
+    {
+        const char *phase;
+        void (AppController::*open)();
+    } windows[] = {
+        {"a new project, Exclusions window", &AppController::exclusionListRunningInitial},
+        {"a new project, Inclusion window", &AppController::inclusionListRunningInitial},
+        {"a new project, TV channel setting window", &AppController::tvChannelSettingRunningInitial},
+        {"a new project, RF scan window", &AppController::userScanListRunningReceiverInitial}};
+    for (const auto &w : windows) {
+        (controller->*w.open)();
+        all(QString::fromLatin1(w.phase));
+    }
+    const QString inclusion = QString::fromLatin1(windows[1].phase);
+    recorder.record(inclusion, QStringLiteral("getIndexInclusionFromInclusionID"), {1});
+    recorder.record(inclusion, QStringLiteral("getIdFromIndexOfInclusion"), {0});
+    controller->setCurrentTab(0);
+    return recorder.answers();
 }
 
 // Getters with arguments, called as the documents call them, for the site's units.
@@ -721,6 +871,11 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
     Recorder recorder(controller);
     CommandRecorder commands(controller);
     commands.learnIdleSignals(1000);
+    const QSet<QString> called = documentCalls(QStringLiteral(SPECTRALL_SOURCE_DIR));
+    QStringList names(called.cbegin(), called.cend());
+    names.sort();
+    const QStringList getters = plainGetters(controller, names);
+    const QJsonObject newProject = recordNewProject(controller, getters);
     if (!CommandScenarios::tags(controller, &commands))
         return 2;
     RecordedSite site;
@@ -730,26 +885,12 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
         return 2;
     }
 
-    const QSet<QString> called = documentCalls(QStringLiteral(SPECTRALL_SOURCE_DIR));
-    QStringList names(called.cbegin(), called.cend());
-    names.sort();
-    const QMetaObject *meta = controller->metaObject();
     // Many getters answer for the current tab: each on every tab.
     const char *tabs[] = {"Device List tab", "Frequency Coordination tab", "Monitor tab"};
     for (int tab = 0; tab < 3; ++tab) {
         controller->setCurrentTab(tab);
-        for (const QString &name : qAsConst(names)) {
-            if (kLeftOut.contains(name) || !isGetterName(name))
-                continue;
-            for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-                const QMetaMethod method = meta->method(i);
-                if (QString::fromLatin1(method.name()) == name && method.parameterCount() == 0 &&
-                    method.returnType() != QMetaType::Void && method.methodType() != QMetaMethod::Signal) {
-                    recorder.record(QString::fromLatin1(tabs[tab]), name, {});
-                    break;
-                }
-            }
-        }
+        for (const QString &name : getters)
+            recorder.record(QString::fromLatin1(tabs[tab]), name, {});
     }
     controller->setCurrentTab(0);
     recordWithArguments(controller, &recorder, site);
@@ -767,6 +908,7 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
     if (!CommandScenarios::files(controller, &commands, site, files.path()))
         return 2;
 
+    recorder.addSituation(newProject);
     const QJsonObject answers = recorder.answers();
     emulator.stopAll();
     if (mode == QLatin1String("--write")) {

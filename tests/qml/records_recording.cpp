@@ -29,8 +29,11 @@ public:
         QFile file(QStringLiteral(SPECTRALL_CONTROLLER_ANSWERS));
         if (file.open(QIODevice::ReadOnly))
             m_answers = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto it = m_answers.constBegin(); it != m_answers.constEnd(); ++it)
+        for (auto it = m_answers.constBegin(); it != m_answers.constEnd(); ++it) {
             m_byName[it.key().section(QLatin1Char('('), 0, 0)] << it.key();
+            for (const QString &phase : phasesOf(it.value().toObject()))
+                m_phases.insert(phase);
+        }
         QFile commands(QStringLiteral(SPECTRALL_CONTROLLER_COMMANDS));
         if (commands.open(QIODevice::ReadOnly)) {
             const QJsonObject scenarios = QJsonDocument::fromJson(commands.readAll()).object();
@@ -111,6 +114,9 @@ public:
 
     Q_INVOKABLE bool isRecorded(const QString &name) const { return m_byName.contains(name); }
 
+    // Whether the recording holds that situation (a phase of some entry).
+    Q_INVOKABLE bool hasPhase(const QString &phase) const { return m_phases.contains(phase); }
+
     // Empty when the value has the shape of one of the controller's recorded
     // answers of that name (or none is recorded), else why not. In a
     // situation of the recording (a phase: "device settings of the Wren")
@@ -143,17 +149,22 @@ public:
         auto sameArguments = [&exact](const QString &k) {
             return !exact.isEmpty() && (k == exact || k.startsWith(exact + QLatin1Char('@')));
         };
+        // In a situation, the answer it holds to these arguments; for a
+        // getter of the project's state asked for arguments the situation
+        // was not asked for, the answers of that state (any arguments).
         QStringList keys;
         if (!situation.isEmpty()) {
             QStringList here;
             for (const QString &k : m_byName.value(name)) {
-                if (m_answers.value(k).toObject().value(QStringLiteral("phase")).toString() == situation)
+                if (phasesOf(m_answers.value(k).toObject()).contains(situation))
                     here << k;
             }
             for (const QString &k : qAsConst(here)) {
                 if (sameArguments(k))
                     keys << k;
             }
+            if (keys.isEmpty() && !byArguments.contains(name))
+                keys = here;
         }
         if (keys.isEmpty() && byArguments.contains(name)) {
             for (const QString &k : m_byName.value(name)) {
@@ -166,6 +177,45 @@ public:
         if (keys.isEmpty())
             return QString();
         const QJsonObject scripted = AnswerShape::of(value, true);
+        // An empty answer recorded (nothing, "", a list without elements)
+        // says nothing of a full one: where the project's state decides the
+        // answer, a full answer is held to the full answers the controller
+        // gave under that name, when it gave any (a list's elements to the
+        // elements it listed, an exclusion's ids to the ids it gave).
+        auto empty = [](const QJsonObject &shape) {
+            const QString kind = shape.value(QStringLiteral("kind")).toString();
+            if (kind == QLatin1String("array"))
+                return !shape.contains(QStringLiteral("element")) &&
+                       !shape.contains(QStringLiteral("sentinel"));
+            if (kind == QLatin1String("string"))
+                return shape.value(QStringLiteral("format")) == QLatin1String("empty");
+            return kind == QLatin1String("null") || kind == QLatin1String("undefined");
+        };
+        auto shapeOf = [this](const QString &k) {
+            return m_answers.value(k).toObject().value(QStringLiteral("shape")).toObject();
+        };
+        const bool byState = !byArguments.contains(name);
+        const bool fullList = scripted.contains(QStringLiteral("element"));
+        if (!empty(scripted) && (byState || fullList)) {
+            QStringList full;
+            for (const QString &k : m_byName.value(name)) {
+                if (!empty(shapeOf(k)) &&
+                    (byState || shapeOf(k).value(QStringLiteral("kind")) == QLatin1String("array")))
+                    full << k;
+            }
+            QStringList held;
+            for (const QString &k : qAsConst(keys)) {
+                const bool emptyHere =
+                    empty(shapeOf(k)) &&
+                    (byState || shapeOf(k).value(QStringLiteral("kind")) == QLatin1String("array"));
+                const QStringList instead = emptyHere && !full.isEmpty() ? full : QStringList{k};
+                for (const QString &f : instead) {
+                    if (!held.contains(f))
+                        held << f;
+                }
+            }
+            keys = held;
+        }
         QString first;
         bool firstOfSameKind = false;
         for (const QString &k : keys) {
@@ -230,16 +280,31 @@ private:
         return out;
     }
 
-    // The entry of that phase: kept apart under "@phase", or the first one
-    // when it was recorded in that phase.
+    // The phases an entry was answered in.
+    static QStringList phasesOf(const QJsonObject &entry)
+    {
+        QStringList phases;
+        for (const QJsonValue &p : entry.value(QStringLiteral("phases")).toArray())
+            phases << p.toString();
+        return phases;
+    }
+
+    // The entry answered in that phase: kept apart under "@phase", or the
+    // one whose phases hold it.
     QJsonObject entryIn(const QString &phase, const QString &name, const QVariant &arguments) const
     {
         const QString k = key(name, arguments);
         const QJsonObject apart = m_answers.value(k + QLatin1Char('@') + phase).toObject();
         if (!apart.isEmpty())
             return apart;
-        const QJsonObject first = m_answers.value(k).toObject();
-        return first.value(QStringLiteral("phase")).toString() == phase ? first : QJsonObject();
+        for (const QString &candidate : m_byName.value(name)) {
+            if (candidate != k && !candidate.startsWith(k + QLatin1Char('@')))
+                continue;
+            const QJsonObject entry = m_answers.value(candidate).toObject();
+            if (phasesOf(entry).contains(phase))
+                return entry;
+        }
+        return QJsonObject();
     }
 
     static QString key(const QString &name, const QVariant &arguments)
@@ -251,6 +316,7 @@ private:
 
     QJsonObject m_answers;
     QHash<QString, QStringList> m_byName;
+    QSet<QString> m_phases;
     QSet<QString> m_commands;
     QSet<QString> m_answeredLater;
     QHash<QString, QList<QJsonObject>> m_steps;

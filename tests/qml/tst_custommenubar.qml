@@ -546,10 +546,11 @@ SpectrallTestCase {
         return dialogOf(sub, "fileExportDLR", "fdlgChannelListReport")
     }
 
+    // The channel list's records, as the controller hands them to the report.
     function rows(n) {
         var list = []
         for (var i = 0; i < n; ++i)
-            list.push({ channelName: "CH" + i })
+            list.push(CoordinationRecords.channel({ channelName: "CH" + i }))
         return list
     }
 
@@ -612,8 +613,9 @@ SpectrallTestCase {
     function test_reportPdfPageImages() {
         var list = []
         for (var i = 0; i < 60; ++i)
-            list.push({ modelName: "KLV-Q7740", bandName: "ZA1", networkDeviceID: i + 1, channelName: "CH" + i,
-                        frequency: 470.125 + i, group: "1", channel: String(i + 1), inclusionGroup: "-1" })
+            list.push(CoordinationRecords.channel({ modelName: "KLV-Q7740", bandName: "ZA1", networkDeviceID: i + 1,
+                                                    channelName: "CH" + i, frequency: 470.125 + i, group: "1",
+                                                    channel: String(i + 1), inclusionGroup: "-1" }))
         appController.returns = { channelListForReport: list }
         makeMain(false, false, 1)
         var dialog = reportDialog()

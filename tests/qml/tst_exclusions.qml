@@ -25,6 +25,8 @@ Item {
 
         function init() {
             appController._reset()
+            // The controller's answers on the Exclusions window opened on a new project.
+            appController._situation = "a new project, Exclusions window"
             appController._exReset()
             appController.exProject = [appController._exRow(1, "E", "Alpha", 470, 480),
                                        appController._exRow(2, "E", "Beta", 500, 510),

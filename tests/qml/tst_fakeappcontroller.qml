@@ -84,12 +84,34 @@ SpectrallTestCase {
             { tag: "series by model", name: "getDeviceSeries", args: ["KLV-QD6630"],
               check: function (v) { return v === 1 } },
             { tag: "arguments not recorded: the fake's own", name: "getListChannelOfGroup", args: [99],
-              check: function (v) { return v.length === 0 } }
+              check: function (v) { return v.length === 0 } },
+            // A test's set-up names its situation and gets what the
+            // controller answered there.
+            { tag: "a new project's channel list on its own tab", situation: "a new project, Frequency Coordination tab",
+              name: "channelList", args: [], check: function (v) { return Array.isArray(v) && v.length === 0 } },
+            { tag: "a new project's channel list on another tab", situation: "a new project, Device List tab",
+              name: "channelList", args: [], check: function (v) { return v === "" } },
+            { tag: "a new project's first page, not set up by the test", situation: "a new project, Monitor tab",
+              name: "getCurrentPageNameOfMonitor", args: [1], check: function (v) { return v === "Monitor 01" } },
+            { tag: "its tiles: none", situation: "a new project, Monitor tab", name: "getGroup", args: [1],
+              check: function (v) { return Array.isArray(v) && v.length === 0 } },
+            { tag: "no page of that id: the fake's own", situation: "a new project, Monitor tab",
+              name: "getCurrentPageNameOfMonitor", args: [7], check: function (v) { return v === "---" } },
+            { tag: "a page set up by the test: the test's", situation: "a new project, Monitor tab",
+              setUp: function () { appController.monitorPages = { 1: { name: "Stage", groups: [] } } },
+              name: "getCurrentPageNameOfMonitor", args: [1], check: function (v) { return v === "Stage" } },
+            { tag: "walk-test notifications of a new project", situation: "a new project, Device List tab",
+              name: "getRemoteNotification", args: [], check: function (v) { return v === false } }
         ]
     }
 
     function test_recordedDefaults(data) {
         verify(ControllerRecording.loaded, "the recording is read")
+        appController._resetMonitor()
+        if (data.situation !== undefined)
+            appController._situation = data.situation
+        if (data.setUp !== undefined)
+            data.setUp()
         var value = appController[data.name].apply(null, data.args)
         verify(data.check(value), data.name + " answers " + JSON.stringify(value))
     }
@@ -175,13 +197,33 @@ SpectrallTestCase {
             { tag: "no picture", name: "getBgImgOfMonitor", args: [], value: "", why: "" },
             { tag: "same shape", name: "getListGroupOfDeviceSetting", value: ["--", "01", "03"], why: "" },
             { tag: "a whole number", name: "getDeviceSeries", value: 0, why: "" },
-            { tag: "nothing recorded", name: "correctFreqByStep", value: "anything", why: "" }
+            { tag: "nothing recorded", name: "correctFreqByStep", value: "anything", why: "" },
+            // In a situation: its answer to the same arguments; a full answer
+            // where it answered an empty one is held to the full answers.
+            { tag: "a situation's cell: a frequency", situation: "device settings of the Wren",
+              name: "getValueGroupChannelCell", args: [0, 0], value: "", why: "format empty where" },
+            { tag: "the exclusions a test added to a new project", situation: "a new project, Exclusions window",
+              name: "getAllIDOfExclusionList", args: [], value: "1:2:", why: "" },
+            { tag: "a tag chosen on a new project's Monitor tab", situation: "a new project, Monitor tab",
+              name: "getFirstTagSelected", args: [0], value: "Keys;#00ff00", why: "" },
+            { tag: "... without its colour", situation: "a new project, Monitor tab",
+              name: "getFirstTagSelected", args: [0], value: "Keys", why: "format text where the controller's has format text;text" },
+            { tag: "arguments the situation was not asked: held to its state", situation: "Monitor tab, a tag chosen",
+              name: "getFirstTagSelected", args: [3], value: "", why: "format empty where the controller's has format text;text" },
+            { tag: "... and without a situation: any answer of the name", name: "getFirstTagSelected", args: [3],
+              value: "", why: "" },
+            { tag: "a list where a new project's tab answers \"\"", situation: "a new project, Device List tab",
+              name: "channelList", args: [], value: [], why: "a array where the controller answers a string" },
+            { tag: "the fraction a library's band answers for every project", situation: "a new project, Device List tab",
+              name: "getModelQuickcheck", args: [-1], value: "none", why: "format text where the controller's has format empty" }
         ]
     }
 
     function test_scriptedShape(data) {
         var returns = {}
         returns[data.name] = data.value
+        if (data.situation !== undefined)
+            appController._situation = data.situation
         appController.returns = returns
         var args = data.args === undefined ? [0] : data.args
         var caught = ""

@@ -42,6 +42,8 @@ Item {
 
         function init() {
             appController._reset()
+            // The controller's answers on a new project's Frequency Coordination tab.
+            appController._situation = "a new project, Frequency Coordination tab"
             CoordinationDialogsRecords.clear()
             txtFooterHintText1.text = ""
             table = createTemporaryObject(tableComponent, root)

@@ -28,6 +28,8 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        // The controller's answers on a new project's Frequency Coordination tab.
+        appController._situation = "a new project, Frequency Coordination tab"
     }
 
     function makeHost(returns) {

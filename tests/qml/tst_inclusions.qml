@@ -25,6 +25,8 @@ Item {
 
         function init() {
             appController._reset()
+            // The controller's answers on the Inclusion window opened on a new project.
+            appController._situation = "a new project, Inclusion window"
             appController._inReset()
             appController.inProject = [appController._inRow(1, "Stage", 470, 480),
                                        appController._inRow(2, "Foyer", 500, 510),

@@ -80,6 +80,8 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        // The controller's answers on a new project's Monitor tab.
+        appController._situation = "a new project, Monitor tab"
         appController.pageRecordFactory = function (id, name, checked) { return MonitorTabRecords.page(id, name, checked) }
         makePages([1, 2, 3])
         scope.isShowModalWindow = 0

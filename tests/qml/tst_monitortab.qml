@@ -20,6 +20,8 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        // The controller's answers on a new project's Monitor tab.
+        appController._situation = "a new project, Monitor tab"
         appController._resetMonitor()
         scope = createTemporaryObject(scopeComponent, testCase)
         scope.settingQML.monitorArrayId = ""

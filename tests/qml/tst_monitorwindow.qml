@@ -29,6 +29,8 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        // The controller's answers on a new project's Monitor tab.
+        appController._situation = "a new project, Monitor tab"
         appController._resetMonitor()
         for (var k in script)
             delete script[k]

@@ -21,6 +21,8 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        // The controller's answers on the RF scan window opened on a new project.
+        appController._situation = "a new project, RF scan window"
         appController._resetUserScan()
         appController._resetScanWalk()
         appController.mpLibrary = [

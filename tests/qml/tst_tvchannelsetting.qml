@@ -32,6 +32,8 @@ Item {
 
         function init() {
             appController._reset()
+            // The controller's answers on the TV Channel Setting window opened on a new project.
+            appController._situation = "a new project, TV channel setting window"
             appController._tvReset()
             appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1080 }
             appController.tvAreas = { "Europe": ["Germany"], "North America": ["Canada", "U.S."] }

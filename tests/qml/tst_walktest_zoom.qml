@@ -19,6 +19,8 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        // The controller's answers on the walk test opened from a new project's Device List tab.
+        appController._situation = "a new project, Device List tab"
         appController._resetWalkTest()
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window

@@ -41,6 +41,8 @@ SpectrallTestCase {
     // Makes the harness with the categories loaded as a reload would.
     function makeTab(description) {
         appController._reset()
+        // The controller's answers on the Device List tab with units found and linked.
+        appController._situation = "Device List tab"
         appController.tagRecords = []
         appController.andFilter = true
         appController.maxIdCounter = 1
