@@ -31,7 +31,8 @@ WanderChecks {
     // The steps whose bound is longer: files saved and opened, units
     // linked again one by one, plans, scans, many receivers added.
     readonly property var longKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "planApply", "rfScan",
-                                      "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit"]
+                                      "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit",
+                                      "inclusionPlan", "importFiles", "walkTest", "chargerOnWren"]
     // The steps after which the Tags window is looked at too.
     readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                      "multipointOn"]
