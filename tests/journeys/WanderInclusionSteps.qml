@@ -143,7 +143,16 @@ WanderSteps {
 
     // Puts the channel row into the inclusion through its Inclusion Group cell.
     function joinInclusion(index, name) {
-        click(find("maInclusionGroupDisplay", channelRow(index)))
+        // A click that came while the row was still being laid out after
+        // the splitter moved is given again.
+        var menuShown = function () { return find("lvItemColumnInclusionGroup", null, true) !== null }
+        for (var attempt = 0; attempt < 3 && !menuShown(); ++attempt) {
+            click(find("maInclusionGroupDisplay", channelRow(index)))
+            cameTrue(menuShown, 2000)
+        }
+        var chip = find("recItemColumnInclusionGroupDisplay", channelRow(index))
+        verify(menuShown(), "the Inclusion Group menu of channel " + (index + 1) + " opens (its cell "
+               + (chip && chip.enabled ? "enabled" : "disabled") + ", shown " + (chip ? isShown(chip) : "-") + ")")
         var choices = waitForName("lvItemColumnInclusionGroup")
         clickText(name, choices)
         waitFor(function () { return String(channelRows()[index].inclusionGroup) === name },

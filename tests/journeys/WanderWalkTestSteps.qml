@@ -59,7 +59,9 @@ WanderImportSteps {
         chooserRows().forEach(function (r) {
             if (shownNamed("recCheckedChannel", r).length === 0)
                 click(shownNamed("imgItemDropdownStatus", r)[0])
+            waitFor(function () { return shownNamed("recCheckedChannel", r).length > 0 }, "a receiver's channels listed")
         })
+        waitForStill(row, "the receiver list opened")
         // The box of the channel's line (its Rx cell shows the channel).
         var boxOf = function () {
             return shownNamed("recCheckedChannel", row).filter(function (box) {
@@ -80,7 +82,11 @@ WanderImportSteps {
         })
         if (!wanted.checked)
             click(find("maCheckedChannel", wanted))
-        waitFor(function () { return wanted.checked }, "the channel ticked: " + rx + " channel " + channel)
+        waitFor(function () { return wanted.checked }, "the channel ticked: " + rx + " channel " + channel + " (boxes: "
+                + chooserRows().map(function (r) {
+                    return shownNamed("recCheckedChannel", r).map(function (b) {
+                        return (b.enabled ? "on" : "off") + (b.checked ? "+" : "-") }).join(" ") }).join(", ")
+                + "; a channel chosen: " + appController.isSelectedRx() + ")")
         clickName("selectSelectRx")
         waitFor(function () { return walkItem("startWalkTest").enabled }, "Start enabled")
     }
