@@ -86,7 +86,7 @@ WanderImportSteps {
                 + chooserRows().map(function (r) {
                     return shownNamed("recCheckedChannel", r).map(function (b) {
                         return (b.enabled ? "on" : "off") + (b.checked ? "+" : "-") }).join(" ") }).join(", ")
-                + "; a channel chosen: " + appController.isSelectedRx() + ")")
+                + ")")
         clickName("selectSelectRx")
         waitFor(function () { return walkItem("startWalkTest").enabled }, "Start enabled")
     }
