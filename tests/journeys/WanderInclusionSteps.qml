@@ -124,12 +124,18 @@ WanderSteps {
     // A part of the band [low, high] (kHz) for an inclusion: a third of a
     // wide band, half of a narrow one, the pick choosing which; one clear of
     // what plans must keep free (a plan must still place every channel), or null.
+    // The lowest part comes last: a plan places channels low first, so one
+    // that left the inclusion out of account would still keep inside it.
     function inclusionRangeIn(low, high, pick, avoiding) {
         var parts = high - low >= 20000 ? 3 : 2
         var width = Math.floor((high - low) / parts / 25) * 25
+        var order = []
+        for (var p = 0; p < parts - 1; ++p)
+            order.push(1 + (pick + p) % (parts - 1))
+        order.push(0)
         for (var k = 0; k < parts; ++k) {
-            var from = low + width * ((pick + k) % parts)
-            var range = [from, from + width]
+            var from = low + width * order[k]
+            var range = [from, from + width - 25]
             if (!avoiding.some(function (r) { return overlaps(r, range) }))
                 return range
         }
