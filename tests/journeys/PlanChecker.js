@@ -158,3 +158,11 @@ function conflicts(carriers, forbidden, txIm, sources, filtered) {
 function khz(text) {
     return Math.round(parseFloat(String(text)) * 1000)
 }
+
+// carriers: [{ f: kHz, inclusion: [lo, hi] kHz, name }]; one line per
+// carrier outside its inclusion's range.
+function outsideInclusions(carriers) {
+    return carriers.filter(function (c) { return c.f < c.inclusion[0] || c.f > c.inclusion[1] }).map(function (c) {
+        return c.name + " at " + c.f + ": outside " + c.inclusion[0] + "-" + c.inclusion[1]
+    })
+}

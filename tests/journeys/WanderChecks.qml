@@ -4,10 +4,10 @@ import QtTest 1.15
 // What the wandering journey checks after every step: the walk's own
 // record against the units, the screens and the last file saved; no window
 // left up; no freeze; levels on the tiles; outputs that play.
-WanderSteps {
+WanderDropSteps {
     // The steps that open or read files: the freeze bound is not theirs.
     readonly property var loadingKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
-                                         "multipointOn"]
+                                         "multipointOn", "importFiles"]
     // The steps whose own looks at the windows take the main thread longer
     // than the bound: after an RF scan the walk's searches through the scan
     // window's many objects alone take 250-350 ms of it (a profile of the
@@ -71,6 +71,7 @@ WanderSteps {
         if (step.kind === "saveThenExit" && model.saved)
             checkSavedAgain(step)
         checkRecord(step)
+        checkMoreRecord(step)
         checkOutputsPlay()
         checkLevelsOnTiles()
         if (looked && model.tab !== "Device List")

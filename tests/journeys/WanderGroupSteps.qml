@@ -171,7 +171,7 @@ WanderJourney {
         case "wren":
             return model.units.some(isWren)
         }
-        return true
+        return moreStepPossible(needs)
     }
 
     // The model a unit step adds: while no two Wrens of one band are there

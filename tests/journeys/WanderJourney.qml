@@ -86,7 +86,13 @@ CoordinationJourney {
         { kind: "groupLeave", weight: 2, needs: "grouped" },
         { kind: "groupSwitch", weight: 2, needs: "switchable" },
         { kind: "groupTable", weight: 2, needs: "wren" },
-        { kind: "moveUnit", weight: 1, needs: "unit" }
+        { kind: "moveUnit", weight: 1, needs: "unit" },
+        // Inclusions, imported files, walk tests, a charger dropped on a row
+        // (WanderInclusionSteps.qml ... WanderDropSteps.qml)
+        { kind: "inclusionPlan", weight: 2, needs: "receiver" },
+        { kind: "importFiles", weight: 2, needs: "receiver" },
+        { kind: "walkTest", weight: 2, needs: "receiver" },
+        { kind: "chargerOnWren", weight: 1, needs: "wrenAndRoom" }
     ]
 
     // Whether a step of the kind can be taken now.
@@ -424,7 +430,7 @@ CoordinationJourney {
             units[u] = { channels: recordText(model.held[u] || []), tags: sortedText(unitTagsOf(u)) }
         })
         model.saved = { path: path, units: units, tags: sortedText(model.tags), groups: groupsRecorded(),
-                        cells: cellsRecorded(),
+                        cells: cellsRecorded(), inclusions: inclusionsRecorded(),
                         limits: { exclusions: model.exclusions.slice(), city: model.tv ? model.tv.city : "" } }
         model.projectPath = path
     }

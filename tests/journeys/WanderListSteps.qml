@@ -22,6 +22,9 @@ WanderGroupSteps {
         options.latencyMax = 50
         options.udpLoss = 10
         options.udpReorder = 10
+        // Locked for a walk test, it reports its levels each quarter second.
+        options.bodyWalkTest = true
+        options.walkTestInterval = 250
         var added = startUnit(m.model, options)
         // What the unit holds before the link: a drop on the empty area keeps it.
         var own = heldByUnit(added)

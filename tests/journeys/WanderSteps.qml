@@ -258,6 +258,9 @@ WanderCoordinationSteps {
             return n
         }
         compare(unlinkedRows(), model.leftListed, "the channels of deleted units are the unlinked ones")
+        // What a step that plans does first, once the channels are listed.
+        if (step.beforePlan)
+            step.beforePlan()
         // A band closed from end to end first gives no plan; then once a
         // project, an exclusion of part of a listed channel's band (an
         // eighth of it, at most 1 MHz, or a third of a wide band) or a TV
@@ -742,6 +745,9 @@ WanderCoordinationSteps {
         case "moveUnit":
             return stepMoveUnit(step, unit)
         }
+        var more = moreStep(step, unit)
+        if (more !== undefined)
+            return more
         fail("unknown step " + step.kind)
     }
 }

@@ -12,7 +12,11 @@ import QtTest 1.15
 // new one holds nothing of the last and one opened again saves as it was, a
 // deployed plan is what the units hold, a receiver's Monitor tiles follow it
 // and its alerts come once per change, each multipoint group plays its
-// strongest receiver only, no QML warning. On a failure it
+// strongest receiver only, the channels of an inclusion are the ones put
+// into it and a plan keeps them inside its range, a damaged file imported
+// changes nothing, a walk test keeps and exports the samples its unit
+// reported, a charger dropped on a Wren's row leaves the Wren as it was,
+// no QML warning. On a failure it
 // prints the seed, the
 // steps, and the shortest failing list of steps it finds by dropping steps,
 // with the command that runs it again.
@@ -31,7 +35,8 @@ WanderChecks {
     // The steps whose bound is longer: files saved and opened, units
     // linked again one by one, plans, scans, many receivers added.
     readonly property var longKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "planApply", "rfScan",
-                                      "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit"]
+                                      "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit",
+                                      "inclusionPlan", "importFiles", "walkTest", "chargerOnWren"]
     // The steps after which the Tags window is looked at too.
     readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                      "multipointOn"]
