@@ -420,8 +420,9 @@ WanderCoordinationSteps {
 
     function stepMonitorPage(step, unit) {
         // A receiver's channels brought onto the first Monitor page, then
-        // two single tiles grouped or one panel deleted; the page's tiles
-        // of a unit sending its levels show them moving.
+        // two single tiles grouped, a panel moved, one deleted or the page
+        // kept as it is; the page's tiles of a unit sending its levels show
+        // them moving.
         var onPage = receivers()
         if (onPage.length === 0)
             return "skipped"
@@ -488,6 +489,10 @@ WanderCoordinationSteps {
                     "the moved panel takes the place it was dropped on: " + pageShown())
             return paged + (pageName ? " on " + pageName : "") + " panel moved"
         }
+        // A page of one or two panels keeps them two steps in three: the
+        // saves and opens that follow find pages of several panels.
+        if (panels.length <= 2 && step.pick % 3 !== 0)
+            return paged + (pageName ? " on " + pageName : "") + ", " + panels.length + " panels kept"
         var doomed = panels[step.pick % panels.length]
         click(find("groupMouse", doomed))
         clickName("deleteChannelArea")
