@@ -72,9 +72,9 @@ CoordinationJourney {
         { kind: "refusedApply", weight: 2, needs: "receiver" },
         { kind: "importSettings", weight: 1, needs: "unit" },
         // Coordination, scan and Monitor
-        { kind: "planApply", weight: 2, needs: "receiver" },
+        { kind: "planApply", weight: 4, needs: "receiver" },
         { kind: "rfScan", weight: 1, needs: "receiver" },
-        { kind: "monitorPage", weight: 2, needs: "receiver" },
+        { kind: "monitorPage", weight: 4, needs: "receiver" },
         { kind: "pinEvents", weight: 2, needs: "pinnable" },
         { kind: "scrollOnline", weight: 1, needs: "levels" },
         // Project

@@ -258,13 +258,13 @@ WanderCoordinationSteps {
             return n
         }
         compare(unlinkedRows(), model.leftListed, "the channels of deleted units are the unlinked ones")
-        // A band closed from end to end first gives no plan; then once a
-        // project, an exclusion of part of a listed channel's band (an
-        // eighth of it, at most 1 MHz, or a third of a wide band) or a TV
-        // city kept clear: no plan places a channel there.
+        // A band closed from end to end first gives no plan (one plan in
+        // three); then once a project, an exclusion of part of a listed
+        // channel's band (an eighth of it, at most 1 MHz, or a third of a
+        // wide band) or a TV city kept clear: no plan places a channel there.
         var excluded = ""
         var limit = step.pick % 6
-        if (limit === 5)
+        if (limit === 5 || limit === 2)
             excluded = ", " + planOnAClosedBand(step)
         if (limit === 3 && !model.tv)
             excluded += keepTvCityClear()
@@ -491,7 +491,7 @@ WanderCoordinationSteps {
         }
         // A page of one or two panels keeps them two steps in three: the
         // saves and opens that follow find pages of several panels.
-        if (panels.length <= 2 && step.pick % 3 !== 0)
+        if (panels.length <= 2 && step.pick % 3 !== 2)
             return paged + (pageName ? " on " + pageName : "") + ", " + panels.length + " panels kept"
         var doomed = panels[step.pick % panels.length]
         click(find("groupMouse", doomed))
