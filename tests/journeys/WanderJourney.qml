@@ -66,7 +66,7 @@ CoordinationJourney {
         { kind: "saveThenReopen", weight: 1 },
         { kind: "reopenWhileOff", weight: 1, needs: "unit" },
         { kind: "deleteUnit", weight: 1, needs: "unit" },
-        { kind: "filterTag", weight: 2, needs: "unitAndTag" },
+        { kind: "filterTag", weight: 4, needs: "unitAndTag" },
         { kind: "applySetting", weight: 3, needs: "receiver" },
         { kind: "cancelSetting", weight: 2, needs: "receiver" },
         { kind: "refusedApply", weight: 2, needs: "receiver" },

@@ -223,13 +223,13 @@ WanderGroupSteps {
     function stepDeleteTag(step, unit) {
         if (model.tags.length === 0)
             return "skipped"
-        // One step in two, a tag a unit holds, when there is one: its
+        // Three steps in four, a tag a unit holds, when there is one: its
         // copies on the units must go with it.
         var held = model.tags.filter(function (t) {
             return model.units.some(function (u) { return unitTagsOf(u).indexOf(t) >= 0 })
         })
-        var gone = held.length > 0 && step.pick % 2 === 0 ? held[Math.floor(step.pick / 2) % held.length]
-                                                           : model.tags[step.pick % model.tags.length]
+        var gone = held.length > 0 && step.pick % 4 !== 3 ? held[Math.floor(step.pick / 4) % held.length]
+                                                          : model.tags[step.pick % model.tags.length]
         var window = openTags()
         var chip = null
         findAll("txtTagText", find("tagList", window)).forEach(function (t) {
