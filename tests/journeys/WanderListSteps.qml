@@ -12,6 +12,10 @@ WanderGroupSteps {
         var m = modelToAdd(step)
         model.tab = "Device List"
         showTab("Device List")
+        // A Device List whose rows fill it leaves no empty area to drop on.
+        var blank = waitForName("blankDropArea")
+        if (blank.height < 10)
+            return "skipped"
         // A unit as a site has it: it tells changes made on it by itself, and
         // its answers and notifications meet a network that delays, loses
         // and reorders a few (seeded by the step, so a replay meets the same).
@@ -25,7 +29,7 @@ WanderGroupSteps {
         var added = startUnit(m.model, options)
         // What the unit holds before the link: a drop on the empty area keeps it.
         var own = heldByUnit(added)
-        platformDragTo(waitForFoundRow(added), waitForName("blankDropArea"), 20, 20)
+        platformDragTo(waitForFoundRow(added), blank, 20, Math.min(20, blank.height / 2))
         waitFor(function () { return isLinked(unitRow(added)) }, "linked: " + added, backWithin)
         waitForUnitAnswers(added)
         model.units.push(added)
