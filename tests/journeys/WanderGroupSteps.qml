@@ -294,6 +294,13 @@ WanderJourney {
         waitFor(function () { return !appController.projectFileBusy }, "the open has ended")
         // The file opened holds what the record held at the save.
         noteSaved(path)
+        // Its Monitor pages, groups and panels are the file's: saved again,
+        // they are what it held.
+        var again = saveAs(name + "mpagain")
+        var differences = differencesOf(projectContent(path).monitor_window || null,
+                                        projectContent(again).monitor_window || null, "/monitor_window")
+        verify(differences.length === 0, "the Monitor pages opened are the file's; they differ in:\n"
+               + differences.slice(0, 20).join("\n"))
         return path
     }
 

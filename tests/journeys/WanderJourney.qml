@@ -66,15 +66,15 @@ CoordinationJourney {
         { kind: "saveThenReopen", weight: 1 },
         { kind: "reopenWhileOff", weight: 1, needs: "unit" },
         { kind: "deleteUnit", weight: 1, needs: "unit" },
-        { kind: "filterTag", weight: 2, needs: "unitAndTag" },
+        { kind: "filterTag", weight: 4, needs: "unitAndTag" },
         { kind: "applySetting", weight: 3, needs: "receiver" },
         { kind: "cancelSetting", weight: 2, needs: "receiver" },
         { kind: "refusedApply", weight: 2, needs: "receiver" },
         { kind: "importSettings", weight: 1, needs: "unit" },
         // Coordination, scan and Monitor
-        { kind: "planApply", weight: 2, needs: "receiver" },
+        { kind: "planApply", weight: 4, needs: "receiver" },
         { kind: "rfScan", weight: 1, needs: "receiver" },
-        { kind: "monitorPage", weight: 2, needs: "receiver" },
+        { kind: "monitorPage", weight: 4, needs: "receiver" },
         { kind: "pinEvents", weight: 2, needs: "pinnable" },
         { kind: "scrollOnline", weight: 1, needs: "levels" },
         // Project

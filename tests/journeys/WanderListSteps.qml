@@ -12,6 +12,10 @@ WanderGroupSteps {
         var m = modelToAdd(step)
         model.tab = "Device List"
         showTab("Device List")
+        // A Device List whose rows fill it leaves no empty area to drop on.
+        var blank = waitForName("blankDropArea")
+        if (blank.height < 10)
+            return "skipped"
         // A unit as a site has it: it tells changes made on it by itself, and
         // its answers and notifications meet a network that delays, loses
         // and reorders a few (seeded by the step, so a replay meets the same).
@@ -28,7 +32,7 @@ WanderGroupSteps {
         var added = startUnit(m.model, options)
         // What the unit holds before the link: a drop on the empty area keeps it.
         var own = heldByUnit(added)
-        platformDragTo(waitForFoundRow(added), waitForName("blankDropArea"), 20, 20)
+        platformDragTo(waitForFoundRow(added), blank, 20, Math.min(20, blank.height / 2))
         waitFor(function () { return isLinked(unitRow(added)) }, "linked: " + added, backWithin)
         waitForUnitAnswers(added)
         model.units.push(added)
@@ -226,13 +230,13 @@ WanderGroupSteps {
     function stepDeleteTag(step, unit) {
         if (model.tags.length === 0)
             return "skipped"
-        // One step in two, a tag a unit holds, when there is one: its
+        // Three steps in four, a tag a unit holds, when there is one: its
         // copies on the units must go with it.
         var held = model.tags.filter(function (t) {
             return model.units.some(function (u) { return unitTagsOf(u).indexOf(t) >= 0 })
         })
-        var gone = held.length > 0 && step.pick % 2 === 0 ? held[Math.floor(step.pick / 2) % held.length]
-                                                           : model.tags[step.pick % model.tags.length]
+        var gone = held.length > 0 && step.pick % 4 !== 3 ? held[Math.floor(step.pick / 4) % held.length]
+                                                          : model.tags[step.pick % model.tags.length]
         var window = openTags()
         var chip = null
         findAll("txtTagText", find("tagList", window)).forEach(function (t) {

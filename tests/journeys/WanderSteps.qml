@@ -261,13 +261,13 @@ WanderCoordinationSteps {
         // What a step that plans does first, once the channels are listed.
         if (step.beforePlan)
             step.beforePlan()
-        // A band closed from end to end first gives no plan; then once a
-        // project, an exclusion of part of a listed channel's band (an
-        // eighth of it, at most 1 MHz, or a third of a wide band) or a TV
-        // city kept clear: no plan places a channel there.
+        // A band closed from end to end first gives no plan (one plan in
+        // three); then once a project, an exclusion of part of a listed
+        // channel's band (an eighth of it, at most 1 MHz, or a third of a
+        // wide band) or a TV city kept clear: no plan places a channel there.
         var excluded = ""
         var limit = step.pick % 6
-        if (limit === 5)
+        if (limit === 5 || limit === 2)
             excluded = ", " + planOnAClosedBand(step)
         if (limit === 3 && !model.tv)
             excluded += keepTvCityClear()
@@ -423,8 +423,9 @@ WanderCoordinationSteps {
 
     function stepMonitorPage(step, unit) {
         // A receiver's channels brought onto the first Monitor page, then
-        // two single tiles grouped or one panel deleted; the page's tiles
-        // of a unit sending its levels show them moving.
+        // two single tiles grouped, a panel moved, one deleted or the page
+        // kept as it is; the page's tiles of a unit sending its levels show
+        // them moving.
         var onPage = receivers()
         if (onPage.length === 0)
             return "skipped"
@@ -491,6 +492,10 @@ WanderCoordinationSteps {
                     "the moved panel takes the place it was dropped on: " + pageShown())
             return paged + (pageName ? " on " + pageName : "") + " panel moved"
         }
+        // A page of one or two panels keeps them two steps in three: the
+        // saves and opens that follow find pages of several panels.
+        if (panels.length <= 2 && step.pick % 3 !== 2)
+            return paged + (pageName ? " on " + pageName : "") + ", " + panels.length + " panels kept"
         var doomed = panels[step.pick % panels.length]
         click(find("groupMouse", doomed))
         clickName("deleteChannelArea")
