@@ -274,6 +274,10 @@ WanderChecks {
             // units before the walk looks: a click on the Device List tab
             // then dismissed the question, and nothing asked again.
             { tag: "saved, Exit and a start on the file", steps: ["addUnit:1", "addUnit:1", "multipointOn", "saveThenExit"] },
+            // The plan's frequency written to the members of a group, and
+            // each member's report of it, took the members out of the group.
+            { tag: "a group's members deployed, then a unit relinked",
+              steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "planApply:531", "relink:243"] },
         ])
     }
 
