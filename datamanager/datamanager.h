@@ -695,6 +695,15 @@ public:
     // muted, the one leaving or the one left alone, is unmuted.
     void leaveMultiPoint(Device *unit, Channel *channel, bool dissolvePair = false);
     void unmuteIfMutedByMultiPoint(const Device *unit, const Channel *channel);
+    // A frequency write the program sends to a receiver channel, until its
+    // answer: the unit's report of that frequency, which may come first, is
+    // the program's own change and takes no channel out of its group.
+    void noteOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz);
+    void forgetOwnFrequencyWrite(const QString &ipAddress, const QString &rx);
+    bool isOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz) const;
+    // A frequency written to a grouped receiver channel becomes its group's
+    // frequency (when multipoint is on).
+    void frequencyWrittenToMember(const Channel *channel, double mhz);
 
     // ---- Device name and identify commands (datamanager_commands.cpp) ----------------
     // How long a unit's identification LED stays on after a positive answer.
@@ -1467,6 +1476,9 @@ private:
     // The receiver channels ("address-rx", as the groups key them) that a
     // multipoint group has muted and not unmuted since.
     QSet<QString> m_multiPointMuted;
+    // The frequency (MHz) of each write sent and not yet answered, by
+    // "address-rx" as the groups key their receivers.
+    QHash<QString, double> m_ownFrequencyWrites;
     QTimer m_refreshTimer;
     CalculationManager *m_calculationManager = nullptr;
     // Transmit-power steps by series code: 0 the larger series, 1 the smaller.

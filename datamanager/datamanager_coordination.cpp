@@ -296,13 +296,16 @@ void DataManager::executeSendFrequencyToRealDevice()
         m_frequencySendOutcomes.append(entry);
         replyRouter()->expect(
             ip, QStringLiteral("sprrx"), QString(), channel,
-            [this, channel, unit, rx, frequency, index](const DeviceReplyRouter::Reply &reply) {
+            [this, channel, unit, ip, rx, frequency, index](const DeviceReplyRouter::Reply &reply) {
+                forgetOwnFrequencyWrite(ip, rx);
                 if (reply.success) {
                     if (unit) {
                         const QString wanted = rx.trimmed().toLower();
                         for (Channel *own : unit->getChannels()) {
                             if (own->rx().trimmed().toLower() == wanted) {
                                 own->setFrequency(frequency);
+                                // The group goes on at the frequency its member now holds.
+                                frequencyWrittenToMember(own, frequency);
                                 break;
                             }
                         }
@@ -316,12 +319,14 @@ void DataManager::executeSendFrequencyToRealDevice()
                     noteFrequencySendOutcome(index, QStringLiteral("refused"));
                 }
             },
-            [this, channel, index]() {
+            [this, channel, ip, rx, index]() {
+                forgetOwnFrequencyWrite(ip, rx);
                 channel->setColorBGFreq(ColorRed);
                 noteFrequencySendOutcome(index, QStringLiteral("no answer"));
             });
         channel->setColorBGFreq(ColorTransparent);
         SPL_TRACE << "send frequency " << frequencyText << " to " << ip << " rx " << rx;
+        noteOwnFrequencyWrite(ip, rx, frequency);
         m_connectionController->changeReceivingParametersSetting(ip, rx, frequencyText, QString(), QString());
     }
     m_frequencySendStarting = false;

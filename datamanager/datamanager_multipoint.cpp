@@ -143,6 +143,30 @@ void DataManager::unmuteIfMutedByMultiPoint(const Device *unit, const Channel *c
         timeoutChangeMute(info);
 }
 
+void DataManager::noteOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz)
+{
+    m_ownFrequencyWrites.insert(MultiPointData::rssiKey(ipAddress, rx), mhz);
+}
+
+void DataManager::forgetOwnFrequencyWrite(const QString &ipAddress, const QString &rx)
+{
+    m_ownFrequencyWrites.remove(MultiPointData::rssiKey(ipAddress, rx));
+}
+
+bool DataManager::isOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz) const
+{
+    const auto found = m_ownFrequencyWrites.constFind(MultiPointData::rssiKey(ipAddress, rx));
+    return found != m_ownFrequencyWrites.constEnd() && FrequencyUnits::sameFrequency(found.value(), mhz);
+}
+
+void DataManager::frequencyWrittenToMember(const Channel *channel, double mhz)
+{
+    if (!channel || channel->mp() == 0 || !multiPointEnabled())
+        return;
+    if (MultiPointData *entry = m_multiPointLst->getMultiPointData(channel->mp()))
+        entry->setMPfrequence(mhz);
+}
+
 int DataManager::changeMultiPointOfChannelList(int idChannel, int multiPoint)
 {
     for (Channel *channel : m_channelList->channels()) {

@@ -425,11 +425,13 @@ void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAdd
     }
     const bool changed = !FrequencyUnits::sameFrequency(mhz, channel->frequency());
     // A channel leaves its multipoint group only when it moves away from the
-    // group's frequency; the echo of the group's own change keeps it there.
+    // group's frequency; the echo of the group's own change keeps it there,
+    // and so does the report of a frequency the program is writing to it.
     const int mp = channel->mp();
     if (multiPointEnabled() && mp != 0) {
         const MultiPointData *entry = m_multiPointLst->getMultiPointData(mp);
-        const bool leaves = !entry || !FrequencyUnits::sameFrequency(mhz, entry->MPfrequence());
+        const bool leaves = !entry || (!FrequencyUnits::sameFrequency(mhz, entry->MPfrequence()) &&
+                                       !isOwnFrequencyWrite(unit->ipAddress(), channel->rx(), mhz));
         // A pair broken this way is dissolved.
         if (leaves)
             leaveMultiPoint(unit, channel, true);

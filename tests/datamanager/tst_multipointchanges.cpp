@@ -84,6 +84,8 @@ private slots:
     void muteDecisionGoesToLinkedUnitOnly();
     void unansweredMuteDecisionTellsNobody_data();
     void unansweredMuteDecisionTellsNobody();
+    void deployedFrequencyKeepsGroup_data();
+    void deployedFrequencyKeepsGroup();
 
 private:
     Device *addUnit(int id, const QString &ip, const QString &band, int channels, bool matched);
@@ -115,6 +117,7 @@ void TestMultipointChanges::cleanup()
     m_dm.reset();
     m_controller.reset();
     m_fixture.reset();
+    g_MultiPoint = 0;
 }
 
 bool TestMultipointChanges::startEmulator(int channels)
@@ -469,6 +472,77 @@ void TestMultipointChanges::unansweredMuteDecisionTellsNobody()
     disconnect(noted);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(timeoutsFailing, silent ? QList<bool>{false} : QList<bool>{});
+}
+
+void TestMultipointChanges::deployedFrequencyKeepsGroup_data()
+{
+    QTest::addColumn<bool>("refused");     // every frequency write refused
+    QTest::addColumn<bool>("reportFirst"); // the unit reports before it answers
+    QTest::addColumn<double>("reported");  // the frequency the unit reports for rx 1
+    QTest::addColumn<int>("firstGroup");   // rx 1's group afterwards
+    QTest::addColumn<double>("groupMhz");  // the group's frequency afterwards
+    QTest::newRow("written frequency reported before the answer") << false << true << 520.0 << 3 << 520.0;
+    QTest::newRow("written frequency reported after the answer") << false << false << 520.0 << 3 << 520.0;
+    QTest::newRow("another frequency reported while the write waits") << false << true << 530.0 << 0 << 520.0;
+    QTest::newRow("writes refused, then a change made on the unit") << true << false << 520.0 << 0 << 510.0;
+}
+
+// A plan deployed to the members of a group: the group follows the frequency
+// its members were given, and only a frequency the program did not write
+// takes a member out.
+void TestMultipointChanges::deployedFrequencyKeepsGroup()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, reportFirst);
+    QFETCH(double, reported);
+    QFETCH(int, firstGroup);
+    QFETCH(double, groupMhz);
+    g_MultiPoint = 1;
+    QVERIFY(startEmulator(3));
+    if (refused) {
+        for (int i = 0; i < 3; ++i)
+            expectFailureTrace(QStringLiteral("refused sprrx with code \"4\""));
+        m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::nak(4));
+    } else if (reportFirst) {
+        m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::delay(1500));
+    }
+    Device *unit = addUnit(1, kLinkedIp, QStringLiteral("G1"), 3, true);
+    MultiPointData *group = m_dm->multiPointLst()->getMultiPointData(3);
+    group->setMPfrequence(510.0);
+    for (Channel *own : unit->getChannels()) {
+        own->setMp(3);
+        auto *listed = new Channel(m_dm->channelList());
+        listed->setId(own->id());
+        listed->setDevice(unit);
+        listed->setDeviceID(unit->id());
+        listed->setRx(own->rx());
+        listed->setMp(3);
+        listed->setMatchedStatus(true);
+        listed->setFrequency(520.0);
+        m_dm->channelList()->addChannel(listed);
+    }
+    const auto report = [&] {
+        m_dm->applyReceivingParameterSettingsChanged(kLinkedIp, QStringLiteral("1"),
+                                                     QString::number(qRound64(reported * 1e6)),
+                                                     QStringLiteral("-1"), QStringLiteral("-1"));
+    };
+
+    m_dm->executeSendFrequencyToRealDevice();
+    if (reportFirst) {
+        // Rx 1's write has reached the unit and waits for its answer.
+        QVERIFY(m_emulator->waitForLines(1, QStringLiteral("sprrx"), 10000));
+        QCOMPARE(m_dm->pendingFrequencySends(), 3);
+        report();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingFrequencySends(), 0, 20000);
+    if (!reportFirst)
+        report();
+    const QList<Channel *> channels = unit->getChannels();
+    QCOMPARE(channels.at(0)->mp(), firstGroup);
+    QCOMPARE(channels.at(1)->mp(), 3);
+    QCOMPARE(channels.at(2)->mp(), 3);
+    QCOMPARE(group->MPfrequence(), groupMhz);
+    QCOMPARE(channels.at(1)->frequency(), refused ? 510.0 : 520.0);
 }
 
 QTEST_MAIN(TestMultipointChanges)

@@ -326,6 +326,32 @@ JourneyCase {
 
     // ---- Multipoint groups in the Device List ----
 
+    // Multipoint is switched on by a project that has it on (Project
+    // Properties only shows the setting): the empty project is saved, the
+    // setting turned on in the file, and the file opened.
+    function switchMultipointOn() {
+        var plain = program.tempPath("Plain.splproj")
+        chooseMenu("File", "Save As")
+        typeIntoFileDialog(plain)
+        waitFor(function () { return mainWindow.title === "Spectrall - Plain" }, "saved as Plain")
+        waitFor(function () { return !appController.projectFileBusy }, "the save has ended")
+        var text = program.readFile(plain)
+        var on = text.replace(/("mp_receiver_info"\s*:\s*\{\s*"enabled"\s*:\s*)0/, "$11")
+        verify(on !== text, "the project file has the multipoint setting")
+        var path = program.tempPath("MultiOn.splproj")
+        program.writeFile(path, on)
+        chooseMenu("File", "Open Project")
+        typeIntoFileDialog(path)
+        waitFor(function () { return appController.getMultiPointChecked() }, "the project with multipoint on open")
+        waitFor(function () { return !appController.projectFileBusy }, "the open has ended")
+    }
+
+    // Pins the level of a unit's first channel (both antennas).
+    function pin(unit, dbm) {
+        var meter = dbm >= -65 ? 10 : 3
+        emulator.setLevels(unit, 1, { antennaAdBm: dbm, antennaBdBm: dbm, antennaA: meter, antennaB: meter })
+    }
+
     // The Multi Point cells of a unit's row, by channel (top to bottom).
     function multipointCells(unit) {
         var row = unitRow(unit)

@@ -22,11 +22,6 @@ LinkingJourney {
 
     // ---- What the user sees and the units hold ----
 
-    function pin(unit, dbm) {
-        var meter = dbm >= -65 ? 10 : 3
-        emulator.setLevels(unit, 1, { antennaAdBm: dbm, antennaBdBm: dbm, antennaA: meter, antennaB: meter })
-    }
-
     // The mutes of both units' first channel: "A B", each "muted" or "plays".
     function mutes() {
         return [unitA, unitB].map(function (u) { return emulator.isMuted(u, 1) ? "muted" : "plays" }).join(" ")
@@ -65,22 +60,6 @@ LinkingJourney {
             return units.indexOf(a.unit) - units.indexOf(b.unit) || Number(a.rx) - Number(b.rx)
         })
         return found.map(function (f) { return f.unit + " ch" + f.rx + ": " + f.mp }).join(", ")
-    }
-
-    // Multipoint is switched on by a project that has it on (Project
-    // Properties only shows the setting): the empty project is saved, the
-    // setting turned on in the file, and the file opened.
-    function switchMultipointOn() {
-        var plain = saveAs("Plain")
-        var text = program.readFile(plain)
-        var on = text.replace(/("mp_receiver_info"\s*:\s*\{\s*"enabled"\s*:\s*)0/, "$11")
-        verify(on !== text, "the project file has the multipoint setting")
-        var path = program.tempPath("MultiOn.splproj")
-        program.writeFile(path, on)
-        chooseMenu("File", "Open Project")
-        typeIntoFileDialog(path)
-        waitFor(function () { return appController.getMultiPointChecked() }, "the project with multipoint on open")
-        waitFor(function () { return !appController.projectFileBusy }, "the open has ended")
     }
 
     function saveAs(name) {

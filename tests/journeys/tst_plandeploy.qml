@@ -7,6 +7,7 @@ import "PlanChecker.js" as Checker
 // a plan calculated with TX-TX IM checking, applied and closed; Deploy sends
 // every channel its frequency: each unit receives it and the Device List
 // shows it, and the checker written here finds no conflict in the plan.
+// A multipoint group whose members are deployed stays a group.
 CoordinationJourney {
     name: "PlanDeploy"
 
@@ -103,5 +104,56 @@ CoordinationJourney {
         // Nothing is left to answer; a second box would come at once.
         waitForStillWindow("the main window after the Deploy")
         compare(sendResultBoxes().length, 0, "no second box")
+    }
+
+    // The first channels of two receivers in group MP01, a plan applied
+    // and deployed, and each unit reporting the frequency it now has: the
+    // members take the plan's frequency together, their cells still show
+    // the group, and the group still switches between them.
+    function test_c_deploy_keeps_a_group() {
+        restartProgram()
+        switchMultipointOn()
+        var a = addUnitSendingLevels("KLV-Q7740", { channels: 2 })
+        var b = addUnitSendingLevels("KLV-Q7740", { channels: 2 })
+        pin(a, -60)
+        pin(b, -90)
+        chooseGroup(a, 1, "MP01")
+        chooseGroup(b, 1, "MP01")
+        answerLateUpdateBoxes([a, b])
+        var mutes = function () {
+            return [a, b].map(function (u) { return emulator.isMuted(u, 1) ? "muted" : "plays" }).join(" ")
+        }
+        waitFor(function () { return mutes() === "plays muted" }, "the weaker receiver muted (now " + mutes() + ")", 15000)
+
+        importAllChannels(4)
+        // The group's frequency kept clear: the plan moves the group.
+        var before = Number(emulator.frequency(a, 1))
+        addExclusion(((before - 100000) / 1e6).toFixed(3), ((before + 100000) / 1e6).toFixed(3))
+        var plan = openPlan()
+        setTxIm(plan, true)
+        calculate(plan, 0)
+        clickName("maApply", plan)
+        closePlan(plan, true)
+        clickName("send")
+        compare(answerSendResult().split("\n")[0], "Send success")
+        waitFor(function () { return program.pendingReplies(a) === 0 && program.pendingReplies(b) === 0 },
+                "the units' answers are in", 60000)
+        verify(Number(emulator.frequency(a, 1)) !== before, "the group moved from " + before + " Hz")
+        compare(emulator.frequency(b, 1), emulator.frequency(a, 1), "the members share the planned frequency")
+        // Each unit tells the frequency it now has.
+        emulator.notify(a, "nprrx", ["1", String(emulator.frequency(a, 1)), "", ""])
+        emulator.notify(b, "nprrx", ["1", String(emulator.frequency(b, 1)), "", ""])
+
+        clickText("Device List")
+        var grouped = a + " ch1: MP01, " + a + " ch2: Select MP, " + b + " ch1: MP01, " + b + " ch2: Select MP"
+        compare(groupsShown([a, b]), grouped, "the groups shown after the deploy")
+        pin(a, -90)
+        pin(b, -60)
+        waitFor(function () { return mutes() === "muted plays" },
+                "switched to the stronger receiver after the deploy (now " + mutes() + ")", 15000)
+        // The list built again from the program's record shows the same.
+        clickText("Frequency Coordination")
+        clickText("Device List")
+        compare(groupsShown([a, b]), grouped, "the groups shown once the list is built again")
     }
 }

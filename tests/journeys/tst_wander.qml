@@ -285,6 +285,10 @@ WanderChecks {
             { tag: "Online Device(s) filled beside a full Device List",
               steps: ["addUnit:1", "addUnit:2", "addUnit:3", "addUnit:4", "addUnit:1", "addUnit:5", "addUnit:1",
                       "scrollOnline"] },
+            // The plan's frequency written to the members of a group, and
+            // each member's report of it, took the members out of the group.
+            { tag: "a group's members deployed, then a unit relinked",
+              steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "planApply:531", "relink:243"] },
         ])
     }
 
