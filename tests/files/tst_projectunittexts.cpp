@@ -9,6 +9,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // How text parses split, against the whole parse: empty when alike (both
@@ -16,7 +20,16 @@ namespace {
 // whether the text was split at all.
 QString splitUnlike(const QByteArray &text, bool *split = nullptr)
 {
-    const QJsonDocument whole = QJsonDocument::fromJson(text);
+    QJsonDocument whole;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // Qt's parser leaks part of what it had built for some malformed
+        // texts (a key given twice: a few hundred bytes): not this
+        // program's memory.
+        __lsan::ScopedDisabler qtParserLeaks;
+#endif
+        whole = QJsonDocument::fromJson(text);
+    }
     QByteArray rest = text;
     ProjectUnitTexts units;
     const bool wasSplit = units.split(rest);
