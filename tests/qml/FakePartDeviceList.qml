@@ -41,7 +41,8 @@ FakePartController {
     function inclusionList() { return _call("inclusionList", arguments, _inclusions) }
     // The found device being dragged (a record made by a test), null while none.
     property var draggingUnit: null
-    function getDraggingUnit() { return _call("getDraggingUnit", arguments, draggingUnit) }
+    // Nothing dragged: the controller answers "", not null.
+    function getDraggingUnit() { return _call("getDraggingUnit", arguments, draggingUnit !== null ? draggingUnit : _recorded("getDraggingUnit", arguments, null)) }
     function isDraggingDevicePowerON() { return _call("isDraggingDevicePowerON", arguments, draggingUnit ? draggingUnit.devicePowerStatus : false) }
     function isChargerType(modelName) { return _call("isChargerType", arguments, String(modelName).toUpperCase() === "KLV-PWR6N") }
     function changeDragCursorToHand(isHand) { return _call("changeDragCursorToHand", arguments, undefined) }

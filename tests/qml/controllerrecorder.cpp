@@ -549,7 +549,8 @@ QJsonObject recordNewProject(AppController *controller, const QStringList &gette
         {"a new project, Exclusions window", &AppController::exclusionListRunningInitial},
         {"a new project, Inclusion window", &AppController::inclusionListRunningInitial},
         {"a new project, TV channel setting window", &AppController::tvChannelSettingRunningInitial},
-        {"a new project, RF scan window", &AppController::userScanListRunningReceiverInitial}};
+        {"a new project, RF scan window", &AppController::userScanListRunningReceiverInitial},
+        {"a new project, Project Properties window", &AppController::projectpropertiesRunningInitial}};
     for (const auto &w : windows) {
         (controller->*w.open)();
         all(QString::fromLatin1(w.phase));

@@ -27,6 +27,8 @@ Item {
 
         function init() {
             appController._reset()
+            // Opened from the Frequency Coordination tab's tool strip.
+            appController._situation = "a new project, Frequency Coordination tab"
             appController._fpReset()
             // A run in progress: its end is the test's to play.
             appController.returns = { executeCalcExecCoordinationHistory: function () {} }

@@ -62,7 +62,8 @@ DialogsMain {
         waitForRendering(win)
     }
 
-    function init() { createMain() }
+    // Opened from the channel list of the Frequency Coordination tab.
+    function init() { createMain(function () { appController._situation = "a new project, Frequency Coordination tab" }) }
     function cleanup() {
         host = null
         win = null

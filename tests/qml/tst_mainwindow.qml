@@ -17,6 +17,8 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        // The program starts on a new project's Device List tab.
+        appController._situation = "a new project, Device List tab"
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
         var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())

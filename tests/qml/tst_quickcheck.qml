@@ -41,7 +41,8 @@ DialogsMain {
     }
 
     function init() {
-        createMain()
+        // Opened from the Frequency Coordination tab's tool strip.
+        createMain(function () { appController._situation = "a new project, Frequency Coordination tab" })
         library()
         host = showHost(obj("windowQuickCheck"))
         tool = obj("idDLQuickCheck", host)

@@ -62,6 +62,7 @@ Rectangle {
     // `extra` adds scripted answers.
     function setUp(extra) {
         appController._reset()
+        appController._situation = "a new project, Project Properties window"
         ProjPropsRecords.clear()
         runningPrefs = ProjPropsRecords.preference()
         editPrefs = ProjPropsRecords.preference()
