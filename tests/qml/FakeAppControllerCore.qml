@@ -343,8 +343,14 @@ FakeAppControllerBase {
     // none. Its answers are the fake's defaults, and a scripted answer to
     // arguments it holds is held to that answer's shape.
     property string _situation: ""
+    // The slots read it from here, without a change signal: a binding that
+    // calls a getter must not depend on the situation (a test moving to the
+    // next state of its window would call the getter again, which the
+    // controller never makes a binding do).
+    readonly property var _standing: ({ situation: "" })
     // A situation the recording does not hold would answer nothing of it.
     on_SituationChanged: {
+        _standing.situation = _situation
         if (_situation !== "" && !ControllerRecording.hasPhase(_situation))
             throw new TypeError("the recording holds no situation \"" + _situation + "\"")
     }
@@ -353,8 +359,8 @@ FakeAppControllerBase {
     // recorded answer to them, else the fallback.
     function _recorded(name, args, fallback) {
         var argList = Array.prototype.slice.call(args)
-        if (_situation !== "" && ControllerRecording.hasValueIn(_situation, name, argList))
-            return ControllerRecording.valueIn(_situation, name, argList)
+        if (_standing.situation !== "" && ControllerRecording.hasValueIn(_standing.situation, name, argList))
+            return ControllerRecording.valueIn(_standing.situation, name, argList)
         return ControllerRecording.hasValue(name, argList) ? ControllerRecording.value(name, argList) : fallback
     }
     // Only the answer recorded in the test's situation, else the fallback:
@@ -362,8 +368,8 @@ FakeAppControllerBase {
     // the test did not set up is the situation's page).
     function _recordedHere(name, args, fallback) {
         var argList = Array.prototype.slice.call(args)
-        if (_situation !== "" && ControllerRecording.hasValueIn(_situation, name, argList))
-            return ControllerRecording.valueIn(_situation, name, argList)
+        if (_standing.situation !== "" && ControllerRecording.hasValueIn(_standing.situation, name, argList))
+            return ControllerRecording.valueIn(_standing.situation, name, argList)
         return fallback
     }
 
@@ -379,7 +385,7 @@ FakeAppControllerBase {
     function _checkShape(name, answer, what, argList) {
         if (answer === undefined || _unchecked.hasOwnProperty(name))
             return
-        var why = ControllerRecording.mismatch(name, answer, argList, _situation)
+        var why = ControllerRecording.mismatch(name, answer, argList, _standing.situation)
         if (why !== "")
             throw new TypeError("the " + what + " of " + name + " is not one the controller gives: " + why)
     }

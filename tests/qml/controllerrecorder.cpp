@@ -203,8 +203,10 @@ public:
     void addSituation(const QJsonObject &situation)
     {
         for (auto it = situation.constBegin(); it != situation.constEnd(); ++it) {
+            // An answer given alike in several of the situation's phases
+            // lists them all: each one is filed.
             const QJsonObject entry = it.value().toObject();
-            const QString phase = phasesOf(entry).value(0);
+            const QStringList phases = phasesOf(entry);
             const int apart = it.key().indexOf(QStringLiteral(")@"));
             const QString key = apart < 0 ? it.key() : it.key().left(apart + 1);
             bool filed = false;
@@ -214,13 +216,14 @@ public:
                 QJsonObject known = m_answers.value(k).toObject();
                 if (withoutPhases(known) != withoutPhases(entry))
                     continue;
-                addPhase(&known, phase);
+                for (const QString &phase : phases)
+                    addPhase(&known, phase);
                 m_answers.insert(k, known);
                 filed = true;
                 break;
             }
             if (!filed)
-                m_answers.insert(key + QLatin1Char('@') + phase, entry);
+                m_answers.insert(key + QLatin1Char('@') + phases.value(0), entry);
         }
     }
 
@@ -448,6 +451,43 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
     return true;
 }
 
+// The Sel RX windows of the RF scan and of the walk test on the site, each
+// with no receiver chosen (just opened: the site's receivers offered) and
+// with one chosen (the first receiver, or its first channel), every getter
+// asked there; the choice is taken back after.
+QJsonObject recordSelRxWindows(AppController *controller, const QStringList &getters,
+                               const RecordedSite &site)
+{
+    Recorder recorder(controller);
+    auto all = [&](const QString &phase) {
+        for (const QString &name : getters) {
+            if (name != QLatin1String("getMaxIDOfDeviceList"))
+                recorder.record(phase, name, {});
+        }
+    };
+    controller->setCurrentTab(1);
+    controller->selectRxDeviceForUserScan();
+    controller->storeTempRxDeviceForUserScan();
+    all(QStringLiteral("Sel RX window of the RF scan, no receiver chosen"));
+    const int bands = controller->selectDeviceForUserScan(0, true, 0);
+    all(QStringLiteral("Sel RX window of the RF scan, a receiver chosen"));
+    controller->selectDeviceForUserScan(0, false, bands);
+    controller->revertTempRxDeviceForUserScan();
+
+    controller->setCurrentTab(0);
+    controller->selectRxDevice();
+    controller->storeTempRxDeviceForWalkTest();
+    all(QStringLiteral("Sel RX window of the walk test, no receiver chosen"));
+    Device *unit = controller->getDataManager()->deviceList()->findDeviceById(site.lark);
+    if (unit && !unit->getChannels().isEmpty()) {
+        unit->getChannels().first()->setSelectRx(true);
+        all(QStringLiteral("Sel RX window of the walk test, a receiver chosen"));
+        unit->getChannels().first()->setSelectRx(false);
+    }
+    controller->revertTempRxDeviceForWalkTest();
+    return recorder.answers();
+}
+
 // A timed walk test of the Lark's first channel, as the Walk Test window
 // runs one: the receiver chosen in its Sel RX window, Start, a sample each
 // second (three here), Stop. The levels differ between runs: shapes only,
@@ -508,6 +548,62 @@ QStringList plainGetters(AppController *controller, const QStringList &names)
     return getters;
 }
 
+// The model library's lists hold records (objects) or maps.
+QVariantList itemsOf(const QVariant &list)
+{
+    QVariantList items;
+    if (list.canConvert<QList<QObject *>>() && list.userType() == qMetaTypeId<QList<QObject *>>()) {
+        for (QObject *object : list.value<QList<QObject *>>())
+            items.append(QVariant::fromValue(object));
+        return items;
+    }
+    return list.toList();
+}
+
+// The id of a maker, model or band of the library ("manufacture", "model",
+// "band"), -1 when the item has none.
+int idOf(const QVariant &item, const QString &what)
+{
+    const QString key = what + QStringLiteral("ID");
+    if (QObject *object = item.value<QObject *>()) {
+        const QMetaObject *m = object->metaObject();
+        for (int p = 0; p < m->propertyCount(); ++p) {
+            if (key.compare(QString::fromLatin1(m->property(p).name()), Qt::CaseInsensitive) == 0)
+                return m->property(p).read(object).toInt();
+        }
+        return -1;
+    }
+    const QVariantMap map = item.toMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (it.key().compare(key, Qt::CaseInsensitive) == 0)
+            return it.value().toInt();
+    }
+    return -1;
+}
+
+// The library's first maker, its first model and that model's first band
+// (-1 where there is none).
+struct LibraryEntry
+{
+    int manu = -1;
+    int model = -1;
+    int band = -1;
+};
+
+LibraryEntry firstOfLibrary(AppController *controller)
+{
+    LibraryEntry first;
+    const QVariantList makers = itemsOf(controller->getManufacture());
+    if (makers.isEmpty())
+        return first;
+    first.manu = idOf(makers.first(), QStringLiteral("manufacture"));
+    const QVariantList models = itemsOf(controller->getModel(first.manu));
+    first.model = models.isEmpty() ? -1 : idOf(models.first(), QStringLiteral("model"));
+    const QVariantList bands = itemsOf(controller->getBand(first.manu, first.model));
+    first.band = bands.isEmpty() ? -1 : idOf(bands.first(), QStringLiteral("band"));
+    return first;
+}
+
 // The situations of a new project that the screens' tests set up: each tab
 // and the windows opened on it before anything was added (the walk test's
 // window opens on the Device List tab), with what every getter answers
@@ -559,6 +655,46 @@ QJsonObject recordNewProject(AppController *controller, const QStringList &gette
     recorder.record(inclusion, QStringLiteral("getIndexInclusionFromInclusionID"), {1});
     recorder.record(inclusion, QStringLiteral("getIdFromIndexOfInclusion"), {0});
     controller->setCurrentTab(0);
+
+    // The Device Profiles window (opened from the Device List tab): with
+    // nothing chosen, no profile is loaded; a band chosen loads its profile
+    // for editing; a maker clicked starts a new model. In each, its lookups
+    // of an entry are asked with nothing chosen (-1) and for the library's
+    // first band (a name found, an index).
+    const LibraryEntry first = firstOfLibrary(controller);
+    auto lookups = [&](const QString &phase, const LibraryEntry &at) {
+        const QVariantList manu{at.manu}, model{at.manu, at.model}, band{at.manu, at.model, at.band};
+        for (const char *name :
+             {"getIndexManufactureFromIDInModelProfile", "getManuNameFromIdManuInModelProfile", "getModel"})
+            recorder.record(phase, QString::fromLatin1(name), manu);
+        for (const char *name :
+             {"getIndexModelFromIDInModelProfile", "getModelNameFromIdModelInModelProfile", "getBand"})
+            recorder.record(phase, QString::fromLatin1(name), model);
+        for (const char *name : {"getIndexBandFromIDInModelProfile", "getBandNameFromIdBandInModelProfile",
+                                 "checkValidSpecificFrequencyModelProfiles"})
+            recorder.record(phase, QString::fromLatin1(name), band);
+        recorder.record(phase, QStringLiteral("getIDOfManufactureFromIndexInModelProfile"), {0});
+        recorder.record(phase, QStringLiteral("getIdOfModelFromIndexInModelProfile"), {at.manu, 0});
+        recorder.record(phase, QStringLiteral("getIdOfBandFromIndexInModelProfile"), {at.manu, at.model, 0});
+    };
+    const QString profiles = QStringLiteral("a new project, Device Profiles window");
+    auto allLookups = [&](const QString &phase) {
+        lookups(phase, LibraryEntry());
+        lookups(phase, first);
+    };
+    controller->cancelModelProfile();
+    all(profiles);
+    allLookups(profiles);
+    const QString edited = QStringLiteral("a new project, Device Profiles window, a library profile edited");
+    controller->collectionInfoOfModelProfile(first.manu, first.model, first.band);
+    all(edited);
+    allLookups(edited);
+    controller->cancelModelProfile();
+    const QString newModel = QStringLiteral("a new project, Device Profiles window, a new model");
+    controller->newModel();
+    all(newModel);
+    allLookups(newModel);
+    controller->cancelModelProfile();
     return recorder.answers();
 }
 
@@ -683,33 +819,6 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Re
     controller->setCurrentTab(0);
     // The model library as the profile and import windows walk it: the first
     // maker's models and the bands of each, with their valid ranges.
-    // The library's lists hold records (objects) or maps.
-    auto itemsOf = [](const QVariant &list) {
-        QVariantList items;
-        if (list.canConvert<QList<QObject *>>() && list.userType() == qMetaTypeId<QList<QObject *>>()) {
-            for (QObject *object : list.value<QList<QObject *>>())
-                items.append(QVariant::fromValue(object));
-            return items;
-        }
-        return list.toList();
-    };
-    auto idOf = [](const QVariant &item, const QString &what) {
-        const QString key = what + QStringLiteral("ID");
-        if (QObject *object = item.value<QObject *>()) {
-            const QMetaObject *m = object->metaObject();
-            for (int p = 0; p < m->propertyCount(); ++p) {
-                if (key.compare(QString::fromLatin1(m->property(p).name()), Qt::CaseInsensitive) == 0)
-                    return m->property(p).read(object).toInt();
-            }
-            return -1;
-        }
-        const QVariantMap map = item.toMap();
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            if (it.key().compare(key, Qt::CaseInsensitive) == 0)
-                return it.value().toInt();
-        }
-        return -1;
-    };
     const QVariantList makers = itemsOf(controller->getManufacture());
     if (!makers.isEmpty()) {
         const int manu = idOf(makers.first(), QStringLiteral("manufacture"));
@@ -767,16 +876,6 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Re
         for (const char *name : {"getTXPowerList", "getSpecificFrequencyModelProfiles"})
             recorder->recordApart(QStringLiteral("a new model profile"), QString::fromLatin1(name), {});
         controller->cancelModelProfile();
-    }
-    // The RF scan's Sel RX window: the receivers offered, then the first
-    // one chosen (and its choice taken back).
-    {
-        const QString phase = QStringLiteral("Sel RX window of the RF scan");
-        controller->selectRxDeviceForUserScan();
-        recorder->recordApart(phase, QStringLiteral("getDeviceSelectRxForUserScan"), {}, true);
-        const int bands = controller->selectDeviceForUserScan(0, true, 0);
-        recorder->recordApart(phase, QStringLiteral("getSelectedBandNameForUserScan"), {});
-        controller->selectDeviceForUserScan(0, false, bands);
     }
     // The Monitor window with a background picture chosen.
     {
@@ -895,6 +994,7 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
     }
     controller->setCurrentTab(0);
     recordWithArguments(controller, &recorder, site);
+    const QJsonObject selRx = recordSelRxWindows(controller, getters, site);
     if (!recordWalkTest(controller, &recorder, site, &error)) {
         std::fprintf(stderr, "controllerrecorder: %s\n", qPrintable(error));
         return 2;
@@ -910,6 +1010,7 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
         return 2;
 
     recorder.addSituation(newProject);
+    recorder.addSituation(selRx);
     const QJsonObject answers = recorder.answers();
     emulator.stopAll();
     if (mode == QLatin1String("--write")) {

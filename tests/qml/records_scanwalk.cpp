@@ -1,9 +1,11 @@
 // Real model records for the Quick Tests of the receiver choosers, the RF scan
 // and the walk test: a singleton "ScanWalkRecords" in "Spectrall.Test" 1.0
-// that makes Device, Channel, Tag and WalkTestResult records from property
+// that makes Device, Channel, Tag, WalkTestResult and ReceiverScan (a chosen
+// receiver channel's band in the RF scan) records from property
 // maps and links them, so that the fake controller hands the documents what the real one
 // hands them.
 
+#include "coordination/receiverscan.h"
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/tag.h"
@@ -50,6 +52,13 @@ public:
     Q_INVOKABLE QObject *tag(const QVariantMap &properties)
     {
         auto *record = new Tag(this);
+        applyProperties(record, properties);
+        return record;
+    }
+
+    Q_INVOKABLE QObject *receiverScan(const QVariantMap &properties)
+    {
+        auto *record = new ReceiverScan(this);
         applyProperties(record, properties);
         return record;
     }

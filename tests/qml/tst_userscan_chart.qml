@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
 import "harness"
+import Spectrall.Test 1.0
 
 // The RF Scan window's chart and its navigation: the frequency axis for a
 // visible window, the curve the controller fills, the receiver separators
@@ -30,6 +31,11 @@ SpectrallTestCase {
         win = scene.window
         scene.userScanWindow.visible = true
         waitForRendering(win)
+    }
+
+    // A chosen receiver channel's band, as the controller lists it (Hz).
+    function band(start, end) {
+        return ScanWalkRecords.receiverScan({ freqStart: start, freqEnd: end })
     }
 
     function cleanup() {
@@ -164,7 +170,7 @@ SpectrallTestCase {
     }
     function test_bandLabels(data) {
         appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 608000000 }]
-        appController.scan.bands = [{ freqStart: data.start, freqEnd: data.end }]
+        appController.scan.bands = [band(data.start, data.end)]
         appController.userScanStarted()
         var rep = chart().repeaterReceiverBandDisplay
         compare(rep.count, 1)
@@ -184,7 +190,7 @@ SpectrallTestCase {
     function test_bandLabelsApart(data) {
         appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 800000000 }]
         appController.scan.bands = data.bands.map(function (b) {
-            return { freqStart: b[0] * 1000000, freqEnd: b[1] * 1000000 }
+            return band(b[0] * 1000000, b[1] * 1000000)
         })
         appController.userScanStarted()
         waitForRendering(chart())
@@ -217,7 +223,7 @@ SpectrallTestCase {
     }
     function test_bandLabelOnOrBesideItsBar(data) {
         appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 2000000000 }]
-        appController.scan.bands = [{ freqStart: data.band[0] * 1000000, freqEnd: data.band[1] * 1000000 }]
+        appController.scan.bands = [band(data.band[0] * 1000000, data.band[1] * 1000000)]
         appController.userScanStarted()
         if (data.zoom)
             placeWindow(data.zoom[0], data.zoom[1])
