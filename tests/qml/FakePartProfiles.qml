@@ -67,7 +67,16 @@ FakePartScanWalk {
     function getIndexBandFromIDInModelProfile(id, modelId, bandId) { var mo = _pfModel(id, modelId); return _call("getIndexBandFromIDInModelProfile", arguments, !mo || bandId < 0 ? -1 : _pfIndex(mo.bands, function (b) { return b.bandID === bandId })) }
     function getRfModeLst() { return _call("getRfModeLst", arguments, _recorded("getRfModeLst", arguments, ["Standard", "High Density"])) }
 
-    function cancelModelProfile() { pfState.edited = null; return _call("cancelModelProfile", arguments, undefined) }
+    // A test on the Device Profiles window (its situation names it) stands
+    // on the window's state its commands leave the controller in: nothing
+    // loaded, a library profile loaded for editing, a new model.
+    readonly property string _pfWindow: "a new project, Device Profiles window"
+    function _pfFollow(state) {
+        if (_standing.situation.indexOf(_pfWindow) === 0)
+            _situation = _pfWindow + state
+    }
+
+    function cancelModelProfile() { pfState.edited = null; _pfFollow(""); return _call("cancelModelProfile", arguments, undefined) }
     function collectionInfoOfModelProfile(id, modelId, bandId) {
         var m = _pfManu(id)
         if (m && _pfBand(id, modelId, bandId)) {
@@ -76,10 +85,15 @@ FakePartScanWalk {
             var mo = _pfModel(id, modelId)
             pfState.edited = { manufacture: ProfilesRecords.workingCopy(m.rec, mo.rec, [_pfBand(id, modelId, bandId)]), tx: rows.map(function (t) { return ProfilesRecords.txPower(t[0], t[1], t[2]) }),
                                spec: specs.map(function (r) { return ProfilesRecords.specificFrequency(r[0], r[1], r[2], r[3], false) }) }
+            _pfFollow(", a library profile edited")
         }
         return _call("collectionInfoOfModelProfile", arguments, undefined)
     }
-    function newModel() { pfState.edited = { manufacture: ProfilesRecords.newModelProfile(-1, "New Manufacturer"), tx: [], spec: [] }; return _call("newModel", arguments, undefined) }
+    function newModel() {
+        pfState.edited = { manufacture: ProfilesRecords.newModelProfile(-1, "New Manufacturer"), tx: [], spec: [] }
+        _pfFollow(", a new model")
+        return _call("newModel", arguments, undefined)
+    }
     function getModelProfile() { return _call("getModelProfile", arguments, pfState.edited ? [pfState.edited.manufacture] : []) }
     function getSpecificFrequencyModelProfiles() { return _call("getSpecificFrequencyModelProfiles", arguments, pfState.edited ? pfState.edited.spec.slice() : "") }
     function getTXPowerList() { return _call("getTXPowerList", arguments, pfState.edited ? pfState.edited.tx.slice() : "") }

@@ -18,6 +18,9 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        // The controller's answers on the Device Profiles window opened on
+        // a new project with nothing chosen (remember() chooses a band).
+        appController._situation = "a new project, Device Profiles window"
         appController._pfUse(lib.library)
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1080 }
         scene = createTemporaryObject(sceneComponent, testCase.parent)
