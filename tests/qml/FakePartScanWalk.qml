@@ -25,6 +25,16 @@ FakePartCoordinationDialogs {
         rx.userScanSaved = []
     }
 
+    // A test on the RF scan's Sel RX window (its situation names it) stands
+    // on the recorded state its choices there leave: no receiver chosen, or
+    // one chosen. (The walk test's chooser sets the records' flags itself.)
+    function _rxFollow(window, list, flag) {
+        if (_standing.situation.indexOf(window) !== 0)
+            return
+        _situation = window + (_anyChannel(list, flag) ? ", a receiver chosen" : ", no receiver chosen")
+    }
+    readonly property string _rxUserScanWindow: "Sel RX window of the RF scan"
+
     function _matchedReceivers() {
         return rx.project.filter(function (d) { return d.matchedStatus && d.deviceType !== "Battery Charger" })
     }
@@ -91,7 +101,11 @@ FakePartCoordinationDialogs {
         deviceOfSelectRxForUserScanChanged()
     }
     function storeTempRxDeviceForUserScan() { rx.userScanSaved = _store(rx.userScan, "selectedRxUserScan", "selectRxUserScan"); return _call("storeTempRxDeviceForUserScan", arguments, undefined) }
-    function revertTempRxDeviceForUserScan() { _revert(rx.userScan, rx.userScanSaved, "selectedRxUserScan", "selectRxUserScan"); return _call("revertTempRxDeviceForUserScan", arguments, undefined) }
+    function revertTempRxDeviceForUserScan() {
+        _revert(rx.userScan, rx.userScanSaved, "selectedRxUserScan", "selectRxUserScan")
+        _rxFollow(_rxUserScanWindow, rx.userScan, "selectRxUserScan")
+        return _call("revertTempRxDeviceForUserScan", arguments, undefined)
+    }
     function isSelectedRxForUserScan() { return _call("isSelectedRxForUserScan", arguments, _anyChannel(rx.userScan, "selectRxUserScan")) }
     function getSelectedBandNameForUserScan() {
         var first = rx.userScan.filter(function (d) {
@@ -106,12 +120,14 @@ FakePartCoordinationDialogs {
         _channels(d).forEach(function (c) { c.selectRxUserScan = bIsSelected })
         var count = bIsSelected ? selectedBands + (j === 0 ? 2 : (j === 1 ? 1 : 0))
                                 : selectedBands - (j === 1 ? 1 : (j === 2 ? 2 : 0))
+        _rxFollow(_rxUserScanWindow, rx.userScan, "selectRxUserScan")
         return _call("selectDeviceForUserScan", arguments, count)
     }
     function selectChannelForUserScan(nDeviceIndex, nChannelIndex, bIsSelected, selectedBands) {
         var d = rx.userScan[nDeviceIndex]
         _channels(d)[nChannelIndex].selectRxUserScan = bIsSelected
         d.selectedRxUserScan = _channels(d).filter(function (c) { return c.selectRxUserScan }).length >= 2
+        _rxFollow(_rxUserScanWindow, rx.userScan, "selectRxUserScan")
         return _call("selectChannelForUserScan", arguments, bIsSelected ? selectedBands + 1 : selectedBands - 1)
     }
     function addUserScanReceiver() {

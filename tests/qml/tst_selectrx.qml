@@ -34,7 +34,13 @@ SpectrallTestCase {
         chooser = null
     }
 
-    function open(fatherType) {
+    // The recorded states of the window: each case opens on the one it set
+    // up (a channel chosen before opening, or none).
+    readonly property string noneChosen: "Sel RX window of the walk test, no receiver chosen"
+    readonly property string oneChosen: "Sel RX window of the walk test, a receiver chosen"
+
+    function open(fatherType, situation) {
+        appController._situation = situation || noneChosen
         scene = createTemporaryObject(sceneComponent, testCase, { kind: "walk", fatherType: fatherType })
         chooser = scene.chooser
         closeSpy.target = chooser
@@ -91,7 +97,7 @@ SpectrallTestCase {
     }
     function test_opening(data) {
         fx.c.c21.selectRx = true
-        open(data.fatherType)
+        open(data.fatherType, oneChosen)
         compare(listedIds(), [1, 2, 5])
         for (var i = 0; i < rowCount(); ++i)
             verify(!repeater().itemAt(i).expanded)
@@ -129,7 +135,7 @@ SpectrallTestCase {
     function test_closePutsBack(data) {
         fx.c.c12.selectRx = true
         fx.d.d1.selectedRx = true
-        open(data.fatherType)
+        open(data.fatherType, oneChosen)
         var before = flags(allChannels(), "selectRx")
         expand(fx.d.d1)
         expand(fx.d.d5)
@@ -248,7 +254,7 @@ SpectrallTestCase {
 
     function test_singleChannelMode() {
         fx.c.c21.selectRx = true
-        open(1)
+        open(1, oneChosen)
         expand(fx.d.d1)
         expand(fx.d.d2)
         // A stale choice greys every other box.

@@ -35,7 +35,13 @@ SpectrallTestCase {
         chooser = null
     }
 
-    function open() {
+    // The recorded states of the window: each case opens on one of them
+    // (what it chose before opening), and the fake follows its choices.
+    readonly property string noneChosen: "Sel RX window of the RF scan, no receiver chosen"
+    readonly property string oneChosen: "Sel RX window of the RF scan, a receiver chosen"
+
+    function open(situation) {
+        appController._situation = situation || noneChosen
         scene = createTemporaryObject(sceneComponent, testCase, { kind: "userscan", fatherType: 0 })
         chooser = scene.chooser
         closeSpy.target = chooser
@@ -79,15 +85,16 @@ SpectrallTestCase {
 
     function test_opening_data() {
         return [
-            { tag: "nothing chosen", chosen: [], key: "", select: false, otherKeyClickable: true },
-            { tag: "committed choice", chosen: ["c11", "c12"], key: "M1(B1)", select: true, otherKeyClickable: false }
+            { tag: "nothing chosen", chosen: [], key: "", select: false, otherKeyClickable: true, situation: noneChosen },
+            { tag: "committed choice", chosen: ["c11", "c12"], key: "M1(B1)", select: true, otherKeyClickable: false,
+              situation: oneChosen }
         ]
     }
     function test_opening(data) {
         data.chosen.forEach(function (name) { fx.c[name].selectRxUserScan = true })
         if (data.chosen.length >= 2)
             fx.d.d1.selectedRxUserScan = true
-        open()
+        open(data.situation)
         compare(listedIds(), [1, 2, 5])
         compare(appController._callsTo("storeTempRxDeviceForUserScan").length, 1)
         compare(chooser.selectedBandName, data.key)
@@ -121,7 +128,7 @@ SpectrallTestCase {
     }
     function test_closePutsBack(data) {
         fx.c.c51.selectRxUserScan = true
-        open()
+        open(oneChosen)
         expand(fx.d.d1)
         expand(fx.d.d5)
         mouseClick(receiverBox(fx.d.d1))
@@ -164,7 +171,7 @@ SpectrallTestCase {
             fx.c.c11.selectRxUserScan = true
             fx.c.c21.selectRxUserScan = true
         }
-        open()
+        open(oneChosen)
         var chosenBefore = appController.rx.userScan.map(function (d) { return flags(d.channelsList) })
         mouseClick(selectButton())
         compare(appController._callsTo("addUserScanReceiver").length, 1)
