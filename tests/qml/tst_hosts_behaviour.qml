@@ -29,7 +29,7 @@ DialogsMain {
         if (data.mode !== undefined)
             host.unitOrChannel = data.mode
         setting().setNaviWindow("before")
-        host.visible = true
+        showIn(host)
         compare(footer(), data.hint)
         host.visible = false
         // Hiding puts back the default, which no hidden host supplies.
@@ -43,7 +43,7 @@ DialogsMain {
     function test_deleteQuestionHost() {
         var host = obj("windowMessage")
         var message = obj("txtMessageContent", obj("deleteUnitMessage"))
-        host.visible = true
+        showIn(host)
         compare(message.text, setting().mtValidDeleteItemMsg)
         setting().mtValidDeleteItemMsg = "Wirklich löschen?"
         compare(message.text, "Wirklich löschen?")
@@ -67,7 +67,7 @@ DialogsMain {
         var devices = gathered(data.devices)
         appController.returns = { getDeviceSetting: devices }
         var host = obj("windowDeviceSetting")
-        host.visible = true
+        showIn(host)
         var chargerPages = obj("rpDeviceSettingSystem", obj("dlSettingForChargerDev"))
         compare(chargerPages.count, data.charger ? data.devices.length : 0, "the charger dialog's columns")
         if (data.charger)
@@ -96,7 +96,7 @@ DialogsMain {
         appController.selectedScreen = data.screen
         appController.screenIndex = data.index === undefined ? 0 : data.index
         var host = obj("windowDeviceSetting")
-        host.visible = true
+        showIn(host)
         compare(host.width, data.w)
         compare(host.height, data.h)
         compare(host.x, data.x)
@@ -113,7 +113,7 @@ DialogsMain {
 
     function test_deviceSettingWithoutDevices() {
         var host = obj("windowDeviceSetting")
-        host.visible = true
+        showIn(host)
         verify(!host.visible)
         compare(main.isShowModalWindow, 0)
         compare(appController.openingWindows, [])
@@ -164,7 +164,7 @@ DialogsMain {
         compare(findChild(main, data.content), null, "not built before the first opening")
         appController._clearCalls()
         var host = obj(data.host)
-        host.visible = true
+        showIn(host)
         var content = obj(data.content)
         verify(content.visible, "shown with its window")
         if (data.showing)
@@ -172,7 +172,7 @@ DialogsMain {
         host.visible = false
         verify(!content.visible)
         appController._clearCalls()
-        host.visible = true
+        showIn(host)
         compare(obj(data.content), content, "built once and kept")
         if (data.showing)
             verify(appController._calls().indexOf(data.showing) >= 0, "the showing step ran again")
@@ -190,7 +190,7 @@ DialogsMain {
 
     function test_newProjectClearsWalkTestResults(data) {
         if (data.opened) {
-            obj("walkTestWindow").visible = true
+            showIn(obj("walkTestWindow"))
             obj("walkTestWindow").visible = false
         }
         appController._clearCalls()
@@ -319,9 +319,9 @@ DialogsMain {
         rows.push(plan("unit added on coordination", function (t) {
             t.setting().currentTabSelect = 1
             // The wait is the Add dialog's, which has been opened for it.
-            t.obj("windowAddUnit").visible = true
+            t.showIn(t.obj("windowAddUnit"))
             t.obj("windowAddUnit").visible = false
-            t.obj("waitingAddUnit").visible = true
+            t.showIn(t.obj("waitingAddUnit"))
         }, function () { appController.unitChanged() }, function (t) { t.verify(!t.obj("waitingAddUnit").visible) }))
         // An opened project's threshold reaches the coordination chart,
         // which shows the RF scan's threshold too.
@@ -423,7 +423,7 @@ DialogsMain {
                 appController.preferenceChanged()
             }
             if (data.opened) {
-                obj(data.host).visible = true
+                showIn(obj(data.host))
                 obj(data.host).visible = false
                 // The opening read the records afresh: set them again.
                 for (var h in data.prefs)
@@ -469,7 +469,7 @@ DialogsMain {
     function rfScanFirstOpeningAfterProject(openedBefore) {
         var host = obj("userScanWindow")
         if (openedBefore) {
-            host.visible = true
+            showIn(host)
             // Unticked by hand in that project; the next one starts ticked.
             obj("idFCUserScan").checkAll = false
             host.visible = false
@@ -484,7 +484,7 @@ DialogsMain {
                                         checked: false, freqStart: 470125000, freqEnd: -1, freqBandType: true }]
         appController.scan.threshold = -64
         appController.refreshProjectChanged()
-        host.visible = true
+        showIn(host)
         var content = obj("idFCUserScan")
         verify(content.visible)
         compare([setting().thresholdValue, setting().thresholdValueReal], [-64, -64])
@@ -511,12 +511,12 @@ DialogsMain {
     function test_updatesOpeningAfterCheck(data) {
         var host = obj("windowSpectrallUpdates")
         if (data.opened) {
-            host.visible = true
+            showIn(host)
             host.visible = false
         }
         appController[data.answer].apply(appController, data.args)
         appController._clearCalls()
-        host.visible = true
+        showIn(host)
         var content = obj("idDLSpectrallUpdates")
         compare(content.viewState, data.view)
         compare(content.status, 1)
@@ -528,7 +528,7 @@ DialogsMain {
     // opening of Project Properties does not take the user to it again.
     function test_projectPropertiesOpeningAnnouncesNoStartPage() {
         appController._clearCalls()
-        obj("windowProjectProperties").visible = true
+        showIn(obj("windowProjectProperties"))
         verify(obj("idDLProjectProperties").visible)
         compare(calledNames(["getBootUpChecked", "getBootUpMonitorPageID"]), [])
         obj("windowProjectProperties").visible = false
@@ -538,7 +538,7 @@ DialogsMain {
     // its title bar moves that window.
     function test_tagsWindowFoldsAndMoves() {
         var host = obj("windowTags")
-        host.visible = true
+        showIn(host)
         var content = obj("idSWAddTag")
         var full = host.height
         verify(full > 100)
@@ -629,7 +629,7 @@ DialogsMain {
     function test_closingCheck(data) {
         appController.returns = { getDeviceSetting: gathered(data.devices ? data.devices : ["Receiver"]) }
         var host = obj(data.host)
-        host.visible = true
+        showIn(host)
         var content = obj(data.content)
         verify(host.isCheckOnClosing)
         if (data.pend)
@@ -647,11 +647,11 @@ DialogsMain {
         }
         // Hiding arms the check again, except for the scan (whatever order
         // the content's step cleared and hid in).
-        host.visible = true
+        showIn(host)
         host.isCheckOnClosing = false
         host.visible = false
         compare(host.isCheckOnClosing, !data.armsOnShowOnly, "hiding arms the check again, except for the scan")
-        host.visible = true
+        showIn(host)
         verify(host.isCheckOnClosing)
         if (data.pend)
             data.pend(content, this)
@@ -675,7 +675,7 @@ DialogsMain {
 
     function test_contentCloseSignal(data) {
         var host = obj(data.host)
-        host.visible = true
+        showIn(host)
         if (host.isCheckOnClosing !== undefined)
             host.isCheckOnClosing = data.armed
         obj(data.content).close()
@@ -684,7 +684,7 @@ DialogsMain {
 
     function test_selectRxClosesAtOnce() {
         var host = obj("selectRxWindow")
-        host.visible = true
+        showIn(host)
         host.close()
         verify(!host.visible)
     }
@@ -692,7 +692,7 @@ DialogsMain {
     // The program's exit closes every host without asking any content.
     function test_exitClosesWithoutAsking() {
         var names = ["frequencyPlanWindow", "windowProjectProperties", "windowDeviceProfiles", "walkTestWindow"]
-        names.forEach(function (n) { obj(n).visible = true })
+        names.forEach(function (n) { showIn(obj(n)) })
         appController._clearCalls()
         main.closeDialogWindows()
         names.forEach(function (n) { verify(!obj(n).visible, n) })
@@ -729,7 +729,7 @@ DialogsMain {
         setting().iDDeviceSettingSelectedArray = "1:2:"
         var question = obj("windowConfirmSaveProject")
         question.functionCall = 0
-        question.visible = true
+        showIn(question)
         appController._clearCalls()
         mouseClick(obj("btnCancel", question))
         verify(!question.visible)
@@ -770,7 +770,7 @@ DialogsMain {
         var host = obj("frequencyPlanWindow")
         host.indexUse = 0
         host.indexUse = data.indexUse
-        host.visible = true
+        showIn(host)
         compare(appController.openingWindows, [data.caption])
     }
 
@@ -811,7 +811,7 @@ DialogsMain {
         // A dialog built on its first opening refits once it exists.
         refits.forEach(function (r) {
             if (r.opened) {
-                obj(r.host).visible = true
+                showIn(obj(r.host))
                 obj(r.host).visible = false
             }
         })
@@ -845,7 +845,7 @@ DialogsMain {
     function test_monitorSettingPlacement(data) {
         appController.selectedScreen = data.screen
         var host = obj("windowMonitorSetting")
-        host.visible = true
+        showIn(host)
         compare(host.width, data.w)
         compare(host.height, data.h)
         compare(host.x, data.x)
@@ -856,7 +856,7 @@ DialogsMain {
     // also when the content keeps the window open to ask first.
     function test_preferencesCloseFocusesMonitor() {
         var host = obj("windowPreferencesScreen")
-        host.visible = true
+        showIn(host)
         // Unapplied edits: the content asks before closing.
         obj("idDLPrefrecesScreen").isChanged = true
         appController._clearCalls()

@@ -51,8 +51,8 @@ DialogsMain {
         var host = obj(data.host)
         var before = main.isShowModalWindow
         appController._clearCalls()
-        host.visible = true
-        host.visible = true
+        showIn(host)
+        showIn(host)
         compare(main.isShowModalWindow, before + data.counts)
         compare(obj("modalLockLayer").visible, main.isShowModalWindow !== 0)
         var opened = appController._callsTo("openNewWindows").filter(function (a) { return a[0] !== "" })
@@ -77,7 +77,7 @@ DialogsMain {
     // Centred on the available area of the main window's screen.
     function test_addUnitPlacement() {
         var host = obj("windowAddUnit")
-        host.visible = true
+        showIn(host)
         compare(host.width, 700)
         compare(host.height, 464)
         compare(host.x, 610)
@@ -87,9 +87,9 @@ DialogsMain {
     // Hosts listed in the Window menu while shown: each caption once, in
     // the order opened, gone when hidden.
     function test_windowListOrder() {
-        obj("windowAbout").visible = true
-        obj("windowTags").visible = true
-        obj("frequencyPlanWindow").visible = true
+        showIn(obj("windowAbout"))
+        showIn(obj("windowTags"))
+        showIn(obj("frequencyPlanWindow"))
         compare(appController.openingWindows, ["About", "Tags", "Frequency Plan"])
         obj("windowTags").visible = false
         compare(appController.openingWindows, ["About", "Frequency Plan"])

@@ -10,9 +10,37 @@ SpectrallTestCase {
 
     property var main: null
 
+    // The recorded situation each part of a test stands in: the program
+    // starts on a new project's Device List tab; once a host of one of these
+    // windows has been shown, the controller answers as it does with that
+    // window opened (hiding the window undoes nothing of its opening call:
+    // the RF scan's running list stays, say). A test shows a host with
+    // showIn(), which names the window's situation before the host's own
+    // opening asks the controller anything. The Max Channel Calculation
+    // window stands on the start (see tests/qml/README.md).
+    readonly property string startSituation: "a new project, Device List tab"
+    readonly property var hostSituations: ({
+        windowMonitorSetting: "a new project, Monitor tab",
+        userScanWindow: "a new project, RF scan window",
+        windowExclusion: "a new project, Exclusions window",
+        windowInclusions: "a new project, Inclusion window",
+        windowTVChannelSetting: "a new project, TV channel setting window",
+        windowProjectProperties: "a new project, Project Properties window",
+        windowDeviceProfiles: "a new project, Device Profiles window",
+        frequencyPlanWindow: "a new project, Frequency Coordination tab",
+        windowAddChannel: "a new project, Frequency Coordination tab"
+    })
+    function showIn(host) {
+        if (hostSituations.hasOwnProperty(host.objectName))
+            appController._situation = hostSituations[host.objectName]
+        host.visible = true
+        return host
+    }
+
     // prepare, when given, sets up the fake controller before the window is made.
     function createMain(prepare) {
         appController._reset()
+        appController._situation = startSituation
         if (prepare)
             prepare()
         // The previous main window is gone: its gathered devices go too.
@@ -32,7 +60,7 @@ SpectrallTestCase {
     // Shows a host and waits until its content has the window's size (an
     // offscreen window gets its size from the event loop).
     function showHost(host) {
-        host.visible = true
+        showIn(host)
         host.requestActivate()
         tryVerify(function () { return host.active && host.contentItem.width === host.width
                                 && host.contentItem.height === host.height }, 2000)
