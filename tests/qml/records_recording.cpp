@@ -95,7 +95,7 @@ public:
 
     Q_INVOKABLE QVariant value(const QString &name, const QVariant &arguments) const
     {
-        return m_answers.value(key(name, arguments)).toObject().value(QStringLiteral("value")).toVariant();
+        return valueOf(m_answers.value(key(name, arguments)).toObject());
     }
 
     // The same for the answer recorded in a situation (a phase of the
@@ -109,7 +109,7 @@ public:
 
     Q_INVOKABLE QVariant valueIn(const QString &phase, const QString &name, const QVariant &arguments) const
     {
-        return entryIn(phase, name, arguments).value(QStringLiteral("value")).toVariant();
+        return valueOf(entryIn(phase, name, arguments));
     }
 
     Q_INVOKABLE bool isRecorded(const QString &name) const { return m_byName.contains(name); }
@@ -244,6 +244,17 @@ public:
     }
 
 private:
+    // An entry's value as the controller gave it: an answer of nothing (an
+    // invalid QVariant, undefined in QML) is kept in JSON as null, and is
+    // nothing again, not null.
+    static QVariant valueOf(const QJsonObject &entry)
+    {
+        if (entry.value(QStringLiteral("shape")).toObject().value(QStringLiteral("kind")) ==
+            QLatin1String("undefined"))
+            return QVariant();
+        return entry.value(QStringLiteral("value")).toVariant();
+    }
+
     static QVariantList emissions(const QJsonArray &recorded)
     {
         QStringList order;

@@ -28,6 +28,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Monitor tab"
         scope.visible = true
     }
 

@@ -66,6 +66,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Monitor tab"
         scope.widthScale = 1
         scope.heightScale = 1
         scope.windowMonitorSetting.bgColor = 0

@@ -51,6 +51,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
         scope.windowMonitorSetting.bgColor = 0
         ledSpy.clear()
         labelSpy.clear()

@@ -58,6 +58,7 @@ Item {
 
         function init() {
             appController._reset()
+            appController._situation = "a new project, Frequency Coordination tab"
             var list = []
             var rows = [[0, "None", "transparent"], [3, "MP-A", "#ff0000"], [5, "MP-B", "#00ff00"], [7, "MP-C", "#0000ff"]]
             for (var i = 0; i < rows.length; ++i)

@@ -24,6 +24,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Frequency Coordination tab"
         var host = createTemporaryObject(hostComponent, testCase)
         verify(host !== null)
         tab = host.tab

@@ -34,6 +34,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
     }
 
     function cleanup() {

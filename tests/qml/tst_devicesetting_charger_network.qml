@@ -32,6 +32,7 @@ SpectrallTestCase {
     // A scene with one charger record; not yet loaded.
     function makeCharger(extra, ids) {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
         var properties = { deviceType: "Battery Charger", deviceID: 4, ipMode: 1, ipAddress: "192.168.0.20", ipSubnetMask: "255.255.255.0",
                            ipGatewayAddress: "192.168.0.1", remoteNotification: true,
                            remoteChargeRateNotification: true, remoteChargeTimeNotification: true,

@@ -41,6 +41,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
         copy.isAutoCheckVersion = 1
         copy.directorSaveKLVSPL = "/srv/old"
         copy.passString = "hash"

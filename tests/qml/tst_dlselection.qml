@@ -50,6 +50,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
         DeviceListRecords.clear()
         deleteAskedCount = 0
         show()

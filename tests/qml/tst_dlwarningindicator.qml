@@ -50,6 +50,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
         scope.windowDLWarningIndicator.visible = false
         scope.windowDLWarningIndicator.isCheckOnClosing = true
         alert = scope.create("DLWarningIndicator")

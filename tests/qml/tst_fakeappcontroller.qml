@@ -101,7 +101,14 @@ SpectrallTestCase {
               setUp: function () { appController.monitorPages = { 1: { name: "Stage", groups: [] } } },
               name: "getCurrentPageNameOfMonitor", args: [1], check: function (v) { return v === "Stage" } },
             { tag: "walk-test notifications of a new project", situation: "a new project, Device List tab",
-              name: "getRemoteNotification", args: [], check: function (v) { return v === false } }
+              name: "getRemoteNotification", args: [], check: function (v) { return v === false } },
+            // An answer of nothing is nothing, not null.
+            { tag: "a new project's model-bands off their tab", situation: "a new project, Device List tab",
+              name: "modelBandList", args: [], check: function (v) { return v === undefined } },
+            // A window opened on a tab holds the tab's answers too, not only
+            // those that differ from the start's.
+            { tag: "no unit's groups in a new project's Exclusions window", situation: "a new project, Exclusions window",
+              name: "getListGroupOfDeviceSetting", args: [], check: function (v) { return v === "" } }
         ]
     }
 

@@ -14,6 +14,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
     }
 
     function cleanup() {

@@ -102,6 +102,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Monitor tab"
         scope.isShowModalWindow = 0
         scope.confirmDialogs.length = 0
         scope.colorWindowTags.colorMain = "white"

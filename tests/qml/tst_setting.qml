@@ -29,6 +29,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
     }
 
     function test_values_data() {

@@ -20,6 +20,7 @@ SpectrallTestCase {
 
     function init() {
         appController._reset()
+        appController._situation = "a new project, Device List tab"
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
         appController.maxWidthOfAllScreens = 3200
         var component = Qt.createComponent("qrc:/main.qml")
