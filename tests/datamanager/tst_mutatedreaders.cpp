@@ -312,6 +312,7 @@ void TestMutatedReaders::slicedProject()
         QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
         QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
         QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+        QSignalSpy dropped(m_manager.get(), &DataManager::projectValuesDropped);
         const int result = openInSlices(mutantPath);
         QVERIFY2(result >= 0, qPrintable(where + ": the open did not end"));
         if (result == 0) {
@@ -333,8 +334,9 @@ void TestMutatedReaders::slicedProject()
 
 // The project's units kept as text and parsed one by one as they are read
 // (what the program's opens do) against the whole text parsed at once: the
-// same mutants open, to the same project, and the others are refused with
-// the same codes.
+// same mutants open, to the same project and with the same values left out,
+// and the others are refused with the same codes. Its units' group/channel
+// tables are read from the text where they have the shape written.
 void TestMutatedReaders::unitsAsTextOpenAsTheWholeText()
 {
     const QString original = m_fixture->filePath("original.splproj");
@@ -348,6 +350,7 @@ void TestMutatedReaders::unitsAsTextOpenAsTheWholeText()
         m_manager->newProject();
         QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
         QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+        QSignalSpy dropped(m_manager.get(), &DataManager::projectValuesDropped);
         bool accepted = false;
         if (wholeText) {
             QJsonObject root;
@@ -363,6 +366,9 @@ void TestMutatedReaders::unitsAsTextOpenAsTheWholeText()
                 QByteArray::number(error.at(0).toInt()) + '/' + QByteArray::number(error.at(1).toInt()) + ' ';
         for (const QList<QVariant> &units : qAsConst(tooMany))
             state += "too many " + QByteArray::number(units.at(0).toInt()) + ' ';
+        // The values left out, as told to the user.
+        for (const QList<QVariant> &values : qAsConst(dropped))
+            state += "dropped " + values.at(0).toString().toUtf8() + ' ';
         return state + ProjectWriter::projectDigest(m_manager->convertProjectToJson()).toHex();
     };
     int opened = 0;
