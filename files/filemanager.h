@@ -31,6 +31,7 @@ class PreferenceInfor;
 class ProjectProperties;
 class QFile;
 class ProjectUnitTexts;
+class GroupTableRows;
 struct ProjectContents;
 
 // The one object through which the application reads and writes its data
@@ -387,12 +388,15 @@ public:
     // false the caller deletes what was appended.
     // With dropped, a slot frequency the unit cannot take (Device::isGroupTableFrequency)
     // is left out and noted there instead of failing the table.
+    // With rows read (GroupTableRows::isRead()), the table is read from them
+    // instead of groupChannel's "group_list", with the same checks and notes.
     bool importGroupChannelLarkFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
                                         QList<CellElement *> &first, QList<CellElement *> &second,
-                                        QStringList *dropped = nullptr);
+                                        QStringList *dropped = nullptr, const GroupTableRows *rows = nullptr);
     bool importGroupChannelFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
                                     QList<CellElement *> &first, QList<CellElement *> &second,
-                                    const QString &modelBand, QStringList *dropped = nullptr);
+                                    const QString &modelBand, QStringList *dropped = nullptr,
+                                    const GroupTableRows *rows = nullptr);
     // "device_settings"."tx": one new Channel (owned by the caller) per
     // receiver channel, carrying the transmitter codes.
     bool importTXInfoDevice(const QJsonObject &tx, QList<Channel *> &channels, int channelCount,

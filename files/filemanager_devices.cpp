@@ -10,6 +10,7 @@
 #include "device.h"
 #include "frequencyunits.h"
 #include "groupchannel.h"
+#include "grouptablerows.h"
 #include "jsonreader.h"
 #include "projectunittexts.h"
 #include "tag.h"
@@ -143,6 +144,9 @@ public:
     {}
 
     bool readDevice(const QJsonObject &object, int index, std::unique_ptr<Device> &out);
+    // The group/channel table of the next unit read, when read from its
+    // text apart from object (its "group_list" then empty); nullptr otherwise.
+    void setGroupTable(const GroupTableRows *rows) { m_groupTable = rows; }
 
 private:
     bool readTags(const QJsonValue &array, int limit, int device, int channel, QObject *holder);
@@ -157,6 +161,7 @@ private:
     QStringList *m_notAdded;
     // Values left out of a unit that was read all the same.
     QStringList *m_valuesDropped;
+    const GroupTableRows *m_groupTable = nullptr;
 };
 
 void noteNotAdded(QStringList *names, const QString &name)
@@ -349,10 +354,11 @@ bool DeviceSectionReader::readSettings(const QJsonObject &object, Device *device
     const QJsonObject groupChannel = JsonReader::objectOf(settings, QStringLiteral("group_channel"));
     const bool tableRead =
         device->modelName() == MODEL_NAME_LARK_RX
-            ? m_files->importGroupChannelLarkFromJson(groupChannel, enables, first, second, &dropped)
+            ? m_files->importGroupChannelLarkFromJson(groupChannel, enables, first, second, &dropped,
+                                                      m_groupTable)
             : m_files->importGroupChannelFromJson(groupChannel, enables, first, second,
                                                   device->modelName() + QLatin1Char('_') + device->bandName(),
-                                                  &dropped);
+                                                  &dropped, m_groupTable);
     if (m_valuesDropped && !dropped.isEmpty()) {
         const QString unit = device->ipAddress().isEmpty()
                                  ? QStringLiteral("%1 (unit %2)").arg(device->modelName()).arg(index + 1)
@@ -482,6 +488,7 @@ struct DeviceListReading::State
     DeviceSectionReader reader;
     QJsonArray elements;
     ProjectUnitTexts *units = nullptr; // the elements as text, when held there
+    GroupTableRows groupTable;         // the table of the unit being read, read from its text
     int count = 0;
     int next = 0;
     std::vector<std::unique_ptr<Device>> read;
@@ -567,12 +574,15 @@ bool DeviceListReading::readUnits(qint64 budgetMs)
         std::unique_ptr<Device> device;
         QJsonObject element;
         if (d->units) {
-            if (!d->units->unit(i, element))
+            if (!d->units->unit(i, element, &d->groupTable))
                 return failAt(QStringLiteral("(no JSON object)"), i);
         } else {
             element = elementObject(d->elements.at(i));
         }
-        if (!d->reader.readDevice(element, i, device))
+        d->reader.setGroupTable(d->groupTable.isRead() ? &d->groupTable : nullptr);
+        const bool deviceRead = d->reader.readDevice(element, i, device);
+        d->reader.setGroupTable(nullptr);
+        if (!deviceRead)
             return false;
         if (d->ids.contains(device->id()))
             return failAt(QStringLiteral("device_id (duplicate)"), i);

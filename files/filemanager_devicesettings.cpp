@@ -9,6 +9,7 @@
 #include "device.h"
 #include "frequencyunits.h"
 #include "grouptablefrequency.h"
+#include "grouptablerows.h"
 #include "jsonreader.h"
 #include "tracewarning.h"
 
@@ -457,34 +458,121 @@ bool FileManager::importNetworkInfoDevice(const QJsonObject &network, Device *de
 
 namespace {
 
+// The table as Qt's JSON objects.
+class JsonGroupTable
+{
+public:
+    explicit JsonGroupTable(const QJsonObject &groupChannel)
+        : m_groupChannel(groupChannel)
+    {}
+
+    bool readGroups()
+    {
+        return JsonReader::readObjectArray(m_groupChannel, QStringLiteral("group_list"), m_groups);
+    }
+    int groupCount() const { return m_groups.size(); }
+    bool selectGroup(int g)
+    {
+        m_group = m_groups.at(g).toObject();
+        return m_group.contains(QStringLiteral("enabled")) && m_group.contains(QStringLiteral("ch_list"));
+    }
+    bool readEnabled(int &value) const
+    {
+        return JsonReader::readFlag(m_group, QStringLiteral("enabled"), value);
+    }
+    int slotCount()
+    {
+        m_slots = m_group.value(QStringLiteral("ch_list")).toArray();
+        return m_slots.size();
+    }
+    bool selectSlot(int c)
+    {
+        m_slot = m_slots.at(c).toObject();
+        return m_slot.contains(QStringLiteral("freq"));
+    }
+    double slotKhz() const { return JsonReader::readReal(m_slot, QStringLiteral("freq")); }
+    // The slot's frequency as written, for the note of a value left out.
+    QString slotText() const
+    {
+        return QJsonDocument(QJsonArray{m_slot.value(QStringLiteral("freq"))})
+            .toJson(QJsonDocument::Compact)
+            .mid(1)
+            .chopped(1);
+    }
+
+private:
+    const QJsonObject &m_groupChannel;
+    QJsonArray m_groups;
+    QJsonObject m_group;
+    QJsonArray m_slots;
+    QJsonObject m_slot;
+};
+
+// The table read from the unit's text (GroupTableRows): every group has
+// both keys, every slot its frequency, every number a whole one, so that it
+// answers as the JSON objects of the same text do.
+class TextGroupTable
+{
+public:
+    explicit TextGroupTable(const GroupTableRows &rows)
+        : m_rows(rows)
+    {}
+
+    bool readGroups() const { return true; }
+    int groupCount() const { return m_rows.groupCount(); }
+    bool selectGroup(int g)
+    {
+        m_group = g;
+        return true;
+    }
+    bool readEnabled(int &value) const
+    {
+        const qint64 enabled = m_rows.group(m_group).enabled;
+        if (enabled < 0 || enabled > 1)
+            return false;
+        value = int(enabled);
+        return true;
+    }
+    int slotCount() const { return m_rows.group(m_group).slotCount; }
+    bool selectSlot(int c)
+    {
+        m_slot = c;
+        return true;
+    }
+    double slotKhz() const { return double(m_rows.slot(m_group, m_slot)); }
+    QString slotText() const { return QString::number(m_rows.slot(m_group, m_slot)); }
+
+private:
+    const GroupTableRows &m_rows;
+    int m_group = 0;
+    int m_slot = 0;
+};
+
 // A slot whose frequency is not a number, or not one the unit can take, is
 // left empty and noted in dropped ("group G, channel C: F MHz"); without a
 // list to note it in, it fails the table.
-bool readGroupTable(const char *reader, const QJsonObject &groupChannel, int groups, int channels,
+template <typename Table>
+bool readGroupTable(const char *reader, Table &table, int groups, int channels,
                     const std::function<bool(double)> &accept, QList<bool> &enables,
                     QList<CellElement *> &first, QStringList *dropped)
 {
-    QJsonArray groupList;
-    if (!JsonReader::readObjectArray(groupChannel, QStringLiteral("group_list"), groupList))
+    if (!table.readGroups())
         return fail(reader, QStringLiteral("group_list"));
-    if (groupList.size() != groups)
+    if (table.groupCount() != groups)
         return fail(reader, QStringLiteral("group_list (count)"));
     for (int g = 0; g < groups; ++g) {
-        const QJsonObject group = groupList.at(g).toObject();
-        if (!group.contains(QStringLiteral("enabled")) || !group.contains(QStringLiteral("ch_list")))
+        if (!table.selectGroup(g))
             return fail(reader, QStringLiteral("enabled/ch_list"), g);
         int value = 0;
-        if (!JsonReader::readFlag(group, QStringLiteral("enabled"), value))
+        if (!table.readEnabled(value))
             return fail(reader, QStringLiteral("enabled"), g);
         enables.append(value == 1);
-        const QJsonArray positions = group.value(QStringLiteral("ch_list")).toArray();
-        if (positions.size() != channels)
+        if (table.slotCount() != channels)
             return fail(reader, QStringLiteral("ch_list (count)"), g);
         for (int c = 0; c < channels; ++c) {
-            const QJsonObject slot = positions.at(c).toObject();
-            if (!slot.contains(QStringLiteral("freq")))
+            if (!table.selectSlot(c))
                 return fail(reader, QStringLiteral("freq"), g * 1000 + c);
-            const double khz = JsonReader::readReal(slot, QStringLiteral("freq"));
+            const double khz = table.slotKhz();
             if (khz == -1.0)
                 continue;
             const double mhz = khz / 1000.0;
@@ -492,10 +580,7 @@ bool readGroupTable(const char *reader, const QJsonObject &groupChannel, int gro
                 if (!dropped)
                     return fail(reader, QStringLiteral("freq"), g * 1000 + c);
                 const QString value = khz == JsonReader::InvalidReal
-                                          ? QJsonDocument(QJsonArray{slot.value(QStringLiteral("freq"))})
-                                                .toJson(QJsonDocument::Compact)
-                                                .mid(1)
-                                                .chopped(1)
+                                          ? table.slotText()
                                           : QString::number(mhz, 'f', 3) + QStringLiteral(" MHz");
                 SPL_TRACE << reader << " freq at group " << g << " slot " << c << " left out: " << value;
                 dropped->append(QStringLiteral("group %1, channel %2: %3").arg(g + 1).arg(c + 1).arg(value));
@@ -507,26 +592,39 @@ bool readGroupTable(const char *reader, const QJsonObject &groupChannel, int gro
     return true;
 }
 
+bool readGroupTable(const char *reader, const QJsonObject &groupChannel, const GroupTableRows *rows,
+                    int groups, int channels, const std::function<bool(double)> &accept, QList<bool> &enables,
+                    QList<CellElement *> &first, QStringList *dropped)
+{
+    if (rows && rows->isRead()) {
+        TextGroupTable table(*rows);
+        return readGroupTable(reader, table, groups, channels, accept, enables, first, dropped);
+    }
+    JsonGroupTable table(groupChannel);
+    return readGroupTable(reader, table, groups, channels, accept, enables, first, dropped);
+}
+
 } // namespace
 
 bool FileManager::importGroupChannelLarkFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
                                                  QList<CellElement *> &first, QList<CellElement *> &second,
-                                                 QStringList *dropped)
+                                                 QStringList *dropped, const GroupTableRows *rows)
 {
     Q_UNUSED(second)
     return readGroupTable(
-        "importGroupChannelLarkFromJson", groupChannel, Device::LarkGroupCount, 40,
+        "importGroupChannelLarkFromJson", groupChannel, rows, Device::LarkGroupCount, 40,
         [](double mhz) { return isGroupTableFrequency(mhz, MODEL_NAME_LARK_RX, QString()); }, enables, first,
         dropped);
 }
 
 bool FileManager::importGroupChannelFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
                                              QList<CellElement *> &first, QList<CellElement *> &second,
-                                             const QString &modelBand, QStringList *dropped)
+                                             const QString &modelBand, QStringList *dropped,
+                                             const GroupTableRows *rows)
 {
     Q_UNUSED(second)
     return readGroupTable(
-        "importGroupChannelFromJson", groupChannel, Device::WrenGroupCount, 60,
+        "importGroupChannelFromJson", groupChannel, rows, Device::WrenGroupCount, 60,
         [&modelBand](double mhz) { return isGroupTableFrequency(mhz, QString(), modelBand); }, enables, first,
         dropped);
 }

@@ -1,5 +1,7 @@
 #include "projectunittexts.h"
 
+#include "grouptablerows.h"
+
 #include <QJsonDocument>
 
 #include <cstring>
@@ -211,13 +213,38 @@ bool ProjectUnitTexts::split(QByteArray &text)
 
 bool ProjectUnitTexts::unit(int i, QJsonObject &object)
 {
+    return unit(i, object, nullptr);
+}
+
+bool ProjectUnitTexts::unit(int i, QJsonObject &object, GroupTableRows *table)
+{
     object = QJsonObject();
+    if (table)
+        table->clear();
     if (!m_held || i < 0 || i >= m_starts.size())
         return false;
-    const QByteArray piece =
-        QByteArray::fromRawData(m_text.constData() + m_starts.at(i), m_ends.at(i) - m_starts.at(i));
+    const char *const begin = m_text.constData() + m_starts.at(i);
+    const int size = m_ends.at(i) - m_starts.at(i);
+    QByteArray piece = QByteArray::fromRawData(begin, size);
+    // The table read apart: the rest of the unit, with an empty list in its
+    // place, is what is parsed. Both are well-formed exactly when the
+    // whole is, and the table is the only value on its path.
+    int tableBegin = 0;
+    int tableEnd = 0;
+    if (table && locateGroupTable(begin, begin + size, *table, tableBegin, tableEnd)) {
+        m_rest.resize(size_t(size - (tableEnd - tableBegin) + 2));
+        char *out = m_rest.data();
+        std::memcpy(out, begin, size_t(tableBegin));
+        out += tableBegin;
+        *out++ = '[';
+        *out++ = ']';
+        std::memcpy(out, begin + tableEnd, size_t(size - tableEnd));
+        piece = QByteArray::fromRawData(m_rest.data(), int(m_rest.size()));
+    }
     const QJsonDocument document = QJsonDocument::fromJson(piece);
     if (!document.isObject()) {
+        if (table)
+            table->clear();
         m_refusedUnit = i;
         return false;
     }
@@ -230,5 +257,6 @@ void ProjectUnitTexts::clear()
     m_text = QByteArray();
     m_starts = QVector<int>();
     m_ends = QVector<int>();
+    m_rest = std::vector<char>();
     m_held = false;
 }

@@ -4,6 +4,10 @@
 #include <QJsonObject>
 #include <QVector>
 
+#include <vector>
+
+class GroupTableRows;
+
 // The units of a project text kept as text, each parsed only when its reader
 // reaches it: parsed, a large project's units take many times their compact
 // text, and no more than one of them is ever held that way.
@@ -32,6 +36,11 @@ public:
     // Unit i (0 <= i < count()) parsed; false when its text is no JSON
     // object, which refusedUnit() then names.
     bool unit(int i, QJsonObject &object);
+    // As unit(i, object), reading the unit's group/channel table into table
+    // where its text has the shape GroupTableRows reads: the object then
+    // holds an empty "group_list" and table->isRead(). Elsewhere the unit is
+    // parsed whole (table not read). Accepts and refuses what unit() does.
+    bool unit(int i, QJsonObject &object, GroupTableRows *table);
     // Lets the text go (refusedUnit() stays until the next split).
     void clear();
     // The unit whose text unit() found no JSON object since the last
@@ -40,6 +49,7 @@ public:
 
 private:
     QByteArray m_text;
+    std::vector<char> m_rest; // a unit's text without its table
     QVector<int> m_starts;
     QVector<int> m_ends;
     bool m_held = false;

@@ -36,8 +36,10 @@
 //              open sets off after its first rows counts too; that part also
 //              on its own line); the peak memory of the open and that of the
 //              save above the program's size before the open, in sizes of the
-//              file (at most 1.5), and the memory 3 s after the save against the
-//              memory after the open (the save gives back what it took); the
+//              file (at most 1.5), and apart the memory the File menu and the
+//              file dialog took before the Return (any open by the menu has
+//              it) and the open's peak above that; the memory 3 s after the
+//              save against the memory after the open (the save gives back what it took); the
 //              read of the same file on one of the program's cores as the
 //              program's file worker reads it (project_files --read), and that
 //              read with the parse of the units the open's reading does, each
@@ -1249,6 +1251,11 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             sleepMs(500);
             screen.type(path);
             sleepMs(200);
+            // What the menu and the file dialog alone added (the open's
+            // peak below counts them too: any open by File > Open has them).
+            const double dialogMb = processFigures(program.pid()).rssMb;
+            record(QStringLiteral("%1 units: RSS with the file dialog up, above idle").arg(size),
+                   dialogMb - idleMb, "MB");
             QElapsedTimer clock;
             clock.start();
             qint64 openMs = -1;
@@ -1287,6 +1294,8 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             record(tag + QStringLiteral("RSS after open"), opened.rssMb, "MB");
             record(tag + QStringLiteral("open's peak above idle, per file size"),
                    (opened.peakMb - idleMb) / fileMb, "x");
+            record(tag + QStringLiteral("open's peak above the file dialog, per file size"),
+                   (opened.peakMb - dialogMb) / fileMb, "x");
             // The save's own peak from here on.
             QFile clearRefs(QStringLiteral("/proc/%1/clear_refs").arg(program.pid()));
             if (clearRefs.open(QIODevice::WriteOnly))

@@ -31,6 +31,7 @@
 #include "datamanager/datamanager.h"
 #include "datamanager/userscanfileread.h"
 #include "files/filemanager.h"
+#include "files/grouptablerows.h"
 #include "files/projectunittexts.h"
 #include "model/band.h"
 #include "model/channel.h"
@@ -394,14 +395,18 @@ bool readCase(DataManager &manager, const QString &folder, const QString &path)
         // rate of the read and it together.
         timer.restart();
         bool unitsOk = true;
+        int tablesApart = 0;
+        GroupTableRows table;
         for (int i = 0; i < units.count(); ++i) {
             QJsonObject unit;
-            unitsOk = units.unit(i, unit) && unitsOk;
+            unitsOk = units.unit(i, unit, &table) && unitsOk;
+            tablesApart += table.isRead() ? 1 : 0;
         }
         const qint64 unitsNs = timer.nsecsElapsed();
         ok = report("units parsed as read", unitsNs / 1000000, -1, unitsOk) && ok;
-        std::printf("  %d units kept as text; read and units parsed: %.0f MB/s\n", units.count(),
-                    fileMb / (double(readNs + unitsNs) / 1e9));
+        std::printf("  %d units kept as text (%d group/channel tables read from the text); read and units "
+                    "parsed: %.0f MB/s\n",
+                    units.count(), tablesApart, fileMb / (double(readNs + unitsNs) / 1e9));
         units.clear();
         read = QJsonObject();
 #if defined(__GLIBC__)

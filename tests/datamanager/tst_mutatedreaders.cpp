@@ -44,6 +44,8 @@ private slots:
     void readers();
     void slicedProject();
     void unitsAsTextOpenAsTheWholeText();
+    void tableValuesOpenAsTheWholeText_data();
+    void tableValuesOpenAsTheWholeText();
     void database();
 
 private:
@@ -61,10 +63,15 @@ private:
     // the event loop: 1 when it replaced the project, 0 when refused, -1
     // when the open did not end.
     int openInSlices(const QString &path);
+    // What an open of path leaves: accepted or not, the codes told, the
+    // values left out and the project; the text parsed whole, or its units
+    // one by one as File > Open reads them.
+    QByteArray openedState(const QString &path, bool wholeText);
 
     std::unique_ptr<DataManagerFixture> m_fixture;
     std::unique_ptr<DataManager> m_manager;
     int m_samples = 48;
+    QByteArray m_populated; // the project populate() made, as written
 };
 
 namespace {
@@ -94,6 +101,10 @@ void TestMutatedReaders::initTestCase()
     if (wanted > 0)
         m_samples = wanted;
     populate();
+    // The project as populated, before any test opens another.
+    QVERIFY(m_manager->exportProject(m_fixture->filePath("populated.splproj")));
+    m_populated = readAll(m_fixture->filePath("populated.splproj"));
+    QVERIFY(m_populated.contains("\"group_list\""));
 }
 
 void TestMutatedReaders::cleanupTestCase()
@@ -312,6 +323,7 @@ void TestMutatedReaders::slicedProject()
         QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
         QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
         QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+        QSignalSpy dropped(m_manager.get(), &DataManager::projectValuesDropped);
         const int result = openInSlices(mutantPath);
         QVERIFY2(result >= 0, qPrintable(where + ": the open did not end"));
         if (result == 0) {
@@ -331,10 +343,38 @@ void TestMutatedReaders::slicedProject()
     qInfo("sliced project mutants: %d, accepted: %d", m_samples, accepted);
 }
 
+QByteArray TestMutatedReaders::openedState(const QString &path, bool wholeText)
+{
+    m_manager->newProject();
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+    QSignalSpy dropped(m_manager.get(), &DataManager::projectValuesDropped);
+    bool accepted = false;
+    if (wholeText) {
+        QJsonObject root;
+        qint64 cut = 0;
+        const int result = FileManager::readCheckedRoot(path, FileManager::idProject, root, &cut);
+        accepted = m_manager->applyProjectRoot(path, result, root, cut);
+    } else {
+        accepted = m_manager->importProject(path);
+    }
+    QByteArray state = accepted ? "opened " : "refused ";
+    for (const QList<QVariant> &error : qAsConst(errors))
+        state +=
+            QByteArray::number(error.at(0).toInt()) + '/' + QByteArray::number(error.at(1).toInt()) + ' ';
+    for (const QList<QVariant> &units : qAsConst(tooMany))
+        state += "too many " + QByteArray::number(units.at(0).toInt()) + ' ';
+    // The values left out, as told to the user.
+    for (const QList<QVariant> &values : qAsConst(dropped))
+        state += "dropped " + values.at(0).toString().toUtf8() + ' ';
+    return state + ProjectWriter::projectDigest(m_manager->convertProjectToJson()).toHex();
+}
+
 // The project's units kept as text and parsed one by one as they are read
 // (what the program's opens do) against the whole text parsed at once: the
-// same mutants open, to the same project, and the others are refused with
-// the same codes.
+// same mutants open, to the same project and with the same values left out,
+// and the others are refused with the same codes. Its units' group/channel
+// tables are read from the text where they have the shape written.
 void TestMutatedReaders::unitsAsTextOpenAsTheWholeText()
 {
     const QString original = m_fixture->filePath("original.splproj");
@@ -343,39 +383,75 @@ void TestMutatedReaders::unitsAsTextOpenAsTheWholeText()
     QVERIFY(!text.isEmpty());
     const QString mutantPath = m_fixture->filePath("mutant.splproj");
     const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
-    // What an open of the mutant leaves: accepted or not, the codes told and the project.
-    const auto openWith = [&](bool wholeText) {
-        m_manager->newProject();
-        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
-        QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
-        bool accepted = false;
-        if (wholeText) {
-            QJsonObject root;
-            qint64 cut = 0;
-            const int result = FileManager::readCheckedRoot(mutantPath, FileManager::idProject, root, &cut);
-            accepted = m_manager->applyProjectRoot(mutantPath, result, root, cut);
-        } else {
-            accepted = m_manager->importProject(mutantPath);
-        }
-        QByteArray state = accepted ? "opened " : "refused ";
-        for (const QList<QVariant> &error : qAsConst(errors))
-            state +=
-                QByteArray::number(error.at(0).toInt()) + '/' + QByteArray::number(error.at(1).toInt()) + ' ';
-        for (const QList<QVariant> &units : qAsConst(tooMany))
-            state += "too many " + QByteArray::number(units.at(0).toInt()) + ' ';
-        return state + ProjectWriter::projectDigest(m_manager->convertProjectToJson()).toHex();
-    };
     int opened = 0;
     for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
         const QString where =
             QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
         QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
-        const QByteArray whole = openWith(true);
-        const QByteArray asText = openWith(false);
+        const QByteArray whole = openedState(mutantPath, true);
+        const QByteArray asText = openedState(mutantPath, false);
         QVERIFY2(asText == whole, qPrintable(where + ": " + asText + " against " + whole));
         opened += whole.startsWith("opened") ? 1 : 0;
     }
     qInfo("project mutants: %d, opened: %d", m_samples, opened);
+}
+
+// One value of the receiver's group/channel table written otherwise: opened
+// from the whole text and from its units one by one (the table then read from
+// the text where it has the written shape), the same outcome, the same values
+// left out and the same project. told is what the outcome holds.
+void TestMutatedReaders::tableValuesOpenAsTheWholeText_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("told");
+
+    QTest::newRow("a frequency outside the band")
+        << QByteArray("freq") << QByteArray("999999") << QByteArray("dropped ");
+    QTest::newRow("15 digits") << QByteArray("freq") << QByteArray("999999999999999")
+                               << QByteArray("dropped ");
+    QTest::newRow("16 digits") << QByteArray("freq") << QByteArray("1000000000000000")
+                               << QByteArray("dropped ");
+    QTest::newRow("below zero") << QByteArray("freq") << QByteArray("-470125") << QByteArray("dropped ");
+    QTest::newRow("zero") << QByteArray("freq") << QByteArray("0") << QByteArray("dropped ");
+    QTest::newRow("zero below zero") << QByteArray("freq") << QByteArray("-0") << QByteArray("dropped ");
+    QTest::newRow("a fraction") << QByteArray("freq") << QByteArray("999999.5") << QByteArray("dropped ");
+    QTest::newRow("an exponent") << QByteArray("freq") << QByteArray("1e3") << QByteArray("dropped ");
+    QTest::newRow("a string") << QByteArray("freq") << QByteArray("\"470125\"") << QByteArray("dropped ");
+    QTest::newRow("null") << QByteArray("freq") << QByteArray("null") << QByteArray("dropped ");
+    QTest::newRow("a leading zero") << QByteArray("freq") << QByteArray("0470125") << QByteArray("refused ");
+    QTest::newRow("enabled 2") << QByteArray("enabled") << QByteArray("2") << QByteArray("refused ");
+    QTest::newRow("enabled below zero")
+        << QByteArray("enabled") << QByteArray("-1") << QByteArray("refused ");
+    QTest::newRow("enabled zero below zero")
+        << QByteArray("enabled") << QByteArray("-0") << QByteArray("opened ");
+    QTest::newRow("enabled true") << QByteArray("enabled") << QByteArray("true") << QByteArray("refused ");
+}
+
+void TestMutatedReaders::tableValuesOpenAsTheWholeText()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, told);
+    QByteArray text = m_populated;
+    // The first slot (or group's flag) of the first table, its number replaced.
+    const int table = text.indexOf("\"group_list\"");
+    QVERIFY(table > 0);
+    const QByteArray written = "\"" + key + "\": ";
+    const int at = text.indexOf(written, table);
+    QVERIFY(at > 0);
+    const int from = at + written.size();
+    int to = from;
+    while (to < text.size() && text.at(to) != ',' && text.at(to) != '\n' && text.at(to) != '}')
+        ++to;
+    text.replace(from, to - from, value);
+    const QString path = m_fixture->filePath("table.splproj");
+    QVERIFY(writeAll(path, text));
+    const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
+    const QByteArray whole = openedState(path, true);
+    const QByteArray asText = openedState(path, false);
+    QVERIFY2(asText == whole, qPrintable(asText + " against " + whole));
+    QVERIFY2(whole.contains(told), qPrintable(whole));
 }
 
 // data.db as damaged files leave it: the program starts on every one, and a

@@ -1,7 +1,9 @@
 // A project's units kept as text and parsed one by one: the text and its
 // units together accept what the whole text's parse accepts, and give the
-// same document.
+// same document, also where a unit's group/channel table is read from the
+// text apart from the rest of the unit.
 
+#include "grouptablerows.h"
 #include "projectunittexts.h"
 
 #include <QJsonArray>
@@ -15,10 +17,39 @@
 
 namespace {
 
+// How units are parsed: whole, or with their group/channel tables read
+// from the text where it has the shape read there.
+enum class Tables
+{
+    Parsed,
+    ReadApart,
+};
+
+// The table read apart put back where the unit holds an empty list in its
+// place; false when that place is not there or not empty.
+bool putTableBack(const GroupTableRows &rows, QJsonObject &unit)
+{
+    QJsonObject settings = unit.value("device_settings").toObject();
+    QJsonObject groupChannel = settings.value("group_channel").toObject();
+    if (groupChannel.value("group_list") != QJsonArray())
+        return false;
+    QJsonArray groups;
+    for (int g = 0; g < rows.groupCount(); ++g) {
+        QJsonArray slotList;
+        for (int c = 0; c < rows.group(g).slotCount; ++c)
+            slotList.append(QJsonObject{{"freq", QJsonValue(rows.slot(g, c))}});
+        groups.append(QJsonObject{{"ch_list", slotList}, {"enabled", QJsonValue(rows.group(g).enabled)}});
+    }
+    groupChannel.insert("group_list", groups);
+    settings.insert("group_channel", groupChannel);
+    unit.insert("device_settings", settings);
+    return true;
+}
+
 // How text parses split, against the whole parse: empty when alike (both
 // refused, or both the same document); what differs otherwise. split tells
-// whether the text was split at all.
-QString splitUnlike(const QByteArray &text, bool *split = nullptr)
+// whether the text was split at all, apart how many tables were read apart.
+QString splitUnlike(const QByteArray &text, Tables tables, bool *split = nullptr, int *apart = nullptr)
 {
     QJsonDocument whole;
     {
@@ -35,16 +66,34 @@ QString splitUnlike(const QByteArray &text, bool *split = nullptr)
     const bool wasSplit = units.split(rest);
     if (split)
         *split = wasSplit;
+    if (apart)
+        *apart = 0;
     if (!wasSplit)
         return rest == text && !units.isHeld() && units.count() == 0 ? QString()
                                                                      : QStringLiteral("changed, not split");
     const QJsonDocument restDocument = QJsonDocument::fromJson(rest);
     bool accepted = restDocument.isObject();
     QJsonArray list;
+    GroupTableRows rows;
     for (int i = 0; i < units.count(); ++i) {
         QJsonObject unit;
-        if (!units.unit(i, unit))
+        bool unitAccepted = false;
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan::ScopedDisabler qtParserLeaks;
+#endif
+            unitAccepted = tables == Tables::ReadApart ? units.unit(i, unit, &rows) : units.unit(i, unit);
+        }
+        if (!unitAccepted) {
             accepted = false;
+            if (rows.isRead())
+                return QStringLiteral("unit %1 refused, its table read").arg(i);
+        } else if (rows.isRead()) {
+            if (!putTableBack(rows, unit))
+                return QStringLiteral("unit %1: its table's place is not an empty list").arg(i);
+            if (apart)
+                ++*apart;
+        }
         list.append(unit);
     }
     if (accepted != whole.isObject())
@@ -78,7 +127,31 @@ private slots:
     void splitParsesAsTheWhole();
     void mutatedTextsParseAsTheWhole();
     void clearLetsTheUnitsGo();
+    void tablesReadApartAsParsed_data();
+    void tablesReadApartAsParsed();
+    void mutatedTablesParseAsTheWhole();
 };
+
+namespace {
+
+// A receiver's unit whose group/channel table is table.
+QByteArray unitWith(const QByteArray &table, const QByteArray &groupChannel = "\"group_list\":",
+                    const QByteArray &after = "\"tx\":{\"rx_list\":[]}")
+{
+    return R"({"device_id":7,"device_settings":{"system":{"name":"]\"{[","n":1},"group_channel":{)" +
+           groupChannel + table + "}," + after + R"(},"model":"KLV-Q7740"})";
+}
+
+const QByteArray WrittenTable = R"([{"ch_list":[{"freq":470125},{"freq":-1}],"enabled":1},)"
+                                R"({"ch_list":[{"freq":-1},{"freq":-1}],"enabled":0}])";
+
+// One group of one slot whose frequency is written as number.
+QByteArray slotTable(const QByteArray &number)
+{
+    return R"([{"ch_list":[{"freq":)" + number + R"(}],"enabled":1}])";
+}
+
+} // namespace
 
 void TestProjectUnitTexts::splitParsesAsTheWhole_data()
 {
@@ -144,10 +217,12 @@ void TestProjectUnitTexts::splitParsesAsTheWhole()
     QFETCH(QByteArray, text);
     QFETCH(bool, split);
     QFETCH(int, units);
-    bool wasSplit = false;
-    const QString unlike = splitUnlike(text, &wasSplit);
-    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
-    QCOMPARE(wasSplit, split);
+    for (const Tables tables : {Tables::Parsed, Tables::ReadApart}) {
+        bool wasSplit = false;
+        const QString unlike = splitUnlike(text, tables, &wasSplit);
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+        QCOMPARE(wasSplit, split);
+    }
     QByteArray rest = text;
     ProjectUnitTexts kept;
     kept.split(rest);
@@ -187,8 +262,10 @@ void TestProjectUnitTexts::mutatedTextsParseAsTheWhole()
                 }
             }
             bool wasSplit = false;
-            const QString unlike = splitUnlike(text, &wasSplit);
+            const QString unlike = splitUnlike(text, Tables::Parsed, &wasSplit);
             QVERIFY2(unlike.isEmpty(), qPrintable(unlike + ": " + QString::fromUtf8(text)));
+            const QString apartUnlike = splitUnlike(text, Tables::ReadApart);
+            QVERIFY2(apartUnlike.isEmpty(), qPrintable(apartUnlike + ": " + QString::fromUtf8(text)));
             split += wasSplit ? 1 : 0;
             ++cases;
         }
@@ -213,6 +290,187 @@ void TestProjectUnitTexts::clearLetsTheUnitsGo()
     QVERIFY(!units.isHeld());
     QCOMPARE(units.count(), 0);
     QVERIFY(!units.unit(0, unit));
+}
+
+// Units' group/channel tables read from the text where it has the shape
+// read there, parsed with the unit elsewhere: every way the same units
+// accepted or refused, and the same document; "apart" is how many tables
+// were read apart.
+void TestProjectUnitTexts::tablesReadApartAsParsed_data()
+{
+    QTest::addColumn<QByteArray>("units");
+    QTest::addColumn<int>("apart");
+
+    const QByteArray unit = unitWith(WrittenTable);
+    QTest::newRow("a table as written") << "[" + unit + "]" << 1;
+    QTest::newRow("two units and a charger")
+        << "[" + unit + "," + unitWith(slotTable("806125")) + R"(,{"device_id":9,"model":"c"}])" << 2;
+    QTest::newRow("laid out") << "[" +
+                                     unitWith(
+                                         " [ {\n\t\"ch_list\" : [ { \"freq\" : 470125 } ,\r\n{\"freq\":-1} ] "
+                                         ", \"enabled\" : 1 } ] ",
+                                         "\n \"group_list\" :\t") +
+                                     "]"
+                              << 1;
+    QTest::newRow("enabled before ch_list")
+        << "[" + unitWith(R"([{"enabled":0,"ch_list":[{"freq":5}]}])") + "]" << 1;
+    QTest::newRow("an empty table") << "[" + unitWith("[]") + "]" << 1;
+    QTest::newRow("an empty channel list") << "[" + unitWith(R"([{"ch_list":[],"enabled":1}])") + "]" << 1;
+    QTest::newRow("other keys of the path beside it")
+        << "[" + unitWith(WrittenTable, R"("a":{"group_list":[1]},"group_list":)") + "]" << 1;
+    QTest::newRow("strings holding the path's keys and brackets")
+        << "[" + unitWith(WrittenTable, R"("x":"\"group_list\":[{","group_list":)", R"("y":"]}}\\")") + "]"
+        << 1;
+    // Numbers at the limits of the shape read apart, and past them.
+    QTest::newRow("15 digits") << "[" + unitWith(slotTable("999999999999999")) + "]" << 1;
+    QTest::newRow("15 digits below zero") << "[" + unitWith(slotTable("-999999999999999")) + "]" << 1;
+    QTest::newRow("zero") << "[" + unitWith(slotTable("0")) + "]" << 1;
+    QTest::newRow("zero below zero") << "[" + unitWith(slotTable("-0")) + "]" << 1;
+    QTest::newRow("16 digits") << "[" + unitWith(slotTable("1000000000000000")) + "]" << 0;
+    QTest::newRow("20 digits") << "[" + unitWith(slotTable("99999999999999999999")) + "]" << 0;
+    QTest::newRow("a fraction") << "[" + unitWith(slotTable("470125.5")) + "]" << 0;
+    QTest::newRow("a fraction of zeros") << "[" + unitWith(slotTable("470125.000")) + "]" << 0;
+    QTest::newRow("a point without digits") << "[" + unitWith(slotTable("470125.")) + "]" << 0;
+    QTest::newRow("an exponent") << "[" + unitWith(slotTable("4701e2")) + "]" << 0;
+    QTest::newRow("a huge exponent") << "[" + unitWith(slotTable("1E999")) + "]" << 0;
+    QTest::newRow("a leading zero") << "[" + unitWith(slotTable("0470125")) + "]" << 0;
+    QTest::newRow("a leading plus") << "[" + unitWith(slotTable("+1")) + "]" << 0;
+    QTest::newRow("a lone minus") << "[" + unitWith(slotTable("-")) + "]" << 0;
+    QTest::newRow("two minus signs") << "[" + unitWith(slotTable("--1")) + "]" << 0;
+    QTest::newRow("a string") << "[" + unitWith(slotTable(R"("470125")")) + "]" << 0;
+    QTest::newRow("null") << "[" + unitWith(slotTable("null")) + "]" << 0;
+    QTest::newRow("enabled true") << "[" + unitWith(R"([{"ch_list":[],"enabled":true}])") + "]" << 0;
+    QTest::newRow("enabled a fraction") << "[" + unitWith(R"([{"ch_list":[],"enabled":0.5}])") + "]" << 0;
+    // Keys: escapes, others, twice.
+    QTest::newRow("a slot's key escaped")
+        << "[" + unitWith(R"([{"ch_list":[{"fr\u0065q":1}],"enabled":1}])") + "]" << 0;
+    QTest::newRow("the table's key escaped")
+        << "[" + unitWith(WrittenTable, R"("group\u005flist":)") + "]" << 0;
+    QTest::newRow("an escaped key beside the table")
+        << "[" + unitWith(WrittenTable, R"("\u0041":1,"group_list":)") + "]" << 0;
+    QTest::newRow("a key beyond ASCII beside the table")
+        << "[" + unitWith(WrittenTable, "\"\xc3\xa9\":1,\"group_list\":") + "]" << 0;
+    QTest::newRow("a third key in a group")
+        << "[" + unitWith(R"([{"ch_list":[],"enabled":1,"x":2}])") + "]" << 0;
+    QTest::newRow("one key in a group") << "[" + unitWith(R"([{"ch_list":[]}])") + "]" << 0;
+    QTest::newRow("ch_list twice") << "[" + unitWith(R"([{"ch_list":[],"ch_list":[{"freq":1}]}])") + "]" << 0;
+    QTest::newRow("a second key in a slot")
+        << "[" + unitWith(R"([{"ch_list":[{"freq":1,"f":2}],"enabled":1}])") + "]" << 0;
+    QTest::newRow("a slot without a key") << "[" + unitWith(R"([{"ch_list":[{}],"enabled":1}])") + "]" << 0;
+    QTest::newRow("the table twice") << "[" + unitWith(WrittenTable, R"("group_list":[],"group_list":)") + "]"
+                                     << 0;
+    QTest::newRow("the table twice, the other after it")
+        << "[" +
+               unitWith(WrittenTable, R"("group_list":)",
+                        R"("tx":{}},"device_settings":{"group_channel":{"group_list":[]})") +
+               "]"
+        << 0;
+    QTest::newRow("group_channel twice")
+        << "[" + unitWith(WrittenTable, R"("group_list":)", R"("group_channel":{"group_list":[]})") + "]"
+        << 0;
+    // Elsewhere than on its path, or no list.
+    QTest::newRow("the table in the unit itself") << "[{\"group_list\":" + WrittenTable + "}]" << 0;
+    QTest::newRow("the table one level up")
+        << "[{\"device_settings\":{\"group_list\":" + WrittenTable + "}}]" << 0;
+    QTest::newRow("the table one level down")
+        << "[" + unitWith("{\"group_list\":" + WrittenTable + "}", R"("x":)") + "]" << 0;
+    QTest::newRow("the path in a list")
+        << "[{\"device_settings\":[{\"group_channel\":{\"group_list\":" + WrittenTable + "}}]}]" << 0;
+    QTest::newRow("a table that is an object") << "[" + unitWith("{}") + "]" << 0;
+    QTest::newRow("a table that is a string") << "[" + unitWith(R"("[]")") + "]" << 0;
+    QTest::newRow("a list of lists") << "[" + unitWith("[[]]") + "]" << 0;
+    // Damage inside a table: the unit is refused either way.
+    QTest::newRow("slots without a comma")
+        << "[" + unitWith(R"([{"ch_list":[{"freq":1}{"freq":2}],"enabled":1}])") + "]" << 0;
+    QTest::newRow("a comma after the last slot")
+        << "[" + unitWith(R"([{"ch_list":[{"freq":1},],"enabled":1}])") + "]" << 0;
+    QTest::newRow("a comma after the last group")
+        << "[" + unitWith(R"([{"ch_list":[{"freq":1}],"enabled":1},])") + "]" << 0;
+    QTest::newRow("a number missing")
+        << "[" + unitWith(R"([{"ch_list":[{"freq":}],"enabled":1}])") + "]" << 0;
+    QTest::newRow("a colon missing") << "[" + unitWith(R"([{"ch_list":[{"freq" 1}],"enabled":1}])") + "]"
+                                     << 0;
+    QTest::newRow("a list for a number")
+        << "[" + unitWith(R"([{"ch_list":[{"freq":[1]}],"enabled":1}])") + "]" << 0;
+    QTest::newRow("a slot that is a list") << "[" + unitWith(R"([{"ch_list":[[1]],"enabled":1}])") + "]" << 0;
+    QTest::newRow("digits broken by a space") << "[" + unitWith(slotTable("470 125")) + "]" << 0;
+    // Damage in the same unit around a table of the shape: refused, and the
+    // table not taken.
+    QTest::newRow("damaged after the table")
+        << "[" + unitWith(WrittenTable, R"("group_list":)", R"("tx":{"a":})") + "]" << 0;
+    QTest::newRow("damaged before the table")
+        << "[" + unitWith(WrittenTable, R"("a" 1,"group_list":)") + "]" << 0;
+    QTest::newRow("a broken escape after the table")
+        << "[" + unitWith(WrittenTable, R"("group_list":)", R"("tx":"\u12")") + "]" << 0;
+}
+
+void TestProjectUnitTexts::tablesReadApartAsParsed()
+{
+    QFETCH(QByteArray, units);
+    QFETCH(int, apart);
+    const QByteArray text = project(units);
+    bool wasSplit = false;
+    int readApart = -1;
+    const QString unlike = splitUnlike(text, Tables::ReadApart, &wasSplit, &readApart);
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
+    QVERIFY(wasSplit);
+    QCOMPARE(readApart, apart);
+    const QString parsedUnlike = splitUnlike(text, Tables::Parsed);
+    QVERIFY2(parsedUnlike.isEmpty(), qPrintable(parsedUnlike));
+}
+
+// Random damage to units' group/channel tables and what is around them
+// (bytes dropped, doubled, replaced by those JSON and its numbers are made
+// of): the units accept and give what the whole text does, their tables
+// read apart or not.
+void TestProjectUnitTexts::mutatedTablesParseAsTheWhole()
+{
+    const QByteArray table =
+        R"([{"ch_list":[{"freq":470125},{"freq":-1},{"freq":999999999999999}],"enabled":1},)"
+        R"({"enabled":0,"ch_list":[{"freq":-1},{"freq":0},{"freq":-806125}]},)"
+        R"({"ch_list":[],"enabled":1}])";
+    const QByteArray laidOut =
+        R"([ { "ch_list" : [ { "freq" : 470125 } , { "freq" : -1 } ] , "enabled" : 1 } ,)"
+        "\n {\"enabled\":0,\"ch_list\":[{\"freq\":-1},\t{\"freq\":12}]}\r\n]";
+    const QByteArray bases[] = {
+        project("[" + unitWith(table) + "," + unitWith(laidOut, R"("g":"\"",  "group_list" : )") + "]"),
+        project("[" + unitWith(table, R"("x":[{"group_list":[]}],"group_list":)", R"("tx":{"q":"\\"})") +
+                "]"),
+    };
+    const char pieces[] = "{}[]\",:\\ 0123456789-.eE+u\n";
+    QRandomGenerator random(20270102);
+    int apart = 0;
+    int cases = 0;
+    for (const QByteArray &base : bases) {
+        const int from = base.indexOf("\"device_list\":");
+        for (int round = 0; round < 5000; ++round) {
+            QByteArray text = base;
+            for (int edits = 1 + random.bounded(2); edits > 0; --edits) {
+                // Within the units, where the tables are.
+                const int at = from + random.bounded(text.size() - from);
+                switch (random.bounded(3)) {
+                case 0:
+                    text.remove(at, 1);
+                    break;
+                case 1:
+                    text.insert(at, text.at(at));
+                    break;
+                default:
+                    text[at] = pieces[random.bounded(int(sizeof(pieces)) - 1)];
+                    break;
+                }
+            }
+            int readApart = 0;
+            const QString unlike = splitUnlike(text, Tables::ReadApart, nullptr, &readApart);
+            QVERIFY2(unlike.isEmpty(), qPrintable(unlike + ": " + QString::fromUtf8(text)));
+            apart += readApart > 0 ? 1 : 0;
+            ++cases;
+        }
+    }
+    qInfo("damaged texts: %d, with a table read apart: %d", cases, apart);
+    // Most damaged texts still have a table read apart, so that reading
+    // apart is what was checked.
+    QVERIFY2(apart > cases / 3, qPrintable(QStringLiteral("%1 of %2 read apart").arg(apart).arg(cases)));
 }
 
 QTEST_GUILESS_MAIN(TestProjectUnitTexts)
