@@ -101,6 +101,8 @@ private slots:
     void chargerMergeKeepsTilesFollowingTheBays();
     void chargerMergedAgainTellsOnlyChangedBays();
     void mergedAgainKeepsOneFoundDevice();
+    void mergedAgainByItselfTellsNoFailure_data();
+    void mergedAgainByItselfTellsNoFailure();
     void linkedFoundDeviceGoesWithTheLink_data();
     void linkedFoundDeviceGoesWithTheLink();
     void leaveAndReturn();
@@ -552,6 +554,49 @@ void TestAppControllerDevices::mergedAgainKeepsOneFoundDevice()
     QCOMPARE(m_dm->detectedDeviceList()->count(), 1);
     QCOMPARE(m_dm->detectedDeviceList()->getDevices().first(), third.data());
     QVERIFY2(!listed, "the found device replaced on unlinking is freed");
+}
+
+// A linked unit read again and merged by the program itself (a refresh, a
+// unit back from a restart) is asked for its levels again. The user asked for
+// nothing: when that ask is lost behind an unanswered command or refused, no
+// failure is told.
+void TestAppControllerDevices::mergedAgainByItselfTellsNoFailure_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("silent"); // else refused
+    QTest::newRow("the reading before it unanswered") << "gnetw" << true;
+    QTest::newRow("the level interval refused") << "sitlv" << false;
+}
+
+void TestAppControllerDevices::mergedAgainByItselfTellsNoFailure()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, silent);
+    const auto restore =
+        qScopeGuard([] { TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs); });
+    TcpChannel::setReplyTimeoutMs(300);
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    const QString mac = QStringLiteral("00-1B-66-00-00-11");
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, mac));
+    addOwnedChannel(unit, receiverChannel(1, "1", 500.0, "U1"));
+    unit->setMatchedStatus(true);
+    unit->setDevicePowerStatus(true);
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kWrenIp, mac));
+    addOwnedChannel(found, receiverChannel(1, "1", 500.0, "U1"));
+    m_emulator->setFault(word, silent ? DeviceEmulator::Fault::silent() : DeviceEmulator::Fault::nak(4));
+    if (!silent)
+        expectFailureTrace(kWrenIp + QStringLiteral(" refused sitlv with code \"4\""));
+
+    QSignalSpy fails(m_controller, &AppController::updateFail);
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
+    m_dm->updateMatchedDeviceAndNotify(found->id(), unit->id(), 0);
+    QVERIFY(unit->matchedStatus());
+    QVERIFY(m_emulator->waitForLines(silent ? 2 : 1, word, 8000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+    if (silent)
+        QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), 8000);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(fails.size(), 0);
 }
 
 // The found device a linked unit took from the found list is freed once the
