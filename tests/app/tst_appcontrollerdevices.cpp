@@ -120,6 +120,8 @@ private slots:
     void matchModeTwoWritesEveryChannel();
     void multipointCarriesTheFrequency_data();
     void multipointCarriesTheFrequency();
+    void typedFrequencyKeepsGroup_data();
+    void typedFrequencyKeepsGroup();
     void chargerMatchWrites_data();
     void chargerMatchWrites();
 
@@ -1069,6 +1071,69 @@ void TestAppControllerDevices::multipointCarriesTheFrequency()
     QCOMPARE(record->MPfrequence(), carried ? 512.1 : before);
     if (carried)
         QCOMPARE(carriedTo.first(), (QList<QVariant>{2, 512.1, false}));
+}
+
+void TestAppControllerDevices::typedFrequencyKeepsGroup_data()
+{
+    QTest::addColumn<bool>("refused");     // the write refused
+    QTest::addColumn<bool>("reportFirst"); // the unit reports before it answers
+    QTest::addColumn<double>("reported");  // the frequency the unit reports
+    QTest::addColumn<int>("mp");           // the channel's group afterwards
+    QTest::addColumn<double>(
+        "groupMhz"); // the group's frequency afterwards (-1: let go with its only member)
+    QTest::newRow("typed frequency reported before the answer") << false << true << 512.1 << 2 << 512.1;
+    QTest::newRow("typed frequency reported after the answer") << false << false << 512.1 << 2 << 512.1;
+    QTest::newRow("another frequency reported while the write waits") << false << true << 530.0 << 0 << -1.0;
+    QTest::newRow("write refused, then the frequency changed on the unit")
+        << true << false << 512.1 << 0 << -1.0;
+}
+
+// A frequency typed for a grouped channel in the Device List: the unit's own
+// report of it is the program's change and keeps the channel in its group,
+// whether it comes before or after the answer to the write; only a
+// frequency the program did not write takes the channel out.
+void TestAppControllerDevices::typedFrequencyKeepsGroup()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, reportFirst);
+    QFETCH(double, reported);
+    QFETCH(int, mp);
+    QFETCH(double, groupMhz);
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    g_MultiPoint = 1;
+    if (refused) {
+        expectFailureTrace(kWrenIp + QStringLiteral(" refused sprrx with code \"4\""));
+        m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::nak(4));
+    } else if (reportFirst) {
+        m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::delay(1500));
+    }
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-91"));
+    unit->setMatchedStatus(true);
+    unit->setDevicePowerStatus(true);
+    Channel *channel = receiverChannel(1, "1", 500.0, "one");
+    channel->setMp(2);
+    addOwnedChannel(unit, channel);
+    MultiPointData *record = m_dm->getMultiPointDataByCode(2);
+    QVERIFY(record);
+    record->setMPfrequence(500.0);
+    const auto report = [&] {
+        m_dm->applyReceivingParameterSettingsChanged(kWrenIp, QStringLiteral("1"),
+                                                     QString::number(qRound64(reported * 1e6)),
+                                                     QStringLiteral("-1"), QStringLiteral("-1"));
+    };
+
+    m_controller->requestChangeChannelFrequencyFromDeviceList(unit->id(), 1, 512.1);
+    QVERIFY(m_emulator->waitForLines(1, "sprrx", 5000));
+    if (reportFirst) {
+        // The write has reached the unit and waits for its answer.
+        QVERIFY(m_dm->pendingDeviceReplies(kWrenIp) > 0);
+        report();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+    if (!reportFirst)
+        report();
+    QCOMPARE(channel->mp(), mp);
+    QCOMPARE(record->MPfrequence(), groupMhz);
 }
 
 void TestAppControllerDevices::chargerMatchWrites_data()
