@@ -290,9 +290,17 @@ void AppController::changeChannelFrequencyFromDeviceList(int deviceID, int chann
     if (!channel || !m_connectionController)
         return;
     const QString ip = unit->ipAddress();
+    const QString rx = channel->rx();
     const QPointer<Channel> channelGuard(channel);
     const QPointer<AppController> self(this);
+    // Until the unit answers, its report of this frequency is the program's
+    // own change: it keeps the channel in its multipoint group.
+    auto answered = [=] {
+        if (self && self->m_dataManager)
+            self->m_dataManager->forgetOwnFrequencyWrite(ip, rx);
+    };
     auto failed = [=](const QString &code) {
+        answered();
         if (!channelGuard || !self)
             return;
         channelGuard->emitChannelChanged();
@@ -303,12 +311,13 @@ void AppController::changeChannelFrequencyFromDeviceList(int deviceID, int chann
     expectWriteReply(
         ip, QStringLiteral("sprrx"), channel,
         [=](bool success, const QString &code) {
-            if (!channelGuard || !self)
-                return;
             if (!success) {
                 failed(code);
                 return;
             }
+            answered();
+            if (!channelGuard || !self)
+                return;
             channelGuard->setFrequency(frequency);
             channelGuard->setGroup(NoGroup);
             channelGuard->setChannel(NoGroup);
@@ -324,8 +333,10 @@ void AppController::changeChannelFrequencyFromDeviceList(int deviceID, int chann
         },
         // The device can no longer answer: the documents stop waiting.
         [=] { failed(QStringLiteral("no answer")); });
-    m_connectionController->changeReceivingParametersSetting(
-        ip, channel->rx(), FrequencyUnits::mhzToHzText(frequency), QString(), QString());
+    if (m_dataManager)
+        m_dataManager->noteOwnFrequencyWrite(ip, rx, frequency);
+    m_connectionController->changeReceivingParametersSetting(ip, rx, FrequencyUnits::mhzToHzText(frequency),
+                                                             QString(), QString());
 }
 
 int AppController::changeMultiPoint(int idDevice, int idChannel, int multiPoint, QString category)

@@ -522,6 +522,7 @@ public:
     Device *chkExistDeviceToAutoMatching(const QString &macAddress) const;
     // Requests the merge of found device foundDeviceId into unit unitId
     // (matchingDeviceOnDeviceListSignal), then emits deviceOfUnmatchedDeviceDetectedChanged.
+    // What the merge sends is the program's own (ConnectionController::sendOwnCommands).
     void updateMatchedDeviceAndNotify(int foundDeviceId, int unitId, int deviceTypeNumber);
     QList<Device *> getDeviceListOfProject() const;
     QVariant unmatchedDevice() const;

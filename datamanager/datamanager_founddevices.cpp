@@ -4,6 +4,7 @@
 #include "datamanager.h"
 
 #include "common/trace.h"
+#include "communication/connectioncontroller.h"
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/device.h"
@@ -103,7 +104,15 @@ Device *DataManager::chkExistDeviceToAutoMatching(const QString &macAddress) con
 void DataManager::updateMatchedDeviceAndNotify(int foundDeviceId, int unitId, int deviceTypeNumber)
 {
     // The merge itself is the controller's match path (updateMatchedDevice).
-    emit matchingDeviceOnDeviceListSignal(unitId, foundDeviceId, true, deviceTypeNumber, true);
+    // Nobody asked for it: what it sends (the level interval the Monitor
+    // needs) is the program's own, and its loss fails no request of the user.
+    auto merge = [&] {
+        emit matchingDeviceOnDeviceListSignal(unitId, foundDeviceId, true, deviceTypeNumber, true);
+    };
+    if (m_connectionController)
+        m_connectionController->sendOwnCommands(merge);
+    else
+        merge();
     emit deviceOfUnmatchedDeviceDetectedChanged();
 }
 

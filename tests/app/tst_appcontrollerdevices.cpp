@@ -101,6 +101,8 @@ private slots:
     void chargerMergeKeepsTilesFollowingTheBays();
     void chargerMergedAgainTellsOnlyChangedBays();
     void mergedAgainKeepsOneFoundDevice();
+    void mergedAgainByItselfTellsNoFailure_data();
+    void mergedAgainByItselfTellsNoFailure();
     void linkedFoundDeviceGoesWithTheLink_data();
     void linkedFoundDeviceGoesWithTheLink();
     void leaveAndReturn();
@@ -118,6 +120,8 @@ private slots:
     void matchModeTwoWritesEveryChannel();
     void multipointCarriesTheFrequency_data();
     void multipointCarriesTheFrequency();
+    void typedFrequencyKeepsGroup_data();
+    void typedFrequencyKeepsGroup();
     void chargerMatchWrites_data();
     void chargerMatchWrites();
 
@@ -552,6 +556,49 @@ void TestAppControllerDevices::mergedAgainKeepsOneFoundDevice()
     QCOMPARE(m_dm->detectedDeviceList()->count(), 1);
     QCOMPARE(m_dm->detectedDeviceList()->getDevices().first(), third.data());
     QVERIFY2(!listed, "the found device replaced on unlinking is freed");
+}
+
+// A linked unit read again and merged by the program itself (a refresh, a
+// unit back from a restart) is asked for its levels again. The user asked for
+// nothing: when that ask is lost behind an unanswered command or refused, no
+// failure is told.
+void TestAppControllerDevices::mergedAgainByItselfTellsNoFailure_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("silent"); // else refused
+    QTest::newRow("the reading before it unanswered") << "gnetw" << true;
+    QTest::newRow("the level interval refused") << "sitlv" << false;
+}
+
+void TestAppControllerDevices::mergedAgainByItselfTellsNoFailure()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, silent);
+    const auto restore =
+        qScopeGuard([] { TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs); });
+    TcpChannel::setReplyTimeoutMs(300);
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    const QString mac = QStringLiteral("00-1B-66-00-00-11");
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, mac));
+    addOwnedChannel(unit, receiverChannel(1, "1", 500.0, "U1"));
+    unit->setMatchedStatus(true);
+    unit->setDevicePowerStatus(true);
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kWrenIp, mac));
+    addOwnedChannel(found, receiverChannel(1, "1", 500.0, "U1"));
+    m_emulator->setFault(word, silent ? DeviceEmulator::Fault::silent() : DeviceEmulator::Fault::nak(4));
+    if (!silent)
+        expectFailureTrace(kWrenIp + QStringLiteral(" refused sitlv with code \"4\""));
+
+    QSignalSpy fails(m_controller, &AppController::updateFail);
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
+    m_dm->updateMatchedDeviceAndNotify(found->id(), unit->id(), 0);
+    QVERIFY(unit->matchedStatus());
+    QVERIFY(m_emulator->waitForLines(silent ? 2 : 1, word, 8000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+    if (silent)
+        QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), 8000);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(fails.size(), 0);
 }
 
 // The found device a linked unit took from the found list is freed once the
@@ -1024,6 +1071,69 @@ void TestAppControllerDevices::multipointCarriesTheFrequency()
     QCOMPARE(record->MPfrequence(), carried ? 512.1 : before);
     if (carried)
         QCOMPARE(carriedTo.first(), (QList<QVariant>{2, 512.1, false}));
+}
+
+void TestAppControllerDevices::typedFrequencyKeepsGroup_data()
+{
+    QTest::addColumn<bool>("refused");     // the write refused
+    QTest::addColumn<bool>("reportFirst"); // the unit reports before it answers
+    QTest::addColumn<double>("reported");  // the frequency the unit reports
+    QTest::addColumn<int>("mp");           // the channel's group afterwards
+    QTest::addColumn<double>(
+        "groupMhz"); // the group's frequency afterwards (-1: let go with its only member)
+    QTest::newRow("typed frequency reported before the answer") << false << true << 512.1 << 2 << 512.1;
+    QTest::newRow("typed frequency reported after the answer") << false << false << 512.1 << 2 << 512.1;
+    QTest::newRow("another frequency reported while the write waits") << false << true << 530.0 << 0 << -1.0;
+    QTest::newRow("write refused, then the frequency changed on the unit")
+        << true << false << 512.1 << 0 << -1.0;
+}
+
+// A frequency typed for a grouped channel in the Device List: the unit's own
+// report of it is the program's change and keeps the channel in its group,
+// whether it comes before or after the answer to the write; only a
+// frequency the program did not write takes the channel out.
+void TestAppControllerDevices::typedFrequencyKeepsGroup()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, reportFirst);
+    QFETCH(double, reported);
+    QFETCH(int, mp);
+    QFETCH(double, groupMhz);
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    g_MultiPoint = 1;
+    if (refused) {
+        expectFailureTrace(kWrenIp + QStringLiteral(" refused sprrx with code \"4\""));
+        m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::nak(4));
+    } else if (reportFirst) {
+        m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::delay(1500));
+    }
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-91"));
+    unit->setMatchedStatus(true);
+    unit->setDevicePowerStatus(true);
+    Channel *channel = receiverChannel(1, "1", 500.0, "one");
+    channel->setMp(2);
+    addOwnedChannel(unit, channel);
+    MultiPointData *record = m_dm->getMultiPointDataByCode(2);
+    QVERIFY(record);
+    record->setMPfrequence(500.0);
+    const auto report = [&] {
+        m_dm->applyReceivingParameterSettingsChanged(kWrenIp, QStringLiteral("1"),
+                                                     QString::number(qRound64(reported * 1e6)),
+                                                     QStringLiteral("-1"), QStringLiteral("-1"));
+    };
+
+    m_controller->requestChangeChannelFrequencyFromDeviceList(unit->id(), 1, 512.1);
+    QVERIFY(m_emulator->waitForLines(1, "sprrx", 5000));
+    if (reportFirst) {
+        // The write has reached the unit and waits for its answer.
+        QVERIFY(m_dm->pendingDeviceReplies(kWrenIp) > 0);
+        report();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+    if (!reportFirst)
+        report();
+    QCOMPARE(channel->mp(), mp);
+    QCOMPARE(record->MPfrequence(), groupMhz);
 }
 
 void TestAppControllerDevices::chargerMatchWrites_data()

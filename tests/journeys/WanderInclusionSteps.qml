@@ -147,13 +147,43 @@ WanderSteps {
         return planForbidden()
     }
 
+    // Scrolls the channel list sideways with its scroll bar's arrows, as the
+    // user does, until the middle of the row's cell of that name is in view
+    // (columns right of the view's width are hidden: the Multi Point column,
+    // shown while multipoint is on, takes room). Returns the cell.
+    function channelCellInView(index, name) {
+        var view = find("flkchannelList", mainWindow)
+        var bar = find("scrollBarChannelList", mainWindow)
+        for (var turn = 0; turn < 12; ++turn) {
+            var cell = find(name, channelRow(index))
+            var x = cell.mapToItem(view, cell.width / 2, 0).x
+            if (x >= 0 && x <= view.width)
+                return cell
+            click(find(x > view.width ? "btnRight" : "btnLeft", bar))
+            waitForRendering(view)
+        }
+        fail("the " + name + " of channel " + (index + 1) + " scrolled into view (list " + view.width + " wide of "
+             + view.contentWidth + ")")
+    }
+
+    // The channel list scrolled back to its first column.
+    function channelListScrolledHome() {
+        var view = find("flkchannelList", mainWindow)
+        var bar = find("scrollBarChannelList", mainWindow)
+        for (var turn = 0; turn < 12 && view.contentX > 0; ++turn) {
+            click(find("btnLeft", bar))
+            waitForRendering(view)
+        }
+        compare(view.contentX, 0, "the channel list scrolled back to its first column")
+    }
+
     // Puts the channel row into the inclusion through its Inclusion Group cell.
     function joinInclusion(index, name) {
         // A click that came while the row was still being laid out after
         // the splitter moved is given again.
         var menuShown = function () { return find("lvItemColumnInclusionGroup", null, true) !== null }
         for (var attempt = 0; attempt < 3 && !menuShown(); ++attempt) {
-            click(find("maInclusionGroupDisplay", channelRow(index)))
+            click(channelCellInView(index, "maInclusionGroupDisplay"))
             cameTrue(menuShown, 2000)
         }
         var chip = find("recItemColumnInclusionGroupDisplay", channelRow(index))
@@ -163,6 +193,7 @@ WanderSteps {
         clickText(name, choices)
         waitFor(function () { return String(channelRows()[index].inclusionGroup) === name },
                 "channel " + (index + 1) + " in the inclusion " + name)
+        channelListScrolledHome()
     }
 
     // The listed channels in no inclusion whose band is [low, high] (kHz),

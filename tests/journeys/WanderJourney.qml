@@ -92,13 +92,7 @@ CoordinationJourney {
         { kind: "inclusionPlan", weight: 2, needs: "receiver" },
         { kind: "importFiles", weight: 2, needs: "receiver" },
         { kind: "walkTest", weight: 2, needs: "receiver" },
-        // Kept out of the random walk (weight 0) until what follows it is
-        // understood: after a charger linked on a Wren's row, a level
-        // interval unanswered and two reboots of the charger, an unanswered
-        // reading of the Wren fails a request ("Update failed") that nothing
-        // the walk did should have left open. The found lists and replays
-        // still take it by name.
-        { kind: "chargerOnWren", weight: 0, needs: "wrenAndRoom" }
+        { kind: "chargerOnWren", weight: 1, needs: "wrenAndRoom" }
     ]
 
     // Whether a step of the kind can be taken now.

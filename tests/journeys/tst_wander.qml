@@ -289,6 +289,19 @@ WanderChecks {
             // each member's report of it, took the members out of the group.
             { tag: "a group's members deployed, then a unit relinked",
               steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "planApply:531", "relink:243"] },
+            // The charger's reboots make the program read the units again; the
+            // Wren's merge of that reading asked for its levels behind a
+            // reading it did not answer, and the ask dropped with it was told
+            // as the user's failed request (seed 23).
+            // With multipoint on, the Multi Point column pushes the Inclusion
+            // Group cells past the channel list's right edge: the list is
+            // scrolled sideways to reach them (seed 5).
+            { tag: "an inclusion planned with multipoint on, after a start on the file",
+              steps: ["addUnit:623", "addUnit:592", "addUnit:19", "addUnit:79", "multipointOn:643", "saveThenExit:931",
+                      "importSettings:111", "inclusionPlan:311"] },
+            { tag: "a charger dropped on a Wren's row, then the Wren's reading unanswered",
+              steps: ["addUnit:985", "saveThenExit:472", "monitorPage:55", "levelsUnanswered:655", "chargerOnWren:212",
+                      "reboot:783", "reboot:715", "probeUnanswered:508"] },
         ])
     }
 
