@@ -325,7 +325,7 @@ void TstSeedFitter::windowKeepsTheMostMarks()
                 residueOf.push_back(pr.second);
             }
             const int plain = static_cast<int>(fitter.keepMost(marksRead, 2).size());
-            QVERIFY2(fitter.keepMostCount(marksRead, 2, -1, 20000, nullptr, &products, &residueOf, n) ==
+            QVERIFY2(fitter.keepMostCount(marksRead, 2, -1, 2000000, nullptr, &products, &residueOf, n) ==
                          plain,
                      qPrintable(QString("multiplier %1, read from %2").arg(t).arg(x[first])));
         }

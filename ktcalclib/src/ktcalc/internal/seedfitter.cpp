@@ -22,9 +22,15 @@ const size_t kWindowsPerMultiplier = 5;
 // Work of the rotation scan of one task (marks looked at), beyond which rotations are thinned.
 const long long kRotationWork = 24000000;
 const size_t kMaxTuples = 400000;
-// Steps of the exact cleaning of one window while the windows are ranked, and of the chosen ones.
-const long long kRankingNodes = 2000;
-const int kChosenNodes = 20000;
+// Work of the exact cleaning (conflicts looked at): of one window while the windows are ranked,
+// of all the windows of one task (past it the greedy answer ranks them), of a chosen window.
+const long long kWindowWork = 10000;
+const long long kTaskWork = 40000000;
+const long long kChosenWork = 2000000;
+// What reading a window and setting up its cleaning costs, per mark, and a search step, per
+// conflict, in the same units.
+const long long kCallWork = 20;
+const long long kStepWork = 8;
 
 // The fewest marks to drop so that no conflict (two or three marks) keeps all of its marks: a
 // greedy answer first (the mark in the most conflicts), then a branch and bound that drops one
@@ -37,6 +43,9 @@ public:
         , m_conflicts(std::move(conflicts))
         , m_state(static_cast<size_t>(marks), Undecided)
     {}
+
+    // Search steps taken by the last solve.
+    long long steps() const { return m_given - std::max(0LL, m_nodes); }
 
     // Marks that any answer drops at least.
     int atLeast()
@@ -52,6 +61,7 @@ public:
         m_best = greedy();
         m_bestDrops = static_cast<int>(std::count(m_best.begin(), m_best.end(), 1));
         m_nodes = nodes;
+        m_given = nodes;
         m_used.assign(static_cast<size_t>(m_n), 0);
         if (disjointUnbroken() < std::min(m_bestDrops, limit)) {
             const int greedyDrops = m_bestDrops;
@@ -176,6 +186,7 @@ private:
     std::vector<char> m_used;
     int m_bestDrops = 0;
     long long m_nodes = 0;
+    long long m_given = 0;
 };
 
 } // namespace
@@ -320,7 +331,9 @@ std::vector<SeedSet> SeedFitter::run(const Task &task, int keep) const
     // Where the lattice rules out the 3rd orders, the higher 2-Tx orders are the only products
     // among the marks: a window counts the most marks that keep clear of them (and of the
     // spacing), not only of the spacing.
-    const bool exact = checksHigherTwoTx() && latticeRulesOutThirdOrders(k);
+    // Past the task's work (wide products: many conflicts), the windows are ranked again by the
+    // spacing alone.
+    bool exact = checksHigherTwoTx() && latticeRulesOutThirdOrders(k);
     // The smallest of the best counts kept so far (-1 while fewer than keep are known): a window
     // not above it cannot be among them.
     auto floorOf = [](const std::vector<int> &top, size_t keep) {
@@ -338,103 +351,119 @@ std::vector<SeedSet> SeedFitter::run(const Task &task, int keep) const
     std::vector<Window> perMultiplier;
     std::vector<Window> windows;
     std::vector<int> topMultipliers;
-    for (long long t = 1; t <= m / 2; ++t) {
-        if ((t & 63) == 0 && m_stop.load())
-            return result;
-        if (std::gcd(t, m) != 1)
-            continue;
-        // q is a multiplier of both constructions (t q gives a rotation of t's set), and -t
-        // mirrors it: one multiplier of each class is enough
-        bool first = true;
-        for (long long x = t * task.q % m; x != t && first; x = x * task.q % m)
-            first = std::min(x, m - x) >= t;
-        if (!first)
-            continue;
-        for (int i = 0; i < n; ++i)
-            e[i] = static_cast<int>(base[i] * t % m);
-        std::sort(e.begin(), e.end());
-        bool productsKnown = false;
-        Window best{-1, 0, 0, 0, 0};
-        for (int i = 0; i < n; ++i) {
-            const long long rot = (m - e[i]) % m;
-            windowMarks(e, m, rot, 0, k, 0, gap, false, marks);
-            int count = static_cast<int>(marks.size());
-            if (exact) {
-                const int floor =
-                    std::max(best.count, floorOf(topMultipliers, static_cast<size_t>(kTopMultipliers)));
-                if (count <= floor)
-                    continue;
-                if (!productsKnown) {
-                    products = modularProducts(e, m, k);
-                    productsKnown = true;
-                }
-                windowMarks(e, m, rot, 0, k, 0, 1, false, raw, &rawResidues);
-                count = keepMostCount(raw, k, floor, kRankingNodes, nullptr, &products, &rawResidues, n);
-                if (count <= floor)
-                    continue;
-            }
-            const Window w{count, static_cast<int>(t), 0, rot, 0};
-            if (byCount(w, best))
-                best = w;
-        }
-        if (best.count < 0)
-            continue;
-        perMultiplier.push_back(best);
-        if (exact)
-            remember(topMultipliers, static_cast<size_t>(kTopMultipliers), best.count);
-    }
-    std::sort(perMultiplier.begin(), perMultiplier.end(), byCount);
-    if (perMultiplier.size() > static_cast<size_t>(kTopMultipliers))
-        perMultiplier.resize(kTopMultipliers);
-
-    if (!m_restricted) {
-        windows = perMultiplier;
-    } else {
-        // Every rotation and lattice offset of the best multipliers, counting only free points.
-        const long long work = static_cast<long long>(perMultiplier.size()) * k * m * n;
-        const long long stride = std::max(1LL, work / kRotationWork);
-        std::vector<long long> shifts{0};
-        if (m <= span) {
-            shifts.push_back((span + 1 - m) / 2);
-            shifts.push_back(span + 1 - m);
-        }
-        for (const Window &pm : perMultiplier) {
+    long long exactWork = kTaskWork;
+    for (;;) {
+        for (long long t = 1; t <= m / 2; ++t) {
+            if ((t & 63) == 0 && m_stop.load())
+                return result;
+            if (std::gcd(t, m) != 1)
+                continue;
+            if (exact && exactWork < 0)
+                break;
+            // q is a multiplier of both constructions (t q gives a rotation of t's set), and -t
+            // mirrors it: one multiplier of each class is enough
+            bool first = true;
+            for (long long x = t * task.q % m; x != t && first; x = x * task.q % m)
+                first = std::min(x, m - x) >= t;
+            if (!first)
+                continue;
             for (int i = 0; i < n; ++i)
-                e[i] = static_cast<int>(base[i] * pm.multiplier % m);
+                e[i] = static_cast<int>(base[i] * t % m);
             std::sort(e.begin(), e.end());
+            bool productsKnown = false;
+            Window best{-1, 0, 0, 0, 0};
+            for (int i = 0; i < n; ++i) {
+                const long long rot = (m - e[i]) % m;
+                windowMarks(e, m, rot, 0, k, 0, gap, false, marks);
+                int count = static_cast<int>(marks.size());
+                if (exact) {
+                    const int floor =
+                        std::max(best.count, floorOf(topMultipliers, static_cast<size_t>(kTopMultipliers)));
+                    if (count <= floor)
+                        continue;
+                    if (!productsKnown) {
+                        products = modularProducts(e, m, k);
+                        productsKnown = true;
+                        exactWork -= static_cast<long long>(n) * n + static_cast<long long>(products.size());
+                    }
+                    windowMarks(e, m, rot, 0, k, 0, 1, false, raw, &rawResidues);
+                    count = keepMostCount(raw, k, floor, kWindowWork, nullptr, &products, &rawResidues, n,
+                                          &exactWork);
+                    if (count <= floor)
+                        continue;
+                }
+                const Window w{count, static_cast<int>(t), 0, rot, 0};
+                if (byCount(w, best))
+                    best = w;
+            }
+            if (best.count < 0)
+                continue;
+            perMultiplier.push_back(best);
             if (exact)
-                products = modularProducts(e, m, k);
-            std::vector<Window> found;
-            std::vector<int> topWindows;
-            for (int o = 0; o < k; ++o) {
-                if (m_stop.load())
-                    return result;
-                for (long long r = 0, polled = 0; r < m; r += stride) {
-                    if ((++polled & 255) == 0 && m_stop.load(std::memory_order_relaxed))
+                remember(topMultipliers, static_cast<size_t>(kTopMultipliers), best.count);
+        }
+        std::sort(perMultiplier.begin(), perMultiplier.end(), byCount);
+        if (perMultiplier.size() > static_cast<size_t>(kTopMultipliers))
+            perMultiplier.resize(kTopMultipliers);
+
+        if (!m_restricted) {
+            windows = perMultiplier;
+        } else {
+            // Every rotation and lattice offset of the best multipliers, counting only free points.
+            const long long work = static_cast<long long>(perMultiplier.size()) * k * m * n;
+            const long long stride = std::max(1LL, work / kRotationWork);
+            std::vector<long long> shifts{0};
+            if (m <= span) {
+                shifts.push_back((span + 1 - m) / 2);
+                shifts.push_back(span + 1 - m);
+            }
+            for (const Window &pm : perMultiplier) {
+                for (int i = 0; i < n; ++i)
+                    e[i] = static_cast<int>(base[i] * pm.multiplier % m);
+                std::sort(e.begin(), e.end());
+                if (exact) {
+                    if (exactWork < 0)
+                        break;
+                    products = modularProducts(e, m, k);
+                    exactWork -= static_cast<long long>(n) * n + static_cast<long long>(products.size());
+                }
+                std::vector<Window> found;
+                std::vector<int> topWindows;
+                for (int o = 0; o < k; ++o) {
+                    if (m_stop.load())
                         return result;
-                    for (long long s : shifts) {
-                        windowMarks(e, m, r, s, k, o, gap, true, marks);
-                        int count = static_cast<int>(marks.size());
-                        if (exact) {
-                            const int floor = floorOf(topWindows, kWindowsPerMultiplier);
-                            if (count <= floor)
-                                continue;
-                            windowMarks(e, m, r, s, k, o, 1, true, raw, &rawResidues);
-                            count = keepMostCount(raw, k, floor, kRankingNodes, nullptr, &products,
-                                                  &rawResidues, n);
-                            if (count <= floor)
-                                continue;
-                            remember(topWindows, kWindowsPerMultiplier, count);
+                    for (long long r = 0, polled = 0; r < m; r += stride) {
+                        if ((++polled & 255) == 0 && m_stop.load(std::memory_order_relaxed))
+                            return result;
+                        for (long long s : shifts) {
+                            windowMarks(e, m, r, s, k, o, gap, true, marks);
+                            int count = static_cast<int>(marks.size());
+                            if (exact) {
+                                const int floor = floorOf(topWindows, kWindowsPerMultiplier);
+                                if (count <= floor)
+                                    continue;
+                                windowMarks(e, m, r, s, k, o, 1, true, raw, &rawResidues);
+                                count = keepMostCount(raw, k, floor, kWindowWork, nullptr, &products,
+                                                      &rawResidues, n, &exactWork);
+                                if (count <= floor)
+                                    continue;
+                                remember(topWindows, kWindowsPerMultiplier, count);
+                            }
+                            found.push_back({count, pm.multiplier, o, r, s});
                         }
-                        found.push_back({count, pm.multiplier, o, r, s});
                     }
                 }
+                const size_t top = std::min<size_t>(found.size(), kWindowsPerMultiplier);
+                std::partial_sort(found.begin(), found.begin() + top, found.end(), byCount);
+                windows.insert(windows.end(), found.begin(), found.begin() + top);
             }
-            const size_t top = std::min<size_t>(found.size(), kWindowsPerMultiplier);
-            std::partial_sort(found.begin(), found.begin() + top, found.end(), byCount);
-            windows.insert(windows.end(), found.begin(), found.begin() + top);
+            std::sort(windows.begin(), windows.end(), byCount);
         }
-        std::sort(windows.begin(), windows.end(), byCount);
+        if (!exact || exactWork >= 0)
+            break;
+        exact = false;
+        perMultiplier.clear();
+        windows.clear();
     }
     const size_t checked = m_restricted ? kCheckedRestricted : kCheckedWindows;
     if (windows.size() > checked)
@@ -448,7 +477,7 @@ std::vector<SeedSet> SeedFitter::run(const Task &task, int keep) const
         std::sort(e.begin(), e.end());
         if (exact) {
             windowMarks(e, m, w.rotation, w.shift, k, w.offset, 1, m_restricted, raw);
-            marks = keepMost(raw, k, kChosenNodes);
+            marks = keepMost(raw, k, kChosenWork);
         } else {
             windowMarks(e, m, w.rotation, w.shift, k, w.offset, gap, m_restricted, marks);
         }
@@ -495,10 +524,10 @@ bool SeedFitter::checksHigherTwoTx() const
     return false;
 }
 
-std::vector<int> SeedFitter::keepMost(const std::vector<int> &marks, int lattice, int nodes) const
+std::vector<int> SeedFitter::keepMost(const std::vector<int> &marks, int lattice, long long work) const
 {
     std::vector<int> kept;
-    if (keepMostCount(marks, lattice, -1, nodes, &kept) < 0)
+    if (keepMostCount(marks, lattice, -1, work, &kept) < 0)
         kept.clear();
     return kept;
 }
@@ -544,9 +573,9 @@ std::vector<SeedFitter::Product> SeedFitter::modularProducts(const std::vector<i
     return out;
 }
 
-int SeedFitter::keepMostCount(const std::vector<int> &marks, int lattice, int atLeast, long long nodes,
+int SeedFitter::keepMostCount(const std::vector<int> &marks, int lattice, int atLeast, long long work,
                               std::vector<int> *kept, const std::vector<Product> *products,
-                              const std::vector<int> *residueOf, int residueCount) const
+                              const std::vector<int> *residueOf, int residueCount, long long *taskWork) const
 {
     const ProtectionClass &pc = m_problem.classes[m_cls];
     const int n = static_cast<int>(marks.size());
@@ -573,6 +602,8 @@ int SeedFitter::keepMostCount(const std::vector<int> &marks, int lattice, int at
         std::vector<int> markOf(static_cast<size_t>(residueCount), -1);
         for (int i = 0; i < n; ++i)
             markOf[static_cast<size_t>((*residueOf)[i])] = i;
+        if (taskWork)
+            *taskWork -= static_cast<long long>(products->size());
         for (const Product &p : *products) {
             const int a = markOf[static_cast<size_t>(p.a)], b = markOf[static_cast<size_t>(p.b)],
                       v = markOf[static_cast<size_t>(p.v)];
@@ -619,10 +650,19 @@ int SeedFitter::keepMostCount(const std::vector<int> &marks, int lattice, int at
     }
     // an answer above atLeast drops fewer than n - atLeast marks
     const int limit = atLeast < 0 ? n + 1 : n - atLeast;
+    // a step of the search looks at every conflict twice, at each of its marks
+    const long long perStep = kStepWork * (static_cast<long long>(conflicts.size()) + 1);
+    if (taskWork) {
+        work = std::min(work, std::max(0LL, *taskWork));
+        *taskWork -= perStep + kCallWork * n;
+    }
     FewestDrops drops(n, std::move(conflicts));
-    if (!kept && atLeast >= 0 && drops.atLeast() >= limit)
-        return n - drops.atLeast();
-    const std::vector<char> dropped = drops.solve(nodes, limit);
+    const int bound = drops.atLeast();
+    if (!kept && atLeast >= 0 && bound >= limit)
+        return n - bound;
+    const std::vector<char> dropped = drops.solve(work / perStep, limit);
+    if (taskWork)
+        *taskWork -= (drops.steps() + n) * perStep;
     const int count = n - static_cast<int>(std::count(dropped.begin(), dropped.end(), 1));
     if (kept && count > atLeast) {
         kept->clear();

@@ -62,10 +62,10 @@ public:
     // step, which is not nearer than the widths.
     bool latticeRulesOutThirdOrders(int lattice) const;
     // The largest subset of marks (lattice units, ascending, all distances different) that keeps
-    // the carrier spacing and forms no checked 2-Tx product above the 3rd order on itself; at
-    // most nodes steps of the exact search, else the best subset found by then. Only meaningful
-    // where latticeRulesOutThirdOrders(lattice) holds.
-    std::vector<int> keepMost(const std::vector<int> &marks, int lattice, int nodes = 20000) const;
+    // the carrier spacing and forms no checked 2-Tx product above the 3rd order on itself; the
+    // exact search looks at most at work conflicts, else the best subset found by then is given.
+    // Only meaningful where latticeRulesOutThirdOrders(lattice) holds.
+    std::vector<int> keepMost(const std::vector<int> &marks, int lattice, long long work = 2000000) const;
     // A 2-Tx product above the 3rd order of residues: mul e[a] - (mul - 1) e[b] near e[v].
     struct Product
     {
@@ -76,10 +76,12 @@ public:
     std::vector<Product> modularProducts(const std::vector<int> &e, long long m, int lattice) const;
     // The size of keepMost's subset when it exceeds atLeast (the subset in kept, when given),
     // else at most atLeast. With products (and the residue of every mark, among residueCount),
-    // the products are taken from them instead of being looked for among the marks.
-    int keepMostCount(const std::vector<int> &marks, int lattice, int atLeast, long long nodes,
+    // the products are taken from them instead of being looked for among the marks. With
+    // taskWork, the search also stays within what is left of it and takes its work off it.
+    int keepMostCount(const std::vector<int> &marks, int lattice, int atLeast, long long work,
                       std::vector<int> *kept, const std::vector<Product> *products = nullptr,
-                      const std::vector<int> *residueOf = nullptr, int residueCount = 0) const;
+                      const std::vector<int> *residueOf = nullptr, int residueCount = 0,
+                      long long *taskWork = nullptr) const;
 
 private:
     struct Window
