@@ -23,7 +23,7 @@ const size_t kWindowsPerMultiplier = 5;
 const long long kRotationWork = 24000000;
 const size_t kMaxTuples = 400000;
 // Work of the exact cleaning (conflicts looked at): of one window while the windows are ranked,
-// of all the windows of one task (past it the greedy answer ranks them), of a chosen window.
+// of all the windows of one task (past it the spacing alone ranks them), of a chosen window.
 const long long kWindowWork = 10000;
 const long long kTaskWork = 40000000;
 const long long kChosenWork = 2000000;
