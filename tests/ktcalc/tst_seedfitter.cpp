@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <numeric>
 #include <set>
 
 using namespace ktcalc;
@@ -139,6 +140,8 @@ private slots:
     void constructionsHaveDistinctDifferences();
     void fittedSetsAreClean_data();
     void fittedSetsAreClean();
+    void windowKeepsTheMostMarks_data();
+    void windowKeepsTheMostMarks();
     void fittingDropsExcludedMarks();
     void fittingKeepsLockedCarriers();
     void coarseLatticeSearchReachesFullGridSearch();
@@ -187,19 +190,24 @@ void TstSeedFitter::constructionsHaveDistinctDifferences()
 void TstSeedFitter::fittedSetsAreClean_data()
 {
     QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("hi"); // kHz, from 470 MHz
     QTest::addColumn<int>("atLeast");
     // 470-518 MHz; a plain first-fit places 20 / 19 / 15 here
-    QTest::newRow("P-A") << 0 << 28;
-    QTest::newRow("P-B") << 1 << 25;
-    QTest::newRow("P-S") << 2 << 18;
+    QTest::newRow("P-A") << 0 << 518000 << 28;
+    QTest::newRow("P-B") << 1 << 518000 << 25;
+    QTest::newRow("P-S") << 2 << 518000 << 18;
+    // the windows ranked by the marks that stay once the 5th orders are cleared, not by the
+    // marks the spacing lets in
+    QTest::newRow("P-B, 470-608 MHz") << 1 << 608000 << 48;
 }
 
 void TstSeedFitter::fittedSetsAreClean()
 {
     QFETCH(int, profile);
+    QFETCH(int, hi);
     QFETCH(int, atLeast);
     const Rules r = rules(profile);
-    const Problem p(inputFor(r, 470000, 518000, 80), Problem::Coordinate);
+    const Problem p(inputFor(r, 470000, hi, 80), Problem::Coordinate);
     const std::atomic<bool> stop{false};
     const SeedFitter fitter = fitterFor(p, stop);
     const SeedSet s = bestSet(fitter);
@@ -207,6 +215,123 @@ void TstSeedFitter::fittedSetsAreClean()
     QCOMPARE(plainConflicts(r, khz(p, s.points)), 0);
     for (int g : s.points)
         QCOMPARE((g - s.offset) % s.lattice, 0);
+}
+
+void TstSeedFitter::windowKeepsTheMostMarks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("fifth"); // 2-Tx 5th order tolerance, -1: not checked
+    QTest::addColumn<int>("seventh");
+    const int planar = AlgebraicSeed::Planar, affine = AlgebraicSeed::Affine;
+    QTest::newRow("planar 11, P-B") << planar << 11 << 25 << -1;
+    QTest::newRow("planar 13, P-B") << planar << 13 << 25 << -1;
+    QTest::newRow("affine 13, P-B") << affine << 13 << 25 << -1;
+    QTest::newRow("affine 16, P-B") << affine << 16 << 25 << -1;
+    QTest::newRow("planar 13, 5th a step wide") << planar << 13 << 75 << -1;
+    QTest::newRow("planar 13, 5th and 7th") << planar << 13 << 25 << 25;
+}
+
+// Residues with all differences different, read as integers, are marks 50 kHz apart (two grid
+// points) that make no 3rd order product. Of the spacing and the higher 2-Tx orders, the window
+// keeps the most marks any clean subset keeps (every subset tried), for every multiple of them.
+void TstSeedFitter::windowKeepsTheMostMarks()
+{
+    QFETCH(int, kind);
+    QFETCH(int, q);
+    QFETCH(int, fifth);
+    QFETCH(int, seventh);
+    const Rules r{250, {25, fifth, seventh, -1, 25}};
+    const Problem p(inputFor(r, 470000, 485000, 40), Problem::Coordinate);
+    const std::atomic<bool> stop{false};
+    const SeedFitter fitter = fitterFor(p, stop);
+    QVERIFY(fitter.latticeRulesOutThirdOrders(2));
+    QVERIFY(!fitter.latticeRulesOutThirdOrders(1)); // a 3rd order missing by one 25 kHz step hits
+
+    const auto k = static_cast<AlgebraicSeed::Kind>(kind);
+    const std::vector<int> base = AlgebraicSeed::residues(k, q);
+    const long long m = AlgebraicSeed::modulus(k, q);
+    const int n = static_cast<int>(base.size());
+    int windows = 0, dropping = 0;
+    for (long long t = 1; t < m; ++t) {
+        if (std::gcd(t, m) != 1)
+            continue;
+        std::vector<int> x;
+        for (int b : base)
+            x.push_back(static_cast<int>(b * t % m));
+        std::sort(x.begin(), x.end());
+        std::vector<int> points;
+        for (int v : x)
+            points.push_back(2 * v);
+        const std::vector<long long> f = khz(p, points);
+
+        // every product and every pair too close, as the set of marks it needs
+        std::vector<uint32_t> needs;
+        for (int a = 0; a < n; ++a) {
+            for (int b = 0; b < n; ++b) {
+                if (a == b)
+                    continue;
+                if (a < b && f[b] - f[a] < r.spacing)
+                    needs.push_back(1u << a | 1u << b);
+                for (int v = 0; v < n; ++v) {
+                    if (v == a || v == b)
+                        continue;
+                    for (int o = 0; o < 4; ++o)
+                        if (r.tol[o] >= 0 && std::llabs(f[v] - ((o + 2) * f[a] - (o + 1) * f[b])) <= r.tol[o])
+                            needs.push_back(1u << a | 1u << b | 1u << v);
+                    for (int c = 0; c < n; ++c)
+                        if (a < b && c != a && c != b && c != v &&
+                            std::llabs(f[v] - (f[a] + f[b] - f[c])) <= r.tol[4])
+                            needs.push_back(1u << a | 1u << b | 1u << c | 1u << v);
+                }
+            }
+        }
+        int most = 0;
+        for (uint32_t subset = 0; subset < (1u << n); ++subset) {
+            const int size = __builtin_popcount(subset);
+            if (size <= most)
+                continue;
+            bool clean = true;
+            for (size_t i = 0; i < needs.size() && clean; ++i)
+                clean = (subset & needs[i]) != needs[i];
+            if (clean)
+                most = size;
+        }
+
+        const std::vector<int> kept = fitter.keepMost(x, 2);
+        for (int v : kept)
+            QVERIFY(std::binary_search(x.begin(), x.end(), v));
+        std::vector<int> keptPoints;
+        for (int v : kept)
+            keptPoints.push_back(2 * v);
+        QCOMPARE(plainConflicts(r, khz(p, keptPoints)), 0);
+        QVERIFY2(
+            static_cast<int>(kept.size()) == most,
+            qPrintable(QString("multiplier %1: %2 kept, %3 possible").arg(t).arg(kept.size()).arg(most)));
+        ++windows;
+        dropping += most < n - 2 ? 1 : 0;
+
+        // the products of the residues, worked out once, give the same count for every reading
+        // of them that starts at another mark
+        const std::vector<SeedFitter::Product> products = fitter.modularProducts(x, m, 2);
+        for (int first = 0; first < n; ++first) {
+            std::vector<std::pair<int, int>> read; // (integer, residue)
+            for (int j = 0; j < n; ++j)
+                read.push_back({static_cast<int>((x[j] - x[first] + m) % m), j});
+            std::sort(read.begin(), read.end());
+            std::vector<int> marksRead, residueOf;
+            for (const auto &pr : read) {
+                marksRead.push_back(pr.first);
+                residueOf.push_back(pr.second);
+            }
+            const int plain = static_cast<int>(fitter.keepMost(marksRead, 2).size());
+            QVERIFY2(fitter.keepMostCount(marksRead, 2, -1, 2000000, nullptr, &products, &residueOf, n) ==
+                         plain,
+                     qPrintable(QString("multiplier %1, read from %2").arg(t).arg(x[first])));
+        }
+    }
+    // the table is worth something only if the products make several marks go
+    QVERIFY2(dropping * 4 > windows, qPrintable(QString("%1 of %2").arg(dropping).arg(windows)));
 }
 
 void TstSeedFitter::fittingDropsExcludedMarks()

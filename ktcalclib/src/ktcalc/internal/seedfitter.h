@@ -27,6 +27,8 @@ struct SeedSet
 // read through a window of the band (multiplier, rotation, lattice offset), marks that fall on
 // points closed by exclusions or by the locked carriers are dropped, then the fewest marks that
 // break the carrier spacing or a product rule (among themselves and with the locked carriers).
+// Where the lattice rules out the 3rd orders and higher 2-Tx orders are checked, the windows are
+// ranked, and their marks chosen, by the most marks that keep clear of those orders exactly.
 class SeedFitter
 {
 public:
@@ -55,6 +57,32 @@ public:
     // one another. Grid indices in, grid indices out (ascending).
     std::vector<int> clean(std::vector<int> points) const;
 
+    // Whether marks on this lattice whose distances are all different can form no 3rd order
+    // product on one another: each such product then misses every mark by at least one lattice
+    // step, which is not nearer than the widths.
+    bool latticeRulesOutThirdOrders(int lattice) const;
+    // The largest subset of marks (lattice units, ascending, all distances different) that keeps
+    // the carrier spacing and forms no checked 2-Tx product above the 3rd order on itself; the
+    // exact search looks at most at work conflicts, else the best subset found by then is given.
+    // Only meaningful where latticeRulesOutThirdOrders(lattice) holds.
+    std::vector<int> keepMost(const std::vector<int> &marks, int lattice, long long work = 2000000) const;
+    // A 2-Tx product above the 3rd order of residues: mul e[a] - (mul - 1) e[b] near e[v].
+    struct Product
+    {
+        int a, b, v, mul;
+    };
+    // The products of the sorted residues e modulo m that may fall near a mark of the lattice
+    // once a window of them is read as integers (indices into e).
+    std::vector<Product> modularProducts(const std::vector<int> &e, long long m, int lattice) const;
+    // The size of keepMost's subset when it exceeds atLeast (the subset in kept, when given),
+    // else at most atLeast. With products (and the residue of every mark, among residueCount),
+    // the products are taken from them instead of being looked for among the marks. With
+    // taskWork, the search also stays within what is left of it and takes its work off it.
+    int keepMostCount(const std::vector<int> &marks, int lattice, int atLeast, long long work,
+                      std::vector<int> *kept, const std::vector<Product> *products = nullptr,
+                      const std::vector<int> *residueOf = nullptr, int residueCount = 0,
+                      long long *taskWork = nullptr) const;
+
 private:
     struct Window
     {
@@ -66,10 +94,13 @@ private:
     };
 
     int spacingSteps() const;
+    // Whether 2-Tx products above the 3rd order are checked for this class.
+    bool checksHigherTwoTx() const;
     // Marks of (residues * multiplier + rotation) mod m shifted by shift that fall on [0, span]
     // and on free lattice points, thinned to the spacing; lattice units, ascending.
     void windowMarks(const std::vector<int> &sorted, long long m, long long rotation, long long shift,
-                     int lattice, int offset, int gap, bool masked, std::vector<int> &out) const;
+                     int lattice, int offset, int gap, bool masked, std::vector<int> &out,
+                     std::vector<int> *residueOf = nullptr) const;
 
     const Problem &m_problem;
     int m_cls;
