@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../harness"
+import Spectrall.Test 1.0
 
 // Shared piece of the RF Scan screenshot states: the window in its host
 // stand-in with two receivers' spectrum (470-608 and 606-714 MHz, step
@@ -12,8 +13,8 @@ UserScanScene {
         appController.scan.step = 0.1
         appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 608000000 },
                                         { freqStart: 606000000, freqEnd: 714000000 }]
-        appController.scan.bands = [{ freqStart: 470000000, freqEnd: 608000000 },
-                                    { freqStart: 606000000, freqEnd: 714000000 }]
+        appController.scan.bands = [ScanWalkRecords.receiverScan({ freqStart: 470000000, freqEnd: 608000000 }),
+                                    ScanWalkRecords.receiverScan({ freqStart: 606000000, freqEnd: 714000000 })]
         var points = []
         var seed = 7
         function noise() { seed = (seed * 1103515245 + 12345) % 2147483648; return seed / 2147483648 }
