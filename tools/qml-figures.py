@@ -12,7 +12,9 @@ ROOT is a source tree (default: this one). It prints
   - the share of code lines in an exactly repeated window of lines
     (/work/shared/tools/qml-repetition.py, when it is there);
   - the five largest documents with their deepest nesting of objects and of
-    braces.
+    braces;
+  - the colours written out outside the theme, per folder, and the
+    palette's size (tools/check-colour-literals.py).
 The binding overwrites need a run of the Quick Tests:
 tools/qml-binding-overwrites.sh.
 """
@@ -114,6 +116,10 @@ def main(argv):
     for lines, path in sorted(sizes, reverse=True)[:5]:
         f = figures[path]
         print("  %5d  %2d  %2d  %s" % (lines, f[2], f[3], os.path.relpath(path, root)))
+    found = importlib.util.spec_from_file_location("check_colour_literals", os.path.join(HERE, "check-colour-literals.py"))
+    colours = importlib.util.module_from_spec(found)
+    found.loader.exec_module(colours)
+    colours.figures(root)
     return 0
 
 

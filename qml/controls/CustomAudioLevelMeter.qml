@@ -17,11 +17,11 @@ Rectangle {
     property int minimumValue: 0
     property int currentValue: 50
     property int maximumValue: 100
-    property color barColor: "#29B6F6"
+    property color barColor: KitTheme.levelColor
     property int numBars: 16
     property bool isColorBar: false
     property bool isLark: numBars === 12
-    property string disableMask: "#59626c"
+    property string disableMask: KitTheme.levelMaskColor
     // disableMask as a script value, for the bar-colour model set on every
     // level: each read of a text property makes a new script string, and
     // those strings are what the script engine's collector then runs for.

@@ -37,11 +37,11 @@ Rectangle {
             readonly property real barHeight: Math.round(control.height / 8)
             readonly property real weekdayHeight: Math.round(control.height / 10)
 
-            gridColor: "#d3d3d3"
+            gridColor: KitTheme.calendarGridColor
 
             navigationBar: Rectangle {
                 height: calendarStyle.barHeight
-                color: "#f9f9f9"
+                color: KitTheme.calendarColor
 
                 KitTextButton {
                     id: txtPreviousMonth
@@ -49,7 +49,7 @@ Rectangle {
                     width: parent.height
                     height: parent.height
                     text: "\u2039"
-                    textColor: "#444444"
+                    textColor: KitTheme.calendarTextColor
                     fontSize: parent.height * 0.8
                     labelFills: true
                     borderColor: "transparent"
@@ -62,7 +62,7 @@ Rectangle {
                     anchors.right: txtNextMonth.left
                     height: parent.height
                     text: styleData.title
-                    color: "#222222"
+                    color: KitTheme.calendarTitleColor
                     // As large as the bar allows, smaller for a long month name.
                     font.pixelSize: parent.height * 0.6
                     fontSizeMode: Text.HorizontalFit
@@ -77,7 +77,7 @@ Rectangle {
                     width: parent.height
                     height: parent.height
                     text: "\u203a"
-                    textColor: "#444444"
+                    textColor: KitTheme.calendarTextColor
                     fontSize: parent.height * 0.8
                     labelFills: true
                     borderColor: "transparent"
@@ -88,12 +88,12 @@ Rectangle {
 
             dayOfWeekDelegate: Rectangle {
                 implicitHeight: calendarStyle.weekdayHeight
-                color: "#fcfcfc"
+                color: KitTheme.calendarHeaderColor
                 Text {
                     objectName: "txtCalendarWeekday"
                     anchors.fill: parent
                     text: control.locale.dayName(styleData.dayOfWeek, control.dayOfWeekFormat)
-                    color: "#444444"
+                    color: KitTheme.calendarTextColor
                     font.pixelSize: calendarStyle.weekdayHeight * 0.6
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 6
@@ -103,15 +103,15 @@ Rectangle {
             }
 
             dayDelegate: Rectangle {
-                color: styleData.selected ? "#3778d0" : "transparent"
+                color: styleData.selected ? KitTheme.calendarChosenColor : "transparent"
                 Text {
                     objectName: "txtCalendarDay"
                     anchors.centerIn: parent
                     text: styleData.date.getDate()
                     font.pixelSize: Math.max(8, Math.min(parent.height, parent.width) * 0.55)
-                    color: !styleData.valid ? "#dddddd"
-                                            : styleData.selected ? "white"
-                                                                 : styleData.visibleMonth ? "#444444" : "#bbbbbb"
+                    color: !styleData.valid ? KitTheme.calendarInvalidColor
+                                            : styleData.selected ? KitTheme.baseTextColor
+                                                                 : styleData.visibleMonth ? KitTheme.calendarTextColor : KitTheme.calendarOtherMonthColor
                 }
             }
         }

@@ -22,7 +22,7 @@ Rectangle {
     property int cbbPopupItemWidth: KitTheme.widthScale * 90
     property int cbbPopupItemHeight: KitTheme.heightScale * 20
     property int fontSizeCbb: KitTheme.heightScale * 11
-    property color colorTextCbb: "#ffffffff"
+    property color colorTextCbb: KitTheme.baseTextColor
     property int cbbRadius: KitTheme.widthScale * 2
     property int indexFatherDevice: 0
     property int marginCbbItem: KitTheme.widthScale * 5
@@ -178,7 +178,7 @@ Rectangle {
         background: Item {}
         contentItem: Rectangle {
             id: recBackGround
-            color: "white"
+            color: KitTheme.entryColor
             radius: 4 * KitTheme.widthScale
             width: lvComboboxPopup.width
             height: lvComboboxPopup.height + 2 * radius
@@ -197,7 +197,7 @@ Rectangle {
                     width: lvComboboxPopup.width
                     height: cbbMain.cbbPopupItemHeight
                     visible: height > 0
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
 
                     Rectangle {
                         x: cbbMain.marginCbbItem
@@ -225,8 +225,8 @@ Rectangle {
                         // The user document's list moving closes the menu.
                         property bool listMoving: cbbMain.lvAreaMoving
                         onListMovingChanged: menuCombobox.close()
-                        onEntered: entry.color = "#7da7b2"
-                        onExited: entry.color = "#ffffff"
+                        onEntered: entry.color = KitTheme.listHoverColor
+                        onExited: entry.color = KitTheme.entryColor
                         onClicked: {
                             menuCombobox.close()
                             cbbMain.indexChanged(index, modelData.MPCode)

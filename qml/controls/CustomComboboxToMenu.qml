@@ -7,7 +7,7 @@ import QtQuick.Controls 2.15
 ComboBox {
     id: parentComboBox
 
-    property string bgColor: "#7da7b2"
+    property string bgColor: KitTheme.listHoverColor
     // True after Enter was pressed in the box: the users then draw no focus frame.
     property bool needToHideFocus: false
 
@@ -33,14 +33,14 @@ ComboBox {
             x: parent.x
             y: parent.y
             text: modelData
-            color: "#212c33"
+            color: KitTheme.menuTextColor
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
             id: bgItem
             anchors.fill: parent
             color: "transparent"
-            border.color: "white"
+            border.color: KitTheme.frameColor
             border.width: KitTheme.widthScale
         }
         onHoveredChanged: bgItem.color = hovered ? parentComboBox.bgColor : "transparent"

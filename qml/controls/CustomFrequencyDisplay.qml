@@ -46,7 +46,7 @@ Rectangle {
     property real laidOutChartWidth: -1
     property real laidOutStripWidth: -1
 
-    color: "#171a1c"
+    color: KitTheme.displayColor
     clip: true
 
     // Grid step of the frequency axis and the number of steps the window
@@ -268,7 +268,7 @@ Rectangle {
                 labelsColor: "transparent"
                 labelsFont.family: "Arial"
                 labelsFont.pixelSize: KitTheme.normalFontSize
-                gridLineColor: "#4c4e50"
+                gridLineColor: KitTheme.chartGridColor
                 lineVisible: false
             }
 
@@ -279,7 +279,7 @@ Rectangle {
                 tickCount: 6
                 labelFormat: "%d"
                 labelsColor: "transparent"
-                gridLineColor: "#4c4e50"
+                gridLineColor: KitTheme.chartGridColor
                 lineVisible: false
             }
 
@@ -287,9 +287,9 @@ Rectangle {
                 id: areaFrequency
                 axisX: chartValueAxisX
                 axisY: chartValueAxisY
-                color: "#26a9bc"
+                color: KitTheme.spectrumColor
                 opacity: 0.5
-                borderColor: "#01eced"
+                borderColor: KitTheme.spectrumLineColor
                 borderWidth: 1 * KitTheme.widthScale
                 visible: enableSpectrumAnalyzer == true
                 upperSeries: LineSeries {
@@ -305,20 +305,20 @@ Rectangle {
             x: -width
             y: chartFrequency.plotArea.y - chartFrequency.margins.top - 2 * KitTheme.heightScale
             height: chartFrequency.plotArea.height + 4 * KitTheme.heightScale
-            color: "#171a1c"
+            color: KitTheme.displayColor
         }
         Rectangle {
             x: -recChartView.x
             width: 2 * KitTheme.widthScale
             height: recChartView.height
-            color: "#171a1c"
+            color: KitTheme.displayColor
         }
         Rectangle {
             x: recChartView.width
             width: 60 * KitTheme.widthScale
             y: chartFrequency.plotArea.y - chartFrequency.margins.top - 2 * KitTheme.heightScale
             height: chartFrequency.plotArea.height + 4 * KitTheme.heightScale
-            color: "#171a1c"
+            color: KitTheme.displayColor
         }
     }
 
@@ -331,7 +331,7 @@ Rectangle {
         height: chartFrequency.plotArea.height
         color: "transparent"
         border.width: 1
-        border.color: "white"
+        border.color: KitTheme.frameColor
 
         // Every other tick is labelled where the plot is high enough, every
         // fifth or only the ends where it is lower (the list enlarged).
@@ -379,7 +379,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 visible: index % recVerticalAxis.labelStep === 0
                 text: recVerticalAxis.levelText(index)
-                color: "white"
+                color: KitTheme.baseTextColor
                 font.family: "Arial"
                 font.pixelSize: recVerticalAxis.labelPixelSize
             }
@@ -556,7 +556,7 @@ Rectangle {
                         Text {
                             anchors.centerIn: parent
                             // Dark, to read on the light and the green mark.
-                            color: "#212c33"
+                            color: KitTheme.menuTextColor
                             font.pixelSize: 9 * KitTheme.heightScale
                             text: modelData.channelName
                         }
@@ -577,7 +577,7 @@ Rectangle {
                         width: 60 * KitTheme.widthScale
                         height: 12 * KitTheme.heightScale
                         verticalAlignment: Text.AlignTop
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: KitTheme.normalFontSize
                         text: (Math.round(modelData.frequency * 1000) / 1000).toFixed(3)
                     }
@@ -622,13 +622,13 @@ Rectangle {
                 y: lineThreshold.y - height / 2
                 visible: lineThreshold.visible
                 background: Rectangle {
-                    color: "#465c66"
+                    color: KitTheme.selectorColor
                     radius: 2 * KitTheme.widthScale
                 }
                 MenuItem {
                     width: inputThreshold.width
                     height: inputThreshold.height
-                    background: Rectangle { color: "#465c66" }
+                    background: Rectangle { color: KitTheme.selectorColor }
                     CustomGiveFocusOnCompleteTextInput {
                         id: tfInputThreshold
                         x: 2 * KitTheme.widthScale
@@ -650,7 +650,7 @@ Rectangle {
                         x: tfInputThreshold.x + tfInputThreshold.width + 1 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
                         text: "dBm"
-                        color: "#adbec4"
+                        color: KitTheme.legendColor
                         font.pixelSize: KitTheme.normalFontSize
                     }
                 }
@@ -671,7 +671,7 @@ Rectangle {
             objectName: "txtFrequencyLabel"
             x: Math.max(0, Math.min(rootFrequencyDispaly.width - width, modelData.x - width / 2))
             y: recVerticalAxis.y + recVerticalAxis.height + 4 * KitTheme.heightScale
-            color: "white"
+            color: KitTheme.baseTextColor
             font.family: "Arial"
             font.pixelSize: KitTheme.normalFontSize
             text: modelData.text

@@ -9,7 +9,7 @@ Item {
 
     property Flickable flickable: null
     property int handleSize: 20 * KitTheme.widthScale
-    property color colorBackScrollBar: "#192126"
+    property color colorBackScrollBar: KitTheme.scrollTrackColor
     property bool isActive: false
 
     // backScrollbar sets no border of its own, so this reads the default width.
@@ -137,7 +137,7 @@ Item {
                 id: backHandle
                 anchors.fill: parent
                 radius: height / 2
-                color: scrollbar.isActive ? "#68757D" : "#485459"
+                color: scrollbar.isActive ? KitTheme.scrollHandleActiveColor : KitTheme.scrollHandleColor
             }
         }
 

@@ -14,12 +14,12 @@ Rectangle {
     property string text: ""
     property bool resizable: true
     property bool isSortFrequencyChannel: false
-    property color itemColor: "#969696"
+    property color itemColor: KitTheme.secondaryTextColor
     property bool sorted: false
     property bool haveSortImage: false
     property int sortDirection: 2
     property real textLeftMargin: KitTheme.widthScale * 10
-    property color colorText: "#969696"
+    property color colorText: KitTheme.secondaryTextColor
     property real fontSizeHeader: KitTheme.normalFontSize
 
     // The room the sort arrow takes right of the name.

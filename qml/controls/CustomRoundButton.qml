@@ -15,7 +15,7 @@ KitRoundButton {
     width: side
     height: side
     pictureSource: iconSource
-    veilColor: "#33ffffff"
+    veilColor: KitTheme.roundButtonFaintVeilColor
     focusOnClick: true
     onClicked: activated()
 }

@@ -9,7 +9,7 @@ Item {
 
     property Flickable flickable: null
     property int handleSize: 20 * KitTheme.widthScale
-    property color colorBackScrollBar: "#192126"
+    property color colorBackScrollBar: KitTheme.scrollTrackColor
     property bool isActive: false
     property bool isMoveByHandle: false
     property bool isMoveByStep: false
@@ -201,7 +201,7 @@ Item {
                 id: backHandle
                 anchors.fill: parent
                 radius: width / 2
-                color: scrollbar.isActive ? "#68757D" : "#485459"
+                color: scrollbar.isActive ? KitTheme.scrollHandleActiveColor : KitTheme.scrollHandleColor
             }
         }
     }

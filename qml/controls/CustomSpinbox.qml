@@ -9,7 +9,7 @@ Rectangle {
     property int min: 1
     property int max: 100
     property int value: 1
-    property color arrowColor: "#3c3c3c"
+    property color arrowColor: KitTheme.stepArrowColor
 
     // The number in the field (NaN when the text is no number).
     function fieldNumber() {
@@ -70,8 +70,8 @@ Rectangle {
 
     width: 56 * KitTheme.widthScale
     height: 30 * KitTheme.heightScale
-    color: "white"
-    border.color: "black"
+    color: KitTheme.entryColor
+    border.color: KitTheme.inkColor
     border.width: 1 * KitTheme.widthScale
     radius: 2 * KitTheme.widthScale
 
@@ -88,8 +88,8 @@ Rectangle {
         width: parent.width / 3
         height: parent.height / 2
         z: 1
-        color: "white"
-        border.color: "black"
+        color: KitTheme.entryColor
+        border.color: KitTheme.inkColor
         border.width: 1 * KitTheme.widthScale
         radius: 2 * KitTheme.widthScale
 
@@ -135,8 +135,8 @@ Rectangle {
         width: parent.width / 3
         height: parent.height / 2
         z: 1
-        color: "white"
-        border.color: "black"
+        color: KitTheme.entryColor
+        border.color: KitTheme.inkColor
         border.width: 1 * KitTheme.widthScale
         radius: 2 * KitTheme.heightScale
 
@@ -184,7 +184,7 @@ Rectangle {
         width: spinbox.width * 2 / 3 + 4 * KitTheme.widthScale
         height: spinbox.height
         verticalAlignment: TextInput.AlignVCenter
-        color: "black"
+        color: KitTheme.inkColor
         font.pixelSize: KitTheme.normalFontSize
         maximumLength: 3
         validator: IntValidator {

@@ -25,7 +25,7 @@ Rectangle {
         id: boxButtonText
         anchors.centerIn: parent
         text: boxButton.label
-        color: "black"
+        color: KitTheme.inkColor
         font.pixelSize: KitTheme.largeFontSize
     }
 

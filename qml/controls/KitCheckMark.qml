@@ -28,7 +28,7 @@ Rectangle {
     property color focusFrameColor: KitTheme.focusColor
     property string accessibleName: ""
     // The border while the box is disabled.
-    property color disabledBorderColor: "white"
+    property color disabledBorderColor: KitTheme.frameColor
     // The pointer area follows the pointer: pointerEntered() and
     // pointerExited() tell when it comes over the box and leaves it (for
     // the hints of the footer line).
@@ -52,7 +52,7 @@ Rectangle {
     width: height
     height: 15 * KitTheme.heightScale
     color: "transparent"
-    border.color: enabled ? "white" : disabledBorderColor
+    border.color: enabled ? KitTheme.frameColor : disabledBorderColor
     border.width: 1 * KitTheme.widthScale
     activeFocusOnTab: takesFocus
 

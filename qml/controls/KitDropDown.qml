@@ -150,7 +150,7 @@ Rectangle {
     width: 150 * KitTheme.widthScale
     height: KitTheme.baseSmallButtonHeight
     color: KitTheme.listFrameColor
-    border.color: "white"
+    border.color: KitTheme.frameColor
     border.width: 1 * KitTheme.widthScale
     radius: 2 * KitTheme.widthScale
 

@@ -11,7 +11,7 @@ import QtQuick.Controls 2.15
 Button {
     id: kitMenuEntry
 
-    property color baseColor: "white"
+    property color baseColor: KitTheme.entryColor
     property color hoverColor: KitTheme.menuHoverColor
     // The body keeps baseColor and a veil in veilColor lies over it while
     // the pointer is over the entry.

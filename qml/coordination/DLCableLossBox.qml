@@ -9,6 +9,6 @@ Rectangle {
     color: "transparent"
     radius: 2 * widthScale
     border.width: 1 * widthScale
-    border.color: "white"
+    border.color: KitTheme.frameColor
     clip: true
 }

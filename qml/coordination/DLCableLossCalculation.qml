@@ -25,7 +25,7 @@ Rectangle {
         { name: "10D-2V", k: 14 }
     ]
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 3 * widthScale
 
     function changeTranslator() {
@@ -250,7 +250,7 @@ Rectangle {
         y: recFrequency.y + recFrequency.height + 15 * heightScale
         width: recMainCableLoss.width - 2 * x
         height: 1 * heightScale
-        color: "#5F6265"
+        color: KitTheme.cellLineColor
     }
 
     Rectangle {
@@ -267,7 +267,7 @@ Rectangle {
             x: recMainCableLoss.marginLeft
             width: label.implicitWidth + 20 * widthScale
             height: baseSmallButtonHeight
-            borderColor: "white"
+            borderColor: KitTheme.frameColor
             labelFills: true
             onClicked: recMainCableLoss.calculate()
         }

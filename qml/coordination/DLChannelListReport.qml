@@ -29,7 +29,7 @@ Rectangle {
 
     width: 800
     height: pageHeight
-    color: "#ffffff"
+    color: KitTheme.entryColor
     opacity: 0
 
     // Renders the page as laid out for currentPage into an image of the given
@@ -104,7 +104,7 @@ Rectangle {
         objectName: "reportSheet"
         width: channelListReport.width
         height: channelListReport.height
-        color: "#ffffff"
+        color: KitTheme.entryColor
 
         Rectangle {
             id: recContents
@@ -120,7 +120,7 @@ Rectangle {
                 objectName: "projectName"
                 width: parent.width
                 height: 35
-                color: "#808080"
+                color: KitTheme.reportHeaderColor
                 visible: channelListReport.currentPage === 0
 
                 Text {
@@ -128,7 +128,7 @@ Rectangle {
                     text: qsTr("Project Name")
                     objectName: "txtProjectName"
                     anchors.centerIn: parent
-                    color: "#ffffff"
+                    color: KitTheme.baseTextColor
                     font.bold: true
                     font.pixelSize: channelListReport.fontLarge
                 }
@@ -155,7 +155,7 @@ Rectangle {
                         id: recInfomationHeaderBox
                         width: parent.width
                         height: childrenRect.height
-                        color: "white"
+                        color: KitTheme.entryColor
 
                         Rectangle {
                             id: recHeaderProjectInformation
@@ -167,7 +167,7 @@ Rectangle {
                                 id: txtProjectInformation
                                 text: qsTr("Project Information")
                                 y: (parent.height - height) / 2
-                                color: "#000000"
+                                color: KitTheme.inkColor
                                 font.bold: true
                                 font.pixelSize: channelListReport.fontMid
                             }
@@ -184,7 +184,7 @@ Rectangle {
                                 id: txtCustomInformation
                                 text: qsTr("Customer Information")
                                 y: (parent.height - height) / 2
-                                color: "#000000"
+                                color: KitTheme.inkColor
                                 font.bold: true
                                 font.pixelSize: channelListReport.fontMid
                             }
@@ -198,7 +198,7 @@ Rectangle {
                         y: recInfomationHeaderBox.y + recInfomationHeaderBox.height
                         width: parent.width
                         height: childrenRect.height
-                        color: "white"
+                        color: KitTheme.entryColor
 
                         Rectangle {
                             id: recVenueParent
@@ -218,7 +218,7 @@ Rectangle {
                                     text: qsTr("Venue:")
                                     objectName: "txtVenue"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -237,7 +237,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("venuename")
                                 }
@@ -263,7 +263,7 @@ Rectangle {
                                     text: qsTr("Point of Contact:")
                                     objectName: "txtPointOfContact"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -282,7 +282,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("pocname")
                                 }
@@ -297,7 +297,7 @@ Rectangle {
                         y: recVenueBox.y + recVenueBox.height
                         width: parent.width
                         height: childrenRect.height
-                        color: "white"
+                        color: KitTheme.entryColor
 
                         Rectangle {
                             id: recAddressParent
@@ -317,7 +317,7 @@ Rectangle {
                                     text: qsTr("Address:")
                                     objectName: "txtAddress"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -336,7 +336,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("venuestreetaddress")
                                 }
@@ -362,7 +362,7 @@ Rectangle {
                                     text: qsTr("Address:")
                                     objectName: "txtAddressCustomer"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -381,7 +381,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("pocaddress")
                                 }
@@ -396,7 +396,7 @@ Rectangle {
                         y: recAddressBox.y + recAddressBox.height
                         width: parent.width
                         height: childrenRect.height
-                        color: "white"
+                        color: KitTheme.entryColor
 
                         Rectangle {
                             id: recPhoneParent
@@ -416,7 +416,7 @@ Rectangle {
                                     text: qsTr("Phone:")
                                     objectName: "txtPhone"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -435,7 +435,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("venuephone")
                                 }
@@ -461,7 +461,7 @@ Rectangle {
                                     text: qsTr("Phone:")
                                     objectName: "txtPhoneCustomer"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -480,7 +480,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.contactPhone()
                                 }
@@ -495,7 +495,7 @@ Rectangle {
                         y: recPhoneBox.y + recPhoneBox.height
                         width: parent.width
                         height: childrenRect.height
-                        color: "white"
+                        color: KitTheme.entryColor
 
                         Rectangle {
                             id: recFaxParent
@@ -515,7 +515,7 @@ Rectangle {
                                     text: qsTr("Fax:")
                                     objectName: "txtFax"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -534,7 +534,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("venuefax")
                                 }
@@ -560,7 +560,7 @@ Rectangle {
                                     text: qsTr("Fax:")
                                     objectName: "txtFaxCustomer"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -579,7 +579,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("pocfax")
                                 }
@@ -594,7 +594,7 @@ Rectangle {
                         y: recFaxBox.y + recFaxBox.height
                         width: parent.width
                         height: childrenRect.height
-                        color: "white"
+                        color: KitTheme.entryColor
 
                         Rectangle {
                             id: recEmailParent
@@ -614,7 +614,7 @@ Rectangle {
                                     text: qsTr("E-mail:")
                                     objectName: "txtEmail"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -633,7 +633,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("venueemail")
                                 }
@@ -659,7 +659,7 @@ Rectangle {
                                     text: qsTr("E-mail:")
                                     objectName: "txtEmailCustomer"
                                     y: (parent.height - height) / 2
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -678,7 +678,7 @@ Rectangle {
                                     width: parent.width
                                     height: contentHeight
                                     wrapMode: Text.Wrap
-                                    color: "#000000"
+                                    color: KitTheme.inkColor
                                     font.pixelSize: channelListReport.fontNormal
                                     text: channelListReport.field("pocemail")
                                 }
@@ -705,7 +705,7 @@ Rectangle {
                                 id: txtNotes
                                 text: qsTr("Notes:")
                                 y: (parent.height - height) / 2
-                                color: "#000000"
+                                color: KitTheme.inkColor
                                 font.pixelSize: channelListReport.fontNormal
                             }
                         }
@@ -724,7 +724,7 @@ Rectangle {
                                 width: parent.width
                                 height: contentHeight
                                 wrapMode: Text.Wrap
-                                color: "#000000"
+                                color: KitTheme.inkColor
                                 font.pixelSize: channelListReport.fontNormal
                                 text: channelListReport.field("notes")
                             }
@@ -749,14 +749,14 @@ Rectangle {
                     width: parent.width
                     height: channelListReport.currentPage === 0 ? 35 : 0
                     visible: channelListReport.currentPage === 0
-                    color: "#808080"
+                    color: KitTheme.reportHeaderColor
 
                     Text {
                         id: txtChannelListReport
                         text: qsTr("Channel List Report")
                         objectName: "txtChannelListReport"
                         anchors.centerIn: parent
-                        color: "#ffffff"
+                        color: KitTheme.baseTextColor
                         font.bold: true
                         font.pixelSize: channelListReport.fontLarge
                     }
@@ -769,7 +769,7 @@ Rectangle {
                     height: channelListReportContent.height + 2 * border.width
                     color: "transparent"
                     border.width: 1
-                    border.color: "#000000"
+                    border.color: KitTheme.inkColor
 
                     Rectangle {
                         id: channelListReportContent
@@ -826,14 +826,14 @@ Rectangle {
                                 id: reportHeaderInclusionGroup
                                 width: parent.width - 488
                                 height: parent.height
-                                color: "#808080"
+                                color: KitTheme.reportHeaderColor
 
                                 Text {
                                     id: txtReportHeaderInclusionGroup
                                     text: qsTr("Inclusion Group")
                                     objectName: "txtReportHeaderInclusionGroup"
                                     anchors.centerIn: parent
-                                    color: "#ffffff"
+                                    color: KitTheme.baseTextColor
                                     font.pixelSize: channelListReport.fontNormal
                                 }
                             }
@@ -844,7 +844,7 @@ Rectangle {
                             y: rowChannelListReportContentHeader.height
                             width: parent.width
                             height: 1
-                            color: "#000000"
+                            color: KitTheme.inkColor
                             visible: channelListReport.currentPage === 0
                         }
 
@@ -918,7 +918,7 @@ Rectangle {
                                             width: parent.width - 10
                                             height: parent.height
                                             verticalAlignment: Text.AlignVCenter
-                                            color: "#000000"
+                                            color: KitTheme.inkColor
                                             font.pixelSize: channelListReport.fontNormal
                                             text: channelListReport.inclusionText(modelData.inclusionGroup)
                                         }

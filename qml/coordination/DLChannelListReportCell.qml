@@ -16,7 +16,7 @@ Rectangle {
         width: parent.width - 14
         height: parent.height
         verticalAlignment: Text.AlignVCenter
-        color: "#000000"
+        color: KitTheme.inkColor
         font.pixelSize: channelListReport.fontNormal
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 6
@@ -27,6 +27,6 @@ Rectangle {
         anchors.right: parent.right
         width: 1
         height: parent.height
-        color: "#000000"
+        color: KitTheme.inkColor
     }
 }

@@ -6,12 +6,12 @@ Rectangle {
     property alias textObjectName: txtHeader.objectName
 
     height: parent.height
-    color: "#808080"
+    color: KitTheme.reportHeaderColor
 
     Text {
         id: txtHeader
         anchors.centerIn: parent
-        color: "#ffffff"
+        color: KitTheme.baseTextColor
         font.pixelSize: channelListReport.fontNormal
     }
 
@@ -20,6 +20,6 @@ Rectangle {
         anchors.right: parent.right
         width: 1
         height: parent.height
-        color: "#000000"
+        color: KitTheme.inkColor
     }
 }

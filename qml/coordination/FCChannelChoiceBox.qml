@@ -30,12 +30,12 @@ KitTextButton {
     y: parent.height / 2 - height / 2
     height: 18 * heightScale
     radius: 2 * widthScale
-    baseColor: "#7f7f7f"
+    baseColor: KitTheme.cellColor
     hoverEnabled: false
     pressedColor: baseColor
     borderColor: "transparent"
     disabledBorderColor: "transparent"
-    textColor: "#ffffffff"
+    textColor: KitTheme.baseTextColor
     disabledTextColor: textColor
     labelFills: true
 

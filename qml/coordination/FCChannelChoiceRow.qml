@@ -15,11 +15,11 @@ Rectangle {
 
     signal chosen()
 
-    color: "#ffffff"
+    color: KitTheme.entryColor
     height: 20 * heightScale
 
     Rectangle {
-        color: "#7f7f7f"
+        color: KitTheme.cellColor
         width: channelChoiceRow.pillWidth
         height: 18 * heightScale
         x: 10 * widthScale
@@ -43,8 +43,8 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         enabled: channelChoiceRow.choosable
-        onEntered: channelChoiceRow.color = "#7da7b2"
-        onExited: channelChoiceRow.color = "#ffffff"
+        onEntered: channelChoiceRow.color = KitTheme.listHoverColor
+        onExited: channelChoiceRow.color = KitTheme.entryColor
         onClicked: channelChoiceRow.chosen()
     }
 }

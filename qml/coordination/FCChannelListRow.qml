@@ -19,7 +19,7 @@ Rectangle {
     // The tag column's width, less what the vertical scroll bar takes.
     property real tagColumnWidth: 0
     property bool needUpdateChannelItems: needUpdateChannelInfo
-    property color itemColor: index % 2 === 0 ? "#506B71" : "#57757E"
+    property color itemColor: index % 2 === 0 ? KitTheme.evenRowColor : KitTheme.oddRowColor
     property bool listViewMoving: false
     property int itemIndex: index
     // The row's channel, for the menus (whose delegates have a modelData of their own).
@@ -80,7 +80,7 @@ Rectangle {
                 anchors.fill: imgItemMatchedStatus
                 radius: 8 * widthScale
                 samples: 17
-                color: "#80000000"
+                color: KitTheme.shadowColor
                 horizontalOffset: 1
                 verticalOffset: 1
             }
@@ -370,7 +370,7 @@ Rectangle {
                     height: lvItemColumnStability.height + 10
                     Rectangle {
                         anchors.fill: parent
-                        color: "#ffffff"
+                        color: KitTheme.entryColor
                         radius: 5 * widthScale
                     }
                     ListView {
@@ -398,7 +398,7 @@ Rectangle {
                     CustomScrollbar {
                         flickable: lvItemColumnStability
                         handleSize: 10 * widthScale
-                        colorBackScrollBar: "#ffffff"
+                        colorBackScrollBar: KitTheme.entryColor
                     }
                 }
                 Connections {
@@ -468,7 +468,7 @@ Rectangle {
                     height: lvItemColumnInclusionGroupFather.height + 10
                     Rectangle {
                         anchors.fill: parent
-                        color: "#ffffff"
+                        color: KitTheme.entryColor
                         radius: 5 * widthScale
                     }
                     ListView {
@@ -481,7 +481,7 @@ Rectangle {
                         y: 5 * heightScale
                         model: 1
                         delegate: Rectangle {
-                            color: "#ffffff"
+                            color: KitTheme.entryColor
                             width: lvItemColumnInclusionGroupFather.width
                             height: lvItemColumnInclusionGroup.height + recBlankInclusion.height
                             FCChannelChoiceRow {
@@ -532,7 +532,7 @@ Rectangle {
                     CustomScrollbar {
                         flickable: lvItemColumnInclusionGroupFather
                         handleSize: 10 * widthScale
-                        colorBackScrollBar: "#ffffff"
+                        colorBackScrollBar: KitTheme.entryColor
                     }
                 }
                 Connections {
@@ -591,7 +591,7 @@ Rectangle {
                     height: lvItemColumnPriority.height + 10
                     Rectangle {
                         anchors.fill: parent
-                        color: "#ffffff"
+                        color: KitTheme.entryColor
                         radius: 5 * widthScale
                     }
                     ListView {
@@ -620,7 +620,7 @@ Rectangle {
                     CustomScrollbar {
                         flickable: lvItemColumnPriority
                         handleSize: 10 * widthScale
-                        colorBackScrollBar: "#ffffff"
+                        colorBackScrollBar: KitTheme.entryColor
                     }
                 }
                 Connections {
@@ -735,7 +735,7 @@ Rectangle {
                     radius: height / 2
                     x: (tagExtendBtn.width - width) / 2
                     y: (tagExtendBtn.height - height) / 2
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
                 }
                 Rectangle {
                     height: recDotMain.height
@@ -743,7 +743,7 @@ Rectangle {
                     radius: height / 2
                     x: recDotMain.x - 3 * widthScale - width
                     y: recDotMain.y
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
                 }
                 Rectangle {
                     height: recDotMain.height
@@ -751,7 +751,7 @@ Rectangle {
                     radius: height / 2
                     x: recDotMain.x + recDotMain.width + 3 * widthScale
                     y: recDotMain.y
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
                 }
 
                 Menu {
@@ -769,7 +769,7 @@ Rectangle {
                         height: lvTagListExtendPopup.height + 10 * heightScale
                         Rectangle {
                             anchors.fill: parent
-                            color: "#ffffff"
+                            color: KitTheme.entryColor
                             radius: 5 * widthScale
                         }
                         ListView {
@@ -789,7 +789,7 @@ Rectangle {
                                 height: visible ? 20 * heightScale : 0
                                 enabled: !isDlgMsgShowing
                                 bodyRadius: 0
-                                hoverColor: "#7da7b2"
+                                hoverColor: KitTheme.listHoverColor
                                 Accessible.name: tagName
                                 onClicked: menuTagsExtend.close()
                                 KitTagChip {
@@ -799,7 +799,7 @@ Rectangle {
                                     y: (parent.height - height) / 2
                                     tagName: modelData.tagName
                                     tagColor: modelData.tagColor
-                                    bodyColor: "#ffffff"
+                                    bodyColor: KitTheme.entryColor
                                     fontSize: fontSizeHeaderChannelTab
                                     centredLabel: true
                                     pixelCentred: false
@@ -807,7 +807,7 @@ Rectangle {
                                 DropShadow {
                                     anchors.fill: recTagItemExtendContent
                                     source: recTagItemExtendContent
-                                    color: "#80000000"
+                                    color: KitTheme.shadowColor
                                     radius: 8 * widthScale
                                     samples: 17
                                     horizontalOffset: 3
@@ -818,7 +818,7 @@ Rectangle {
                         CustomScrollbar {
                             flickable: lvTagListExtendPopup
                             handleSize: 10 * widthScale
-                            colorBackScrollBar: "#ffffff"
+                            colorBackScrollBar: KitTheme.entryColor
                         }
                     }
                     Connections {
@@ -857,7 +857,7 @@ Rectangle {
         objectName: "recRowItem"
         anchors.fill: parent
         z: 1
-        color: "#4cffffff"
+        color: KitTheme.rowSelectionColor
         visible: settingQML.checkExistIn_ArrayID(settingQML.channelArrayId, modelData.id)
     }
 }

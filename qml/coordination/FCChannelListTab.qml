@@ -92,7 +92,7 @@ Rectangle {
         width: parent.width
         height: baseSmallRowHeight
         y: 0
-        separatorColor: "#adbec4"
+        separatorColor: KitTheme.tableLineColor
         widthOwner: recFCChannelListTab
         columns: recFCChannelListTab.listColumns
         onHeaderClicked: {
@@ -123,7 +123,7 @@ Rectangle {
             delegate: Rectangle {
                 id: recChannelItem
                 objectName: "recChannelItem" + index
-                property color itemColor: "#3D474C"
+                property color itemColor: KitTheme.panelColor
                 color: itemColor
                 width: lvChannelList.width
                 height: modelData.frequency === -1 ? 0 : baseRowHeight
@@ -243,7 +243,7 @@ Rectangle {
                     id: recChannelDetailRowItem
                     objectName: "recChannelDetailRowItem"
                     anchors.fill: parent
-                    color: "#4cffffff"
+                    color: KitTheme.rowSelectionColor
                     visible: lvChannelList.currentIndex === index
                 }
             }

@@ -137,7 +137,7 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    color: "#31404c"
+    color: KitTheme.tabBodyColor
 
     function changeTranslator() {
         appController.retranslate()
@@ -500,7 +500,7 @@ Rectangle {
     // ---- Frequency cell ----
 
     function frequencyTextColor(background) {
-        return background === "yellow" || background === "green" || background === "red" ? "black" : baseTextColor
+        return background === "yellow" || background === "green" || background === "red" ? KitTheme.inkColor : baseTextColor
     }
 
     function toggleLock(channel) {
@@ -978,7 +978,7 @@ Rectangle {
             width: tagList.width
             height: 50 * heightScale
             anchors.top: txtTagsLabel.bottom
-            color: "#212C33"
+            color: KitTheme.barColor
 
             Flickable {
                 id: flickTagList
@@ -1004,7 +1004,7 @@ Rectangle {
                             height: 18 * heightScale
                             tagName: modelData.tagName
                             tagColor: modelData.tagColor
-                            bodyColor: "white"
+                            bodyColor: KitTheme.entryColor
                             fontSize: normalFontSize
                             naturalTextWidth: true
                             centredLabel: true
@@ -1014,7 +1014,7 @@ Rectangle {
                                 objectName: "recTagItemBackground"
                                 anchors.fill: parent
                                 radius: btnTagItem.chip.radius
-                                color: "#80000000"
+                                color: KitTheme.shadowColor
                                 visible: !modelData.tagSelectedChannel
                             }
                             MouseArea {
@@ -1072,7 +1072,7 @@ Rectangle {
                 width: flkchannelListHeader.contentWidth
                 height: baseSmallRowHeight
                 clip: true
-                separatorColor: "#ADBEC4"
+                separatorColor: KitTheme.tableLineColor
                 fontSize: fontSizeHeaderChannelTab
                 widthOwner: recContent
                 columns: recContent.listColumns
@@ -1108,7 +1108,7 @@ Rectangle {
                 objectName: "channel"
                 width: parent.width
                 height: parent.height - scrollBarChannelList.height
-                color: "#212C33"
+                color: KitTheme.barColor
                 clip: true
 
                 ListView {
@@ -1220,7 +1220,7 @@ Rectangle {
         discWidth: 40 * roundButtonScale
         discHeight: 40 * roundButtonScale
         enabled: isDlgMsgShowing === false && flagEdittingFreq === false && settingQML.channelArrayId !== ""
-        faceColor: "#EF5350"
+        faceColor: KitTheme.removeButtonColor
         pictureSource: "qrc:/resource/MinusIcon.png"
         pictureNaturalHeight: true
         opacity: 1

@@ -586,7 +586,7 @@ Rectangle {
         objectName: "menuExclusionObjectDetail"
         width: parent.width
         height: parent.height
-        color: "#3d474c"
+        color: KitTheme.panelColor
         clip: true
         visible: windowExclusion.visible
 
@@ -656,9 +656,9 @@ Rectangle {
                 id: exclusionList
                 width: flkExclusionList.contentWidth
                 height: flkExclusionList.height - 10
-                color: "#222d33"
+                color: KitTheme.tableColor
                 border.width: 1 * widthScale
-                border.color: "#2F3A40"
+                border.color: KitTheme.tableFrameColor
                 radius: 3 * heightScale
 
                 KitHeaderRow {
@@ -668,7 +668,7 @@ Rectangle {
                     width: parent.width - 2
                     height: baseSmallRowHeight
                     clip: true
-                    separatorColor: "lightgray"
+                    separatorColor: KitTheme.dividerColor
                     widthOwner: menuExclusionObject
                     columns: menuExclusionObject.listColumns
                     onHeaderClicked: {
@@ -693,7 +693,7 @@ Rectangle {
                     z: 1
                     width: parent.width - 8
                     height: 1
-                    color: "lightgray"
+                    color: KitTheme.dividerColor
                 }
 
                 ListView {
@@ -901,7 +901,7 @@ Rectangle {
                                     width: widthRCItem
                                     padding: 0
                                     background: Rectangle {
-                                        color: "#ffffff"
+                                        color: KitTheme.entryColor
                                         radius: 3 * widthScale
                                     }
 
@@ -914,12 +914,12 @@ Rectangle {
                                             height: baseSmallRowHeight
                                             hoverEnabled: true
                                             background: Rectangle {
-                                                color: itemModelProfile.hovered ? (index === 0 ? "#7da7b2" : "#d3e0ee") : "transparent"
+                                                color: itemModelProfile.hovered ? (index === 0 ? KitTheme.listHoverColor : KitTheme.menuHoverColor) : "transparent"
                                             }
                                             contentItem: Text {
                                                 leftPadding: 10 * widthScale
                                                 verticalAlignment: Text.AlignVCenter
-                                                color: "#6d6d6d"
+                                                color: KitTheme.listTextColor
                                                 font.pixelSize: normalFontSize
                                                 text: index === 0 ? txtModelProfiles.text : txtHeaderTitleMP.text
                                             }
@@ -964,7 +964,7 @@ Rectangle {
                             objectName: "recFrequencyListRowItem"
                             anchors.fill: parent
                             z: 1
-                            color: "#4cffffff"
+                            color: KitTheme.rowSelectionColor
                             visible: settingQML.checkExistIn_ArrayID(exclusionIDArray, record.id) && record.symbolType === "E"
                         }
                     }
@@ -1123,7 +1123,7 @@ Rectangle {
             }
 
             contentItem: Rectangle {
-                color: "#3D474C"
+                color: KitTheme.panelColor
                 radius: 3
 
                 MouseArea {
@@ -1143,13 +1143,13 @@ Rectangle {
                     width: parent.width
                     height: baseButtonHeight + 3
                     radius: 3
-                    color: "#202A32"
+                    color: KitTheme.windowColor
 
                     Rectangle {
                         width: parent.width
                         height: baseButtonHeight
                         y: parent.height - height
-                        color: "#202A32"
+                        color: KitTheme.windowColor
                     }
 
                     KitLabel {

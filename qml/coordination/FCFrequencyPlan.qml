@@ -12,7 +12,7 @@ Rectangle {
     id: mainFrequencyPlan
 
     readonly property color colorUsable: baseTextColor
-    readonly property color colorUnusable: "#69737c"
+    readonly property color colorUnusable: KitTheme.disabledColor
     // Names of the parts the kit controls play.
     readonly property Item bgHistory: history.background
     readonly property Item bgApplyFrequencyPlan: applyFrequencyPlan.background
@@ -21,7 +21,7 @@ Rectangle {
     readonly property int maxSavedHistories: 10
     readonly property int rowsBeforeScroll: 15
     // Counts of a result that leaves channels without a frequency.
-    readonly property color colorUnplaced: "#ff5252"
+    readonly property color colorUnplaced: KitTheme.unplacedColor
 
     property int indexHis: -1
     property int indexHisItem: -1
@@ -640,7 +640,7 @@ Rectangle {
         width: parent.width
         height: isMinimized ? titleBar.height : parent.height
         visible: frequencyPlanWindow.visible
-        color: "#3d474c"
+        color: KitTheme.panelColor
         clip: true
 
         onVisibleChanged: {
@@ -736,7 +736,7 @@ Rectangle {
 
                 Rectangle {
                     anchors.fill: parent
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
                     radius: 3 * widthScale
                 }
 
@@ -759,7 +759,7 @@ Rectangle {
                         width: history.width
                         height: history.height
                         bodyRadius: 0
-                        hoverColor: btnDeleteHistory.hovered ? baseColor : "#7da7b2"
+                        hoverColor: btnDeleteHistory.hovered ? baseColor : KitTheme.listHoverColor
                         padding: 0
                         leftPadding: 0
                         rightPadding: 0
@@ -770,7 +770,7 @@ Rectangle {
                                 objectName: "txtHistoryItem"
                                 anchors.centerIn: parent
                                 text: recHistoryRow.text
-                                color: "#212c33"
+                                color: KitTheme.menuTextColor
                                 font.pixelSize: normalFontSize
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
@@ -791,7 +791,7 @@ Rectangle {
                             width: height
                             x: parent.width - width - 15 * widthScale
                             y: parent.height / 2 - height / 2
-                            faceColor: "#EF5350"
+                            faceColor: KitTheme.removeButtonColor
                             pictureSource: "qrc:/resource/MinusIcon.png"
                             veilShown: false
                             takesFocus: true
@@ -878,7 +878,7 @@ Rectangle {
                         objectName: "txtChannelList"
                         x: frequencyPlanContentDetailLeft.x
                         y: parent.height / 2 - height / 2
-                        color: "#969696"
+                        color: KitTheme.secondaryTextColor
                         font.pixelSize: 12 * heightScale
                     }
 
@@ -888,7 +888,7 @@ Rectangle {
                         objectName: "txtFrquencyList"
                         x: frequencyPlanContentDetailRight.x
                         y: parent.height / 2 - height / 2
-                        color: "#969696"
+                        color: KitTheme.secondaryTextColor
                         font.pixelSize: 12 * heightScale
                     }
                 }
@@ -907,7 +907,7 @@ Rectangle {
                         width: 240 * widthScale
                         height: parent.height
                         border.width: 1 * widthScale
-                        border.color: "#222d33"
+                        border.color: KitTheme.tableBorderColor
 
                         Rectangle {
                             id: recConcernedChannel
@@ -921,7 +921,7 @@ Rectangle {
                                 clip: true
                                 width: parent.width
                                 height: baseSmallRowHeight
-                                separatorColor: "#adbec4"
+                                separatorColor: KitTheme.tableLineColor
                                 widthOwner: mainFrequencyPlan
                                 columns: mainFrequencyPlan.resultColumns
                                 onHeaderClicked: sortResults(column.key, header.sorted)
@@ -1009,7 +1009,7 @@ Rectangle {
                                         id: recRowItem
                                         objectName: "recRowItem"
                                         anchors.fill: parent
-                                        color: "#4cffffff"
+                                        color: KitTheme.rowSelectionColor
                                         visible: idFPChoosen !== -1 && lvConcernedChannelList.currentIndex === index
                                     }
                                 }
@@ -1060,7 +1060,7 @@ Rectangle {
                         id: txtFrquencyList1
                         x: frequencyPlanContentDetailRight.x
                         y: (parent.height - height) / 2
-                        color: "#969696"
+                        color: KitTheme.secondaryTextColor
                         font.pixelSize: 12 * heightScale
                     }
                 }
@@ -1079,7 +1079,7 @@ Rectangle {
                         width: 530 * widthScale
                         height: parent.height
                         border.width: 1 * widthScale
-                        border.color: "#222d33"
+                        border.color: KitTheme.tableBorderColor
 
                         FCChannelListTab {
                             id: fcChannelListTabInstant
@@ -1112,7 +1112,7 @@ Rectangle {
                         text: qsTr("Spacing List")
                         x: spacingListDetail.x
                         y: (parent.height - height) / 2
-                        color: "#969696"
+                        color: KitTheme.secondaryTextColor
                         font.pixelSize: 12 * heightScale
                     }
                 }
@@ -1133,13 +1133,13 @@ Rectangle {
                         y: spacingListDetail.border.width
                         width: parent.width - 2 * spacingListDetail.border.width
                         height: baseSmallRowHeight
-                        separatorColor: "#adbec4"
+                        separatorColor: KitTheme.tableLineColor
                         widthOwner: mainFrequencyPlan
                         columns: mainFrequencyPlan.spacingColumns
                     }
 
                     Rectangle {
-                        color: "lightgray"
+                        color: KitTheme.dividerColor
                         z: 1
                         x: 4 * widthScale
                         width: parent.width - 8 * widthScale
@@ -1159,7 +1159,7 @@ Rectangle {
 
                         delegate: Rectangle {
                             id: recSpacingItem
-                            color: "#3D474C"
+                            color: KitTheme.panelColor
                             width: lvChannelListForSpacing.width
                             height: baseRowHeight
 
@@ -1210,7 +1210,7 @@ Rectangle {
 
                             Rectangle {
                                 anchors.fill: parent
-                                color: "#4cffffff"
+                                color: KitTheme.rowSelectionColor
                                 visible: lvChannelListForSpacing.currentIndex === index
                             }
                         }
@@ -1271,11 +1271,11 @@ Rectangle {
             objectName: "titleBar"
             anchors.top: parent.top
             width: parent.width
-            color: "#202a32"
+            color: KitTheme.windowColor
             titleObjectName: "txtFrequencyPlanTitle"
             txtHeaderTitle.text: frequencyPlanWindow.indexUse === 0 ? settingQML.windowName_StartCalculate
                                                                     : settingQML.windowName_FrequencyPlan
-            txtHeaderTitle.color: "White"
+            txtHeaderTitle.color: KitTheme.baseTextColor
             txtHeaderTitle.font.pixelSize: 12 * heightScale
             squareCloseIcon: false
             closeKeepsProportions: true

@@ -494,7 +494,7 @@ Rectangle {
         objectName: "recInclusionObjectDetail"
         width: parent.width
         height: parent.height
-        color: "#3d474c"
+        color: KitTheme.panelColor
         clip: true
 
         FCRangeTitleBar {
@@ -560,7 +560,7 @@ Rectangle {
                 height: flkInclusionList.height - 10
                 color: titleBarInclusion.color
                 border.width: 1 * widthScale
-                border.color: "#2F3A40"
+                border.color: KitTheme.tableFrameColor
                 radius: 3 * heightScale
 
                 KitHeaderRow {
@@ -570,7 +570,7 @@ Rectangle {
                     width: parent.width - 2 * widthScale
                     height: baseSmallRowHeight
                     clip: true
-                    separatorColor: "lightgray"
+                    separatorColor: KitTheme.dividerColor
                     widthOwner: recInclusionObject
                     columns: recInclusionObject.listColumns
                     onHeaderClicked: {
@@ -594,7 +594,7 @@ Rectangle {
                     z: 1
                     width: parent.width - 8
                     height: 1
-                    color: "#3D474C"
+                    color: KitTheme.panelColor
                 }
 
                 ListView {
@@ -726,7 +726,7 @@ Rectangle {
                                 listY: 5 * heightScale
                                 listHeight: 100 * heightScale
                                 popupHeight: listHeight + 2 * listY
-                                popupColor: "#ffffff"
+                                popupColor: KitTheme.entryColor
                                 popupRadius: 5 * widthScale
                                 entryObjectName: "tvChEntry"
                                 entryHeight: 20 * heightScale
@@ -804,7 +804,7 @@ Rectangle {
                             objectName: "recInclusionListRowItem"
                             anchors.fill: parent
                             z: 1
-                            color: "#4cffffff"
+                            color: KitTheme.rowSelectionColor
                             visible: settingQML.checkExistIn_ArrayID(inclusionIDArray, shown().id)
                         }
                     }

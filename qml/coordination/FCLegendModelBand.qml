@@ -41,7 +41,7 @@ Column {
             objectName: "recModelBandLine"
             width: parent.width
             height: 2 * heightScale
-            color: "#adbec4"
+            color: KitTheme.legendColor
         }
 
         Rectangle {
@@ -66,7 +66,7 @@ Column {
                     anchors.centerIn: parent
                     width: 1
                     height: parent.height
-                    color: "#adbec4"
+                    color: KitTheme.legendColor
                 }
             }
             Rectangle {
@@ -82,7 +82,7 @@ Column {
                     x: 5 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Name"
-                    color: "#adbec4"
+                    color: KitTheme.legendColor
                     font.pixelSize: 12 * heightScale
                 }
             }
@@ -99,7 +99,7 @@ Column {
                     anchors.centerIn: parent
                     width: 1
                     height: parent.height
-                    color: "#adbec4"
+                    color: KitTheme.legendColor
                 }
                 MouseArea {
                     id: titleSplitLineMouse
@@ -125,7 +125,7 @@ Column {
                     x: 5 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: recModelBand.tab.legendTitles.frequencyRange
-                    color: "#adbec4"
+                    color: KitTheme.legendColor
                     font.pixelSize: 12 * heightScale
                 }
             }
@@ -166,7 +166,7 @@ Column {
                             height: 12 * heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             color: "transparent"
-                            border.color: "#ffffff"
+                            border.color: KitTheme.frameColor
                             border.width: 1 * widthScale
                             Image {
                                 id: recModelBandContentCheckSub

@@ -25,7 +25,7 @@ Rectangle {
                                                                lvFreqDeispSetting.width - freqDeispSettingFreqX
                                                                - leftMarginValue)
 
-    color: "#171a1c"
+    color: KitTheme.displayColor
 
     TextMetrics {
         id: textMeTricsToGetWidth

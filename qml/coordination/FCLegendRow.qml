@@ -21,7 +21,7 @@ Rectangle {
         width: row.layout ? row.layout.freqDeispSettingNameWidth : 0
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
-        color: "#ffffff"
+        color: KitTheme.baseTextColor
         font.pixelSize: normalSmallFontSize * 1.2
     }
     Text {
@@ -29,7 +29,7 @@ Rectangle {
         x: row.layout ? row.layout.freqDeispSettingFreqX : 0
         leftPadding: row.layout ? row.layout.freqDeispSettingFreqPadding : 0
         anchors.verticalCenter: parent.verticalCenter
-        color: "#ffffff"
+        color: KitTheme.baseTextColor
         font.pixelSize: normalSmallFontSize * 1.2
     }
 }

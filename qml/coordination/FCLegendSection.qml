@@ -77,7 +77,7 @@ Rectangle {
             objectName: "rec" + section.key + "Line"
             width: parent.width
             height: 2 * heightScale
-            color: "#adbec4"
+            color: KitTheme.legendColor
         }
         ListView {
             id: lvRows

@@ -22,7 +22,7 @@ Rectangle {
     objectName: "rec" + key + "Title"
     width: parent.width
     height: 20 * heightScale
-    color: "#4A5559"
+    color: KitTheme.legendTitleColor
 
     KitCheckMark {
         id: recCheckBox
@@ -44,7 +44,7 @@ Rectangle {
         objectName: "txt" + legendTitle.key + "Title"
         x: recCheckBox.x + recCheckBox.width + legendTitle.leftMargin
         anchors.verticalCenter: parent.verticalCenter
-        color: "#FAFAFA"
+        color: KitTheme.legendTitleTextColor
         font.bold: true
         font.pixelSize: normalFontSize * 1.2
     }

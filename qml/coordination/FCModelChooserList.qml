@@ -21,7 +21,7 @@ Item {
 
     Text {
         id: txtTitle
-        color: "#969696"
+        color: KitTheme.secondaryTextColor
         font.bold: true
         font.pixelSize: normalFontSize
     }
@@ -33,7 +33,7 @@ Item {
         height: parent.height - y
         color: "transparent"
         border.width: 1
-        border.color: "#202A32"
+        border.color: KitTheme.windowBorderColor
         radius: 5
 
         ListView {
@@ -46,7 +46,7 @@ Item {
                 highlighted: index === chooserList.currentChoice
                 width: lvEntries.width
                 height: 24 * heightScale
-                baseColor: highlighted ? "#D3E0EE" : "transparent"
+                baseColor: highlighted ? KitTheme.menuHoverColor : "transparent"
                 hoverColor: baseColor
                 bodyRadius: 0
                 focusPolicy: Qt.NoFocus
@@ -58,7 +58,7 @@ Item {
                 }
                 text: modelData[chooserList.textRole]
                 ownLabel: true
-                textColor: highlighted ? "#202A32" : baseTextColor
+                textColor: highlighted ? KitTheme.chosenTextColor : baseTextColor
                 textLeftPadding: 10 * widthScale
                 onClicked: chooserList.picked(index, modelData)
             }

@@ -12,14 +12,14 @@ KitRoundButton {
 
     width: Math.max(30 * Math.min(heightScale, widthScale), 30 * 0.5)
     height: width
-    faceColor: adding ? "#009587" : "#EF5350"
+    faceColor: adding ? KitTheme.roundButtonColor : KitTheme.removeButtonColor
     pictureSource: adding ? "qrc:/resource/PlusIcon.png" : "qrc:/resource/MinusIcon.png"
     opacity: 1
     faceOpacity: adding || enabled ? 1.0 : 0.3
     pictureOpacity: faceOpacity
     veilShown: false
     coverShown: adding ? enabled && hovered : !enabled || hovered
-    coverColor: enabled ? "#80ffffff" : "#80888888"
+    coverColor: enabled ? KitTheme.roundButtonVeilColor : KitTheme.roundButtonCoverColor
     coverOpacity: faceOpacity
     // The veil stays inside the toolkit button's side padding.
     coverSideInset: 2

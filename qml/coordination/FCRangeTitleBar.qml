@@ -14,11 +14,11 @@ KitTitleBar {
 
     signal rollClicked()
 
-    color: "#202a32"
+    color: KitTheme.windowColor
     hostWindow: window
     titleObjectName: ""
     txtHeaderTitle.text: text
-    txtHeaderTitle.color: "white"
+    txtHeaderTitle.color: KitTheme.baseTextColor
     squareCloseIcon: false
     closeKeepsProportions: true
     foldable: true

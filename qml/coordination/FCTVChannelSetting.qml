@@ -598,7 +598,7 @@ Rectangle {
         id: recTVScreenDetails
         objectName: "recTVScreenDetails"
         anchors.fill: parent
-        color: "#3d474c"
+        color: KitTheme.panelColor
         clip: true
 
         KitTitleBar {
@@ -642,7 +642,7 @@ Rectangle {
                     x: leftMargin - 8
                     width: parent.width
                     height: colDetailTVChannelSetting.implicitHeight + 10 * heightScale
-                    color: "#3D474C"
+                    color: KitTheme.panelColor
                     radius: 5 * widthScale
 
                     Column {
@@ -750,7 +750,7 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
                                 clip: true
-                                border.color: "#eaeaea"
+                                border.color: KitTheme.lightFrameColor
                                 border.width: 1 * widthScale
                                 radius: 3 * widthScale
 
@@ -797,8 +797,8 @@ Rectangle {
                     y: detailTVChannelSetting.height + 10 * heightScale
                     width: parent.width - 2 * leftMargin
                     height: parent.height - y - 5 * heightScale
-                    color: "#222d33"
-                    border.color: "#2F3A40"
+                    color: KitTheme.tableColor
+                    border.color: KitTheme.tableFrameColor
                     border.width: 1 * widthScale
 
                     KitHeaderRow {
@@ -808,7 +808,7 @@ Rectangle {
                         width: parent.width - 2
                         height: baseSmallRowHeight
                         clip: true
-                        separatorColor: "lightgray"
+                        separatorColor: KitTheme.dividerColor
                         widthOwner: rootTVChannelSetting
                         columns: rootTVChannelSetting.listColumns
                         onHeaderClicked: {
@@ -853,7 +853,7 @@ Rectangle {
                             property var channel: modelData
                             width: lvTVChannelSettingList.width
                             height: baseSmallRowHeight
-                            color: lvTVChannelSettingList.currentIndex === index ? "#4cffffff" : "transparent"
+                            color: lvTVChannelSettingList.currentIndex === index ? KitTheme.rowSelectionColor : "transparent"
 
                             Connections {
                                 target: recTVChannelItem.channel

@@ -30,17 +30,17 @@ Item {
         width: choiceField.fieldWidth
         height: parent.height
         color: "transparent"
-        border.color: choiceField.enabled ? baseTextColor : "#69737c"
+        border.color: choiceField.enabled ? baseTextColor : KitTheme.disabledColor
         radius: 3 * widthScale
         labelX: 5 * widthScale
         label.width: width - 25 * widthScale
         label.height: height
         label.elide: Text.ElideRight
-        label.color: choiceField.enabled ? baseTextColor : "#69737c"
+        label.color: choiceField.enabled ? baseTextColor : KitTheme.disabledColor
         arrowSize: height * 2 / 3
         arrowRightMargin: 2 * widthScale
         listHeight: Math.min(list.contentHeight + 4 * heightScale, choiceField.popupMaximumHeight)
-        popupColor: "#ffffff"
+        popupColor: KitTheme.entryColor
         popupRadius: 3 * widthScale
         entryObjectName: "choice"
         entryAreaObjectName: "maChoice"

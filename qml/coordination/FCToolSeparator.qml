@@ -11,6 +11,6 @@ Rectangle {
         anchors.centerIn: parent
         width: 1 * widthScale
         height: parent.height
-        color: "lightgray"
+        color: KitTheme.dividerColor
     }
 }

@@ -92,7 +92,7 @@ Rectangle {
 
     signal channelListSizeChanged()
 
-    color: "#31404c"
+    color: KitTheme.tabBodyColor
 
     // ---- Texts and refresh ----
 
@@ -441,7 +441,7 @@ Rectangle {
         currentOverallXRatio = overAllMap.width / valueRangeX
         usStepInstant = appController.getUserScanStep()
         ctx.lineWidth = 1
-        ctx.strokeStyle = "white"
+        ctx.strokeStyle = KitTheme.plotLineColor
         ctx.beginPath()
         var pointX = function (i) { return (arrFrequency[i] / settingQML.million_freq - valueMinX) * currentOverallXRatio }
         var pointY = function (i) { return pHeight - pHeight * (arrANT[i] - valueMinInputY) / 100 }
@@ -631,8 +631,8 @@ Rectangle {
                 y: 34 * heightScale
                 width: map.width
                 height: 13 * heightScale
-                color: "#192126"
-                border.color: "#6c8fa6"
+                color: KitTheme.scrollTrackColor
+                border.color: KitTheme.rangeFrameColor
                 border.width: 1 * widthScale
 
                 Rectangle {
@@ -648,7 +648,7 @@ Rectangle {
                         anchors.fill: parent
                         anchors.leftMargin: 3 * widthScale
                         anchors.rightMargin: 3 * widthScale
-                        color: "#68757d"
+                        color: KitTheme.scrollHandleActiveColor
                     }
                 }
 
@@ -674,7 +674,7 @@ Rectangle {
                     x: 0
                     width: 3 * widthScale
                     height: recHorizontalScroll.height
-                    color: "#47abdd"
+                    color: KitTheme.rangeHandleColor
                     onXChanged: recFrequencyMain.clampLeftEnd()
                 }
 
@@ -686,7 +686,7 @@ Rectangle {
                     x: placed ? placedX : recHorizontalScroll.width - width
                     width: 3 * widthScale
                     height: recHorizontalScroll.height
-                    color: "#47abdd"
+                    color: KitTheme.rangeHandleColor
                     onXChanged: recFrequencyMain.clampRightEnd()
                 }
             }
@@ -697,7 +697,7 @@ Rectangle {
                 width: parent.width
                 height: 70 * heightScale
                 y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
-                color: "#171a1c"
+                color: KitTheme.displayColor
                 clip: true
 
                 Component.onCompleted: currentOverallXRatio = overAllMap.width / valueRangeX
@@ -872,7 +872,7 @@ Rectangle {
                 height: baseSmallRowHeight
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
-                color: "#31404c"
+                color: KitTheme.tabBodyColor
 
                 Rectangle {
                     id: zoomToolsVertical
@@ -908,7 +908,7 @@ Rectangle {
                         height: 17 * heightScale
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 5 * heightScale
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: 17
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignLeft
@@ -983,7 +983,7 @@ Rectangle {
                         height: 17 * heightScale
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 5 * heightScale
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: 17
                         horizontalAlignment: Text.AlignRight
                         verticalAlignment: Text.AlignVCenter
@@ -1001,8 +1001,8 @@ Rectangle {
                 y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y - frequencyDisplayMain.chartFrequency.margins.top
                 width: 13 * heightScale
                 height: frequencyDisplayMain.chartFrequency.plotArea.height
-                color: "#192126"
-                border.color: "#6c8fa6"
+                color: KitTheme.scrollTrackColor
+                border.color: KitTheme.rangeFrameColor
                 border.width: 1 * widthScale
                 clip: true
                 onHeightChanged: {
@@ -1035,21 +1035,21 @@ Rectangle {
                         anchors.fill: parent
                         anchors.topMargin: 3 * widthScale
                         anchors.bottomMargin: 3 * widthScale
-                        color: "#68757d"
+                        color: KitTheme.scrollHandleActiveColor
                     }
                     Rectangle {
                         id: recHandlerTop
                         width: parent.width
                         height: 3 * widthScale
                         anchors.top: parent.top
-                        color: "#47abdd"
+                        color: KitTheme.rangeHandleColor
                     }
                     Rectangle {
                         id: recHandlerBottom
                         width: parent.width
                         height: 3 * widthScale
                         anchors.bottom: parent.bottom
-                        color: "#47abdd"
+                        color: KitTheme.rangeHandleColor
                     }
                     MouseArea {
                         id: maVerticalHandler
@@ -1099,7 +1099,7 @@ Rectangle {
         width: parent.width - 2
         height: 2
         anchors.bottom: menuFC.top
-        color: "#171a1c"
+        color: KitTheme.displayColor
 
         MouseArea {
             id: maLineSplit
@@ -1123,7 +1123,7 @@ Rectangle {
         width: parent.width - 50 * widthScale
         height: 60 * heightScale
         anchors.bottom: subFCChannelTab.top
-        color: "#31404c"
+        color: KitTheme.tabBodyColor
 
         Text {
             id: txtMenuHeader
@@ -1145,7 +1145,7 @@ Rectangle {
             width: parent.width
             height: baseSmallButtonHeight * 1.5
             anchors.bottom: parent.bottom
-            color: "#212C33"
+            color: KitTheme.barColor
 
             Row {
                 id: rowItem

@@ -53,7 +53,7 @@ Rectangle {
     readonly property Item btnSelectAllDevice: deviceHeader.count > 0 && deviceHeader.cell(0) !== null
                                                ? deviceHeader.cell(0).mark : null
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 3 * widthScale
 
     onVisibleChanged: showOrHide()
@@ -198,7 +198,7 @@ Rectangle {
         txtHeaderTitle.text: settingQML.windowName_ImportChannel
         objectName: "titleBar"
         width: rootSWImportChannel.width
-        color: "#212C33"
+        color: KitTheme.barColor
         titleObjectName: "txtTilteImportChannel"
         titleX: 5
         squareCloseIcon: false
@@ -227,7 +227,7 @@ Rectangle {
         y: titleBar.height + 5 * heightScale
         width: rootSWImportChannel.width - 10
         height: txtTagsLabel.height + recTagListContent.height
-        color: "#3D474C"
+        color: KitTheme.panelColor
 
         KitLabel {
             id: txtTagsLabel
@@ -243,7 +243,7 @@ Rectangle {
             y: txtTagsLabel.height
             width: parent.width
             height: 100
-            color: "#212C33"
+            color: KitTheme.barColor
 
             Flickable {
                 id: flickTagList
@@ -283,7 +283,7 @@ Rectangle {
                                 objectName: "recTagItemBackground"
                                 anchors.fill: parent
                                 z: 2
-                                color: "#80000000"
+                                color: KitTheme.shadowColor
                                 radius: tag.chip.radius
                                 visible: !modelData.tagSelectImportChannel
                             }
@@ -331,7 +331,7 @@ Rectangle {
                                 id: recMultiPointItemBackground
                                 objectName: "recMultiPointItemBackground"
                                 anchors.fill: parent
-                                color: "#80000000"
+                                color: KitTheme.shadowColor
                                 radius: 2 * widthScale
                                 visible: !modelData.selectedInSWImportChannel
                             }
@@ -377,7 +377,7 @@ Rectangle {
             y: txtDeviceListLabel.height
             width: parent.width
             height: parent.height - txtDeviceListLabel.height
-            color: "#212C33"
+            color: KitTheme.barColor
             radius: 3 * widthScale
             clip: true
 
@@ -440,7 +440,7 @@ Rectangle {
                             : (manufactureName.trim().toLowerCase() === settingQML.brennick.trim().toLowerCase()
                                ? itemUnitListDetailRow1.height : 0)
                     visible: height !== 0
-                    color: "#5E6D72"
+                    color: KitTheme.headingColor
                     clip: false
 
                     function toggleExpanded() {
@@ -469,7 +469,7 @@ Rectangle {
                             id: recItemColumnDeviceSetting
                             width: rootSWImportChannel.widthColumnDeviceSetting
                             height: parent.height
-                            color: "#485459"
+                            color: KitTheme.unitRowColor
 
                             KitCheckMark {
                                 id: imgItemSelected
@@ -523,7 +523,7 @@ Rectangle {
                             id: recItemColumnID
                             width: rootSWImportChannel.widthColumnId
                             height: parent.height
-                            color: "#485459"
+                            color: KitTheme.unitRowColor
 
                             KitLabel {
                                 id: textUnitID
@@ -540,7 +540,7 @@ Rectangle {
                             id: recItemColumnModelName
                             width: rootSWImportChannel.widthColumnModelName
                             height: parent.height
-                            color: "#485459"
+                            color: KitTheme.unitRowColor
 
                             KitLabel {
                                 objectName: "textModelName"
@@ -557,7 +557,7 @@ Rectangle {
                             id: recItemColumnIPAddress
                             width: rootSWImportChannel.widthColumnIPAddress
                             height: parent.height
-                            color: "#485459"
+                            color: KitTheme.unitRowColor
 
                             KitLabel {
                                 objectName: "textIPAddress"
@@ -573,7 +573,7 @@ Rectangle {
                             id: recItemColumnChannel
                             width: rootSWImportChannel.widthColumnChannelF
                             height: parent.height
-                            color: "#485459"
+                            color: KitTheme.unitRowColor
 
                             KitLabel {
                                 objectName: "textChannelCount"
@@ -687,7 +687,7 @@ Rectangle {
                         id: lineBreak
                         width: itemUnitList.width
                         height: 1 * heightScale
-                        color: "#5e6d72"
+                        color: KitTheme.headingColor
                     }
                 }
             }
@@ -711,7 +711,7 @@ Rectangle {
         x: rootSWImportChannel.width - width - 10
         y: rootSWImportChannel.height - height - 20 * heightScale
         visible: !rootSWImportChannel.isMinimized
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         onClicked: windowAddChannel.close()
     }
 
@@ -726,7 +726,7 @@ Rectangle {
         y: closeBtn.y
         visible: !rootSWImportChannel.isMinimized
         enabled: rootSWImportChannel.canAdd()
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         onClicked: rootSWImportChannel.add()
     }
 }

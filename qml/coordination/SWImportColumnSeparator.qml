@@ -7,5 +7,5 @@ Rectangle {
     height: parent.height * 3 / 4
     anchors.right: parent.right
     anchors.verticalCenter: parent.verticalCenter
-    color: "#9e9e9e"
+    color: KitTheme.lightTileColor
 }

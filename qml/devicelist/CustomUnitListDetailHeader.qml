@@ -20,7 +20,7 @@ Text {
     signal seperatorMoved(real movement)
     signal sortHeader()
 
-    color: "#adbec4"
+    color: KitTheme.legendColor
     font.pixelSize: fontSizeHeader
     // A title longer than its column (a longer language) is set smaller
     // rather than running into the next column, down to the small text size
@@ -74,7 +74,7 @@ Text {
         height: parent.height / 2
         y: parent.height / 2 - height / 2
         anchors.right: parent.right
-        color: "#adbec4"
+        color: KitTheme.legendColor
         visible: recUnitListDetailHeader.resizable
     }
 

@@ -36,7 +36,7 @@ Rectangle {
     property var bandList: []
     property var inclusionModel: []
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 3
 
     // ---- Texts ----
@@ -516,14 +516,14 @@ Rectangle {
             width: ListView.view ? ListView.view.width : 0
             height: visible ? 24 * heightScale : 0
             visible: modelData.isInFrequencyRange === true
-            baseColor: highlighted ? "#D3E0EE" : "transparent"
+            baseColor: highlighted ? KitTheme.menuHoverColor : "transparent"
             hoverColor: baseColor
             bodyRadius: 0
             text: row.level === 0 ? modelData.manufactureName
                                   : row.level === 1 ? modelData.modelName
                                                     : (modelData.bandName === "" ? "----" : modelData.bandName)
             ownLabel: true
-            textColor: row.highlighted ? "#202A32" : baseTextColor
+            textColor: row.highlighted ? KitTheme.chosenTextColor : baseTextColor
             textLeftPadding: 10 * widthScale
             onClicked: {
                 row.forceActiveFocus()
@@ -568,7 +568,7 @@ Rectangle {
         anchors.topMargin: 20 * heightScale
         anchors.right: parent.right
         anchors.rightMargin: 14 * widthScale
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         border.width: 1
         radius: 3
         onClicked: recAddUnit.openProfiles()
@@ -598,7 +598,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 60 * widthScale
             height: baseButtonHeight
-            color: "#465c66"
+            color: KitTheme.selectorColor
             radius: 3
 
             CustomGiveFocusOnCompleteTextInput {
@@ -637,7 +637,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 60 * widthScale
             height: baseButtonHeight
-            color: "#465c66"
+            color: KitTheme.selectorColor
             radius: 3
 
             CustomGiveFocusOnCompleteTextInput {
@@ -719,7 +719,7 @@ Rectangle {
             id: txtManufacturer
             text: qsTr("Manufacturer")
             x: 14 * widthScale
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.bold: true
             font.pixelSize: normalFontSize
         }
@@ -728,7 +728,7 @@ Rectangle {
             id: txtModel
             text: qsTr("Model")
             x: 14 * widthScale + deviceLibrary.columnWidth + 10 * widthScale
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.bold: true
             font.pixelSize: normalFontSize
         }
@@ -737,7 +737,7 @@ Rectangle {
             id: txtBand
             text: qsTr("Band")
             x: 14 * widthScale + 2 * (deviceLibrary.columnWidth + 10 * widthScale)
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.bold: true
             font.pixelSize: normalFontSize
         }
@@ -814,8 +814,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 14 * widthScale
-            color: "white"
-            border.color: "black"
+            color: KitTheme.entryColor
+            border.color: KitTheme.inkColor
             border.width: 1
             radius: 2
 
@@ -829,7 +829,7 @@ Rectangle {
                 height: editControl.height
                 verticalAlignment: TextInput.AlignVCenter
                 text: "1"
-                color: "black"
+                color: KitTheme.inkColor
                 font.pixelSize: normalFontSize
                 selectByMouse: true
                 validator: RegExpValidator { regExp: /^([1-9][0-9]{0,1}|100)$/ }
@@ -870,7 +870,7 @@ Rectangle {
             anchors.right: editControl.left
             anchors.rightMargin: 5 * widthScale
             anchors.verticalCenter: parent.verticalCenter
-            color: "white"
+            color: KitTheme.baseTextColor
             font.pixelSize: normalFontSize
         }
     }
@@ -950,7 +950,7 @@ Rectangle {
             y: txtInclusionLabel.height + 2
             width: parent.width
             height: parent.height / 3
-            color: hovered ? "#536066" : "#3D474C"
+            color: hovered ? KitTheme.hoverColor : KitTheme.panelColor
             border.width: 1
             radius: 2
             clip: true
@@ -965,7 +965,7 @@ Rectangle {
             // edge, centred to a whole pixel as anchors do.
             arrowRightMargin: 2 + 17 * widthScale - arrowSize - (anchorCentre(17 * widthScale) - anchorCentre(arrowSize))
             menuObjectName: "menuInclusion"
-            popupColor: "#ffffff"
+            popupColor: KitTheme.entryColor
             listObjectName: "lvComboboxPopupInclusion"
             model: recAddUnit.inclusionModel
             textRole: "name"
@@ -988,7 +988,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 14 * widthScale
         anchors.top: addUnit.top
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         border.width: 1
         radius: 3
         onClicked: windowAddUnit.close()
@@ -1004,7 +1004,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
         enabled: false
-        disabledTextColor: "#808080"
+        disabledTextColor: KitTheme.disabledLabelColor
         border.width: 1
         radius: 3
         areaObjectName: "maAddUnit"

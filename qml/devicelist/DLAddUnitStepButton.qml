@@ -17,8 +17,8 @@ Rectangle {
 
     signal step()
 
-    color: "white"
-    border.color: "black"
+    color: KitTheme.entryColor
+    border.color: KitTheme.inkColor
     border.width: 1
     radius: 2
     activeFocusOnTab: false

@@ -14,7 +14,7 @@ Rectangle {
     }
     width: parent.width
     height: baseRowHeight
-    color: "#80ffffff"
+    color: KitTheme.roundButtonVeilColor
     visible: false
     z: 1
     onVisibleChanged: {
@@ -48,7 +48,7 @@ Rectangle {
                 anchors.centerIn: parent
                 color: "transparent"
                 border.width: widthScale
-                border.color: "#ffffff"
+                border.color: KitTheme.frameColor
             }
         }
         Item {

@@ -108,7 +108,7 @@ Rectangle {
         objectName: "recCategoryHeader"
         width: parent.width
         height: baseRowHeight
-        color: "#202a32"
+        color: KitTheme.windowColor
 
         Text {
             id: txtCategoryHeader
@@ -153,14 +153,14 @@ Rectangle {
             z: 3
             width: widthContent
             height: baseSmallRowHeight + deviceListHeaderLine.height
-            color: "#202a32"
+            color: KitTheme.windowColor
             clip: true
 
             Rectangle {
                 id: deviceListHeaderLine
                 width: deviceListHeader.width
                 height: 1 * heightScale
-                color: "#29363f"
+                color: KitTheme.categoryColor
             }
 
             KitHeaderRow {
@@ -169,7 +169,7 @@ Rectangle {
                 y: deviceListHeaderLine.height
                 height: baseSmallRowHeight
                 clip: true
-                separatorColor: "#29363f"
+                separatorColor: KitTheme.categoryColor
                 widthOwner: recContent
                 columns: categoryItem.headerColumns
 

@@ -575,14 +575,14 @@ Row {
             y: parent.height / 2 - height / 2
             width: 40 * widthScale
             height: 18 * heightScale
-            color: "#7f7f7f"
+            color: KitTheme.cellColor
             radius: 2 * widthScale
 
             Text {
                 id: txtDisplayItemColumnGroup
                 objectName: "txtDisplayItemColumnGroup"
                 anchors.fill: parent
-                color: "#ffffffff"
+                color: KitTheme.baseTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: normalFontSize * 1.2
@@ -631,7 +631,7 @@ Row {
 
                         Rectangle {
                             anchors.fill: parent
-                            color: "#ffffff"
+                            color: KitTheme.entryColor
                             radius: 5 * widthScale
                         }
 
@@ -647,7 +647,7 @@ Row {
                             delegate: Rectangle {
                                 width: lvItemColumnGroupFather.width
                                 height: lvItemColumnGroup.contentHeight + recItemColumnGroupBlank.height
-                                color: "#ffffff"
+                                color: KitTheme.entryColor
 
                                 DLDeviceListMenuEntry {
                                     id: recItemColumnGroupBlank
@@ -656,7 +656,7 @@ Row {
                                     width: parent.width
                                     height: 20 * heightScale
                                     chipWidth: recItemColumnGroup.width
-                                    hoverColor: "#7da7b2"
+                                    hoverColor: KitTheme.listHoverColor
                                     text: settingQML.defaultBlankSymbol
                                     onClicked: recItemColumnGroupChannel.chooseBlankGroup()
                                 }
@@ -699,7 +699,7 @@ Row {
                         }
 
                         CustomScrollbar {
-                            colorBackScrollBar: "#ffffff"
+                            colorBackScrollBar: KitTheme.entryColor
                             handleSize: 8 * widthScale
                             flickable: lvItemColumnGroupFather
                         }
@@ -741,7 +741,7 @@ Row {
             y: parent.height / 2 - height / 2
             width: 40 * widthScale
             height: 18 * heightScale
-            color: "#7f7f7f"
+            color: KitTheme.cellColor
             radius: 2 * widthScale
             enabled: txtDisplayItemColumnGroup.text.trim() !== settingQML.defaultBlankSymbol
 
@@ -749,7 +749,7 @@ Row {
                 id: txtDisplayItemColumnChannel
                 objectName: "txtDisplayItemColumnChannel"
                 anchors.fill: parent
-                color: "#ffffffff"
+                color: KitTheme.baseTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: normalFontSize * 1.2
@@ -802,7 +802,7 @@ Row {
 
                         Rectangle {
                             anchors.fill: parent
-                            color: "#ffffff"
+                            color: KitTheme.entryColor
                             radius: 5 * widthScale
                         }
 
@@ -818,7 +818,7 @@ Row {
                             delegate: Rectangle {
                                 width: lvItemColumnChannelFather.width
                                 height: lvItemColumnChannel.contentHeight + (recItemColumnChannelBlank.visible ? recItemColumnChannelBlank.height : 0)
-                                color: "#ffffff"
+                                color: KitTheme.entryColor
 
                                 DLDeviceListMenuEntry {
                                     id: recItemColumnChannelBlank
@@ -829,7 +829,7 @@ Row {
                                     visible: recItemColumnChannel.tmpValue === settingQML.defaultBlankSymbol
                                              || recItemColumnChannel.tmpValue === ""
                                     chipWidth: recItemColumnChannel.width
-                                    hoverColor: "#7da7b2"
+                                    hoverColor: KitTheme.listHoverColor
                                     text: settingQML.defaultBlankSymbol
                                     onClicked: recItemColumnGroupChannel.chooseBlankChannel()
                                 }
@@ -878,7 +878,7 @@ Row {
                         }
 
                         CustomScrollbar {
-                            colorBackScrollBar: "#ffffff"
+                            colorBackScrollBar: KitTheme.entryColor
                             handleSize: 8 * widthScale
                             flickable: lvItemColumnChannelFather
                         }
@@ -971,7 +971,7 @@ Row {
             y: parent.height / 2 - height / 2
             width: minWidthColumnInclusionGroup
             height: 18 * heightScale
-            color: "#7f7f7f"
+            color: KitTheme.cellColor
             radius: 2 * widthScale
 
             Text {
@@ -979,7 +979,7 @@ Row {
                 objectName: "txtDisplayItemColumnInclusionGroup"
                 anchors.fill: parent
                 padding: 2 * widthScale
-                color: "#ffffffff"
+                color: KitTheme.baseTextColor
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: normalFontSize * 1.2
@@ -1055,7 +1055,7 @@ Row {
 
                         Rectangle {
                             anchors.fill: parent
-                            color: "#ffffff"
+                            color: KitTheme.entryColor
                             radius: 5 * widthScale
                         }
 
@@ -1071,7 +1071,7 @@ Row {
                             delegate: Rectangle {
                                 width: lvItemColumnInclusionGroup.width
                                 height: lvItemColumnInclusionGroupChild.height + recBlankInclusion.height
-                                color: "#ffffff"
+                                color: KitTheme.entryColor
 
                                 DLDeviceListMenuEntry {
                                     id: recBlankInclusion
@@ -1082,7 +1082,7 @@ Row {
                                     chipX: 10 * widthScale
                                     chipWidth: recItemColumnInclusionGroupDisplay.width
                                     textAlignment: Text.AlignLeft
-                                    hoverColor: "#7da7b2"
+                                    hoverColor: KitTheme.listHoverColor
                                     text: settingQML.defaultBlankSymbol
                                     onClicked: recItemColumnInclusionGroup.chooseInclusion(0, settingQML.strBlank)
                                 }
@@ -1103,7 +1103,7 @@ Row {
                                         chipX: 10 * widthScale
                                         chipWidth: recItemColumnInclusionGroupDisplay.width
                                         textAlignment: Text.AlignLeft
-                                        hoverColor: "#7da7b2"
+                                        hoverColor: KitTheme.listHoverColor
                                         text: modelData.name
                                         onClicked: recItemColumnInclusionGroup.chooseInclusion(modelData.id, modelData.name)
                                     }
@@ -1112,7 +1112,7 @@ Row {
                         }
 
                         CustomScrollbar {
-                            colorBackScrollBar: "#ffffff"
+                            colorBackScrollBar: KitTheme.entryColor
                             handleSize: 10 * widthScale
                             flickable: lvItemColumnInclusionGroup
                         }
@@ -1299,7 +1299,7 @@ Row {
                     id: recTagListPopupChannel
                     implicitWidth: lvTagListPopupChannel.width
                     implicitHeight: lvTagListPopupChannel.height + 10 * heightScale
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
                     radius: 5 * widthScale
                     clip: true
 
@@ -1318,15 +1318,15 @@ Row {
                             objectName: "lineAddChannelTag_" + modelData.tagID
                             width: lvTagListPopupChannel.width
                             height: 20 * heightScale
-                            color: "#ffffff"
+                            color: KitTheme.entryColor
 
                             MouseArea {
                                 objectName: "maAddChannelTagLine"
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 enabled: !isDlMsgShowing
-                                onEntered: lineAddChannelTag.color = "#7da7b2"
-                                onExited: lineAddChannelTag.color = "#ffffff"
+                                onEntered: lineAddChannelTag.color = KitTheme.listHoverColor
+                                onExited: lineAddChannelTag.color = KitTheme.entryColor
                                 onClicked: {
                                     var unitId = device.idDevice
                                     var channelId = rowItemUnitListDetailContent.idChannel
@@ -1358,7 +1358,7 @@ Row {
                                     width: parent.width - colorItem02.width
                                     height: parent.height
                                     radius: btnTagItem02.radius
-                                    color: "#ffffff"
+                                    color: KitTheme.entryColor
                                 }
                                 Text {
                                     id: txtTagItem02
@@ -1375,7 +1375,7 @@ Row {
                     CustomScrollbar {
                         flickable: lvTagListPopupChannel
                         handleSize: 10 * widthScale
-                        colorBackScrollBar: "#ffffff"
+                        colorBackScrollBar: KitTheme.entryColor
                     }
                 }
 

@@ -9,13 +9,13 @@ Rectangle {
     property real chipX: 5 * widthScale
     property real chipWidth: 0
     property int textAlignment: Text.AlignHCenter
-    property color hoverColor: "#d3e0ee"
+    property color hoverColor: KitTheme.menuHoverColor
     property string textObjectName: ""
     property string areaObjectName: ""
 
     signal clicked()
 
-    color: "#ffffff"
+    color: KitTheme.entryColor
 
     MouseArea {
         objectName: menuEntry.areaObjectName
@@ -23,7 +23,7 @@ Rectangle {
         hoverEnabled: true
         enabled: !isDlMsgShowing
         onEntered: menuEntry.color = menuEntry.hoverColor
-        onExited: menuEntry.color = "#ffffff"
+        onExited: menuEntry.color = KitTheme.entryColor
         onClicked: menuEntry.clicked()
     }
 
@@ -32,7 +32,7 @@ Rectangle {
         y: parent.height / 2 - height / 2
         width: menuEntry.chipWidth
         height: 18 * heightScale
-        color: "#7f7f7f"
+        color: KitTheme.cellColor
         radius: 2 * widthScale
 
         Text {

@@ -23,7 +23,7 @@ KitTextButton {
         height: width
         radius: width / 2
         anchors.centerIn: parent
-        color: "#ffffff"
+        color: KitTheme.entryColor
     }
     Rectangle {
         width: recMiddleDot.width
@@ -31,7 +31,7 @@ KitTextButton {
         radius: width / 2
         y: recMiddleDot.y
         x: recMiddleDot.x - 3 * widthScale - width
-        color: "#ffffff"
+        color: KitTheme.entryColor
     }
     Rectangle {
         width: recMiddleDot.width
@@ -39,6 +39,6 @@ KitTextButton {
         radius: width / 2
         y: recMiddleDot.y
         x: recMiddleDot.x + recMiddleDot.width + 3 * widthScale
-        color: "#ffffff"
+        color: KitTheme.entryColor
     }
 }

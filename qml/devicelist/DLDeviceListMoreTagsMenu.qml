@@ -41,7 +41,7 @@ Item {
             id: recTagListExtendPopup
             implicitWidth: lvTagListExtendPopup.width
             implicitHeight: lvTagListExtendPopup.height + 10 * heightScale
-            color: "#ffffff"
+            color: KitTheme.entryColor
             radius: 5 * widthScale
             clip: true
 
@@ -62,18 +62,18 @@ Item {
                     width: lvTagListExtendPopup.width
                     height: hiddenOnRow ? 20 * heightScale : 0
                     visible: hiddenOnRow
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
 
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true
                         enabled: !isDlMsgShowing
                         onEntered: {
-                            lineTagExtend.color = "#7da7b2"
+                            lineTagExtend.color = KitTheme.listHoverColor
                             imgRemoveMoreTag.visible = !isLimitMode
                         }
                         onExited: {
-                            lineTagExtend.color = "#ffffff"
+                            lineTagExtend.color = KitTheme.entryColor
                             imgRemoveMoreTag.visible = false
                         }
                         onClicked: moreTagsMenu.lineClicked()
@@ -100,7 +100,7 @@ Item {
                             width: parent.width - colorItemExtend.width
                             height: parent.height
                             radius: txtTagTextExtend.radius
-                            color: "#ffffff"
+                            color: KitTheme.entryColor
                         }
                         Text {
                             id: txtTagTextExtendName
@@ -136,7 +136,7 @@ Item {
             CustomScrollbar {
                 flickable: lvTagListExtendPopup
                 handleSize: 10 * widthScale
-                colorBackScrollBar: "#ffffff"
+                colorBackScrollBar: KitTheme.entryColor
             }
         }
     }

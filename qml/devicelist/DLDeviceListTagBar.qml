@@ -118,7 +118,7 @@ Rectangle {
         width: parent.width - 10 * widthScale
         height: 50 * heightScale
         radius: 3 * widthScale
-        color: "#202a32"
+        color: KitTheme.windowColor
         clip: true
 
         MouseArea {
@@ -169,7 +169,7 @@ Rectangle {
                                 x: colorItem.width
                                 width: parent.width - colorItem.width
                                 height: parent.height
-                                color: "white"
+                                color: KitTheme.entryColor
                                 radius: recTagItemContent.radius
                             }
 
@@ -195,7 +195,7 @@ Rectangle {
                             id: recTagItemBackground
                             objectName: "recTagItemBackground"
                             anchors.fill: parent
-                            color: "#80000000"
+                            color: KitTheme.shadowColor
                             radius: recTagItemContent.radius
                             visible: modelData.tagSelected
                         }
@@ -216,7 +216,7 @@ Rectangle {
             objectName: "csTagListScrollbar"
             flickable: flickTagList
             handleSize: 10 * widthScale
-            colorBackScrollBar: "#202a32"
+            colorBackScrollBar: KitTheme.windowColor
             visible: true
         }
     }

@@ -165,7 +165,7 @@ Rectangle {
                 destroy()
             }
             background: Rectangle {
-                color: "white"
+                color: KitTheme.entryColor
                 radius: 3 * widthScale
             }
 
@@ -180,7 +180,7 @@ Rectangle {
                     height: baseSmallRowHeight
                     text: subUnMatch
                     enabled: !isDlMsgShowing
-                    hoverColor: "white"
+                    hoverColor: KitTheme.entryColor
                     onClicked: {
                         forceActiveFocus()
                         var unitId = device.idDevice
@@ -248,7 +248,7 @@ Rectangle {
             // links nothing.
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
             background: Rectangle {
-                color: "#ffffff"
+                color: KitTheme.entryColor
                 radius: 5 * widthScale
             }
             onVisibleChanged: {
@@ -303,7 +303,7 @@ Rectangle {
                     Text {
                         x: imgIconAS.x + imgIconAS.width + 5 * widthScale
                         anchors.verticalCenter: parent.verticalCenter
-                        color: "#6d6d6d"
+                        color: KitTheme.listTextColor
                         font.pixelSize: normalFontSize
                         text: qsTr("Retain Settings Of :")
                     }
@@ -314,7 +314,7 @@ Rectangle {
                     y: titleAS.height
                     width: parent.width
                     height: 1 * heightScale
-                    color: "#eaeaea"
+                    color: KitTheme.lightFrameColor
                 }
 
                 Column {
@@ -324,7 +324,7 @@ Rectangle {
                     y: separatorAS.y + separatorAS.height + 4 * heightScale
                     visible: menuUserActualSetting.answersFor.length > 0
                     Text {
-                        color: "#6d6d6d"
+                        color: KitTheme.listTextColor
                         font.pixelSize: normalFontSize
                         text: qsTr("The choice applies to these units:")
                     }
@@ -333,7 +333,7 @@ Rectangle {
                         Text {
                             objectName: "linkMenuUnit"
                             leftPadding: 10 * widthScale
-                            color: "#6d6d6d"
+                            color: KitTheme.listTextColor
                             font.pixelSize: normalFontSize
                             text: modelBandText(modelData.modelName, modelData.bandName, modelData.deviceType)
                                   + "  " + modelData.ipAddress
@@ -398,14 +398,14 @@ Rectangle {
                 // The row is as high as its text.
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 fontSize: normalFontSize
-                textColor: "#6d6d6d"
+                textColor: KitTheme.listTextColor
                 ringSize: 16 * heightScale
                 ringWidth: 1
-                ringColor: "#6d6d6d"
-                dotColor: "#6d6d6d"
+                ringColor: KitTheme.listTextColor
+                dotColor: KitTheme.listTextColor
                 dotSize: 8 * heightScale
                 ringPixelCentred: true
-                checkedFillColor: "#d3e0ee"
+                checkedFillColor: KitTheme.menuHoverColor
                 checkable: mfBaseScreen.isShowModalWindow <= 0
                 onClicked: {
                     if (checkable)
@@ -475,7 +475,7 @@ Rectangle {
         objectName: "recHighlightDeviceMain"
         z: 1
         anchors.fill: parent
-        color: "#4cffffff"
+        color: KitTheme.rowSelectionColor
         visible: false
     }
 
@@ -484,7 +484,7 @@ Rectangle {
         objectName: "recHighlightDeviceSettingDeviceMain"
         z: 1
         anchors.fill: parent
-        color: "#4cffffff"
+        color: KitTheme.rowSelectionColor
         visible: settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, modelData.id)
     }
 
@@ -511,7 +511,7 @@ Rectangle {
 
         Rectangle {
             anchors.fill: parent
-            color: "#80ffffff"
+            color: KitTheme.roundButtonVeilColor
         }
 
         Row {
@@ -546,7 +546,7 @@ Rectangle {
                     anchors.centerIn: parent
                     color: "transparent"
                     border.width: 2 * widthScale
-                    border.color: "#ffffff"
+                    border.color: KitTheme.frameColor
                     Rectangle {
                         width: parent.width - parent.border.width
                         height: parent.height - parent.border.width
@@ -662,7 +662,7 @@ Rectangle {
                     radius: height / 2
                     color: "transparent"
                     border.width: 2 * widthScale
-                    border.color: isLimitMode ? "#69737c" : "#ffffff"
+                    border.color: isLimitMode ? KitTheme.disabledColor : KitTheme.frameColor
 
                     Rectangle {
                         id: recIdentifyDot
@@ -671,7 +671,7 @@ Rectangle {
                         height: parent.height - parent.border.width
                         anchors.centerIn: parent
                         radius: height / 2
-                        color: modelData.ledSignal ? "#ffee58" : "transparent"
+                        color: modelData.ledSignal ? KitTheme.ledColor : "transparent"
                     }
 
                     MouseArea {
@@ -972,7 +972,7 @@ Rectangle {
                             id: recTagListPopup
                             implicitWidth: lvTagListPopup.width
                             implicitHeight: lvTagListPopup.height + 10 * heightScale
-                            color: "#ffffff"
+                            color: KitTheme.entryColor
                             radius: 5 * widthScale
                             clip: true
 
@@ -991,15 +991,15 @@ Rectangle {
                                     objectName: "lineAddTag_" + modelData.tagID
                                     width: lvTagListPopup.width
                                     height: 20 * heightScale
-                                    color: "#ffffff"
+                                    color: KitTheme.entryColor
 
                                     MouseArea {
                                         objectName: "maAddTagLine"
                                         anchors.fill: parent
                                         hoverEnabled: true
                                         enabled: !isDlMsgShowing
-                                        onEntered: lineAddTag.color = "#7da7b2"
-                                        onExited: lineAddTag.color = "#ffffff"
+                                        onEntered: lineAddTag.color = KitTheme.listHoverColor
+                                        onExited: lineAddTag.color = KitTheme.entryColor
                                         onClicked: {
                                             var unitId = device.idDevice
                                             var tagID = modelData.tagID
@@ -1030,7 +1030,7 @@ Rectangle {
                                             width: parent.width - colorItem00.width
                                             height: parent.height
                                             radius: btnTagItem00.radius
-                                            color: "#ffffff"
+                                            color: KitTheme.entryColor
                                         }
                                         Text {
                                             id: txtTagItem00
@@ -1047,7 +1047,7 @@ Rectangle {
                             CustomScrollbar {
                                 flickable: lvTagListPopup
                                 handleSize: 10 * widthScale
-                                colorBackScrollBar: "#ffffff"
+                                colorBackScrollBar: KitTheme.entryColor
                             }
                         }
 
@@ -1108,7 +1108,7 @@ Rectangle {
                             height: parent.height / 2
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            color: "#adbec4"
+                            color: KitTheme.legendColor
                         }
                     }
 

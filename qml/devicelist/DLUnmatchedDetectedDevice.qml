@@ -13,7 +13,7 @@ Rectangle {
 
     implicitWidth: windowUnmatchedDetectedDevice.width
     implicitHeight: windowUnmatchedDetectedDevice.height
-    color: "#3D474C"
+    color: KitTheme.panelColor
     clip: true
 
     // ---- Column widths (shared by every category) ----
@@ -389,7 +389,7 @@ Rectangle {
         anchors.top: parent.top
         width: parent.width
         height: isMacOS ? baseButtonHeight + 10 * heightScale : baseButtonHeight
-        color: isMacOS ? "transparent" : "#202A32"
+        color: isMacOS ? "transparent" : KitTheme.windowColor
 
         Text {
             id: txtTitleBar
@@ -397,7 +397,7 @@ Rectangle {
             objectName: "txtTitleBar"
             x: 10 * widthScale
             anchors.verticalCenter: parent.verticalCenter
-            color: "White"
+            color: KitTheme.baseTextColor
             font.pixelSize: normalFontSize
             visible: !isMacOS
         }
@@ -464,7 +464,7 @@ Rectangle {
         anchors.rightMargin: 15 * widthScale
         color: "transparent"
         border.width: 1 * widthScale
-        border.color: "#222d33"
+        border.color: KitTheme.tableBorderColor
         enabled: lockUnmatchedDetected
 
         Flickable {
@@ -519,7 +519,7 @@ Rectangle {
                 objectName: "recCategoryHeader"
                 width: parent.width
                 height: baseRowHeight
-                color: "#202a32"
+                color: KitTheme.windowColor
 
                 Text {
                     id: txtCategoryHeader
@@ -566,14 +566,14 @@ Rectangle {
                     objectName: "deviceListHeader"
                     width: parent.width
                     height: deviceListHeaderLine.height + baseSmallRowHeight
-                    color: "#202a32"
+                    color: KitTheme.windowColor
                     clip: true
 
                     Rectangle {
                         id: deviceListHeaderLine
                         width: parent.width
                         height: 1
-                        color: "#29363f"
+                        color: KitTheme.categoryColor
                     }
 
                     KitHeaderRow {
@@ -635,14 +635,14 @@ Rectangle {
                                     property var delegateNavigationWindow: windowUnmatchedDetectedDevice
                                     width: lvDeviceList.width
                                     height: device.height + (isSimple ? 0 : channel.height)
-                                    color: "#5E6D72"
+                                    color: KitTheme.headingColor
 
                                     Rectangle {
                                         id: device
                                         objectName: "device"
                                         width: parent.width
                                         height: baseRowHeight
-                                        color: "#485459"
+                                        color: KitTheme.unitRowColor
 
                                         // Under the buttons: a click selects, a held press drags.
                                         MouseArea {
@@ -675,14 +675,14 @@ Rectangle {
                                                 objectName: "recItemColumnDeviceSetting"
                                                 width: controlNavi.widthColumnDeviceSetting
                                                 height: parent.height
-                                                color: "#485459"
+                                                color: KitTheme.unitRowColor
 
                                                 // Drawn beside the arrow, not as its layer: where shader
                                                 // effects are unavailable the arrow still shows.
                                                 DropShadow {
                                                     anchors.fill: imgItemDropdownStatus
                                                     source: imgItemDropdownStatus
-                                                    color: "#80000000"
+                                                    color: KitTheme.shadowColor
                                                     radius: 8
                                                     samples: 17
                                                     horizontalOffset: 1
@@ -712,7 +712,7 @@ Rectangle {
                                                     radius: width / 2
                                                     anchors.centerIn: parent
                                                     color: "transparent"
-                                                    border.color: "#ffffff"
+                                                    border.color: KitTheme.frameColor
                                                     border.width: 2
 
                                                     Rectangle {
@@ -721,7 +721,7 @@ Rectangle {
                                                         height: width
                                                         radius: width / 2
                                                         anchors.centerIn: parent
-                                                        color: modelData.ledSignal ? "#ffee58" : "transparent"
+                                                        color: modelData.ledSignal ? KitTheme.ledColor : "transparent"
                                                     }
 
                                                     MouseArea {
@@ -737,7 +737,7 @@ Rectangle {
                                                 objectName: "recItemColumnModelName"
                                                 width: controlNavi.widthColumnModelName
                                                 height: parent.height
-                                                color: "#485459"
+                                                color: KitTheme.unitRowColor
                                                 Text {
                                                     id: textItemColumnModelBand
                                                     objectName: "textItemColumnModelBand"
@@ -754,7 +754,7 @@ Rectangle {
                                                 objectName: "recItemColumnID"
                                                 width: controlNavi.widthColumnId
                                                 height: parent.height
-                                                color: "#485459"
+                                                color: KitTheme.unitRowColor
                                                 Text {
                                                     id: textUnitID
                                                     objectName: "textUnitID"
@@ -771,7 +771,7 @@ Rectangle {
                                                 objectName: "recItemColumnIPAddress"
                                                 width: controlNavi.widthColumnIPAddress
                                                 height: parent.height
-                                                color: "#485459"
+                                                color: KitTheme.unitRowColor
                                                 Text {
                                                     id: textItemColumnIPAddress
                                                     objectName: "textItemColumnIPAddress"
@@ -788,7 +788,7 @@ Rectangle {
                                                 objectName: "recItemColumnChannel"
                                                 width: controlNavi.widthColumnChannelF
                                                 height: parent.height
-                                                color: "#485459"
+                                                color: KitTheme.unitRowColor
                                                 Text {
                                                     objectName: "textItemColumnChannel"
                                                     x: 10 * widthScale

@@ -24,7 +24,7 @@ Rectangle {
 
     width: widthScale * 450
     height: heightScale * 350
-    color: "#3D474C"
+    color: KitTheme.panelColor
 
     function addLine(loginfo) {
         if (logModel.count >= maxHeldLines)
@@ -173,7 +173,7 @@ Rectangle {
         height: btnOkHeight
         y: parent.height - height - heightScale * 5
         anchors.horizontalCenter: parent.horizontalCenter
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         labelFills: true
         textObjectName: "txtBtnOk"
         takesFocus: true

@@ -17,7 +17,7 @@ Rectangle {
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
-    color: "#31404c"
+    color: KitTheme.tabBodyColor
 
     // ---- Column geometry ----
     property real minWidthColumnToggle: 40 * widthScale
@@ -84,8 +84,8 @@ Rectangle {
     readonly property real widthContent: Math.max(widthContentDevice, widthContentChannle)
 
     // ---- Colours ----
-    property color unitBackgroundColor: "#485459"
-    property color unitDetailBackgroundColor: "#5e6d72"
+    property color unitBackgroundColor: KitTheme.unitRowColor
+    property color unitDetailBackgroundColor: KitTheme.headingColor
 
     // ---- Selection ----
     // The units selected and how clicks and keys change them; the tab keeps
@@ -347,7 +347,7 @@ Rectangle {
     // that is off or does not notify.
     function channelTextColor(linked, powered, notification) {
         if (isLimitMode)
-            return "gray"
+            return KitTheme.unavailableColor
         return rowTextColor(linked, powered, notification)
     }
 
@@ -402,7 +402,7 @@ Rectangle {
     }
 
     function rowTextColor(linked, powered, notification) {
-        return (linked && (!powered || !notification)) ? "#969696" : baseTextColor
+        return (linked && (!powered || !notification)) ? KitTheme.secondaryTextColor : baseTextColor
     }
 
     function modelBandText(modelName, bandName, categoryName) {
@@ -906,7 +906,7 @@ Rectangle {
         color: "transparent"
         clip: true
         border.width: 1 * widthScale
-        border.color: "#192126"
+        border.color: KitTheme.groupBorderColor
         radius: 3 * widthScale
 
         CustomScrollbar {
@@ -1051,7 +1051,7 @@ Rectangle {
             pictureObjectName: "imgDeleteUnit"
             coverObjectName: "recDeleteUnitCover"
             accessibleName: qsTr("Delete")
-            faceColor: isLimitMode ? "#80888888" : "#EF5350"
+            faceColor: isLimitMode ? KitTheme.roundButtonCoverColor : KitTheme.removeButtonColor
             pictureSource: "qrc:/resource/MinusIcon.png"
             dimmedOpacity: 1
             discOpacity: !isLimitMode && settingQML.iDDeviceSettingSelectedArray === "" ? 0.3 : 1.0
@@ -1087,7 +1087,7 @@ Rectangle {
             areaObjectName: "maAddUnit"
             pictureObjectName: "imgAddUnit"
             accessibleName: qsTr("Add")
-            faceColor: isLimitMode ? "#80888888" : "#009587"
+            faceColor: isLimitMode ? KitTheme.roundButtonCoverColor : KitTheme.roundButtonColor
             pictureSource: "qrc:/resource/PlusIcon.png"
             dimmedOpacity: 1
             faceOpacity: isLimitMode || isFocusChannelNameOrFreq || isDlMsgShowing ? 0.3 : 1.0

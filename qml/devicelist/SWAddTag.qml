@@ -35,7 +35,7 @@ Rectangle {
 
     signal close()
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
 
     Component.onCompleted: {
         reload()
@@ -208,9 +208,9 @@ Rectangle {
         width: 285 * widthScale
         height: baseButtonHeight
         radius: 15 * widthScale
-        color: "#3d474c"
+        color: KitTheme.panelColor
         border.width: 1 * widthScale
-        border.color: "#eaeaea"
+        border.color: KitTheme.lightFrameColor
         clip: true
 
         CustomGiveFocusOnCompleteTextInput {
@@ -221,7 +221,7 @@ Rectangle {
             anchors.fill: parent
             anchors.leftMargin: 15 * widthScale
             verticalAlignment: TextInput.AlignVCenter
-            color: "white"
+            color: KitTheme.baseTextColor
             font.pixelSize: largeFontSize
             maximumLength: 20
             selectByMouse: true
@@ -319,7 +319,7 @@ Rectangle {
                                     width: parent.width - colorItem.width
                                     height: parent.height
                                     radius: recTagItemContent.radius
-                                    color: "white"
+                                    color: KitTheme.entryColor
                                 }
 
                                 Rectangle {
@@ -347,7 +347,7 @@ Rectangle {
                                 verticalOffset: 3
                                 radius: 8
                                 samples: 17
-                                color: "#80000000"
+                                color: KitTheme.shadowColor
                                 source: recTagItemContent
                                 visible: tag.shadowShown
                             }
@@ -357,7 +357,7 @@ Rectangle {
                                 objectName: "recTagItemBackground"
                                 anchors.fill: recTagItemContent
                                 radius: recTagItemContent.radius
-                                color: "#80000000"
+                                color: KitTheme.shadowColor
                                 visible: tag.dimmed
                             }
 

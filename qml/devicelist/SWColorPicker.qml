@@ -79,7 +79,7 @@ Rectangle {
     }
 
     anchors.fill: parent
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 2
 
     Component.onCompleted: {
@@ -153,14 +153,14 @@ Rectangle {
                     radius: 6
                     color: "transparent"
                     border.width: 1
-                    border.color: "#80000000"
+                    border.color: KitTheme.shadowColor
                 }
                 Rectangle {
                     anchors.fill: parent
                     radius: 6
                     color: "transparent"
                     border.width: 1
-                    border.color: "Black"
+                    border.color: KitTheme.inkColor
 
                     Rectangle {
                         x: 1
@@ -170,7 +170,7 @@ Rectangle {
                         radius: 5
                         color: "transparent"
                         border.width: 1
-                        border.color: "White"
+                        border.color: KitTheme.frameColor
                     }
                 }
             }
@@ -326,7 +326,7 @@ Rectangle {
             width: root.widthSubRec
             height: root.heightSubRec
             color: modelData
-            border.color: "#232323"
+            border.color: KitTheme.pickerFrameColor
             border.width: root.rowChoosen === rowValue && root.columnChoosen === index ? 2 : 0
 
             MouseArea {
@@ -351,7 +351,7 @@ Rectangle {
             width: root.widthSubRec
             height: root.heightSubRec
             color: root.userList(rowValue)[index]
-            border.color: "#232323"
+            border.color: KitTheme.pickerFrameColor
             border.width: filled && root.rowChoosen === rowValue && root.columnChoosen === index ? 2 : 0
 
             MouseArea {
@@ -391,7 +391,7 @@ Rectangle {
         z: 1
         color: "transparent"
         border.width: 1
-        border.color: "#ffffff"
+        border.color: KitTheme.frameColor
         visible: root.rowAddColor !== -1 && root.columnAddColor !== -1
         enabled: visible
 
@@ -399,13 +399,13 @@ Rectangle {
             anchors.centerIn: parent
             width: parent.width / 2
             height: 1
-            color: "white"
+            color: KitTheme.entryColor
         }
         Rectangle {
             anchors.centerIn: parent
             width: 1
             height: parent.height / 2
-            color: "white"
+            color: KitTheme.entryColor
         }
 
         MouseArea {

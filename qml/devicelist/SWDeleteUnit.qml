@@ -13,7 +13,7 @@ Rectangle {
     // round it), never narrower than 70.
     readonly property real answerWidth: Math.max(70 * widthScale, ok.widthForText, cancel.widthForText)
 
-    color: "#E74C3C"
+    color: KitTheme.dangerColor
     radius: 5 * widthScale
     visible: true
 
@@ -66,12 +66,12 @@ Rectangle {
         width: parent.width
         height: parent.height - titleBar.height
         radius: 5 * widthScale
-        color: "white"
+        color: KitTheme.entryColor
 
         Rectangle {
             width: parent.width
             height: 5 * heightScale
-            color: "white"
+            color: KitTheme.entryColor
         }
 
         Rectangle {
@@ -100,7 +100,7 @@ Rectangle {
                 height: parent.height
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 verticalAlignment: Text.AlignVCenter
-                color: "black"
+                color: KitTheme.inkColor
                 font.pixelSize: largeFontSize
             }
         }
@@ -141,10 +141,10 @@ Rectangle {
         anchors.bottomMargin: height / 2
         radius: 2 * widthScale
         fontSize: largeFontSize
-        textColor: "black"
-        baseColor: "white"
+        textColor: KitTheme.inkColor
+        baseColor: KitTheme.entryColor
         hoverEnabled: false
-        pressedColor: "white"
+        pressedColor: KitTheme.entryColor
         borderColor: answerButton.activeFocus ? settingQML.focusedButtonBoderColor : settingQML.normalButtonBoderColor
         labelFills: true
         labelSideMargin: 8

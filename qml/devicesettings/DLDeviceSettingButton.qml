@@ -22,9 +22,9 @@ KitTextButton {
     }
 
     z: 1
-    borderColor: activeFocus ? settingQML.focusedButtonBoderColor : "white"
+    borderColor: activeFocus ? settingQML.focusedButtonBoderColor : KitTheme.frameColor
     // A disabled button (a page locked under a box) keeps its look.
-    disabledBorderColor: "white"
+    disabledBorderColor: KitTheme.frameColor
     disabledTextColor: baseTextColor
     labelFills: true
     labelSideMargin: 2

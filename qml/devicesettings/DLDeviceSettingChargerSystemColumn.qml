@@ -52,7 +52,7 @@ Rectangle {
                 radius: widthScale * 2
                 color: "transparent"
                 clip: true
-                border.color: "white"
+                border.color: KitTheme.frameColor
                 border.width: widthScale * 1
 
                 CustomGiveFocusOnCompleteTextInput {

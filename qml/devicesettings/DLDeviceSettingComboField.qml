@@ -15,8 +15,8 @@ Rectangle {
     property alias faceObjectName: txtFace.objectName
     property alias model: comboBox.model
     property alias currentIndex: comboBox.currentIndex
-    property color faceColor: "#3D474C"
-    property color comboColor: "#7da7b2"
+    property color faceColor: KitTheme.panelColor
+    property color comboColor: KitTheme.listHoverColor
     property bool faceFollows: true
     // Where Tab leads from the drop-down.
     property Item tabTarget: field
@@ -54,7 +54,7 @@ Rectangle {
         color: field.faceColor
         radius: 2 * widthScale
         border.width: 1 * widthScale
-        border.color: field.frameShown ? settingQML.focusedButtonBoderColor : "white"
+        border.color: field.frameShown ? settingQML.focusedButtonBoderColor : KitTheme.frameColor
 
         KitLabel {
             id: txtFace

@@ -44,7 +44,7 @@ Rectangle {
 
     width: column.controlWidth
     height: heightItem
-    color: enabled ? "transparent" : "#606569"
+    color: enabled ? "transparent" : KitTheme.inactiveColor
 
     Menu {
         id: menuCalendar
@@ -75,10 +75,10 @@ Rectangle {
         width: parent.width
         height: parent.height
         radius: widthScale * 2
-        color: dateBox.column.daylightSavingOn() ? "#3D474C" : "#606569"
+        color: dateBox.column.daylightSavingOn() ? KitTheme.panelColor : KitTheme.inactiveColor
         border.width: widthScale * 1
         border.color: dateBox.column.focusFrameShown(maCalendar)
-                      ? settingQML.focusedButtonBoderColor : "white"
+                      ? settingQML.focusedButtonBoderColor : KitTheme.frameColor
 
         KitLabel {
             id: txtFace

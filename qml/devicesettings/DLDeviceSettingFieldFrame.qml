@@ -7,6 +7,6 @@ Rectangle {
     radius: widthScale * 2
     clip: true
     border.width: widthScale * 1
-    border.color: "white"
+    border.color: KitTheme.frameColor
     color: "transparent"
 }

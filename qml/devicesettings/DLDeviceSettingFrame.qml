@@ -63,7 +63,7 @@ Rectangle {
 
     anchors.fill: parent
     visible: false
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 3 * widthScale
 
     // ---- Boxes ----
@@ -111,7 +111,7 @@ Rectangle {
         z: 0
         color: "transparent"
         clip: true
-        border.color: "#202A32"
+        border.color: KitTheme.windowBorderColor
         border.width: 1 * widthScale
         enabled: !settingFrame.tabsLocked
 

@@ -97,7 +97,7 @@ Item {
                 height: isLarkTable() ? flkGroupChannel.height + baseSmallRowHeight - 10
                                       : flkGroupChannel.height - 10
                 color: "transparent"
-                border.color: "#222d33"
+                border.color: KitTheme.tableBorderColor
                 border.width: widthScale
                 clip: true
 
@@ -118,7 +118,7 @@ Item {
                         height: parent.height
                         spacing: 0
                         clip: true
-                        separatorColor: "#adbec4"
+                        separatorColor: KitTheme.tableLineColor
                         widthOwner: rootDeviceSetting
                         columns: groupChannelContent.headerColumns
                     }
@@ -153,7 +153,7 @@ Item {
 
                         KitHeaderRow {
                             id: rowHeaderEnable
-                            separatorColor: "#adbec4"
+                            separatorColor: KitTheme.tableLineColor
                             widthOwner: rootDeviceSetting
                             columns: [{ objectName: "headerEnableGroupChannel", text: groupChannelContent.enableTitle,
                                         widthProperty: "widthChGrGroupChannelHeader",
@@ -595,7 +595,7 @@ Item {
                             objectName: "recGroupChannelSelected"
                             anchors.fill: parent
                             z: 1
-                            color: "#4cffffff"
+                            color: KitTheme.rowSelectionColor
                             visible: settingQML.checkExistIn_ArrayID(channelIndexArray, index)
                         }
                     }
@@ -610,7 +610,7 @@ Item {
                     x: Math.min(lvGroupChannel.x + lvGroupChannel.width,
                                 flkGroupChannel.contentX + flkGroupChannel.width) - width
                     handleSize: 15 * widthScale
-                    colorBackScrollBar: "#3D474C"
+                    colorBackScrollBar: KitTheme.panelColor
                 }
             }
         }

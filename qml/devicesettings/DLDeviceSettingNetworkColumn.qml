@@ -443,7 +443,7 @@ Rectangle {
     // The ON/OFF and list selectors. The receiver marks the Network tab for
     // every change of the shown entry while the tab is current (opening the
     // dialog clears it afterwards); the charger only for the user's pick.
-    readonly property color choiceBackground: chargerMode ? "#3D474C" : "#7da7b2"
+    readonly property color choiceBackground: chargerMode ? KitTheme.panelColor : KitTheme.listHoverColor
 
     function choiceChanged() {
         if (!chargerMode && bar.currentIndex == 1)
@@ -515,7 +515,7 @@ Rectangle {
         x: 0
         y: recNetworkName.txtDeviceIDN.y
         width: recNetworkContent.controlWidth
-        color: severalDevicesEdited() ? "#606569" : "transparent"
+        color: severalDevicesEdited() ? KitTheme.inactiveColor : "transparent"
         enabled: !severalDevicesEdited()
 
         CustomGiveFocusOnCompleteTextInput {
@@ -550,9 +550,9 @@ Rectangle {
         y: recNetworkName.txtModeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
-        color: severalDevicesEdited() ? "#606569" : "transparent"
+        color: severalDevicesEdited() ? KitTheme.inactiveColor : "transparent"
         enabled: !severalDevicesEdited()
-        faceColor: severalDevicesEdited() ? "#606569" : "#3D474C"
+        faceColor: severalDevicesEdited() ? KitTheme.inactiveColor : KitTheme.panelColor
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: txtInIPAddress0N
@@ -750,7 +750,7 @@ Rectangle {
         x: 0
         y: recNetworkName.txtPortNumberN.y
         width: recNetworkContent.controlWidth
-        color: "#606569"
+        color: KitTheme.inactiveColor
 
         DLDeviceSettingPortField {
             id: txtInPortNumberN
@@ -792,9 +792,9 @@ Rectangle {
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: !chargerMode
-        color: modelData.remoteNotification === true ? "transparent" : "#606569"
+        color: modelData.remoteNotification === true ? "transparent" : KitTheme.inactiveColor
         enabled: !chargerMode && modelData.remoteNotification === true
-        faceColor: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+        faceColor: modelData.remoteNotification === true ? KitTheme.panelColor : KitTheme.inactiveColor
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: txtInMulticastIP0N
@@ -830,9 +830,9 @@ Rectangle {
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: chargerMode
-        color: modelData.remoteNotification === true ? "transparent" : "#606569"
+        color: modelData.remoteNotification === true ? "transparent" : KitTheme.inactiveColor
         enabled: chargerMode && modelData.remoteNotification === true
-        faceColor: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+        faceColor: modelData.remoteNotification === true ? KitTheme.panelColor : KitTheme.inactiveColor
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: recComboboxChargeTimeNotificationN.combo
@@ -859,9 +859,9 @@ Rectangle {
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: chargerMode
-        color: modelData.remoteNotification === true ? "transparent" : "#606569"
+        color: modelData.remoteNotification === true ? "transparent" : KitTheme.inactiveColor
         enabled: chargerMode && modelData.remoteNotification === true
-        faceColor: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+        faceColor: modelData.remoteNotification === true ? KitTheme.panelColor : KitTheme.inactiveColor
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: txtInMulticastIP0N
@@ -945,7 +945,7 @@ Rectangle {
         y: recNetworkName.txtMulticastPortNumberN.y
         width: recNetworkContent.controlWidth
         enabled: modelData.remoteNotification === true
-        color: enabled ? "transparent" : "#606569"
+        color: enabled ? "transparent" : KitTheme.inactiveColor
 
         DLDeviceSettingPortField {
             id: txtInMulticastPortN
@@ -1010,7 +1010,7 @@ Rectangle {
         height: heightItem
         color: "transparent"
         enabled: false
-        faceColor: "#606569"
+        faceColor: KitTheme.inactiveColor
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: recComboboxNTPEnableN.combo
@@ -1112,7 +1112,7 @@ Rectangle {
         y: recNetworkName.txtPortNumberNTPSettingN.y
         width: recNetworkContent.controlWidth
         enabled: modelData.ntpEnable === true
-        color: enabled ? "transparent" : "#606569"
+        color: enabled ? "transparent" : KitTheme.inactiveColor
 
         DLDeviceSettingPortField {
             id: txtInNTPPortNumberN
@@ -1140,8 +1140,8 @@ Rectangle {
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: modelData.ntpEnable === true
-        color: enabled ? "transparent" : "#606569"
-        faceColor: modelData.ntpEnable === true ? "#3D474C" : "#606569"
+        color: enabled ? "transparent" : KitTheme.inactiveColor
+        faceColor: modelData.ntpEnable === true ? KitTheme.panelColor : KitTheme.inactiveColor
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: recComboboxDayLightSavingTimeN.combo
@@ -1164,8 +1164,8 @@ Rectangle {
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: modelData.ntpEnable === true
-        color: enabled ? "transparent" : "#606569"
-        faceColor: modelData.ntpEnable === true ? "#3D474C" : "#606569"
+        color: enabled ? "transparent" : KitTheme.inactiveColor
+        faceColor: modelData.ntpEnable === true ? KitTheme.panelColor : KitTheme.inactiveColor
         comboColor: recNetworkContent.choiceBackground
         frameShown: recNetworkContent.choiceFrameShown(combo)
         tabTarget: maCalendarStarDateN

@@ -21,7 +21,7 @@ DLDeviceSettingFieldFrame {
     property alias fieldObjectName: txtOctet.objectName
 
     width: column.controlWidth
-    color: enabled ? "transparent" : "#606569"
+    color: enabled ? "transparent" : KitTheme.inactiveColor
 
     CustomGiveFocusOnCompleteTextInput {
         id: txtOctet

@@ -25,7 +25,7 @@ KitDropDown {
     property bool spaceOpens: false
     // The entries show the blank symbol instead of their text.
     property bool entriesBlank: false
-    property color scrollbarBack: "#192126"
+    property color scrollbarBack: KitTheme.scrollTrackColor
     property alias faceObjectName: picker.textObjectName
     readonly property Item face: label
 
@@ -44,7 +44,7 @@ KitDropDown {
 
     width: 40 * widthScale
     height: heightItem
-    color: enabled ? "transparent" : "#606569"
+    color: enabled ? "transparent" : KitTheme.inactiveColor
     radius: 2 * widthScale
     border.width: widthScale * 1
     border.color: (activeFocus && !needToHideFocus) || menu.activeFocus
@@ -88,10 +88,10 @@ KitDropDown {
     listY: 3 * heightScale
     listHeight: 5 * height
     popupHeight: listHeight + 6
-    popupColor: "#ffffff"
+    popupColor: KitTheme.entryColor
     popupRadius: 3 * widthScale
     entryTextCentred: true
-    entryTextColor: "#212c33"
+    entryTextColor: KitTheme.menuTextColor
     entryStandIn: entriesBlank ? settingQML.defaultBlankSymbol : ""
     // The owner's entryObjectName names each row's text.
     entryTextObjectName: entryObjectName

@@ -22,7 +22,7 @@ Rectangle {
     width: 20 * widthScale
     height: parent.height / 2
     radius: 2 * (up ? widthScale : heightScale)
-    border.color: "white"
+    border.color: KitTheme.frameColor
     border.width: 1 * widthScale
 
     Image {

@@ -284,7 +284,7 @@ Item {
         x: rxContentItem.marginControl
         y: txtBackupFrequencyS.y
         width: widthScale * 150
-        color: rbBKFrequencyON.checked ? "transparent" : "#606569"
+        color: rbBKFrequencyON.checked ? "transparent" : KitTheme.inactiveColor
         enabled: isserialmode === settingQML.deviceWrenSeries && rbBKFrequencyON.checked
 
         CustomGiveFocusOnCompleteTextInput {
@@ -347,9 +347,9 @@ Item {
         tabFallback: rxContentItem
         // The backup switch is offered on the Wren series only.
         enabled: rbBKFrequencyON.checked && isserialmode === settingQML.deviceWrenSeries
-        color: rbBKFrequencyON.checked ? "transparent" : "#606569"
+        color: rbBKFrequencyON.checked ? "transparent" : KitTheme.inactiveColor
         spaceOpens: true
-        scrollbarBack: "#606569"
+        scrollbarBack: KitTheme.inactiveColor
         boundFace: rxContentItem.channelFace(rxContentItem.groupBK)
         onCheckChangeInfoSystemChanged: show(rxContentItem.channelFace(rxContentItem.newGroupBK))
         onStepped: backupSection.stepBackupGroup(delta)

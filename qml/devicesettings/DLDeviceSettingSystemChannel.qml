@@ -578,7 +578,7 @@ Rectangle {
         backupSection.refreshGroupChannelTexts()
     }
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     width: rxContent.width / 2
     height: rxContent.height
 
@@ -691,7 +691,7 @@ Rectangle {
         y: txtgroupS.y
         tabFallback: rxContentItem
         spaceOpens: true
-        scrollbarBack: "#606569"
+        scrollbarBack: KitTheme.inactiveColor
         boundFace: rxContentItem.groupFace(rxContentItem.group)
         onStepped: rxContentItem.stepGroup(delta)
         onPicked: rxContentItem.chooseGroup(index, entry)
@@ -805,10 +805,10 @@ Rectangle {
         width: widthScale * 150
         height: heightItem
         radius: widthScale * 2
-        border.color: "white"
+        border.color: KitTheme.frameColor
         border.width: widthScale * 1
         enabled: levelActive
-        color: levelActive ? "transparent" : "#606569"
+        color: levelActive ? "transparent" : KitTheme.inactiveColor
 
         DLDeviceSettingStepButton {
             objectName: "btnLevelUp"
@@ -836,7 +836,7 @@ Rectangle {
             width: parent.width - x - widthScale * 20 + widthScale * 4
             height: parent.height
             z: 0
-            color: "white"
+            color: KitTheme.baseTextColor
             verticalAlignment: TextInput.AlignVCenter
             font.pixelSize: normalFontSize
             maximumLength: 3
@@ -906,8 +906,8 @@ Rectangle {
                 takesFocus: true
                 nextTabTarget: parent
                 focusFillColor: settingQML.focusedButtonBoderColor
-                ringColor: followsChoices && valInfoAutoThreshold ? "#ffffff" : "#606569"
-                dotColor: !followsChoices || valInfoAutoThreshold ? "#ffffff" : "#606569"
+                ringColor: followsChoices && valInfoAutoThreshold ? KitTheme.entryColor : KitTheme.inactiveColor
+                dotColor: !followsChoices || valInfoAutoThreshold ? KitTheme.entryColor : KitTheme.inactiveColor
                 onValInfoAutoThresholdChanged: followsChoices = true
                 onClicked: {
                     rbAutoThreshold.checked = true
@@ -937,10 +937,10 @@ Rectangle {
                 takesFocus: true
                 nextTabTarget: parent
                 focusFillColor: settingQML.focusedButtonBoderColor
-                ringFill: "#606569"
-                ringColor: !followsChoices || valInfoManualThreshold ? "#ffffff" : "#606569"
-                dotColor: followsChoices ? (valInfoManualThreshold ? "#ffffff" : "#606569")
-                                         : (held ? "#ffffff" : "#606569")
+                ringFill: KitTheme.inactiveColor
+                ringColor: !followsChoices || valInfoManualThreshold ? KitTheme.entryColor : KitTheme.inactiveColor
+                dotColor: followsChoices ? (valInfoManualThreshold ? KitTheme.entryColor : KitTheme.inactiveColor)
+                                         : (held ? KitTheme.entryColor : KitTheme.inactiveColor)
                 onValInfoManualThresholdChanged: followsChoices = true
                 Component.onCompleted: {
                     if (valInfoManualThreshold)
@@ -963,9 +963,9 @@ Rectangle {
         y: txtSquelchS.y
         visible: isserialmode === settingQML.deviceWrenSeries
         enabled: rbAutoThreshold.checked && infoSquelchAuto !== ""
-        color: enabled ? "transparent" : "#606569"
-        faceColor: enabled ? "#3D474C" : "#606569"
-        comboColor: infoSquelchAuto !== "" ? "#7da7b2" : "#606569"
+        color: enabled ? "transparent" : KitTheme.inactiveColor
+        faceColor: enabled ? KitTheme.panelColor : KitTheme.inactiveColor
+        comboColor: infoSquelchAuto !== "" ? KitTheme.listHoverColor : KitTheme.inactiveColor
         model: infoSquelchAuto
         currentIndex: modelData.autoThreshold
         onPicked: {
@@ -991,11 +991,11 @@ Rectangle {
         width: 150 * widthScale
         height: heightItem
         radius: 2 * widthScale
-        border.color: "white"
+        border.color: KitTheme.frameColor
         border.width: 1 * widthScale
         visible: isserialmode === settingQML.deviceWrenSeries
         enabled: !rbAutoThreshold.checked
-        color: enabled ? "transparent" : "#606569"
+        color: enabled ? "transparent" : KitTheme.inactiveColor
 
         // The up button's repeat timer, by the name code and tests use.
         readonly property QtObject tmIncrThreshold: btnThresholdUp.timer
@@ -1032,7 +1032,7 @@ Rectangle {
             width: parent.width - 26 * widthScale
             height: parent.height
             z: 0
-            color: "white"
+            color: KitTheme.baseTextColor
             font.pixelSize: normalFontSize
             verticalAlignment: TextInput.AlignVCenter
             validator: IntValidator {
@@ -1072,8 +1072,8 @@ Rectangle {
         y: recComboboxAutoThresholdS.y
         width: 20 * widthScale
         height: 55 * heightScale
-        border.color: "white"
-        color: infoGainSquelchManual !== "" ? "transparent" : "#606569"
+        border.color: KitTheme.frameColor
+        color: infoGainSquelchManual !== "" ? "transparent" : KitTheme.inactiveColor
         visible: isserialmode === settingQML.deviceWrenSeries
     }
 
@@ -1087,7 +1087,7 @@ Rectangle {
         y: recGainThresholdManual.y + recGainThresholdManual.height - slot * height
         width: 18
         height: recGainThresholdManual.height / 17
-        color: "#C5D1D6"
+        color: KitTheme.levelGaugeColor
         visible: isserialmode === settingQML.deviceWrenSeries
         onSlotChanged: rxContentItem.thresholdSlot = slot
     }
@@ -1102,7 +1102,7 @@ Rectangle {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.round(normalFontSize * 0.75)
         elide: Text.ElideRight
-        color: "white"
+        color: KitTheme.baseTextColor
         font.pixelSize: normalFontSize
         text: rxContentItem.readoutOf(txtInManualThresholdS.text)
         visible: isserialmode === settingQML.deviceWrenSeries
@@ -1256,8 +1256,8 @@ Rectangle {
         faceObjectName: "txtComboboxAES256"
         x: rxContentItem.marginControl
         y: txtAES256.y
-        color: "#606569"
-        faceColor: "#606569"
+        color: KitTheme.inactiveColor
+        faceColor: KitTheme.inactiveColor
         visible: isserialmode === settingQML.deviceLarkSeries
         enabled: false
         model: infoAES256

@@ -13,13 +13,13 @@ TabButton {
     font.pixelSize: normalFontSize
     background: Rectangle {
         id: tabBackground
-        color: tabButton.checked ? "transparent" : "#2A373E"
+        color: tabButton.checked ? "transparent" : KitTheme.tabColor
         opacity: tabButton.enabled || !tabButton.fadedWhenDisabled ? 1.0 : 0.3
     }
     contentItem: Label {
         text: tabButton.text
         font: tabButton.font
-        color: tabButton.checked ? "#ffffff" : "#606569"
+        color: tabButton.checked ? KitTheme.baseTextColor : KitTheme.inactiveTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

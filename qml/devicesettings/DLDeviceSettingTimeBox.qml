@@ -19,8 +19,8 @@ Rectangle {
     height: heightItem
     radius: widthScale * 2
     border.width: widthScale * 1
-    border.color: "white"
-    color: enabled ? "#3D474C" : "#606569"
+    border.color: KitTheme.frameColor
+    color: enabled ? KitTheme.panelColor : KitTheme.inactiveColor
 
     CustomGiveFocusOnCompleteTextInput {
         id: txtTime

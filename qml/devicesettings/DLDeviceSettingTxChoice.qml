@@ -28,20 +28,20 @@ Rectangle {
         height: parent.height
         KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
         background: Rectangle {
-            color: "#7da7b2"
+            color: KitTheme.listHoverColor
             radius: widthScale * 2
         }
         onCurrentIndexChanged: txChoice.moved(currentIndex)
     }
 
     Rectangle {
-        color: "#3D474C"
+        color: KitTheme.panelColor
         width: parent.width
         height: parent.height
         radius: widthScale * 2
         border.width: widthScale * 1
         border.color: choiceCombo.activeFocus && !choiceCombo.needToHideFocus
-                      ? settingQML.focusedButtonBoderColor : "white"
+                      ? settingQML.focusedButtonBoderColor : KitTheme.frameColor
 
         CustomGiveFocusOnCompleteTextInput {
             id: choiceFace

@@ -74,7 +74,7 @@ Rectangle {
         width: Math.max(200 * widthScale, lblInputPWDLabel.implicitWidth + 2 * promptMargin)
         height: 140 * heightScale
         anchors.centerIn: parent
-        color: "#2A373E"
+        color: KitTheme.tabColor
         radius: 3 * widthScale
 
         KitTitleBar {
@@ -104,7 +104,7 @@ Rectangle {
                 objectName: "lblInputPWDLabel"
                 anchors.centerIn: parent
                 text: subInputPWDLabel
-                color: "#969696"
+                color: KitTheme.secondaryTextColor
                 font.pixelSize: largeFontSize
             }
         }
@@ -116,7 +116,7 @@ Rectangle {
             width: 120 * widthScale
             height: baseSmallButtonHeight
             color: "transparent"
-            border.color: "white"
+            border.color: KitTheme.frameColor
             border.width: 1 * widthScale
 
             CustomGiveFocusOnCompleteTextInput {
@@ -160,8 +160,8 @@ Rectangle {
     // OK and Cancel: white frames, the text set as a plain label.
     component PromptButton: KitTextButton {
         width: 70 * widthScale
-        borderColor: "white"
-        disabledBorderColor: "white"
+        borderColor: KitTheme.frameColor
+        disabledBorderColor: KitTheme.frameColor
         disabledTextColor: baseTextColor
         labelAlignment: Text.AlignLeft
     }

@@ -7,7 +7,7 @@ import QtQuick 2.15
 Rectangle {
     id: recAbout
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 3 * widthScale
 
     function changeTranslator() {

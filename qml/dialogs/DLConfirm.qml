@@ -63,7 +63,7 @@ DLMessageBoxFrame {
             id: txtMessage
             objectName: "txtMessage"
             text: recConfirmDialog.message
-            color: "black"
+            color: KitTheme.inkColor
             x: imgIcon.width + 5 * widthScale
             maximumWidth: dialogWidth - 2 * textSideMargin - x
             height: parent.height

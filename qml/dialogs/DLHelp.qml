@@ -8,7 +8,7 @@ Rectangle {
 
     property var hostWindow: null
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 3 * widthScale
 
     function changeTranslator() {

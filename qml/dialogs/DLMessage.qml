@@ -24,7 +24,7 @@ DLMessageBoxFrame {
             id: txtMessage
             objectName: "txtMessage"
             text: recMessageDialog.message
-            color: "black"
+            color: KitTheme.inkColor
             x: 3 * widthScale
             maximumWidth: dialogWidth - 2 * textSideMargin - x
             height: parent.height

@@ -60,7 +60,7 @@ CustomModalWindow {
         width: dialogWidth
         height: boxHeight
         anchors.centerIn: parent
-        color: "#E74C3C"
+        color: KitTheme.dangerColor
         radius: 5
 
         Item {
@@ -96,13 +96,13 @@ CustomModalWindow {
             y: recTitleBar.height
             width: parent.width
             height: parent.height - recTitleBar.height
-            color: "white"
+            color: KitTheme.entryColor
             radius: 5
 
             Rectangle {
                 width: parent.width
                 height: 5
-                color: "white"
+                color: KitTheme.entryColor
             }
         }
     }

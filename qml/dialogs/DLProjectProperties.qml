@@ -163,7 +163,7 @@ Rectangle {
     property var maxFileSizeArray
     property var maxFileDurationArray
     property var maxDaysKeepFilesArray
-    property string cl: "white"
+    property string cl: KitTheme.entryColor
 
     readonly property real heightOfContent: 600 * heightScale
     property int distanceTextBox: 255 * widthScale
@@ -778,7 +778,7 @@ Rectangle {
         objectName: "rootPreferencess"
         property bool firstLoadWindown: false
         anchors.fill: parent
-        color: "#3D474C"
+        color: KitTheme.panelColor
 
         onFirstLoadWindownChanged: recProjectProperties.loadControls()
 
@@ -816,7 +816,7 @@ Rectangle {
             y: titleBar.y + titleBar.height
             width: parent.width
             height: parent.height - (titleBar.y + titleBar.height) - rootPreferencess.radius
-            color: "#3D474C"
+            color: KitTheme.panelColor
             enabled: !isLockScreen
 
             TabBar {
@@ -836,11 +836,11 @@ Rectangle {
                     height: bar.height
                     enabled: !isLimitMode
                     opacity: isLimitMode ? 0.3 : 1.0
-                    background: Rectangle { color: preferenceGeneralTabButton.checked ? "#3D474C" : "#2A373E" }
+                    background: Rectangle { color: preferenceGeneralTabButton.checked ? KitTheme.panelColor : KitTheme.tabColor }
                     contentItem: Label {
                         text: subGeneralTabButton
                         font: preferenceGeneralTabButton.font
-                        color: preferenceGeneralTabButton.checked ? "#ffffff" : "#606569"
+                        color: preferenceGeneralTabButton.checked ? KitTheme.baseTextColor : KitTheme.inactiveTextColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -851,11 +851,11 @@ Rectangle {
                     height: bar.height
                     enabled: !isLimitMode
                     opacity: isLimitMode ? 0.3 : 1.0
-                    background: Rectangle { color: preferenceMonitorTabButton.checked ? "#3D474C" : "#2A373E" }
+                    background: Rectangle { color: preferenceMonitorTabButton.checked ? KitTheme.panelColor : KitTheme.tabColor }
                     contentItem: Label {
                         text: subMonitorTabButton
                         font: preferenceMonitorTabButton.font
-                        color: preferenceMonitorTabButton.checked ? "#ffffff" : "#606569"
+                        color: preferenceMonitorTabButton.checked ? KitTheme.baseTextColor : KitTheme.inactiveTextColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -864,11 +864,11 @@ Rectangle {
                     id: showProjectInfoTabButton
                     objectName: "showProjectInfoTabButton"
                     height: bar.height
-                    background: Rectangle { color: showProjectInfoTabButton.checked ? "#3D474C" : "#2A373E" }
+                    background: Rectangle { color: showProjectInfoTabButton.checked ? KitTheme.panelColor : KitTheme.tabColor }
                     contentItem: Label {
                         text: subShowTabButton
                         font: showProjectInfoTabButton.font
-                        color: showProjectInfoTabButton.checked ? "#ffffff" : "#606569"
+                        color: showProjectInfoTabButton.checked ? KitTheme.baseTextColor : KitTheme.inactiveTextColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

@@ -18,7 +18,7 @@ Rectangle {
     width: 160 * widthScale
     height: 3 * normalInputTextHeight
     color: "transparent"
-    border.color: "white"
+    border.color: KitTheme.frameColor
     border.width: 1 * widthScale
     clip: true
 

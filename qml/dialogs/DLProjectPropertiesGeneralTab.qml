@@ -45,7 +45,7 @@ Item {
             Rectangle {
                 id: recPassWordSetting
                 anchors.fill: parent
-                color: "#3D474C"
+                color: KitTheme.panelColor
                 radius: 3 * widthScale
 
                 Item {
@@ -61,7 +61,7 @@ Item {
                         x: 0
                         y: buttonHeight
                         text: subUserAccess
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.bold: true
                         font.underline: true
                         font.pixelSize: largeFontSize
@@ -87,7 +87,7 @@ Item {
                         x: rectBoxPassword.x + rectBoxPassword.width + 14 * widthScale
                         anchors.verticalCenter: rectBoxPassword.verticalCenter
                         text: subPassword
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: boldFontSize
                     }
                     Rectangle {
@@ -98,7 +98,7 @@ Item {
                         width: 150 * widthScale
                         height: baseSmallButtonHeight
                         color: "transparent"
-                        border.color: "white"
+                        border.color: KitTheme.frameColor
                         border.width: 1 * widthScale
                         clip: true
                         visible: checkBoxPassword.checked
@@ -126,7 +126,7 @@ Item {
                         x: 0
                         y: txtPassword.y + txtPassword.height + distanceMarginHeight
                         text: subAccessPermission
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.bold: true
                         font.underline: true
                         font.pixelSize: largeFontSize
@@ -153,7 +153,7 @@ Item {
                         x: txtPassword.x
                         anchors.verticalCenter: rectBoxEditFunction.verticalCenter
                         text: subEditFunction
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: boldFontSize
                     }
                     Rectangle {
@@ -175,7 +175,7 @@ Item {
                             id: recDisableUnitListCheckbox
                             objectName: "recDisableUnitListCheckbox"
                             anchors.fill: parent
-                            color: "gray"
+                            color: KitTheme.unavailableColor
                             opacity: 0.7
                             visible: !rectBoxUnitList.enabled
                             MouseArea { anchors.fill: parent }
@@ -187,7 +187,7 @@ Item {
                         x: txtPassword.x
                         anchors.verticalCenter: rectBoxUnitList.verticalCenter
                         text: subDeviceList
-                        color: rectBoxUnitList.enabled ? "white" : "#69737c"
+                        color: rectBoxUnitList.enabled ? KitTheme.baseTextColor : KitTheme.disabledColor
                         font.pixelSize: boldFontSize
                     }
                     Rectangle {
@@ -210,7 +210,7 @@ Item {
                             id: recDisableMonitorCheckbox
                             objectName: "recDisableMonitorCheckbox"
                             anchors.fill: parent
-                            color: "gray"
+                            color: KitTheme.unavailableColor
                             opacity: 0.7
                             visible: !rectBoxMonitor.enabled
                         }
@@ -221,7 +221,7 @@ Item {
                         x: txtPassword.x
                         anchors.verticalCenter: rectBoxMonitor.verticalCenter
                         text: subMonitor
-                        color: rectBoxMonitor.enabled ? "white" : "#69737c"
+                        color: rectBoxMonitor.enabled ? KitTheme.baseTextColor : KitTheme.disabledColor
                         font.pixelSize: boldFontSize
                     }
 
@@ -297,7 +297,7 @@ Item {
                         x: 0
                         y: recBGColorSetting.y + recBGColorSetting.height + 1.5 * distanceMarginHeight
                         text: subBootUpWindow
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.bold: true
                         font.underline: true
                         font.pixelSize: largeFontSize
@@ -322,7 +322,7 @@ Item {
                             id: recDisableBootUpWindowCheckbox
                             objectName: "recDisableBootUpWindowCheckbox"
                             anchors.fill: parent
-                            color: "gray"
+                            color: KitTheme.unavailableColor
                             opacity: 0.7
                             visible: !rectBoxBootUpWindow.enabled && !isLockScreen
                         }
@@ -333,7 +333,7 @@ Item {
                         x: txtPassword.x
                         anchors.verticalCenter: rectBoxBootUpWindow.verticalCenter
                         text: subBootUp
-                        color: rectBoxBootUpWindow.enabled ? "white" : "#69737c"
+                        color: rectBoxBootUpWindow.enabled ? KitTheme.baseTextColor : KitTheme.disabledColor
                         font.pixelSize: boldFontSize
                     }
                     KitDropDown {
@@ -343,7 +343,7 @@ Item {
                         anchors.verticalCenter: rectBoxBootUpWindow.verticalCenter
                         width: recPassword.width
                         enabled: checkBoxBootUpWindow.checked && rectBoxBootUpWindow.enabled
-                        color: enabled ? "#3D474C" : "gray"
+                        color: enabled ? KitTheme.panelColor : KitTheme.unavailableColor
                         textObjectName: "txtBootUpSelectedItem"
                         opensOnClick: false
                         menuObjectName: "menuBootUpWindow"
@@ -361,7 +361,7 @@ Item {
                         x: 0
                         y: txtBootUp.y + txtBootUp.height + distanceMarginHeight
                         text: sublblMultiPoint
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.bold: true
                         font.underline: true
                         font.pixelSize: largeFontSize
@@ -391,7 +391,7 @@ Item {
                         x: txtPassword.x
                         anchors.verticalCenter: rectBoxMultiPoint.verticalCenter
                         text: subtxtMultiPoint
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: boldFontSize
                         opacity: 0.3
                     }

@@ -15,7 +15,7 @@ Rectangle {
     width: 160 * widthScale
     height: normalInputTextHeight
     color: "transparent"
-    border.color: "white"
+    border.color: KitTheme.frameColor
     border.width: 1 * widthScale
     clip: true
 

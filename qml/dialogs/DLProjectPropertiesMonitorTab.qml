@@ -56,7 +56,7 @@ Item {
             Rectangle {
                 id: recMonitor
                 anchors.fill: parent
-                color: "#3D474C"
+                color: KitTheme.panelColor
 
                 Item {
                     id: logDescription
@@ -71,7 +71,7 @@ Item {
                         height: 30 * heightScale
                         verticalAlignment: Text.AlignVCenter
                         text: subAlertLoggingDescription
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.bold: true
                         font.underline: true
                         font.pixelSize: largeFontSize
@@ -93,7 +93,7 @@ Item {
                                 Text {
                                     width: parent.width / 3
                                     text: subDescription
-                                    color: "white"
+                                    color: KitTheme.baseTextColor
                                     font.bold: true
                                     font.pixelSize: boldFontSize
                                 }
@@ -101,7 +101,7 @@ Item {
                                     width: parent.width / 6
                                     horizontalAlignment: Text.AlignHCenter
                                     text: subAlert
-                                    color: "white"
+                                    color: KitTheme.baseTextColor
                                     font.bold: true
                                     font.pixelSize: boldFontSize
                                 }
@@ -109,7 +109,7 @@ Item {
                                     width: parent.width / 6
                                     horizontalAlignment: Text.AlignHCenter
                                     text: subLogging
-                                    color: "white"
+                                    color: KitTheme.baseTextColor
                                     font.bold: true
                                     font.pixelSize: boldFontSize
                                 }
@@ -117,7 +117,7 @@ Item {
                                     width: parent.width / 3
                                     horizontalAlignment: Text.AlignHCenter
                                     text: subThrehold
-                                    color: "white"
+                                    color: KitTheme.baseTextColor
                                     font.bold: true
                                     font.pixelSize: boldFontSize
                                 }
@@ -364,7 +364,7 @@ Item {
                         objectName: "lblEventLoggingSetting"
                         y: 20 * heightScale
                         text: subEventLoggingSetting
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.bold: true
                         font.underline: true
                         font.pixelSize: largeFontSize
@@ -376,7 +376,7 @@ Item {
                         x: lblEventLoggingSetting.x + 20 * widthScale
                         y: lblEventLoggingSetting.y + lblEventLoggingSetting.height + distanceMarginHeight
                         text: subMaxFileSize
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: boldFontSize
                     }
                     DLProjectPropertiesLogLimit {
@@ -396,7 +396,7 @@ Item {
                         x: lblEventLoggingSetting.x + 20 * widthScale
                         y: lblMaxFileSize.y + lblMaxFileSize.height + distanceMarginHeight
                         text: subMaxFileDuration
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: boldFontSize
                     }
                     DLProjectPropertiesLogLimit {
@@ -416,7 +416,7 @@ Item {
                         x: lblEventLoggingSetting.x + 20 * widthScale
                         y: lblMaxFileDuration.y + lblMaxFileDuration.height + distanceMarginHeight
                         text: subMaxDays
-                        color: "white"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: boldFontSize
                     }
                     DLProjectPropertiesLogLimit {

@@ -290,7 +290,7 @@ Rectangle {
         objectName: "recSpectrallUpdatesDetails"
         width: parent.width
         height: parent.height
-        color: "#3D474C"
+        color: KitTheme.panelColor
         radius: 3 * widthScale
         clip: true
 

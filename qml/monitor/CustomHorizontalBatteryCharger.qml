@@ -36,7 +36,7 @@ MonitorChargerPanelBase {
             anchors.left: parent.left
             width: baseRowHeight / 2
             height: parent.height
-            color: "black"
+            color: KitTheme.inkColor
 
             Image {
                 id: imgPinIcon

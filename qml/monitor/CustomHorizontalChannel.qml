@@ -107,7 +107,7 @@ MonitorChannelPanelBase {
         anchors.top: parent.top
         width: baseRowHeight / 2
         height: parent.height
-        color: "black"
+        color: KitTheme.inkColor
 
         KitPictureButton {
             id: imgExpandIcon
@@ -245,7 +245,7 @@ MonitorChannelPanelBase {
             MonitorSectionHeader {
                 id: recTxHeader
                 label.objectName: "txtTxLabel"
-                label.color: recMonitorHorizontal.liveColor("white")
+                label.color: recMonitorHorizontal.liveColor(KitTheme.baseTextColor)
                 label.text: qsTr("Tx")
             }
 
@@ -343,7 +343,7 @@ MonitorChannelPanelBase {
                 color: "transparent"
                 radius: 5 * widthScale
                 border.width: 1
-                border.color: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor == 0) ? "white" : "#12171C"
+                border.color: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor == 0) ? KitTheme.frameColor : KitTheme.tileBorderColor
                 visible: recMonitorHorizontal.txInfoVisible
                          && recMonitorHorizontal.signalStrength !== recMonitorHorizontal.def_RF_POWER_OFF
 
@@ -384,7 +384,7 @@ MonitorChannelPanelBase {
             MonitorSectionHeader {
                 id: recSimpleTxHeader
                 label.objectName: "txtSimpleTxLabel"
-                label.color: recMonitorHorizontal.liveColor("white")
+                label.color: recMonitorHorizontal.liveColor(KitTheme.baseTextColor)
                 label.text: recTxHeader.label.text
             }
 
@@ -456,7 +456,7 @@ MonitorChannelPanelBase {
         Rectangle {
             id: recRF
             objectName: "recRF"
-            property string curBGColor: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor != 0) ? "white" : "#54707F"
+            property string curBGColor: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor != 0) ? KitTheme.entryColor : KitTheme.tileAccentColor
             property string curTexColor: recMonitorHorizontal.textmainColor
 
             width: recA.width + recRFAValue.height + 20 * widthScale
@@ -468,7 +468,7 @@ MonitorChannelPanelBase {
             MonitorSectionHeader {
                 id: recRFHeader
                 label.objectName: "txtRFLabel"
-                label.color: recMonitorHorizontal.liveColor("white")
+                label.color: recMonitorHorizontal.liveColor(KitTheme.baseTextColor)
                 label.text: qsTr("RF")
             }
 
@@ -481,7 +481,7 @@ MonitorChannelPanelBase {
                 y: parent.height / 2 - baseSmallButtonHeight / 2 - 10 * heightScale
                 radius: 5 * widthScale
                 border.width: 1
-                border.color: "#192126"
+                border.color: KitTheme.groupBorderColor
                 color: recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED ? recRF.curTexColor : recRF.curBGColor
 
                 Text {
@@ -490,7 +490,7 @@ MonitorChannelPanelBase {
                     objectName: "txtALabel"
                     anchors.centerIn: parent
                     font.pixelSize: normalFontSize
-                    color: !recMonitorHorizontal.isLive ? "#969696"
+                    color: !recMonitorHorizontal.isLive ? KitTheme.secondaryTextColor
                                                         : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED
                                                            ? recRF.curBGColor : recRF.curTexColor)
                 }
@@ -524,7 +524,7 @@ MonitorChannelPanelBase {
                 y: parent.height / 2 + 10 * heightScale
                 radius: 5 * widthScale
                 border.width: 1
-                border.color: "#192126"
+                border.color: KitTheme.groupBorderColor
                 color: recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED ? recRF.curTexColor : recRF.curBGColor
 
                 Text {
@@ -533,7 +533,7 @@ MonitorChannelPanelBase {
                     objectName: "txtBLabel"
                     anchors.centerIn: parent
                     font.pixelSize: normalFontSize
-                    color: !recMonitorHorizontal.isLive ? "#969696"
+                    color: !recMonitorHorizontal.isLive ? KitTheme.secondaryTextColor
                                                         : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED
                                                            ? recRF.curBGColor : recRF.curTexColor)
                 }
@@ -572,7 +572,7 @@ MonitorChannelPanelBase {
                 id: recSimpleRFAFHeader
                 centred: true
                 label.objectName: "txtSimpleRFAFHeaderLabel"
-                label.color: recMonitorHorizontal.liveColor("white")
+                label.color: recMonitorHorizontal.liveColor(KitTheme.baseTextColor)
                 label.text: qsTr("RF / Audio")
             }
 
@@ -610,7 +610,7 @@ MonitorChannelPanelBase {
                         objectName: "txtSimpleALabel"
                         anchors.centerIn: parent
                         font.pixelSize: smallFontSize
-                        color: recMonitorHorizontal.liveColor("white")
+                        color: recMonitorHorizontal.liveColor(KitTheme.baseTextColor)
                         text: recMonitorHorizontal.simpleAntennaLetter()
                     }
                 }
@@ -691,7 +691,7 @@ MonitorChannelPanelBase {
                 anchors.centerIn: recSimpleAFValue
                 anchors.verticalCenterOffset: heightScale
                 color: "transparent"
-                border.color: "white"
+                border.color: KitTheme.frameColor
                 border.width: widthScale
                 radius: 5 * widthScale
                 visible: recMonitorHorizontal.audioMute === 1
@@ -748,7 +748,7 @@ MonitorChannelPanelBase {
                 id: recAudioLabel
                 anchors.top: parent.top
                 label.objectName: "txtAudioLabel"
-                label.color: recMonitorHorizontal.liveColor("white")
+                label.color: recMonitorHorizontal.liveColor(KitTheme.baseTextColor)
                 label.text: qsTr("Audio")
             }
 
@@ -900,7 +900,7 @@ MonitorChannelPanelBase {
                 width: height * widthScale / heightScale
                 anchors.centerIn: recAudioLevelBar
                 color: "transparent"
-                border.color: "white"
+                border.color: KitTheme.frameColor
                 border.width: widthScale
                 radius: 5 * widthScale
                 visible: recMonitorHorizontal.audioMute === 1

@@ -27,10 +27,10 @@ MonitorChargerPanelBase {
     property int fatigueValuePort1: 40
 
     // ---- Colours of the pop-up and the NiMH rows ----
-    property string borderPopupColor: "#171F24"
-    property string popupColor: "#54707F"
-    property string popupTextColor: "#B8C4CA"
-    property string batteryColor: "#66BB6A"
+    property string borderPopupColor: KitTheme.chargerPopupBorderColor
+    property string popupColor: KitTheme.tileAccentColor
+    property string popupTextColor: KitTheme.chargerPopupTextColor
+    property string batteryColor: KitTheme.goodColor
 
     width: 110 * widthScale
     height: colMonitorContent.height + recMonitorItemHeader.height + 10 * heightScale
@@ -53,7 +53,7 @@ MonitorChargerPanelBase {
             anchors.top: parent.top
             width: parent.width
             height: baseRowHeight / 2
-            color: "black"
+            color: KitTheme.inkColor
 
             Image {
                 id: imgPinIcon
@@ -232,7 +232,7 @@ MonitorChargerPanelBase {
                             anchors.verticalCenter: parent.verticalCenter
                             color: "transparent"
                             border.width: 2 * widthScale
-                            border.color: "#ffffff"
+                            border.color: KitTheme.frameColor
                             Rectangle {
                                 width: parent.width - parent.border.width
                                 height: parent.height - parent.border.width
@@ -294,7 +294,7 @@ MonitorChargerPanelBase {
                                     y: 4 * heightScale
                                     width: parent.width - 13 * widthScale
                                     height: parent.height - 8 * heightScale
-                                    color: "white"
+                                    color: KitTheme.entryColor
                                     Rectangle {
                                         width: parent.width * recMonitorBatteryCharger.remainBatteryPort1 / 100
                                         height: parent.height
@@ -329,7 +329,7 @@ MonitorChargerPanelBase {
                                 anchors.topMargin: 5 * heightScale
                                 color: "transparent"
                                 border.width: 2 * widthScale
-                                border.color: "white"
+                                border.color: KitTheme.frameColor
                                 radius: 5 * widthScale
                                 Text {
                                     anchors.centerIn: parent

@@ -22,14 +22,14 @@ TabView {
             objectName: "monitorTabHeader" + styleData.index
             implicitWidth: 180 * widthScale
             implicitHeight: 40 * heightScale
-            color: styleData.selected ? "#212c33" : "#1b2328"
+            color: styleData.selected ? KitTheme.barColor : KitTheme.monitorBarColor
             border.color: "transparent"
 
             Text {
                 id: text
                 anchors.centerIn: parent
                 text: styleData.title
-                color: styleData.selected ? "#ffffff" : "#606569"
+                color: styleData.selected ? KitTheme.baseTextColor : KitTheme.inactiveTextColor
                 font.pixelSize: largeFontSize * 1.1
             }
         }

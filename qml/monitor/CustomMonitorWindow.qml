@@ -11,7 +11,7 @@ Rectangle {
     id: recMonitorPanel
     objectName: "recMonitorPanel"
     anchors.fill: parent
-    color: "#212c33"
+    color: KitTheme.barColor
 
     // ---- Refresh commands ----
     readonly property int cmd_reset: 1
@@ -818,10 +818,10 @@ Rectangle {
         enabled: !isLimitMode
         disabledOpacity: 0.3
         // Grey while fewer than two groups are selected; no fill under the pointer.
-        textColor: selectionHasSeveral() ? baseTextColor : "#646c71"
+        textColor: selectionHasSeveral() ? baseTextColor : KitTheme.dimButtonColor
         borderColor: textColor
-        disabledTextColor: "#646c71"
-        disabledBorderColor: "#646c71"
+        disabledTextColor: KitTheme.dimButtonColor
+        disabledBorderColor: KitTheme.dimButtonColor
         hoverColor: "transparent"
         fontSize: normalFontSize * 1.2
         textObjectName: "txtBtnGroup"
@@ -963,7 +963,7 @@ Rectangle {
         discHeight: 40 * buttonScale
         button.enabled: usable
         discOpacity: usable ? 1.0 : 0.3
-        faceColor: isLimitMode ? "#80888888" : "#EF5350"
+        faceColor: isLimitMode ? KitTheme.roundButtonCoverColor : KitTheme.removeButtonColor
         faceOpacity: usable ? 1.0 : 0.3
         pictureSource: "qrc:/resource/MinusIcon.png"
         pictureNaturalHeight: true
@@ -1000,7 +1000,7 @@ Rectangle {
         discHeight: 40 * buttonScale
         button.enabled: currentPageID !== pageIdInvalid_k
         discOpacity: currentPageID !== pageIdInvalid_k ? 1.0 : 0.3
-        faceColor: isLimitMode ? "#80888888" : "#009587"
+        faceColor: isLimitMode ? KitTheme.roundButtonCoverColor : KitTheme.roundButtonColor
         pictureSource: "qrc:/resource/PlusIcon.png"
         pictureNaturalHeight: true
         pictureOpacity: (!isLimitMode && currentPageID !== pageIdInvalid_k) ? 1.0 : 0.3
@@ -1125,7 +1125,7 @@ Rectangle {
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.reset()
-                ctx.fillStyle = "#e53935"
+                ctx.fillStyle = KitTheme.recordColor
                 ctx.beginPath()
                 ctx.moveTo(0, 0)
                 ctx.lineTo(width / 2, height)
@@ -1139,14 +1139,14 @@ Rectangle {
             width: parent.width
             height: parent.height - alertPointer.height
             radius: 3 * widthScale
-            color: "#e53935"
+            color: KitTheme.recordColor
 
             Text {
                 id: txtAlertText
                 text: qsTr("Alert")
                 objectName: "txtAlertText"
                 anchors.centerIn: parent
-                color: "white"
+                color: KitTheme.baseTextColor
                 font.pixelSize: normalFontSize * 1.2
             }
         }

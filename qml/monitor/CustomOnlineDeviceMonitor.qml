@@ -54,7 +54,7 @@ Rectangle {
     property alias txtBtnOKG: menuEditGroupPopup.txtBtnOKG
 
     anchors.fill: parent
-    color: "#212c33"
+    color: KitTheme.barColor
 
     onVisibleChanged: {
         if (visible && reloadWhenShown)
@@ -804,7 +804,7 @@ Rectangle {
                 id: recHighlightMonitor
                 objectName: "recHighlightMonitor"
                 z: 1
-                color: "#4cffffff"
+                color: KitTheme.rowSelectionColor
                 x: groupItem.hasHeader ? 0 : groupColumn.x
                 y: 0
                 width: groupItem.hasHeader ? groupItem.width : groupColumn.width

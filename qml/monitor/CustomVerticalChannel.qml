@@ -87,7 +87,7 @@ MonitorChannelPanelBase {
             anchors.top: parent.top
             width: parent.width
             height: baseRowHeight / 2
-            color: "black"
+            color: KitTheme.inkColor
 
             Image {
                 id: imgPinIcon
@@ -218,7 +218,7 @@ MonitorChannelPanelBase {
                     id: recTxHeader
                     label.text: qsTr("Tx")
                     label.objectName: "txtTxLabel"
-                    label.color: recMonitorVertical.liveColor("white")
+                    label.color: recMonitorVertical.liveColor(KitTheme.baseTextColor)
                 }
 
                 Rectangle {
@@ -315,7 +315,7 @@ MonitorChannelPanelBase {
                     color: "transparent"
                     radius: 5 * widthScale
                     border.width: 2 * widthScale
-                    border.color: "black"
+                    border.color: KitTheme.inkColor
                     visible: recMonitorVertical.txInfoVisible && !recMonitorVertical.isSimple
                              && recMonitorVertical.signalStrength !== recMonitorVertical.def_RF_POWER_OFF
 
@@ -345,7 +345,7 @@ MonitorChannelPanelBase {
             Rectangle {
                 id: recRF
                 objectName: "recRF"
-                property string curBGColor: (recMonitorVertical.isOnlyMonitor && recMonitorVertical.bgColor != 0) ? "white" : "#54707F"
+                property string curBGColor: (recMonitorVertical.isOnlyMonitor && recMonitorVertical.bgColor != 0) ? KitTheme.entryColor : KitTheme.tileAccentColor
                 property string curTexColor: recMonitorVertical.textmainColor
 
                 width: colMonitorContent.width
@@ -358,7 +358,7 @@ MonitorChannelPanelBase {
                     id: recRFHeader
                     label.text: qsTr("RF")
                     label.objectName: "txtRFLabel"
-                    label.color: recMonitorVertical.liveColor("white")
+                    label.color: recMonitorVertical.liveColor(KitTheme.baseTextColor)
                 }
 
                 Rectangle {
@@ -372,7 +372,7 @@ MonitorChannelPanelBase {
                     anchors.leftMargin: 10 * widthScale
                     radius: 5 * widthScale
                     border.width: 2 * widthScale
-                    border.color: "#192126"
+                    border.color: KitTheme.groupBorderColor
                     color: recMonitorVertical.antSelected == recMonitorVertical.def_ANT_A_SELECTED ? recRF.curTexColor : recRF.curBGColor
 
                     Text {
@@ -381,7 +381,7 @@ MonitorChannelPanelBase {
                         objectName: "txtALabel"
                         anchors.centerIn: parent
                         font.pixelSize: normalFontSize
-                        color: !recMonitorVertical.isLive ? "#969696"
+                        color: !recMonitorVertical.isLive ? KitTheme.secondaryTextColor
                                                           : (recMonitorVertical.antSelected == recMonitorVertical.def_ANT_A_SELECTED
                                                              ? recRF.curBGColor : recRF.curTexColor)
                     }
@@ -416,7 +416,7 @@ MonitorChannelPanelBase {
                     anchors.rightMargin: 10 * widthScale
                     radius: 5 * widthScale
                     border.width: 2 * widthScale
-                    border.color: "#192126"
+                    border.color: KitTheme.groupBorderColor
                     color: recMonitorVertical.antSelected == recMonitorVertical.def_ANT_B_SELECTED ? recRF.curTexColor : recRF.curBGColor
 
                     Text {
@@ -425,7 +425,7 @@ MonitorChannelPanelBase {
                         objectName: "txtBLabel"
                         anchors.centerIn: parent
                         font.pixelSize: normalFontSize
-                        color: !recMonitorVertical.isLive ? "#969696"
+                        color: !recMonitorVertical.isLive ? KitTheme.secondaryTextColor
                                                           : (recMonitorVertical.antSelected == recMonitorVertical.def_ANT_B_SELECTED
                                                              ? recRF.curBGColor : recRF.curTexColor)
                     }
@@ -465,7 +465,7 @@ MonitorChannelPanelBase {
                     label.text: qsTr("RF / Audio")
                     centred: true
                     label.objectName: "txtSimpleRFAFHeaderLabel"
-                    label.color: recMonitorVertical.liveColor("white")
+                    label.color: recMonitorVertical.liveColor(KitTheme.baseTextColor)
                 }
 
                 Rectangle {
@@ -595,7 +595,7 @@ MonitorChannelPanelBase {
                     width: (parent.width - 6 * widthScale) / 4
                     anchors.centerIn: recSimpleAFValue
                     color: "transparent"
-                    border.color: "white"
+                    border.color: KitTheme.frameColor
                     border.width: widthScale
                     radius: 5 * widthScale
                     visible: recMonitorVertical.audioMute === 1
@@ -650,7 +650,7 @@ MonitorChannelPanelBase {
                     label.text: qsTr("Audio")
                     anchors.top: parent.top
                     label.objectName: "txtAudioLabel"
-                    label.color: recMonitorVertical.liveColor("white")
+                    label.color: recMonitorVertical.liveColor(KitTheme.baseTextColor)
                 }
 
                 Rectangle {
@@ -752,7 +752,7 @@ MonitorChannelPanelBase {
                     height: baseButtonHeight - 6 * heightScale
                     anchors.centerIn: recAudioLevelBar
                     color: "transparent"
-                    border.color: "white"
+                    border.color: KitTheme.frameColor
                     border.width: widthScale
                     radius: 5 * widthScale
                     visible: recMonitorVertical.audioMute === 1

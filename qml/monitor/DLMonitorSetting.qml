@@ -41,10 +41,10 @@ Rectangle {
     readonly property real widthSaveRevert: Math.max(widthButtonDefault, btnSave.widthForText + 12 * widthScale,
                                                      btnRevert.widthForText + 12 * widthScale)
     property real widthPortalOut: widthScale * 36
-    property color cl: "white"
-    property color cl_entered: "#536066"
-    property color cl_exited: "#7B8184"
-    property color cl_exited_Orientation: "#646B6F"
+    property color cl: KitTheme.entryColor
+    property color cl_entered: KitTheme.hoverColor
+    property color cl_exited: KitTheme.settingButtonColor
+    property color cl_exited_Orientation: KitTheme.settingOrientationColor
     // The Open button's frame.
     readonly property Item bgOpen: btnOpen.background
     // The Save button's frame and label.
@@ -54,7 +54,7 @@ Rectangle {
     // The message box open at the moment (created on demand).
     property var confirmDlObj: null
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 2
     visible: windowMonitorSetting.visible
 
@@ -696,10 +696,10 @@ Rectangle {
                             height: baseButtonHeight
                             text: modelData
                             baseColor: cl
-                            hoverColor: "#7da7b2"
+                            hoverColor: KitTheme.listHoverColor
                             bodyRadius: 0
                             ownLabel: true
-                            textColor: "#6d6d6d"
+                            textColor: KitTheme.listTextColor
                             textAlignment: Text.AlignHCenter
                             onClicked: monitorSettingControl.chooseStyle(index)
                         }
@@ -815,8 +815,8 @@ Rectangle {
             y: txtMonitorPages.y + txtMonitorPages.height + marginTopIn
             width: monitorSettingControl.width - 16 * widthScale
             height: 242 * heightScale
-            color: "#222d33"
-            border.color: "#2F3A40"
+            color: KitTheme.tableColor
+            border.color: KitTheme.tableFrameColor
             border.width: widthScale
             radius: 3 * heightScale
 
@@ -832,7 +832,7 @@ Rectangle {
 
                 KitHeaderRow {
                     id: rowMonitorListHeader
-                    separatorColor: "lightgray"
+                    separatorColor: KitTheme.dividerColor
                     widthOwner: monitorSettingControl
                     columns: [
                         { objectName: "headerColumnFirstColumn", widthProperty: "widthColumnFirstColumn",
@@ -866,7 +866,7 @@ Rectangle {
                 z: 1
                 width: parent.width
                 height: heightScale
-                color: "lightgray"
+                color: KitTheme.dividerColor
             }
 
             ListView {
@@ -964,7 +964,7 @@ Rectangle {
                         id: recMonitorPageListRowItem
                         objectName: "recMonitorPageListRowItem"
                         anchors.fill: parent
-                        color: "#4cffffff"
+                        color: KitTheme.rowSelectionColor
                         visible: settingQML.checkExistIn_ArrayID(monitorPageIDArray, modelData.id)
                     }
                 }
@@ -987,7 +987,7 @@ Rectangle {
                 anchors.bottomMargin: monitorNameList.roundSize / 2
                 enabled: numCheckedForDelete > 0
                 opacity: 1
-                faceColor: "#EF5350"
+                faceColor: KitTheme.removeButtonColor
                 faceOpacity: enabled ? 1 : 0.3
                 pictureSource: "qrc:/resource/MinusIcon.png"
                 pictureOpacity: enabled ? 1 : 0.3
@@ -1075,7 +1075,7 @@ Rectangle {
                 id: recAddMonitorSub
                 implicitWidth: menuAddMonitorPopup.width
                 implicitHeight: menuAddMonitorPopup.height
-                color: "#3d474c"
+                color: KitTheme.panelColor
                 radius: widthScale * 2
 
                 MouseArea {
@@ -1092,7 +1092,7 @@ Rectangle {
                     id: addMonitorTitle
                     width: parent.width
                     height: baseButtonHeight
-                    color: "#202A32"
+                    color: KitTheme.windowColor
                     radius: widthScale * 2
                     Text {
                         id: txtAddMonitorPopup
@@ -1122,7 +1122,7 @@ Rectangle {
                     width: widthScale * 320
                     height: heightScale * 25
                     color: "transparent"
-                    border.color: "white"
+                    border.color: KitTheme.frameColor
                     border.width: widthScale
                     radius: widthScale * 2
                     clip: true

@@ -14,10 +14,10 @@ Rectangle {
     // ---- Log panel state ----
     property bool logExpandFlag: true
     property int logAreaWidth: 360 * widthScale
-    property var event_type_color: ["black", "red", "red"]
+    property var event_type_color: [KitTheme.inkColor, KitTheme.alertColor, KitTheme.alertColor]
     // INFO lines stay readable on the dark monitor-only list.
-    property var event_type_color_b: [baseTextColor, "red", "red"]
-    property var event_type_color_w: ["black", "red", "red"]
+    property var event_type_color_b: [baseTextColor, KitTheme.alertColor, KitTheme.alertColor]
+    property var event_type_color_w: [KitTheme.inkColor, KitTheme.alertColor, KitTheme.alertColor]
     readonly property int maxLogLines: 200
 
     property alias logModel: logModel
@@ -32,7 +32,7 @@ Rectangle {
     // What the controller was last told, so that it hears each change once.
     property string pagesShownTold: ""
 
-    color: isOnlyMonitor ? settingQML.backGroundColor[bgColor].body : "#31404C"
+    color: isOnlyMonitor ? settingQML.backGroundColor[bgColor].body : KitTheme.tabBodyColor
 
     function changeTranslator() {
         appController.retranslate()
@@ -178,7 +178,7 @@ Rectangle {
         // that widens only the list's content, which scrolls sideways.
         readonly property real expandedWidth: 360 * widthScale
 
-        color: "#212C33"
+        color: KitTheme.barColor
         anchors.right: parent.right
         anchors.rightMargin: 10 * widthScale
         y: rootMFMonitorTabid.isOnlyMonitor ? 0 : 45 * heightScale + baseSmallButtonHeight
@@ -249,7 +249,7 @@ Rectangle {
             y: recLogPanelHeader.y + recLogPanelHeader.height
             width: logPanel.width
             height: logPanel.height - recLogPanelHeader.height
-            color: rootMFMonitorTabid.isOnlyMonitor ? settingQML.backGroundColor[bgColor].log : "#58757F"
+            color: rootMFMonitorTabid.isOnlyMonitor ? settingQML.backGroundColor[bgColor].log : KitTheme.logColor
 
             Flickable {
                 id: flick

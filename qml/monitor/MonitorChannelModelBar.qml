@@ -22,7 +22,7 @@ Rectangle {
         lit: channelModelBar.panel.ledStatus
         limited: channelModelBar.panel.isLimitMode
         litColor: channelModelBar.panel.ledStatusColor
-        ringColor: channelModelBar.panel.isLightScheme ? "black" : "#ffffff"
+        ringColor: channelModelBar.panel.isLightScheme ? KitTheme.inkColor : KitTheme.entryColor
         onClicked: channelModelBar.panel.clickLed()
     }
 

@@ -59,7 +59,7 @@ Rectangle {
     property int rxMinValueB: 0
     property int audioMinValue: 1
     property int audioMaxValue: 16
-    property string ledStatusColor: "#ffee58"
+    property string ledStatusColor: KitTheme.ledColor
     // Bumped to read the modes from the controller again.
     property int modeReads: 0
     // Read together, in this order, on each bump.
@@ -73,10 +73,10 @@ Rectangle {
     // reads these is evaluated again only when they turn.
     readonly property bool levelsAtMinimum: rxValueA == rxMinValueA && rxValueB == rxMinValueB
     readonly property bool audioHeard: audioValue !== 0
-    property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
-    property string textmainColor: isOnlyMonitor ? (isLightScheme ? "black" : "white") : baseTextColor
+    property string mainColor: isLightScheme ? KitTheme.lightTileColor : KitTheme.tabBodyColor
+    property string textmainColor: isOnlyMonitor ? (isLightScheme ? KitTheme.inkColor : KitTheme.baseTextColor) : baseTextColor
     // Every background choice other than 0 is the light one.
-    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : "#202A32"
+    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : KitTheme.windowColor
     property var rfPower_Index: [0, 2, 10, 50]
     property var rfPower_IndexLark: [0, 2, 10, 20]
     property bool txInfoVisible: false
@@ -118,7 +118,7 @@ Rectangle {
     }
 
     function liveColor(colour) {
-        return isLive ? colour : "#969696"
+        return isLive ? colour : KitTheme.secondaryTextColor
     }
 
     function groupChannelText() {

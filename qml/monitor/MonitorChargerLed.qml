@@ -9,8 +9,8 @@ Rectangle {
 
     property bool lit: false
     property bool limited: false
-    property color litColor: "#ffee58"
-    property color ringColor: "#ffffff"
+    property color litColor: KitTheme.ledColor
+    property color ringColor: KitTheme.entryColor
 
     signal clicked()
 
@@ -19,7 +19,7 @@ Rectangle {
     color: "transparent"
     enabled: !limited
     border.width: 2 * widthScale
-    border.color: limited ? "#69737c" : ringColor
+    border.color: limited ? KitTheme.disabledColor : ringColor
 
     Rectangle {
         objectName: "ledFill"

@@ -63,10 +63,10 @@ Rectangle {
     property int bgColor: windowMonitorSetting.bgColor
     readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
     // Every background choice other than 0 is the light one.
-    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : "#202A32"
-    property string textmainColor: isOnlyMonitor ? (bgColor == 0 ? "white" : "black") : baseTextColor
-    property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
-    property string ledStatusColor: "#ffee58"
+    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : KitTheme.windowColor
+    property string textmainColor: isOnlyMonitor ? (bgColor == 0 ? KitTheme.baseTextColor : KitTheme.inkColor) : baseTextColor
+    property string mainColor: isLightScheme ? KitTheme.lightTileColor : KitTheme.tabBodyColor
+    property string ledStatusColor: KitTheme.ledColor
 
     signal editLedStatus(bool aLedStatus)
     signal editChargerLabel(string aNewLabel)
@@ -110,12 +110,12 @@ Rectangle {
     }
 
     function getTextColor() {
-        return remoteNotification ? textmainColor : "#969696"
+        return remoteNotification ? textmainColor : KitTheme.secondaryTextColor
     }
 
     // Texts on the black bay headers: the black text of the light scheme would not show there.
     function getHeaderTextColor() {
-        return remoteNotification ? (isLightScheme ? "white" : textmainColor) : "#969696"
+        return remoteNotification ? (isLightScheme ? KitTheme.baseTextColor : textmainColor) : KitTheme.secondaryTextColor
     }
 
     function refreshModes() {

@@ -17,7 +17,7 @@ Menu {
     y: 100
     width: entryWidth
     height: baseSmallRowHeight
-    background: Rectangle { color: "white"; radius: 3 * widthScale }
+    background: Rectangle { color: KitTheme.entryColor; radius: 3 * widthScale }
 
     MenuItem {
         width: actionMenu.entryWidth

@@ -40,7 +40,7 @@ Menu {
         height: menuEditGroupPopup.height
         implicitWidth: width
         implicitHeight: height
-        color: "#3d474c"
+        color: KitTheme.panelColor
         radius: 2 * widthScale
 
         KitTitleBar {
@@ -78,7 +78,7 @@ Menu {
             height: 25 * heightScale
             radius: 2 * widthScale
             color: "transparent"
-            border.color: "white"
+            border.color: KitTheme.frameColor
             border.width: 1 * widthScale
             clip: true
 
@@ -121,7 +121,7 @@ Menu {
             width: 25 * widthScale
             height: 25 * heightScale
             radius: 2 * widthScale
-            border.color: "black"
+            border.color: KitTheme.inkColor
             border.width: 1 * widthScale
             color: menuEditGroupPopup.pickedColour
 

@@ -224,7 +224,7 @@ Rectangle {
             width: 200 * widthScale
             height: 2 * baseSmallRowHeight
             padding: 0
-            background: Rectangle { color: "white"; radius: 3 * widthScale }
+            background: Rectangle { color: KitTheme.entryColor; radius: 3 * widthScale }
 
             MenuItem {
                 height: baseSmallRowHeight
@@ -234,12 +234,12 @@ Rectangle {
                     width: mnuSetting.width
                     height: baseSmallRowHeight
                     text: mtPreferencesPopup
-                    hoverColor: "#7da7b2"
+                    hoverColor: KitTheme.listHoverColor
                     clip: true
                     enabled: !isLimitMode
                     opacity: isLimitMode ? 0.3 : 1.0
                     ownLabel: true
-                    textColor: "#373737"
+                    textColor: KitTheme.groupTextColor
                     textLeftPadding: 10 * widthScale
                     onClicked: {
                         console.debug("CustomMonitorWindow: preferences from a group")
@@ -262,7 +262,7 @@ Rectangle {
                     hoverVeil: true
                     clip: true
                     ownLabel: true
-                    textColor: "#373737"
+                    textColor: KitTheme.groupTextColor
                     textLeftPadding: 10 * widthScale
                     onClicked: {
                         console.debug("CustomMonitorWindow: full/simple display")
@@ -331,7 +331,7 @@ Rectangle {
         id: recHighlightMonitor
         objectName: "recHighlightMonitor"
         z: 1
-        color: "#4cffffff"
+        color: KitTheme.rowSelectionColor
         visible: chkExistIn_groupIDArray(modelData.id)
         anchors.fill: channelItem.count > 1 ? groupItem : groupColumn
     }

@@ -24,7 +24,7 @@ Rectangle {
         objectName: "txtPages"
         x: 5 * widthScale
         y: (recbuttonMonitor.y - height) / 2
-        color: "#969696"
+        color: KitTheme.secondaryTextColor
         font.pixelSize: largeFontSize * 1.2
         verticalAlignment: Text.AlignVCenter
     }
@@ -80,7 +80,7 @@ Rectangle {
 
                 Rectangle {
                     anchors.fill: parent
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
                     radius: 0
                 }
 
@@ -101,8 +101,8 @@ Rectangle {
                         width: btnMonitor.width
                         height: btnMonitor.height
                         text: modelData.pageName
-                        baseColor: "#ffffff"
-                        hoverColor: "#7da7b2"
+                        baseColor: KitTheme.entryColor
+                        hoverColor: KitTheme.listHoverColor
                         bodyRadius: 0
                         ownLabel: true
                         textPixelSize: normalFontSize * 1.2
@@ -117,7 +117,7 @@ Rectangle {
                         id: csMonitorPageList
                         flickable: lvMonitorPopup
                         handleSize: 10 * widthScale
-                        colorBackScrollBar: "#ffffff"
+                        colorBackScrollBar: KitTheme.entryColor
                         visible: lvMonitorPopup.contentHeight > lvMonitorPopup.height
                     }
                 }

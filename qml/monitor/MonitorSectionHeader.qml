@@ -12,7 +12,7 @@ Rectangle {
 
     width: parent.width
     height: baseButtonHeight / 2
-    color: "black"
+    color: KitTheme.inkColor
     radius: 3 * heightScale
 
     Text {

@@ -24,7 +24,7 @@ Rectangle {
         objectName: "txtSort"
         x: 5 * widthScale
         y: txtPages.y
-        color: "#969696"
+        color: KitTheme.secondaryTextColor
         font.pixelSize: largeFontSize * 1.2
         verticalAlignment: Text.AlignVCenter
     }
@@ -109,7 +109,7 @@ Rectangle {
 
                 Rectangle {
                     anchors.fill: parent
-                    color: "#ffffff"
+                    color: KitTheme.entryColor
                     radius: 0
                 }
 
@@ -127,8 +127,8 @@ Rectangle {
                         width: btnSort.width
                         height: btnSort.height
                         text: modelData.sortName
-                        baseColor: "#ffffff"
-                        hoverColor: "#7da7b2"
+                        baseColor: KitTheme.entryColor
+                        hoverColor: KitTheme.listHoverColor
                         bodyRadius: 0
                         ownLabel: true
                         textPixelSize: normalFontSize * 1.2

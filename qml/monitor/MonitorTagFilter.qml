@@ -25,7 +25,7 @@ Rectangle {
         objectName: "txttag"
         x: 5 * widthScale
         y: 10 * heightScale
-        color: "#969696"
+        color: KitTheme.secondaryTextColor
         font.pixelSize: largeFontSize * 1.2
     }
 
@@ -97,7 +97,7 @@ Rectangle {
         height: 38 * heightScale
         anchors.top: filterTagAndOr.bottom
         radius: 3 * widthScale
-        color: (isOnlyMonitor && bgColor !== 0) ? "#455C67" : "#1b2328"
+        color: (isOnlyMonitor && bgColor !== 0) ? KitTheme.lightSchemeFilterColor : KitTheme.monitorBarColor
 
         Flickable {
             id: flickTagList
@@ -127,7 +127,7 @@ Rectangle {
                         objectName: "tagChip" + index
                         tagName: modelData.tagName
                         tagColor: modelData.tagColor
-                        bodyColor: "#ffffff"
+                        bodyColor: KitTheme.entryColor
                         naturalTextWidth: true
                         pixelCentred: false
                         colourRounded: true
@@ -138,7 +138,7 @@ Rectangle {
                             objectName: "recTagItemBackground"
                             anchors.fill: parent
                             z: 2
-                            color: "#80000000"
+                            color: KitTheme.shadowColor
                             radius: 2 * widthScale
                             visible: !modelData.tagSelectedMonitorWindow
                         }

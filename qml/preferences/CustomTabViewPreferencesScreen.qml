@@ -66,7 +66,7 @@ TabView {
             implicitHeight: 30 * widthScale
             radius: 2 * widthScale
             border.color: "transparent"
-            color: styleData.selected ? "#30404B" : "#2A373E"
+            color: styleData.selected ? KitTheme.preferencesPageColor : KitTheme.tabColor
 
             KitLabel {
                 anchors.centerIn: parent

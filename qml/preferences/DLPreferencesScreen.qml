@@ -215,7 +215,7 @@ Rectangle {
         id: rootPreferencess
         width: parent.width
         height: parent.height
-        color: "#3D474C"
+        color: KitTheme.panelColor
 
         DLWindowTitleBar {
             id: titleBar
@@ -245,7 +245,7 @@ Rectangle {
             y: titleBar.y + titleBar.height
             width: parent.width
             height: parent.height - (titleBar.y + titleBar.height) - parent.radius
-            color: "#3D474C"
+            color: KitTheme.panelColor
             enabled: !recParentScreen.isLockScreen
         }
 
@@ -269,7 +269,7 @@ Rectangle {
                 Rectangle {
                     id: recUpdate
                     anchors.fill: parent
-                    color: "#3D474C"
+                    color: KitTheme.panelColor
                     radius: 3 * widthScale
 
                     Rectangle {
@@ -283,7 +283,7 @@ Rectangle {
                             id: txtCheckForUpdate
                             x: 0
                             y: recParentScreen.buttonHeight
-                            color: "white"
+                            color: KitTheme.baseTextColor
                             font.bold: true
                             font.underline: true
                             font.pixelSize: largeFontSize
@@ -338,7 +338,7 @@ Rectangle {
                             height: recParentScreen.normalInputTextHeight
                             color: "transparent"
                             border.width: widthScale
-                            border.color: "white"
+                            border.color: KitTheme.frameColor
                             clip: true
 
                             CustomGiveFocusOnCompleteTextInput {

@@ -4,5 +4,5 @@ import QtQuick 2.15
 // the preferences are edited here rather than in the preferences dialog.
 Rectangle {
     objectName: "preferenceGeneralTab"
-    color: "#30404B"
+    color: KitTheme.preferencesPageColor
 }

@@ -184,7 +184,7 @@ Rectangle {
 
     signal close()
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     clip: true
     radius: 3 * widthScale
     visible: windowDeviceProfiles.visible
@@ -1274,7 +1274,7 @@ Rectangle {
             color: "transparent"
             clip: true
             border.width: 1 * widthScale
-            border.color: "#202A32"
+            border.color: KitTheme.windowBorderColor
             x: 14 * widthScale
             width: flkContent.width - 2 * x
             y: deviceLibrary.y + deviceLibrary.height + 15 * heightScale
@@ -1296,11 +1296,11 @@ Rectangle {
                     objectName: "detailProfilesTabButton"
                     height: bar.height
                     font.pixelSize: boldFontSize
-                    background: Rectangle { color: detailProfilesTabButton.checked ? "transparent" : "#2A373E" }
+                    background: Rectangle { color: detailProfilesTabButton.checked ? "transparent" : KitTheme.tabColor }
                     contentItem: Label {
                         text: detailProfilesTabButton.text
                         font: detailProfilesTabButton.font
-                        color: detailProfilesTabButton.checked ? "#ffffff" : "#606569"
+                        color: detailProfilesTabButton.checked ? KitTheme.baseTextColor : KitTheme.inactiveTextColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -1312,11 +1312,11 @@ Rectangle {
                     objectName: "filterIntermodulationTabButton"
                     height: bar.height
                     font.pixelSize: boldFontSize
-                    background: Rectangle { color: filterIntermodulationTabButton.checked ? "transparent" : "#2A373E" }
+                    background: Rectangle { color: filterIntermodulationTabButton.checked ? "transparent" : KitTheme.tabColor }
                     contentItem: Label {
                         text: filterIntermodulationTabButton.text
                         font: filterIntermodulationTabButton.font
-                        color: filterIntermodulationTabButton.checked ? "#ffffff" : "#606569"
+                        color: filterIntermodulationTabButton.checked ? KitTheme.baseTextColor : KitTheme.inactiveTextColor
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }

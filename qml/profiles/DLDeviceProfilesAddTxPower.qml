@@ -74,7 +74,7 @@ Rectangle {
     x: parent.width / 2 - width / 2
     y: parent.height / 2 - height / 2
     color: "transparent"
-    border.color: "white"
+    border.color: KitTheme.frameColor
     border.width: 1 * widthScale
     onVisibleChanged: shownChanged()
 
@@ -82,7 +82,7 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         anchors.margins: menuAddTXPower.border.width
-        color: "#3d474c"
+        color: KitTheme.panelColor
         radius: 2 * widthScale
 
         MouseArea {
@@ -103,7 +103,7 @@ Rectangle {
             height: 25 * heightScale
             radius: 2 * widthScale
             anchors.top: parent.top
-            color: "#202A32"
+            color: KitTheme.windowColor
 
             Text {
                 id: txtAddTXPowerTitle
@@ -132,7 +132,7 @@ Rectangle {
             id: recFtInputTXPower
             color: "transparent"
             clip: true
-            border.color: "white"
+            border.color: KitTheme.frameColor
             border.width: 1 * widthScale
             radius: 2 * widthScale
             x: 100 * widthScale
@@ -172,7 +172,7 @@ Rectangle {
             id: recCheckBoxIntermod
             objectName: "recCheckBoxIntermod"
             color: "transparent"
-            border.color: "white"
+            border.color: KitTheme.frameColor
             border.width: 1 * widthScale
             x: 100 * widthScale
             y: recFtInputTXPower.y + recFtInputTXPower.height + 10 * heightScale

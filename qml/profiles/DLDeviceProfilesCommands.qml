@@ -23,7 +23,7 @@ Item {
         objectName: "closeBtn"
         x: parent.width - marginRight - width
         y: parent.height - marginRight - height
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         textObjectName: "txtClose"
         // Centred across the whole button, as the text of the buttons around it.
         label.width: width
@@ -37,7 +37,7 @@ Item {
         x: parent.width - marginRight - width
         y: closeBtn.y - height - 10 * heightScale
         enabled: chkEnableSaveBtn()
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         textObjectName: "txtSave"
         // Centred across the whole button, as the text of the buttons around it.
         label.width: width
@@ -51,7 +51,7 @@ Item {
         x: saveBtn.x - width - 10 * widthScale
         y: closeBtn.y - height - 10 * heightScale
         enabled: selectingIndexManufacture !== -1 || isNewModel
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         textObjectName: "txtClear"
         // Centred across the whole button, as the text of the buttons around it.
         label.width: width
@@ -64,7 +64,7 @@ Item {
         objectName: "newDeviceBtn"
         x: marginLeft
         y: parent.height - marginLeft - height
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         textObjectName: "txtNewDevice"
         // Centred across the whole button, as the text of the buttons around it.
         label.width: width
@@ -78,7 +78,7 @@ Item {
         x: importBtn.x + importBtn.width + 10 * widthScale
         y: parent.height - marginLeft - height
         enabled: selectingIndexBand !== -1
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         textObjectName: "txtDelete"
         // Centred across the whole button, as the text of the buttons around it.
         label.width: width
@@ -91,7 +91,7 @@ Item {
         objectName: "importBtn"
         x: marginLeft
         y: newDeviceBtn.y - height - 10 * heightScale
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         textObjectName: "txtImport"
         // Centred across the whole button, as the text of the buttons around it.
         label.width: width
@@ -114,7 +114,7 @@ Item {
         objectName: "exportBtn"
         x: importBtn.x + importBtn.width + 10 * widthScale
         y: newDeviceBtn.y - height - 10 * heightScale
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         textObjectName: "txtExport"
         // Centred across the whole button, as the text of the buttons around it.
         label.width: width

@@ -68,11 +68,11 @@ Item {
             y: txtDetailInformation.y + txtDetailInformation.height + 10 * heightScale
             width: (parent.width - 2 * x - 20 * widthScale) / 3
             height: 2 * baseSmallButtonHeight
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtManuDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtManuDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
             Rectangle {
                 id: recTextInputMenu
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
                 DLDeviceProfilesNameInput {
                     id: txtInManuDetail
                     objectName: "txtInManuDetail"
@@ -92,10 +92,10 @@ Item {
             y: recManuDetail.y
             width: recManuDetail.width
             height: 2 * baseSmallButtonHeight
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtModelDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtModelDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
                 DLDeviceProfilesNameInput {
                     id: txtInModelDetail
                     objectName: "txtInModelDetail"
@@ -120,10 +120,10 @@ Item {
             width: recManuDetail.width
             height: 2 * baseSmallButtonHeight
             enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtBandDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtBandDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
                 DLDeviceProfilesNameInput {
                     id: txtInBandDetail
                     objectName: "txtInBandDetail"
@@ -146,10 +146,10 @@ Item {
             width: 50 * widthScale
             height: 2 * baseSmallButtonHeight
             enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtRxDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtRxDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
                 CustomGiveFocusOnCompleteTextInput {
                     activeFocusOnTab: true
                     id: txtInRxDetail
@@ -173,10 +173,10 @@ Item {
             width: 120 * widthScale
             height: 2 * baseSmallButtonHeight
             enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtStepSizeDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtStepSizeDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
                 CustomGiveFocusOnCompleteTextInput {
                     activeFocusOnTab: true
                     id: txtInStepSizeDetail
@@ -359,7 +359,7 @@ Item {
                 parent: recRfModeDetail.box
                 anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
                 y: parent.height / 2 - height / 2
-                color: recRfModeDetail.dimmed ? "#69737c" : baseTextColor
+                color: recRfModeDetail.dimmed ? KitTheme.disabledColor : baseTextColor
                 font.pixelSize: normalFontSize
             }
             Menu {
@@ -406,7 +406,7 @@ Item {
             width: 300 * widthScale
             height: 160 * heightScale
             color: "transparent"
-            border.color: "#222d33"
+            border.color: KitTheme.tableBorderColor
             border.width: 1 * widthScale
             clip: true
 
@@ -415,11 +415,11 @@ Item {
                 x: parent.border.width; y: parent.border.width
                 width: parent.width - 2 * parent.border.width
                 height: baseSmallRowHeight
-                color: "#5e6d72"
+                color: KitTheme.headingColor
                 clip: true
                 KitHeaderRow {
                     id: rowSpecFreqHeader
-                    separatorColor: "#adbec4"
+                    separatorColor: KitTheme.tableLineColor
                     textColor: baseTextColor
                     widthOwner: recMainDeviceProfiles
                     columns: [
@@ -598,14 +598,14 @@ Item {
                                 anchors.bottom: parent.bottom
                                 width: parent.width
                                 height: 1 * heightScale
-                                color: "#5F6265"
+                                color: KitTheme.cellLineColor
                             }
 
                             Rectangle {
                                 id: recSpecFreqSelected
                                 objectName: "recSpecFreqSelected"
                                 anchors.fill: parent
-                                color: "#4cffffff"
+                                color: KitTheme.rowSelectionColor
                                 visible: specFreqItem.currentIndex === index && specFreqItem.idSpec !== -1
                             }
                         }
@@ -617,7 +617,7 @@ Item {
                 id: scrollbarLVSpecFreq
                 flickable: lvSpecFreq
                 handleSize: 15 * widthScale
-                colorBackScrollBar: "#3D474C"
+                colorBackScrollBar: KitTheme.panelColor
             }
 
             // Add and Delete in a band at the list's foot, below its rows.
@@ -634,7 +634,7 @@ Item {
                     id: deleteSpecFreq
                     objectName: "deleteSpecFreq"
                     accessibleName: qsTranslate("KitControls", "Delete")
-                    faceColor: "#EF5350"
+                    faceColor: KitTheme.removeButtonColor
                     iconSource: "qrc:/resource/MinusIcon.png"
                     buttonObjectName: "btnDeleteSpecFreq"
                     focusOnClick: false
@@ -646,7 +646,7 @@ Item {
                     id: addSpecFreq
                     objectName: "addSpecFreq"
                     accessibleName: qsTranslate("KitControls", "Add")
-                    faceColor: "#009587"
+                    faceColor: KitTheme.roundButtonColor
                     iconSource: "qrc:/resource/PlusIcon.png"
                     buttonObjectName: "btnAddSpecFreq"
                     enabled: canAddSpecFreq
@@ -672,7 +672,7 @@ Item {
             width: 235 * widthScale
             height: 160 * heightScale
             color: "transparent"
-            border.color: "#222d33"
+            border.color: KitTheme.tableBorderColor
             border.width: 1 * widthScale
 
             ListView {
@@ -744,7 +744,7 @@ Item {
                         id: recTXPowerSelected
                         objectName: "recTXPowerSelected"
                         anchors.fill: parent
-                        color: "#4cffffff"
+                        color: KitTheme.rowSelectionColor
                         visible: lvTXPower.currentIndex === index && lvTXPower.idTxPowerChoosen !== -1
                     }
                 }
@@ -755,11 +755,11 @@ Item {
                 x: parent.border.width; y: parent.border.width
                 width: parent.width - 2 * parent.border.width
                 height: baseSmallRowHeight
-                color: "#5e6d72"
+                color: KitTheme.headingColor
                 clip: true
                 KitHeaderRow {
                     id: rowTXPowerHeader
-                    separatorColor: "#adbec4"
+                    separatorColor: KitTheme.tableLineColor
                     textColor: baseTextColor
                     widthOwner: recMainDeviceProfiles
                     columns: [
@@ -767,14 +767,14 @@ Item {
                         { objectName: "headerIntermod", text: nameIntermodHeader, widthProperty: "widthIntermodHeader", minimumWidth: minwidthIntermodHeader }
                     ]
                 }
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#5F6265" }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: KitTheme.cellLineColor }
             }
 
             CustomScrollbar {
                 id: scrollbarLV
                 flickable: lvTXPower
                 handleSize: 15 * widthScale
-                colorBackScrollBar: "#3D474C"
+                colorBackScrollBar: KitTheme.panelColor
             }
 
             // Add and Delete in a band at the list's foot, below its rows.
@@ -791,7 +791,7 @@ Item {
                     id: deleteTXPower
                     objectName: "deleteTXPower"
                     accessibleName: qsTranslate("KitControls", "Delete")
-                    faceColor: "#EF5350"
+                    faceColor: KitTheme.removeButtonColor
                     iconSource: "qrc:/resource/MinusIcon.png"
                     buttonObjectName: "btnDeleteTXPower"
                     focusOnClick: false
@@ -803,7 +803,7 @@ Item {
                     id: addTXPower
                     objectName: "addTXPower"
                     accessibleName: qsTranslate("KitControls", "Add")
-                    faceColor: "#009587"
+                    faceColor: KitTheme.roundButtonColor
                     iconSource: "qrc:/resource/PlusIcon.png"
                     buttonObjectName: "btnAddTXPower"
                     enabled: txtInModelDetail.text.trim() !== settingQML.modelChagerKLV_PWR6N

@@ -31,7 +31,7 @@ Rectangle {
         id: labelCell
         width: parent.width
         height: baseSmallButtonHeight
-        color: "#5e6d72"
+        color: KitTheme.headingColor
     }
 
     Rectangle {
@@ -40,10 +40,10 @@ Rectangle {
         y: baseSmallButtonHeight
         width: parent.width
         height: baseSmallButtonHeight
-        color: "#3D474C"
+        color: KitTheme.panelColor
         radius: 2 * widthScale
         border.width: 1 * widthScale
-        border.color: field.dimmed ? "#69737c" : "white"
+        border.color: field.dimmed ? KitTheme.disabledColor : KitTheme.frameColor
 
         Rectangle {
             anchors.right: parent.right

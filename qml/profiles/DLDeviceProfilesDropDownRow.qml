@@ -9,12 +9,12 @@ KitMenuEntry {
     signal chosen()
 
     height: baseSmallButtonHeight
-    baseColor: "#ffffff"
-    hoverColor: "#7da7b2"
+    baseColor: KitTheme.entryColor
+    hoverColor: KitTheme.listHoverColor
     bodyRadius: 0
     focusPolicy: Qt.NoFocus
     ownLabel: true
-    textColor: "#6d6d6d"
+    textColor: KitTheme.listTextColor
     textLeftPadding: 10 * widthScale
     onClicked: row.chosen()
 }

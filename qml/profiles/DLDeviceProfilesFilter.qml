@@ -444,7 +444,7 @@ Rectangle {
                                 width: recModelTempFilter.width * 2 / 3
                                 height: 190 * heightScale
                                 color: "transparent"
-                                border.color: "#222d33"
+                                border.color: KitTheme.tableBorderColor
                                 border.width: 1 * widthScale
 
                                 Rectangle {
@@ -455,10 +455,10 @@ Rectangle {
                                     y: parent.border.width
                                     width: parent.width - 2 * parent.border.width
                                     height: baseSmallRowHeight
-                                    color: "#5e6d72"
+                                    color: KitTheme.headingColor
                                     clip: true
                                     KitHeaderRow {
-                                        separatorColor: "#adbec4"
+                                        separatorColor: KitTheme.tableLineColor
                                         textColor: baseTextColor
                                         widthOwner: recMainDeviceProfiles
                                         columns: [
@@ -474,7 +474,7 @@ Rectangle {
                                               minimumWidth: recMainDeviceProfiles.minwidthMoreFrequencyInter }
                                         ]
                                     }
-                                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#5F6265" }
+                                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: KitTheme.cellLineColor }
                                 }
 
                                 ListView {
@@ -516,7 +516,7 @@ Rectangle {
                                                     width: 12 * widthScale
                                                     height: 12 * heightScale
                                                     color: "transparent"
-                                                    border.color: "white"
+                                                    border.color: KitTheme.frameColor
                                                     border.width: 1 * widthScale
                                                     Image {
                                                         id: imgCheckInter
@@ -578,7 +578,7 @@ Rectangle {
                                             objectName: "recIntermodulationSelected"
                                             anchors.fill: parent
                                             z: 1
-                                            color: "#4cffffff"
+                                            color: KitTheme.rowSelectionColor
                                             visible: interRow.ListView.isCurrentItem
                                         }
                                     }
@@ -588,7 +588,7 @@ Rectangle {
                                     id: scrollbarLVInter
                                     flickable: lvIntermodulation
                                     handleSize: 15 * widthScale
-                                    colorBackScrollBar: "#3D474C"
+                                    colorBackScrollBar: KitTheme.panelColor
                                 }
                             }
                         }

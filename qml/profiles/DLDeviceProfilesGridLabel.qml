@@ -9,7 +9,7 @@ Rectangle {
     property string textObjectName: ""
 
     height: baseSmallButtonHeight
-    color: "#5e6d72"
+    color: KitTheme.headingColor
 
     Text {
         objectName: cell.textObjectName

@@ -31,7 +31,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: baseSmallButtonHeight
-            color: "#5e6d72"
+            color: KitTheme.headingColor
             Text {
                 id: txtManufacturer
                 objectName: "txtManufacturer"
@@ -67,7 +67,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: baseSmallButtonHeight
-            color: "#5e6d72"
+            color: KitTheme.headingColor
             Text {
                 id: txtModel
                 objectName: "txtModel"
@@ -104,7 +104,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: baseSmallButtonHeight
-            color: "#5e6d72"
+            color: KitTheme.headingColor
             Text {
                 id: txtBand
                 objectName: "txtBand"

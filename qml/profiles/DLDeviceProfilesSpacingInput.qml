@@ -85,7 +85,7 @@ Rectangle {
     color: "transparent"
     clip: true
     radius: 2 * widthScale
-    border.color: "white"
+    border.color: KitTheme.frameColor
     border.width: bordered ? 1 * widthScale : 0
 
     CustomGiveFocusOnCompleteTextInput {

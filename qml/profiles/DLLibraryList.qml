@@ -36,7 +36,7 @@ Rectangle {
     color: "transparent"
     radius: 5 * widthScale
     border.width: 1 * widthScale
-    border.color: "#202A32"
+    border.color: KitTheme.windowBorderColor
 
     ListView {
         id: lvEntries
@@ -49,7 +49,7 @@ Rectangle {
             readonly property bool chosen: index === libraryList.currentChoice
             width: lvEntries.width
             height: 24 * heightScale
-            baseColor: chosen ? "#D3E0EE" : "transparent"
+            baseColor: chosen ? KitTheme.menuHoverColor : "transparent"
             hoverColor: baseColor
             bodyRadius: 0
             focusPolicy: Qt.NoFocus
@@ -64,7 +64,7 @@ Rectangle {
                   ? libraryList.emptyText : modelData[libraryList.textRole]
             ownLabel: true
             textObjectName: libraryList.rowTextObjectName
-            textColor: libraryRow.chosen ? "#202A32" : baseTextColor
+            textColor: libraryRow.chosen ? KitTheme.chosenTextColor : baseTextColor
             textLeftPadding: 10 * widthScale
             textElide: libraryList.rowElide
             onHoveredChanged: {

@@ -33,7 +33,7 @@ Rectangle {
     // Every length of the three list columns and margins.
     readonly property real columnWidth: (deviceLibrary.width - 48 * widthScale) / 3
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
     radius: 3 * widthScale
 
     onSelectingIndexBandChanged: calculate.enabled = selectingIndexBand > -1
@@ -67,7 +67,7 @@ Rectangle {
 
     function setRangeLocked(locked) {
         rangeLocked = locked
-        var colour = locked ? "#69737c" : baseTextColor
+        var colour = locked ? KitTheme.disabledColor : baseTextColor
         recFreqFrom.border.color = colour
         recFreqTo.border.color = colour
     }
@@ -354,7 +354,7 @@ Rectangle {
         objectName: "txtSelectDevice"
         x: 14 * widthScale
         y: titleBar.height + 20 * heightScale
-        color: "white"
+        color: KitTheme.baseTextColor
         font.bold: true
         font.pixelSize: largeFontSize
     }
@@ -383,7 +383,7 @@ Rectangle {
             Text {
                 id: txtManufacturer
                 text: qsTr("Manufacturer")
-                color: "#969696"
+                color: KitTheme.secondaryTextColor
                 font.bold: true
                 font.pixelSize: normalFontSize
             }
@@ -424,7 +424,7 @@ Rectangle {
             Text {
                 id: txtModel
                 text: qsTr("Model")
-                color: "#969696"
+                color: KitTheme.secondaryTextColor
                 font.bold: true
                 font.pixelSize: normalFontSize
             }
@@ -467,7 +467,7 @@ Rectangle {
             Text {
                 id: txtBand
                 text: qsTr("Band")
-                color: "#969696"
+                color: KitTheme.secondaryTextColor
                 font.bold: true
                 font.pixelSize: normalFontSize
             }
@@ -518,7 +518,7 @@ Rectangle {
             id: txtModelBand
             text: qsTr("Model/Band")
             x: 14 * widthScale
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.pixelSize: normalFontSize
         }
 
@@ -528,7 +528,7 @@ Rectangle {
             x: txtModelBand.x + (txtModelBand.width - width) / 2
             y: txtModelBand.y + txtModelBand.height + 5 * heightScale
             checked: recMainQuickCheck.modelBandChecked
-            disabledBorderColor: "#69737c"
+            disabledBorderColor: KitTheme.disabledColor
             hoverEnabled: true
             accessibleName: txtModelBand.text
             markObjectName: "imgCheckedState"
@@ -543,7 +543,7 @@ Rectangle {
             text: qsTr("Frequency Range")
             x: txtModelBand.x + txtModelBand.width + 20 * widthScale
             y: checkBoxModelBand.y
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.pixelSize: normalFontSize
         }
 
@@ -556,7 +556,7 @@ Rectangle {
             height: baseSmallButtonHeight
             color: "transparent"
             clip: true
-            border.color: "white"
+            border.color: KitTheme.frameColor
             border.width: 1 * widthScale
             enabled: !rangeLocked
 
@@ -568,7 +568,7 @@ Rectangle {
                 anchors.leftMargin: 5 * widthScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
-                color: rangeLocked ? "#69737c" : baseTextColor
+                color: rangeLocked ? KitTheme.disabledColor : baseTextColor
                 font.pixelSize: normalFontSize
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
@@ -582,7 +582,7 @@ Rectangle {
             x: recFreqFrom.x + recFreqFrom.width + 5 * widthScale
             y: checkBoxModelBand.y + checkBoxModelBand.height / 2 - height / 2
             text: "~"
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.pixelSize: normalFontSize
         }
 
@@ -595,7 +595,7 @@ Rectangle {
             height: baseSmallButtonHeight
             color: "transparent"
             clip: true
-            border.color: "white"
+            border.color: KitTheme.frameColor
             border.width: 1 * widthScale
             enabled: !rangeLocked
 
@@ -607,7 +607,7 @@ Rectangle {
                 anchors.leftMargin: 5 * widthScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
-                color: rangeLocked ? "#69737c" : baseTextColor
+                color: rangeLocked ? KitTheme.disabledColor : baseTextColor
                 font.pixelSize: normalFontSize
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
@@ -629,7 +629,7 @@ Rectangle {
             text: qsTr("Number of Open Channels")
             x: 14 * widthScale
             anchors.verticalCenter: parent.verticalCenter
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.pixelSize: normalFontSize
         }
 
@@ -641,7 +641,7 @@ Rectangle {
             height: baseSmallButtonHeight
             color: "transparent"
             clip: true
-            border.color: "white"
+            border.color: KitTheme.frameColor
             border.width: 1 * widthScale
 
             CustomGiveFocusOnCompleteTextInput {
@@ -679,7 +679,7 @@ Rectangle {
         objectName: "closeBtn"
         x: recMainQuickCheck.width - width - 14 * widthScale
         y: maximumChannels.y + (maximumChannels.height - height) / 2
-        borderColor: "white"
+        borderColor: KitTheme.frameColor
         textObjectName: "txtClose"
         // Centred across the whole button, as the text of the buttons around it.
         label.width: width

@@ -16,7 +16,7 @@ Rectangle {
 
     property bool forUserScan: false
 
-    property color unitBackgroundColor: "#485459"
+    property color unitBackgroundColor: KitTheme.unitRowColor
     property real widthColumnDeviceSetting: 60 * widthScale
     property real widthColumnId: 100 * widthScale
     property real widthColumnModelName: 140 * widthScale
@@ -84,7 +84,7 @@ Rectangle {
 
     signal close()
 
-    color: "#3D474C"
+    color: KitTheme.panelColor
 
     // ---- Texts and expansion records ----
     function changeTranslator() {
@@ -456,9 +456,9 @@ Rectangle {
             objectName: "rxList"
             width: flkChannelSelectRxList.contentWidth
             height: flkChannelSelectRxList.height - 7 * heightScale
-            color: "#3D474C"
+            color: KitTheme.panelColor
             border.width: 1 * widthScale
-            border.color: "#222d33"
+            border.color: KitTheme.tableBorderColor
             clip: true
 
             KitHeaderRow {
@@ -517,7 +517,7 @@ Rectangle {
             width: columnrep.width
             height: expanded ? itemUnitListDetailRow1.height + itemUnitListDetailRow2.height
                              : itemUnitListDetailRow1.height
-            color: "#5E6D72"
+            color: KitTheme.headingColor
 
             Rectangle {
                 id: recItemUnitListDetailRow1
@@ -534,7 +534,7 @@ Rectangle {
                         id: recItemColumnDeviceSetting
                         width: widthColumnDeviceSetting
                         height: parent.height
-                        color: "#485459"
+                        color: KitTheme.unitRowColor
 
                         KitPictureButton {
                             id: imgItemDropdownStatus
@@ -552,7 +552,7 @@ Rectangle {
                         DropShadow {
                             anchors.fill: imgItemDropdownStatus
                             source: imgItemDropdownStatus
-                            color: "#80000000"
+                            color: KitTheme.shadowColor
                             radius: 8 * widthScale
                             samples: 17
                             horizontalOffset: 1
@@ -580,7 +580,7 @@ Rectangle {
                         id: recItemColumnModelName
                         width: widthColumnModelName
                         height: parent.height
-                        color: "#485459"
+                        color: KitTheme.unitRowColor
                         KitLabel {
                             id: textItemColumnModelBand
                             objectName: "textItemColumnModelBand"
@@ -596,7 +596,7 @@ Rectangle {
                         id: recItemColumnID
                         width: widthColumnId
                         height: parent.height
-                        color: "#485459"
+                        color: KitTheme.unitRowColor
                         KitLabel {
                             id: textUnitID
                             objectName: "textUnitID"
@@ -612,7 +612,7 @@ Rectangle {
                         id: recItemColumnIPAddress
                         width: widthColumnIPAddress
                         height: parent.height
-                        color: "#485459"
+                        color: KitTheme.unitRowColor
                         KitLabel {
                             id: textItemColumnIPAddress
                             objectName: "textItemColumnIPAddress"
@@ -628,7 +628,7 @@ Rectangle {
                         id: recItemColumnChannel
                         width: widthColumnChannelF
                         height: parent.height
-                        color: "#485459"
+                        color: KitTheme.unitRowColor
                         KitLabel {
                             objectName: "textItemColumnChannel"
                             x: 10 * widthScale
@@ -731,7 +731,7 @@ Rectangle {
                             height: 14 * heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             enabled: selectRx.forUserScan || selectRx.channelBoxEnabled(modelData)
-                            color: enabled ? "transparent" : "gray"
+                            color: enabled ? "transparent" : KitTheme.unavailableColor
                             clickable: selectRx.rowTakesClicks(device.itemBandName)
                             checked: selectRx.forUserScan ? modelData.selectRxUserScan : modelData.selectRx
                             markObjectName: "imgCheckedChannelState"
@@ -754,7 +754,7 @@ Rectangle {
                         width: 1
                         height: parent.height * 3 / 4
                         anchors.verticalCenter: parent.verticalCenter
-                        color: "#9e9e9e"
+                        color: KitTheme.lightTileColor
                     }
 
                     KitLabel {
@@ -770,7 +770,7 @@ Rectangle {
                         width: 1
                         height: parent.height * 3 / 4
                         anchors.verticalCenter: parent.verticalCenter
-                        color: "#9e9e9e"
+                        color: KitTheme.lightTileColor
                     }
 
                     KitLabel {
@@ -789,7 +789,7 @@ Rectangle {
                         width: 1 * widthScale
                         height: parent.height * 3 / 4
                         anchors.verticalCenter: parent.verticalCenter
-                        color: "#9e9e9e"
+                        color: KitTheme.lightTileColor
                     }
 
                     Rectangle {
@@ -834,7 +834,7 @@ Rectangle {
             Rectangle {
                 width: parent.width
                 height: 1 * heightScale
-                color: "#5e6d72"
+                color: KitTheme.headingColor
             }
         }
     }

@@ -31,7 +31,7 @@ Rectangle {
 
     readonly property real plotTop: chartFrequency.plotArea.y - chartFrequency.margins.top
 
-    color: "#171a1c"
+    color: KitTheme.displayColor
     clip: true
 
     // The tick step of the frequency axis for a window of r MHz.
@@ -158,8 +158,8 @@ Rectangle {
                 id: areaFrequency
                 axisX: chartFrequency.axisX
                 axisY: chartFrequency.axisY
-                color: "#8026a9bc"
-                borderColor: "#01eced"
+                color: KitTheme.spectrumFillColor
+                borderColor: KitTheme.spectrumLineColor
                 borderWidth: 1 * widthScale
                 upperSeries: LineSeries {
                     id: lineSeriesChart
@@ -190,7 +190,7 @@ Rectangle {
             x: tickX - width / 2
             y: plotTop + chartFrequency.plotArea.height + 4 * heightScale
             visible: x >= 0 && x + width <= rootFrequencyDispaly.width
-            color: "white"
+            color: KitTheme.baseTextColor
             font.family: "Arial"
             font.pixelSize: normalFontSize
             text: (chartValueAxisX.min + index * (chartValueAxisX.max - chartValueAxisX.min)
@@ -230,7 +230,7 @@ Rectangle {
                 height: 1 * heightScale
                 // Placed here at first, then by refreshSquelch, a change of scale and the drag.
                 Component.onCompleted: y = rootFrequencyDispaly.yOfLevel(settingQML.thresholdValueReal)
-                color: "#ffff71"
+                color: KitTheme.markerColor
 
                 function refreshSquelch() {
                     settingQML.thresholdValue = appController.getUserScanThreshold()
@@ -293,7 +293,7 @@ Rectangle {
                 height: 25 * heightScale
                 visible: lineReceiverSquelch.visible
                 enabled: rootFrequencyDispaly.enabled
-                color: "#465c66"
+                color: KitTheme.selectorColor
 
                 CustomGiveFocusOnCompleteTextInput {
                     id: tfinputReceiverSquelch
@@ -320,7 +320,7 @@ Rectangle {
                     id: txtHz
                     x: tfinputReceiverSquelch.x + tfinputReceiverSquelch.width
                     y: inputReceiverSquelch.height / 2 - height / 2
-                    color: "#ffff71"
+                    color: KitTheme.markerColor
                     font.pixelSize: normalFontSize
                     text: "dBm"
                 }
@@ -385,7 +385,7 @@ Rectangle {
                     y: recSubItems.height / 2 + (index % lines) * lineStep
                     height: 22 * heightScale
                     radius: height / 2
-                    color: "#9464f4"
+                    color: KitTheme.antennaAColor
 
                     // Centred on the bar where it fits; beside the bar (right
                     // of it, or left of it at the chart's right end) where
@@ -398,7 +398,7 @@ Rectangle {
                         x: fitsInside ? (parent.width - implicitWidth) / 2
                                       : roomRight ? parent.width + 4 * widthScale : -implicitWidth - 4 * widthScale
                         anchors.verticalCenter: parent.verticalCenter
-                        color: "#ffffff"
+                        color: KitTheme.baseTextColor
                         font.pixelSize: normalFontSize
                         text: recDisplayReceiverBandOfDeviceDisplay.label
                     }

@@ -79,7 +79,7 @@ Rectangle {
             currentChartMaxX = value
     }
 
-    color: "#171a1c"
+    color: KitTheme.displayColor
     clip: true
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
@@ -227,28 +227,28 @@ Rectangle {
             axisX.max: 600
             axisX.tickCount: 60
             axisX.labelFormat: "%d"
-            axisX.labelsColor: "white"
+            axisX.labelsColor: KitTheme.baseTextColor
 
             LineSeries {
                 id: lineSeriesChart
                 objectName: "lineSeriesChart"
                 axisX: chartFrequency.axisX
                 axisYRight: chartFrequency.axisY
-                color: "#9464f4"
+                color: KitTheme.antennaAColor
             }
             LineSeries {
                 id: lineSeriesChartANTB
                 objectName: "lineSeriesChartANTB"
                 axisX: chartFrequency.axisX
                 axisYRight: chartFrequency.axisY
-                color: "#5358C9"
+                color: KitTheme.antennaBothColor
             }
             LineSeries {
                 id: lineSeriesChartDiversity
                 objectName: "lineSeriesChartDiversity"
                 axisX: chartFrequency.axisX
                 axisYRight: chartFrequency.axisY
-                color: "#66bb6a"
+                color: KitTheme.goodColor
             }
         }
 
@@ -415,7 +415,7 @@ Rectangle {
                 width: 1 * heightScale
                 height: parent.height
                 x: recVerticalLines.width - (nagativeSec - settingQML.walkTestXMarker) * rootFrequencyDispaly.chartXRatio
-                color: "#29b6f6"
+                color: KitTheme.levelColor
 
                 // The report's copy has no drag areas on its markers.
                 Loader {
@@ -452,7 +452,7 @@ Rectangle {
                    : settingQML.walkTestXMarker > 598 ? lineXMarker.x + lineXMarker.width - width
                    : lineXMarker.x + lineXMarker.width / 2 - width / 2
                 visible: mapArea.visible
-                color: "#465c66"
+                color: KitTheme.selectorColor
 
                 TextInput {
                     id: tfinputXMarker
@@ -477,7 +477,7 @@ Rectangle {
                     objectName: "txtXMarkerUnit"
                     x: tfinputXMarker.x + tfinputXMarker.width + 1 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#29b6f6"
+                    color: KitTheme.levelColor
                     font.pixelSize: normalFontSize
                 }
             }
@@ -507,7 +507,7 @@ Rectangle {
                 width: parent.width
                 height: 1 * heightScale
                 y: rootFrequencyDispaly.yOfLevel(settingQML.walkTestReceiverSquelch)
-                color: "#ffff71"
+                color: KitTheme.markerColor
                 enabled: flagDrapSquelch
 
                 // The receiver reports its squelch setting 0-16: 2 x value - 98 dBm.
@@ -547,7 +547,7 @@ Rectangle {
                 y: lineReceiverSquelch.y - height / 2
                 visible: rootFrequencyDispaly.printMode || lineReceiverSquelch.visible
                 enabled: rootFrequencyDispaly.printMode || flagDrapSquelch
-                color: "#465c66"
+                color: KitTheme.selectorColor
 
                 TextInput {
                     id: tfinputReceiverSquelch
@@ -569,7 +569,7 @@ Rectangle {
                 Text {
                     x: tfinputReceiverSquelch.x + tfinputReceiverSquelch.width
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#ffff71"
+                    color: KitTheme.markerColor
                     font.pixelSize: normalFontSize
                     text: "dBm"
                 }
@@ -581,7 +581,7 @@ Rectangle {
                 width: parent.width
                 height: 1 * heightScale
                 y: rootFrequencyDispaly.yOfLevel(settingQML.walkTestYMarker)
-                color: "#ff8a65"
+                color: KitTheme.antennaBColor
 
                 Loader {
                     anchors.verticalCenter: parent.verticalCenter
@@ -619,7 +619,7 @@ Rectangle {
                 x: lineYMarker.width - width
                 y: lineYMarker.y - height / 2
                 visible: rootFrequencyDispaly.printMode || lineYMarker.visible
-                color: "#465c66"
+                color: KitTheme.selectorColor
 
                 TextInput {
                     id: tfinputYMarker
@@ -657,7 +657,7 @@ Rectangle {
                 Text {
                     x: tfinputYMarker.x + tfinputYMarker.width
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#ff8a65"
+                    color: KitTheme.antennaBColor
                     font.pixelSize: normalFontSize
                     text: "dBm"
                 }
@@ -735,7 +735,7 @@ Rectangle {
                             id: txtmenuCommentItem
                             objectName: "txtmenuCommentItem"
                             text: modelData.comment
-                            color: "#4c4e50"
+                            color: KitTheme.chartLabelColor
                             maximumLength: 30
                             font.pixelSize: normalFontSize
                             horizontalAlignment: Text.AlignHCenter
@@ -792,12 +792,12 @@ Rectangle {
                         width: menuComment.width
                         height: menuComment.height
                         baseColor: baseTextColor
-                        hoverColor: "#7da7b2"
+                        hoverColor: KitTheme.listHoverColor
                         bodyRadius: 2 * widthScale
                         focusPolicy: Qt.NoFocus
                         ownLabel: true
                         textObjectName: "txtMenuComment"
-                        textColor: "#4c4e50"
+                        textColor: KitTheme.chartLabelColor
                         textAlignment: Text.AlignHCenter
                         onClicked: rootFrequencyDispaly.startNote()
                     }
@@ -819,7 +819,7 @@ Rectangle {
                         CustomGiveFocusOnCompleteTextInput {
                             id: txtMenuCommentEdit
                             objectName: "txtMenuCommentEdit"
-                            color: "#4c4e50"
+                            color: KitTheme.chartLabelColor
                             maximumLength: 30
                             font.pixelSize: normalFontSize
                             horizontalAlignment: Text.AlignHCenter

@@ -25,7 +25,7 @@ Rectangle {
         width: 200 * widthScale
         height: 4 * baseButtonHeight
         radius: 5 * heightScale
-        color: "#3D474C"
+        color: KitTheme.panelColor
 
         Rectangle {
             anchors.top: parent.top
@@ -36,7 +36,7 @@ Rectangle {
             Text {
                 objectName: "txtWaitingReportPDF"
                 anchors.centerIn: parent
-                color: "white"
+                color: KitTheme.baseTextColor
                 font.pixelSize: normalFontSize
                 text: qsTr("Processing...")
             }

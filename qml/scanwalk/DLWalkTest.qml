@@ -116,7 +116,7 @@ ScanWindowBase {
     // The time thumb, by the name the charts use.
     readonly property Item recHanlder: recHorizontalScroll.handle
 
-    color: "#3d474c"
+    color: KitTheme.panelColor
     width: walkTestWindow.width
     height: walkTestWindow.height
     visible: walkTestWindow.visible
@@ -619,7 +619,7 @@ ScanWindowBase {
         ctx.lineWidth = 1
         ctx.strokeStyle = "transparent"
         ctx.beginPath()
-        ctx.strokeStyle = isAntaA ? "#9464f4" : (isDiversity ? "#66bb6a" : "#945EF7")
+        ctx.strokeStyle = isAntaA ? KitTheme.antennaAColor : (isDiversity ? KitTheme.goodColor : KitTheme.antennaAAltColor)
         if (arrInput.length === 0)
             return
         function y(v) { return overAllMap.height - (v + nagativeDbm) * currentOverallYRatio }
@@ -801,7 +801,7 @@ ScanWindowBase {
                     y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
                     width: map.width
                     height: 70 * heightScale
-                    color: "#171a1c"
+                    color: KitTheme.displayColor
                     clip: true
                     Component.onCompleted: {
                         currentOverallXRatio = width / valueRangeX
@@ -972,7 +972,7 @@ ScanWindowBase {
                 anchors.centerIn: parent
                 width: 1 * widthScale
                 height: parent.height
-                color: "lightgray"
+                color: KitTheme.dividerColor
             }
         }
 
@@ -980,7 +980,7 @@ ScanWindowBase {
             id: clearWalkTest
             text: qsTr("Delete")
             objectName: "clearWalkTest"
-            readonly property color lookColor: enabled ? baseTextColor : "#69737c"
+            readonly property color lookColor: enabled ? baseTextColor : KitTheme.disabledColor
             labelFills: true
             x: recLineBreak.x + recLineBreak.width
             y: selectRx.y
@@ -1055,7 +1055,7 @@ ScanWindowBase {
 
             Rectangle {
                 anchors.fill: parent
-                color: "#3d474c"
+                color: KitTheme.panelColor
             }
 
             ShaderEffectSource {

@@ -18,7 +18,7 @@ Rectangle {
     y: mapArea.y + mapArea.height + 50 * heightScale
     // The window's own colour while printed: a software-rendered
     // copy would show the transparent parts black.
-    color: flagPrint ? "#3d474c" : "transparent"
+    color: flagPrint ? KitTheme.panelColor : "transparent"
     clip: true
 
     ScanResultFrame {
@@ -26,7 +26,7 @@ Rectangle {
         x: marginLeft
         width: parent.width - marginLeft - marginRight
         height: parent.height
-        border.color: flagPrint ? "#202A32" : "transparent"
+        border.color: flagPrint ? KitTheme.windowBorderColor : "transparent"
 
         KitHeaderRow {
             id: rowChannelListHeader
@@ -34,11 +34,11 @@ Rectangle {
             width: parent.width
             height: baseSmallRowHeight
             clip: true
-            separatorColor: "lightgray"
+            separatorColor: KitTheme.dividerColor
             widthOwner: rootWalkTest
             // The tick column (left out on paper), then the result columns.
             columns: [{ objectName: "checkBoxHeader", widthProperty: "columnCheckBoxWidth",
-                        minimumWidth: mincolumnCheckBoxWidth, separatorColor: "#969696", visible: !flagPrint,
+                        minimumWidth: mincolumnCheckBoxWidth, separatorColor: KitTheme.secondaryTextColor, visible: !flagPrint,
                         cell: selectAllCell }].concat(rootWalkTest.listColumns)
             onHeaderClicked: {
                 if (column.key !== undefined)
@@ -64,7 +64,7 @@ Rectangle {
             x: (flagPrint ? 4 : 50) * widthScale
             width: parent.width - 8 * widthScale
             height: 1 * heightScale
-            color: "lightgray"
+            color: KitTheme.dividerColor
         }
         Rectangle {
             y: rowChannelListHeader.height
@@ -72,7 +72,7 @@ Rectangle {
             x: 13 * widthScale
             width: 23 * widthScale
             height: 1 * heightScale
-            color: flagPrint ? "transparent" : "lightgray"
+            color: flagPrint ? "transparent" : KitTheme.dividerColor
         }
 
         ListView {
@@ -100,7 +100,7 @@ Rectangle {
         color: "transparent"
         radius: 3 * widthScale
         border.width: 1 * widthScale
-        border.color: flagPrint ? "transparent" : "#202A32"
+        border.color: flagPrint ? "transparent" : KitTheme.windowBorderColor
     }
     Rectangle {
         id: walkTestCheckBoxList
@@ -110,6 +110,6 @@ Rectangle {
         color: "transparent"
         radius: 3 * widthScale
         border.width: 1 * widthScale
-        border.color: flagPrint ? "transparent" : "#202A32"
+        border.color: flagPrint ? "transparent" : KitTheme.windowBorderColor
     }
 }

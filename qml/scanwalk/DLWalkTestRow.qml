@@ -7,7 +7,7 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: recChannelItem
     objectName: "recChannelItem"
-    property color itemColor: "#3D474C"
+    property color itemColor: KitTheme.panelColor
     property var record: modelData
     width: walkTestChannelContentLV.width
     height: baseRowHeight
@@ -93,7 +93,7 @@ Rectangle {
     Rectangle {
         id: recChannelListRowItem
         objectName: "recChannelListRowItem"
-        color: "#4cffffff"
+        color: KitTheme.rowSelectionColor
         height: parent.height
         anchors.right: parent.right
         width: flagPrint ? parent.width : walkTestListContent.width - walkTestListContent.radius

@@ -23,8 +23,8 @@ Rectangle {
     height: mapArea.height - recChartTool.height - 13 * heightScale
     x: parent.width - marginRight - width
     y: mapArea.y + 15 * heightScale
-    color: "#222d33"
-    border.color: "black"
+    color: KitTheme.tableColor
+    border.color: KitTheme.inkColor
     border.width: 1 * widthScale
     radius: 3 * widthScale
 
@@ -35,14 +35,14 @@ Rectangle {
         height: 40 * heightScale
         radius: parent.radius
         color: "transparent"
-        border.color: "black"
+        border.color: KitTheme.inkColor
         border.width: 1 * widthScale
 
         Text {
             id: txtTime
             x: propertySetting.leftMarginValue
             anchors.verticalCenter: parent.verticalCenter
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.pixelSize: normalFontSize
         }
 
@@ -53,7 +53,7 @@ Rectangle {
             height: baseSmallButtonHeight
             x: txtTime.x + txtTime.width + 5 * widthScale
             anchors.verticalCenter: parent.verticalCenter
-            color: "#465c66"
+            color: KitTheme.selectorColor
             radius: 2 * widthScale
 
             CustomGiveFocusOnCompleteTextInput {
@@ -115,7 +115,7 @@ Rectangle {
             id: txtSec
             x: recInputTime.x + recInputTime.width + 5 * widthScale
             anchors.verticalCenter: parent.verticalCenter
-            color: "#969696"
+            color: KitTheme.secondaryTextColor
             font.pixelSize: normalFontSize
         }
     }

@@ -508,7 +508,7 @@ ScanWindowBase {
         currentOverallXRatio = overAllMap.width / valueRangeX
         context.lineWidth = 1
         context.beginPath()
-        context.strokeStyle = "white"
+        context.strokeStyle = KitTheme.plotLineColor
         usStepInstant = appController.getUserScanStep()
         var mf = settingQML.million_freq
         var n = Math.min(arrFrequency.length, arrANT.length)
@@ -627,7 +627,7 @@ ScanWindowBase {
         objectName: "rootUserScanDetail"
         width: parent.width
         height: parent.height
-        color: "#3d474c"
+        color: KitTheme.panelColor
         clip: true
         visible: userScanWindow.visible
 
@@ -721,7 +721,7 @@ ScanWindowBase {
                         y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
                         width: parent.width
                         height: 70 * heightScale
-                        color: "#171a1c"
+                        color: KitTheme.displayColor
                         clip: true
                         Component.onCompleted: currentOverallXRatio = width / valueRangeX
 
@@ -766,7 +766,7 @@ ScanWindowBase {
                                 y: overAllMap.height / 2
                                 height: 14 * heightScale
                                 radius: height / 2
-                                color: "#9464f4"
+                                color: KitTheme.antennaAColor
                             }
                         }
                     }
@@ -935,11 +935,11 @@ ScanWindowBase {
                         width: parent.width
                         height: baseSmallRowHeight
                         clip: true
-                        separatorColor: "lightgray"
+                        separatorColor: KitTheme.dividerColor
                         widthOwner: rootUserScan
                         // The tick column, then the result columns.
                         columns: [{ objectName: "checkBoxHeader", widthProperty: "columnCheckBoxWidth",
-                                    minimumWidth: mincolumnCheckBoxWidth, separatorColor: "#969696",
+                                    minimumWidth: mincolumnCheckBoxWidth, separatorColor: KitTheme.secondaryTextColor,
                                     cell: selectAllCell }].concat(rootUserScan.listColumns)
                         onHeaderClicked: {
                             if (column.key !== undefined)
@@ -966,7 +966,7 @@ ScanWindowBase {
                         z: 1
                         width: parent.width - 8 * widthScale
                         height: 1 * heightScale
-                        color: "lightgray"
+                        color: KitTheme.dividerColor
                     }
 
                     ListView {
@@ -1010,7 +1010,7 @@ ScanWindowBase {
                 Rectangle {
                     id: recChannelItem
                     objectName: "recChannelItem"
-                    property color itemColor: "#3D474C"
+                    property color itemColor: KitTheme.panelColor
                     property var record: modelData
                     width: userChannelContentLV.width
                     height: baseRowHeight
@@ -1193,13 +1193,13 @@ ScanWindowBase {
                         width: Math.min(widthRCItem, recChannelItem.width)
                         height: 2 * baseSmallRowHeight
                         padding: 0
-                        background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
+                        background: Rectangle { color: KitTheme.entryColor; radius: 3 * widthScale }
 
                         Column {
                             anchors.fill: parent
                             ScanMenuEntry {
                                 objectName: "itemCurrentProfile"
-                                hoverColor: "#7da7b2"
+                                hoverColor: KitTheme.listHoverColor
                                 text: recChannelItem.record.modelProfile
                                 onClicked: menuClickModelProfile.close()
                             }
@@ -1218,7 +1218,7 @@ ScanWindowBase {
                         id: recChannelListRowItem
                         objectName: "recChannelListRowItem"
                         anchors.fill: parent
-                        color: "#4cffffff"
+                        color: KitTheme.rowSelectionColor
                         visible: userChannelContentLV.currentIndex === index
                     }
                 }
@@ -1293,7 +1293,7 @@ ScanWindowBase {
                 hoverEnabled: false
                 pressedColor: "transparent"
                 enabled: needApply
-                disabledBorderColor: "#69737c"
+                disabledBorderColor: KitTheme.disabledColor
                 onClicked: rootUserScan.apply()
             }
 

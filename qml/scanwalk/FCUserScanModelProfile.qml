@@ -77,7 +77,7 @@ Popup {
     }
 
     background: Rectangle {
-        color: "#3D474C"
+        color: KitTheme.panelColor
         radius: 3 * widthScale
     }
 
@@ -87,13 +87,13 @@ Popup {
         width: parent.width
         height: baseButtonHeight + 3 * widthScale
         radius: 3 * widthScale
-        color: "#202A32"
+        color: KitTheme.windowColor
 
         Rectangle {
             y: parent.radius
             width: parent.width
             height: baseButtonHeight
-            color: "#202A32"
+            color: KitTheme.windowColor
 
             KitLabel {
                 id: txtHeaderTitleMP
@@ -135,7 +135,7 @@ Popup {
                 color: "transparent"
                 radius: 5 * widthScale
                 border.width: 1 * widthScale
-                border.color: "#202A32"
+                border.color: KitTheme.windowBorderColor
 
                 ListView {
                     id: libraryView
@@ -166,14 +166,14 @@ Popup {
             readonly property bool selected: index === selecting
             width: ListView.view.width
             height: 24 * heightScale
-            baseColor: selected ? "#D3E0EE" : "transparent"
+            baseColor: selected ? KitTheme.menuHoverColor : "transparent"
             hoverColor: baseColor
             bodyRadius: 0
             focusPolicy: Qt.NoFocus
             text: level === 0 ? modelData.manufactureName
                               : level === 1 ? modelData.modelName : modelData.bandName
             ownLabel: true
-            textColor: libraryRowItem.selected ? "#202A32" : baseTextColor
+            textColor: libraryRowItem.selected ? KitTheme.chosenTextColor : baseTextColor
             textLeftPadding: 10 * widthScale
             // The selected row of a fresh list or index brings its record in.
             function copyRecord() {

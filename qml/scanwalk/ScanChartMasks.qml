@@ -11,7 +11,7 @@ Item {
     property real plotTop: 0
     // The viewport's distance from the left edge of the display.
     property real viewportX: 0
-    property color maskColor: "#171a1c"
+    property color maskColor: KitTheme.displayColor
 
     anchors.fill: parent
 

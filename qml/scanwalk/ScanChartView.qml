@@ -28,7 +28,7 @@ ChartView {
         id: chartValueAxisX
         labelsFont.family: "Arial"
         labelsFont.pixelSize: normalFontSize
-        gridLineColor: "#4c4e50"
+        gridLineColor: KitTheme.chartGridColor
         lineVisible: false
     }
 
@@ -39,7 +39,7 @@ ChartView {
         tickCount: 6
         labelFormat: "%d"
         labelsColor: "transparent"
-        gridLineColor: "#4c4e50"
+        gridLineColor: KitTheme.chartGridColor
         lineVisible: false
     }
 }

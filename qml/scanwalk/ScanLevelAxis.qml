@@ -56,7 +56,7 @@ Rectangle {
     height: chartFrequency.plotArea.height
     color: "transparent"
     border.width: 1
-    border.color: "white"
+    border.color: KitTheme.frameColor
 
     Repeater {
         objectName: "levelLabels"
@@ -68,7 +68,7 @@ Rectangle {
             width: levelAxis.labelWidth
             x: levelAxis.keepsInside ? Math.max(-levelAxis.x, -(width + 2 * widthScale)) : -(width + 2 * widthScale)
             visible: index % levelAxis.labelStep === 0
-            color: "white"
+            color: KitTheme.baseTextColor
             font.family: "Arial"
             font.pixelSize: levelAxis.labelPixelSize
             horizontalAlignment: Text.AlignRight

@@ -32,8 +32,8 @@ Rectangle {
 
     objectName: "recVerticalScroll"
     width: 13 * heightScale
-    color: "#192126"
-    border.color: "#6c8fa6"
+    color: KitTheme.scrollTrackColor
+    border.color: KitTheme.rangeFrameColor
     border.width: 1 * widthScale
 
     Rectangle {
@@ -58,19 +58,19 @@ Rectangle {
             anchors.fill: parent
             anchors.topMargin: 3 * widthScale
             anchors.bottomMargin: 3 * widthScale
-            color: "#68757d"
+            color: KitTheme.scrollHandleActiveColor
         }
         Rectangle {
             anchors.top: parent.top
             width: parent.width
             height: 3 * widthScale
-            color: "#47abdd"
+            color: KitTheme.rangeHandleColor
         }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 3 * widthScale
-            color: "#47abdd"
+            color: KitTheme.rangeHandleColor
         }
         MouseArea {
             anchors.fill: parent

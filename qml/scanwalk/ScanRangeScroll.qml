@@ -67,8 +67,8 @@ Rectangle {
 
     objectName: "recHorizontalScroll"
     height: 13 * heightScale
-    color: "#192126"
-    border.color: "#6c8fa6"
+    color: KitTheme.scrollTrackColor
+    border.color: KitTheme.rangeFrameColor
     border.width: 1 * widthScale
 
     Rectangle {
@@ -83,7 +83,7 @@ Rectangle {
             anchors.fill: parent
             anchors.leftMargin: rangeScroll.handleInset
             anchors.rightMargin: rangeScroll.handleInset
-            color: "#68757d"
+            color: KitTheme.scrollHandleActiveColor
         }
     }
 
@@ -117,7 +117,7 @@ Rectangle {
         x: 0
         width: 3 * widthScale
         height: parent.height
-        color: "#47abdd"
+        color: KitTheme.rangeHandleColor
         onXChanged: {
             if (!rangeScroll.clamps)
                 return
@@ -134,7 +134,7 @@ Rectangle {
         x: (rangeScroll.fixedHandleWidth >= 0 ? rangeScroll.fixedHandleWidth : rangeScroll.width) - width
         width: 3 * widthScale
         height: parent.height
-        color: "#47abdd"
+        color: KitTheme.rangeHandleColor
         onXChanged: {
             if (!rangeScroll.clamps)
                 return

@@ -11,7 +11,7 @@ Rectangle {
     color: "transparent"
     radius: 3 * widthScale
     border.width: 1 * widthScale
-    border.color: "#202A32"
+    border.color: KitTheme.windowBorderColor
 
     Item {
         id: resultFrameInside

@@ -22,12 +22,12 @@ KitTitleBar {
     signal toggleClicked()
 
     objectName: "titleBar"
-    color: "#202a32"
+    color: KitTheme.windowColor
     dragAreaObjectName: "titleBarDragArea"
     titleObjectName: ""
     titleOnWholePixel: titleOnWholePixels
     txtHeaderTitle.text: title
-    txtHeaderTitle.color: "white"
+    txtHeaderTitle.color: KitTheme.baseTextColor
     txtHeaderTitle.font.pixelSize: 12 * heightScale
     squareCloseIcon: false
     closeEnabled: interactive

@@ -44,7 +44,7 @@ Row {
         width: zoomTools.percentWidth >= 0 ? zoomTools.percentWidth : implicitWidth
         height: 17 * heightScale
         clip: zoomTools.percentWidth >= 0
-        color: "white"
+        color: KitTheme.baseTextColor
         font.pixelSize: 17
         horizontalAlignment: zoomTools.percentWidth >= 0 ? Text.AlignRight : Text.AlignLeft
         verticalAlignment: Text.AlignVCenter

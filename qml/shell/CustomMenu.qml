@@ -21,7 +21,7 @@ Menu {
 
     readonly property Window menuWindow: Window {
         flags: Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
-        color: "#ffffff"
+        color: KitTheme.entryColor
         width: Math.max(1, customMenu.implicitWidth)
         height: Math.max(1, customMenu.implicitHeight)
         visible: false

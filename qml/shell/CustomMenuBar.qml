@@ -287,7 +287,7 @@ Rectangle {
             objectName: "fileMenu"
             minimumWidth: widthMenu
             height: heightMenu
-            hoverColor: "#7da7b2"
+            hoverColor: KitTheme.listHoverColor
             isLimitMode: rootManuMain.isLimitMode
             menu: CustomMenu {
                 id: menuFileItem

@@ -8,7 +8,7 @@ Rectangle {
     id: menuHeaderRoot
 
     property alias title: txtTitle.text
-    property color hoverColor: "#536066"
+    property color hoverColor: KitTheme.hoverColor
     // Switched off while limit mode is on.
     property bool offInLimitMode: false
     property bool isLimitMode: false

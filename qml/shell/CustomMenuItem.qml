@@ -17,9 +17,9 @@ MenuItem {
     id: customMenuItemRoot
 
     property string textNew: ""
-    property color textColor: "#6d6d6d"
-    property color recBaseColor: "#ffffff"
-    property color recHoverColor: "#d3e0ee"
+    property color textColor: KitTheme.listTextColor
+    property color recBaseColor: KitTheme.entryColor
+    property color recHoverColor: KitTheme.menuHoverColor
     property bool imgSubVisible: false
     property int indexMenuItem: -1
     property int currentIndexOfMenu: -1

@@ -8,10 +8,10 @@ MenuItem {
     enabled: false
     width: parent ? parent.width : 0
     height: 3 * heightScale
-    background: Rectangle { color: "#ffffff" }
+    background: Rectangle { color: KitTheme.entryColor }
 
     Rectangle {
-        color: "#eaeaea"
+        color: KitTheme.lightFrameColor
         width: parent.width - 4 * widthScale
         height: 1 * heightScale
         anchors.centerIn: parent

@@ -193,7 +193,7 @@ TabView {
             implicitHeight: 30 * widthScale
             radius: 2 * widthScale
             color: idmfTabview.isOnlyMonitor ? settingQML.backGroundColor[idmfTabview.bgColor].body
-                                             : (styleData.selected ? "#31404c" : "#2a373f")
+                                             : (styleData.selected ? KitTheme.tabBodyColor : KitTheme.mainTabColor)
             border.color: "transparent"
 
             Text {

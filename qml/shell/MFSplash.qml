@@ -119,7 +119,7 @@ Item {
         width: splashRoot.bgOriginalImageWidth * splashRoot.bg_scale
         height: splashRoot.bgOriginalImageHeight * splashRoot.bg_scale
         visible: splashRoot.startapp ? false : splashRoot.readytodisplaysplash
-        color: "#1b252c"
+        color: KitTheme.splashColor
 
         onFrameSwapped: splashRoot.requestInit()
 
@@ -183,7 +183,7 @@ Item {
             objectName: "ver"
             z: 1
             text: splashRoot.applicationVersion
-            color: "#717173"
+            color: KitTheme.splashTextColor
             font.pixelSize: 14
             anchors.fill: splashImgae
             anchors.topMargin: splashImgae.height - 70 * splashRoot.bg_scale
@@ -195,7 +195,7 @@ Item {
             objectName: "copyright"
             z: 1
             text: qsTr("Copyright (C) The Spectrall developers. All rights reserved.")
-            color: "#717173"
+            color: KitTheme.splashTextColor
             font.pixelSize: 14
             anchors.fill: splashImgae
             anchors.topMargin: splashImgae.height - 70 * splashRoot.bg_scale
@@ -212,7 +212,7 @@ Item {
                 objectName: "loadingapl"
                 text: qsTr("Starting")
                 verticalAlignment: Text.AlignVCenter
-                color: "#717173"
+                color: KitTheme.splashTextColor
                 font.bold: true
                 font.pixelSize: 36 * splashRoot.bg_scale
             }
@@ -226,7 +226,7 @@ Item {
             z: 1
             visible: text !== ""
             text: appController.startupWait
-            color: "white"
+            color: KitTheme.baseTextColor
             font.pixelSize: 14
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -257,7 +257,7 @@ Item {
 
                 text: ""
                 verticalAlignment: Text.AlignVCenter
-                color: "white"
+                color: KitTheme.baseTextColor
                 font.bold: true
                 font.pixelSize: 36 * splashRoot.bg_scale
 

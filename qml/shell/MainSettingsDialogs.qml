@@ -28,7 +28,7 @@ Item {
         property alias dl: idDlgWarningIndicator
         property bool isCheckOnClosing: isMacOS
         visible: false
-        color: "#202A32"
+        color: KitTheme.windowColor
         windowsName: settingQML.windowName_MonitorAlert
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
@@ -312,7 +312,7 @@ Item {
         property int currentPageId: 1
         property bool isCheckOnClosing: true
         visible: false
-        color: "#202A32"
+        color: KitTheme.windowColor
         windowsName: settingQML.windowName_MonitorSetting
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags

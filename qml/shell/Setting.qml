@@ -400,20 +400,20 @@ Item {
     property int walkTestTimer: 5
 
     // Colours.
-    property color focusedButtonBoderColor: "#3399ff"
-    property color normalButtonBoderColor: "#acacac"
-    property color normalCellBoderColor: "#5F6265"
-    property string color_Freq_Low: "green"
-    property string color_Freq_Mid: "blue"
-    property string color_Freq_High: "orange"
+    property color focusedButtonBoderColor: KitTheme.focusColor
+    property color normalButtonBoderColor: KitTheme.buttonBorderColor
+    property color normalCellBoderColor: KitTheme.cellLineColor
+    property string color_Freq_Low: KitTheme.frequencyLowColor
+    property string color_Freq_Mid: KitTheme.frequencyMidColor
+    property string color_Freq_High: KitTheme.frequencyHighColor
     property string color_Freq_Empty: "transparent"
-    readonly property color color_TVCHDisplay: "#a2290b"
-    readonly property color color_InclusionDisplay: "#629740"
-    readonly property color color_ExclusionDisplay: "#c55307"
-    readonly property color color_UserScanDisplay: "#b9ba08"
-    readonly property color color_FreqPlan_LockDisplay: "#efefef"
-    readonly property color color_FreqPlan_UnlockDisplay: "#66bb6a"
-    readonly property color color_ThresholdLine_UserScan: "#ff5252"
+    readonly property color color_TVCHDisplay: KitTheme.tvChannelDisplayColor
+    readonly property color color_InclusionDisplay: KitTheme.inclusionDisplayColor
+    readonly property color color_ExclusionDisplay: KitTheme.exclusionDisplayColor
+    readonly property color color_UserScanDisplay: KitTheme.userScanDisplayColor
+    readonly property color color_FreqPlan_LockDisplay: KitTheme.lockedPlanDisplayColor
+    readonly property color color_FreqPlan_UnlockDisplay: KitTheme.unlockedPlanDisplayColor
+    readonly property color color_ThresholdLine_UserScan: KitTheme.thresholdColor
 
     // Pictures that are also a switch's state: a check box, a fold button or
     // a link mark shows one of them, and the document reads the state back
@@ -433,12 +433,7 @@ Item {
     readonly property string pictureWarningRisk: "qrc:/resource/warning_risk.png"
 
     // Lookup tables, built once.
-    readonly property var backGroundColor: [
-        { body: "#424242", channel: "#212121", footer: "#22282b", log: "#212121", menu: "#22282b",
-          menuLog: "#000000", menuMonitor: "#000000", monitor: "#212121", tabName: "white" },
-        { body: "#e0e0e0", channel: "#eeeeee", footer: "#678999", log: "#eeeeee", menu: "#678999",
-          menuLog: "#678999", menuMonitor: "#678999", monitor: "#eeeeee", tabName: "black" }
-    ]
+    readonly property var backGroundColor: KitTheme.monitorSchemes
     readonly property var listSortBy: [
         { id: 0, sortName: qsTr("Model Name") },
         { id: 1, sortName: qsTr("Device ID") },
@@ -448,9 +443,7 @@ Item {
     ]
     readonly property var arrStability: [statbilityRobust, statbilityStandard, statbilityMoreChannels]
     readonly property var txMicGainTable_def: [-10, -8, -6, -4, -2, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20]
-    readonly property var afLevelColor: ["#2ecc71", "#2ecc71", "#2ecc71", "#2ecc71", "#2ecc71", "#2ecc71",
-        "#2ecc71", "#2ecc71", "#2ecc71", "#5fca59", "#90c840", "#c0c628", "#dbb61f", "#dca723", "#de9827",
-        "#e74c3c"]
+    readonly property var afLevelColor: KitTheme.audioLevelColors
     readonly property var afLevelValue_vert: ["", "+9", "", "", "0", "", "", "", "-12", "", "", "", "-30", "", "", ""]
     readonly property var afLevelValue_hori: ["", "", "", "-30", "", "", "", "", "", "", "", "0", "", "", "+9", ""]
     readonly property var afLevelValueMic_vert: ["", "-21", "", "", "-30", "", "", "", "-42", "", "", "", "-60", "", "", ""]

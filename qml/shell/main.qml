@@ -96,7 +96,7 @@ Window {
     minimumHeight: Math.min(heightScale * 600, Screen.desktopAvailableHeight)
     // Without a compositor the corners outside the rounded working area
     // would show black on Linux: paint them in the window's own colour.
-    color: Qt.platform.os === "linux" ? "#212c33" : "transparent"
+    color: Qt.platform.os === "linux" ? KitTheme.barColor : "transparent"
     // Task switchers show the title even though the window draws its own bar.
     title: "Spectrall" + settingQML.projectName
     flags: isMacOS ? Qt.Window
@@ -340,7 +340,7 @@ Window {
         anchors.bottom: footer.top
         anchors.left: parent.left
         anchors.right: parent.right
-        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : KitTheme.barColor
         radius: widthScale * 5
 
         // A box created here is hidden and destroyed once answered.
@@ -530,7 +530,7 @@ Window {
         x: 0
         width: parent.width
         height: isMacOS ? heightScale * 25 : heightScale * 50
-        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : KitTheme.barColor
         systemDrawsTitle: false
         // Square corners and a clear row: the logo, the project name and the
         // window buttons declared in the bar show beside the name.
@@ -731,7 +731,7 @@ Window {
         y: isMacOS ? 0 : titleBar.height - menuBar.height - 5 * heightScale
         width: parent.width
         height: titleBar.txtHeaderTitle.height
-        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : KitTheme.barColor
 
         CustomMenuBar {
             id: customMenuBar
@@ -747,7 +747,7 @@ Window {
         x: 0
         width: parent.width
         height: heightScale * 25
-        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].footer : "#31404c"
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].footer : KitTheme.tabBodyColor
 
         KitLabel {
             id: txtFooterHintText1
@@ -770,7 +770,7 @@ Window {
             y: 0
             height: footer.height
             width: isCheckVersionIcon.width + isCheckVersionText.width + imgCloseButton.width
-            borderColor: "#202a32"
+            borderColor: KitTheme.windowBorderColor
             Accessible.name: isCheckVersionText.text
             onClicked: {
                 appController.handleAutoUpdateAppVersion()
@@ -914,7 +914,7 @@ Window {
         width: widthScale * 200
         height: baseButtonHeight * 4
         radius: heightScale * 5
-        color: "#3D474C"
+        color: KitTheme.panelColor
 
         Rectangle {
             anchors.top: parent.top
@@ -925,7 +925,7 @@ Window {
             Text {
                 anchors.centerIn: parent
                 text: qsTr("Processing...")
-                color: "white"
+                color: KitTheme.baseTextColor
                 font.pixelSize: normalFontSize
             }
         }

@@ -558,7 +558,8 @@ SpectrallTestCase {
         var ctx = recorder()
         tab.drawcanvasFrequency(ctx, strip.width, 70)
         compare(ctx.ops.map(function (o) { return o[0] }), data.shape)
-        compare([ctx.lineWidth, ctx.strokeStyle], [1, "white"])
+        compare(ctx.lineWidth, 1)
+        verify(Qt.colorEqual(ctx.strokeStyle, "white"), "the trace is stroked white, not " + ctx.strokeStyle)
         compare(tab.usStepInstant, 0.1)
         var ratio = strip.width / 1850
         var first = ctx.ops[1]

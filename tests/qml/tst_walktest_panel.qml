@@ -133,7 +133,10 @@ SpectrallTestCase {
             win.drawcanvasWalkTest([-70], c, 0, 0, f[0], f[1])
             return c.ops.slice(-1)[0][1]
         })
-        compare(colours, ["#945EF7", "#66bb6a"])
+        // The palette hands the stroke a colour, not its spelling.
+        compare(colours.length, 2)
+        verify(Qt.colorEqual(colours[0], "#945EF7") && Qt.colorEqual(colours[1], "#66bb6a"),
+               "the walk test's traces are stroked #945EF7 and #66bb6a, not " + colours)
         var empty = recorder()
         win.drawcanvasWalkTest([], empty, 0, 0, false, false)
         compare(empty.ops.filter(function (op) { return op[0] === "stroke" }).length, 0)
