@@ -8,6 +8,7 @@ import QtQuick.Controls.Styles 1.4
 // numbers stay legible in a small pop-up.
 Rectangle {
     id: customCalendar
+    readonly property Setting settingQML: SharedContext.setting
 
     property string dateSel: ""
     property string monthSel: ""

@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 // double click renames the current group in place.
 Rectangle {
     id: cbbMain
+    readonly property Setting settingQML: SharedContext.setting
 
     property int typeCombobox: 1
     property color cbbDisplayColor: "transparent"

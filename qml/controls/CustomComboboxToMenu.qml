@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 // uses the box.
 ComboBox {
     id: parentComboBox
+    readonly property Setting settingQML: SharedContext.setting
 
     property string bgColor: KitTheme.listHoverColor
     // True after Enter was pressed in the box: the users then draw no focus frame.

@@ -7,6 +7,8 @@ import Qt.labs.platform 1.1
 // an empty file-name field, no completer left open.
 FileDialog {
     id: fdlgExportExclusion
+    readonly property Setting settingQML: SharedContext.setting
+
     title: exportType ? settingQML.msgChooseFileExport : settingQML.msgChooseFileImport
 
     property bool exportType: true

@@ -11,6 +11,7 @@ import "KitLevelLabels.js" as LevelLabels
 Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
+    readonly property Setting settingQML: SharedContext.setting
 
     // The chart's width: a little narrower once the chart has been laid out
     // again for a new width.

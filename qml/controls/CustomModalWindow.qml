@@ -13,6 +13,7 @@ import QtQuick.Controls 2.15
 // escapePressed(). Escape is left to a popup of the window that has the keys.
 Window {
     id: customModalWindowRoot
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     property string windowsName: ""
     property string windowsNaviName: ""

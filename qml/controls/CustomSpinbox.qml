@@ -5,6 +5,7 @@ import QtQuick 2.15
 // numbers keeps its minus sign in the field.
 Rectangle {
     id: spinbox
+    readonly property Setting settingQML: SharedContext.setting
 
     property int min: 1
     property int max: 100

@@ -5,6 +5,7 @@ import QtQuick 2.15
 // receiver's scan stops the repetition.
 Rectangle {
     id: zoomButton
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias source: imgZoom.source
     property alias holdTimer: tmHold

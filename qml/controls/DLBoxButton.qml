@@ -5,6 +5,7 @@ import QtQuick 2.15
 // Return key (not the keypad Enter key) on the focused button reports it.
 Rectangle {
     id: boxButton
+    readonly property Setting settingQML: SharedContext.setting
 
     property string label: ""
     // The width at which the label shows with the margin of the boxes'

@@ -8,6 +8,7 @@ import QtQuick 2.15
 // steps that follow while the button is held.
 Timer {
     id: kitAutoRepeat
+    readonly property Setting settingQML: SharedContext.setting
 
     // The pointer area that is held.
     property MouseArea area: null

@@ -5,6 +5,8 @@ import QtQuick 2.15
 // read() takes the area again (area changes only when the screen's geometry
 // did); before the first read there is none, and the sizes are the limits.
 QtObject {
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
     property var area: null
 
     // The area of the main window's screen now, without keeping it; with

@@ -8,6 +8,9 @@ import QtQuick.Controls 2.15
 // everything, so every opening starts empty.
 Rectangle {
     id: recMainCableLoss
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     property real marginLeft: 50 * widthScale
     // The fields' column: two fifths across, or further right when a label

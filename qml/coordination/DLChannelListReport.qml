@@ -8,6 +8,7 @@ import QtQuick 2.15
 // that page. The root is transparent: the page only shows in its images.
 Rectangle {
     id: channelListReport
+    readonly property Setting settingQML: SharedContext.setting
 
     property int currentPage: 0
     property int numberOfPage: 0

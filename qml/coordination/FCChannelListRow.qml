@@ -14,6 +14,8 @@ import QtGraphicalEffects 1.15
 Rectangle {
     id: recChannelListItem
     objectName: "recChannelListItem"
+    readonly property Setting settingQML: SharedContext.setting
+
     // The list's flickable: an open menu of the row closes when it moves.
     property Flickable listFlickable: null
     // The tag column's width, less what the vertical scroll bar takes.

@@ -6,6 +6,7 @@ import QtQuick 2.15
 // resizes its columns, asks the controller to sort, and highlights a row.
 Rectangle {
     id: recFCChannelListTab
+    readonly property Setting settingQML: SharedContext.setting
 
     property real minWidthColumnFirstColumn: 10 * widthScale
     property real minWidthColumnConcerned: 80 * widthScale

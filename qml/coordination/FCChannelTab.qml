@@ -10,6 +10,9 @@ import "KitEditFocus.js" as EditFocus
 Rectangle {
     id: recContent
     objectName: "recContent"
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     // The Add tag button's label, which the kit button plays.
     readonly property Item txtBtnAddTag: btnAddTag.label

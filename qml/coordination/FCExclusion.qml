@@ -10,6 +10,7 @@ import "KitEditFocus.js" as EditFocus
 // The content of the host windowExclusion.
 Rectangle {
     id: menuExclusionObject
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property int maxListedRows: 99
 

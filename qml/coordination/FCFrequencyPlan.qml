@@ -10,6 +10,9 @@ import QtQuick.Controls 1.4 as Controls1
 // shown and hidden.
 Rectangle {
     id: mainFrequencyPlan
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property color colorUsable: baseTextColor
     readonly property color colorUnusable: KitTheme.disabledColor

@@ -10,6 +10,7 @@ import "KitEditFocus.js" as EditFocus
 // pending-change flag. The content of the host parentWindow.
 Rectangle {
     id: recInclusionObject
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property int maxListedRows: 99
 

@@ -5,6 +5,7 @@ import QtQuick 2.15
 // scrolls both ways.
 Rectangle {
     id: freqDispSetting
+    readonly property Setting settingQML: SharedContext.setting
 
     // The Frequency Coordination tab (titles, enable flags, text helpers).
     property Item tab: null

@@ -4,6 +4,7 @@ import QtQuick 2.15
 // its file dialog (JSON files in the folder last used).
 Rectangle {
     id: fileButton
+    readonly property Setting settingQML: SharedContext.setting
 
     property bool exporting: false
     property alias button: btnFile

@@ -8,6 +8,7 @@ import "KitEditFocus.js" as EditFocus
 // shownText again after an edit.
 CustomGiveFocusOnCompleteTextInput {
     id: rangeInput
+    readonly property Setting settingQML: SharedContext.setting
 
     property string shownText: ""
     property bool frequency: false

@@ -3,6 +3,8 @@ import QtQuick 2.15
 // The edits the Exclusions and Inclusions lists make to their records and
 // selections alike.
 QtObject {
+    readonly property Setting settingQML: SharedContext.setting
+
     // Writes a typed start (isStart) or end into record, whose range type is
     // rangeType (0 a single frequency, 1 a range): a blank text puts back
     // previous; a range stays in order, and a missing other end becomes the

@@ -11,6 +11,7 @@ import QtQuick.Controls 2.15
 // on its first opening.
 Rectangle {
     id: rootTVChannelSetting
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property string countryWithStates: "U.S."
 

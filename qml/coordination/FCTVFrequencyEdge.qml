@@ -5,6 +5,7 @@ import QtQuick 2.15
 // Return or when it loses focus and then closes.
 Item {
     id: tvFrequencyEdge
+    readonly property Setting settingQML: SharedContext.setting
 
     // The edge in MHz; undefined shows nothing.
     property var value: undefined

@@ -4,6 +4,7 @@ import QtQuick 2.15
 // interval while pressed.
 Rectangle {
     id: zoomButton
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias source: imgZoom.source
     property alias imageObjectName: imgZoom.objectName

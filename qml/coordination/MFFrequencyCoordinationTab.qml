@@ -9,6 +9,7 @@ import QtQuick.Controls 1.4 as Controls1
 Rectangle {
     id: recFrequencyMain
     objectName: "recFrequencyMain"
+    readonly property Setting settingQML: SharedContext.setting
 
     // Layer flags, switched by the legend.
     property bool enableSpectrumAnalyzer: true

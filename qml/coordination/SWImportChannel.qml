@@ -8,6 +8,9 @@ import QtQuick.Controls 2.15
 // ticks live in the device and channel records.
 Rectangle {
     id: rootSWImportChannel
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     property int currentTab_index: 0
     // The Close button's frame.

@@ -6,6 +6,7 @@ import QtQuick 2.15
 // the direction alternating from click to click (the first one descending).
 Text {
     id: recUnitListDetailHeader
+    readonly property Setting settingQML: SharedContext.setting
 
     property real minimumWidth: 0
     property int sorted: 0

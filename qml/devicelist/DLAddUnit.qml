@@ -12,6 +12,9 @@ import QtQuick.Controls 1.4 as Controls1
 // spare tick are kept.
 Rectangle {
     id: recAddUnit
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     // ---- Library choice ----
     property int selectingIndexManufacture: -1

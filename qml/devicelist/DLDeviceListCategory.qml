@@ -9,6 +9,7 @@ import QtQuick.Window 2.15
 // (listFlickable) and hands on to its rows.
 Rectangle {
     id: categoryItem
+    readonly property Setting settingQML: SharedContext.setting
 
     // The device list's Flickable (the tab's flkdeviceList): its header heights,
     // scroll position and height decide which rows are made; the rows read it too.

@@ -7,6 +7,8 @@ import QtQuick 2.15
 // the rows may be rebuilt while a box is open. It reads and writes the tab's
 // state by bare name, as the rows do; the tab forwards the rows' calls here.
 QtObject {
+    readonly property Setting settingQML: SharedContext.setting
+
     // The channel of a unit, found by ids in the current model (null when
     // the unit or the channel is gone).
     function findChannel(unitId, channelId) {

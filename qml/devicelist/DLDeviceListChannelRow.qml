@@ -10,6 +10,7 @@ import "KitEditFocus.js" as EditFocus
 // the tab's Flickable is given to it (listFlickable).
 Row {
     id: rowItemUnitListDetailContent
+    readonly property Setting settingQML: SharedContext.setting
 
     // The device list's Flickable (the tab's flkdeviceList), passed down by the
     // unit row: while it moves the row takes no hover, and its drags close the

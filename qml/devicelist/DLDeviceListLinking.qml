@@ -7,6 +7,10 @@ import QtQuick 2.15
 // the link and unlink menus' choices. It reads and writes the tab's state by
 // bare name, as the rows do; the tab forwards the rows' calls here.
 QtObject {
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
+
     // The drag text of a found device: id, kind, model and band, IP,
     // category, MAC, device ID. Model and band may hold ":", so the fields
     // after it are taken from the end. Null for anything else.

@@ -9,6 +9,7 @@ import "KitEditFocus.js" as EditFocus
 // user changed the text during an edit.
 TextInput {
     id: nameInput
+    readonly property Setting settingQML: SharedContext.setting
 
     property bool startEdit: false
     property bool isShowDialog: false

@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: tagList
     objectName: "tagList"
+    readonly property Setting settingQML: SharedContext.setting
 
     // What the tab sets: the translated texts, the tag chips, the AND choice.
     property alias txtHeaderTagList: txtHeaderTagList

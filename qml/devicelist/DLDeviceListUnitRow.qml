@@ -8,6 +8,9 @@ import QtQuick.Controls 2.15
 // is given to it (listFlickable).
 Rectangle {
     id: deviceMain
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     // The device list's Flickable (the tab's flkdeviceList), passed down by the
     // category: while it moves the row takes no hover, and its drags close the

@@ -10,6 +10,8 @@ import QtQuick 2.15
 // whether the selection came from Ctrl+A or a Ctrl click.
 // `categories` is the category list as shown: [{ categoryName, subDevice: [{ id }] }].
 QtObject {
+    readonly property Setting settingQML: SharedContext.setting
+
     property var categories: []
 
     property int idFirstShift: -1

@@ -10,6 +10,9 @@ import QtGraphicalEffects 1.15
 Rectangle {
     id: controlNavi
     objectName: "controlNavi"
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     implicitWidth: windowUnmatchedDetectedDevice.width
     implicitHeight: windowUnmatchedDetectedDevice.height

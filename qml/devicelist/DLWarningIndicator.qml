@@ -6,6 +6,9 @@ import QtQuick 2.15
 // top of the list at the next opening; OK closes the window and empties it.
 Rectangle {
     id: recWarningIndicator
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     // Most lines the shown list keeps; the alert log file keeps them all.
     readonly property int maxShownLines: 1000

@@ -14,6 +14,9 @@ import "KitEditFocus.js" as EditFocus
 Rectangle {
     id: recContent
     objectName: "recContent"
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0

@@ -10,6 +10,7 @@ import QtGraphicalEffects 1.15
 Rectangle {
     id: tagsControl
     objectName: "tagsControl"
+    readonly property Setting settingQML: SharedContext.setting
 
     property int tagChoosen: -1
     property int idTag: -1

@@ -6,6 +6,7 @@ import QtQuick 2.15
 Rectangle {
     id: recDeleteUnit
     objectName: "recDeleteUnit"
+    readonly property Setting settingQML: SharedContext.setting
 
     property bool defaultFocusOK: true
     property bool btnCancelVisible: true

@@ -9,6 +9,9 @@ import Qt.labs.platform 1.1 as Platform
 DLDeviceSettingFrame {
     id: rootDeviceSetting
     objectName: "rootDeviceSetting"
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     signal keyPressed(var event)
     signal keyRelease(var event)

@@ -9,6 +9,7 @@ import QtQuick 2.15
 // it opens) are its children.
 KitTextButton {
     id: dialogButton
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias caption: dialogButton.text
     property bool blocked: false

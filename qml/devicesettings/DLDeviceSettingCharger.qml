@@ -9,6 +9,7 @@ import QtQuick.Controls 2.15
 DLDeviceSettingFrame {
     id: rootDeviceSettingCharger
     objectName: "rootDeviceSettingCharger"
+    readonly property Setting settingQML: SharedContext.setting
 
     // ---- Chargers being edited ----
     property string deviceSettingIDArray: windowDeviceSetting.deviceSettingIDArray

@@ -7,6 +7,7 @@ import QtQuick 2.15
 Rectangle {
     id: recSystemColumn
     objectName: "recSystemColumn"
+    readonly property Setting settingQML: SharedContext.setting
 
     property int tabIndex: bar.currentIndex
     property var record: modelData

@@ -8,6 +8,7 @@ import QtQuick 2.15
 // the face itself.
 Rectangle {
     id: field
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias combo: comboBox
     property alias face: txtFace

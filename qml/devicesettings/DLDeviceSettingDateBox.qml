@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 // (datePicked) and decides when the cell works.
 Rectangle {
     id: dateBox
+    readonly property Setting settingQML: SharedContext.setting
 
     // The column that owns the row (recNetworkContent).
     property Item column

@@ -11,6 +11,7 @@ import QtQuick.Layouts 1.15
 // button or Return on it) and applyPressed().
 Rectangle {
     id: settingFrame
+    readonly property Setting settingQML: SharedContext.setting
 
     // ---- Layout ----
     property real marginLeft: 14 * widthScale

@@ -7,6 +7,7 @@ import QtQuick 2.15
 // edit, Return or leaving the input commits it.
 Rectangle {
     id: cell
+    readonly property Setting settingQML: SharedContext.setting
 
     // Group 1 ... 17 of the cell; the model element and the controller use
     // the 0-based column.

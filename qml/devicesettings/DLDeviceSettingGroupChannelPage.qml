@@ -7,6 +7,7 @@ import QtQuick.Controls 2.15
 Item {
     id: groupChannelContent
     objectName: "groupChannelContent"
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property Item table: lvGroupChannel
     readonly property var checkImages: [cellGroupEnable01.image, cellGroupEnable02.image, cellGroupEnable03.image,

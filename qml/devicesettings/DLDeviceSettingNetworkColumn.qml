@@ -36,6 +36,7 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: recNetworkContent
     objectName: "recNetworkContent"
+    readonly property Setting settingQML: SharedContext.setting
 
     // The charger dialog's variant of the rows.
     property bool chargerMode: false

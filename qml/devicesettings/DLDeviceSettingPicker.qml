@@ -14,6 +14,7 @@ import QtQuick.Controls 2.15
 // show(); from then on it keeps what was shown last.
 KitDropDown {
     id: picker
+    readonly property Setting settingQML: SharedContext.setting
 
     property string boundFace: ""
     property string shownFace: ""

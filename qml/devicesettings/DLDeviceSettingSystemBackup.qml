@@ -8,6 +8,7 @@ import "KitEditFocus.js" as EditFocus
 // the column's coordinates; the column (rxContentItem) holds the record.
 Item {
     id: backupSection
+    readonly property Setting settingQML: SharedContext.setting
 
     // The switch, the frequency field and the selectors, for the column's
     // tab chain and its reset.

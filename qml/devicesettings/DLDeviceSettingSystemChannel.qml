@@ -9,6 +9,7 @@ import "KitEditFocus.js" as EditFocus
 // the reset button, over the channel record `modelData`.
 Rectangle {
     id: rxContentItem
+    readonly property Setting settingQML: SharedContext.setting
 
     property real marginControl: width * 2 / 5
     property string group: modelData.group

@@ -5,6 +5,7 @@ import QtQuick 2.15
 // stores what is typed (commitTime, timeFocusChanged, timeTextChanged).
 Rectangle {
     id: timeBox
+    readonly property Setting settingQML: SharedContext.setting
 
     // The column that owns the row (recNetworkContent).
     property Item column

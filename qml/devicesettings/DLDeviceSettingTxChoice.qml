@@ -6,6 +6,7 @@ import QtQuick 2.15
 // current entry.
 Rectangle {
     id: txChoice
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias combo: choiceCombo
     property alias comboObjectName: choiceCombo.objectName

@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 Item {
     id: txContent
     objectName: "txContent"
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property Item columnRepeater: rpTXContent
 

@@ -6,6 +6,7 @@ import QtQuick 2.15
 // leaves the limit mode itself; the prompt never sees the stored password.
 Rectangle {
     id: recLimitFunctionPwd
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     readonly property string mttxtInputPWDHeaderTitle: qsTr("Input Password")
     readonly property string mtlblInputPWDLabel: qsTr("Please input password")

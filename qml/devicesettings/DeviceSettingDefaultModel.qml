@@ -6,6 +6,7 @@ import QtQuick 2.15
 // taken by their index, so their words are shown in the chosen language.
 Rectangle {
     id: rootDefaultModel
+    readonly property Setting settingQML: SharedContext.setting
 
     width: 0
     height: 0

@@ -6,6 +6,7 @@ import QtQuick 2.15
 // version and the copyright line.
 Rectangle {
     id: recAbout
+    readonly property Setting settingQML: SharedContext.setting
 
     color: KitTheme.panelColor
     radius: 3 * widthScale

@@ -5,6 +5,7 @@ import QtQuick 2.15
 // handed in as hostWindow; without one the frame moves and hides nothing.
 Rectangle {
     id: recHelp
+    readonly property Setting settingQML: SharedContext.setting
 
     property var hostWindow: null
 

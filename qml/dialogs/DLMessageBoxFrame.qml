@@ -9,6 +9,7 @@ import QtQuick.Window 2.15
 // never narrower or lower than the owner's size.
 CustomModalWindow {
     id: recMessageBoxFrame
+    readonly property Setting settingQML: SharedContext.setting
 
     // The message; a box given none when it is made asks "Are you Sure?".
     property string message

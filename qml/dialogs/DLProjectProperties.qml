@@ -10,6 +10,9 @@ import QtQuick.Layouts 1.15
 // stored monitor-only mode; the host announces the start-up page at start.
 Rectangle {
     id: recProjectProperties
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property string mtGeneralTabButton: qsTr("General")
     readonly property string mtMonitorTabButton: qsTr("Monitor")

@@ -10,6 +10,7 @@ import QtQuick.Controls 1.4 as Controls1
 // is on its way to being ready, 3 the package is ready.
 Rectangle {
     id: recSpectrallUpdates
+    readonly property Setting settingQML: SharedContext.setting
 
     property int status: 0
     // While true, download and package results of the cancelled (or failed)

@@ -7,6 +7,7 @@ import QtQuick 2.15
 // answers editLedStatus; the label is shown only.
 MonitorChargerPanelBase {
     id: recMonitorBatteryCharger
+    readonly property Setting settingQML: SharedContext.setting
 
     chargingIconStatus: ["", "qrc:/resource/Batt_Charging_hori.png",
         "qrc:/resource/Batt_Complete_hori.png", "qrc:/resource/Batt_ChargingError_hori.png",

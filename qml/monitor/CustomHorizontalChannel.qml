@@ -7,6 +7,7 @@ import QtQuick 2.15
 // (simplify, editLedStatus); the tile itself only reads.
 MonitorChannelPanelBase {
     id: recMonitorHorizontal
+    readonly property Setting settingQML: SharedContext.setting
 
     afMeters: [recAudioLevelBar, recSimpleAFValue]
 

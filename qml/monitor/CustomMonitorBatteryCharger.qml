@@ -7,6 +7,7 @@ import QtQuick 2.15
 // label is shown only (no label edit reaches the charger from here).
 MonitorChargerPanelBase {
     id: recMonitorBatteryCharger
+    readonly property Setting settingQML: SharedContext.setting
 
     chargingIconStatus: ["", "qrc:/resource/Batt_Charging.png", "qrc:/resource/Batt_Complete.png",
         "qrc:/resource/Batt_ChargingErr.png", "qrc:/resource/Batt_NoTx.png"]

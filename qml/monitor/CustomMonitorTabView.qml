@@ -6,6 +6,7 @@ import QtQuick.Controls.Styles 1.4
 // ("User Defined") and the online-device monitor ("Online Device(s)").
 TabView {
     id: monitorTabView
+    readonly property Setting settingQML: SharedContext.setting
 
     // The monitor-only mode, as the Monitor tab gives it.
     property bool isOnlyMonitor: false

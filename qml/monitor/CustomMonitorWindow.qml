@@ -10,6 +10,10 @@ import QtQuick.Controls 1.4 as Controls1
 Rectangle {
     id: recMonitorPanel
     objectName: "recMonitorPanel"
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
+
     anchors.fill: parent
     color: KitTheme.barColor
 

@@ -9,6 +9,9 @@ import QtQuick.Controls 2.15
 // simple form. Every page call passes the online page and isMonitorOnline.
 Rectangle {
     id: recMonitorOnlinePanel
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property int cmd_reset: 1
     readonly property int cmd_sort: 2

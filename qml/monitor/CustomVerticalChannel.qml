@@ -7,6 +7,7 @@ import QtQuick 2.15
 // signals the tile emits (simplify, editLedStatus); the tile itself only reads.
 MonitorChannelPanelBase {
     id: recMonitorVertical
+    readonly property Setting settingQML: SharedContext.setting
 
     afMeters: [recAudioLevelBar, recSimpleAFValue]
 

@@ -8,6 +8,9 @@ import QtQuick.Controls 2.15
 // are mirrored on the host for the monitor views.
 Rectangle {
     id: monitorSettingControl
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     property int currentPageID: 0
     // Both follow their source until the window sets them itself.

@@ -6,6 +6,7 @@ import QtQuick 2.15
 Rectangle {
     id: rootMFMonitorTabid
     objectName: "MFMonitorTab"
+    readonly property Setting settingQML: SharedContext.setting
 
     // The monitor-only mode, as the tab view gives it.
     property bool isOnlyMonitor: appController.checkOnlyMonitor()

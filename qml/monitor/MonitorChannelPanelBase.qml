@@ -7,6 +7,7 @@ import "PeakHold.js" as PeakHold
 // Each panel lays them out in its own shape over this body.
 Rectangle {
     id: channelPanelBase
+    readonly property Setting settingQML: SharedContext.setting
 
     // ---- Constants ----
     readonly property real def_MUTE_ON: 1

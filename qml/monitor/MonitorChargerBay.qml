@@ -4,6 +4,7 @@ import QtQuick 2.15
 // number; the panel lays out the bay's picture and text below header.
 Rectangle {
     id: chargerBay
+    readonly property Setting settingQML: SharedContext.setting
 
     // The MonitorChargerPanelBase the bay belongs to, and the bay's record.
     property Item panel: null

@@ -6,6 +6,7 @@ import QtQuick 2.15
 Text {
     id: chargerNameText
     objectName: "txtUserDefine"
+    readonly property Setting settingQML: SharedContext.setting
 
     property string chargerName: ""
 

@@ -6,6 +6,7 @@ import QtQuick 2.15
 // its own shape over this body.
 Rectangle {
     id: chargerPanelBase
+    readonly property Setting settingQML: SharedContext.setting
 
     // ---- Constants ----
     readonly property real def_BATT_TYPE_LION: 0

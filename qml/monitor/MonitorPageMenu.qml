@@ -5,6 +5,8 @@ import QtQuick.Controls 2.15
 // project's monitor pages to choose from.
 Rectangle {
     id: pages
+    readonly property Setting settingQML: SharedContext.setting
+
     property alias menuMonitorPopup: menuMonitorPopup
     property alias lvMonitorPopup: lvMonitorPopup
     // The page's name shown on the button.

@@ -5,6 +5,8 @@ import QtQuick.Controls 2.15
 // busy picture while the page is sorted.
 Rectangle {
     id: sort
+    readonly property Setting settingQML: SharedContext.setting
+
     property alias menuSortPopup: menuSortPopup
     // The sort key's name shown on the button.
     readonly property Item txtSortChoosen: btnSort.label

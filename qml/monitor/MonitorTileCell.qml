@@ -8,6 +8,7 @@ import QtQuick 2.15
 // that holds it, through the signals below.
 Rectangle {
     id: tileCell
+    readonly property Setting settingQML: SharedContext.setting
 
     property var record: null
     property int kind: 0

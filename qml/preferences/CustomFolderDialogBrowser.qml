@@ -4,6 +4,8 @@ import Qt.labs.platform 1.1
 // The platform folder dialog preset for choosing a folder.
 FolderDialog {
     id: dlgFolderBrowser
+    readonly property Setting settingQML: SharedContext.setting
+
     title: settingQML.contentChooseFolder
 
     function changeTranslator() {

@@ -8,6 +8,9 @@ import QtQuick.Controls 2.15
 // the edits (the next opening refreshes the copy).
 Rectangle {
     id: recParentScreen
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property string strConfirmDlgTitle: qsTr("Close Preferences")
     readonly property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg

@@ -11,6 +11,9 @@ import QtQuick.Layouts 1.15
 Rectangle {
     id: recMainDeviceProfiles
     objectName: "recMainDeviceProfiles"
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     // ---- Selection and editing state ----
     // Set from the remembered selection on creation and on each opening.

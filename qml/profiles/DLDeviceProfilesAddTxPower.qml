@@ -7,6 +7,7 @@ import QtQuick 2.15
 Rectangle {
     id: menuAddTXPower
     objectName: "menuAddTXPower"
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias ftInputTXPower: ftInputTXPower
     property alias imgIntermodSourceMenu: imgIntermodSourceMenu

@@ -6,6 +6,8 @@ import QtQuick 2.15
 // names them and their texts through the aliases below.
 Item {
     id: profileCommands
+    readonly property Setting settingQML: SharedContext.setting
+
     anchors.fill: parent
 
     property alias closeBtn: closeBtn

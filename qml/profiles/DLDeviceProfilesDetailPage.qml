@@ -8,6 +8,7 @@ import QtQuick.Layouts 1.15
 // editor reads and sets the fields through the aliases below.
 Item {
     id: detailProfilesPage
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias addSpecFreq: addSpecFreq
     property alias lvTXPower: lvTXPower

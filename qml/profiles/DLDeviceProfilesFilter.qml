@@ -10,6 +10,7 @@ import QtQuick.Controls 2.15
 // and marks the editor changed; the editor's Save stores the working copy.
 Rectangle {
     id: filterIntermodulation
+    readonly property Setting settingQML: SharedContext.setting
 
     // The editor assigns the working copy here each time it loads it; until
     // then the page reads it by itself.

@@ -8,6 +8,7 @@ import QtQuick 2.15
 // that was refilled while hidden may be gone.
 Rectangle {
     id: libraryList
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias list: lvEntries
     property alias listObjectName: lvEntries.objectName

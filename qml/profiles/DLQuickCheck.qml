@@ -8,6 +8,8 @@ import QtQuick.Controls 1.4 as Controls1
 // locks its inputs while the engine works and asks before closing then.
 Rectangle {
     id: recMainQuickCheck
+    readonly property Setting settingQML: SharedContext.setting
+
     property alias txtHeaderTitle: titleBar.txtHeaderTitle
 
     // The Close button's frame.

@@ -6,6 +6,7 @@ import QtQuick 2.15
 // reports editorClosed(); its user closes it with its own footer steps.
 CustomModalWindow {
     id: deviceProfilesHost
+    readonly property Setting settingQML: SharedContext.setting
 
     property bool isCheckOnClosing: true
     // The editor's objectName.

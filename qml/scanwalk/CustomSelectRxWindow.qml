@@ -13,6 +13,7 @@ import QtGraphicalEffects 1.15
 Rectangle {
     id: selectRx
     objectName: "selectRx"
+    readonly property Setting settingQML: SharedContext.setting
 
     property bool forUserScan: false
 

@@ -25,6 +25,7 @@ import QtCharts 2.15
 Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
+    readonly property Setting settingQML: SharedContext.setting
 
     // Follows the width until the chart is first fitted; from then on it holds
     // the fitted range (refreshChart) and does not follow the width.

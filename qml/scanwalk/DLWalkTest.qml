@@ -12,6 +12,10 @@ import QtQuick.Window 2.15
 ScanWindowBase {
     id: rootWalkTest
     objectName: "rootWalkTest"
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
+
     hostWindow: walkTestWindow
     titleBarItem: titleBar
     levelScroll: recVerticalScroll

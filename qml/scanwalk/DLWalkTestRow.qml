@@ -7,6 +7,8 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: recChannelItem
     objectName: "recChannelItem"
+    readonly property Setting settingQML: SharedContext.setting
+
     property color itemColor: KitTheme.panelColor
     property var record: modelData
     width: walkTestChannelContentLV.width

@@ -13,6 +13,10 @@ import QtQuick.Window 2.15
 ScanWindowBase {
     id: rootUserScan
     objectName: "rootUserScan"
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
+
     hostWindow: userScanWindow
     titleBarItem: titleBar
     levelScroll: recVerticalScroll

@@ -8,6 +8,9 @@ import QtQml 2.15
 // Labels are qsTr() bindings: a change of language retranslates them.
 Rectangle {
     id: rootManuMain
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     property int widthMenu: (isMacOS ? 60 : 50) * widthScale
     property int heightMenu: 25 * heightScale

@@ -10,6 +10,9 @@ import QtQuick.Controls.Styles 1.4
 // Monitor tab's header, centred and in the monitor's colours.
 TabView {
     id: idmfTabview
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     readonly property string mtDeviceList: qsTr("Device List")
     readonly property string mtFrequency: qsTr("Frequency Coordination")

@@ -8,6 +8,9 @@ import QtQuick.Window 2.15
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: deviceDialogs
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias windowUnmatchedDetectedDevice: windowUnmatchedDetectedDevice
     property alias idDLUnmatchedDetectedDevice: idDLUnmatchedDetectedDevice

@@ -7,6 +7,9 @@ import QtQuick.Window 2.15
 // The main window keeps the names of the hosts others reach by bare name.
 Item {
     id: toolDialogs
+    readonly property var mfBaseScreen: SharedContext.mainWindow
+
+    readonly property Setting settingQML: SharedContext.setting
 
     property alias frequencyPlanWindow: frequencyPlanWindow
     property alias idFCFrequencyPlan: frequencyPlanContent.item

@@ -9,6 +9,7 @@ import QtQuick 2.15
 // screens together.
 MouseArea {
     id: resizeArea
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     // The handle Rectangle this area fills, and what it moves.
     property Item handle: parent

@@ -6,6 +6,10 @@ import QtQuick 2.15
 Item {
     id: settingRoot
 
+    // The main window whose footer the hint functions write (SharedContext
+    // hands it over); null while there is none.
+    property var mfBaseScreen: null
+
     // Device categories: the first three are the backend's deviceType keys.
     readonly property string category_wireless_microphones: "Wireless Microphone"
     readonly property string category_battery_charger: "Battery Charger"
@@ -56,7 +60,7 @@ Item {
     property string msChangeFreqRelateMultipoint: qsTr("Do you want to change frequencies of all the devices in the Multipoint group?")
     property string ttValidPortRange: qsTr("Value of NTPPort is not valid")
     // Read again, in the new language, when the engine is retranslated.
-    property string mtValidFreqRangeMsg: qsTr(appController.getValidFreqRangeMsg())
+    property string mtValidFreqRangeMsg: qsTr(appController ? appController.getValidFreqRangeMsg() : "")
     property string mtValidPortRangeMsg: qsTr(subStrValidPortRangeMsg_1 + maxPort + subStrValidPortRangeMsg_2)
     property string subStrValidPortRangeMsg_1: qsTr("Value of port from 0 to ")
     property string subStrValidPortRangeMsg_2: qsTr(" ")
@@ -306,8 +310,8 @@ Item {
     readonly property real dlUDDSreen_timerWaitingGetData: 1000
     readonly property int mouseHoldInterval: 200
     readonly property int intervalSpeed: 200
-    property real unmatchedDetectedDeviceWidth: (typeof widthScale !== "undefined" ? widthScale : 1) * 600
-    property real unmatchedDetectedDeviceHeight: (typeof heightScale !== "undefined" ? heightScale : 1) * 700
+    property real unmatchedDetectedDeviceWidth: KitTheme.widthScale * 600
+    property real unmatchedDetectedDeviceHeight: KitTheme.heightScale * 700
 
     // Key codes (Qt::Key values, compared with event.key).
     property real valueOfKeyShift: 16777248
@@ -483,15 +487,17 @@ Item {
     property bool isMultiPointEnable: true
     property bool isMovingDeviceToDevTab: false
 
-    readonly property string applicationVersion: qsTr("ver." + appController.getAppVer())
-    readonly property string applicationCopyright: qsTr(appController.getAppCopyrights())
+    // (The controller is gone only after a program run inside a test ended.)
+    readonly property string applicationVersion: qsTr("ver." + (appController ? appController.getAppVer() : ""))
+    readonly property string applicationCopyright: qsTr(appController ? appController.getAppCopyrights() : "")
 
     Connections {
         target: appController
         // A project that arrives with multipoint off keeps its groups: they
-        // are cleared only when the user switches multipoint off.
-        function onRefreshProjectChanged() { settingRoot._followMultiPoint(false) }
-        function onPreferenceChanged() { settingRoot._followMultiPoint(true) }
+        // are cleared only when the user switches multipoint off. A Setting
+        // on its way out (replaced by a new main window's) follows nothing.
+        function onRefreshProjectChanged() { if (settingRoot) settingRoot._followMultiPoint(false) }
+        function onPreferenceChanged() { if (settingRoot) settingRoot._followMultiPoint(true) }
     }
 
     function _followMultiPoint(mayClear) {
@@ -600,14 +606,18 @@ Item {
     }
 
     function setNaviWindow(messageName) {
-        isNaviWindow = true
-        txtFooterHintText1.text = String(messageName).trim()
+        if (!mfBaseScreen)
+            return
+        mfBaseScreen.isNaviWindow = true
+        mfBaseScreen.txtFooterHintText1.text = String(messageName).trim()
     }
 
     function setNaviddefault() {
-        isNaviWindow = false
-        checkNaviWindow()
-        txtFooterHintText1.text = naviDefault
+        if (!mfBaseScreen)
+            return
+        mfBaseScreen.isNaviWindow = false
+        mfBaseScreen.checkNaviWindow()
+        mfBaseScreen.txtFooterHintText1.text = naviDefault
     }
 
     function setChangeLanguageMonitor(content) {

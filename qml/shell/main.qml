@@ -16,6 +16,11 @@ Window {
     id: mfBaseScreen
     objectName: "mfBaseScreen"
 
+    // ---- Shared context ----
+    readonly property Setting settingQML: SharedContext.setting
+    // The footer's hint, written by the shared hint functions.
+    property alias txtFooterHintText1: txtFooterHintText1
+
     // ---- Screen and scale ----
     // The scales, the font sizes, the two button heights and the text colour
     // are the kit's theme (KitTheme), under the names the screens read.
@@ -294,11 +299,6 @@ Window {
             return
         }
         closeDialogWindows()
-    }
-
-    Setting {
-        id: settingQML
-        objectName: "settingQML"
     }
 
     FontLoader {
@@ -1056,4 +1056,9 @@ Window {
     property alias idDLProjectProperties: settingsDialogs.idDLProjectProperties
     property alias windowMonitorSetting: settingsDialogs.windowMonitorSetting
     property alias windowLimitFunctionPassword: settingsDialogs.windowLimitFunctionPassword
+
+    // Last, so that the documents above find the window from the start.
+    MainWindowEntry {
+        window: mfBaseScreen
+    }
 }

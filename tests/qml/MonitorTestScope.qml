@@ -26,7 +26,7 @@ Rectangle {
     property int largeFontSize: heightScale * 14
     property color baseTextColor: "white"
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
     property QtObject windowMonitorSetting: QtObject {
         objectName: "windowMonitorSetting"
         property int bgColor: 0
@@ -35,7 +35,6 @@ Rectangle {
     // The main window's modal count and confirmation dialog, the tab views'
     // mode flags, the colour picker's host and the footer hint, for the
     // online view.
-    readonly property Item mfBaseScreen: monitorTestScope
     property int isShowModalWindow: 0
     property bool isLimitMode: false
     property bool isOnlyMonitor: false
@@ -104,4 +103,7 @@ Rectangle {
         }
         return component.createObject(monitorTestScope, properties || {})
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: monitorTestScope }
 }

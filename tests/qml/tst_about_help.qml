@@ -72,8 +72,6 @@ Item {
         name: "HelpAndPreferencesTabs"
         when: windowShown
 
-        Setting { id: settingQML }
-
         QtObject {
             id: windowPreferencesScreen
             property real width: 710

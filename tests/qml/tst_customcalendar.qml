@@ -10,14 +10,6 @@ Item {
     width: 400
     height: 400
 
-    // The globals the kit's buttons read.
-
-    // The shared value the calendar reads.
-    QtObject {
-        id: settingQML
-        property real valueOfKeyEnter: 16777220
-    }
-
     Item {
         id: host
         width: 300

@@ -13,10 +13,7 @@ Item {
     height: 300
 
     // The shared state the selector writes.
-    QtObject {
-        id: settingQML
-        property int selectingDeviceIndex: -1
-    }
+    readonly property Setting settingQML: SharedContext.setting
 
     // The shared fake with the controller's multipoint group list.
     FakeAppController {

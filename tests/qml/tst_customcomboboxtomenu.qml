@@ -11,12 +11,6 @@ Item {
     height: 300
     property real heightItem: 24
 
-    // The shared value the box reads.
-    QtObject {
-        id: settingQML
-        property real valueOfKeyEnter: 16777220
-    }
-
     Item {
         id: boxHolder
         x: 10

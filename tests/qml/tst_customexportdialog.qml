@@ -9,9 +9,6 @@ import "harness"
 Item {
     id: root
 
-    // The shared texts and helpers the dialogs read.
-    Setting { id: settingQML }
-
     Component {
         id: fileDialogComponent
         CustomExportDialog {}

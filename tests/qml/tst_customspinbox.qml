@@ -13,13 +13,6 @@ Item {
     width: 300
     height: 200
 
-    // The shared values the spin box reads.
-    QtObject {
-        id: settingQML
-        readonly property int intervalSpeed: 200
-        property real valueOfKeyEnter: 16777220
-    }
-
     Component {
         id: spinComponent
         CustomSpinbox { x: 20; y: 20 }

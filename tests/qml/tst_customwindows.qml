@@ -18,6 +18,8 @@ SpectrallTestCase {
         width: 800
         height: 600
         property int isShowModalWindow: 0
+        // The documents reach this stand-in as the main window.
+        MainWindowEntry { window: mfBaseScreen }
     }
 
     Component {

@@ -9,9 +9,8 @@ Item {
     id: root
     width: 300
     height: 200
-    property QtObject settingQML: QtObject {
-        property int mouseHoldInterval: 40
-    }
+    // The hold interval the button steps at.
+    readonly property Setting settingQML: SharedContext.setting
 
     Component {
         id: buttonComponent

@@ -17,7 +17,7 @@ SpectrallTestCase {
 
     property int largeFontSize: 14
 
-    Setting { id: settingQML }
+    readonly property Setting settingQML: SharedContext.setting
 
     Component {
         id: pairComponent

@@ -19,8 +19,9 @@ SpectrallTestCase {
     function checkNaviWindow() {}
 
     Text { id: txtFooterHintText1 }
+    property alias txtFooterHintText1: txtFooterHintText1
 
-    Setting { id: settingQML }
+    readonly property Setting settingQML: SharedContext.setting
 
     property int deleteAskedCount: 0
 
@@ -163,4 +164,7 @@ SpectrallTestCase {
         compare(appController._callsTo("isDevicesEnable"), [[data.sel]])
         compare(sel.idFirstShift, data.anchor)
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: testCase }
 }

@@ -22,7 +22,7 @@ Item {
     function checkNaviWindow() { }
 
     Text { id: txtFooterHintText1 }
-    Setting { id: settingQML }
+    property alias txtFooterHintText1: txtFooterHintText1
     QtObject {
         id: windowAddUnit
         function stopAddUnit() { appController._call("windowAddUnit.stopAddUnit", [], undefined) }
@@ -195,4 +195,7 @@ Item {
             compare(header.text, "Frequency")
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: root }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
+import "qrc:/"
 
 // The Import Channel window in its host: showing, the tag and multipoint
 // filters, the device and channel rows for either target, the ticks, the
@@ -41,7 +42,7 @@ DialogsMain {
 
     function open(target, currentTab, listed) {
         makeRecords()
-        obj("settingQML").currentTabSelect = currentTab
+        SharedContext.setting.currentTabSelect = currentTab
         appController.returns = {
             deviceListImportChannel: function () { return listed ? listed.map(function (i) { return devices[i] }) : devices },
             getTagList: tags,
@@ -129,9 +130,9 @@ DialogsMain {
         mouseClick(chip)
         verify(!groups[2].selectedInSWImportChannel)
         verify(dim.visible)
-        obj("settingQML").isMultiPointEnable = false
+        SharedContext.setting.isMultiPointEnable = false
         verify(!field("flowMultiPoint").visible)
-        obj("settingQML").isMultiPointEnable = true
+        SharedContext.setting.isMultiPointEnable = true
     }
 
     function test_rows_by_target_data() {
@@ -286,7 +287,7 @@ DialogsMain {
 
     function test_reloads(data) {
         open(1, 1)
-        obj("settingQML").currentTabSelect = data.tab
+        SharedContext.setting.currentTabSelect = data.tab
         appController._clearCalls()
         appController[data.signal]()
         compare(appController._callsTo("deviceListImportChannel").length, data.reloads)

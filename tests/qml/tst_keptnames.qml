@@ -15,9 +15,6 @@ Item {
     property real heightScale: 1
     property int normalFontSize: 11
     property color baseTextColor: "white"
-    property QtObject settingQML: QtObject {
-        property int intervalSpeed: 50
-    }
 
     Item {
         id: row

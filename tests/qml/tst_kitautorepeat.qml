@@ -11,10 +11,6 @@ Item {
     width: 300
     height: 300
 
-    property QtObject settingQML: QtObject {
-        property int intervalSpeed: 60000
-    }
-
     Component {
         id: hostComponent
         Item {
@@ -33,6 +29,8 @@ Item {
             KitAutoRepeat {
                 id: autoRepeat
                 area: heldArea
+                // No step of its own while a case only looks at the gestures.
+                interval: 60000
             }
         }
     }

@@ -206,7 +206,7 @@ SpectrallTestCase {
     }
 
     function settingQML() {
-        return findObject(main, "settingQML")
+        return SharedContext.setting
     }
 
     function test_processSuccess_data() {

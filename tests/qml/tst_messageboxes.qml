@@ -20,9 +20,11 @@ SpectrallTestCase {
         width: 800
         height: 600
         property int isShowModalWindow: 0
+        // The documents reach this stand-in as the main window.
+        MainWindowEntry { window: mfBaseScreen }
     }
 
-    Setting { id: settingQML }
+    readonly property Setting settingQML: SharedContext.setting
 
     Component { id: confirmComponent; DLConfirm {} }
     Component { id: messageComponent; DLMessage {} }

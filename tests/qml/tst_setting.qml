@@ -9,8 +9,15 @@ SpectrallTestCase {
     id: testCase
     name: "Setting"
 
-    property real widthScale: 2
-    property real heightScale: 0.5
+    // The scales the window sizes follow, other than 1 so that they show.
+    function initTestCase() {
+        KitTheme.widthScale = 2
+        KitTheme.heightScale = 0.5
+    }
+    function cleanupTestCase() {
+        KitTheme.widthScale = 1
+        KitTheme.heightScale = 1
+    }
     property bool isNaviWindow: false
     property int checkNaviWindowCount: 0
     function checkNaviWindow() {
@@ -20,7 +27,11 @@ SpectrallTestCase {
 
     Text { id: txtFooterHintText1 }
 
-    Setting { id: settingQML }
+    Setting {
+        id: settingQML
+        mfBaseScreen: testCase
+    }
+    property alias txtFooterHintText1: txtFooterHintText1
 
     Component {
         id: settingComponent

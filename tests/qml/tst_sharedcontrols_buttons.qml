@@ -18,7 +18,7 @@ Item {
     // Names the channel header cell takes from the device list around it.
     property bool isDropMatchUnit: true
     property int propertyEdit: -1
-    property QtObject settingQML: QtObject { property int selectingDeviceIndex: -1 }
+    readonly property Setting settingQML: SharedContext.setting
 
     Component {
         id: roundComponent

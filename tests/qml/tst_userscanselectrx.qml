@@ -268,8 +268,8 @@ SpectrallTestCase {
         var log = appController._calls()
         if (data.reload === "")
             compare(log.filter(function (n) { return n.indexOf("select") === 0 || n.indexOf("get") === 0 }), [])
-        else
-            compare(log[0], data.reload)
+        else // (the shared Setting reads the multipoint flag again on its own)
+            compare(log.filter(function (n) { return n !== "getMultiPointChecked" })[0], data.reload)
         compare(rowOf(fx.d.d1).expanded, data.expanded)
         compare(scene.userScanWindow.isSelectedRxForAFScan, data.hostFlag)
         if (data.signal === "refreshProjectChanged") {

@@ -30,7 +30,7 @@ Item {
     property int isShowModalWindow: 0
     property int currentScreenIndex: 0
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
 
     // The charger dialog's root members.
     property string deviceSettingIDArray: "7:"
@@ -186,4 +186,7 @@ Item {
             }
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

@@ -30,7 +30,7 @@ Item {
     property alias dialog: dlSettingForChargerDev
     property alias host: windowDeviceSetting
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
 
     function closeModalWindow() {
         isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
@@ -79,4 +79,7 @@ Item {
             height: windowDeviceSetting.height
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

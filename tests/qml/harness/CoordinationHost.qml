@@ -7,6 +7,7 @@ import "qrc:/"
 // tab itself, filling a 1280 x 800 window.
 Rectangle {
     id: mfBaseScreen
+    property alias txtFooterHintText1: txtFooterHintText1
 
     width: 1280
     height: 800
@@ -26,7 +27,7 @@ Rectangle {
 
     property alias tab: recTab
     property alias colorWindowTags: colorWindowTags
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
 
     property StubHost windowTVChannelSetting: StubHost { objectName: "windowTVChannelSetting" }
     property StubHost windowExclusion: StubHost { objectName: "windowExclusion" }
@@ -70,4 +71,7 @@ Rectangle {
         id: recTab
         anchors.fill: parent
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

@@ -51,7 +51,7 @@ Rectangle {
     function raise() { appController._call("mfBaseScreen.raise", [], undefined) }
     function requestActivate() { appController._call("mfBaseScreen.requestActivate", [], undefined) }
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
     property Component messageDialogBS: Component { DLMessage {} }
 
     property StubHost windowMessage: StubHost {
@@ -119,4 +119,7 @@ Rectangle {
         id: txtFooterHintText1
         visible: false
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

@@ -32,7 +32,7 @@ Item {
     property alias dialog: dlSettingForReceiverDev
     property alias host: windowDeviceSetting
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
 
     function closeModalWindow() {
         isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
@@ -79,4 +79,7 @@ Item {
             onVisibleChanged: isDeviceDL = visible
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

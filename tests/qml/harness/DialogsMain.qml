@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
+import "qrc:/"
 
 // Helpers of the dialog tests: the real main window with the fake
 // controller on a 1920 x 1040 available area, found by objectName.
@@ -95,7 +96,7 @@ SpectrallTestCase {
     }
 
     function setting() {
-        return obj("settingQML")
+        return SharedContext.setting
     }
 
     function calledNames(names) {

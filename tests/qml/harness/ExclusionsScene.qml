@@ -7,6 +7,7 @@ import "qrc:/"
 // The document fills an item as large as its host, at the scene's origin.
 Rectangle {
     id: mfBaseScreen
+    property alias txtFooterHintText1: txtFooterHintText1
 
     width: 900
     height: 445
@@ -29,7 +30,7 @@ Rectangle {
 
     function checkNaviWindow() { }
 
-    property Setting settingQML: Setting { }
+    readonly property Setting settingQML: SharedContext.setting
     property CoordinationDialogsHost windowExclusion: CoordinationDialogsHost {
         objectName: "windowExclusion"
         width: 900
@@ -53,4 +54,7 @@ Rectangle {
             height: parent.height
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

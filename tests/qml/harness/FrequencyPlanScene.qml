@@ -8,6 +8,7 @@ import "qrc:/"
 // item as large as its host, at the scene's origin.
 Rectangle {
     id: mfBaseScreen
+    property alias txtFooterHintText1: txtFooterHintText1
 
     width: 800
     height: 700
@@ -32,7 +33,7 @@ Rectangle {
         isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
     }
 
-    property Setting settingQML: Setting { }
+    readonly property Setting settingQML: SharedContext.setting
     property CoordinationDialogsHost frequencyPlanWindow: CoordinationDialogsHost {
         objectName: "frequencyPlanWindow"
         width: idFCFrequencyPlan.windowWidth
@@ -62,4 +63,7 @@ Rectangle {
             height: parent.height
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

@@ -9,6 +9,7 @@ import "qrc:/"
 // closing.
 Rectangle {
     id: mfBaseScreen
+    property alias txtFooterHintText1: txtFooterHintText1
 
     width: 700
     height: 504
@@ -31,7 +32,7 @@ Rectangle {
 
     function checkNaviWindow() { }
 
-    property Setting settingQML: Setting { }
+    readonly property Setting settingQML: SharedContext.setting
     property CoordinationDialogsHost windowInclusions: CoordinationDialogsHost {
         objectName: "windowInclusions"
         width: 700
@@ -84,4 +85,7 @@ Rectangle {
             }
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

@@ -9,6 +9,7 @@ import "qrc:/"
 // isSave/isRevert flags). make() creates a document inside this scope.
 Rectangle {
     id: mfBaseScreen
+    property alias txtFooterHintText1: txtFooterHintText1
 
     width: 1280
     height: 800
@@ -50,7 +51,7 @@ Rectangle {
         windowDLWarningIndicator.visible = false
     }
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
     property Component baseConfirmDialog: Component { DLConfirm {} }
 
     property StubHost windowMonitorSetting: StubHost {
@@ -115,4 +116,7 @@ Rectangle {
         objectName: "txtFooterHintText1"
         visible: false
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

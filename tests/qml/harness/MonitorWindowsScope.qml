@@ -29,11 +29,10 @@ Rectangle {
     property bool isMacOS: false
     property real macOSTitleBarHeight: heightScale * 22
     property int isShowModalWindow: 0
-    readonly property Item mfBaseScreen: scope
     // The main window moved to another screen.
     signal mainScreenChanged()
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
 
     property QtObject windowSpectrallUpdates: QtObject {
         objectName: "windowSpectrallUpdates"
@@ -83,4 +82,7 @@ Rectangle {
         }
         return component.createObject(scope, properties || {})
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: scope }
 }

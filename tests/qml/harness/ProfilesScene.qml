@@ -34,7 +34,7 @@ Rectangle {
 
     function checkNaviWindow() { }
 
-    property Setting settingQML: Setting { }
+    readonly property Setting settingQML: SharedContext.setting
     // Each host takes its editor's size, as the program's do.
     property ProfilesHost windowDeviceProfiles: ProfilesHost {
         objectName: "windowDeviceProfiles"
@@ -90,4 +90,7 @@ Rectangle {
             }
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

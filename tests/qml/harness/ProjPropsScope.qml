@@ -26,8 +26,7 @@ Rectangle {
     property bool isMacOS: false
     property int macOSTitleBarHeight: heightScale * 22
 
-    property Setting settingQML: Setting {}
-    readonly property Item mfBaseScreen: scope
+    readonly property Setting settingQML: SharedContext.setting
     property int isShowModalWindow: 0
     property bool isOnlyMonitor: false
 
@@ -108,4 +107,7 @@ Rectangle {
         windowProjectProperties.height = Qt.binding(function () { return dialog.windowHeight })
         return dialog
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: scope }
 }

@@ -28,7 +28,7 @@ Rectangle {
     property bool isMacOS: false
     property int isShowModalWindow: 0
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
     property QtObject walkTestWindow: QtObject { property bool checkAddSelRx: false }
     property QtObject userScanWindow: QtObject { property bool isSelectedRxForAFScan: false }
 
@@ -99,4 +99,7 @@ Rectangle {
         anchors.fill: parent
         sourceComponent: mfBaseScreen.kind === "walk" ? walkChooser : userScanChooser
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

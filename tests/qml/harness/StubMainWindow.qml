@@ -66,7 +66,7 @@ Rectangle {
     property alias menuBar: menuBar
     property alias titleBar: titleBar
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
     property Component baseConfirmDialog: Component { DLConfirm {} }
 
     property StubHost windowUnmatchedDetectedDevice: StubHost { objectName: "windowUnmatchedDetectedDevice" }
@@ -148,4 +148,7 @@ Rectangle {
             objectName: "customMenuBar"
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

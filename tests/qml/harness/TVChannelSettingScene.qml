@@ -8,6 +8,7 @@ import "qrc:/"
 // large as its host, at the scene's origin.
 Rectangle {
     id: mfBaseScreen
+    property alias txtFooterHintText1: txtFooterHintText1
 
     width: 360
     height: 650
@@ -31,7 +32,7 @@ Rectangle {
 
     function checkNaviWindow() { }
 
-    property Setting settingQML: Setting { }
+    readonly property Setting settingQML: SharedContext.setting
     property CoordinationDialogsHost windowTVChannelSetting: CoordinationDialogsHost {
         objectName: "windowTVChannelSetting"
         width: 360
@@ -55,4 +56,7 @@ Rectangle {
             height: parent.height
         }
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

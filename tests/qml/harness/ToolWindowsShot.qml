@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Spectrall.Test 1.0
+import "qrc:/"
 
 // Screenshot scenes of the tool windows: the real main window with a small
 // profile library, device list and project, and the host window to grab.
@@ -67,7 +68,7 @@ MainWindowScene {
     function showImport(target) {
         appController.returns = deviceList()
         showMain()
-        find(main, "settingQML").currentTabSelect = target
+        SharedContext.setting.currentTabSelect = target
         host = find(main, "windowAddChannel")
         host.currentTab_index = target
         host.currentPage = 1

@@ -25,7 +25,7 @@ Rectangle {
     property bool isMacOS: false
     property int isShowModalWindow: 0
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
 
     property QtObject userScanWindow: QtObject {
         objectName: "userScanWindow"
@@ -67,4 +67,7 @@ Rectangle {
         width: userScanWindow.width
         height: userScanWindow.height
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

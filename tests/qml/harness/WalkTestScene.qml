@@ -25,7 +25,7 @@ Rectangle {
     property bool isMacOS: false
     property int isShowModalWindow: 0
 
-    property Setting settingQML: Setting {}
+    readonly property Setting settingQML: SharedContext.setting
 
     property QtObject walkTestWindow: QtObject {
         objectName: "walkTestWindow"
@@ -59,4 +59,7 @@ Rectangle {
     DLWalkTest {
         id: rootWalkTestInstance
     }
+
+    // Last: the documents above reach this stand-in as the main window.
+    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Spectrall.Test 1.0
 import "../harness"
+import "qrc:/"
 
 // Shared piece of the Add Unit scenes: the real main window with a small
 // profile library and two inclusions behind the fake controller, and the
@@ -26,7 +27,7 @@ MainWindowScene {
             numberDeviceOnDeviceList: devices === undefined ? 0 : devices
         }
         showMain()
-        find(main, "settingQML").currentTabSelect = mode === 1 ? 0 : 1
+        SharedContext.setting.currentTabSelect = mode === 1 ? 0 : 1
         host = find(main, "windowAddUnit")
         host.unitOrChannel = mode
         host.visible = true

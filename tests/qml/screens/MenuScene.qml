@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../harness"
+import "qrc:/"
 
 // A screenshot scene of the menu bar in the real main window with the fake
 // controller. show() puts the named state up: menu is the header to click
@@ -24,7 +25,7 @@ MainWindowScene {
         appController._setModes(limit, onlyMonitor)
         showMain()
         find(main, "tab").currentIndex = tab
-        var texts = find(main, "settingQML")
+        var texts = SharedContext.setting
         for (var i = 0; i < windows.length; ++i)
             appController.openNewWindows(texts[windows[i]])
         if (menu === "")

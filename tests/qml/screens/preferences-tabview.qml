@@ -13,8 +13,6 @@ Rectangle {
     height: 400
     color: "#3D474C"
 
-    Setting { id: settingQML }
-
     QtObject {
         id: windowPreferencesScreen
         property real width: 710

@@ -1,0 +1,49 @@
+pragma Singleton
+import QtQuick 2.15
+
+// What every document shares: the main window and its Setting (the shared
+// texts, constants, codes and helper functions, and the state screens hand
+// to each other). A document that reads them declares
+//     readonly property Setting settingQML: SharedContext.setting
+//     readonly property var mfBaseScreen: SharedContext.mainWindow
+// on its root, so what it finds does not depend on where it is made.
+// Reached as SharedContext.<name> from every document (qml/qmldir).
+QtObject {
+    id: sharedContext
+
+    // The main window, handed over by its MainWindowEntry; null before.
+    readonly property var mainWindow: _mainWindow
+
+    // The Setting of the main window. The first main window takes the one
+    // made with this context; each main window handed over after it (a new
+    // host in a test) starts from a Setting of its own, as the state in it
+    // belongs to the window (the one it replaces goes). A language change retranslates its texts with
+    // every other binding of the engine.
+    readonly property Setting setting: _setting
+
+    // Makes window the main window (MainWindowEntry does it).
+    function handOver(window) {
+        if (window === _mainWindow)
+            return
+        if (_windowsServed > 0) {
+            var served = _setting
+            _setting = _settingMaker.createObject(null)
+            served.destroy()
+        }
+        _windowsServed++
+        _mainWindow = window
+    }
+
+    property var _mainWindow: null
+    property int _windowsServed: 0
+    property Component _settingMaker: Component {
+        Setting {
+            objectName: "settingQML"
+            mfBaseScreen: sharedContext.mainWindow
+        }
+    }
+    // Held here (a var keeps what it holds), with no parent: it draws nothing.
+    property var _setting: null
+
+    Component.onCompleted: _setting = _settingMaker.createObject(null)
+}
