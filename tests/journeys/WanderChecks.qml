@@ -163,11 +163,16 @@ WanderDropSteps {
 
     // Started again on its file, the project saved under another name
     // holds what the file held (its Monitor pages and groups too): what
-    // the start read of it is what it had.
+    // the start read of it is what it had. A page a start shows has never
+    // been laid out in that run, so its groups are laid out anew (a gap a
+    // deleted panel left is closed): the groups' places alone may differ.
     function checkSavedAgain(step) {
         var first = model.saved.path
         var again = saveAs("wander" + run + "_" + step.number + "y")
-        var differences = differencesOf(projectContent(first), projectContent(again), "")
+        var laidOut = /^\/monitor_window\/mon_page_list\/\d+\/mon_device_list\/\d+\/mon_pos\//
+        var differences = differencesOf(projectContent(first), projectContent(again), "").filter(function (d) {
+            return !laidOut.test(d)
+        })
         verify(differences.length === 0, "the project started on its file is the saved one; differs in:\n"
                + differences.slice(0, 20).join("\n"))
     }
