@@ -289,6 +289,11 @@ WanderChecks {
             // each member's report of it, took the members out of the group.
             { tag: "a group's members deployed, then a unit relinked",
               steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "planApply:531", "relink:243"] },
+            // Six receivers open with their channels fill more than the walk
+            // test's receiver list shows: the last one's lines are scrolled
+            // to before their boxes are clicked (seed 107).
+            { tag: "a walk test of the sixth receiver",
+              steps: ["addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "walkTest:5"] },
         ])
     }
 
