@@ -294,6 +294,11 @@ WanderChecks {
             // to before their boxes are clicked (seed 107).
             { tag: "a walk test of the sixth receiver",
               steps: ["addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "walkTest:5"] },
+            // A project keeps ten plan histories: the eleventh plan's Save is
+            // refused with a notice, and the walk lets that history go (seed 101).
+            { tag: "plans past the ten histories a project keeps",
+              steps: ["addUnit:1", "planApply", "planApply", "planApply", "planApply", "planApply", "planApply",
+                      "planApply", "planApply", "planApply", "planApply", "planApply", "planApply"] },
         ])
     }
 
