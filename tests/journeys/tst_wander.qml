@@ -299,6 +299,11 @@ WanderChecks {
             { tag: "plans past the ten histories a project keeps",
               steps: ["addUnit:1", "planApply", "planApply", "planApply", "planApply", "planApply", "planApply",
                       "planApply", "planApply", "planApply", "planApply", "planApply", "planApply"] },
+            // The group's playing member linked again at a new address: the
+            // group kept its old address's last level as the one playing, and
+            // muted the member at its new one with the rest (seed 115).
+            { tag: "a group's playing member moved to a new address",
+              steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "moveUnit:225"] },
         ])
     }
 
