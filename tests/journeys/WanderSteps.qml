@@ -512,7 +512,10 @@ WanderCoordinationSteps {
                     "the group is made: " + pageShown())
             return paged + (pageName ? " on " + pageName : "") + " grouped " + groupName
         }
-        if (step.pick % 4 === 3 && panels.length >= 3) {
+        // (A panel whose middle a second row puts below the page's shown
+        // part is not dragged: the pointer would press outside the page.)
+        if (step.pick % 4 === 3 && panels.length >= 3 && panelMiddleShown(panels[0])
+                && panelMiddleShown(panels[panels.length - 1])) {
             // The first panel dropped on the last takes its place; the others move up.
             var shownBefore = pageShown().split("; ")
             dragPanelOnto(panels[0], panels[panels.length - 1])
