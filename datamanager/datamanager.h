@@ -696,6 +696,11 @@ public:
     // muted, the one leaving or the one left alone, is unmuted.
     void leaveMultiPoint(Device *unit, Channel *channel, bool dissolvePair = false);
     void unmuteIfMutedByMultiPoint(const Device *unit, const Channel *channel);
+    // The unit was linked at a new address: its grouped channels' records
+    // under the old one leave their groups' tables (their next levels come
+    // in under the new one), a group whose playing channel that was chooses
+    // again, and what the groups had muted there is known under the new one.
+    void multiPointUnitReaddressed(const Device *unit, const QString &oldAddress);
     // A frequency write the program sends to a receiver channel, until its
     // answer: the unit's report of that frequency, which may come first, is
     // the program's own change and takes no channel out of its group.

@@ -151,13 +151,17 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
             unit->setDeviceType(device->deviceType());
             unit->setManufactureName(device->manufactureName());
             unit->setDeviceID(device->deviceID());
+            const QString oldAddress = unit->ipAddress();
             unit->setIpAddress(device->ipAddress());
+            multiPointUnitReaddressed(unit, oldAddress);
             copyNetworkSettings(unit, device);
             unit->setMacAddress(device->macAddress());
         } else {
             unit->setManufactureName(device->manufactureName());
             unit->setDeviceID(device->deviceID());
+            const QString oldAddress = unit->ipAddress();
             unit->setIpAddress(device->ipAddress());
+            multiPointUnitReaddressed(unit, oldAddress);
             copyNetworkSettings(unit, device);
             unit->setAppEnable(true);
             unit->setAntenaPower(device->antenaPower());

@@ -143,6 +143,31 @@ void DataManager::unmuteIfMutedByMultiPoint(const Device *unit, const Channel *c
         timeoutChangeMute(info);
 }
 
+void DataManager::multiPointUnitReaddressed(const Device *unit, const QString &oldAddress)
+{
+    if (MultiPointData::rssiKey(oldAddress, QString()) ==
+        MultiPointData::rssiKey(unit->ipAddress(), QString()))
+        return;
+    for (const Channel *channel : unit->getChannels()) {
+        MultiPointData::rssiInfo_str old;
+        old.ipAddress = oldAddress;
+        old.rx = channel->rx();
+        const QString oldKey = MultiPointData::rssiKey(old);
+        if (m_multiPointMuted.remove(oldKey))
+            m_multiPointMuted.insert(MultiPointData::rssiKey(unit->ipAddress(), channel->rx()));
+        MultiPointData *entry =
+            channel->mp() != 0 ? m_multiPointLst->getMultiPointData(channel->mp()) : nullptr;
+        if (!entry || entry->findRssiInfo(oldKey).ipAddress.isEmpty())
+            continue;
+        const bool played = MultiPointData::rssiKey(entry->currentRssiInfo()) == oldKey;
+        entry->removeRssiInfo(old);
+        if (played)
+            entry->resetCurrentRssiInfo();
+        SPL_TRACE << "channel " << old.rx << " of group " << channel->mp() << " moved from " << oldAddress
+                  << " to " << unit->ipAddress();
+    }
+}
+
 void DataManager::noteOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz)
 {
     m_ownFrequencyWrites.insert(MultiPointData::rssiKey(ipAddress, rx), mhz);

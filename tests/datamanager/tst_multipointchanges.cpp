@@ -28,6 +28,7 @@ namespace {
 const QString kLinkedIp = TestNetwork::unitAddress(21);
 const QString kOfflineIp = TestNetwork::unitAddress(22);
 const QString kOtherIp = TestNetwork::unitAddress(23);
+const QString kMovedIp = TestNetwork::unitAddress(24);
 
 QStringList paramsOf(const DeviceEmulator &emulator, const QString &word)
 {
@@ -86,6 +87,8 @@ private slots:
     void unansweredMuteDecisionTellsNobody();
     void deployedFrequencyKeepsGroup_data();
     void deployedFrequencyKeepsGroup();
+    void memberLinkedAtNewAddress_data();
+    void memberLinkedAtNewAddress();
 
 private:
     Device *addUnit(int id, const QString &ip, const QString &band, int channels, bool matched);
@@ -543,6 +546,80 @@ void TestMultipointChanges::deployedFrequencyKeepsGroup()
     QCOMPARE(channels.at(2)->mp(), 3);
     QCOMPARE(group->MPfrequence(), groupMhz);
     QCOMPARE(channels.at(1)->frequency(), refused ? 510.0 : 520.0);
+}
+
+void TestMultipointChanges::memberLinkedAtNewAddress_data()
+{
+    QTest::addColumn<int>("typeStatus"); // whose settings the link keeps
+    QTest::addColumn<bool>("strongMoves");
+    QTest::newRow("the playing member, the software's settings kept") << 1 << true;
+    QTest::newRow("the playing member, the unit's settings kept") << 0 << true;
+    QTest::newRow("a muted member, the software's settings kept") << 1 << false;
+}
+
+// A member of a group found at a new address and linked there: the group
+// decides on its levels from the new address, and nothing is kept of the old
+// one (whose last level, never renewed, held the group's choice).
+void TestMultipointChanges::memberLinkedAtNewAddress()
+{
+    QFETCH(int, typeStatus);
+    QFETCH(bool, strongMoves);
+    qRegisterMetaType<MultiPointData::rssiInfo_str>();
+    g_MultiPoint = 1;
+    // The decisions are looked at as the group makes them; none goes out.
+    m_dm->setConnectionController(nullptr);
+    addUnit(1, kLinkedIp, QStringLiteral("G1"), 1, true);
+    addUnit(2, kOtherIp, QStringLiteral("G1"), 1, true);
+    MultiPointData *group = m_dm->multiPointLst()->getMultiPointData(3);
+    QCOMPARE(m_dm->changeMultiPoint(1, 1, 3, QString()), 0);
+    QCOMPARE(m_dm->changeMultiPoint(2, 1, 3, QString()), 0);
+    group->setMPfrequence(510.0);
+    const QString movingIp = strongMoves ? kLinkedIp : kOtherIp;
+    const int movingId = strongMoves ? 1 : 2;
+    m_dm->ApplyLevelChanged(kLinkedIp, levelBlock(-60));
+    m_dm->ApplyLevelChanged(kOtherIp, levelBlock(-90));
+    group->timerProcessRssi();
+    QCOMPARE(group->currentRssiInfo().ipAddress, kLinkedIp);
+
+    auto *found = new Device();
+    found->setManufactureName(QStringLiteral("Brennick"));
+    found->setModelName(MODEL_NAME_LARK_RX);
+    found->setBandName(QStringLiteral("G1"));
+    found->setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
+    found->setIpAddress(kMovedIp);
+    found->setDevicePowerStatus(true);
+    auto *foundChannel = new Channel(found);
+    foundChannel->setId(1);
+    foundChannel->setRx(QStringLiteral("1"));
+    foundChannel->setFrequency(510.0);
+    found->addChannel(foundChannel);
+    m_dm->detectedDeviceList()->replaceOrAppendDevice(found);
+    m_dm->updateMatchedDevice(movingId, found->id(), true, typeStatus);
+    Device *moved = m_dm->deviceList()->findDeviceById(movingId);
+    QCOMPARE(moved->ipAddress(), kMovedIp);
+    QCOMPARE(moved->getChannels().at(0)->mp(), 3);
+
+    QSignalSpy decisions(group, &MultiPointData::timeoutChangeMute);
+    for (int pass = 0; pass < 3; ++pass) {
+        m_dm->ApplyLevelChanged(strongMoves ? kMovedIp : kLinkedIp, levelBlock(-60));
+        m_dm->ApplyLevelChanged(strongMoves ? kOtherIp : kMovedIp, levelBlock(-90));
+        group->timerProcessRssi();
+    }
+    // The strong member plays; the weak one is muted.
+    const QString strongIp = strongMoves ? kMovedIp : kLinkedIp;
+    QMap<QString, int> last;
+    for (const QList<QVariant> &decision : qAsConst(decisions)) {
+        const auto info = decision.at(0).value<MultiPointData::rssiInfo_str>();
+        last.insert(info.ipAddress, info.mute);
+    }
+    QCOMPARE(last.value(strongIp, 0), 0);
+    if (!strongMoves)
+        QCOMPARE(last.value(kMovedIp, -1), 1);
+    QCOMPARE(group->currentRssiInfo().ipAddress, strongIp);
+    QVERIFY(!last.contains(movingIp));
+    QVERIFY2(!inTable(group, movingIp, "1"), "a record of the old address");
+    QVERIFY(inTable(group, kMovedIp, "1"));
+    QCOMPARE(group->rssiCount(), 2);
 }
 
 QTEST_MAIN(TestMultipointChanges)

@@ -211,8 +211,23 @@ JourneyCase {
                 panel = panel.parent
             return panel
         }).filter(function (p) { return p !== null && isShown(p) })
-        panels.sort(function (a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
+        // In the page's order: its rows from the top, each from the left
+        // (a row the page's width cannot hold goes on below).
+        panels.sort(function (a, b) {
+            var pa = a.mapToItem(null, 0, 0)
+            var pb = b.mapToItem(null, 0, 0)
+            return pa.y !== pb.y ? pa.y - pb.y : pa.x - pb.x
+        })
         return panels
+    }
+
+    // Whether the middle of the panel, where a drag takes it or drops on
+    // it, lies inside the page's shown part.
+    function panelMiddleShown(panel) {
+        var page = find("monitorWindowView")
+        var area = find("groupMouse", panel)
+        var middle = area.mapToItem(page, area.width / 2, area.height / 2)
+        return middle.x >= 0 && middle.y >= 0 && middle.x < page.width && middle.y < page.height
     }
 
     // A drag of the panel by the pointer onto the middle of target,

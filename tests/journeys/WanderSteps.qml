@@ -233,6 +233,34 @@ WanderCoordinationSteps {
         return path
     }
 
+    // Closes the Frequency Plan window, saving the new history. A project
+    // keeps ten histories: with ten kept, Save is refused with a notice and
+    // the window stays open; the walk then lets the new history go (the
+    // plan it applied stays applied), answering "Don't save" when the
+    // close asks again. Returns whether the history was kept.
+    function closePlanKeeping(plan) {
+        clickName("maClose", plan)
+        answerBox(true)
+        var notice = function () {
+            return findAll("txtMessage").some(function (m) { return isShown(m) && String(m.text) === historyLimitText })
+        }
+        waitFor(function () { return !isShown(plan) || notice() },
+                "the Frequency Plan window closes, or tells that the histories are at their limit")
+        if (!isShown(plan))
+            return true
+        answerBox(true)
+        waitFor(function () { return !notice() }, "the notice of the histories' limit answered")
+        clickName("maClose", plan)
+        var asked = function () {
+            return findAll("txtMessage").some(function (m) { return isShown(m) && String(m.text) === saveHistoryQuestion })
+        }
+        cameTrue(function () { return !isShown(plan) || asked() }, 5000)
+        if (isShown(plan) && asked())
+            answerBox(false)
+        waitFor(function () { return !isShown(plan) }, "the Frequency Plan window closes, its new history let go")
+        return false
+    }
+
     function stepPlanApply(step, unit) {
         // The linked receivers' channels brought into the channel list,
         // a plan calculated with TX-TX IM checking, applied, and
@@ -293,7 +321,7 @@ WanderCoordinationSteps {
         var result = calculate(planWindow, results)
         compare(find("txtResultChannelNum", result).text, String(wanted + model.leftListed), "every channel placed")
         clickName("maApply", planWindow)
-        closePlan(planWindow, true)
+        var historyKept = closePlanKeeping(planWindow)
         var rows = channelRows()
         compare(unlinkedRows(), model.leftListed, "the applied plan's unlinked channels")
         var carriers = []
@@ -345,6 +373,7 @@ WanderCoordinationSteps {
         })
         groupsAfterPlan()
         return planned.length + " units, " + wanted + " channels" + excluded + (late ? ", " + late + " answers late" : "")
+                + (historyKept ? "" : ", ten histories kept: the new one let go")
                 + (model.leftListed > 0 ? ", " + model.leftListed + " of deleted units" : "")
     }
 
@@ -483,7 +512,10 @@ WanderCoordinationSteps {
                     "the group is made: " + pageShown())
             return paged + (pageName ? " on " + pageName : "") + " grouped " + groupName
         }
-        if (step.pick % 4 === 3 && panels.length >= 3) {
+        // (A panel whose middle a second row puts below the page's shown
+        // part is not dragged: the pointer would press outside the page.)
+        if (step.pick % 4 === 3 && panels.length >= 3 && panelMiddleShown(panels[0])
+                && panelMiddleShown(panels[panels.length - 1])) {
             // The first panel dropped on the last takes its place; the others move up.
             var shownBefore = pageShown().split("; ")
             dragPanelOnto(panels[0], panels[panels.length - 1])

@@ -43,6 +43,34 @@ WanderImportSteps {
         return false
     }
 
+    // The receiver list's scrolled view that holds the item.
+    function chooserView(item) {
+        for (var p = item.parent; p; p = p.parent) {
+            if (p.objectName === "flickablechannel")
+                return p
+        }
+        return null
+    }
+
+    // A click on a line of the receiver list, scrolled first (by the wheel,
+    // as the user does) until the line lies inside the list's shown part:
+    // the list shows about three receivers with their channels, and a
+    // click on a line outside it lands on what lies under the list's frame.
+    function clickInChooser(item) {
+        var view = chooserView(item)
+        var place = function () { return item.mapToItem(view, 0, 0).y }
+        var inside = function () { return place() >= 0 && place() + item.height <= view.height }
+        for (var turns = 0; view && turns < 60 && !inside(); ++turns) {
+            var before = view.contentY
+            mouseWheel(view, view.width / 2, view.height / 2, 0, place() < 0 ? 120 : -120)
+            cameTrue(function () { return view.contentY !== before }, 1000)
+            waitFor(function () { return !view.moving && !view.flicking }, "the receiver list stands still")
+        }
+        verify(!view || inside(), "the receiver list scrolled to the line (at " + Math.round(place()) + " of "
+               + Math.round(view ? view.height : 0) + ")")
+        click(item)
+    }
+
     // Chooses one channel of the receiver in the window's receiver list:
     // the others it lists are left unticked.
     function chooseWalkChannel(rx, channel) {
@@ -58,7 +86,7 @@ WanderImportSteps {
         // unticked first (the others' boxes are disabled meanwhile).
         chooserRows().forEach(function (r) {
             if (shownNamed("recCheckedChannel", r).length === 0)
-                click(shownNamed("imgItemDropdownStatus", r)[0])
+                clickInChooser(shownNamed("imgItemDropdownStatus", r)[0])
             waitFor(function () { return shownNamed("recCheckedChannel", r).length > 0 }, "a receiver's channels listed")
         })
         waitForStill(row, "the receiver list opened")
@@ -75,13 +103,13 @@ WanderImportSteps {
         chooserRows().forEach(function (r) {
             shownNamed("recCheckedChannel", r).forEach(function (box) {
                 if (box !== wanted && box.checked) {
-                    click(find("maCheckedChannel", box))
+                    clickInChooser(find("maCheckedChannel", box))
                     waitFor(function () { return !box.checked }, "an earlier choice unticked")
                 }
             })
         })
         if (!wanted.checked)
-            click(find("maCheckedChannel", wanted))
+            clickInChooser(find("maCheckedChannel", wanted))
         waitFor(function () { return wanted.checked }, "the channel ticked: " + rx + " channel " + channel + " (boxes: "
                 + chooserRows().map(function (r) {
                     return shownNamed("recCheckedChannel", r).map(function (b) {

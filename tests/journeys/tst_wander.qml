@@ -289,16 +289,31 @@ WanderChecks {
             // each member's report of it, took the members out of the group.
             { tag: "a group's members deployed, then a unit relinked",
               steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "planApply:531", "relink:243"] },
-            // The charger's reboots make the program read the units again; the
-            // Wren's merge of that reading asked for its levels behind a
-            // reading it did not answer, and the ask dropped with it was told
-            // as the user's failed request (seed 23).
+            // Six receivers open with their channels fill more than the walk
+            // test's receiver list shows: the last one's lines are scrolled
+            // to before their boxes are clicked (seed 107).
+            { tag: "a walk test of the sixth receiver",
+              steps: ["addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "addUnit:1", "walkTest:5"] },
+            // A project keeps ten plan histories: the eleventh plan's Save is
+            // refused with a notice, and the walk lets that history go (seed 101).
+            { tag: "plans past the ten histories a project keeps",
+              steps: ["addUnit:1", "planApply", "planApply", "planApply", "planApply", "planApply", "planApply",
+                      "planApply", "planApply", "planApply", "planApply", "planApply", "planApply"] },
+            // The group's playing member linked again at a new address: the
+            // group kept its old address's last level as the one playing, and
+            // muted the member at its new one with the rest (seed 115).
+            { tag: "a group's playing member moved to a new address",
+              steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "moveUnit:225"] },
             // With multipoint on, the Multi Point column pushes the Inclusion
             // Group cells past the channel list's right edge: the list is
             // scrolled sideways to reach them (seed 5).
             { tag: "an inclusion planned with multipoint on, after a start on the file",
               steps: ["addUnit:623", "addUnit:592", "addUnit:19", "addUnit:79", "multipointOn:643", "saveThenExit:931",
                       "importSettings:111", "inclusionPlan:311"] },
+            // The charger's reboots make the program read the units again; the
+            // Wren's merge of that reading asked for its levels behind a
+            // reading it did not answer, and the ask dropped with it was told
+            // as the user's failed request (seed 23).
             { tag: "a charger dropped on a Wren's row, then the Wren's reading unanswered",
               steps: ["addUnit:985", "saveThenExit:472", "monitorPage:55", "levelsUnanswered:655", "chargerOnWren:212",
                       "reboot:783", "reboot:715", "probeUnanswered:508"] },
