@@ -97,6 +97,9 @@ DataManager::DataManager(QObject *parent, StartupImports imports)
     connect(m_channelList, &ChannelList::infoChannelOfChanged, this, &DataManager::infoChannelOfChanged);
     connect(m_deviceList, &DeviceList::updateFail, this, &DataManager::updateFail);
     connect(m_deviceList, &DeviceList::deviceError, this, &DataManager::deviceError);
+    connect(m_deviceList, &DeviceList::frequencyWriteSent, this, &DataManager::settingsFrequencyWriteSent);
+    connect(m_deviceList, &DeviceList::frequencyWriteAnswered, this,
+            &DataManager::settingsFrequencyWriteAnswered);
     connect(m_deviceList, &DeviceList::addFailedBecauseOfMaxDeviceReached, this,
             &DataManager::addFailedBecauseOfMaxDeviceReached);
 

@@ -710,6 +710,12 @@ public:
     // A frequency written to a grouped receiver channel becomes its group's
     // frequency (when multipoint is on).
     void frequencyWrittenToMember(const Channel *channel, double mhz);
+    // The settings dialog's frequency writes: while an apply moves the
+    // multipoint groups, each write to a grouped channel is the program's own
+    // until it is answered, and the group follows the write that succeeds.
+    void settingsFrequencyWriteSent(const QString &ipAddress, const QString &rx, double mhz);
+    void settingsFrequencyWriteAnswered(const QString &ipAddress, const QString &rx, double mhz,
+                                        bool written);
 
     // ---- Device name and identify commands (datamanager_commands.cpp) ----------------
     // How long a unit's identification LED stays on after a positive answer.
@@ -1485,6 +1491,8 @@ private:
     // The frequency (MHz) of each write sent and not yet answered, by
     // "address-rx" as the groups key their receivers.
     QHash<QString, double> m_ownFrequencyWrites;
+    bool m_settingsApplyMovesGroups = false; // inside an apply answered "all the devices in the group"
+    QSet<QString> m_settingsGroupWrites;     // its writes to grouped channels still waiting
     QTimer m_refreshTimer;
     CalculationManager *m_calculationManager = nullptr;
     // Transmit-power steps by series code: 0 the larger series, 1 the smaller.

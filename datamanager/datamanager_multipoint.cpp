@@ -2,6 +2,7 @@
 // units, and the mute decisions of the groups' level processing.
 
 #include "datamanager.h"
+#include "linkedunit.h"
 
 #include "common/constants.h"
 #include "common/frequencyunits.h"
@@ -192,6 +193,30 @@ void DataManager::frequencyWrittenToMember(const Channel *channel, double mhz)
         entry->setMPfrequence(mhz);
 }
 
+void DataManager::settingsFrequencyWriteSent(const QString &ipAddress, const QString &rx, double mhz)
+{
+    if (!m_settingsApplyMovesGroups)
+        return;
+    const Device *unit = linkedUnitAt(*m_deviceList, ipAddress, AddressMatch::Trimmed);
+    const Channel *channel = unit ? unit->findChannelByRx(rx) : nullptr;
+    if (!channel || channel->mp() == 0)
+        return;
+    m_settingsGroupWrites.insert(MultiPointData::rssiKey(ipAddress, rx));
+    noteOwnFrequencyWrite(ipAddress, rx, mhz);
+}
+
+void DataManager::settingsFrequencyWriteAnswered(const QString &ipAddress, const QString &rx, double mhz,
+                                                 bool written)
+{
+    if (!m_settingsGroupWrites.remove(MultiPointData::rssiKey(ipAddress, rx)))
+        return;
+    forgetOwnFrequencyWrite(ipAddress, rx);
+    if (!written)
+        return;
+    const Device *unit = linkedUnitAt(*m_deviceList, ipAddress, AddressMatch::Trimmed);
+    frequencyWrittenToMember(unit ? unit->findChannelByRx(rx) : nullptr, mhz);
+}
+
 int DataManager::changeMultiPointOfChannelList(int idChannel, int multiPoint)
 {
     for (Channel *channel : m_channelList->channels()) {
@@ -291,19 +316,29 @@ void DataManager::executeChangeFrequenceOfMp(int mpCode, double frequence, bool 
             }
             // Each answer belongs to the sprrx of its own channel.
             const QString ip = device->ipAddress().trimmed();
+            const QString rx = channel->rx();
+            // The same frequency already on its way to this channel is not sent again.
+            if (isOwnFrequencyWrite(ip, rx, frequence))
+                continue;
             replyRouter()->expect(
                 ip, QStringLiteral("sprrx"), QString(), channel,
-                [this, channel, frequence](const DeviceReplyRouter::Reply &reply) {
+                [this, channel, ip, rx, frequence](const DeviceReplyRouter::Reply &reply) {
+                    forgetOwnFrequencyWrite(ip, rx);
                     if (reply.success) {
                         channel->setFrequency(frequence);
+                        frequencyWrittenToMember(channel, frequence);
                         return;
                     }
                     SPL_TRACE << "Error from changeChannelFrequency is: " << reply.errorCode;
                     emit refreshDeviceListTab();
                 },
-                [this] { emit refreshDeviceListTab(); });
+                [this, ip, rx] {
+                    forgetOwnFrequencyWrite(ip, rx);
+                    emit refreshDeviceListTab();
+                });
+            noteOwnFrequencyWrite(ip, rx, frequence);
             m_connectionController->changeReceivingParametersSetting(
-                ip, channel->rx(), FrequencyUnits::mhzToHzText(frequence), QString(), QString());
+                ip, rx, FrequencyUnits::mhzToHzText(frequence), QString(), QString());
         }
     }
     SPL_TRACE << "executeChangeFrequenceOfMp " << mpCode << ": " << counted << " channels";
@@ -315,8 +350,10 @@ void DataManager::applyDeviceSetting(const QString &idDeviceArray, int indexTab,
 {
     if (!m_connectionController)
         return;
+    m_settingsApplyMovesGroups = needChgFreOfMp && multiPointEnabled();
     m_deviceList->applyDeviceSetting(m_connectionController, idDeviceArray, indexTab, indexRXReset,
                                      isImportGroupChannel, isResetGroupChannel, isRebootDevice);
+    m_settingsApplyMovesGroups = false;
     if (needChgFreOfMp)
         applyFreqForMPDevicesFromDeviceSetting(idDeviceArray);
 }
@@ -330,7 +367,8 @@ void DataManager::applyFreqForMPDevicesFromDeviceSetting(const QString &idDevice
     }
     for (Device *device : m_deviceList->getDeviceSettingList()) {
         for (Channel *channel : device->getChannels()) {
-            if (channel->mp() != 0)
+            // A channel whose frequency the Apply leaves alone moves no group.
+            if (channel->mp() != 0 && FrequencyUnits::isSet(channel->frequency()))
                 executeChangeFrequenceOfMp(channel->mp(), channel->frequency(), false);
         }
     }

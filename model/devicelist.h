@@ -196,6 +196,9 @@ signals:
     // when a unit of it is offline.
     void deviceError(int code);
     void addFailedBecauseOfMaxDeviceReached();
+    // The settings apply's frequency writes (see DeviceSettingApplier).
+    void frequencyWriteSent(const QString &address, const QString &rx, double mhz);
+    void frequencyWriteAnswered(const QString &address, const QString &rx, double mhz, bool written);
 
 private:
     bool atLimit();

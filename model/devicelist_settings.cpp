@@ -71,6 +71,9 @@ void DeviceList::applyDeviceSetting(ConnectionController *controller, const QStr
                 [this]() { emit deviceError(DeviceSettingApplier::UnitOfflineError); });
         connect(m_applier, &DeviceSettingApplier::unmatchedDeviceWhenChangeNetworkSignal, this,
                 &DeviceList::unmatchedDeviceWhenChangeNetworkSignal);
+        connect(m_applier, &DeviceSettingApplier::frequencyWriteSent, this, &DeviceList::frequencyWriteSent);
+        connect(m_applier, &DeviceSettingApplier::frequencyWriteAnswered, this,
+                &DeviceList::frequencyWriteAnswered);
     }
     m_applier->applyDeviceSetting(controller, m_devices, m_deviceSettingList, idDeviceArray, indexTab,
                                   indexRXReset, isImportGroupChannel, isResetGroupChannel, isRebootDevice);

@@ -374,7 +374,7 @@ int DeviceSettingApplier::pendingCount() const
 // ---- Replies ----
 
 void DeviceSettingApplier::expect(const Context &ctx, const QString &address, const QString &word,
-                                  ReplyHandler handler)
+                                  ReplyHandler handler, std::function<void()> dropped)
 {
     if (!ctx.controller)
         return;
@@ -385,8 +385,10 @@ void DeviceSettingApplier::expect(const Context &ctx, const QString &address, co
             --m_pending;
             handler(reply.success, reply.errorCode);
         },
-        [this, address, word]() {
+        [this, address, word, dropped]() {
             --m_pending;
+            if (dropped)
+                dropped();
             onDropped(address, word);
         });
 }
@@ -617,16 +619,22 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
             if (holdsReceiving(unit->modelName(), u, t->frequency(), byGroup, group, channel)) {
                 copyReceiving(u, t);
             } else {
-                expect(ctx, address, QStringLiteral("sprrx"),
-                       [this, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {
-                           if (!ok) {
-                               reportRefusal(QStringLiteral("changeReceivingParametersSetting"), address, rx,
-                                             code);
-                               return;
-                           }
-                           if (unitChannel)
-                               copyReceiving(unitChannel, snapshot->channel(i));
-                       });
+                const double mhz = t->frequency();
+                expect(
+                    ctx, address, QStringLiteral("sprrx"),
+                    [this, unitChannel, snapshot, i, address, rx, mhz](bool ok, const QString &code) {
+                        if (!ok) {
+                            emit frequencyWriteAnswered(address, rx, mhz, false);
+                            reportRefusal(QStringLiteral("changeReceivingParametersSetting"), address, rx,
+                                          code);
+                            return;
+                        }
+                        if (unitChannel)
+                            copyReceiving(unitChannel, snapshot->channel(i));
+                        emit frequencyWriteAnswered(address, rx, mhz, true);
+                    },
+                    [this, address, rx, mhz]() { emit frequencyWriteAnswered(address, rx, mhz, false); });
+                emit frequencyWriteSent(address, rx, mhz);
                 cc->changeReceivingParametersSetting(address, rx, hz, group, channel);
             }
         }

@@ -79,6 +79,10 @@ signals:
     // A matched unit of the apply is offline: nothing was sent.
     void unitOffline();
     void unmatchedDeviceWhenChangeNetworkSignal(int id, bool unmatchByLib, bool isReboot);
+    // A frequency write to channel rx of address is about to be sent, and
+    // its outcome: written (acknowledged), or refused or never answered.
+    void frequencyWriteSent(const QString &address, const QString &rx, double mhz);
+    void frequencyWriteAnswered(const QString &address, const QString &rx, double mhz, bool written);
 
 private:
     using ReplyHandler = std::function<void(bool success, const QString &errorCode)>;
@@ -87,7 +91,9 @@ private:
 
     // Registers the reply of the command about to go to address with the
     // controller's reply router.
-    void expect(const Context &ctx, const QString &address, const QString &word, ReplyHandler handler);
+    // dropped, when given, runs when the reply will not come.
+    void expect(const Context &ctx, const QString &address, const QString &word, ReplyHandler handler,
+                std::function<void()> dropped = {});
     void onDropped(const QString &address, const QString &word);
 
     // Checks of one unit before anything is done.

@@ -89,6 +89,8 @@ private slots:
     void deployedFrequencyKeepsGroup();
     void memberLinkedAtNewAddress_data();
     void memberLinkedAtNewAddress();
+    void settingsFrequencyKeepsGroup_data();
+    void settingsFrequencyKeepsGroup();
 
 private:
     Device *addUnit(int id, const QString &ip, const QString &band, int channels, bool matched);
@@ -620,6 +622,108 @@ void TestMultipointChanges::memberLinkedAtNewAddress()
     QVERIFY2(!inTable(group, movingIp, "1"), "a record of the old address");
     QVERIFY(inTable(group, kMovedIp, "1"));
     QCOMPARE(group->rssiCount(), 2);
+}
+
+void TestMultipointChanges::settingsFrequencyKeepsGroup_data()
+{
+    QTest::addColumn<bool>("wholeGroup");  // the Apply changes every member of the group
+    QTest::addColumn<bool>("refused");     // every frequency write refused
+    QTest::addColumn<bool>("reportFirst"); // the units report before they answer
+    QTest::addColumn<double>("reported");  // the frequency the applied unit reports
+    QTest::addColumn<int>("appliedGroup"); // the applied channel's group afterwards
+    QTest::addColumn<double>("groupMhz");  // the group's frequency afterwards
+    QTest::addColumn<double>("memberMhz"); // the other members' frequency afterwards
+    QTest::newRow("whole group, reported before the answer")
+        << true << false << true << 520.0 << 3 << 520.0 << 520.0;
+    QTest::newRow("whole group, reported after the answer")
+        << true << false << false << 520.0 << 3 << 520.0 << 520.0;
+    QTest::newRow("whole group, another frequency reported while the write waits")
+        << true << false << true << 530.0 << 0 << 520.0 << 520.0;
+    QTest::newRow("whole group, writes refused, then a change made on the unit")
+        << true << true << false << 520.0 << 0 << 510.0 << 510.0;
+    QTest::newRow("this unit only: its channel leaves the group")
+        << false << false << false << 520.0 << 0 << 510.0 << 510.0;
+}
+
+// A frequency applied from the settings dialog to a grouped channel. When the
+// whole group changes, every member is written once, the group follows the
+// frequency written, and the units' reports of it keep the channels in the
+// group; when only this unit changes, its channel leaves the group.
+void TestMultipointChanges::settingsFrequencyKeepsGroup()
+{
+    QFETCH(bool, wholeGroup);
+    QFETCH(bool, refused);
+    QFETCH(bool, reportFirst);
+    QFETCH(double, reported);
+    QFETCH(int, appliedGroup);
+    QFETCH(double, groupMhz);
+    QFETCH(double, memberMhz);
+    g_MultiPoint = 1;
+    QVERIFY(startEmulator(2));
+    EmulatorConfig config;
+    config.address = kOtherIp;
+    config.channelCount = 2;
+    DeviceEmulator member(config);
+    QVERIFY(member.start());
+    for (DeviceEmulator *device : {m_emulator.get(), &member}) {
+        if (refused) {
+            expectFailureTrace(QStringLiteral("refused sprrx with code \"4\""));
+            device->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::nak(4));
+        } else if (reportFirst) {
+            device->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::delay(1500));
+        }
+    }
+    // Rx 1 of each unit is in group 3: the applied one, a linked member and
+    // one not linked.
+    Device *applied = addUnit(1, kLinkedIp, QStringLiteral("G1"), 2, true);
+    Device *linked = addUnit(2, kOtherIp, QStringLiteral("G1"), 2, true);
+    Device *notLinked = addUnit(3, kOfflineIp, QStringLiteral("G1"), 2, false);
+    for (Device *unit : {applied, linked, notLinked}) {
+        unit->setDevicePowerStatus(true);
+        unit->getChannels().at(0)->setMp(3);
+    }
+    for (Channel *own : applied->getChannels()) {
+        own->setChannelName(QStringLiteral("CH") + own->rx());
+        own->setUserPIN(QStringLiteral("1111"));
+    }
+    MultiPointData *group = m_dm->multiPointLst()->getMultiPointData(3);
+    group->setMPfrequence(510.0);
+    m_dm->collectionInfoDeviceSetting(QStringLiteral("1:"));
+    Device *settings = m_dm->deviceList()->getDeviceSettingList().value(0);
+    QVERIFY(settings);
+    settings->getAddedChannels().at(0)->setFrequency(520.0);
+    const auto report = [&] {
+        m_dm->applyReceivingParameterSettingsChanged(kLinkedIp, QStringLiteral("1"),
+                                                     QString::number(qRound64(reported * 1e6)),
+                                                     QStringLiteral("-1"), QStringLiteral("-1"));
+        // The linked member reports what it was given.
+        if (wholeGroup && !refused)
+            m_dm->applyReceivingParameterSettingsChanged(kOtherIp, QStringLiteral("1"),
+                                                         QStringLiteral("520000000"), QStringLiteral("-1"),
+                                                         QStringLiteral("-1"));
+    };
+
+    m_dm->applyDeviceSetting(QStringLiteral("1:"), 0, 0, false, false, false, wholeGroup);
+    if (reportFirst) {
+        // The writes have reached the units and wait for their answers.
+        QVERIFY(m_emulator->waitForLines(1, QStringLiteral("sprrx"), 10000));
+        QVERIFY(member.waitForLines(1, QStringLiteral("sprrx"), 10000));
+        QVERIFY(m_dm->pendingDeviceReplies(kLinkedIp) > 0);
+        QVERIFY(m_dm->pendingDeviceReplies(kOtherIp) > 0);
+        report();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 20000);
+    if (!reportFirst)
+        report();
+    QCOMPARE(applied->getChannels().at(0)->mp(), appliedGroup);
+    QCOMPARE(linked->getChannels().at(0)->mp(), 3);
+    QCOMPARE(notLinked->getChannels().at(0)->mp(), 3);
+    QCOMPARE(group->MPfrequence(), groupMhz);
+    QCOMPARE(linked->getChannels().at(0)->frequency(), memberMhz);
+    QCOMPARE(notLinked->getChannels().at(0)->frequency(), wholeGroup ? 520.0 : 510.0);
+    // Each unit is written once at most.
+    QCOMPARE(paramsOf(*m_emulator, QStringLiteral("sprrx")).size(), 1);
+    QCOMPARE(paramsOf(member, QStringLiteral("sprrx")).size(), wholeGroup ? 1 : 0);
 }
 
 QTEST_MAIN(TestMultipointChanges)
