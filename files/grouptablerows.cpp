@@ -1,13 +1,14 @@
 #include "grouptablerows.h"
 
+#include "jsontextkeys.h"
+
 #include <cstring>
 
 namespace {
 
-inline bool isLayout(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+using JsonTextKeys::isLayout;
+using JsonTextKeys::isPlainKey;
+using JsonTextKeys::keyIs;
 
 inline const char *skipLayout(const char *at, const char *end)
 {
@@ -67,21 +68,6 @@ inline const char *readWhole(const char *at, const char *end, qint64 &value)
         return nullptr;
     value = negative ? -number : number;
     return at;
-}
-
-bool isPlainKey(const char *begin, const char *end)
-{
-    for (const char *c = begin; c != end; ++c) {
-        if (*c == '\\' || static_cast<unsigned char>(*c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-bool keyIs(const char *begin, const char *end, const char *key)
-{
-    const size_t size = std::strlen(key);
-    return size_t(end - begin) == size && std::memcmp(begin, key, size) == 0;
 }
 
 } // namespace

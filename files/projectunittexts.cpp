@@ -1,6 +1,7 @@
 #include "projectunittexts.h"
 
 #include "grouptablerows.h"
+#include "jsontextkeys.h"
 
 #include <QJsonDocument>
 
@@ -9,28 +10,9 @@
 
 namespace {
 
-bool isLayout(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// Whether a key on the way to the device list is plain: no escape and no
-// byte beyond ASCII, so that no other spelling of it can stand for one of
-// the two keys looked for.
-bool isPlainKey(const char *begin, const char *end)
-{
-    for (const char *c = begin; c != end; ++c) {
-        if (*c == '\\' || static_cast<unsigned char>(*c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-bool keyIs(const char *begin, const char *end, const char *key)
-{
-    const size_t size = std::strlen(key);
-    return size_t(end - begin) == size && std::memcmp(begin, key, size) == 0;
-}
+using JsonTextKeys::isLayout;
+using JsonTextKeys::isPlainKey;
+using JsonTextKeys::keyIs;
 
 } // namespace
 
