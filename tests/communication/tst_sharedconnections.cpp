@@ -5,6 +5,7 @@
 // keeps its queue on the way.
 
 #include "common/runtimeenvironment.h"
+#include "common/threadhandoff.h"
 #include "communicationmanager.h"
 #include "tcpchannel.h"
 #include "tests/support/testnetwork.h"
@@ -120,8 +121,10 @@ QStringList strayTimers(QObject *channel)
                              .arg(timer->timerId())
                              .arg(ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char(',')));
             }
+            ThreadHandOff::release(&stray);
         },
         Qt::BlockingQueuedConnection);
+    ThreadHandOff::acquire(&stray);
     return stray;
 }
 
@@ -265,26 +268,34 @@ void TestSharedConnections::aChannelMovedToItsOwnThreadLeavesNoTimerBehind()
         channel->setSharesThread(true);
         channel->moveToThread(&shared);
         connect(&own, &QThread::finished, channel, &QObject::deleteLater);
-        QSignalSpy answers(channel, &TcpChannel::lineReceived);
-        QSignalSpy timeouts(channel, &TcpChannel::timedOut);
-        QMetaObject::invokeMethod(channel, &TcpChannel::start, Qt::QueuedConnection);
+        // Counted in this thread: the channel emits from the threads it
+        // lives in, and a spy there would be written while it is read here.
+        int answers = 0;
+        int timeouts = 0;
+        QObject counter;
+        connect(channel, &TcpChannel::lineReceived, &counter, [&answers] { ++answers; });
+        connect(channel, &TcpChannel::timedOut, &counter, [&timeouts] { ++timeouts; });
+        QMetaObject::invokeMethod(channel, ThreadHandOff::handedOver([channel] { channel->start(); }),
+                                  Qt::QueuedConnection);
         // The first command is answered (the connection idles) or still
         // connecting when the link comes; the next is queued right behind
         // the link, while the channel moves.
         channel->enqueue(command);
         if (idleAtTheMove)
-            QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 10000);
         QMetaObject::invokeMethod(
-            channel, [channel, &own] { channel->moveToOwnThread(&own); }, Qt::QueuedConnection);
+            channel, ThreadHandOff::handedOver([channel, &own] { channel->moveToOwnThread(&own); }),
+            Qt::QueuedConnection);
         channel->enqueue(command);
-        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 2, 10000);
-        QCOMPARE(timeouts.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 2, 10000);
+        QCOMPARE(timeouts, 0);
         QTRY_COMPARE_WITH_TIMEOUT(channel->thread(), &own, 5000);
         const QStringList stray = strayTimers(channel);
         QVERIFY2(stray.isEmpty(),
                  qPrintable(QStringLiteral("round %1: ").arg(round) + stray.join(QLatin1String("; "))));
 
-        QMetaObject::invokeMethod(channel, &TcpChannel::shutdown, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(channel, ThreadHandOff::handedOver([channel] { channel->shutdown(); }),
+                                  Qt::QueuedConnection);
         QVERIFY(own.wait(5000));
         shared.quit();
         QVERIFY(shared.wait(5000));
