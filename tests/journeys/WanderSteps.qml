@@ -497,8 +497,12 @@ WanderCoordinationSteps {
             }, "moving levels on the page's tiles of " + paged, 5000)
         }
         var panels = groupPanels()
+        // (A single panel whose middle lies below the page's shown part,
+        // in a second row, is not grouped: the clicks would land outside
+        // the page.)
         var singles = panels.filter(function (p) {
             return findAll("channelLoader", p).filter(function (t) { return isShown(t) }).length === 1
+                    && panelMiddleShown(p)
         })
         if (step.pick % 2 === 0 && singles.length >= 2) {
             var groupName = "G" + run + "s" + step.number
