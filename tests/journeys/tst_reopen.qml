@@ -14,48 +14,6 @@ LinkingJourney {
 
     // ---- What the user sees ----
 
-    // The Device List's scrolling part (Unsynced Devices has one of that name too).
-    function deviceListView() {
-        var views = findAll("flkdeviceList").filter(function (v) { return program.windowOf(v) === mainWindow })
-        compare(views.length, 1, "the Device List's scrolling part")
-        return views[0]
-    }
-
-    // Whether the item lies whole inside the view's shown part.
-    function insideView(item, view) {
-        var y = item.mapToItem(view, 0, 0).y
-        return isShown(item) && y >= 0 && y + item.height <= view.height
-    }
-
-    // The unit's row, while its unit line is inside the shown part of the list.
-    function rowInView(unit) {
-        var row = unitRow(unit)
-        return row !== null && insideView(find("recItemColumnStatusIcon", row), deviceListView()) ? row : null
-    }
-
-    function waitForListStill(view) {
-        waitFor(function () { return !view.moving && !view.flicking }, "the list stands still")
-        waitForRendering(mainWindow.contentItem, 2000)
-    }
-
-    // The wheel turned over the Device List, from its top down, until the
-    // unit's row is in view; returns the row (null: not found).
-    function seekRow(unit) {
-        var view = deviceListView()
-        if (rowInView(unit) !== null)
-            return rowInView(unit)
-        for (var turns = 0; turns < 100 && !view.atYBeginning; ++turns) {
-            mouseWheel(view, view.width / 2, view.height / 2, 0, 120)
-            wait(20)
-        }
-        waitForListStill(view)
-        for (turns = 0; turns < 200 && rowInView(unit) === null && !view.atYEnd; ++turns) {
-            mouseWheel(view, view.width / 2, view.height / 2, 0, -120)
-            waitForListStill(view)
-        }
-        return rowInView(unit)
-    }
-
     function scrollDeviceListTo(unit) {
         var row = seekRow(unit)
         verify(row !== null, "the row of " + unit + " is found by scrolling the Device List")
