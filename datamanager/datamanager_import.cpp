@@ -528,6 +528,9 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
     while (!m_deviceList->getDevices().isEmpty())
         removeUnitAt(m_deviceList->getDevices().size() - 1);
     addDevicesFromFile(devices);
+    // The units left their groups as they went; the groups their channels
+    // are read back into take their frequency again, as on a project open.
+    updateMultiPointOfDevices();
     // The Monitor pages' tiles and the coordination list's channels of the
     // units read again follow them.
     bindMonitorTilesToUnits();

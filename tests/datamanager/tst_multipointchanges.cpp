@@ -91,6 +91,8 @@ private slots:
     void memberLinkedAtNewAddress();
     void settingsFrequencyKeepsGroup_data();
     void settingsFrequencyKeepsGroup();
+    void groupFrequencyKeptOverDeviceListImport_data();
+    void groupFrequencyKeptOverDeviceListImport();
 
 private:
     Device *addUnit(int id, const QString &ip, const QString &band, int channels, bool matched);
@@ -724,6 +726,42 @@ void TestMultipointChanges::settingsFrequencyKeepsGroup()
     // Each unit is written once at most.
     QCOMPARE(paramsOf(*m_emulator, QStringLiteral("sprrx")).size(), 1);
     QCOMPARE(paramsOf(member, QStringLiteral("sprrx")).size(), wholeGroup ? 1 : 0);
+}
+
+void TestMultipointChanges::groupFrequencyKeptOverDeviceListImport_data()
+{
+    QTest::addColumn<int>("units"); // units with a channel in group 3
+    QTest::newRow("a group of one") << 1;
+    QTest::newRow("a group over two units") << 2;
+}
+
+// The Device List read again from its export keeps each group's frequency:
+// a channel chosen for the group afterwards is tuned to it, not the group to
+// the newcomer's own frequency.
+void TestMultipointChanges::groupFrequencyKeptOverDeviceListImport()
+{
+    QFETCH(int, units);
+    g_MultiPoint = 1;
+    const QStringList addresses{kLinkedIp, kOtherIp, kOfflineIp};
+    for (int id = 1; id <= units + 1; ++id) {
+        Device *unit = addUnit(id, addresses.at(id - 1), QStringLiteral("VE1"), 2, false);
+        unit->setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
+        unit->getChannels().first()->setFrequency(id <= units ? 512.5 : 530.0);
+    }
+    MultiPointData *group = m_dm->multiPointLst()->getMultiPointData(3);
+    for (int id = 1; id <= units; ++id)
+        QCOMPARE(m_dm->changeMultiPoint(id, 1, 3, QString()), 0);
+    group->setMPfrequence(512.5);
+
+    const QString path = m_fixture->filePath(QStringLiteral("units.json"));
+    m_dm->exportDeviceList(path, true);
+    QVERIFY(m_dm->importDeviceListInfo(path));
+
+    QCOMPARE(m_dm->deviceList()->getDevices().size(), units + 1);
+    for (int id = 1; id <= units; ++id)
+        QCOMPARE(m_dm->deviceList()->findDeviceById(id)->getChannels().first()->mp(), 3);
+    QVERIFY(group->MPIsUsed());
+    QCOMPARE(group->MPfrequence(), 512.5);
 }
 
 QTEST_MAIN(TestMultipointChanges)
