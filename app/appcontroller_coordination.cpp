@@ -702,8 +702,13 @@ QString AppController::getChannelNameOfHistoryItem(int idFreqChannel)
 
 void AppController::frequencyPlanRunningListInitial()
 {
-    if (m_currentTab)
-        m_currentTab->frequencyPlanRunningListInitial();
+    if (!m_currentTab)
+        return;
+    m_currentTab->frequencyPlanRunningListInitial();
+    // The working plan was made anew: the chart and its legend let go of
+    // the applied result's items of the old one (deleted with it) and mark
+    // the same result of the new one.
+    emit frequencyPlanMapChanged();
 }
 
 QVariant AppController::getListHistoryName()

@@ -207,6 +207,20 @@ WanderDropSteps {
     function checkSavedLimits(project, saved) {
         compare(JSON.stringify(limitsInFile(project)), JSON.stringify(saved.limits),
                 "the exclusions and the TV city kept clear in " + saved.path)
+        checkSavedPlans(project, saved)
+    }
+
+    // The plan histories the record held at the save: their names and each
+    // result's channels and frequencies; each result, read back from the
+    // file, still clean by the walk's checker against the limits in force
+    // when its plan was made (once per file saved).
+    function checkSavedPlans(project, saved) {
+        compare(plansText(plansInFile(project)), plansText(saved.plans),
+                "the plan histories in " + saved.path)
+        if (saved.plansClean)
+            return
+        compare(plansConflictsInFile(project, saved.plans), [], "the conflicts of the histories' plans in " + saved.path)
+        saved.plansClean = true
     }
 
     // The Tags window lists the tags made and not deleted.

@@ -97,4 +97,172 @@ WanderListSteps {
     function limitsOfRecord() {
         return { exclusions: model.exclusions, city: model.tv ? model.tv.city : "" }
     }
+
+    // ---- The plans' histories ----
+
+    // model.plans: the plan histories the user saved, in the order the
+    // Frequency Plan window lists them: { name (as the window shows it),
+    // results: [{ im: TX-TX IM checked (1), channels: "CH1 513.100 | ..."
+    // (each planned channel and the frequency it got, sorted) }], forbidden:
+    // what no plan of it may use (kHz ranges, the limits in force then) }.
+    // A project keeps ten: a plan's history past them is let go.
+    readonly property int historiesKept: 10
+
+    // The channels of a result and their frequencies: [{ name, khz }] as text.
+    function resultText(items) {
+        return sortedText(items.map(function (c) { return String(c.name).trim() + " " + (c.khz / 1000).toFixed(3) }))
+    }
+
+    // The name of the history the Frequency Plan window shows chosen.
+    function shownHistoryName(plan) {
+        return String(find("txtHistoryChoosen", plan).text)
+    }
+
+    // The history of the plan just applied, kept by the window's close or
+    // let go at the limit: the record keeps a kept one with what the
+    // channel list took from it.
+    function recordPlan(name, kept, rows) {
+        var full = model.plans.length >= historiesKept
+        compare(kept, !full, full ? "a history past the ten a project keeps is refused"
+                                  : "the plan's history is kept (" + model.plans.length + " kept before it)")
+        if (!kept)
+            return
+        var channels = []
+        for (var r = 0; r < rows.length; ++r)
+            channels.push({ name: rows[r].channelName, khz: Checker.khz(rows[r].frequency) })
+        model.plans.push({ name: name, results: [{ im: 1, channels: resultText(channels) }],
+                           forbidden: planForbidden() })
+    }
+
+    // The record's histories as a save keeps them.
+    function plansRecorded() {
+        return JSON.parse(JSON.stringify(model.plans || []))
+    }
+
+    function plansText(plans) {
+        return JSON.stringify(plans.map(function (h) { return { name: h.name, results: h.results } }))
+    }
+
+    // What the saved file holds of the histories, read from its plan section.
+    function plansInFile(project) {
+        return ((project.frequency_plan || {}).history_list || []).map(function (h) {
+            return { name: String(h.history_name), results: (h.history_item_list || []).map(function (r) {
+                var placed = (r.frequency_list || []).filter(function (f) { return Number(f.frequency) !== -1 })
+                return { im: Number(r["tx-tx_im_check"]), channels: resultText(placed.map(function (f) {
+                    return { name: f.ch_name, khz: Number(f.frequency) }
+                })) }
+            }) }
+        })
+    }
+
+    // The conflicts the walk's checker finds in each result of each history
+    // of the file, against the limits in force when its plan was made (a
+    // multipoint group's members, on one frequency, count once).
+    function plansConflictsInFile(project, recorded) {
+        var rules = {}
+        var ruleOf = function (model, band, stability) {
+            var key = model + "/" + band + "/" + stability
+            if (rules[key] === undefined)
+                rules[key] = Checker.ruleOf(profileOf(model, band), stability)
+            return rules[key]
+        }
+        var found = []
+        ;((project.frequency_plan || {}).history_list || []).forEach(function (h, i) {
+            var groups = {}
+            ;(((h.channel_list_info || {}).channel_list) || []).forEach(function (c) {
+                groups[c.ch_id] = Number(c.multi_point_name) || 0
+            })
+            var forbidden = recorded[i] ? recorded[i].forbidden : []
+            ;(h.history_item_list || []).forEach(function (r, k) {
+                var seen = {}
+                var carriers = []
+                ;(r.frequency_list || []).forEach(function (f) {
+                    var khz = Number(f.frequency)
+                    var code = groups[f.ch_id] || 0
+                    if (khz === -1 || (code > 0 && seen[code] === khz))
+                        return
+                    seen[code] = khz
+                    carriers.push({ f: khz, rule: ruleOf(f.model, f.band, f.stability), name: f.ch_name + " " + khz })
+                })
+                Checker.conflicts(carriers, forbidden, true, [], true).slice(0, 5).forEach(function (c) {
+                    found.push(h.history_name + " result " + (k + 1) + ": " + c)
+                })
+            })
+        })
+        return found
+    }
+
+    // The history names the Frequency Plan window's history menu lists.
+    function historiesListed(plan) {
+        click(find("maHistory", plan))
+        var list = waitForName("lvHistoryPopup", null)
+        waitFor(function () { return isShown(list) }, "the history menu open")
+        var names = []
+        for (var i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, ListView.Contain)
+            names.push(String(find("txtHistoryItem", waitForName("historyRow" + i, list)).text))
+        }
+        return names
+    }
+
+    // The Frequency Plan window just opened offers in its history menu the
+    // histories saved, then the new one it starts (read from the menu's
+    // list, not opened: a plan step's own clicks stay as they are).
+    function checkHistoryNames(plan) {
+        var names = find("lvHistoryPopup", null).model || []
+        var listed = []
+        for (var i = 0; i < names.length; ++i)
+            listed.push(String(names[i]))
+        compare(JSON.stringify(listed.slice(0, -1)), JSON.stringify((model.plans || []).map(function (h) { return h.name })),
+                "the Frequency Plan window offers the histories saved and a new one: " + listed.join(" | "))
+    }
+
+    // After an open of the project: the Frequency Plan window lists the
+    // histories saved (and the new one it starts), and a history chosen
+    // shows its result, whose channels have the frequencies recorded. The
+    // window is closed again with nothing applied or saved.
+    function checkHistoriesShown(step) {
+        if (!model.plans || model.plans.length === 0)
+            return
+        var tab = model.tab
+        showCoordinationTab()
+        var plan = openPlan()
+        var names = historiesListed(plan)
+        var wanted = model.plans.map(function (h) { return h.name })
+        compare(JSON.stringify(names.slice(0, -1)), JSON.stringify(wanted),
+                "the Frequency Plan window lists the histories saved and a new one: " + names.join(" | "))
+        var at = step.pick % wanted.length
+        var list = find("lvHistoryPopup", null)
+        list.positionViewAtIndex(at, ListView.Contain)
+        var row = waitForName("historyRow" + at, list)
+        waitForStill(row, "the history's row")
+        click(row)
+        waitFor(function () { return shownHistoryName(plan) === wanted[at] }, "the history chosen: " + wanted[at])
+        var recorded = model.plans[at].results
+        var results = find("lvConcernedChannelList", plan)
+        waitFor(function () { return results.count === recorded.length },
+                "the results of " + wanted[at] + " listed: " + recorded.length + "; listed: " + results.count)
+        click(waitForName("resultRow0", plan))
+        var items = find("fcChannelListTabInstant", plan).lvChannelList
+        var shown = ""
+        waitFor(function () {
+            var listed = items.model
+            var channels = []
+            for (var i = 0; listed && i < listed.length; ++i)
+                channels.push({ name: listed[i].channelName, khz: Checker.khz(listed[i].frequency) })
+            shown = channels.length > 0 ? resultText(channels) : "no channel"
+            return shown === recorded[0].channels
+        }, "the result of " + wanted[at] + " shows " + recorded[0].channels + "; it shows " + shown, 5000)
+        clickName("maClose", plan)
+        var question = function (text) {
+            return findAll("txtMessage").some(function (m) { return isShown(m) && String(m.text) === text })
+        }
+        waitFor(function () {
+            if (question("Do you want to close window without applying?"))
+                answerBox(true)
+            return !isShown(plan)
+        }, "the Frequency Plan window closes, nothing applied or saved")
+        if (tab !== "Frequency Coordination")
+            showTab(tab)
+    }
 }

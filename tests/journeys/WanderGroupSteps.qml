@@ -292,6 +292,7 @@ WanderJourney {
         waitFor(function () { return multipointOn() }, "the project with multipoint on open")
         compare(mainWindow.title, "Spectrall - " + name + "mp", "the project's name")
         waitFor(function () { return !appController.projectFileBusy }, "the open has ended")
+        checkHistoriesShown(step)
         // The file opened holds what the record held at the save.
         noteSaved(path)
         // Its Monitor pages, groups and panels are the file's: saved again,

@@ -432,7 +432,7 @@ CoordinationJourney {
             units[u] = { channels: recordText(model.held[u] || []), tags: sortedText(unitTagsOf(u)) }
         })
         model.saved = { path: path, units: units, tags: sortedText(model.tags), groups: groupsRecorded(),
-                        cells: cellsRecorded(), inclusions: inclusionsRecorded(),
+                        cells: cellsRecorded(), inclusions: inclusionsRecorded(), plans: plansRecorded(),
                         limits: { exclusions: model.exclusions.slice(), city: model.tv ? model.tv.city : "" } }
         model.projectPath = path
     }

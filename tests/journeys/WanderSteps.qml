@@ -131,6 +131,7 @@ WanderCoordinationSteps {
                 "the saved project open again: " + mainWindow.title)
         deviceListStillShown()
         answerLinkQuestions(step.pick, "the reopen")
+        checkHistoriesShown(step)
         var again = saveAs("wander" + run + "_" + step.number + "b")
         var before = projectContent(saved)
         var after = projectContent(again)
@@ -166,6 +167,7 @@ WanderCoordinationSteps {
         waitFor(function () { return find("linkMenuContent", null, true) !== null || isOnline(unit) },
                 "offered for linking once on: " + unit, backWithin)
         answerLinkQuestions(step.pick + 1, "its return")
+        checkHistoriesShown(step)
         return unit
     }
 
@@ -218,6 +220,7 @@ WanderCoordinationSteps {
         model.properties = {}
         model.exclusions = []
         model.tv = null
+        model.plans = []
         model.pages = []
         model.levelsOn = {}
         model.listed = {}
@@ -314,6 +317,7 @@ WanderCoordinationSteps {
             excluded = ", excluded " + range.join("-") + " kHz"
         }
         var planWindow = openPlan()
+        checkHistoryNames(planWindow)
         setTxIm(planWindow, true)
         var results = 0
         while (find("resultRow" + results, planWindow, true) !== null)
@@ -321,6 +325,7 @@ WanderCoordinationSteps {
         var result = calculate(planWindow, results)
         compare(find("txtResultChannelNum", result).text, String(wanted + model.leftListed), "every channel placed")
         clickName("maApply", planWindow)
+        var historyName = shownHistoryName(planWindow)
         var historyKept = closePlanKeeping(planWindow)
         var rows = channelRows()
         compare(unlinkedRows(), model.leftListed, "the applied plan's unlinked channels")
@@ -342,6 +347,7 @@ WanderCoordinationSteps {
         // Units of bands far apart: their receivers filter out each other.
         compare(Checker.conflicts(carriers, planForbidden(), true, [], true).slice(0, 10), [],
                 "the applied plan's conflicts (kept clear: " + JSON.stringify(planForbidden()) + ")")
+        recordPlan(historyName, historyKept, rows)
         var heardBefore = {}
         planned.forEach(function (u) { heardBefore[u] = emulator.receivedWords(u).length })
         // One step in four, a unit answers its frequency writes late (within
@@ -656,6 +662,7 @@ WanderCoordinationSteps {
         // The program starts on the Device List.
         deviceListStillShown()
         answerLinkQuestions(step.pick, "the restart")
+        checkHistoriesShown(step)
         return path
     }
 

@@ -4,11 +4,13 @@ import QtTest 1.15
 // Applying a frequency plan changes the channels' frequencies and nothing
 // else: the linked channels keep the ID of their unit in the channel list and
 // in the saved file. The chart's plan marks follow the channel list: a deleted
-// channel leaves no mark behind.
+// channel leaves no mark behind, and the marks of a project started on its
+// file stay once the Frequency Plan window has opened.
 CoordinationJourney {
     name: "PlanApply"
 
     property string unit: ""
+    readonly property string savedPath: program.tempPath("Applied.splproj")
 
     // Every value of the key anywhere in the JSON value.
     function valuesOf(value, key, into) {
@@ -49,7 +51,7 @@ CoordinationJourney {
         waitFor(function () { return channelRows()[0].frequency > 0 }, "the plan's frequencies are listed")
         compare(ids(), "7 7", "the IDs after the plan was applied")
 
-        var path = program.tempPath("Applied.splproj")
+        var path = savedPath
         chooseMenu("File", "Save As")
         typeIntoFileDialog(path)
         waitFor(function () { return program.fileExists(path) }, "saved")
@@ -86,5 +88,28 @@ CoordinationJourney {
             compare(chartPlan(), listedFrequencies(), "the overview shows the listed channels")
             compare(zoomedChartPlan(), listedFrequencies(), "the chart shows the listed channels")
         }
+    }
+
+    // Started on a file with an applied plan, the chart and its legend show
+    // the plan's result; the Frequency Plan window makes its working plan
+    // anew when it opens, and the marks then show the new plan's copy of the
+    // same result (they read the items of the old one, deleted with it).
+    function test_c_marks_after_the_plan_window_opens_on_a_started_project() {
+        restartProgram([savedPath])
+        showCoordinationTab()
+        var saved = JSON.parse(program.readFile(savedPath)).channel_list_info.channel_list.map(function (c) {
+            return c.frequency
+        }).sort(function (a, b) { return a - b })
+        waitFor(function () { return channelRows().length === 2 }, "the saved channels are listed")
+        compare(chartPlan(), saved, "a mark per channel on the overview after the start")
+        // Nothing calculated: the window closes without a question.
+        var plan = openPlan()
+        clickName("maClose", plan)
+        waitFor(function () { return !isShown(plan) }, "the Frequency Plan window closes")
+        wait(200)
+        compare(chartPlan(), saved, "a mark per channel on the overview after the Frequency Plan window")
+        compare(zoomedChartPlan(), saved, "a mark per channel on the chart after the Frequency Plan window")
+        var legend = findAll("frequencyPlanFatherSubChannelName", mainWindow).filter(isShown)
+        compare(legend.length, 2, "the legend lists the plan's channels")
     }
 }

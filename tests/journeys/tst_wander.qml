@@ -58,7 +58,7 @@ WanderChecks {
         model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {}, listed: {},
                   leftListed: 0, held: {}, saved: null, taken: 0,
                   projectPath: "", properties: {}, exclusions: [], tv: null, pages: [],
-                  mp: {}, strong: {}, groupHz: {}, bandOf: {}, cells: {} }
+                  mp: {}, strong: {}, groupHz: {}, bandOf: {}, cells: {}, plans: [] }
         stepDeadline = 0
         if (program.running)
             stopProgram()
@@ -317,6 +317,12 @@ WanderChecks {
             { tag: "a charger dropped on a Wren's row, then the Wren's reading unanswered",
               steps: ["addUnit:985", "saveThenExit:472", "monitorPage:55", "levelsUnanswered:655", "chargerOnWren:212",
                       "reboot:783", "reboot:715", "probeUnanswered:508"] },
+            // Started on a file with a plan applied, the Frequency Plan window
+            // made its working plan anew: the chart's legend went on reading
+            // the applied result's items of the old one, deleted (at times a
+            // crash).
+            { tag: "a plan saved, a start on the file, then the Frequency Plan window",
+              steps: ["addUnit:1", "planApply:4", "saveThenExit:0"] },
         ])
     }
 

@@ -9,7 +9,8 @@ FakePartMonitorPanels {
     // ---- Frequency plan: the working list of histories ----
     // A history is { name, channels, items: [HistoryItem records] }. fpSaved
     // are the project's histories; frequencyPlanRunningListInitial() copies
-    // them into fpWorking and appends a new history of fpNewChannels channels.
+    // them into fpWorking, appends a new history of fpNewChannels channels
+    // and tells the chart (frequencyPlanMapChanged), as the controller does.
     // A run ends after the call as the controller's recorded run did
     // (frequencyPlanRunningChanged, finishedExecuteStopCalc), without a
     // result. A test that holds the run scripts executeCalcExecCoordinationHistory;
@@ -75,6 +76,8 @@ FakePartMonitorPanels {
         _call("frequencyPlanRunningListInitial", arguments, undefined)
         fpWorking = fpSaved.map(function (h) { return { name: h.name, channels: h.channels, items: h.items.slice() } })
         fpWorking.push({ name: _fpNextName(), channels: fpNewChannels, items: [] })
+        // The chart takes the new working plan's copy of the applied result.
+        frequencyPlanMapChanged()
     }
     function getListHistoryName() { return _call("getListHistoryName", arguments, fpWorking.map(function (h) { return h.name })) }
     function listHistoryName() { return _call("listHistoryName", arguments, fpWorking.map(function (h) { return h.name })) }
