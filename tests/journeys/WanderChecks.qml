@@ -41,7 +41,9 @@ WanderDropSteps {
         model.units.forEach(function (unit) {
             // A unit that answers is shown online and, once its levels were
             // on, is asked for them again whatever happened to it since.
-            waitFor(function () { return isOnline(unit) }, "online and linked: " + unit, backWithin)
+            waitFor(function () { return isOnline(unit) }, function () {
+                return "online and linked: " + unit + " (" + onlineShown(unit) + ")"
+            }, backWithin)
             if (model.levelsOn[unit])
                 waitFor(function () { return emulator.levelInterval(unit) > 0 },
                         "told again to send its levels: " + unit, backWithin)
@@ -146,8 +148,10 @@ WanderDropSteps {
             waitFor(function () {
                 shown = rowRecord(unit)
                 return shown !== null && shown.channels === wanted && shown.tags === sortedText(unitTagsOf(unit))
-            }, "the Device List row of " + unit + " shows " + wanted + " / tags " + sortedText(unitTagsOf(unit))
-               + "; it shows: " + JSON.stringify(shown), 5000)
+            }, function () {
+                return "the Device List row of " + unit + " shows " + wanted + " / tags "
+                        + sortedText(unitTagsOf(unit)) + "; it shows: " + JSON.stringify(shown)
+            }, 5000)
         })
         var bar = []
         waitFor(function () {

@@ -38,7 +38,7 @@ WanderWalkTestSteps {
         model.held[charger] = []
         model.expectWrites[charger] = true // what a link writes is the link journeys' to check
         model.unitTags[charger] = []
-        verify(isOnline(wren), "the Wren dropped on stays linked: " + wren)
+        verify(isOnline(wren), "the Wren dropped on stays linked: " + wren + " (" + onlineShown(wren) + ")")
         if (tiles !== "") {
             showOnlineTiles(wren)
             compare(onlineTileText(wren), tiles, "the Wren's tiles in Online Device(s) as they were")

@@ -348,7 +348,9 @@ WanderSteps {
                 var rows = channelRows() || []
                 shown = sortedText(rowsInInclusion(n.name).map(function (i) { return memberText(memberOf(rows[i])) }))
                 return shown === wanted
-            }, "the channel list shows in " + n.name + " the channels " + wanted + "; it shows " + shown, 5000)
+            }, function () {
+                return "the channel list shows in " + n.name + " the channels " + wanted + "; it shows " + shown
+            }, 5000)
         })
     }
 

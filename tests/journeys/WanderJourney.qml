@@ -191,22 +191,25 @@ CoordinationJourney {
     // Every wait of the harness ends by the step's bound, so a step stuck
     // on what never comes (a drag that never drops, a window that never
     // opens) fails with what it waited for instead of hanging the run.
+    // The message may be a function, called when the wait fails, so that it
+    // tells what was seen last rather than what was there before the wait.
     function tryVerify(expression, timeout, message) {
         if (!timeout)
             timeout = 5000
         if (message === undefined)
             message = ""
+        var text = typeof message === "function" ? message : function () { return message }
         var waited = 0
-        waitsSeen.push({ at: Date.now(), what: message })
+        waitsSeen.push({ at: Date.now(), what: text() })
         if (waitsSeen.length > 400)
             waitsSeen.splice(0, 200)
         while (waited < timeout && !expression()) {
             if (stepDeadline > 0 && Date.now() > stepDeadline)
-                fail(message + " (the step ran past its bound: " + stepBoundText + ")")
+                fail(text() + " (the step ran past its bound: " + stepBoundText + ")")
             wait(50)
             waited += 50
         }
-        verify(expression(), message)
+        verify(expression(), text())
     }
 
     // ---- What the user sees ----
@@ -219,6 +222,23 @@ CoordinationJourney {
     function isOnline(unit) {
         var row = unitRow(unit)
         return row !== null && isLinked(row) && String(find("textItemColumnModelBand", row).color) !== "#969696"
+    }
+
+    // How the Device List shows a unit, for the message of a failed wait.
+    function onlineShown(unit) {
+        var row = unitRow(unit)
+        if (row === null) {
+            var hidden = findAll("recItemColumnStatusIcon").some(function (icon) {
+                var r = icon.parent
+                while (r && String(r.objectName).indexOf("deviceMain_") !== 0)
+                    r = r.parent
+                return r && program.findAllByText(unit, r, false).length > 0
+            })
+            return hidden ? "its row is made but not shown" : "no row of it in the Device List"
+        }
+        if (!isLinked(row))
+            return "its row shows it unlinked"
+        return isOnline(unit) ? "its row shows it online" : "its row shows it offline"
     }
 
     function showTab(title) {
@@ -365,7 +385,9 @@ CoordinationJourney {
         }
         model.units.forEach(function (u) {
             model.expectWrites[u] = true
-            waitFor(function () { return isOnline(u) }, "online and linked again after " + after + ": " + u, backWithin)
+            waitFor(function () { return isOnline(u) }, function () {
+                return "online and linked again after " + after + ": " + u + " (" + onlineShown(u) + ")"
+            }, backWithin)
             waitForUnitAnswers(u)
         })
         model.units.forEach(levelsAfterLink)

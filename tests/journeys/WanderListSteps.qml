@@ -383,9 +383,10 @@ WanderGroupSteps {
             answerGroupFrequency(refused)
         }
         waitForUnitAnswers(unit)
-        waitFor(function () { return shownSetting(refused) === heldBy(refused) },
-                "the screen shows what the unit holds after " + (offered ? "Apply again" : "no Apply offered") + ": "
-                + shownSetting(refused) + " / " + heldBy(refused), backWithin)
+        waitFor(function () { return shownSetting(refused) === heldBy(refused) }, function () {
+            return "the screen shows what the unit holds after " + (offered ? "Apply again" : "no Apply offered")
+                    + ": " + shownSetting(refused) + " / " + heldBy(refused)
+        }, backWithin)
         verify(!box.visible, "no second failure box")
         checkChannelWrites(refused)
         if (offered)

@@ -368,8 +368,9 @@ WanderCoordinationSteps {
             return all.sort().join(" ")
         }
         var shown = deployed.sort().join(" ")
-        waitFor(function () { return held() === shown }, "the units hold the listed frequencies " + shown
-                + " (held: " + held() + ")", backWithin)
+        waitFor(function () { return held() === shown }, function () {
+            return "the units hold the listed frequencies " + shown + " (held: " + held() + ")"
+        }, backWithin)
         planned.forEach(function (u) {
             var other = writesSince(u, heardBefore[u]).filter(function (w) { return w !== "sprrx" })
             compare(other, [], "only frequency writes to " + u)
