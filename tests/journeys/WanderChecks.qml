@@ -41,6 +41,7 @@ WanderDropSteps {
         model.units.forEach(function (unit) {
             // A unit that answers is shown online and, once its levels were
             // on, is asked for them again whatever happened to it since.
+            bringRowOut(unit)
             waitFor(function () { return isOnline(unit) }, function () {
                 return "online and linked: " + unit + " (" + onlineShown(unit) + ")"
             }, backWithin)
@@ -145,6 +146,7 @@ WanderDropSteps {
             var wanted = recordText(model.held[unit] || [])
             compare(recordText(heldByUnit(unit)), wanted, "the unit holds what the user made it hold: " + unit)
             var shown = null
+            bringRowOut(unit)
             waitFor(function () {
                 shown = rowRecord(unit)
                 return shown !== null && shown.channels === wanted && shown.tags === sortedText(unitTagsOf(unit))

@@ -38,6 +38,7 @@ WanderWalkTestSteps {
         model.held[charger] = []
         model.expectWrites[charger] = true // what a link writes is the link journeys' to check
         model.unitTags[charger] = []
+        bringRowOut(wren)
         verify(isOnline(wren), "the Wren dropped on stays linked: " + wren + " (" + onlineShown(wren) + ")")
         if (tiles !== "") {
             showOnlineTiles(wren)

@@ -224,6 +224,18 @@ CoordinationJourney {
         return row !== null && isLinked(row) && String(find("textItemColumnModelBand", row).color) !== "#969696"
     }
 
+    // A Device List filled past its end may make the row of a unit below its
+    // shown part only once the list is scrolled to it: a row not made is
+    // looked for with the wheel, once. Whether the row is made.
+    function bringRowOut(unit) {
+        return unitRow(unit) !== null || seekRow(unit) !== null
+    }
+
+    // isOnline, a row not made looked for as bringRowOut does.
+    function isOnlineSought(unit) {
+        return isOnline(unit) || (unitRow(unit) === null && seekRow(unit) !== null && isOnline(unit))
+    }
+
     // How the Device List shows a unit, for the message of a failed wait.
     function onlineShown(unit) {
         var row = unitRow(unit)
@@ -380,11 +392,12 @@ CoordinationJourney {
             chooseLinkMode(choices[(pick + questions) % choices.length], model.units)
             ++questions
             waitFor(function () {
-                return find("linkMenuContent", null, true) !== null || model.units.every(isOnline)
+                return find("linkMenuContent", null, true) !== null || model.units.every(isOnlineSought)
             }, "another link question, or every unit online again", backWithin)
         }
         model.units.forEach(function (u) {
             model.expectWrites[u] = true
+            bringRowOut(u)
             waitFor(function () { return isOnline(u) }, function () {
                 return "online and linked again after " + after + ": " + u + " (" + onlineShown(u) + ")"
             }, backWithin)

@@ -323,6 +323,12 @@ WanderChecks {
             // crash).
             { tag: "a plan saved, a start on the file, then the Frequency Plan window",
               steps: ["addUnit:1", "planApply:4", "saveThenExit:0"] },
+            // The eighth unit, a charger dropped on a Wren's row, fills the
+            // Device List past its end: the last receiver's row is made only
+            // once the list is scrolled to it (seeds 3 and 5).
+            { tag: "a charger dropped on a Wren's row as the eighth unit",
+              steps: ["addUnit:552", "addUnit:478", "addUnit:372", "chargerOnWren:990", "addUnit:670",
+                      "chargerOnWren:523", "addUnit:463", "chargerOnWren:78"] },
         ])
     }
 
