@@ -38,7 +38,10 @@ WanderWalkTestSteps {
         model.held[charger] = []
         model.expectWrites[charger] = true // what a link writes is the link journeys' to check
         model.unitTags[charger] = []
-        verify(isOnline(wren), "the Wren dropped on stays linked: " + wren)
+        var wrenRow = unitRow(wren)
+        verify(isOnline(wren), "the Wren dropped on stays linked: " + wren + " (its row "
+               + (wrenRow === null ? "not found" : (isLinked(wrenRow) ? "linked" : "unlinked")
+                  + (isOffline(wren) ? ", offline" : "")) + ")")
         if (tiles !== "") {
             showOnlineTiles(wren)
             compare(onlineTileText(wren), tiles, "the Wren's tiles in Online Device(s) as they were")

@@ -344,11 +344,15 @@ WanderSteps {
         inclusionsNow().forEach(function (n) {
             var wanted = sortedText(n.members.map(memberText))
             var shown = ""
-            waitFor(function () {
+            var agrees = function () {
                 var rows = channelRows() || []
                 shown = sortedText(rowsInInclusion(n.name).map(function (i) { return memberText(memberOf(rows[i])) }))
                 return shown === wanted
-            }, "the channel list shows in " + n.name + " the channels " + wanted + "; it shows " + shown, 5000)
+            }
+            // Told with what the list showed when the wait ended.
+            var agreed = cameTrue(agrees, 5000)
+            verify(agreed || agrees(), "the channel list shows in " + n.name + " the channels " + (wanted || "(none)")
+                   + "; it shows " + (shown || "(none)"))
         })
     }
 
