@@ -133,6 +133,12 @@ void MultiPointData::removeRssiInfo(const rssiInfo_str &info)
     }
 }
 
+void MultiPointData::clearRssiInfo()
+{
+    m_rssiTable.clear();
+    m_newcomers.clear();
+}
+
 void MultiPointData::addPendingMute(const rssiInfo_str &info)
 {
     m_pendingMuteTable.insert(rssiKey(info), info);

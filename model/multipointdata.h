@@ -92,6 +92,8 @@ public:
     void updateRssiInfo(const rssiInfo_str &info);
     // Drops the receiver; an emptied group stops its timers.
     void removeRssiInfo(const rssiInfo_str &info);
+    // Forgets every member's record: the group starts again with nobody.
+    void clearRssiInfo();
     void addPendingMute(const rssiInfo_str &info);
     rssiInfo_str currentRssiInfo() const { return m_currentRssi; }
     // The record with the highest level; among equal levels the smallest key.

@@ -91,6 +91,10 @@ void MultiPointLst::resetEntry(MultiPointData *entry)
         entry->setMPfrequence(-1.0);
     entry->stopTimerWaitApplyMute();
     entry->stopTimerProcessRssi();
+    // The members' levels go with the group: a member of before, gone from
+    // the project, would otherwise be chosen to play when the group is
+    // formed again, and the new members muted.
+    entry->clearRssiInfo();
 }
 
 void MultiPointLst::resetMultiPoint(int mpCode)

@@ -71,6 +71,8 @@ private slots:
     void assignmentCodes_data();
     void assignmentCodes();
     void rssiTableFollowsMembership();
+    void groupFormedAgainAfterReset_data();
+    void groupFormedAgainAfterReset();
     void groupFrequencySentToLinkedUnits_data();
     void groupFrequencySentToLinkedUnits();
     void silentUnitReleasesItsChannels();
@@ -250,6 +252,42 @@ void TestMultipointChanges::rssiTableFollowsMembership()
     QCOMPARE(three->rssiCount(), 0);
     QVERIFY(!three->isProcessRssiRunning());
     QCOMPARE(unit->getChannels().at(1)->mp(), 0);
+}
+
+void TestMultipointChanges::groupFormedAgainAfterReset_data()
+{
+    QTest::addColumn<bool>("newProject"); // else multipoint switched off
+    QTest::newRow("new project") << true;
+    QTest::newRow("multipoint off") << false;
+}
+
+// A group emptied by a reset and formed again by other receivers chooses
+// among them only: a member of before, strong when it left, is no longer
+// there to play while the new members are muted.
+void TestMultipointChanges::groupFormedAgainAfterReset()
+{
+    QFETCH(bool, newProject);
+    g_MultiPoint = 1;
+    const QString otherIp = TestNetwork::unitAddress(22);
+    addUnit(1, kLinkedIp, QStringLiteral("G1"), 2, true);
+    MultiPointData *two = m_dm->multiPointLst()->getMultiPointData(2);
+    QCOMPARE(m_dm->changeMultiPoint(1, 1, 2, QString()), 0);
+    QCOMPARE(m_dm->changeMultiPoint(1, 2, 2, QString()), 0);
+    m_dm->ApplyLevelChanged(kLinkedIp, levelBlock(-40));
+    QCOMPARE(two->findRssiInfo(MultiPointData::rssiKey(kLinkedIp, "1")).rssi, -40);
+
+    if (newProject)
+        m_dm->newProject();
+    else
+        m_dm->resetAllMultiPointOfChannels();
+    QCOMPARE(two->rssiCount(), 0);
+
+    addUnit(5, otherIp, QStringLiteral("G1"), 2, true);
+    QCOMPARE(m_dm->changeMultiPoint(5, 1, 2, QString()), 0);
+    QCOMPARE(m_dm->changeMultiPoint(5, 2, 2, QString()), 0);
+    QCOMPARE(two->rssiCount(), 2);
+    QVERIFY(!inTable(two, kLinkedIp, "1"));
+    QVERIFY(!inTable(two, kLinkedIp, "2"));
 }
 
 void TestMultipointChanges::groupFrequencySentToLinkedUnits_data()

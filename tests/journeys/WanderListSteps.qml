@@ -69,7 +69,8 @@ WanderGroupSteps {
     function stepLateAnswers(step, unit) {
         if (!unit)
             return "skipped"
-        emulator.delayAnswers(unit, 3000)
+        var lateMs = 3000
+        emulator.delayAnswers(unit, lateMs)
         showTab("Device List")
         // Its level notifications still come, and they show it alive:
         // it goes offline only when they are off.
@@ -80,6 +81,12 @@ WanderGroupSteps {
             waitFor(function () { return isOffline(unit) }, "offline while answering late: " + unit, offlineWithin * 3)
         }
         emulator.delayAnswers(unit, 0)
+        // The answers it holds back still come late, and it answers in
+        // order: what is asked meanwhile waits behind them. It has caught up
+        // once the last of them is out (the delay and its network's latency,
+        // at most 50 ms) and the program has its answers or has given up.
+        wait(lateMs + 200)
+        waitForUnitAnswers(unit)
         return unit
     }
 

@@ -314,6 +314,12 @@ WanderChecks {
             // Wren's merge of that reading asked for its levels behind a
             // reading it did not answer, and the ask dropped with it was told
             // as the user's failed request (seed 23).
+            // A group emptied by a new project kept its members' levels: formed
+            // again by other receivers, it chose the strong member of before,
+            // gone with the project, and muted the new ones (seeds 403, 405).
+            { tag: "a group formed again after a new project",
+              steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "saveThenNew:97", "addUnit:1",
+                      "addUnit:1", "multipointOn:311", "groupJoin:452"] },
             { tag: "a charger dropped on a Wren's row, then the Wren's reading unanswered",
               steps: ["addUnit:985", "saveThenExit:472", "monitorPage:55", "levelsUnanswered:655", "chargerOnWren:212",
                       "reboot:783", "reboot:715", "probeUnanswered:508"] },
