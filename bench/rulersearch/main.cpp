@@ -815,6 +815,17 @@ int runLns(const Grid &g, const Options &o, double seconds)
     return 0;
 }
 
+// A clean set found: one mark more, at the free point of fewest conflicts,
+// and the search goes on from there.
+void addFewestConflicts(const Grid &g, Marks &s)
+{
+    int bestP = -1;
+    for (int p = 0; p < g.n; ++p)
+        if (g.usable[p] && !s.occ[p] && (bestP < 0 || s.forbid[p] < s.forbid[bestP]))
+            bestP = p;
+    s.add(bestP);
+}
+
 int runTabu(const Grid &g, const Options &o, double seconds)
 {
     const auto t0 = Clock::now();
@@ -845,12 +856,7 @@ int runTabu(const Grid &g, const Options &o, double seconds)
         if (s.violations == 0) {
             ++found;
             printSet(g, "clean", s.freeMarks());
-            // one more: the point of fewest conflicts
-            int bestP = -1;
-            for (int p = 0; p < g.n; ++p)
-                if (g.usable[p] && !s.occ[p] && (bestP < 0 || s.forbid[p] < s.forbid[bestP]))
-                    bestP = p;
-            s.add(bestP);
+            addFewestConflicts(g, s);
             bestV = s.violations;
             bestSet = s.freeMarks();
             bestAt = it;
@@ -989,11 +995,7 @@ int runAnneal(const Grid &g, const Options &o, double seconds)
         if (s.violations == 0) {
             ++found;
             printSet(g, "clean", s.freeMarks());
-            int bestP = -1;
-            for (int p = 0; p < g.n; ++p)
-                if (g.usable[p] && !s.occ[p] && (bestP < 0 || s.forbid[p] < s.forbid[bestP]))
-                    bestP = p;
-            s.add(bestP);
+            addFewestConflicts(g, s);
             bestV = s.violations;
             bestSet = s.freeMarks();
         }
