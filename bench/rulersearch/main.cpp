@@ -815,8 +815,8 @@ int runLns(const Grid &g, const Options &o, double seconds)
     return 0;
 }
 
-// A clean set found: one mark more, at the free point of fewest conflicts,
-// and the search goes on from there.
+// One mark more, at the free point of fewest conflicts: how the searches
+// fill a start up to its count, and go on from a clean set they found.
 void addFewestConflicts(const Grid &g, Marks &s)
 {
     int bestP = -1;
@@ -835,13 +835,8 @@ int runTabu(const Grid &g, const Options &o, double seconds)
     Marks s(g);
     for (int p : start)
         s.add(p);
-    while (s.freeCount() < target) { // fill up with the points of fewest conflicts
-        int bestP = -1;
-        for (int p = 0; p < g.n; ++p)
-            if (g.usable[p] && !s.occ[p] && (bestP < 0 || s.forbid[p] < s.forbid[bestP]))
-                bestP = p;
-        s.add(bestP);
-    }
+    while (s.freeCount() < target) // fill up with the points of fewest conflicts
+        addFewestConflicts(g, s);
     std::printf("tabu: %d marks, %lld conflicts at the start\n", s.freeCount(), s.violations);
     std::vector<long long> tabuUntil(g.n, 0);
     long long bestV = s.violations;
@@ -966,13 +961,8 @@ int runAnneal(const Grid &g, const Options &o, double seconds)
     Marks s(g);
     for (int p : start)
         s.add(p);
-    while (s.freeCount() < target) {
-        int bestP = -1;
-        for (int p = 0; p < g.n; ++p)
-            if (g.usable[p] && !s.occ[p] && (bestP < 0 || s.forbid[p] < s.forbid[bestP]))
-                bestP = p;
-        s.add(bestP);
-    }
+    while (s.freeCount() < target)
+        addFewestConflicts(g, s);
     std::printf("anneal: %d marks, %lld conflicts at the start\n", s.freeCount(), s.violations);
     long long bestV = s.violations;
     std::vector<int> bestSet = s.freeMarks();

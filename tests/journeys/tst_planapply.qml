@@ -106,7 +106,7 @@ CoordinationJourney {
         var plan = openPlan()
         clickName("maClose", plan)
         waitFor(function () { return !isShown(plan) }, "the Frequency Plan window closes")
-        wait(200)
+        waitForRendering(mainWindow.contentItem, 2000)
         compare(chartPlan(), saved, "a mark per channel on the overview after the Frequency Plan window")
         compare(zoomedChartPlan(), saved, "a mark per channel on the chart after the Frequency Plan window")
         var legend = findAll("frequencyPlanFatherSubChannelName", mainWindow).filter(isShown)
