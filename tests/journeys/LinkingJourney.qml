@@ -363,7 +363,7 @@ JourneyCase {
             return rowInView(unit)
         for (var turns = 0; turns < 100 && !view.atYBeginning; ++turns) {
             mouseWheel(view, view.width / 2, view.height / 2, 0, 120)
-            wait(20)
+            waitForListStill(view)
         }
         waitForListStill(view)
         for (turns = 0; turns < 200 && rowInView(unit) === null && !view.atYEnd; ++turns) {
