@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 
 // One unit of the Device List tab, created when its row comes near the view:
 // the unit's own cells (fold toggle, identify, status, model, ID, address,
@@ -225,7 +226,31 @@ Rectangle {
             readonly property bool forReceiver: !charger || answersFor.some(function (unit) {
                 return unit.deviceType !== settingQML.category_battery_charger
             })
-            readonly property real unitsHeight: matchedUnits.visible ? matchedUnits.implicitHeight + 8 * heightScale : 0
+            // The question stands whole in the window, whatever the count of
+            // units it answers for: its choices and Cancel always show, the
+            // units scroll in a list of the room left.
+            readonly property real windowMargin: 5 * heightScale
+            margins: windowMargin
+            readonly property real roomWidth: Math.max(0, deviceMain.Window.width - 2 * windowMargin)
+            readonly property real roomHeight: Math.max(0, deviceMain.Window.height - 2 * windowMargin)
+            readonly property real unitsGap: 8 * heightScale
+            readonly property real unitListRoom: Math.max(3 * unitsFont.height,
+                                                          roomHeight - choicesHeight - linkCancel.height - unitsGap
+                                                          - unitsHeading.height)
+            readonly property real unitsHeight: matchedUnits.visible ? matchedUnits.height + unitsGap : 0
+            function unitText(unit) {
+                return modelBandText(unit.modelName, unit.bandName, unit.deviceType) + "  " + unit.ipAddress
+            }
+            readonly property real unitTextsWidth: {
+                var widest = 0
+                for (var i = 0; i < answersFor.length; ++i)
+                    widest = Math.max(widest, unitsFont.advanceWidth(unitText(answersFor[i])))
+                return widest
+            }
+            FontMetrics {
+                id: unitsFont
+                font.pixelSize: normalFontSize
+            }
             function readAnswersFor() {
                 answersFor = autoMatch ? appController.autoMatchUnits() : []
             }
@@ -239,7 +264,8 @@ Rectangle {
             readonly property real unitsWidth: matchedUnits.visible ? matchedUnits.x + matchedUnits.implicitWidth : 0
             x: 120
             y: 0
-            width: Math.max(userActualSetting.width, choicesWidth + sideMargin, unitsWidth + sideMargin)
+            width: Math.min(roomWidth, Math.max(userActualSetting.width, choicesWidth + sideMargin,
+                                                unitsWidth + sideMargin))
             // On a charger's row answering for receivers too, as high as a
             // receiver's: it holds the third choice.
             readonly property real choicesHeight: charger && forReceiver ? 120 * heightScale : userActualSetting.height
@@ -247,9 +273,10 @@ Rectangle {
             padding: 0
             modal: true
             focus: true
-            // Left without a choice (Escape, a press outside, Cancel), it
-            // links nothing.
-            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            // Left by Escape or Cancel, it links nothing. A press beside it
+            // leaves it standing: a stray click must not drop the link of
+            // every unit it answers for.
+            closePolicy: Popup.CloseOnEscape
             background: Rectangle {
                 color: KitTheme.entryColor
                 radius: 5 * widthScale
@@ -320,26 +347,47 @@ Rectangle {
                     color: KitTheme.lightFrameColor
                 }
 
-                Column {
+                Item {
                     id: matchedUnits
                     objectName: "linkMenuUnits"
                     x: imgIconAS.x
                     y: separatorAS.y + separatorAS.height + 4 * heightScale
+                    width: parent.width - x
+                    height: unitsHeading.height + unitList.height
+                    implicitWidth: Math.max(unitsHeading.implicitWidth,
+                                            unitList.leftMargin + menuUserActualSetting.unitTextsWidth
+                                            + unitScroll.width)
                     visible: menuUserActualSetting.answersFor.length > 0
                     Text {
+                        id: unitsHeading
                         color: KitTheme.listTextColor
                         font.pixelSize: normalFontSize
-                        text: qsTr("The choice applies to these units:")
+                        text: qsTr("The choice applies to these %n unit(s); Cancel leaves them unlinked:", "",
+                                   menuUserActualSetting.answersFor.length)
                     }
-                    Repeater {
+                    ListView {
+                        id: unitList
+                        objectName: "linkMenuUnitList"
+                        y: unitsHeading.height
+                        width: parent.width
+                        height: Math.min(contentHeight, menuUserActualSetting.unitListRoom)
+                        readonly property real leftMargin: 10 * widthScale
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
                         model: menuUserActualSetting.answersFor
-                        Text {
+                        ScrollBar.vertical: ScrollBar {
+                            id: unitScroll
+                            policy: unitList.contentHeight > unitList.height + 0.5 ? ScrollBar.AlwaysOn
+                                                                                 : ScrollBar.AlwaysOff
+                        }
+                        delegate: Text {
                             objectName: "linkMenuUnit"
-                            leftPadding: 10 * widthScale
+                            width: unitList.width - unitScroll.width
+                            leftPadding: unitList.leftMargin
+                            elide: Text.ElideRight
                             color: KitTheme.listTextColor
                             font.pixelSize: normalFontSize
-                            text: modelBandText(modelData.modelName, modelData.bandName, modelData.deviceType)
-                                  + "  " + modelData.ipAddress
+                            text: menuUserActualSetting.unitText(modelData)
                         }
                     }
                 }

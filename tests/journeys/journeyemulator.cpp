@@ -59,11 +59,20 @@ JourneyEmulator::~JourneyEmulator()
 QString JourneyEmulator::nextAddress()
 {
     // 127.A.B.N: A and B from the process id, so that journeys running side
-    // by side use addresses of their own.
+    // by side use addresses of their own. A journey of more units than one
+    // such block holds goes on in blocks whose B no process id gives
+    // (251-254), shared only by journeys of that many units.
     const qint64 pid = QCoreApplication::applicationPid();
     const int a = 1 + int((pid / 250) % 250);
     const int b = 1 + int(pid % 250);
-    return QStringLiteral("127.%1.%2.%3").arg(a).arg(b).arg(m_nextHost++);
+    const int host = m_nextHost++;
+    constexpr int first = 2;
+    constexpr int perBlock = 254 - first + 1;
+    const int block = (host - first) / perBlock;
+    const int n = first + (host - first) % perBlock;
+    if (block == 0)
+        return QStringLiteral("127.%1.%2.%3").arg(a).arg(b).arg(n);
+    return QStringLiteral("127.%1.%2.%3").arg(a).arg(250 + block).arg(n);
 }
 
 QStringList JourneyEmulator::units() const

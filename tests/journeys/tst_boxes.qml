@@ -160,7 +160,7 @@ LinkingJourney {
     function test_b_link_menu_left_without_linking_data() {
         return [
             { tag: "Escape", leave: "escape" },
-            { tag: "a click outside", leave: "outside" },
+            { tag: "a click outside leaves it standing, then Cancel", leave: "outside" },
             { tag: "Cancel", leave: "cancel" },
             { tag: "the confirmation refused, then Escape", leave: "refused" }
         ]
@@ -191,7 +191,11 @@ LinkingJourney {
                       "the main window active")
             pressKey(Qt.Key_Escape)
         } else if (data.leave === "outside") {
+            // A stray click does not drop the link to be chosen.
             click(mainWindow.contentItem, 10, mainWindow.height - 10)
+            waitForRendering(mainWindow.contentItem, 2000)
+            verify(linkMenu() === menu && isShown(menu), "the menu still stands after a click outside it")
+            clickText("Cancel", menu)
         } else {
             clickText("Cancel", menu)
         }

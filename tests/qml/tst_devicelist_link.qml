@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
@@ -310,28 +311,64 @@ DeviceListTestCase {
         menu.close()
     }
 
-    // Left without a choice, the menu links nothing and the row forgets the
-    // drop.
+    // Left by Cancel, the menu links nothing and the row forgets the drop. A press beside it leaves it standing, the link still to be
+    // chosen.
     function test_linkMenuLeft_data() {
         return [
-            { tag: "a press outside", outside: true },
-            { tag: "Cancel", outside: false }
+            { tag: "a press outside", leave: "outside", closes: false },
+            { tag: "Cancel", leave: "cancel", closes: true }
         ]
     }
 
     function test_linkMenuLeft(data) {
         makeLinkTab()
         var menu = prepareLink()
-        if (data.outside)
+        if (data.leave === "outside")
             mouseClick(tab, 2, tab.height - 2)
         else
             mouseClick(findIn(menu.contentItem, "linkCancel"))
-        tryCompare(menu, "visible", false)
+        if (data.closes) {
+            tryCompare(menu, "visible", false)
+            compare(tab.idSelecting, -1)
+            compare(harness.isDropMatchUnit, false)
+            compare(harness.lockUnmatchedDetected, true)
+        } else {
+            wait(50)
+            compare(menu.visible, true, "the question still stands")
+            compare(tab.idSelecting, 4)
+            compare(harness.isDropMatchUnit, true)
+            compare(harness.lockUnmatchedDetected, false)
+        }
         compare(tab.lastBox, null, "no question")
         compare(appController._callsTo("updateAutoMatchedDevice"), [])
-        compare(tab.idSelecting, -1)
-        compare(harness.isDropMatchUnit, false)
-        compare(harness.lockUnmatchedDetected, true)
+        if (menu.visible)
+            menu.close()
+    }
+
+    // A question of hundreds of units stands whole in its window: the units
+    // scroll in a list, the choices and Cancel inside the window.
+    function test_automaticMatchOfManyUnitsFitsTheWindow() {
+        makeLinkTab()
+        var many = []
+        for (var i = 0; i < 300; ++i)
+            many.push({ id: 4, modelName: "R1", bandName: "A", ipAddress: "192.168.1." + i, deviceType: "Wireless Microphone" })
+        appController.returns = { autoMatchUnits: many }
+        appController.autoMatchDeviceSignal(9, 4, "Wireless Microphone")
+        tryVerify(function () { return tab.tempMenuUserActualSetting !== null })
+        var menu = tab.tempMenuUserActualSetting
+        tryVerify(function () { return menu.opened })
+        var win = menu.contentItem.Window.window
+        ;["control", "control01", "control02", "linkCancel"].forEach(function (name) {
+            var item = findIn(menu.contentItem, name)
+            var p = item.mapToItem(null, 0, 0)
+            verify(p.y >= 0 && p.y + item.height <= win.height + 0.5 && p.x >= 0 && p.x + item.width <= win.width + 0.5,
+                   name + " at " + p.x + "," + p.y + " inside the window of " + win.width + "x" + win.height)
+        })
+        var list = findIn(menu.contentItem, "linkMenuUnitList")
+        verify(list !== null, "the units in a list")
+        compare(list.count, 300)
+        verify(list.contentHeight > list.height, "the list scrolls")
+        menu.close()
     }
 
     // Each choice's text is painted inside the menu with the margin the
