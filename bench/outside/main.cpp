@@ -58,7 +58,7 @@
 //                 [--only start,monitor,files] [--cores LIST|all]
 //                 [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]
 //                 [--env NAME=VALUE]... [--no-inside] [--project-files PATH]
-//   outside_bench --smoke     one floor and one warm start (CTest)
+//   outside_bench --smoke     one floor, one warm start and 4 units monitored (CTest)
 //
 // --busy keeps other cores busy for the whole run, as other work on the
 // machine does: one worker pinned to each core of LIST (others: every core
@@ -166,12 +166,15 @@ struct Figure
 };
 QMap<QString, Figure> g_figures;
 QStringList g_order;
+// Figures recorded so far: a section that adds none printed nothing.
+int g_recorded = 0;
 
 void record(const QString &name, double value, const char *unit)
 {
     if (!g_figures.contains(name))
         g_order << name;
     Figure &figure = g_figures[name];
+    ++g_recorded;
     figure.values << value;
     figure.loads << loadAverage();
     figure.unit = QString::fromLatin1(unit);
@@ -778,6 +781,27 @@ QPoint findRetainChoice(const XScreen &screen)
     return QPoint();
 }
 
+// The chosen row of the "Retain Settings Of" question whose top left corner
+// is `corner`: the question opens with "Software (Exclude Network
+// Settings)" chosen, its row filled in light blue from the question's left
+// edge. A point in the middle of that row, null when none shows.
+QPoint findChosenChoice(const XScreen &screen, const QPoint &corner)
+{
+    constexpr uint32_t kChosen = 0xd3e0ee;
+    const int x = corner.x() + 3;
+    for (int y = corner.y(); y < screen.height(); ++y) {
+        if (screen.pixel(x, y) != kChosen || screen.pixel(x + 1, y) != kChosen)
+            continue;
+        int bottom = y;
+        while (bottom + 1 < screen.height() && screen.pixel(x, bottom + 1) == kChosen)
+            ++bottom;
+        if (bottom - y >= 8)
+            return QPoint(x + 20, (y + bottom) / 2);
+        y = bottom;
+    }
+    return QPoint();
+}
+
 // Unsynced Devices lists no unit (or is closed).
 bool unsyncedEmpty(const XScreen &screen, const Program &program)
 {
@@ -941,14 +965,20 @@ int startRuns(XScreen &screen, const QString &display, int repeat)
     for (int r = 0; r < repeat; ++r) {
         // The floor and the program one after the other, each run: the same load.
         const qint64 floor = floorStart(screen, display, home.path());
-        if (floor < 0)
+        if (floor < 0) {
+            std::fprintf(stderr, "the floor did not show its window; see %s/floor.log\n",
+                         qPrintable(home.path()));
             return 1;
+        }
         record(QStringLiteral("floor: 20 buttons -> painted"), floor, "ms");
         sleepMs(1000);
         Program program(screen, display, home.path(), {});
         const qint64 usable = program.waitUsable();
-        if (usable < 0)
+        if (usable < 0) {
+            std::fprintf(stderr, "a warm start did not show a usable main window; see %s/program.log\n",
+                         qPrintable(home.path()));
             return 1;
+        }
         record(QStringLiteral("warm start -> main window painted"), usable, "ms");
         recordAfterSplashWait(QStringLiteral("warm start: after the splash's wait"), program, usable);
         sleepMs(3000);
@@ -1007,14 +1037,19 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
     const int chargers = std::max(1, units / 10);
     QTemporaryDir folder;
     const QString project = folder.filePath(QStringLiteral("linked.splproj"));
-    if (!writeProject(project, units, chargers, true, true))
-        return 1;
-    Units player;
-    if (!player.start(units - chargers, chargers)) {
-        std::fprintf(stderr, "the units did not start\n");
+    const QString tag = QStringLiteral("%1 units: ").arg(units);
+    if (!writeProject(project, units, chargers, true, true)) {
+        std::fprintf(stderr,
+                     "%sthe project of the units could not be written (scale_bench --write-project)\n",
+                     qPrintable(tag));
         return 1;
     }
-    const QString tag = QStringLiteral("%1 units: ").arg(units);
+    Units player;
+    if (!player.start(units - chargers, chargers)) {
+        std::fprintf(stderr, "%sthe units did not start (scale_bench --play)\n", qPrintable(tag));
+        return 1;
+    }
+    const int receivers = units - chargers;
     for (int r = 0; r < repeat; ++r) {
         QTemporaryDir home;
         home.setAutoRemove(!qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG"));
@@ -1036,8 +1071,11 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
             },
             60000, 20);
         const qint64 last = program.sinceExec();
-        if (program.waitUsable() < 0)
+        if (program.waitUsable() < 0) {
+            std::fprintf(stderr, "%sthe program showed no usable main window; see %s/program.log\n",
+                         qPrintable(tag), qPrintable(home.path()));
             return 1;
+        }
         record(tag + QStringLiteral("units found"), found, "");
         record(tag + QStringLiteral("all found, first to last"), first < 0 ? -1 : double(last - first), "ms");
         // The units are found and proposed for linking: the user keeps the
@@ -1047,6 +1085,8 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
         QElapsedTimer linking;
         linking.start();
         int confirmations = 0;
+        int questions = 0;
+        int questionsWithoutChoice = 0;
         qint64 emptySince = -1;
         while (linking.elapsed() < 300000) {
             screen.grab();
@@ -1059,9 +1099,19 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
                 emptySince = -1;
                 sleepMs(700);
             } else if (!choice.isNull()) {
-                // "Software (Exclude Network Settings)": the project's settings go
-                // to the units, and they are asked for level notifications.
-                screen.click(choice.x() + 125, choice.y() + 70);
+                // "Software (Exclude Network Settings)", the choice the question
+                // opens with: the project's settings go to the units, and they
+                // are asked for level notifications. The question lists the
+                // units it answers for above its choices, so the choice is
+                // found by its look, not at a fixed place.
+                ++questions;
+                const QPoint software = findChosenChoice(screen, choice);
+                if (software.isNull()) {
+                    if (questionsWithoutChoice++ == 0)
+                        std::printf("  the question at %d,%d shows no chosen row\n", choice.x(), choice.y());
+                } else {
+                    screen.click(software.x(), software.y());
+                }
                 emptySince = -1;
                 sleepMs(700);
             } else if (confirmations > 0 && unsyncedEmpty(screen, program)) {
@@ -1081,6 +1131,31 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
         screen.click(program.onScreen(QPoint(893, 821)).x(), program.onScreen(QPoint(893, 821)).y());
         std::printf("  linking took %lld ms, %d confirmation(s)\n", static_cast<long long>(linking.elapsed()),
                     confirmations);
+        // Figures of units that are not linked would be figures of an idle
+        // program: every receiver sends levels before anything is measured.
+        if (confirmations == 0) {
+            std::fprintf(stderr,
+                         "%sno link was confirmed in %lld ms: the link question was seen %d time(s), "
+                         "%d time(s) without a chosen row; %d unit(s) found; see %s/program.log\n",
+                         qPrintable(tag), static_cast<long long>(linking.elapsed()), questions,
+                         questionsWithoutChoice, found, qPrintable(home.path()));
+            return 1;
+        }
+        int notifying = 0;
+        until(
+            [&] {
+                notifying = player.ask("notifying");
+                return notifying >= receivers;
+            },
+            60000, 500);
+        if (notifying < receivers) {
+            std::fprintf(stderr,
+                         "%sonly %d of %d receivers send levels after %d confirmation(s) (%d unit(s) found); "
+                         "nothing measured; see %s/program.log\n",
+                         qPrintable(tag), std::max(0, notifying), receivers, confirmations, found,
+                         qPrintable(home.path()));
+            return 1;
+        }
         // Monitor tab, User Defined: the page of the project's tiles (at
         // one count of units); then Online Device(s); then the Device List.
         program.setWindow(program.mainWindow());
@@ -1220,8 +1295,11 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
     for (int size : sizes) {
         const QString source = folder.filePath(QStringLiteral("units%1.splproj").arg(size));
         // Four-channel units: a quarter of them chargers, as scale_bench writes them.
-        if (!writeProject(source, size, std::max(1, size / 4), false))
+        if (!writeProject(source, size, std::max(1, size / 4), false)) {
+            std::fprintf(
+                stderr, "the project of %d units could not be written (scale_bench --write-project)\n", size);
             return 1;
+        }
         for (int r = 0; r < repeat; ++r) {
             QTemporaryDir home;
             home.setAutoRemove(!qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG"));
@@ -1231,8 +1309,12 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
             const QString path = home.filePath(QStringLiteral("units%1.splproj").arg(size));
             QFile::copy(source, path);
             Program program(screen, display, home.path(), {});
-            if (program.waitUsable() < 0)
+            if (program.waitUsable() < 0) {
+                std::fprintf(stderr,
+                             "%d units: the program showed no usable main window; see %s/program.log\n", size,
+                             qPrintable(home.path()));
                 return 1;
+            }
             sleepMs(1000);
             const double fileMb = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
             const double idleMb = processFigures(program.pid()).rssMb;
@@ -1425,6 +1507,39 @@ QList<int> numbers(const QString &text)
     return list;
 }
 
+// A section ran: it returned 0, it printed figures, and every figure of the
+// units sending levels it printed counts some. Otherwise it says what it saw
+// and the run fails.
+struct SectionMark
+{
+    int recorded = g_recorded;
+    int names = g_order.size();
+};
+
+int sectionResult(const QString &section, int result, const SectionMark &before)
+{
+    if (result != 0) {
+        std::fprintf(stderr, "the %s section could not run (see above)\n", qPrintable(section));
+        return 1;
+    }
+    if (g_recorded == before.recorded) {
+        std::fprintf(stderr, "the %s section printed no figure\n", qPrintable(section));
+        return 1;
+    }
+    int failed = 0;
+    for (const QString &name : g_order.mid(before.names)) {
+        if (!name.endsWith(QLatin1String("units sending levels")))
+            continue;
+        const QList<double> &values = g_figures.value(name).values;
+        if (std::any_of(values.begin(), values.end(), [](double v) { return v <= 0; })) {
+            std::fprintf(stderr, "the %s section measured no unit: \"%s\" was 0\n", qPrintable(section),
+                         qPrintable(name));
+            failed = 1;
+        }
+    }
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -1497,8 +1612,15 @@ int main(int argc, char *argv[])
                 qPrintable(loadAverage()));
 
     if (has("--smoke")) {
-        // One floor and one warm start: figures that show the bench still reads the windows.
-        const int result = startRuns(screen, xvfb.display(), 1);
+        // One floor and one warm start, and a few units linked and monitored:
+        // figures that show the bench still reads the windows and still
+        // links through the program's question.
+        int result = 0;
+        SectionMark before;
+        result |= sectionResult(QStringLiteral("start"), startRuns(screen, xvfb.display(), 1), before);
+        before = SectionMark();
+        result |= sectionResult(QStringLiteral("monitor (4 units)"),
+                                monitorRuns(screen, xvfb.display(), 4, 0, 2, 1), before);
         printTable();
         return result;
     }
@@ -1510,13 +1632,23 @@ int main(int argc, char *argv[])
     const QStringList only =
         value("--only", QStringLiteral("start,monitor,files")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     int result = 0;
-    if (only.contains(QLatin1String("start")))
-        result |= startRuns(screen, xvfb.display(), repeat);
-    if (only.contains(QLatin1String("monitor")))
-        for (int units : unitCounts)
-            result |= monitorRuns(screen, xvfb.display(), units, tilesAt, monitorSeconds, repeat);
-    if (only.contains(QLatin1String("files")))
-        result |= fileRuns(screen, xvfb.display(), sizes, repeat);
+    if (only.contains(QLatin1String("start"))) {
+        const SectionMark before;
+        result |= sectionResult(QStringLiteral("start"), startRuns(screen, xvfb.display(), repeat), before);
+    }
+    if (only.contains(QLatin1String("monitor"))) {
+        for (int units : unitCounts) {
+            const SectionMark before;
+            result |= sectionResult(
+                QStringLiteral("monitor (%1 units)").arg(units),
+                monitorRuns(screen, xvfb.display(), units, tilesAt, monitorSeconds, repeat), before);
+        }
+    }
+    if (only.contains(QLatin1String("files"))) {
+        const SectionMark before;
+        result |=
+            sectionResult(QStringLiteral("files"), fileRuns(screen, xvfb.display(), sizes, repeat), before);
+    }
     if (!has("--no-inside"))
         insideFigures(sizes, tilesAt, monitorSeconds, only.contains(QLatin1String("start")),
                       only.contains(QLatin1String("monitor")), only.contains(QLatin1String("files")));
