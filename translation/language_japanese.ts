@@ -759,9 +759,11 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
-    <message>
-        <source>The choice applies to these units:</source>
-        <translation>この選択は次の機器すべてに適用されます:</translation>
+    <message numerus="yes">
+        <source>The choice applies to these %n unit(s); Cancel leaves them unlinked:</source>
+        <translation>
+            <numerusform>この選択は次の %n 台の機器に適用されます。キャンセルするとリンクされないままです:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
