@@ -705,10 +705,12 @@ public:
     }
 
     // Until the main window is painted, usable (the splash handed over).
-    qint64 waitUsable(int timeoutMs = 120000)
+    // A window covered by a modal question is usable too when `orShown`
+    // sees that question (its dim hides the tab bar's colours).
+    qint64 waitUsable(int timeoutMs = 120000, const std::function<bool()> &orShown = {})
     {
         const qint64 found = until(
-            [this] {
+            [this, &orShown] {
                 if (!running())
                     return true;
                 const bool splash = splashShown();
@@ -718,10 +720,10 @@ public:
                 if (window.isEmpty() || splash)
                     return false;
                 m_window = window;
-                return m_screen.grab() && tabBarPainted();
+                return m_screen.grab() && (tabBarPainted() || (orShown && orShown()));
             },
             timeoutMs);
-        if (found < 0 && qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
+        if (found < 0) {
             for (const XScreen::TopWindow &window : m_screen.topWindows())
                 std::fprintf(stderr, "window '%s' %d,%d %dx%d\n", qPrintable(window.name), window.rect.x(),
                              window.rect.y(), window.rect.width(), window.rect.height());
@@ -1071,7 +1073,9 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
             },
             60000, 20);
         const qint64 last = program.sinceExec();
-        if (program.waitUsable() < 0) {
+        // The question of the link may stand over the window by then.
+        if (program.waitUsable(120000, [&] { return !findRetainChoice(screen).isNull(); }) < 0) {
+            home.setAutoRemove(false);
             std::fprintf(stderr, "%sthe program showed no usable main window; see %s/program.log\n",
                          qPrintable(tag), qPrintable(home.path()));
             return 1;
@@ -1134,6 +1138,7 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
         // Figures of units that are not linked would be figures of an idle
         // program: every receiver sends levels before anything is measured.
         if (confirmations == 0) {
+            home.setAutoRemove(false);
             std::fprintf(stderr,
                          "%sno link was confirmed in %lld ms: the link question was seen %d time(s), "
                          "%d time(s) without a chosen row; %d unit(s) found; see %s/program.log\n",
@@ -1149,6 +1154,7 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
             },
             60000, 500);
         if (notifying < receivers) {
+            home.setAutoRemove(false);
             std::fprintf(stderr,
                          "%sonly %d of %d receivers send levels after %d confirmation(s) (%d unit(s) found); "
                          "nothing measured; see %s/program.log\n",
