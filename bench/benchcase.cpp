@@ -48,9 +48,9 @@ std::vector<PlainRule> mixedRules()
             PlainRule r = makeRule(m.lo, m.hi, m.step, m.rules);
             const int extra = (1 - s) * 25; // more robust: wider, more channels: narrower
             r.spacing = std::max(r.step, r.spacing + 2 * extra);
-            for (int &t : r.tol)
-                if (t >= 0)
-                    t = std::max(0, t + extra);
+            for (int &w : r.width)
+                if (w >= 0)
+                    w = std::max(1, w + extra);
             out.push_back(r);
         }
     }
@@ -106,6 +106,13 @@ BenchCase mixedCase(const std::string &name, int channels, int locked, int exclu
 
 } // namespace
 
+// The bench's rules are named by the farthest distance at which a product still hits (25: a
+// product one 25 kHz step from a carrier hits it); W is one kHz more.
+static int widthReaching(int farthestHitKhz)
+{
+    return farthestHitKhz + 1;
+}
+
 PlainRule makeRule(int loKhz, int hiKhz, int step, const std::string &rules)
 {
     PlainRule r;
@@ -114,27 +121,27 @@ PlainRule makeRule(int loKhz, int hiKhz, int step, const std::string &rules)
     r.step = step;
     if (rules == "P-A") {
         r.spacing = 250;
-        r.tol[0] = 25;
-        r.tol[4] = 25;
+        r.width[0] = widthReaching(25);
+        r.width[4] = widthReaching(25);
     } else if (rules == "P-B") {
         r.spacing = 250;
-        r.tol[0] = 25;
-        r.tol[1] = 25;
-        r.tol[4] = 25;
+        r.width[0] = widthReaching(25);
+        r.width[1] = widthReaching(25);
+        r.width[4] = widthReaching(25);
     } else if (rules == "P-S") {
         r.spacing = 350;
-        r.tol[0] = 100;
-        r.tol[4] = 50;
-        r.tol[1] = 50;
+        r.width[0] = widthReaching(100);
+        r.width[4] = widthReaching(50);
+        r.width[1] = widthReaching(50);
     } else if (rules == "ODD5") {
         r.spacing = 250;
-        r.tol[0] = 25;
-        r.tol[1] = 25;
-        r.tol[4] = 25;
+        r.width[0] = widthReaching(25);
+        r.width[1] = widthReaching(25);
+        r.width[4] = widthReaching(25);
     } else if (rules == "EXACT") {
         r.spacing = step;
-        r.tol[0] = 0;
-        r.tol[4] = 0;
+        r.width[0] = widthReaching(0);
+        r.width[4] = widthReaching(0);
     } else {
         throw std::invalid_argument("unknown rules " + rules);
     }
@@ -157,9 +164,9 @@ ktcalc::CalcInput BenchCase::toInput() const
             row.spacingKhz[s] = r.spacing;
         b.channelSpacingRows.push_back(row);
         for (int k = 0; k < ktcalc::ImOrderCount; ++k) {
-            b.im[k].checked = r.tol[k] >= 0;
+            b.im[k].checked = r.width[k] >= 0;
             for (int s = 0; s < 3; ++s)
-                b.im[k].spacingKhz[s] = r.tol[k] + 1; // |d| <= W  is  |d| < W + 1
+                b.im[k].spacingKhz[s] = r.width[k];
         }
         in.profiles.push_back(b);
     }

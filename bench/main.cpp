@@ -122,9 +122,9 @@ void applyOverrides(BenchCase &c)
         if (g_common.spacing > 0)
             r.spacing = g_common.spacing;
         if (orders) {
-            const int base = r.tol[0] >= 0 ? r.tol[0] : 25;
+            const int base = r.width[0] >= 0 ? r.width[0] : 26;
             for (int k = 0; k < 5; ++k)
-                r.tol[k] = on[k] ? (r.tol[k] >= 0 ? r.tol[k] : base) : -1;
+                r.width[k] = on[k] ? (r.width[k] >= 0 ? r.width[k] : base) : -1;
         }
     }
 }
@@ -147,12 +147,14 @@ int ceiling(const BenchCase &c)
     int g = 0, lo = 0, hi = 0, w = -1, spacing = -1;
     for (size_t i = 0; i < c.rules.size(); ++i) {
         const PlainRule &r = c.rules[i];
-        if (r.tol[0] < 0 || r.tol[4] < 0)
+        if (r.width[0] < 1 || r.width[4] < 1)
             return -1;
         g = gcd(g, r.step);
         lo = i == 0 ? r.lo : std::min(lo, r.lo);
         hi = i == 0 ? r.hi : std::max(hi, r.hi);
-        w = w < 0 ? std::min(r.tol[0], r.tol[4]) : std::min({w, r.tol[0], r.tol[4]});
+        // the farthest distance at which both third orders still hit
+        const int reach = std::min(r.width[0], r.width[4]) - 1;
+        w = w < 0 ? reach : std::min(w, reach);
         spacing = spacing < 0 ? r.spacing : std::min(spacing, r.spacing);
     }
     if (g <= 0)
@@ -394,8 +396,48 @@ int runTable(int argc, char **argv)
     return 0;
 }
 
+// The plain checker and the engine's own check on one rule of 3rd-order spacing 75 kHz:
+// 2 x 483.325 - 483.025 = 483.625 is exactly 75 kHz from 483.700 (clear) and 50 kHz from
+// 483.675 (a hit on it and, through 2 x 483.325 - 483.675, on 483.025).
+bool hitRuleAgrees()
+{
+    PlainRule rule;
+    rule.lo = 470125;
+    rule.hi = 699875;
+    rule.step = 25;
+    rule.spacing = 300;
+    rule.width[0] = 75;
+    const PlainChecker check({rule}, {});
+    BenchCase c;
+    c.rules = {rule};
+    bool ok = true;
+    const struct
+    {
+        int third;
+        int conflicts;
+    } rows[] = {{483700, 0}, {483675, 2}};
+    for (const auto &row : rows) {
+        c.locked = {{483025, 0}, {483325, 0}, {row.third, 0}};
+        int engine = 0;
+        ktcalc::KtCalculator calc;
+        for (const ktcalc::AllocatedFrequency &a : calc.checkFrequencies(c.toInput()))
+            engine += a.risk > 0 ? 1 : 0;
+        const int plain = check.countConflicts(c.locked);
+        if (plain != row.conflicts || engine != row.conflicts) {
+            std::printf("hit rule at %d: plain checker %d, engine %d, want %d\n", row.third, plain, engine,
+                        row.conflicts);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 int runSmoke()
 {
+    if (!hitRuleAgrees()) {
+        std::printf("smoke FAILED\n");
+        return 1;
+    }
     const BenchCase c = smokeCase();
     const Outcome e = runEngine(c);
     const Outcome ff = runFirstFit(c);

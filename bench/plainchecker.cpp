@@ -1,5 +1,7 @@
 #include "plainchecker.h"
 
+#include "imhit.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,8 +23,7 @@ bool PlainChecker::usable(const PlainCarrier &c) const
 
 bool PlainChecker::hits(const PlainCarrier &victim, long long product, int order) const
 {
-    const int tol = m_rules[victim.rule].tol[order];
-    return tol >= 0 && std::llabs(victim.f - product) <= tol;
+    return ktcalc::imProductHits(victim.f - product, m_rules[victim.rule].width[order]);
 }
 
 std::vector<bool> PlainChecker::conflicts(const std::vector<PlainCarrier> &all) const

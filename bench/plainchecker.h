@@ -3,15 +3,16 @@
 
 #include <vector>
 
-// A deliberately plain conflict checker, written apart from the engine: it shares no code
-// with it and spells every product out. "Protected +-W" means |f - p| <= W.
+// A deliberately plain conflict checker, written apart from the engine: it shares no search
+// code with it and spells every product out. Whether a product hits a carrier is the one rule
+// of ktcalc/imhit.h: strictly inside +-W.
 struct PlainRule
 {
     int lo = 0; // usable band, kHz
     int hi = 0;
-    int step = 25;                     // grid
-    int spacing = 250;                 // carriers at least this far apart (the larger of two rules applies)
-    int tol[5] = {-1, -1, -1, -1, -1}; // 2-Tx 3rd, 5th, 7th, 9th, 3-Tx 3rd; -1 = not checked
+    int step = 25;                       // grid
+    int spacing = 250;                   // carriers at least this far apart (the larger of two rules applies)
+    int width[5] = {-1, -1, -1, -1, -1}; // W of 2-Tx 3rd, 5th, 7th, 9th, 3-Tx 3rd; -1 = not checked
 };
 
 struct PlainCarrier

@@ -16,6 +16,7 @@
 #include "common/constants.h"
 #include "coordination/calcsnapshotbuilder.h"
 #include "files/filemanager.h"
+#include "imhit.h"
 #include "ktcalculator.h"
 #include "model/band.h"
 #include "model/manufacture.h"
@@ -66,10 +67,7 @@ PlainChecker checkerOf(const ktcalc::BandProfile &b, const Ranges &r, int minimu
         if (row.rfMode == b.rfMode)
             rule.spacing = std::max(rule.spacing, row.spacingKhz[1]);
     for (int k = 0; k < ktcalc::ImOrderCount; ++k) {
-        if (!b.im[k].checked)
-            continue;
-        const int w = b.im[k].spacingKhz[1] > 0 ? b.im[k].spacingKhz[1] : (rule.step + 1) / 2;
-        rule.tol[k] = w - 1; // the engine's width w: hit when |d| < w
+        rule.width[k] = ktcalc::imHitWidth(b.im[k].checked, b.im[k].spacingKhz[1], rule.step);
     }
     std::vector<PlainRange> gaps;
     for (size_t i = 1; i < r.usable.size(); ++i)

@@ -80,8 +80,8 @@ Grid makeGrid(const BenchCase &c)
     g.n = (r.hi - r.lo) / r.step + 1;
     g.spacing = (r.spacing + r.step - 1) / r.step;
     for (int k = 0; k < 4; ++k)
-        g.tol[k] = r.tol[k] < 0 ? -1 : r.tol[k] / r.step;
-    g.tol3tx = r.tol[4] < 0 ? -1 : r.tol[4] / r.step;
+        g.tol[k] = r.width[k] < 1 ? -1 : (r.width[k] - 1) / r.step;
+    g.tol3tx = r.width[4] < 1 ? -1 : (r.width[4] - 1) / r.step;
     g.usable.assign(g.n, 1);
     for (int p = 0; p < g.n; ++p)
         for (const PlainRange &x : c.exclusions)

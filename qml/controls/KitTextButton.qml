@@ -54,6 +54,9 @@ Rectangle {
     // rather than running past the border.
     property bool fitText: false
     property bool inactive: false
+    // A double click is one click (a button that starts long work, whose
+    // second click would undo the first); otherwise it is two.
+    property bool doubleClickIsOneClick: false
     property bool takesFocus: false
     property bool focusOnPress: false
     property color focusFrameColor: KitTheme.focusColor
@@ -190,5 +193,11 @@ Rectangle {
         onEntered: kitTextButton.naviWindowEnable()
         onExited: kitTextButton.naviWindowDisable()
         onClicked: kitTextButton.clicked()
+        // Handling the double click keeps the area from reporting its release
+        // as a click of its own: the second click is told here or not at all.
+        onDoubleClicked: {
+            if (!kitTextButton.doubleClickIsOneClick)
+                kitTextButton.clicked()
+        }
     }
 }

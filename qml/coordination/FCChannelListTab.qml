@@ -21,6 +21,9 @@ Rectangle {
     property int indexHis: -1
     property int indexHisItem: -1
     property int indexPropertiesSort: -1
+    // The column (-1: none) and direction of the user's last sort of the frequency list.
+    property int frequencySortCode: -1
+    property bool frequencySortUp: true
     property int isShowRisk: 1
     property alias lvChannelList: lvChannelList
     // The list's column names.
@@ -49,7 +52,16 @@ Rectangle {
 
     function sortBy(code, sortUp) {
         indexPropertiesSort = code
+        frequencySortCode = code
+        frequencySortUp = sortUp
         appController.sortFrequencyPlanRunningList(indexPropertiesSort, sortUp, indexHis, indexHisItem)
+    }
+
+    // Sorts the chosen result's frequencies by the column the user last sorted
+    // this list by (a result made afterwards comes in channel order).
+    function sortChosenResultAsShown() {
+        if (frequencySortCode >= 0 && indexHisItem >= 0)
+            appController.sortFrequencyPlanRunningList(frequencySortCode, frequencySortUp, indexHis, indexHisItem)
     }
 
     function riskIcon(risk) {

@@ -1194,11 +1194,14 @@ Rectangle {
             }
         }
 
+        // With both bars shown the corner is left to neither: each bar ends
+        // at the other's edge, so that its arrows and thumb are its own.
         CustomHorizontalScrollbar {
             id: scrollBarChannelList
             objectName: "scrollBarChannelList"
             flickable: flkchannelList
             handleSize: 10 * heightScale
+            anchors.rightMargin: csUnitList.visible ? csUnitList.width : 0
         }
         CustomScrollbar {
             id: csUnitList
@@ -1206,6 +1209,7 @@ Rectangle {
             flickable: flkchannelList
             handleSize: 10 * widthScale
             isMoveByStep: true
+            anchors.bottomMargin: scrollBarChannelList.visible ? scrollBarChannelList.height : 0
         }
     }
 

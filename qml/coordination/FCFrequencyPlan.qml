@@ -286,6 +286,8 @@ Rectangle {
         indexHisItem = lvConcernedChannelList.currentIndex
         idFPChoosen = indexHisItem
         fcChannelListTabInstant.indexHisItem = indexHisItem
+        // The new result is listed in the order the frequency list's header shows.
+        fcChannelListTabInstant.sortChosenResultAsShown()
         loadChosenResult()
         // With no result at all there is nothing to apply.
         setApplyUsable(indexHisItem > -1)
@@ -846,6 +848,7 @@ Rectangle {
             labelFills: true
             textObjectName: "txtBtnFrequencyPlanCalculate"
             areaObjectName: "maCalculate"
+            doubleClickIsOneClick: true
             onClicked: calculateClicked()
         }
 

@@ -334,9 +334,23 @@ Rectangle {
         settingQML.nameManufactureSelected = manufactureName
         settingQML.nameModelSelected = ""
         settingQML.nameBandSelected = ""
-        modelList = appController.getModel(idManufacture)
+        modelList = modelsOffered(idManufacture)
         bandList = []
         addUnit.enabled = false
+    }
+
+    // The models of a manufacturer the dialog offers: in channel mode only
+    // those with channels (the charger has none).
+    function modelsOffered(manufactureID) {
+        var all = appController.getModel(manufactureID)
+        if (unitOrChannel === 1 || !all)
+            return all
+        var offered = []
+        for (var i = 0; i < all.length; ++i) {
+            if (!appController.isChargerType(all[i].modelName))
+                offered.push(all[i])
+        }
+        return offered
     }
 
     function chooseModel(index) {
@@ -396,7 +410,7 @@ Rectangle {
             }
         }
         if (level <= 1) {
-            modelList = idManufacture === -1 ? [] : appController.getModel(idManufacture)
+            modelList = idManufacture === -1 ? [] : modelsOffered(idManufacture)
             var mo = idModel === -1 || selectingIndexManufacture === -1 ? -1 : indexById(modelList, "modelID", idModel)
             if (mo < 0) {
                 lost = lost || idModel !== -1 && selectingIndexModel !== -1

@@ -1,4 +1,5 @@
 #include "fixture_planchecker.h"
+#include "imhit.h"
 
 #include "model/band.h"
 #include "model/channel.h"
@@ -79,11 +80,13 @@ bool PlanChecker::addCarrier(const Channel *channel, double mhz)
     }
     carrier.spacing = std::max(carrier.spacing, channel->minimumSpacing());
 
+    carrier.step = std::max<qint64>(1, qRound64(band->stepSize()));
     const QList<QObject *> orders = band->getInterModulationSpacingList();
     for (int k = 0; k < 5 && k < orders.size(); ++k) {
         const auto *row = qobject_cast<const Spacing *>(orders.at(k));
-        if (row && row->checked())
-            carrier.width[k] = qRound(column(row, stability));
+        if (row)
+            carrier.width[k] = ktcalc::imHitWidth(row->checked(), qRound(column(row, stability)),
+                                                  static_cast<int>(carrier.step));
     }
 
     for (QObject *object : band->getListTXPower()) {
@@ -101,7 +104,6 @@ bool PlanChecker::addCarrier(const Channel *channel, double mhz)
     }
     if (carrier.ranges.isEmpty())
         carrier.ranges.append({toKhz(band->freqStart()), toKhz(band->freqEnd())});
-    carrier.step = std::max<qint64>(1, qRound64(band->stepSize()));
 
     m_carriers.append(carrier);
     return true;
@@ -114,11 +116,7 @@ void PlanChecker::addForbidden(double startMhz, double endMhz)
 
 bool PlanChecker::hit(const Carrier &victim, qint64 product, int order) const
 {
-    const int width = victim.width[order];
-    if (width < 0)
-        return false;
-    const qint64 distance = qAbs(victim.khz - product);
-    return width == 0 ? distance == 0 : distance < width;
+    return ktcalc::imProductHits(victim.khz - product, victim.width[order]);
 }
 
 void PlanChecker::check(bool txIm, QSet<int> *ids, QStringList *lines) const

@@ -20,7 +20,8 @@ class DeviceLibrary;
 //   (m = 2 .. 5 for the ticked two-transmitter orders) or f1 + f2 - f3 (the
 //   ticked three-transmitter order) of other carriers that are IM sources
 //   (their transmit power row says so) closer than the order's spacing to the
-//   victim conflicts; a spacing of 0 means exact coincidence only. The
+//   victim conflicts, by the one rule of ktcalc/imhit.h (strictly inside
+//   the spacing; a spacing of 0 is half the band's step). The
 //   receiver's filter plays no part: a transmitter's product reaches the
 //   receiver on the receiver's own frequency;
 // - a carrier off its band's ranges or grid, or inside a forbidden range

@@ -35,7 +35,7 @@ function ruleOf(element, stability) {
     var orders = [two.third_order, two.fifth_order, two.seventh_order, two.ninth_order,
                   info.intermods.three_trans_spacing.third_order]
     for (var k = 0; k < 5; ++k)
-        rule.width.push(orders[k].enabled === 1 ? orders[k][col] : -1)
+        rule.width.push(hitWidth(orders[k].enabled === 1, orders[k][col], d.step))
     var powers = d.tx_power_list || []
     for (var p = 0; p < powers.length; ++p) {
         if (powers[p].power === d.tx_power)
@@ -58,10 +58,18 @@ function passes(victim, contributors, filtered) {
     return contributors.every(function (c) { return c >= victim.f + f[0] && c <= victim.f + f[1] })
 }
 
+// When a product hits a carrier. An order's spacing W is one the plan keeps, as the channel
+// spacing is: a product exactly W from a carrier is clear, one strictly inside +-W hits. A
+// checked order of spacing 0 keeps products off the carrier's own tuning step (W is half a
+// step, rounded up); an order not checked never hits.
+function hitWidth(checked, spacing, step) {
+    if (!checked)
+        return -1
+    return spacing > 0 ? spacing : Math.floor((step + 1) / 2)
+}
+
 function hit(width, distance) {
-    if (width < 0)
-        return false
-    return width === 0 ? distance === 0 : distance < width
+    return width >= 0 && Math.abs(distance) < width
 }
 
 // carriers: [{ f: kHz, rule: ruleOf(...) , name }]; forbidden: [[lo, hi]] kHz;

@@ -18,7 +18,13 @@ CoordinationJourney {
             { tag: "colliding", frequencies: ["500.000", "500.100", "521.000", "522.000", "531.000", "547.000"],
               flagged: [0, 1, 3] },
             { tag: "clean", frequencies: ["523.000", "528.000", "539.000", "543.000", "545.000", "554.000"],
-              flagged: [] }
+              flagged: [] },
+            // 2 x 521.000 - 520.000 = 522.000: exactly the 75 kHz third-order spacing from
+            // 522.075 keeps it clear, 50 kHz from 522.050 is a hit.
+            { tag: "product exactly the spacing away",
+              frequencies: ["500.000", "508.000", "521.000", "522.075", "531.000", "547.000"], flagged: [] },
+            { tag: "product inside the spacing",
+              frequencies: ["500.000", "508.000", "521.000", "522.050", "531.000", "547.000"], flagged: [3] }
         ]
     }
 

@@ -129,6 +129,18 @@ std::vector<CheckRow> checkRows()
                                                   channel(4, 499400)});
                     },
                     {2, 2, 2, 2}});
+    // 2 x 483.325 - 483.025 = 483.625 on a band of spacing 300 kHz and 3rd-order spacing 75 kHz.
+    auto spacing75 = []() {
+        BandProfile b = fixture::band(470125, 699875, 25, 300);
+        fixture::setIm(b, ImTwoTx3rd, 75);
+        return b;
+    };
+    rows.push_back({"a product exactly the spacing away is clear",
+                    [=]() { return three(spacing75(), 483025, 483325, 483700); },
+                    {0, 0, 0}});
+    rows.push_back({"a product one step inside the spacing hits",
+                    [=]() { return three(spacing75(), 483025, 483325, 483675); },
+                    {1, 0, 1}});
     rows.push_back({"width 0 hits an exact product",
                     [=]() {
                         BandProfile b = fixture::band(490000, 510000, 25, 250);
@@ -360,6 +372,8 @@ private slots:
     void successiveRunsDifferReproducibly();
     void fallbackPlacesAtRiskOnlyWithTxTx();
     void maximumChannels();
+    void maximumChannelsAtTheImSpacing_data();
+    void maximumChannelsAtTheImSpacing();
     void crowdedRunIsReproducibleOnManyWorkers();
     void workersFollowTheUsableCores_data();
     void workersFollowTheUsableCores();
@@ -665,6 +679,35 @@ void TstKtCalculator::maximumChannels()
     const int n = calc.maximumChannels(conditions, b, 602000, 608000);
     QVERIFY2(n >= 11 && n <= 12, qPrintable(QString::number(n)));
     QCOMPARE(calc.runCounter(), 0);
+}
+
+// Three carriers in [0, end] kHz with gaps of at least 300 have gaps g1, g2 with
+// |g2 - g1| <= end - 600, and 2 f2 - f1 lies |g2 - g1| from f3: the third carrier fits only
+// when that can reach the 3rd-order spacing W.
+void TstKtCalculator::maximumChannelsAtTheImSpacing_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("product exactly W away") << 675 << 75 << 3;
+    QTest::newRow("products inside W only") << 650 << 75 << 2;
+    QTest::newRow("W a kHz wider") << 675 << 76 << 2;
+}
+
+void TstKtCalculator::maximumChannelsAtTheImSpacing()
+{
+    QFETCH(int, end);
+    QFETCH(int, width);
+    QFETCH(int, expected);
+    BandProfile b = fixture::band(483000, 483000 + end, 25, 300);
+    fixture::setIm(b, ImTwoTx3rd, width);
+    KtCalculator calc;
+    CalcOptions o = quickOptions();
+    o.maxRounds = 20;
+    calc.setOptions(o);
+    CalcInput conditions;
+    conditions.minSpacingKhz = 0;
+    QCOMPARE(calc.maximumChannels(conditions, b, 483000, 483000 + end), expected);
 }
 
 // More channels than fit, searched by several workers of different kinds for a fixed number

@@ -2,6 +2,7 @@
 // of the enabled orders, on many random small inputs.
 #include "fixture_calc.h"
 
+#include "imhit.h"
 #include "internal/problem.h"
 #include "internal/riskevaluator.h"
 #include "ktcalculator.h"
@@ -54,10 +55,7 @@ std::vector<int> bruteRisk(const CalcInput &in)
         return std::max({row, in.minSpacingKhz >= 0 ? in.minSpacingKhz : c->minimumSpacingKhz, 1});
     };
     auto width = [&](int k) {
-        if (!b.im[k].checked)
-            return -1;
-        const int v = b.im[k].spacingKhz[col];
-        return v > 0 ? v : (step + 1) / 2;
+        return imHitWidth(b.im[k].checked, b.im[k].spacingKhz[col], step);
     };
     long long wlo = -(1LL << 40), whi = 1LL << 40;
     bool tracking = false;
@@ -113,7 +111,7 @@ std::vector<int> bruteRisk(const CalcInput &in)
             if (w < 0)
                 return;
             const long long d = fv < plo ? plo - fv : (fv > phi ? fv - phi : 0);
-            if (d >= w)
+            if (!imProductHits(d, w))
                 return;
             if (!own)
                 hard = true;

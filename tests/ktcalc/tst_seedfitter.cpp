@@ -2,6 +2,7 @@
 // (checked by a plain product enumeration, not the engine's evaluator), the coarse-lattice search
 // and the reproducibility of a run with a fixed amount of work.
 #include "fixture_calc.h"
+#include "imhit.h"
 
 #include "internal/algebraicseed.h"
 #include "internal/layout.h"
@@ -30,7 +31,7 @@ namespace {
 struct Rules
 {
     int spacing;
-    int tol[5]; // |f - p| <= tol hits; -1 = not checked
+    int tol[5]; // the farthest |f - p| that still hits (W - 1); -1 = not checked
 };
 
 // The profiles of the benchmark: P-A, P-B, P-S.
@@ -78,12 +79,14 @@ int plainConflicts(const Rules &r, std::vector<long long> f)
                 if (a == b || a == v || b == v)
                     continue;
                 for (int k = 0; k < 4; ++k)
-                    if (r.tol[k] >= 0 && std::llabs(f[v] - ((k + 2) * f[a] - (k + 1) * f[b])) <= r.tol[k])
+                    if (r.tol[k] >= 0 &&
+                        imProductHits(f[v] - ((k + 2) * f[a] - (k + 1) * f[b]), r.tol[k] + 1))
                         bad.insert(v);
                 if (r.tol[4] < 0 || b < a)
                     continue;
                 for (int c = 0; c < n; ++c)
-                    if (c != a && c != b && c != v && std::llabs(f[v] - (f[a] + f[b] - f[c])) <= r.tol[4])
+                    if (c != a && c != b && c != v &&
+                        imProductHits(f[v] - (f[a] + f[b] - f[c]), r.tol[4] + 1))
                         bad.insert(v);
             }
         }
@@ -277,11 +280,12 @@ void TstSeedFitter::windowKeepsTheMostMarks()
                     if (v == a || v == b)
                         continue;
                     for (int o = 0; o < 4; ++o)
-                        if (r.tol[o] >= 0 && std::llabs(f[v] - ((o + 2) * f[a] - (o + 1) * f[b])) <= r.tol[o])
+                        if (r.tol[o] >= 0 &&
+                            imProductHits(f[v] - ((o + 2) * f[a] - (o + 1) * f[b]), r.tol[o] + 1))
                             needs.push_back(1u << a | 1u << b | 1u << v);
                     for (int c = 0; c < n; ++c)
                         if (a < b && c != a && c != b && c != v &&
-                            std::llabs(f[v] - (f[a] + f[b] - f[c])) <= r.tol[4])
+                            imProductHits(f[v] - (f[a] + f[b] - f[c]), r.tol[4] + 1))
                             needs.push_back(1u << a | 1u << b | 1u << c | 1u << v);
                 }
             }

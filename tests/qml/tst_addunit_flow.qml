@@ -137,16 +137,18 @@ AddUnitCase {
     }
 
     // The charger adds no channel: Add is never offered for it.
-    function test_chargerInChannelMode() {
-        openAddUnit(2)
-        choose(0, 1, 0)
-        compare(dialog.modelName, "KLV-PWR6N")
-        verify(!item("addUnit").enabled)
-        dialog.pressAdd()
-        // The add runs from a timer: wait for its end, however late it fires.
-        waitUntil(function () { return !item("waitingAddUnit").visible }, "the waiting overlay went")
-        compare(addRequests().length, 0)
-        verify(!item("addUnit").enabled)
+    // The charger has no channels: Add Channel does not offer it, Add Device does.
+    function test_chargerOfferedForDevicesOnly_data() {
+        return [ { tag: "channel mode", mode: 2, offered: false },
+                 { tag: "device mode", mode: 1, offered: true } ]
+    }
+
+    function test_chargerOfferedForDevicesOnly(data) {
+        openAddUnit(data.mode)
+        choose(0)
+        var names = dialog.modelList.map(function (m) { return m.modelName })
+        verify(names.length > 0, "the maker's models are listed")
+        compare(names.indexOf("KLV-PWR6N") >= 0, data.offered, "models: " + names)
     }
 
     // An Add whose mode does not match the current tab adds nothing.

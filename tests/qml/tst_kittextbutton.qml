@@ -87,6 +87,23 @@ Item {
             compare(clickedSpy.count, data.clicks)
         }
 
+        // A double click is two clicks, or one for a button that asks so.
+        function test_doubleClick_data() {
+            return [
+                { tag: "two clicks", oneClick: false, clicks: 2 },
+                { tag: "one click", oneClick: true, clicks: 1 }
+            ]
+        }
+
+        function test_doubleClick(data) {
+            var button = makeButton({ doubleClickIsOneClick: data.oneClick })
+            mouseDoubleClickSequence(button)
+            compare(clickedSpy.count, data.clicks)
+            // A later single click is a click again.
+            mouseClick(button)
+            compare(clickedSpy.count, data.clicks + 1)
+        }
+
         function test_disabledLook_data() {
             return [
                 { tag: "greyed", props: {}, opacity: 1 },

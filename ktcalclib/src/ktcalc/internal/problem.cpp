@@ -138,10 +138,8 @@ ChannelRule resolveChannel(const CalcInput &input, const ChannelInput &ch, Usabl
     int minSpacing = input.minSpacingKhz >= 0 ? input.minSpacingKhz : ch.minimumSpacingKhz;
     r.rule.carrierSpacing = std::max({channelSpacingRow(band, ch.rfMode, col), minSpacing, 1});
     for (int k = 0; k < ImOrderCount; ++k) {
-        if (!band || !band->im[k].checked)
-            continue;
-        int value = band->im[k].spacingKhz[col];
-        r.rule.width[k] = value > 0 ? value : (r.step + 1) / 2;
+        if (band)
+            r.rule.width[k] = imHitWidth(band->im[k].checked, band->im[k].spacingKhz[col], r.step);
     }
     if (band && band->filterType == 1) {
         int lo = band->filterStartKhz[col];

@@ -2,6 +2,7 @@
 #define KTCALC_PROBLEM_H
 
 #include "calcinput.h"
+#include "imhit.h"
 #include "imorder.h"
 #include "iter/khzgrid.h"
 #include "iter/khzintervalset.h"
@@ -24,7 +25,7 @@ struct VictimRule
     };
 
     int carrierSpacing = 1;                         // kHz, >= 1
-    int width[ImOrderCount] = {-1, -1, -1, -1, -1}; // hit iff |f - p| < width; -1 = order not checked
+    int width[ImOrderCount] = {-1, -1, -1, -1, -1}; // W of imProductHits (imhit.h); -1 = not checked
     int filterMode = NoFilter;
     int filterLo = 0; // fixed: window edges; tracking: offsets from the receiver's frequency
     int filterHi = 0;

@@ -131,7 +131,8 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, cons
             if (w < 0)
                 continue;
             const long long d = it->f < plo ? plo - it->f : (it->f > phi ? it->f - phi : 0);
-            if (d >= w || (!(own && P.ownPassesFilter) && !r.filterAdmitsAt(it->f, maxLo, minHi)))
+            if (!imProductHits(d, w) ||
+                (!(own && P.ownPassesFilter) && !r.filterAdmitsAt(it->f, maxLo, minHi)))
                 continue;
             if (isHard)
                 ++hard[v];
