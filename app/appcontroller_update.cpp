@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QVersionNumber>
 
+#include "common/constants.h"
 #include "common/trace.h"
 #include "common/tracewarning.h"
 #include "datamanager/datamanager.h"
@@ -22,7 +23,6 @@
 #include "storage/preferenceinfor.h"
 
 namespace {
-const QString AppVersion = QStringLiteral("0.96.0");
 const QString AppCopyrights = QStringLiteral("Copyright (C) Brennick. All rights reserved.");
 const QString VersionPath = QStringLiteral("/api/applications/spltool-win-x86/versions/latest");
 constexpr int DefaultUpdateTimeoutMs = 30000;
@@ -106,7 +106,7 @@ int AppController::updateTimeoutMs()
 
 QString AppController::getAppVer() const
 {
-    return AppVersion;
+    return APP_VERSION;
 }
 
 QString AppController::getAppCopyrights() const
@@ -217,10 +217,10 @@ void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
 void AppController::reponseVersion()
 {
     // Whole version numbers: 1.100.0 is older than 2.0.0.
-    const QVersionNumber installed = QVersionNumber::fromString(AppVersion);
+    const QVersionNumber installed = QVersionNumber::fromString(APP_VERSION);
     const QVersionNumber latest = QVersionNumber::fromString(m_latestVersion);
     if (m_latestVersion.isEmpty() || latest.isNull() || QVersionNumber::compare(installed, latest) >= 0) {
-        SPL_TRACE << "Current:" << AppVersion;
+        SPL_TRACE << "Current:" << APP_VERSION;
         emit isNotLatestVersionSignal();
         return;
     }

@@ -35,14 +35,46 @@ endforeach()
 install(DIRECTORY ${packaging}/screenshots/ DESTINATION ${CMAKE_INSTALL_DATADIR}/spectrall/screenshots
     FILES_MATCHING PATTERN "*.png")
 
+# The manual page and the changelog carry the project's version; both are
+# compressed as Debian installs them (gzip -9, no name or time stamp in the
+# header, so a rebuild gives the same bytes). The copyright file lies beside
+# the changelog, uncompressed.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(SPECTRALL_VERSION ${PROJECT_VERSION})
+set(doc_build ${CMAKE_BINARY_DIR}/packaging/doc)
+configure_file(${packaging}/doc/spectrall.1 ${doc_build}/spectrall.1 @ONLY)
+configure_file(${packaging}/doc/changelog.in ${doc_build}/changelog @ONLY)
+foreach(doc spectrall.1 changelog)
+    add_custom_command(OUTPUT ${doc_build}/${doc}.gz
+        COMMAND ${GZIP_PROGRAM} -9 -n -c ${doc_build}/${doc} > ${doc_build}/${doc}.gz
+        DEPENDS ${doc_build}/${doc} VERBATIM)
+endforeach()
+add_custom_target(spectrall_docs ALL DEPENDS ${doc_build}/spectrall.1.gz ${doc_build}/changelog.gz)
+install(FILES ${doc_build}/spectrall.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${doc_build}/changelog.gz ${packaging}/doc/copyright
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/spectrall)
+
 # ---- Debian package ----
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME spectrall)
 set(CPACK_PACKAGE_VENDOR "Brennick")
 set(CPACK_PACKAGE_CONTACT "Spectrall developers <spectrall@spectrall.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Plan, set up and watch wireless microphones")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Spectrall plans, sets up and watches a site's wireless microphone receivers, transmitters and battery chargers: a device list, frequency coordination free of intermodulation and live monitoring.")
+# The long description as Debian writes it: lines of at most 80 characters.
+# CPack puts the summary above it as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Spectrall is the desktop program with which a sound engineer plans, sets up
+and watches the wireless microphones of a site: their receivers,
+transmitters and battery chargers.
+.
+ * Device List: the units found on the network or added by hand, and all of
+   their settings.
+ * Frequency Coordination: a channel list and an engine that computes
+   frequencies free of intermodulation, avoiding TV channels and excluded
+   ranges.
+ * Monitor: live levels, battery, mute and alerts, on pages of tiles.
+.
+Projects are saved as .splproj files; profiles, tags and preferences are
+kept in a database of the user's own.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)

@@ -4,7 +4,7 @@
 // (APP_PLATFORM_ID, UPDATE_VERSION_URL, UPDATE_FOLDER) come after their parts.
 
 // ---- Application identity and update service ----
-const QString APP_VERSION = QStringLiteral("0.96.0");
+const QString APP_VERSION = QStringLiteral(SPECTRALL_VERSION);
 const QString MANUFACTURE_NAME = QStringLiteral("Brennick");
 const QString APP_COPYRIGHT = QStringLiteral("Copyright (C) Brennick. All rights reserved.");
 const QString APP_PRODUCT_ID = QStringLiteral("spltool");

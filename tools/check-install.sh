@@ -7,7 +7,11 @@
 #   - the installed program starts from that root with a project on its command line,
 #     opens it, and keeps its data in the per-user data folder, not beside itself;
 #   - `cpack -G DEB` makes a package that holds only files under /usr and depends on
-#     the libraries the program links and on what it loads at run time.
+#     the libraries the program links and on what it loads at run time;
+#   - the package is the project's version and carries a copyright file, a changelog and a
+#     manual page; the program is hardened (PIE, relro, now, stack protector, fortified
+#     calls); lintian finds no error or warning but those packaging/linux/lintian-allow.txt
+#     names with its reason.
 #
 #   tools/check-install.sh BUILD [SCRATCH]
 set -euo pipefail
@@ -93,6 +97,50 @@ else
   done
   echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, $(grep -c . "$scratch/contents.txt") entries"
   echo "Depends: $depends"
+
+  # ---- what a Debian maintainer checks: one version, the documents, hardening, lintian ----
+  version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+    fail "the package is version $(dpkg-deb -f "$deb" Version), the project $version"
+  for f in ./usr/share/doc/spectrall/copyright ./usr/share/doc/spectrall/changelog.gz \
+           ./usr/share/man/man1/spectrall.1.gz; do
+    awk '{ print $6 }' "$scratch/contents.txt" | grep -qxF "$f" || fail "the package lacks $f"
+  done
+  doc="$dest/usr/share/doc/spectrall"
+  zcat "$doc/changelog.gz" | head -1 | grep -qF "spectrall ($version)" ||
+    fail "the changelog does not begin with version $version"
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+    fail "the copyright file is not machine-readable"
+  page="$dest/usr/share/man/man1/spectrall.1.gz"
+  if [ -f "$page" ]; then
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" > "$scratch/man.txt" 2> "$scratch/man.log" ||
+      fail "man -l of the manual page"
+    if [ -s "$scratch/man.log" ]; then cat "$scratch/man.log" >&2; fail "the manual page has warnings"; fi
+    for option in --data-dir --loopback-only --trace --quit-after .splproj "$version"; do
+      grep -qF -- "$option" "$scratch/man.txt" || fail "the manual page does not tell $option"
+    done
+  fi
+  # Read into a file first: grep -q ending the pipe early would fail it under pipefail.
+  readelf -hlW --dyn-syms -d "$dest/usr/bin/spectrall" > "$scratch/elf.txt"
+  grep -q 'Type:.*DYN' "$scratch/elf.txt" || fail "the program is not a position-independent executable"
+  grep -q GNU_RELRO "$scratch/elf.txt" || fail "the program has no read-only relocations (relro)"
+  grep -Eq 'BIND_NOW|FLAGS.*NOW' "$scratch/elf.txt" || fail "the program is not linked with -z now"
+  grep -q ' __stack_chk_fail@' "$scratch/elf.txt" || fail "the program has no stack protector"
+  grep -Eq ' __[a-z0-9_]+printf_chk@| __mem[a-z]+_chk@' "$scratch/elf.txt" || fail "the program has no fortified calls"
+  if command -v lintian > /dev/null; then
+    # Every error and warning fails, but those the allow-list names with its reason.
+    allow="$root/packaging/linux/lintian-allow.txt"
+    lintian -i -I --pedantic --tag-display-limit 0 "$deb" > "$scratch/lintian.log" 2>&1 || true
+    { grep -E '^[EW]: ' "$scratch/lintian.log" || true; } | awk '{ print $3 }' | sort -u > "$scratch/lintian-tags.txt"
+    while read -r tag; do
+      grep -Eq "^$tag( |$)" "$allow" || { grep -E "^[EW]: [^ ]+ $tag" "$scratch/lintian.log" >&2; fail "lintian: $tag"; }
+    done < "$scratch/lintian-tags.txt"
+    echo "lintian: $(grep -cE '^[EWIPX]: ' "$scratch/lintian.log" || true) finding(s)," \
+      "$(grep -cE '^[EW]: ' "$scratch/lintian.log" || true) error(s) or warning(s), each allowed"
+    grep -E '^[EWIPX]: ' "$scratch/lintian.log" || true
+  else
+    echo "lintian is not installed: the package was not checked by it (tools/install-deps.sh installs it)"
+  fi
 fi
 
 [ "$failed" -eq 0 ] && echo "the installed program and its package are whole"

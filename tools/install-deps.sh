@@ -20,6 +20,8 @@ PACKAGES=(
   # The installed program and its package: the checks of the desktop entry,
   # the metainfo and the MIME package, and what `cpack -G DEB` runs.
   desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
+  # The package's own checks: lintian, and man for the manual page.
+  lintian man-db
 )
 
 missing=()
