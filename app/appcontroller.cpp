@@ -38,6 +38,10 @@ AppController::~AppController()
     // (within a bound).
     stopExtraction();
     waitForReportJobs();
+    // Nobody is left to unmute what the multipoint groups muted: it is
+    // unmuted now, while the connections are still open.
+    if (m_dataManager)
+        m_dataManager->releaseMultiPointBeforeExit();
     // Reverse order of creation; the data manager still refers to the
     // connection controller until it is gone.
     delete m_dataManager;

@@ -315,6 +315,7 @@ void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)
         return;
     }
     unit->setMatchedStatus(false);
+    multiPointUnitAway(unit);
     if (!isReboot && !unmatchByLib)
         unit->setMacAddress(QString());
     // The found device goes back to the found devices, in the order of the matches.

@@ -687,6 +687,11 @@ public:
     QVariant getMultiPointDataLst() const;
     // Whether the multipoint preference is on.
     static bool multiPointEnabled();
+    // Before the program ends: every output a multipoint group muted is
+    // unmuted, and the answers are awaited for at most limitMs, so that the
+    // commands leave before the connections close.
+    static constexpr int MultiPointExitLimitMs = 2500;
+    void releaseMultiPointBeforeExit(int limitMs = MultiPointExitLimitMs);
     // A level of a grouped receiver channel for its group; a group read from
     // a project starts deciding with the first level of its linked members.
     void feedMultiPoint(const Device *unit, const Channel *channel, int rssi);
@@ -696,6 +701,20 @@ public:
     // muted, the one leaving or the one left alone, is unmuted.
     void leaveMultiPoint(Device *unit, Channel *channel, bool dissolvePair = false);
     void unmuteIfMutedByMultiPoint(const Device *unit, const Channel *channel);
+    // The unit is gone for now (offline, unlinked, moved away): its grouped
+    // channels leave their groups' decisions at once (they stay in their
+    // groups and come back with their next levels), a group whose playing
+    // channel that was chooses again among those left, and a member left
+    // alone plays.
+    void multiPointUnitAway(const Device *unit);
+    // The member left alone in a group plays, if the group had muted it.
+    void unmuteLoneMultiPointMember(MultiPointData *entry);
+    // The program stops deciding for every group: each output a group muted
+    // on a linked unit is unmuted; the groups' decisions stop.
+    void releaseMultiPointMutes();
+    // Sends a group's mute decision for the channel of a linked unit; the
+    // answer (or its loss) runs done when given.
+    void sendMultiPointMute(Device *unit, Channel *channel, int mute, const std::function<void()> &done = {});
     // The unit was linked at a new address: its grouped channels' records
     // under the old one leave their groups' tables (their next levels come
     // in under the new one), a group whose playing channel that was chooses
@@ -1488,6 +1507,11 @@ private:
     // The receiver channels ("address-rx", as the groups key them) that a
     // multipoint group has muted and not unmuted since.
     QSet<QString> m_multiPointMuted;
+    // Unmutes sent by releaseMultiPointMutes whose answers have not come yet.
+    int m_multiPointReleasesWaiting = 0;
+    // Set once the program has stopped deciding for good (exit): levels no
+    // longer start a group.
+    bool m_multiPointEnded = false;
     // The frequency (MHz) of each write sent and not yet answered, by
     // "address-rx" as the groups key their receivers.
     QHash<QString, double> m_ownFrequencyWrites;

@@ -243,6 +243,7 @@ void DataManager::executeChangeLevelNotifyOfDeviceList(int id, int interval)
         // it can be linked again without asking the user.
         SPL_TRACE << "level notification refused with " << reply.errorCode;
         unit->setMatchedStatus(false);
+        multiPointUnitAway(unit);
     });
     m_connectionController->changeLevelNotify(ip, QString::number(interval));
 }

@@ -85,6 +85,9 @@ void DataManager::copyProjectProperties(ProjectProperties *target, const Project
 void DataManager::newProject()
 {
     SPL_TRACE << "newProject in datamanager";
+    // The groups of the project that goes decide no more: what they muted
+    // plays again before its units go.
+    releaseMultiPointMutes();
     // The project's units and channel-list channels go; nothing keeps
     // referring to them (datamanager_project.cpp).
     releaseProjectUnits();

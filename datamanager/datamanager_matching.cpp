@@ -132,6 +132,8 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
     }
     unit->setMatchedStatus(status);
     unit->setDevicePowerStatus(status);
+    if (!status)
+        multiPointUnitAway(unit);
 
     const QList<Device *> found = m_detectedDeviceList->getDevices();
     int foundIndex = -1;

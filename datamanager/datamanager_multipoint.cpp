@@ -15,6 +15,10 @@
 #include "model/devicelist.h"
 #include "model/multipointlst.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
 namespace {
 // Initial level of a new group member.
 constexpr int NewMemberRssi = -120;
@@ -85,7 +89,7 @@ void DataManager::feedMultiPoint(const Device *unit, const Channel *channel, int
     // A group read from a project (or kept over a restart) has no running
     // decision yet: its first level starts it, as a channel chosen by hand does.
     if (!entry->isProcessRssiRunning()) {
-        if (!multiPointEnabled())
+        if (!multiPointEnabled() || m_multiPointEnded)
             return;
         entry->startTimerProcessRssi();
     }
@@ -142,6 +146,92 @@ void DataManager::unmuteIfMutedByMultiPoint(const Device *unit, const Channel *c
     info.mute = 0;
     if (m_multiPointMuted.contains(MultiPointData::rssiKey(info)))
         timeoutChangeMute(info);
+}
+
+void DataManager::multiPointUnitAway(const Device *unit)
+{
+    if (!unit)
+        return;
+    for (const Channel *channel : unit->getChannels()) {
+        MultiPointData *entry =
+            channel->mp() != 0 ? m_multiPointLst->getMultiPointData(channel->mp()) : nullptr;
+        if (!entry)
+            continue;
+        MultiPointData::rssiInfo_str gone;
+        gone.ipAddress = unit->ipAddress();
+        gone.rx = channel->rx();
+        const QString key = MultiPointData::rssiKey(gone);
+        if (entry->findRssiInfo(key).ipAddress.isEmpty())
+            continue;
+        const bool played = MultiPointData::rssiKey(entry->currentRssiInfo()) == key;
+        entry->removeRssiInfo(gone);
+        if (played)
+            entry->resetCurrentRssiInfo();
+        SPL_TRACE << "channel " << gone.rx << " of " << gone.ipAddress << " is away from multipoint group "
+                  << channel->mp() << (played ? " (it played)" : "");
+        unmuteLoneMultiPointMember(entry);
+    }
+}
+
+void DataManager::unmuteLoneMultiPointMember(MultiPointData *entry)
+{
+    // Fewer than two receivers make no decision: the one left would stay
+    // as the group last set it.
+    if (!entry || entry->rssiCount() != 1)
+        return;
+    MultiPointData::rssiInfo_str lone = entry->strongestRssiInfo();
+    if (!m_multiPointMuted.contains(MultiPointData::rssiKey(lone)))
+        return;
+    lone.mute = 0;
+    timeoutChangeMute(lone);
+}
+
+void DataManager::releaseMultiPointMutes()
+{
+    // No decision of a group may follow the release.
+    for (MultiPointData *entry : m_multiPointLst->entries()) {
+        entry->stopTimerProcessRssi();
+        entry->clearRssiInfo();
+    }
+    if (m_multiPointMuted.isEmpty() || !m_connectionController)
+        return;
+    const QSet<QString> muted = m_multiPointMuted;
+    m_multiPointMuted.clear();
+    for (Device *unit : m_deviceList->getDevices()) {
+        if (!unit->matchedStatus() || !unit->devicePowerStatus())
+            continue;
+        for (Channel *channel : unit->getChannels()) {
+            if (!muted.contains(MultiPointData::rssiKey(unit->ipAddress(), channel->rx())))
+                continue;
+            SPL_TRACE << "channel " << channel->rx() << " of " << unit->ipAddress()
+                      << " unmuted: no group decides for it any more";
+            ++m_multiPointReleasesWaiting;
+            sendMultiPointMute(unit, channel, 0, [this] { --m_multiPointReleasesWaiting; });
+        }
+    }
+}
+
+void DataManager::releaseMultiPointBeforeExit(int limitMs)
+{
+    m_multiPointEnded = true;
+    releaseMultiPointMutes();
+    if (m_multiPointReleasesWaiting <= 0)
+        return;
+    // The connections close with the program: the unmutes are answered
+    // first, or the time runs out.
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, &loop, [this, &loop, &clock, limitMs] {
+        if (m_multiPointReleasesWaiting <= 0 || clock.elapsed() >= limitMs)
+            loop.quit();
+    });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (m_multiPointReleasesWaiting > 0)
+        SPL_TRACE << m_multiPointReleasesWaiting << " multipoint unmutes unanswered at exit";
 }
 
 void DataManager::multiPointUnitReaddressed(const Device *unit, const QString &oldAddress)
@@ -389,6 +479,27 @@ QVariant DataManager::getMultiPointDataLst() const
     return m_multiPointLst->entriesVariant();
 }
 
+void DataManager::sendMultiPointMute(Device *unit, Channel *channel, int mute,
+                                     const std::function<void()> &done)
+{
+    // The answer changes nothing; its entry goes with it. The group's
+    // decision is the program's own: no user asked for it.
+    const QString address = unit->ipAddress().trimmed();
+    if (done) {
+        // Awaited even once the unit's record has gone (a new project).
+        replyRouter()->expect(
+            address, QStringLiteral("rmute"), QString(), this,
+            [done](const DeviceReplyRouter::Reply &) { done(); }, done);
+    } else {
+        replyRouter()->expect(address, QStringLiteral("rmute"), QString(), unit,
+                              [](const DeviceReplyRouter::Reply &) {});
+    }
+    m_connectionController->sendOwnCommands([this, &address, channel, mute] {
+        m_connectionController->requestMute(address, channel->rx(), QStringLiteral("0"),
+                                            QString::number(mute), QStringLiteral("0"));
+    });
+}
+
 void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
 {
     const QString ip = info.ipAddress.trimmed().toLower();
@@ -399,15 +510,7 @@ void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
         Channel *channel = unit->findChannelByRx(info.rx);
         if (!channel || !unit->matchedStatus() || !m_connectionController)
             return;
-        // The answer changes nothing; its entry goes with it. The group's
-        // decision is the program's own: no user asked for it.
-        const QString address = unit->ipAddress().trimmed();
-        replyRouter()->expect(address, QStringLiteral("rmute"), QString(), unit,
-                              [](const DeviceReplyRouter::Reply &) {});
-        m_connectionController->sendOwnCommands([this, &address, channel, &info] {
-            m_connectionController->requestMute(address, channel->rx(), QStringLiteral("0"),
-                                                QString::number(info.mute), QStringLiteral("0"));
-        });
+        sendMultiPointMute(unit, channel, info.mute);
         // What the groups muted, so that a channel leaving its group is
         // unmuted by the program that muted it.
         const QString key = MultiPointData::rssiKey(info);

@@ -199,6 +199,8 @@ void DataManager::setUnitOffline(Device *unit)
     const bool was = unit->devicePowerStatus();
     unit->setDevicePowerStatus(false);
     delDeviceOfDevlist(unit);
+    // Its last levels no longer count in its groups' decisions.
+    multiPointUnitAway(unit);
     if (!was || !unit->matchedStatus())
         return;
     SPL_TRACE << "unit " << unit->ipAddress() << " is offline";

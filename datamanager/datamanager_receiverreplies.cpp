@@ -907,6 +907,7 @@ void DataManager::requestNetworkSettingOfMatchedDevice(Device *unit)
             SPL_WARN << "gnetw of " << reply.address
                      << ": no notification state; the unit is taken as not matched";
             unit->setMatchedStatus(false);
+            multiPointUnitAway(unit);
             unit->setMacAddress(QString());
         }
         emit walkTestNotificationChanged();

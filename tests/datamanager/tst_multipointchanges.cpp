@@ -90,6 +90,7 @@ private slots:
     void deployedFrequencyKeepsGroup_data();
     void deployedFrequencyKeepsGroup();
     void memberLinkedAtNewAddress_data();
+    void memberAwayLeavesTheDecision();
     void memberLinkedAtNewAddress();
     void settingsFrequencyKeepsGroup_data();
     void settingsFrequencyKeepsGroup();
@@ -803,4 +804,41 @@ void TestMultipointChanges::groupFrequencyKeptOverDeviceListImport()
 }
 
 QTEST_MAIN(TestMultipointChanges)
+
+// A member that goes away (here: unlinked) leaves its group's decision at
+// once: of two, the one left plays, as the group had muted it; the one that
+// went keeps its group and comes back with its next levels.
+void TestMultipointChanges::memberAwayLeavesTheDecision()
+{
+    g_MultiPoint = 1;
+    QVERIFY(startEmulator(1));
+    EmulatorConfig otherConfig;
+    otherConfig.address = kOtherIp;
+    otherConfig.channelCount = 1;
+    DeviceEmulator other(otherConfig);
+    QVERIFY(other.start());
+    addUnit(1, kLinkedIp, QStringLiteral("G1"), 1, true);
+    Device *player = addUnit(2, kOtherIp, QStringLiteral("G1"), 1, true);
+    MultiPointData *group = m_dm->multiPointLst()->getMultiPointData(3);
+    QCOMPARE(m_dm->changeMultiPoint(1, 1, 3, QString()), 0);
+    QCOMPARE(m_dm->changeMultiPoint(2, 1, 3, QString()), 0);
+    m_dm->ApplyLevelChanged(kLinkedIp, levelBlock(-90));
+    m_dm->ApplyLevelChanged(kOtherIp, levelBlock(-60));
+    group->timerProcessRssi();
+    QCOMPARE(group->currentRssiInfo().ipAddress, kOtherIp);
+    QTRY_VERIFY_WITH_TIMEOUT(m_emulator->isMuted(QStringLiteral("1")), 20000);
+    QVERIFY(!other.isMuted(QStringLiteral("1")));
+
+    m_dm->unmatchDevice(2, false);
+    QVERIFY(!inTable(group, kOtherIp, "1"));
+    QVERIFY(group->currentRssiInfo().ipAddress.isEmpty());
+    QCOMPARE(player->getChannels().first()->mp(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_emulator->isMuted(QStringLiteral("1")), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 20000);
+
+    // Its levels while unlinked count for nothing.
+    m_dm->ApplyLevelChanged(kOtherIp, levelBlock(-50));
+    QVERIFY(!inTable(group, kOtherIp, "1"));
+}
+
 #include "tst_multipointchanges.moc"

@@ -274,6 +274,23 @@ WanderDropSteps {
                    return groupName(code) + ": " + model.strong[code] }).join(", ") + "); wrong: " + wrong.join(", "))
     }
 
+    // Once the program decides for no group (its project gone, or the
+    // program ended), no output of the walk's receivers is left muted.
+    function checkNothingLeftMuted(what) {
+        var muted = []
+        var none = function () {
+            muted = []
+            receivers().forEach(function (u) {
+                for (var ch = 1; ch <= channelCount(u); ++ch) {
+                    if (emulator.isMuted(u, ch))
+                        muted.push(u + " channel " + ch)
+                }
+            })
+            return muted.length === 0
+        }
+        verify(cameTrue(none, 10000) || none(), "no output left muted " + what + "; muted: " + muted.join(", "))
+    }
+
     // The record's groups in the Device List's Multi Point cells, and its
     // table cells in the units' tables.
     function checkGroupsShown() {

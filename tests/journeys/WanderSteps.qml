@@ -212,6 +212,7 @@ WanderCoordinationSteps {
         waitFor(function () {
             return left.every(function (u) { return unitRow(u) === null })
         }, "the new project lists none of the last project's units")
+        checkNothingLeftMuted("by the project left for a new one")
         left.forEach(function (u) { emulator.stop(u) })
         model.units = []
         model.held = {}
@@ -658,6 +659,7 @@ WanderCoordinationSteps {
         waitFor(function () { return findText(closeQuestion) !== null || !mainWindow.visible }, "the program closes or asks")
         verify(findText(closeQuestion) === null, "no question on Exit right after Save")
         stopProgram()
+        checkNothingLeftMuted("by the program that ended")
         startProgram([path])
         waitFor(function () { return mainWindow.title === title }, "the saved project open again: " + mainWindow.title)
         // The program starts on the Device List.
