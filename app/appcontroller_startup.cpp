@@ -438,9 +438,10 @@ void AppController::connectUpdateSignals()
 void AppController::openStartupProject()
 {
     QString path;
-    if (!m_startupProjectPath.isEmpty() && m_startupProjectPath.contains(ProjectSuffix))
+    if (!m_startupProjectPath.isEmpty() && m_startupProjectPath.contains(ProjectSuffix, Qt::CaseInsensitive))
         path = m_startupProjectPath;
-    else if (m_applicationStartup && m_applicationStartup->fileOpenPath().contains(ProjectSuffix))
+    else if (m_applicationStartup &&
+             m_applicationStartup->fileOpenPath().contains(ProjectSuffix, Qt::CaseInsensitive))
         path = m_applicationStartup->fileOpenPath();
     m_pendingStartupProject = path;
 }

@@ -40,7 +40,7 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
 
 QString StartupOptions::projectFile() const
 {
-    if (remaining.isEmpty() || !remaining.first().endsWith(QLatin1String(".splproj")))
+    if (remaining.isEmpty() || !remaining.first().endsWith(QLatin1String(".splproj"), Qt::CaseInsensitive))
         return QString();
     return QFileInfo(remaining.first()).absoluteFilePath();
 }

@@ -54,6 +54,13 @@ QString FileManager::extensionOf(const QString &fileName)
     return dot < 0 ? fileName : fileName.mid(dot + 1);
 }
 
+bool FileManager::hasExtension(const QString &fileName, const QString &extension)
+{
+    // "show.SPLPROJ" is a project as "show.splproj" is: names typed in
+    // capitals are kept as typed by the save, so they must open again.
+    return extensionOf(fileName).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
 QByteArray FileManager::readBounded(QFile &file, qint64 maxSize)
 {
     // In pieces: a single read of maxSize + 1 bytes would first allocate
@@ -137,7 +144,7 @@ int FileManager::readWholeFile(const QString &fileName, const QString &extension
 int FileManager::readWholeBytes(const QString &fileName, const QString &extension, qint64 maxSize,
                                 QByteArray &bytes)
 {
-    if (extensionOf(fileName) != extension) {
+    if (!hasExtension(fileName, extension)) {
         SPL_WARN << "wrong extension: " << fileName;
         return fileWrongExtension;
     }
@@ -179,7 +186,7 @@ bool FileManager::readStrippedText(const QString &fileName, const QString &exten
                                    qint64 maxContainers, qint64 minParsedBytes, QByteArray &text)
 {
     text.clear();
-    if (extensionOf(fileName) != extension || fileName.contains(QChar(0)) || !QFileInfo(fileName).isFile())
+    if (!hasExtension(fileName, extension) || fileName.contains(QChar(0)) || !QFileInfo(fileName).isFile())
         return false;
     QFile file;
     if (!openRegularFile(file, fileName))
@@ -379,7 +386,7 @@ int FileManager::readFileSplp(const QString &fileName, QString &text)
 
 int FileManager::checkReadFileCsv(const QString &fileName)
 {
-    if (extensionOf(fileName) != QLatin1String("csv")) {
+    if (!hasExtension(fileName, QStringLiteral("csv"))) {
         SPL_WARN << "wrong extension: " << fileName;
         return fileWrongExtension;
     }

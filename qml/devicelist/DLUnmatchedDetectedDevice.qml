@@ -140,7 +140,7 @@ Rectangle {
     // since it was last hidden and there is something to show.
     function applyPopUpRule() {
         if (lvUDDCategory.count > 0 && !windowUnmatchedDetectedDevice.visible && isSignalFromLibrary)
-            showSelf()
+            windowUnmatchedDetectedDevice.popUpForDiscovery()
     }
 
     function deviceListChanged() {
@@ -318,7 +318,7 @@ Rectangle {
         repeat: false
         onTriggered: {
             if (lvUDDCategory.count > 0)
-                controlNavi.showSelf()
+                windowUnmatchedDetectedDevice.popUpForDiscovery()
         }
     }
 

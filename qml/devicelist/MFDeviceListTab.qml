@@ -636,11 +636,8 @@ Rectangle {
 
     function onDeviceDiscovered() {
         console.debug("onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged MFDeviceListTab")
-        if (settingQML.currentTabSelect === 0 && windowUnmatchedDetectedDevice.visible == false) {
-            windowUnmatchedDetectedDevice.visible = true
-            windowUnmatchedDetectedDevice.raise()
-            windowUnmatchedDetectedDevice.requestActivate()
-        }
+        if (settingQML.currentTabSelect === 0 && windowUnmatchedDetectedDevice.visible == false)
+            windowUnmatchedDetectedDevice.popUpForDiscovery()
     }
 
     function onFrequencyAnswered(bSuccess) {

@@ -855,10 +855,13 @@ Rectangle {
         currentGroupName = defaultGroupName
         firstTagSelected = appController.getFirstTagSelected(0)
         if (firstTagSelected !== "") {
-            var parts = firstTagSelected.trim().split(";")
-            if (parts.length === 2) {
-                currentGroupName = parts[0].trim()
-                groupColorPicker.colorMain = parts[1].trim()
+            // "name;#colour": the colour follows the last ";", since a tag's
+            // name may hold one itself.
+            var text = firstTagSelected.trim()
+            var cut = text.lastIndexOf(";")
+            if (cut > 0) {
+                currentGroupName = text.substring(0, cut).trim()
+                groupColorPicker.colorMain = text.substring(cut + 1).trim()
             }
         }
         openEditPopup()

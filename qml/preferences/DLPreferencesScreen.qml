@@ -41,6 +41,13 @@ Rectangle {
     readonly property real widthButtonDefault: 60 * widthScale
 
     property bool isChanged: false
+    // A folder typed and not yet taken (no Return, no focus change) is an
+    // edit too: it can be applied, and Close asks before it is lost.
+    // takenFolder: the folder of the copy being edited (its own property
+    // tells no change).
+    property string takenFolder: ""
+    readonly property bool folderTyped: String(txtInSavePath.text).trim() !== takenFolder.trim()
+    readonly property bool hasEdits: isChanged || folderTyped
     property bool isMinimized: false
     property bool isLockScreen: isShowModalWindow === 2
     property var modelData: appController.getPreferenceInfor()
@@ -101,6 +108,7 @@ Rectangle {
             isChanged = true
             modelData.directorSaveKLVSPL = folder
             txtInSavePath.preEditText = folder
+            takenFolder = folder
         }
     }
 
@@ -173,7 +181,7 @@ Rectangle {
     }
 
     function onClosing() {
-        if (isChanged)
+        if (hasEdits)
             showMessage(strConfirmDlgTitle, strConfirmApplySetting, true, closeWindow)
         else
             closeWindow()
@@ -193,6 +201,7 @@ Rectangle {
         if (visible) {
             modelData = appController.getPreferenceInfor()
             isChanged = false
+            takenFolder = modelData.directorSaveKLVSPL
             txtInSavePath.text = modelData.directorSaveKLVSPL
         }
         updateWindowsSize(true)
@@ -202,11 +211,15 @@ Rectangle {
 
     Component.onCompleted: {
         isChanged = false
+        takenFolder = modelData ? modelData.directorSaveKLVSPL : ""
     }
 
     Connections {
         target: appController
-        function onRefreshProjectChanged() { recParentScreen.modelData = appController.getPreferenceInfor() }
+        function onRefreshProjectChanged() {
+            recParentScreen.modelData = appController.getPreferenceInfor()
+            recParentScreen.takenFolder = recParentScreen.modelData.directorSaveKLVSPL
+        }
     }
 
     Component {
@@ -414,7 +427,7 @@ Rectangle {
             anchors.rightMargin: recParentScreen.distanceText
             anchors.top: closeBtn.top
             visible: !recParentScreen.isMinimized
-            enabled: recParentScreen.isChanged
+            enabled: recParentScreen.hasEdits
             text: recParentScreen.subApplyButton
             onClicked: recParentScreen.apply()
         }

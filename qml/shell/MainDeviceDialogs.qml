@@ -37,6 +37,47 @@ Item {
         width: settingQML.unmatchedDetectedDeviceWidth
         height: settingQML.unmatchedDetectedDeviceHeight
 
+        // A unit found while the user works in a dialog of the program does
+        // not take the keyboard or the top from it: the window comes up once
+        // the dialog is closed or the user is back in the main window.
+        property bool discoveryWaiting: false
+
+        // A dialog of the program is open and the main window is not the
+        // one in front (a window's "active" also holds while a dialog of its
+        // own is in front; its content has the keys only while it is).
+        function userInAnotherWindow() {
+            return mfBaseScreen.isShowModalWindow > 0 && !mfBaseScreen.contentItem.activeFocus
+                    && !contentItem.activeFocus
+        }
+
+        function popUpForDiscovery() {
+            if (visible) {
+                discoveryWaiting = false
+                return
+            }
+            if (userInAnotherWindow()) {
+                discoveryWaiting = true
+                return
+            }
+            discoveryWaiting = false
+            visible = true
+            raise()
+            requestActivate()
+        }
+
+        Timer {
+            objectName: "timerDiscoveryWaiting"
+            interval: 250
+            repeat: true
+            running: windowUnmatchedDetectedDevice.discoveryWaiting
+            onTriggered: {
+                if (settingQML.currentTabSelect !== 0)
+                    windowUnmatchedDetectedDevice.discoveryWaiting = false
+                else if (!windowUnmatchedDetectedDevice.userInAnotherWindow())
+                    windowUnmatchedDetectedDevice.popUpForDiscovery()
+            }
+        }
+
         function clampSize(area) {
             width = clampToScreen(settingQML.unmatchedDetectedDeviceWidth, area.width)
             height = clampToScreen(settingQML.unmatchedDetectedDeviceHeight, area.height)

@@ -80,7 +80,9 @@ void TestStartupOptions::projectFile_data()
     QTest::newRow("relative made absolute")
         << QStringList{"spl", "shows/a.splproj"} << cwd + "/shows/a.splproj";
     QTest::newRow("absolute") << QStringList{"spl", "/srv/a.splproj"} << "/srv/a.splproj";
-    QTest::newRow("upper-case suffix ignored") << QStringList{"spl", "x.SPLPROJ"} << QString();
+    // The program saves names as typed, capitals included, and opens them again.
+    QTest::newRow("suffix in capitals") << QStringList{"spl", "x.SPLPROJ"} << cwd + "/x.SPLPROJ";
+    QTest::newRow("suffix in mixed case") << QStringList{"spl", "x.SplProj"} << cwd + "/x.SplProj";
     QTest::newRow("other file ignored") << QStringList{"spl", "notes.txt", "a.splproj"} << QString();
     QTest::newRow("two projects: the first")
         << QStringList{"spl", "a.splproj", "b.splproj"} << cwd + "/a.splproj";

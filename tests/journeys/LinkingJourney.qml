@@ -542,4 +542,19 @@ JourneyCase {
         waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 60000)
         return unit
     }
+
+    // A tag made in the Device List's Tags window.
+    function makeTag(name) {
+        clickText("Device List", mainWindow)
+        clickName("maSelectTag")
+        var tags = waitForName("idSWAddTag")
+        var input = waitForName("textInput", tags)
+        focusOn(input)
+        waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
+        typeInto(input, name)
+        clickName("addTag", tags)
+        waitFor(function () { return findText(name, find("tagList", tags)) !== null }, "the tag is made")
+        clickName("maClose", tags)
+        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
+    }
 }

@@ -77,6 +77,36 @@ CoordinationJourney {
         verify(unitRow(unit) !== null, "its units stay")
     }
 
+    // A project saved under an extension in capitals opens again every way a
+    // user opens one: File > Open Project and the command line (which is what
+    // a double click in the file manager gives).
+    function test_d_an_extension_in_capitals_opens_every_way() {
+        if (!program.running)
+            startProgram()
+        var path = program.tempPath("show.SPLPROJ")
+        saveAs(path)
+        waitFor(function () { return program.fileExists(path) }, "saved as " + path)
+        verify(!program.fileExists(path + ".splproj"), "no second extension added")
+        waitFor(function () { return mainWindow.title === "Spectrall - show" }, "the title names the project without its extension")
+
+        // Copies that tell by their project name which one is shown.
+        var copies = [program.tempPath("dialog copy.SPLPROJ"), program.tempPath("line copy.Splproj")]
+        copies.forEach(function (copy, i) {
+            var project = JSON.parse(program.readFile(path))
+            project.project_properties.project_information.project_name = i === 0 ? "Opened by the dialog" : "Opened by its name"
+            verify(program.writeFile(copy, JSON.stringify(project)), "a copy written: " + copy)
+        })
+
+        chooseMenu("File", "Open Project")
+        typeIntoFileDialog(copies[0])
+        waitFor(function () { return mainWindow.title === "Spectrall - Opened by the dialog" },
+                "File > Open Project opened " + copies[0] + " (the title is \"" + mainWindow.title + "\")")
+
+        restartProgram([copies[1]])
+        waitFor(function () { return mainWindow.title === "Spectrall - Opened by its name" },
+                "the command line opened " + copies[1] + " (the title is \"" + mainWindow.title + "\")")
+    }
+
     function test_c_exclusions_import_refuses_another_extension() {
         var path = program.tempPath("exclusions.txt")
         program.writeFile(path, JSON.stringify({ exclusions: { ex_band_list: [] }, app_ver: "0.96.0", date: "2026-01-01",

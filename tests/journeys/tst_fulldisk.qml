@@ -37,22 +37,6 @@ LinkingJourney {
         savedText = program.readFile(keptPath)
     }
 
-    // A change the user makes after the save: a tag keeps the project's text
-    // small, a unit makes it large.
-    function makeTag(name) {
-        clickText("Device List", mainWindow)
-        clickName("maSelectTag")
-        var tags = waitForName("idSWAddTag")
-        var input = waitForName("textInput", tags)
-        focusOn(input)
-        waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
-        typeInto(input, name)
-        clickName("addTag", tags)
-        waitFor(function () { return findText(name, find("tagList", tags)) !== null }, "the tag is made")
-        clickName("maClose", tags)
-        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
-    }
-
     function cleanup() {
         program.setDiskFull(false)
         journeyCleanup()

@@ -84,19 +84,6 @@ LinkingJourney {
         }).join("; ")
     }
 
-    // A tag made in the Tags window.
-    function makeTag(name) {
-        clickName("maSelectTag")
-        var tags = waitForName("idSWAddTag")
-        var input = waitForName("textInput", tags)
-        focusOn(input)
-        waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
-        typeInto(input, name)
-        clickName("addTag", tags)
-        waitFor(function () { return findText(name, find("tagList", tags)) !== null }, "the tag is made")
-        clickName("maClose", tags)
-        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
-    }
 
     // ---- The Monitor tab ----
 

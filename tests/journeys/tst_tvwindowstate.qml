@@ -101,4 +101,27 @@ CoordinationJourney {
         compare(offered(), { apply: false, save: false }, "nothing to apply or save")
         closeWithoutQuestion(list)
     }
+
+    // Export writes what the window shows: a name typed without Return
+    // included; an import of that file shows it again.
+    function test_c_export_writes_the_typed_name() {
+        if (!program.running)
+            startProgram()
+        clickText("Frequency Coordination")
+        var list = openTv()
+        typeName("TVN")
+        var path = program.tempPath("tv export.json")
+        clickName("exportTVChannelSetting")
+        typeIntoFileDialog(path)
+        waitFor(function () { return program.fileExists(path) }, "exported: " + path)
+        answerMessage("OK")
+        var section = JSON.parse(program.readFile(path)).tv_channel_setting
+        compare(Array.isArray(section) ? section[0].name : section.name, "TVN", "the file holds the typed name")
+
+        typeName("Other")
+        clickName("importTVChannelSetting")
+        typeIntoFileDialog(path)
+        waitFor(function () { return find("txtDeviceName", null, true).text === "TVN" },
+                "the imported name is shown (the field shows \"" + find("txtDeviceName", null, true).text + "\")")
+    }
 }

@@ -184,7 +184,10 @@ SpectrallTestCase {
         return [
             { tag: "no change", change: false, answer: "", closed: true },
             { tag: "change, Cancel", change: true, answer: "rejected", closed: false },
-            { tag: "change, OK", change: true, answer: "accepted", closed: true }
+            { tag: "change, OK", change: true, answer: "accepted", closed: true },
+            // A folder typed without Return is an edit as well.
+            { tag: "typed folder, Cancel", typed: true, answer: "rejected", closed: false },
+            { tag: "typed folder, OK", typed: true, answer: "accepted", closed: true }
         ]
     }
 
@@ -192,6 +195,13 @@ SpectrallTestCase {
         open()
         if (data.change)
             mouseClick(child("rbUpdateManual"))
+        if (data.typed) {
+            child("txtInSavePath").forceActiveFocus()
+            keySequence("ctrl+a")
+            keyClick(Qt.Key_Slash)
+            keyClick(Qt.Key_T)
+            verify(child("applyBtn").enabled, "a typed folder can be applied")
+        }
         mouseClick(child("closeBtn"))
         if (data.answer !== "") {
             var box = prefs.confirmDlObj
@@ -201,7 +211,7 @@ SpectrallTestCase {
         }
         compare(appController._callsTo("windowPreferencesScreen.close").length, data.closed ? 1 : 0)
         compare(scope.windowPreferencesScreen.visible, !data.closed)
-        compare(prefs.isChanged, data.change && !data.closed)
+        compare(prefs.isChanged, !!data.change && !data.closed)
         if (data.closed)
             verify(!scope.windowPreferencesScreen.isCheckOnClosing)
     }

@@ -155,9 +155,9 @@ SpectrallTestCase {
             { tag: "one selected", selection: "5:", opens: false },
             { tag: "no tag", selection: "5:7:9:", opens: true, name: "Group Name", colour: "#111619" },
             { tag: "tag", selection: "5:7:9:", first: "Vocals;#ff0000", opens: true, name: "Vocals", colour: "#ff0000" },
-            // A tag name with a ";" in it: the recording holds none.
-            { tag: "odd tag text", selection: "5:7:9:", first: "a;b;c", opens: true, name: "Group Name",
-              colour: "#111619", unrecorded: true }
+            // A tag name with a ";" in it (the recording holds none) reaches the group whole.
+            { tag: "tag name with a semicolon", selection: "5:7:9:", first: "Vox;1;#fab44b", opens: true,
+              name: "Vox;1", colour: "#fab44b", unrecorded: true }
         ]
     }
 
