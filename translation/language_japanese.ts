@@ -731,6 +731,13 @@
     </message>
 </context>
 <context>
+    <name>DLDeviceListChannelRow</name>
+    <message>
+        <source>A charger label takes at most %1 characters: letters A-Z, digits, blanks and # _ + &amp; - .</source>
+        <translation>充電器のラベルは %1 文字まで: 英字 A-Z、数字、空白と # _ + &amp; - . のみ使用できます。</translation>
+    </message>
+</context>
+<context>
     <name>DLDeviceListMoreButton</name>
     <message>
         <source>More tags</source>

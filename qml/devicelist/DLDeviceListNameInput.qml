@@ -13,6 +13,8 @@ TextInput {
     id: nameInput
     readonly property Setting settingQML: SharedContext.setting
 
+    // What the field says when it refuses a character typed.
+    property string refusalNotice: qsTr("A channel name takes at most %1 characters: letters A-Z, digits, blanks and # _ + & - .")
     property bool startEdit: false
     property bool isShowDialog: false
 
@@ -31,8 +33,7 @@ TextInput {
         // A character a unit's name cannot hold is refused as it is typed,
         // with a word why.
         if (TypedKeyRefusal.refuses(nameInput, event.text, /^[A-Za-z0-9#_+&\- .]$/))
-            ToolTip.show(qsTr("A channel name takes at most %1 characters: letters A-Z, digits, blanks and # _ + & - .")
-                         .arg(maximumLength), TypedKeyRefusal.noticeTime)
+            ToolTip.show(refusalNotice.arg(maximumLength), TypedKeyRefusal.noticeTime)
         keyPressed(event)
     }
 
