@@ -1378,8 +1378,11 @@ private:
 
     // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
     WalkTestResult *walkTestSeriesSource(int walkTestID) const;
-    // The gap part of addDataWalkTest for a run on its unit's own reports.
-    void addWalkTestGap();
+    // addDataWalkTest for a run on its unit's own reports: the second's
+    // sample from its reports, or the gap.
+    void addWalkTestReportedSecond();
+    // Appends a sample of the run's next second.
+    void appendWalkTestSecond(int antennaA, int antennaB);
     int m_walkTestDeviceSeries = -1;
 
     // Members in the order the constructor leaves them.
@@ -1649,9 +1652,9 @@ private:
     bool m_walkTestRunning = false;
     // The run in progress has samples reported by its unit.
     bool m_walkTestReportedSamples = false;
-    // Reports of the run's unit since its last one-second step, and the
-    // steps in a row without one.
-    int m_walkTestReportsSinceStep = 0;
+    // Antenna A and B levels the run's unit reported since its last
+    // one-second step, and the steps in a row without a report.
+    QVector<QPair<int, int>> m_walkTestReportsSinceStep;
     int m_walkTestSilentSteps = 0;
     bool m_walkTestRelockWanted = false;
 };

@@ -116,7 +116,7 @@ void DataManager::addDataWalkTest()
     // A run whose unit reports its own samples takes no samples of the level
     // notifications besides.
     if (m_walkTestReportedSamples) {
-        addWalkTestGap();
+        addWalkTestReportedSecond();
         return;
     }
     Plot *plot = m_userSettingFrequency->addDataWalkTest(m_walkTestPlotCounter, m_walkTestCounter);
@@ -124,11 +124,55 @@ void DataManager::addDataWalkTest()
     ++m_walkTestPlotCounter;
 }
 
-void DataManager::addWalkTestGap()
+void DataManager::appendWalkTestSecond(int antennaA, int antennaB)
 {
-    const int reports = m_walkTestReportsSinceStep;
-    m_walkTestReportsSinceStep = 0;
-    if (reports > 0 || !m_walkTestRunning) {
+    // Stamped with the run's own second: a unit's clock starts again after
+    // each restart or new lock, and runs on while no run records.
+    WalkTestResult *run = m_currentWalkTestResult;
+    auto *plot = new Plot();
+    plot->setAntennaA(antennaA);
+    plot->setAntennaB(antennaB);
+    plot->setTime(m_walkTestPlotCounter++);
+    run->increasePlotCount();
+    plot->setId(run->plotCount() + 1);
+    run->addPlot(plot);
+}
+
+void DataManager::addWalkTestReportedSecond()
+{
+    const QVector<QPair<int, int>> reports = m_walkTestReportsSinceStep;
+    m_walkTestReportsSinceStep.clear();
+    if (!m_walkTestRunning) {
+        m_walkTestSilentSteps = 0;
+        m_walkTestRelockWanted = false;
+        return;
+    }
+    if (!reports.isEmpty()) {
+        // One sample a second: of the second's reports the one with the
+        // strongest level (a pair the unit reported, never two halves of
+        // different ones). A second left open without a report (the unit's
+        // timing against the window's clock) takes the earlier of this
+        // step's reports.
+        const int seconds = m_walkTestSilentSteps == 1 ? 2 : 1;
+        const int count = reports.size();
+        for (int second = 0; second < seconds; ++second) {
+            int from = count * second / seconds;
+            int to = count * (second + 1) / seconds;
+            if (from == to) {
+                // A single report for both seconds.
+                from = 0;
+                to = count;
+            }
+            int strongest = from;
+            for (int i = from + 1; i < to; ++i) {
+                const auto level = [&reports](int at) {
+                    return qMax(reports.at(at).first, reports.at(at).second);
+                };
+                if (level(i) > level(strongest))
+                    strongest = i;
+            }
+            appendWalkTestSecond(reports.at(strongest).first, reports.at(strongest).second);
+        }
         m_walkTestSilentSteps = 0;
         m_walkTestRelockWanted = false;
         return;
@@ -138,23 +182,13 @@ void DataManager::addWalkTestGap()
     // clock; from the second one on the unit is away, both seconds included.
     if (m_walkTestSilentSteps < SilentStepsToGap)
         return;
-    WalkTestResult *run = m_currentWalkTestResult;
-    const QList<Plot *> plots = run->getPlotList();
-    int time = plots.isEmpty() ? 0 : plots.last()->time();
-    for (int i = m_walkTestSilentSteps == SilentStepsToGap ? SilentStepsToGap : 1; i > 0; --i) {
-        auto *plot = new Plot();
-        plot->setAntennaA(NoReportLevel);
-        plot->setAntennaB(NoReportLevel);
-        plot->setTime(++time);
-        run->increasePlotCount();
-        plot->setId(run->plotCount() + 1);
-        run->addPlot(plot);
-    }
+    for (int i = m_walkTestSilentSteps == SilentStepsToGap ? SilentStepsToGap : 1; i > 0; --i)
+        appendWalkTestSecond(NoReportLevel, NoReportLevel);
     // Asked while it is away, the unit could not answer: it is asked once it
     // answers again (noteWalkTestUnitAnswered).
     if (m_walkTestSilentSteps >= SilentStepsToRelock && !m_walkTestRelockWanted) {
-        SPL_TRACE << "walk test: no report of " << run->ipAddress() << " for " << m_walkTestSilentSteps
-                  << " s, its panel is locked again once it answers";
+        SPL_TRACE << "walk test: no report of " << m_currentWalkTestResult->ipAddress() << " for "
+                  << m_walkTestSilentSteps << " s, its panel is locked again once it answers";
         m_walkTestRelockWanted = true;
     }
 }
@@ -188,20 +222,18 @@ void DataManager::addWalkTestData(const QString &strAddress, const QString &strM
         return;
     if (!m_walkTestReportedSamples) {
         // The unit's own samples replace those taken from the level
-        // notifications so far.
+        // notifications so far; the run's seconds count from its first
+        // report.
         m_walkTestReportedSamples = true;
         m_currentWalkTestResult = withoutSamples(run);
+        m_currentWalkTestResult->resetPlotCount();
         run->deleteLater();
-        run = m_currentWalkTestResult;
+        m_walkTestPlotCounter = 0;
+        m_walkTestSilentSteps = 0;
     }
-    ++m_walkTestReportsSinceStep;
-    auto *plot = new Plot();
-    plot->setAntennaA(antennaA);
-    plot->setAntennaB(antennaB);
-    plot->setTime(time);
-    run->increasePlotCount();
-    plot->setId(run->plotCount() + 1);
-    run->addPlot(plot);
+    // The report's own time is the unit's clock: the sample of the second
+    // it falls in is made at the window's next one-second step.
+    m_walkTestReportsSinceStep.append(qMakePair(antennaA, antennaB));
 }
 
 void DataManager::addWalkTestReceiverToList(int totalTimeScan)
@@ -217,7 +249,7 @@ void DataManager::addWalkTestReceiverToList(int totalTimeScan)
     m_currentWalkTestResult = withoutSamples(previous);
     m_currentWalkTestResult->resetPlotCount();
     m_walkTestReportedSamples = false;
-    m_walkTestReportsSinceStep = 0;
+    m_walkTestReportsSinceStep.clear();
     m_walkTestSilentSteps = 0;
     m_walkTestRelockWanted = false;
     previous->deleteLater();

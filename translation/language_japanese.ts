@@ -731,10 +731,24 @@
     </message>
 </context>
 <context>
+    <name>DLDeviceListChannelRow</name>
+    <message>
+        <source>A charger label takes at most %1 characters: letters A-Z, digits, blanks and # _ + &amp; - .</source>
+        <translation>充電器のラベルは %1 文字まで: 英字 A-Z、数字、空白と # _ + &amp; - . のみ使用できます。</translation>
+    </message>
+</context>
+<context>
     <name>DLDeviceListMoreButton</name>
     <message>
         <source>More tags</source>
         <translation>その他のタグ</translation>
+    </message>
+</context>
+<context>
+    <name>DLDeviceListNameInput</name>
+    <message>
+        <source>A channel name takes at most %1 characters: letters A-Z, digits, blanks and # _ + &amp; - .</source>
+        <translation>チャンネル名は %1 文字まで: 英字 A-Z、数字、空白と # _ + &amp; - . のみ使用できます。</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1281,13 @@
     </message>
 </context>
 <context>
+    <name>DLDeviceSettingSystemChannel</name>
+    <message>
+        <source>A channel name takes at most %1 characters: letters A-Z, digits, blanks and # _ + &amp; - .</source>
+        <translation>チャンネル名は %1 文字まで: 英字 A-Z、数字、空白と # _ + &amp; - . のみ使用できます。</translation>
+    </message>
+</context>
+<context>
     <name>DLLimitFunctionPwd</name>
     <message>
         <source>Input Password</source>
@@ -1373,6 +1394,10 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>A page name takes at most %1 characters, ASCII only: no accented letters, symbols or Japanese.</source>
+        <translation>ページ名は %1 文字までの ASCII 文字のみ使用できます (アクセント付き文字、記号、日本語は使用できません)。</translation>
     </message>
 </context>
 <context>

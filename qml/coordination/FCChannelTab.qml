@@ -404,14 +404,24 @@ Rectangle {
 
     // ---- Display cells ----
 
-    // "group/channel"; a blank part reads "--", a group of the Lark series
-    // by its name.
+    // "group/channel" as the Device List shows the unit's channel: a blank
+    // part reads "--", a group of the Lark series (its number counted from
+    // 1, or its name) by its name.
     function groupChannelText(group, channel, modelName) {
+        var blank = function (text) {
+            return text === undefined || text === null || text === settingQML.strBlank || text === ""
+                    || text === settingQML.defaultBlankSymbol
+        }
         var groupPart = settingQML.defaultBlankSymbol
-        if (group !== settingQML.strBlank)
-            groupPart = appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries
-                    ? settingQML.funcConvertIndexLarkToGroupName(group) : group
-        var channelPart = channel !== settingQML.strBlank ? channel : settingQML.defaultBlankSymbol
+        if (!blank(group)) {
+            groupPart = String(group)
+            if (appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries
+                    && settingQML.arrayGroupOfSeriLark.indexOf(groupPart) < 0) {
+                var name = settingQML.arrayGroupOfSeriLark[Number(groupPart) - 1]
+                groupPart = name === undefined ? settingQML.defaultBlankSymbol : name
+            }
+        }
+        var channelPart = blank(channel) ? settingQML.defaultBlankSymbol : String(channel)
         return groupPart + "/" + channelPart
     }
 

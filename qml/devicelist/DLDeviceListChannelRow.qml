@@ -85,6 +85,7 @@ Row {
                 // again when it comes back.
                 property bool restoreTyped: false
 
+                refusalNotice: qsTr("A charger label takes at most %1 characters: letters A-Z, digits, blanks and # _ + & - .")
                 text: storedText()
                 maximumLength: 16
                 readOnly: isLimitMode || !modelData.isPrimaryCharger

@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import "KitEditFocus.js" as EditFocus
+import "TypedKeyRefusal.js" as TypedKeyRefusal
 
 // The name cell's editor of a channel row (a channel's name or a charger's
 // label). Taking the focus selects the row's unit alone and starts an edit;
@@ -11,6 +13,8 @@ TextInput {
     id: nameInput
     readonly property Setting settingQML: SharedContext.setting
 
+    // What the field says when it refuses a character typed.
+    property string refusalNotice: qsTr("A channel name takes at most %1 characters: letters A-Z, digits, blanks and # _ + & - .")
     property bool startEdit: false
     property bool isShowDialog: false
 
@@ -25,7 +29,13 @@ TextInput {
     font.pixelSize: normalFontSize * 1.2
     color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
                             deviceMain.subRemoteNotification)
-    Keys.onPressed: keyPressed(event)
+    Keys.onPressed: {
+        // A character a unit's name cannot hold is refused as it is typed,
+        // with a word why.
+        if (TypedKeyRefusal.refuses(nameInput, event.text, /^[A-Za-z0-9#_+&\- .]$/))
+            ToolTip.show(refusalNotice.arg(maximumLength), TypedKeyRefusal.noticeTime)
+        keyPressed(event)
+    }
 
     onActiveFocusChanged: {
         if (activeFocus) {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import "KitEditFocus.js" as EditFocus
+import "TypedKeyRefusal.js" as TypedKeyRefusal
 
 // One receiver channel column of the System page (a delegate of
 // rpDeviceSettingSystemSub): frequency, group, channel, name, output level,
@@ -770,6 +771,9 @@ Rectangle {
             validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){8}$/ }
             KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
             Keys.onPressed: {
+                if (TypedKeyRefusal.refuses(txtInChannelNameS, event.text, /^[A-Za-z0-9#_+&\- .]$/))
+                    ToolTip.show(qsTr("A channel name takes at most %1 characters: letters A-Z, digits, blanks and # _ + & - .")
+                                 .arg(maximumLength), TypedKeyRefusal.noticeTime)
                 keyPressed(event)
                 event.accepted = false
             }

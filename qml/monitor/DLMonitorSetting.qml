@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "TypedKeyRefusal.js" as TypedKeyRefusal
 
 // Content of the Monitor setting window: keeps (Save) or restores (Revert)
 // the arrangement of the monitor page on show, sets the monitor's background
@@ -149,6 +150,15 @@ Rectangle {
     }
 
     // ---- Messages ----
+
+    // A page name is kept in plain ASCII, at most 30 characters: a key that
+    // would go beyond is refused as it is typed, with a word why beside the
+    // field.
+    function tellRefusedKey(field, text) {
+        if (TypedKeyRefusal.refuses(field, text, /^[\x00-\x7F]$/))
+            field.ToolTip.show(qsTr("A page name takes at most %1 characters, ASCII only: no accented letters, symbols or Japanese.")
+                               .arg(field.maximumLength), TypedKeyRefusal.noticeTime)
+    }
 
     KitBoxOpener {
         id: boxes
@@ -941,6 +951,7 @@ Rectangle {
                                 clip: true
                                 maximumLength: 30
                                 validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
+                                Keys.onPressed: monitorSettingControl.tellRefusedKey(txtInputColumnName, event.text)
                                 onTextChanged: {
                                     if (appController.getTextLengthInBytes(text) > 30)
                                         text = preText
@@ -1143,7 +1154,10 @@ Rectangle {
                         maximumLength: 30
                         focus: true
                         validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                        Keys.onPressed: keyPressed(event)
+                        Keys.onPressed: {
+                            monitorSettingControl.tellRefusedKey(ftInput, event.text)
+                            keyPressed(event)
+                        }
                         onKeyPressed: monitorSettingControl.confirmAdd(event)
                         onTextChanged: {
                             if (appController.getTextLengthInBytes(text) > maximumLength)

@@ -11,7 +11,9 @@
 #include "model/walktestresult.h"
 
 #include <QSignalSpy>
+
 #include <QtTest>
+#include <algorithm>
 
 #include <memory>
 
@@ -218,15 +220,25 @@ void TestWalkTestRecording::bodyReports()
     if (started)
         m_manager->startBodyWalkTesk();
     m_manager->currentWalkTestResult()->setIsPause(paused);
+    // One report in each of two seconds; the unit's own clock (at 3 s when
+    // the run starts) is not the run's.
     m_manager->addWalkTestData(address, {}, {}, {}, "3", antennaA, "-71");
+    m_manager->addDataWalkTest();
     m_manager->addWalkTestData(address, {}, {}, {}, "4", antennaA, "-72");
-    m_manager->addWalkTestReceiverToList(4);
-    const QList<Plot *> plots = m_manager->walkTestResults().first()->getPlotList();
+    m_manager->addDataWalkTest();
+    m_manager->addWalkTestReceiverToList(2);
+    // The samples made of the reports (the others are the seconds' samples
+    // of the level notifications, none here: the floor).
+    QList<Plot *> plots = m_manager->walkTestResults().first()->getPlotList();
+    plots.erase(
+        std::remove_if(plots.begin(), plots.end(), [](const Plot *p) { return p->antennaB() == -120; }),
+        plots.end());
     QCOMPARE(plots.size(), expectedPlots);
     if (expectedPlots) {
         QCOMPARE(plots.at(0)->id(), 2);
         QCOMPARE(plots.at(1)->id(), 3);
-        QCOMPARE(plots.at(1)->time(), 4);
+        QCOMPARE(plots.at(0)->time(), 0);
+        QCOMPARE(plots.at(1)->time(), 1);
         QCOMPARE(plots.at(1)->antennaB(), -72);
     }
 }
@@ -239,6 +251,7 @@ void TestWalkTestRecording::eachRunRecordsItsOwnReports()
     m_manager->addWalkTestReceiver();
     m_manager->startBodyWalkTesk();
     m_manager->addWalkTestData(first, {}, {}, {}, "1", "-60", "-61");
+    m_manager->addDataWalkTest();
     // What the chart of the run in progress shows.
     QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60}));
     m_manager->stopBodyWalkTesk();
@@ -251,7 +264,9 @@ void TestWalkTestRecording::eachRunRecordsItsOwnReports()
     QCOMPARE(m_manager->getIPWalkTestReceiver(), second);
     m_manager->startBodyWalkTesk();
     m_manager->addWalkTestData(second, {}, {}, {}, "1", "-50", "-51");
+    m_manager->addDataWalkTest();
     m_manager->addWalkTestData(second, {}, {}, {}, "2", "-52", "-53");
+    m_manager->addDataWalkTest();
     QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-50, -52}));
     m_manager->stopBodyWalkTesk();
     m_manager->addWalkTestReceiverToList(2);
@@ -274,16 +289,31 @@ void TestWalkTestRecording::reportsReplaceGeneratedSamples()
     // A second of the run before the unit's first report: a generated sample.
     m_manager->addDataWalkTest();
     QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).size(), 1);
-    // The unit's own samples take over: one sample per report, none per second.
-    m_manager->addWalkTestData(address, {}, {}, {}, "1", "-60", "-61");
+    // The unit's own samples take over, one a second: the report of that
+    // second with the strongest level, stamped with the run's seconds from the
+    // first report on (whatever the unit's clock says).
+    m_manager->addWalkTestData(address, {}, {}, {}, "81", "-60", "-61");
     m_manager->userSettingFrequency()->appendWalkTestDump(-40, -40);
     m_manager->addDataWalkTest();
-    m_manager->addWalkTestData(address, {}, {}, {}, "2", "-62", "-63");
+    m_manager->addWalkTestData(address, {}, {}, {}, "82", "-62", "-63");
     m_manager->addDataWalkTest();
-    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60, -62}));
-    QCOMPARE(m_manager->getListAntennaBOfWalkTest(-1), QVector<int>({-61, -63}));
+    const QList<QPair<int, int>> second = {{-70, -72}, {-64, -66}, {-66, -60}, {-75, -74}};
+    for (const auto &report : second) {
+        m_manager->addWalkTestData(address, {}, {}, {}, "83", QString::number(report.first),
+                                   QString::number(report.second));
+    }
+    m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60, -62, -66}));
+    QCOMPARE(m_manager->getListAntennaBOfWalkTest(-1), QVector<int>({-61, -63, -60}));
+    QVector<int> times;
+    for (const Plot *plot : m_manager->currentWalkTestResult()->getPlotList())
+        times.append(plot->time());
+    QCOMPARE(times, QVector<int>({0, 1, 2}));
+    // Reports of a second the run has not reached are no sample.
+    m_manager->addWalkTestData(address, {}, {}, {}, "84", "-61", "-61");
     m_manager->stopBodyWalkTesk();
-    m_manager->addWalkTestReceiverToList(2);
+    m_manager->addWalkTestReceiverToList(3);
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(0), QVector<int>({-60, -62, -66}));
 
     // The next run without reports records its generated samples again.
     m_manager->startBodyWalkTesk();
@@ -301,19 +331,26 @@ void TestWalkTestRecording::silentSecondsOfReportingUnit()
     QSignalSpy relock(m_manager.get(), &DataManager::walkTestReportsStopped);
     m_manager->addWalkTestData(address, {}, {}, {}, "1", "-60", "-61");
     m_manager->addDataWalkTest();
-    // One second without a report is timing: nothing is added.
+    // One second without a report is timing: it takes the next step's
+    // reports (the earlier half, or the only one).
     m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60}));
     m_manager->addWalkTestData(address, {}, {}, {}, "2", "-62", "-63");
     m_manager->addDataWalkTest();
-    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60, -62}));
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60, -62, -62}));
+    m_manager->addDataWalkTest();
+    m_manager->addWalkTestData(address, {}, {}, {}, "3", "-58", "-59");
+    m_manager->addWalkTestData(address, {}, {}, {}, "4", "-57", "-56");
+    m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60, -62, -62, -58, -57}));
     // From the second silent second on, each is a floor sample (both
     // seconds counted).
     for (int second = 0; second < 6; ++second)
         m_manager->addDataWalkTest();
     QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1),
-             QVector<int>({-60, -62, -120, -120, -120, -120, -120, -120}));
+             QVector<int>({-60, -62, -62, -58, -57, -120, -120, -120, -120, -120, -120}));
     QCOMPARE(m_manager->getListAntennaBOfWalkTest(-1),
-             QVector<int>({-61, -63, -120, -120, -120, -120, -120, -120}));
+             QVector<int>({-61, -63, -63, -59, -56, -120, -120, -120, -120, -120, -120}));
     // The unit is asked to lock again once it answers, once.
     QCOMPARE(relock.size(), 0);
     m_manager->noteWalkTestUnitAnswered(QStringLiteral("127.0.100.61"));
@@ -321,17 +358,22 @@ void TestWalkTestRecording::silentSecondsOfReportingUnit()
     m_manager->noteWalkTestUnitAnswered(address);
     m_manager->noteWalkTestUnitAnswered(address);
     QCOMPARE(relock.size(), 1);
-    // The unit reports again: its samples follow the gap.
-    m_manager->addWalkTestData(address, {}, {}, {}, "1", "-64", "-65");
+    // The unit reports again, its clock started anew: its samples follow
+    // the gap, the run's seconds counting on.
+    m_manager->addWalkTestData(address, {}, {}, {}, "0", "-64", "-65");
     m_manager->addDataWalkTest();
     m_manager->addDataWalkTest();
-    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).size(), 9);
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).size(), 12);
     QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).last(), -64);
+    QVector<int> times;
+    for (const Plot *plot : m_manager->currentWalkTestResult()->getPlotList())
+        times.append(plot->time());
+    QCOMPARE(times, QVector<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     // A stopped run takes no gap.
     m_manager->stopBodyWalkTesk();
     for (int second = 0; second < 4; ++second)
         m_manager->addDataWalkTest();
-    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).size(), 9);
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).size(), 12);
     m_manager->noteWalkTestUnitAnswered(address);
     QCOMPARE(relock.size(), 1);
 }

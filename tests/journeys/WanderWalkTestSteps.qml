@@ -34,6 +34,22 @@ WanderImportSteps {
         return levels
     }
 
+    // What is wrong with the stamps of a result's samples: one sample a
+    // second of the run, "time" counting its seconds from 0 or 1 in order,
+    // never past the run's length.
+    function walkStampFaults(samples, seconds) {
+        var times = samples.map(function (p) { return p.time })
+        if (Math.abs(times.length - seconds) > 1)
+            return times.length + " samples for a run of " + seconds + " s"
+        for (var i = 1; i < times.length; ++i) {
+            if (times[i] !== times[i - 1] + 1)
+                return "stamps " + times.join(" ")
+        }
+        if (times.length > 0 && (times[0] > 1 || times[times.length - 1] > seconds + 1))
+            return "stamps " + times[0] + "-" + times[times.length - 1] + " for a run of " + seconds + " s"
+        return ""
+    }
+
     // Whether a pair of levels is one the unit reports.
     function reported(a, b) {
         for (var s = 0; s < 60; ++s) {
@@ -166,6 +182,7 @@ WanderImportSteps {
         compare(a.slice(0, kept.length), kept, "the export holds the samples the chart shows")
         var odd = samples.filter(function (p) { return !reported(p.antenna_a, p.antenna_b) })
         compare(JSON.stringify(odd.slice(0, 5)), "[]", "every sample exported is a pair of levels the unit reported")
+        compare(walkStampFaults(samples, result.time_scan), "", "the exported samples count the run's seconds")
         clickName("imgCloseWalkTestTitle")
         waitFor(function () { return !isShown(walkItem("startWalkTest")) }, "the walk-test window closed")
         return rx + " channel " + channel + ", " + samples.length + " samples"

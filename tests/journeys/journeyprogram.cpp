@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -40,6 +41,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -666,6 +668,25 @@ QStringList JourneyProgram::fileDialogDates() const
         rows << model->index(row, 0, root).data().toString() + QLatin1Char('\t') +
                     model->index(row, 3, root).data().toString();
     return rows;
+}
+
+bool JourneyProgram::typeCharacters(const QString &text)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        return false;
+    for (int i = 0; i < text.size(); ++i) {
+        // A character beyond the first plane is its two halves at once.
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+        QGuiApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);
+        QGuiApplication::sendEvent(window, &release);
+        QCoreApplication::processEvents();
+    }
+    return true;
 }
 
 bool JourneyProgram::typeIntoFileDialog(const QString &path)

@@ -137,6 +137,10 @@ public:
     // Name and date of each entry the open file dialog lists, as its detail
     // view shows them ("name\tdate").
     Q_INVOKABLE QStringList fileDialogDates() const;
+    // Types the text character by character into the focused window as a
+    // keyboard layout or input method gives characters no key names: key
+    // events carrying the character only (any character, Japanese too).
+    Q_INVOKABLE bool typeCharacters(const QString &text);
     // Types the path into the open file dialog's name field and accepts it (Open/Save).
     Q_INVOKABLE bool typeIntoFileDialog(const QString &path);
     // The same for a name that exists already: the dialog's question whether

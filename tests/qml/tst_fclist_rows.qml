@@ -242,7 +242,15 @@ FcListTestCase {
             { tag: "blank group", group: "-1", channel: "5", series: 2, text: "--/5" },
             { tag: "blank channel", group: "2", channel: "-1", series: 2, text: "2/--" },
             { tag: "Wren", group: "3", channel: "12", series: 2, text: "3/12" },
-            { tag: "Lark", group: "3", channel: "12", series: 1, lark: true }
+            { tag: "empty texts", group: "", channel: "", series: 2, text: "--/--" },
+            // A Lark's group is counted from 1 and shown by its name, as the
+            // Device List shows it.
+            { tag: "Lark", group: "3", channel: "12", series: 1, text: "BC/12" },
+            { tag: "Lark, two digits", group: "03", channel: "12", series: 1, text: "BC/12" },
+            { tag: "Lark, last group", group: "17", channel: "1", series: 1, text: "B6/1" },
+            { tag: "Lark, group by name", group: "B2", channel: "7", series: 1, text: "B2/7" },
+            { tag: "Lark, blank", group: "", channel: "", series: 1, text: "--/--" },
+            { tag: "Lark, no such group", group: "18", channel: "4", series: 1, text: "--/4" }
         ]
     }
 
@@ -253,8 +261,7 @@ FcListTestCase {
         appController.returns.channelList = [record]
         appController.infoChannelOfChanged()
         waitForRendering(list)
-        var expected = data.lark ? host.settingQML.funcConvertIndexLarkToGroupName("3") + "/12" : data.text
-        compare(find(row(0), "txtChannelDetailGroupChannel").text, expected)
+        compare(find(row(0), "txtChannelDetailGroupChannel").text, data.text)
         compare(find(row(0), "txtChannelDetailChannelName").text, "ABCDEFGH", "cut after eight characters")
         // The cells take no click: it selects the row.
         mouseClick(find(row(0), "txtChannelDetailGroupChannel"))
