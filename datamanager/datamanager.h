@@ -785,9 +785,12 @@ public:
     void executeSendFrequencyToRealDevice();
     // Number of channels whose send is waiting for an answer.
     int pendingFrequencySends() const;
+    // Whether a write of the running Deploy to that address still waits for its outcome.
+    bool frequencySendWaitsOn(const QString &address) const;
     // What each write of the last send brought: one map per channel written, in the order
     // sent, with "model", "ip", "rx", "channelName", "frequency" (MHz) and "outcome" ("written",
-    // "refused" or "no answer"). The result signal comes once, when every write has its outcome.
+    // "refused", "no answer" or "not sent": queued behind a silent write, or no connection).
+    // The result signal comes once, when every write has its outcome.
     QVariantList lastFrequencySendOutcomes() const;
     void filterDataBaseExclusion(double beginFreq, double endFreq, bool isExclusion);
     QList<QPair<float, float>> getListFreqRangeBaseExclusion(double beginFreq, double endFreq) const;

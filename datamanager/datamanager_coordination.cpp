@@ -234,6 +234,20 @@ int DataManager::pendingFrequencySends() const
     return m_frequencySendsWaiting;
 }
 
+bool DataManager::frequencySendWaitsOn(const QString &address) const
+{
+    if (m_frequencySendsWaiting <= 0)
+        return false;
+    const QString wanted = address.trimmed();
+    for (const QVariant &entry : m_frequencySendOutcomes) {
+        const QVariantMap map = entry.toMap();
+        if (map.value(QStringLiteral("ip")).toString() == wanted &&
+            map.value(QStringLiteral("outcome")).toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QVariantList DataManager::lastFrequencySendOutcomes() const
 {
     return m_frequencySendOutcomes;
@@ -322,7 +336,8 @@ void DataManager::executeSendFrequencyToRealDevice()
             [this, channel, ip, rx, index]() {
                 forgetOwnFrequencyWrite(ip, rx);
                 channel->setColorBGFreq(ColorRed);
-                noteFrequencySendOutcome(index, QStringLiteral("no answer"));
+                noteFrequencySendOutcome(index, replyRouter()->droppedUnsent() ? QStringLiteral("not sent")
+                                                                               : QStringLiteral("no answer"));
             });
         channel->setColorBGFreq(ColorTransparent);
         SPL_TRACE << "send frequency " << frequencyText << " to " << ip << " rx " << rx;
