@@ -892,8 +892,11 @@ QString AppController::getFirstHistoryName()
 void AppController::deleteHistory(int indexHis)
 {
     SPL_TRACE << "deleteHistory with indexHis = " << indexHis;
-    if (m_currentTab && m_currentTab->deleteHistory(indexHis))
+    if (m_currentTab && m_currentTab->deleteHistory(indexHis)) {
         emit deleteHistoryNameSuccess();
+        // The chart and its legend let go of a deleted applied result.
+        emit frequencyPlanMapChanged();
+    }
 }
 
 int AppController::getNumberOfHistory()
