@@ -797,6 +797,12 @@ QStringList AppController::frequencyBlockersOfHistory(int indexHis)
     return dm ? dm->frequencyBlockersOfHistory(indexHis) : QStringList();
 }
 
+QStringList AppController::channelsWithoutBandOfHistory(int indexHis)
+{
+    DataManager *dm = coordinationData();
+    return dm ? dm->channelsWithoutBandOfHistory(indexHis) : QStringList();
+}
+
 void AppController::setIndexHistoryCalculateOfRunning(int indexHis)
 {
     if (DataManager *dm = coordinationData())

@@ -1001,6 +1001,11 @@ public:
     bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, const QString &modelBandName) const;
     bool checkExistModel(const QString &nameManufacture, const QString &nameModel,
                          const QString &nameBand) const;
+    // What uses the band of the library: the channel list's channels and the
+    // Device List's units of its manufacturer, model and band, as texts to show.
+    QStringList usersOfModelProfile(int idManu, int idModel, int idBand) const;
+    // The library read again from the database: edits not saved are given up.
+    void reloadModelProfilesFromDatabase();
     QVariantMap profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
                                         const QString &nameBand) const;
     QList<QObject *> getListModelProfile() const;
@@ -1083,6 +1088,10 @@ public:
     // What closes frequencies of the bands of history indexHis's channels: "tvChannels",
     // "exclusions", "scans" (those that close some), in this order.
     QStringList frequencyBlockersOfHistory(int indexHis) const;
+    // The channels of running history indexHis whose band the library does not hold (a plan
+    // gives them no frequency; locked ones keep theirs), as "name (model band)", a channel
+    // without a name named by its model and receiver.
+    QStringList channelsWithoutBandOfHistory(int indexHis) const;
     QVariant showedFrequencyListTVChannel() const;
     QVariant unmatchedDeviceCategory(bool haveSort);
     QVariant userScanList() const;
