@@ -871,7 +871,16 @@ Rectangle {
         if (!isShowingDlg) {
             // Unsaved edits are given up only on the user's word.
             if (saveBtn.enabled === true)
-                askConfirm(qsTr("Close device profile"), settingQML.mtConfirmSavingMsg, function () { dldpImport.open() }, null)
+                askConfirm(qsTr("Close device profile"), settingQML.mtConfirmSavingMsg, function () {
+                    // The edits are given up: an import, which writes the
+                    // library to the database, must not write a deletion
+                    // the user did not save.
+                    if (isDelete) {
+                        appController.reloadModelProfilesFromDatabase()
+                        isDelete = false
+                    }
+                    dldpImport.open()
+                }, null)
             else
                 dldpImport.open()
         }

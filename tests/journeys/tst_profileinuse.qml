@@ -6,7 +6,9 @@ import "PlanChecker.js" as Checker
 // Profiles: the question names what uses it; closed without saving, the
 // band is back in the program as in its database, and a plan places the
 // channels inside it. Once the deletion is saved a plan gives those channels
-// no frequency, and says why, instead of placing them anywhere.
+// no frequency, and says why, instead of placing them anywhere. A file
+// imported after a deletion not saved (the edits given up) leaves the band
+// in the program and in its database.
 CoordinationJourney {
     name: "ProfileInUse"
 
@@ -146,5 +148,38 @@ CoordinationJourney {
 
         restartProgram()
         verify(!appController.checkExistModel("Brennick", "KLV-Q7740", "ZA1"), "the saved deletion lasts a restart")
+    }
+
+    function test_c_import_after_an_unsaved_deletion() {
+        // A file of one profile of a maker of its own.
+        var file = JSON.parse(profileText)
+        var element = file.model_profile.filter(function (e) {
+            return e.detail_profiles.model === "KLV-Q7740" && e.detail_profiles.band === "ZA1"
+        })[0]
+        element.detail_profiles.manufacturer = "Other Maker"
+        file.model_profile = [element]
+        var path = program.tempPath("OtherMaker.json")
+        program.writeFile(path, JSON.stringify(file))
+
+        // A fresh database, with the built-in profiles again.
+        if (program.running)
+            stopProgram()
+        if (program.fileExists("data.db"))
+            program.removeFile("data.db")
+        startProgram()
+        verify(appController.checkExistModel("Brennick", "KLV-Q7740", "ZA1"), "the band is in the library")
+        var editor = openProfiles()
+        chooseBand(editor)
+        deleteBand(editor)
+        clickName("importBtn", editor)
+        answerMessage("OK", "Are you sure to close this window without saving?")
+        typeIntoFileDialog(path)
+        waitFor(function () { return appController.checkExistModel("Other Maker", "KLV-Q7740", "ZA1") }, "the file is imported")
+        verify(appController.checkExistModel("Brennick", "KLV-Q7740", "ZA1"),
+               "the deletion given up, the band is in the program")
+        closeProfiles(editor)
+        restartProgram()
+        verify(appController.checkExistModel("Other Maker", "KLV-Q7740", "ZA1"), "the import lasts a restart")
+        verify(appController.checkExistModel("Brennick", "KLV-Q7740", "ZA1"), "the band is in the database")
     }
 }
