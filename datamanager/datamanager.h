@@ -787,6 +787,9 @@ public:
     int pendingFrequencySends() const;
     // Whether a write of the running Deploy to that address still waits for its outcome.
     bool frequencySendWaitsOn(const QString &address) const;
+    // Whether a refusal of a Deploy's write was just told with the Deploy's result (once:
+    // the refusal's own error report that follows it in the same turn is then left out).
+    bool takeFrequencySendRefusal();
     // What each write of the last send brought: one map per channel written, in the order
     // sent, with "model", "ip", "rx", "channelName", "frequency" (MHz) and "outcome" ("written",
     // "refused", "no answer" or "not sent": queued behind a silent write, or no connection).
@@ -1363,6 +1366,7 @@ private:
     // channels are still being sent (a write that fails at once must not end the send).
     QVariantList m_frequencySendOutcomes;
     bool m_frequencySendStarting = false;
+    bool m_frequencySendRefusalTold = false;
     void noteFrequencySendOutcome(int index, const QString &outcome);
 
     // ---- Device list operations (datamanager_devicelist.cpp) --------------------------

@@ -34,6 +34,7 @@
 #include "model/multipointlst.h"
 
 #include <QHash>
+#include <QTimer>
 
 #include <memory>
 
@@ -234,6 +235,13 @@ int DataManager::pendingFrequencySends() const
     return m_frequencySendsWaiting;
 }
 
+bool DataManager::takeFrequencySendRefusal()
+{
+    const bool told = m_frequencySendRefusalTold;
+    m_frequencySendRefusalTold = false;
+    return told;
+}
+
 bool DataManager::frequencySendWaitsOn(const QString &address) const
 {
     if (m_frequencySendsWaiting <= 0)
@@ -330,6 +338,11 @@ void DataManager::executeSendFrequencyToRealDevice()
                     channel->setColorBGFreq(ColorRed);
                     emit refreshDeviceListTab();
                     SPL_TRACE << "Error from changeChannelFrequency is: " << reply.errorCode;
+                    // The refusal is told with the Deploy's result; the
+                    // controller's own report of it, which follows at once,
+                    // is not (takeFrequencySendRefusal).
+                    m_frequencySendRefusalTold = true;
+                    QTimer::singleShot(0, this, [this] { m_frequencySendRefusalTold = false; });
                     noteFrequencySendOutcome(index, QStringLiteral("refused"));
                 }
             },

@@ -206,4 +206,40 @@ CoordinationJourney {
         var failBox = find("windowDLMessageUpdateFail", null, true)
         verify(failBox === null || !isShown(failBox), "no bare failure box after the Deploy's result")
     }
+
+    // Two units, one refusing its first write: one box, no bare failure box,
+    // telling the refusal and what the others took.
+    function test_e_deploy_one_write_refused() {
+        restartProgram()
+        var good = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        var refusing = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        importAllChannels(4)
+        var plan = openPlan()
+        setTxIm(plan, true)
+        calculate(plan, 0)
+        clickName("maApply", plan)
+        closePlan(plan, true)
+
+        emulator.clearReceived(good)
+        emulator.clearReceived(refusing)
+        emulator.refuseWord(refusing, "sprrx", 4, 1)
+        clickName("send")
+        var bare = false
+        var box = null
+        waitFor(function () {
+            var failBox = find("windowDLMessageUpdateFail", null, true)
+            if (failBox !== null && isShown(failBox))
+                bare = true
+            box = sendResultBoxes()[0] || null
+            return box !== null
+        }, "the Deploy's result is shown", 60000)
+        var lines = box.text.split("\n")
+        compare(lines[0], "Update failed")
+        verify(lines.some(function (l) { return l.indexOf(refusing) >= 0 && l.indexOf("refused") >= 0 }),
+               "the refusal is told: " + box.text)
+        answerSendResult()
+        waitForStillWindow("the main window after the Deploy")
+        var failBox = find("windowDLMessageUpdateFail", null, true)
+        verify(!bare && (failBox === null || !isShown(failBox)), "no bare failure box besides the Deploy's result")
+    }
 }
