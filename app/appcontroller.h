@@ -381,6 +381,8 @@ public slots:
     // The kinds of conditions that close frequencies of the bands of the history's channels:
     // "tvChannels", "exclusions", "scans".
     QStringList frequencyBlockersOfHistory(int indexHis);
+    // The channels of a history that a plan cannot place: their band is not in the library.
+    QStringList channelsWithoutBandOfHistory(int indexHis);
     void setIndexHistoryCalculateOfRunning(int indexHis);
     int getRiskShowFromPreference();
     void sortFrequencyPlanRunningList(int nColumnIndex, bool sortUp, int indexHis, int indexHisItem);
@@ -803,6 +805,10 @@ public slots:
     void addTxPower(double value, bool intermod);
     void deleteModel(int idManu, int idModel);
     void deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
+    // The channels and units that use a band of the library, as texts to show.
+    QStringList usersOfModelProfile(int idManu, int idModel, int idBand);
+    // Gives up the library's unsaved changes: it is read again from the database.
+    void reloadModelProfilesFromDatabase();
     void deleteSpecificFrequency(int idSpec);
     void addSpecificFrequency(int typeSpec, double freqStart, double freqEnd, int usage);
     void collectionInfoOfModelProfile(int idManu, int idModel, int idBand);

@@ -797,6 +797,12 @@ QStringList AppController::frequencyBlockersOfHistory(int indexHis)
     return dm ? dm->frequencyBlockersOfHistory(indexHis) : QStringList();
 }
 
+QStringList AppController::channelsWithoutBandOfHistory(int indexHis)
+{
+    DataManager *dm = coordinationData();
+    return dm ? dm->channelsWithoutBandOfHistory(indexHis) : QStringList();
+}
+
 void AppController::setIndexHistoryCalculateOfRunning(int indexHis)
 {
     if (DataManager *dm = coordinationData())
@@ -892,8 +898,11 @@ QString AppController::getFirstHistoryName()
 void AppController::deleteHistory(int indexHis)
 {
     SPL_TRACE << "deleteHistory with indexHis = " << indexHis;
-    if (m_currentTab && m_currentTab->deleteHistory(indexHis))
+    if (m_currentTab && m_currentTab->deleteHistory(indexHis)) {
         emit deleteHistoryNameSuccess();
+        // The chart and its legend let go of a deleted applied result.
+        emit frequencyPlanMapChanged();
+    }
 }
 
 int AppController::getNumberOfHistory()

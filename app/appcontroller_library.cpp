@@ -169,6 +169,18 @@ void AppController::deleteDeviceInModelProfile(int idManu, int idModel, int idBa
     }
 }
 
+QStringList AppController::usersOfModelProfile(int idManu, int idModel, int idBand)
+{
+    return m_dataManager->usersOfModelProfile(idManu, idModel, idBand);
+}
+
+void AppController::reloadModelProfilesFromDatabase()
+{
+    SPL_TRACE << "the library's unsaved changes are given up";
+    m_dataManager->reloadModelProfilesFromDatabase();
+    emit modelProfileChanged();
+}
+
 void AppController::deleteSpecificFrequency(int idSpec)
 {
     m_dataManager->deleteSpecificFrequency(idSpec);

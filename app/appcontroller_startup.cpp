@@ -189,7 +189,14 @@ void AppController::connectConnectionControllerSignals()
     ConnectionController *cc = m_connectionController;
     // A1 to A3
     connect(cc, &ConnectionController::deviceBusy, this, &AppController::deviceBusy);
-    connect(cc, &ConnectionController::deviceError, this, QOverload<int>::of(&AppController::deviceError));
+    // A refused write of a Deploy is told with the Deploy's result, not again on its own.
+    connect(cc, &ConnectionController::deviceError, this, [this](int code) {
+        if (m_dataManager && m_dataManager->takeFrequencySendRefusal()) {
+            SPL_TRACE << "a Deploy's refused write: told with its result";
+            return;
+        }
+        emit deviceError(code);
+    });
     connect(m_dataManager, &DataManager::deviceError, this, QOverload<int>::of(&AppController::deviceError));
     // A4
     connect(cc, &ConnectionController::responseRequestBodyWalkTestData, this,

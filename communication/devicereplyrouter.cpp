@@ -2,6 +2,7 @@
 
 #include "common/trace.h"
 #include "connectioncontroller.h"
+#include "tcpchannel.h"
 
 #include <QSet>
 
@@ -86,6 +87,18 @@ void DeviceReplyRouter::runDropped(const QList<Entry> &entries)
     }
 }
 
+void DeviceReplyRouter::runTimedOut(const QList<Entry> &entries, int firstUnsent)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries.at(i);
+        if (!entry.dropped || !entry.context)
+            continue;
+        m_dropUnsent = i >= firstUnsent;
+        entry.dropped();
+    }
+    m_dropUnsent = false;
+}
+
 QList<DeviceReplyRouter::Entry> DeviceReplyRouter::takeFirst(Pending::iterator it, int count)
 {
     // The address's first count pending replies; the address goes with its
@@ -165,7 +178,17 @@ void DeviceReplyRouter::onTimeout(const QString &address, const QString &word, i
     const QList<Entry> dropped = takeFirst(it, count);
     SPL_TRACE << address << " did not answer " << word << " (reason " << reason << "); " << dropped.size()
               << " pending replies dropped";
-    runDropped(dropped);
+    // The device answers one command at a time: only the one it left
+    // unanswered went out (the oldest of its word); those queued behind it
+    // were never sent, and nothing was when no connection could be made.
+    int firstUnsent = 0;
+    for (int i = 0; reason != TcpChannel::ConnectFailed && i < dropped.size(); ++i) {
+        if (dropped.at(i).word == word) {
+            firstUnsent = i + 1;
+            break;
+        }
+    }
+    runTimedOut(dropped, firstUnsent);
 }
 
 void DeviceReplyRouter::onUnanswered(const QString &address, const QString &word, const QString &code)

@@ -68,6 +68,11 @@ public:
     void dropAddress(const QString &address);
 
     int pendingCount(const QString &address = QString()) const;
+    // While a drop handler of a time-out runs: its command never reached the
+    // device (queued behind a command the device left unanswered, or no
+    // connection to the device could be made). False otherwise: the command
+    // went out and its reply did not come.
+    bool droppedUnsent() const { return m_dropUnsent; }
     // Number of live connections to the controller (tests).
     int connectionCount() const { return m_connections.size(); }
 
@@ -98,8 +103,11 @@ private:
     static bool isKeyed(const QString &word);
     QList<Entry> takeFirst(Pending::iterator it, int count);
     static void runDropped(const QList<Entry> &entries);
+    // Runs the drop handlers of a time-out; entries from firstUnsent on never went out.
+    void runTimedOut(const QList<Entry> &entries, int firstUnsent);
 
     ConnectionController *m_controller = nullptr;
     Pending m_pending;                                     // by normalized address, in send order
     QHash<QString, QMetaObject::Connection> m_connections; // by word; "" for the time-out, "#unanswered"
+    bool m_dropUnsent = false;
 };

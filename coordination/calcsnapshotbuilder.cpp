@@ -262,6 +262,21 @@ ktcalc::ChannelInput CalcSnapshotBuilder::channelInput(const Channel *channel)
     return input;
 }
 
+QList<Channel *> CalcSnapshotBuilder::channelsWithBand(const QList<Channel *> &channels) const
+{
+    QList<Channel *> kept;
+    for (Channel *channel : channels) {
+        QString manufactureName;
+        QString modelName;
+        // A locked channel keeps the frequency the user gave it, band or not.
+        if (channel && ((channel->lockCalc() && channel->frequency() > 0) ||
+                        findBand(channel->manufactureName(), channel->modelName(), channel->bandName(),
+                                 manufactureName, modelName)))
+            kept.append(channel);
+    }
+    return kept;
+}
+
 const Band *CalcSnapshotBuilder::findBand(const QString &manufactureName, const QString &modelName,
                                           const QString &bandName, QString &foundManufacture,
                                           QString &foundModel) const

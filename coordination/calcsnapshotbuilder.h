@@ -70,6 +70,11 @@ public:
     ktcalc::CalcInput build(const QList<Channel *> &channels, const Conditions &conditions,
                             const Switches &switches, bool txIm) const;
 
+    // The channels whose band the library holds and the locked ones with a
+    // frequency, in their order. A plan leaves the others without a
+    // frequency: it has no band to place them in.
+    QList<Channel *> channelsWithBand(const QList<Channel *> &channels) const;
+
     // The band with these identifiers as a profile; false when the library has
     // no such band.
     bool bandProfileById(int idManu, int idModel, int idBand, ktcalc::BandProfile &profile) const;

@@ -108,10 +108,10 @@ CalcRequest CalculationManager::prepareExecCoordination(ChannelList *channelList
     CalcRequest request;
     request.kind = CalcRequest::Coordination;
     request.txIm = isTXIM;
-    request.input = CalcSnapshotBuilder(deviceLibrary)
-                        .build(CalcSnapshotBuilder::channelsToCalculate(channelList, tagList),
-                               CalcSnapshotBuilder::storedConditions(settings),
-                               CalcSnapshotBuilder::Switches::current(), isTXIM);
+    const CalcSnapshotBuilder builder(deviceLibrary);
+    request.input = builder.build(
+        builder.channelsWithBand(CalcSnapshotBuilder::channelsToCalculate(channelList, tagList)),
+        CalcSnapshotBuilder::storedConditions(settings), CalcSnapshotBuilder::Switches::current(), isTXIM);
     stamp(request);
     return request;
 }
@@ -127,9 +127,10 @@ CalcRequest CalculationManager::prepareExecCoordinationHistory(DeviceLibrary *de
     const QList<Channel *> channels =
         settings ? settings->getChannelListFlowFilterTag(indexHistory) : QList<Channel *>();
     const History *history = settings ? settings->getHistoryRunning(indexHistory) : nullptr;
-    request.input = CalcSnapshotBuilder(deviceLibrary)
-                        .build(channels, CalcSnapshotBuilder::historyConditions(history),
-                               CalcSnapshotBuilder::Switches::current(), isTxsImCalc);
+    const CalcSnapshotBuilder builder(deviceLibrary);
+    request.input =
+        builder.build(builder.channelsWithBand(channels), CalcSnapshotBuilder::historyConditions(history),
+                      CalcSnapshotBuilder::Switches::current(), isTxsImCalc);
     stamp(request);
     return request;
 }

@@ -220,9 +220,16 @@ bool UserSettingFrequency::deleteHistory(int indexHis)
     const History *history = getHistoryRunning(indexHis);
     if (!history)
         return false;
-    if (history->uid() == m_finalApplyHistoryUid) {
+    const quint64 uid = history->uid();
+    if (uid == m_finalApplyHistoryUid) {
         SPL_TRACE << "the applied result belongs to the deleted history";
         clearFinalHistoryItemApply();
+    }
+    // The user confirmed the deletion: the project's plan loses the history
+    // too, whether or not the window's working plan is kept when it closes.
+    for (int i = m_frequencyPlan->count() - 1; i >= 0; --i) {
+        if (m_frequencyPlan->historyAt(i)->uid() == uid)
+            m_frequencyPlan->removeHistory(i);
     }
     return m_frequencyPlanRunning->removeHistory(indexHis);
 }
@@ -382,6 +389,16 @@ void UserSettingFrequency::setChooseHistoryItem(int indexHis, int indexHisItem)
     const QList<History *> histories = m_frequencyPlanRunning->histories();
     for (int i = 0; i < histories.size(); ++i)
         histories.at(i)->setApplyHistoryItem(i == indexHis ? indexHisItem : -1);
+    // The project's plan marks the same result, found by identity (its copies
+    // may stand elsewhere and hold their results in another order); a result
+    // it does not hold leaves it with no mark, as the channel list no longer
+    // holds any of its results.
+    const History *chosen = histories.value(indexHis, nullptr);
+    const HistoryItem *item = chosen ? chosen->historyItemAt(indexHisItem) : nullptr;
+    for (History *saved : m_frequencyPlan->histories()) {
+        const bool same = item && saved->uid() == chosen->uid();
+        saved->setApplyHistoryItem(same ? saved->indexOfHistoryItemId(item->id()) : -1);
+    }
 }
 
 void UserSettingFrequency::setRunningHistoryItem(const HistoryItem *item)

@@ -804,9 +804,15 @@ public:
     void executeSendFrequencyToRealDevice();
     // Number of channels whose send is waiting for an answer.
     int pendingFrequencySends() const;
+    // Whether a write of the running Deploy to that address still waits for its outcome.
+    bool frequencySendWaitsOn(const QString &address) const;
+    // Whether a refusal of a Deploy's write was just told with the Deploy's result (once:
+    // the refusal's own error report that follows it in the same turn is then left out).
+    bool takeFrequencySendRefusal();
     // What each write of the last send brought: one map per channel written, in the order
     // sent, with "model", "ip", "rx", "channelName", "frequency" (MHz) and "outcome" ("written",
-    // "refused" or "no answer"). The result signal comes once, when every write has its outcome.
+    // "refused", "no answer" or "not sent": queued behind a silent write, or no connection).
+    // The result signal comes once, when every write has its outcome.
     QVariantList lastFrequencySendOutcomes() const;
     void filterDataBaseExclusion(double beginFreq, double endFreq, bool isExclusion);
     QList<QPair<float, float>> getListFreqRangeBaseExclusion(double beginFreq, double endFreq) const;
@@ -1017,6 +1023,11 @@ public:
     bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, const QString &modelBandName) const;
     bool checkExistModel(const QString &nameManufacture, const QString &nameModel,
                          const QString &nameBand) const;
+    // What uses the band of the library: the channel list's channels and the
+    // Device List's units of its manufacturer, model and band, as texts to show.
+    QStringList usersOfModelProfile(int idManu, int idModel, int idBand) const;
+    // The library read again from the database: edits not saved are given up.
+    void reloadModelProfilesFromDatabase();
     QVariantMap profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,
                                         const QString &nameBand) const;
     QList<QObject *> getListModelProfile() const;
@@ -1099,6 +1110,10 @@ public:
     // What closes frequencies of the bands of history indexHis's channels: "tvChannels",
     // "exclusions", "scans" (those that close some), in this order.
     QStringList frequencyBlockersOfHistory(int indexHis) const;
+    // The channels of running history indexHis whose band the library does not hold (a plan
+    // gives them no frequency; locked ones keep theirs), as "name (model band)", a channel
+    // without a name named by its model and receiver.
+    QStringList channelsWithoutBandOfHistory(int indexHis) const;
     QVariant showedFrequencyListTVChannel() const;
     QVariant unmatchedDeviceCategory(bool haveSort);
     QVariant userScanList() const;
@@ -1370,6 +1385,7 @@ private:
     // channels are still being sent (a write that fails at once must not end the send).
     QVariantList m_frequencySendOutcomes;
     bool m_frequencySendStarting = false;
+    bool m_frequencySendRefusalTold = false;
     void noteFrequencySendOutcome(int index, const QString &outcome);
 
     // ---- Device list operations (datamanager_devicelist.cpp) --------------------------

@@ -34,6 +34,7 @@
 #include "model/multipointlst.h"
 
 #include <QHash>
+#include <QTimer>
 
 #include <memory>
 
@@ -234,6 +235,27 @@ int DataManager::pendingFrequencySends() const
     return m_frequencySendsWaiting;
 }
 
+bool DataManager::takeFrequencySendRefusal()
+{
+    const bool told = m_frequencySendRefusalTold;
+    m_frequencySendRefusalTold = false;
+    return told;
+}
+
+bool DataManager::frequencySendWaitsOn(const QString &address) const
+{
+    if (m_frequencySendsWaiting <= 0)
+        return false;
+    const QString wanted = address.trimmed();
+    for (const QVariant &entry : m_frequencySendOutcomes) {
+        const QVariantMap map = entry.toMap();
+        if (map.value(QStringLiteral("ip")).toString() == wanted &&
+            map.value(QStringLiteral("outcome")).toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QVariantList DataManager::lastFrequencySendOutcomes() const
 {
     return m_frequencySendOutcomes;
@@ -316,13 +338,19 @@ void DataManager::executeSendFrequencyToRealDevice()
                     channel->setColorBGFreq(ColorRed);
                     emit refreshDeviceListTab();
                     SPL_TRACE << "Error from changeChannelFrequency is: " << reply.errorCode;
+                    // The refusal is told with the Deploy's result; the
+                    // controller's own report of it, which follows at once,
+                    // is not (takeFrequencySendRefusal).
+                    m_frequencySendRefusalTold = true;
+                    QTimer::singleShot(0, this, [this] { m_frequencySendRefusalTold = false; });
                     noteFrequencySendOutcome(index, QStringLiteral("refused"));
                 }
             },
             [this, channel, ip, rx, index]() {
                 forgetOwnFrequencyWrite(ip, rx);
                 channel->setColorBGFreq(ColorRed);
-                noteFrequencySendOutcome(index, QStringLiteral("no answer"));
+                noteFrequencySendOutcome(index, replyRouter()->droppedUnsent() ? QStringLiteral("not sent")
+                                                                               : QStringLiteral("no answer"));
             });
         channel->setColorBGFreq(ColorTransparent);
         SPL_TRACE << "send frequency " << frequencyText << " to " << ip << " rx " << rx;

@@ -303,6 +303,11 @@ void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &c
     setUnitOffline(unit);
     if (ownOnly)
         return;
+    // A Deploy tells each of its writes in its own result box.
+    if (frequencySendWaitsOn(strAddress)) {
+        SPL_TRACE << strAddress << " silent during a Deploy: told with the Deploy's result";
+        return;
+    }
     emit updateFail();
     emit deviceError(0);
 }

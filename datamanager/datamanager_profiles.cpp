@@ -8,7 +8,11 @@
 #include "common/trace.h"
 #include "common/tracewarning.h"
 #include "model/band.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/device.h"
 #include "model/devicelibrary.h"
+#include "model/devicelist.h"
 #include "model/manufacture.h"
 #include "model/masterdevice.h"
 #include "model/model.h"
@@ -230,6 +234,53 @@ int DataManager::getMaxManufactureID() const
 void DataManager::deleteModel(int idManu, int idModel)
 {
     m_deviceLibrary->deleteModel(idManu, idModel);
+}
+
+// A channel as a message names it: its name, else its model and receiver.
+static QString channelLabel(const Channel *channel)
+{
+    const QString name = channel->channelName().trimmed();
+    return name.isEmpty() ? channel->modelName().trimmed() + QLatin1String(" RX ") + channel->rx().trimmed()
+                          : name;
+}
+
+QStringList DataManager::usersOfModelProfile(int idManu, int idModel, int idBand) const
+{
+    const Manufacture *manufacture = manufactureById(m_deviceLibrary, idManu);
+    const Model *model = modelById(manufacture, idModel);
+    const Band *band = nullptr;
+    for (const Band *candidate : model ? model->bands() : QList<Band *>()) {
+        if (candidate->bandID() == idBand)
+            band = candidate;
+    }
+    if (!band)
+        return {};
+    // Names match trimmed and upper-cased, as the library's look-ups do.
+    const auto key = [](const QString &name) {
+        return name.trimmed().toUpper();
+    };
+    const auto uses = [&](const QString &manu, const QString &modelName, const QString &bandName) {
+        return key(manu) == key(manufacture->manufactureName()) &&
+               key(modelName) == key(model->modelName()) && key(bandName) == key(band->bandName());
+    };
+    QStringList users;
+    for (const Channel *channel : m_channelList->channels()) {
+        if (uses(channel->manufactureName(), channel->modelName(), channel->bandName()))
+            users.append(QObject::tr("channel %1").arg(channelLabel(channel)));
+    }
+    for (const Device *unit : m_deviceList->getDevices()) {
+        if (uses(unit->manufactureName(), unit->modelName(), unit->bandName()))
+            users.append(
+                QObject::tr("unit %1 %2").arg(unit->modelName().trimmed(), unit->ipAddress().trimmed()));
+    }
+    return users;
+}
+
+void DataManager::reloadModelProfilesFromDatabase()
+{
+    // The records of the library read before stay alive: screens may still
+    // hold them until their lists are filled again.
+    getDeviceLibraryDB();
 }
 
 int DataManager::deleteDeviceInModelProfile(int idManu, int idModel, int idBand)

@@ -11,6 +11,7 @@
 #include "common/constants.h"
 #include "common/frequencyunits.h"
 #include "common/trace.h"
+#include "coordination/calcsnapshotbuilder.h"
 #include "coordination/calculationmanager.h"
 #include "coordination/receiverscan.h"
 #include "coordination/usersettingfrequency.h"
@@ -138,6 +139,25 @@ QStringList DataManager::frequencyBlockersOfHistory(int indexHis) const
     if (b.scans)
         kinds << QStringLiteral("scans");
     return kinds;
+}
+
+QStringList DataManager::channelsWithoutBandOfHistory(int indexHis) const
+{
+    const QList<Channel *> channels = m_userSettingFrequency->getChannelListFlowFilterTag(indexHis);
+    const QList<Channel *> placeable = CalcSnapshotBuilder(m_deviceLibrary).channelsWithBand(channels);
+    QStringList names;
+    for (Channel *channel : channels) {
+        if (placeable.contains(channel))
+            continue;
+        // Its name, else its model and receiver; then its model and band.
+        const QString name = channel->channelName().trimmed();
+        names.append((name.isEmpty()
+                          ? channel->modelName().trimmed() + QLatin1String(" RX ") + channel->rx().trimmed()
+                          : name) +
+                     QLatin1String(" (") + channel->modelName().trimmed() + QLatin1Char(' ') +
+                     channel->bandName().trimmed() + QLatin1Char(')'));
+    }
+    return names;
 }
 
 QVariant DataManager::showedFrequencyListTVChannel() const

@@ -946,6 +946,10 @@
         <source>This replaces the profile %1. What the new model leaves empty is kept. Replace it?</source>
         <translation>プロファイル %1 を置き換えます。新しいモデルで空欄の項目は元の値が残ります。置き換えますか？</translation>
     </message>
+    <message>
+        <source>This band is in use by %1. A plan gives them no frequency while their band is missing.</source>
+        <translation>このバンドは%1で使用中です。バンドがない間、プランはそれらに周波数を割り当てません。</translation>
+    </message>
 </context>
 <context>
     <name>DLDeviceProfilesFilter</name>
@@ -2398,6 +2402,10 @@
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>
+    <message>
+        <source>No device profile holds the band of %1: they get no frequency.</source>
+        <translation>%1のバンドを持つデバイスプロファイルがありません: 周波数は割り当てられません。</translation>
+    </message>
 </context>
 <context>
     <name>FCInclusion</name>
@@ -2840,6 +2848,10 @@
         <source>no answer</source>
         <translation>応答なし</translation>
     </message>
+    <message>
+        <source>not sent</source>
+        <translation>未送信</translation>
+    </message>
 </context>
 <context>
     <name>MFMonitorTab</name>
@@ -2974,6 +2986,17 @@
     <message>
         <source>Multipoint switching uses its default settings.</source>
         <translation>マルチポイント切り替えは既定の設定を使用します。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>unit %1 %2</source>
+        <translation>ユニット %1 %2</translation>
     </message>
 </context>
 <context>

@@ -310,7 +310,16 @@ Rectangle {
         var blockers = blockersText()
         var message = qsTr("The calculation gave no channel a frequency: there is no new result to apply.")
                 + (blockers === "" ? "" : "\n" + qsTr("The band has no free frequency left: it is closed by %1.").arg(blockers))
+                + withoutBandText()
         boxes.open(messageDialogFP, frequencyPlanWindow, settingQML.windowName_FrequencyPlan, message, null, null)
+    }
+
+    // The channels a plan cannot place because the library has no band for
+    // them, as a line of a message; empty when there are none.
+    function withoutBandText() {
+        var names = appController.channelsWithoutBandOfHistory(indexHis) || []
+        return names.length === 0 ? ""
+               : "\n" + qsTr("No device profile holds the band of %1: they get no frequency.").arg(names.join(", "))
     }
 
     // What closes frequencies of the chosen history's bands (TV channels, exclusions, RF scan
@@ -386,7 +395,8 @@ Rectangle {
             var blockers = blockersText()
             askQuestion(qsTr("%1 of the %2 channels have no frequency in this result. Applying it leaves them without a frequency.")
                         .arg(chosen.unplacedChannel).arg(chosen.placedChannel + chosen.unplacedChannel)
-                        + (blockers === "" ? "" : "\n" + qsTr("Part of the band is closed by %1.").arg(blockers)),
+                        + (blockers === "" ? "" : "\n" + qsTr("Part of the band is closed by %1.").arg(blockers))
+                        + withoutBandText(),
                         qsTr("Apply"), applyChosenResult, function () {})
             return
         }

@@ -199,7 +199,8 @@ Rectangle {
                 parts[unit] = []
             }
             var what = o.outcome === "written" ? Number(o.frequency).toFixed(3) + " MHz"
-                     : o.outcome === "refused" ? qsTr("refused") : qsTr("no answer")
+                     : o.outcome === "refused" ? qsTr("refused")
+                     : o.outcome === "not sent" ? qsTr("not sent") : qsTr("no answer")
             parts[unit].push("RX " + o.rx + " " + what)
         }
         return units.map(function (u) { return u + ": " + parts[u].join(", ") }).join("\n")

@@ -263,6 +263,10 @@ Rectangle {
     function closeSteps() {
         parentWindow.isCheckOnClosing = false
         close()
+        // A deletion not saved is given up with the other edits: the library
+        // is the database's again.
+        if (isDelete)
+            appController.reloadModelProfilesFromDatabase()
         dataChanged = false
         isDelete = false
         isNewModel = false
@@ -846,7 +850,12 @@ Rectangle {
         isDontLostFocus = true
         deleteBtn.forceActiveFocus()
         if (selectingIndexBand !== -1 && !isShowingDlg) {
-            askConfirm(qsTr("Delete model"), settingQML.mtValidDeleteItemMsg, function () {
+            // A band in use is deleted only once the user knows what uses it.
+            var users = appController.usersOfModelProfile(idManufacture, idModel, idBand)
+            var message = users.length === 0 ? settingQML.mtValidDeleteItemMsg
+                        : qsTr("This band is in use by %1. A plan gives them no frequency while their band is missing.")
+                          .arg(users.join(", ")) + "\n" + settingQML.mtValidDeleteItemMsg
+            askConfirm(qsTr("Delete model"), message, function () {
                 appController.cancelModelProfile()
                 isDelete = true
                 appController.deleteDeviceInModelProfile(idManufacture, idModel, idBand)
@@ -862,7 +871,16 @@ Rectangle {
         if (!isShowingDlg) {
             // Unsaved edits are given up only on the user's word.
             if (saveBtn.enabled === true)
-                askConfirm(qsTr("Close device profile"), settingQML.mtConfirmSavingMsg, function () { dldpImport.open() }, null)
+                askConfirm(qsTr("Close device profile"), settingQML.mtConfirmSavingMsg, function () {
+                    // The edits are given up: an import, which writes the
+                    // library to the database, must not write a deletion
+                    // the user did not save.
+                    if (isDelete) {
+                        appController.reloadModelProfilesFromDatabase()
+                        isDelete = false
+                    }
+                    dldpImport.open()
+                }, null)
             else
                 dldpImport.open()
         }

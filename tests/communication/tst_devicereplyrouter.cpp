@@ -114,6 +114,7 @@ private slots:
     void goneContextIsSkipped();
     void removedConnectionDropsItsReplies();
     void silentDeviceTimesOut();
+    void queuedBehindASilentCommandNeverWentOut();
     void commandQueuedWhileATimeOutIsOnItsWay_data();
     void commandQueuedWhileATimeOutIsOnItsWay();
     void twoSendersEachTakeTheirOwnReply();
@@ -296,6 +297,35 @@ void TestDeviceReplyRouter::silentDeviceTimesOut()
     QVERIFY(!answered);
     QCOMPARE(router->pendingCount(), 0);
     QCOMPARE(watchedConnections(), m_baseline);
+}
+
+// Two writes to a unit silent on the first: the first went out and was not
+// answered, the second waited behind it and was never sent.
+void TestDeviceReplyRouter::queuedBehindASilentCommandNeverWentOut()
+{
+    const ScopedReplyTimeout shortWait(300);
+    QString error;
+    std::unique_ptr<DeviceEmulator> device = startEmulator(receiverConfig(kSilent), &error);
+    QVERIFY2(device, qPrintable(error));
+    device->setFault(QStringLiteral("sprch"), DeviceEmulator::Fault::silent(), 2);
+
+    DeviceReplyRouter *router = m_controller->replyRouter();
+    QStringList seen;
+    QObject context;
+    for (const QString &name : {QStringLiteral("first"), QStringLiteral("second")}) {
+        router->expect(
+            kSilent, QStringLiteral("sprch"), QString(), &context, [](const DeviceReplyRouter::Reply &) {},
+            [&seen, router, name]() {
+                seen << name + (router->droppedUnsent() ? QStringLiteral(" not sent")
+                                                        : QStringLiteral(" no answer"));
+            });
+    }
+    expectFailureTrace(kSilent + QStringLiteral(" did not answer sprch (no reply)"));
+    m_controller->changeCHParameterSetting(kSilent, {QStringLiteral("1"), QStringLiteral("\"Vocal   \"")});
+    m_controller->changeCHParameterSetting(kSilent, {QStringLiteral("2"), QStringLiteral("\"Vocal   \"")});
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 15000);
+    QCOMPARE(seen, (QStringList{"first no answer", "second not sent"}));
+    QVERIFY(!router->droppedUnsent());
 }
 
 // The connection of a silent unit gives up on a write while this thread is

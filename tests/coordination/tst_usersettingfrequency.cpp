@@ -677,8 +677,13 @@ void TstUserSettingFrequency::appliedResult()
     settings.frequencyPlanRunningListInitial(&channels, {});
     QVERIFY(!settings.compareCurrentChooseHistoryItemWithFinalApply(0, 1));
 
+    // The applied result is marked in the saved plan's copy too.
+    settings.setChooseHistoryItem(0, 1);
+    QCOMPARE(settings.getFrequencyPlan()->historyAt(0)->applyHistoryItem(), 1);
+
     QVERIFY(settings.deleteHistory(0));
-    // The saved plan still holds a copy, but the mark went with the history.
+    // The saved plan loses its copy, and the mark went with the history.
+    QCOMPARE(settings.getFrequencyPlan()->count(), 0);
     QCOMPARE(settings.getFinalHistoryItemApply(), nullptr);
     QCOMPARE(settings.getChannelNameOfHistoryItem(1), QString());
 }

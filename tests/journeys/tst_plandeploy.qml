@@ -156,4 +156,90 @@ CoordinationJourney {
         clickText("Device List")
         compare(groupsShown([a, b]), grouped, "the groups shown once the list is built again")
     }
+
+    // Two units, one switched off and one answering its writes 2.5 s late
+    // (past the reply time-out): one box, once the last write has its
+    // outcome, telling for each receiver what became of its write as the
+    // units saw it: a write the unit received and the program heard nothing
+    // back for is "no answer", one that never reached the unit "not sent".
+    function test_d_deploy_one_off_one_late() {
+        restartProgram()
+        var off = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        var late = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        importAllChannels(4)
+        var plan = openPlan()
+        setTxIm(plan, true)
+        calculate(plan, 0)
+        clickName("maApply", plan)
+        closePlan(plan, true)
+
+        emulator.clearReceived(off)
+        emulator.clearReceived(late)
+        emulator.switchOff(off)
+        emulator.delayWord(late, "sprrx", 2500, "", 4)
+        clickName("send")
+        var bare = false
+        var box = null
+        waitFor(function () {
+            var failBox = find("windowDLMessageUpdateFail", null, true)
+            if (failBox !== null && isShown(failBox))
+                bare = true
+            box = sendResultBoxes()[0] || null
+            return box !== null
+        }, "the Deploy's result is shown", 90000)
+        verify(!bare, "no bare failure box before the Deploy's result")
+        compare(program.pendingReplies(late), 0, "the late unit's writes had their outcome before the box")
+        compare(program.pendingReplies(off), 0, "the switched-off unit's writes had their outcome before the box")
+        compare(sendResultBoxes().length, 1, "one box")
+        var lines = box.text.split("\n")
+        compare(lines[0], "Update failed")
+        var expected = [off, late].map(function (u) {
+            var received = emulator.sent(u, "sprrx").map(function (line) { return line.split(",")[0] })
+            return "KLV-Q7740 " + u + ": " + [1, 2].map(function (ch) {
+                return "RX " + ch + " " + (received.indexOf(String(ch)) >= 0 ? "no answer" : "not sent")
+            }).join(", ")
+        })
+        compare(lines.slice(1).sort(), expected.sort(), "what became of each write")
+        answerSendResult()
+        waitForStillWindow("the main window after the Deploy")
+        compare(sendResultBoxes().length, 0, "no second box")
+        var failBox = find("windowDLMessageUpdateFail", null, true)
+        verify(failBox === null || !isShown(failBox), "no bare failure box after the Deploy's result")
+    }
+
+    // Two units, one refusing its first write: one box, no bare failure box,
+    // telling the refusal and what the others took.
+    function test_e_deploy_one_write_refused() {
+        restartProgram()
+        var good = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        var refusing = addLinkedUnit("KLV-Q7740", { channels: 2 })
+        importAllChannels(4)
+        var plan = openPlan()
+        setTxIm(plan, true)
+        calculate(plan, 0)
+        clickName("maApply", plan)
+        closePlan(plan, true)
+
+        emulator.clearReceived(good)
+        emulator.clearReceived(refusing)
+        emulator.refuseWord(refusing, "sprrx", 4, 1)
+        clickName("send")
+        var bare = false
+        var box = null
+        waitFor(function () {
+            var failBox = find("windowDLMessageUpdateFail", null, true)
+            if (failBox !== null && isShown(failBox))
+                bare = true
+            box = sendResultBoxes()[0] || null
+            return box !== null
+        }, "the Deploy's result is shown", 60000)
+        var lines = box.text.split("\n")
+        compare(lines[0], "Update failed")
+        verify(lines.some(function (l) { return l.indexOf(refusing) >= 0 && l.indexOf("refused") >= 0 }),
+               "the refusal is told: " + box.text)
+        answerSendResult()
+        waitForStillWindow("the main window after the Deploy")
+        var failBox = find("windowDLMessageUpdateFail", null, true)
+        verify(!bare && (failBox === null || !isShown(failBox)), "no bare failure box besides the Deploy's result")
+    }
 }

@@ -84,6 +84,9 @@ FakePartMonitorPanels {
     function getHistoryName(indexHis) { return _call("getHistoryName", arguments, _fpValid(indexHis) ? fpWorking[indexHis].name : "") }
     function getFirstHistoryName() { return _call("getFirstHistoryName", arguments, _fpValid(0) ? fpWorking[0].name : "") }
     function numberOfChannelInHistory(indexHis) { return _call("numberOfChannelInHistory", arguments, _fpValid(indexHis) ? fpWorking[indexHis].channels : 0) }
+    // What channelsWithoutBandOfHistory answers for every history.
+    property var fpWithoutBand: []
+    function channelsWithoutBandOfHistory(indexHis) { return _call("channelsWithoutBandOfHistory", arguments, _fpValid(indexHis) ? fpWithoutBand : []) }
     function frequencyBlockersOfHistory(indexHis) { return _call("frequencyBlockersOfHistory", arguments, _fpValid(indexHis) ? fpBlockers : []) }
     function numHistoryItemOfHistory(indexHis) { return _call("numHistoryItemOfHistory", arguments, _fpValid(indexHis) ? fpWorking[indexHis].items.length : 0) }
     function setIndexHistoryCalculateOfRunning(indexHis) { fpRunning = indexHis; return _call("setIndexHistoryCalculateOfRunning", arguments, undefined) }

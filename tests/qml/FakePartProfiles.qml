@@ -192,6 +192,12 @@ FakePartScanWalk {
         updateModelProfileIntoDatabase()
         modelProfileChanged()
     }
+    // The channels and units using a band; a test sets pfUsers["manu/model/band"].
+    property var pfUsers: ({})
+    function usersOfModelProfile(id, modelId, bandId) {
+        return _call("usersOfModelProfile", arguments, pfUsers[id + "/" + modelId + "/" + bandId] || [])
+    }
+    function reloadModelProfilesFromDatabase() { return _call("reloadModelProfilesFromDatabase", arguments, undefined) }
     function deleteDeviceInModelProfile(id, modelId, bandId) {
         _call("deleteDeviceInModelProfile", arguments, undefined)
         var m = _pfManu(id), mo = _pfModel(id, modelId)
