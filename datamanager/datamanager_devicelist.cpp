@@ -431,12 +431,17 @@ const Device *DataManager::unitOfFoundDevice(int idUDD) const
         return unit->matchedStatus() || unit->deviceType() != found->deviceType() ? nullptr : unit;
     // A unit the user unlinked forgets the MAC address; it keeps the model,
     // band, address and device ID it was linked with.
-    if (found->ipAddress().trimmed().isEmpty())
+    const auto key = [](const QString &text) {
+        return text.trimmed().toLower();
+    };
+    if (key(found->ipAddress()).isEmpty())
         return nullptr;
     for (const Device *candidate : m_deviceList->getDevices()) {
-        if (!candidate->matchedStatus() && candidate->macAddress().trimmed().isEmpty() &&
-            candidate->deviceType() == found->deviceType() && candidate->modelName() == found->modelName() &&
-            candidate->bandName() == found->bandName() && candidate->ipAddress() == found->ipAddress() &&
+        if (!candidate->matchedStatus() && key(candidate->macAddress()).isEmpty() &&
+            candidate->deviceType() == found->deviceType() &&
+            key(candidate->modelName()) == key(found->modelName()) &&
+            key(candidate->bandName()) == key(found->bandName()) &&
+            key(candidate->ipAddress()) == key(found->ipAddress()) &&
             candidate->deviceID() == found->deviceID())
             return candidate;
     }
