@@ -510,6 +510,9 @@ public slots:
     // shows it ({id, modelName, bandName, ipAddress, deviceType}).
     QVariantList autoMatchUnits() const;
     void dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice);
+    // The id of the unlinked unit of the project that found device idUDD
+    // is (a drop of it links that unit rather than adding one); -1 for none.
+    int unitIdOfFoundDevice(int idUDD) const;
     int getIDOfNewDevice();
     QVariant getDraggingUnit();
     bool isDraggingDevicePowerON();

@@ -184,6 +184,12 @@ void AppController::dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice)
     emit deviceOfDeviceListChanged();
 }
 
+int AppController::unitIdOfFoundDevice(int idUDD) const
+{
+    const Device *unit = m_dataManager ? m_dataManager->unitOfFoundDevice(idUDD) : nullptr;
+    return unit ? unit->id() : -1;
+}
+
 int AppController::getIDOfNewDevice()
 {
     return m_currentTab ? m_currentTab->getIDOfNewDevice() : -1;

@@ -918,7 +918,14 @@ public:
     // The default group/channel table of a new unit of that model.
     void addInfoDefaultGroupChannel(const QString &modelName, Device *unit);
     void addDeviceToDeviceList(Device *device);
+    // Adds found device idUDD as a new unit (placed at unit idDroppedDevice,
+    // -1: at the end) and links it; a found device that is an unlinked unit
+    // of the project (unitOfFoundDevice) is linked to that unit instead.
     void dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice);
+    // The unlinked unit of the project that is found device idUDD: the one
+    // with its MAC address, else one unlinked by the user (no MAC address
+    // left) of its model, band, IP address and device ID; null for none.
+    const Device *unitOfFoundDevice(int idUDD) const;
     // Both deletes take the unit off the online page, out of its multipoint
     // groups, the found-device links and the walk-test and scan selections.
     void deleteUnit(int id);

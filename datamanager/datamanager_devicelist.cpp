@@ -173,6 +173,15 @@ void DataManager::dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice)
     if (found->deviceType() != CATEGORY_WIRELESS_MICROPHONE &&
         found->deviceType() != CATEGORY_BATTERY_CHARGER)
         return;
+    // A found device the project holds already, unlinked, is linked on that
+    // unit's row, wherever it was dropped: one row per device. The unit takes the device's settings, as a new
+    // unit would.
+    if (const Device *same = unitOfFoundDevice(idUDD)) {
+        SPL_TRACE << "dragAddNewDeviceToDeviceList: " << idUDD << " is unit " << same->id()
+                  << ", linked there";
+        emit matchingDeviceOnDeviceListSignal(same->id(), idUDD, true, 0, false);
+        return;
+    }
 
     auto *unit = new Device();
     unit->setManufactureName(found->manufactureName());
@@ -410,6 +419,33 @@ int DataManager::getIndexDeviceFromDeviceID(int deviceID) const
             return i;
     }
     return -1;
+}
+
+const Device *DataManager::unitOfFoundDevice(int idUDD) const
+{
+    const Device *found = m_detectedDeviceList->findDeviceById(idUDD);
+    if (!found)
+        return nullptr;
+    const Device *unit = chkExistDeviceToAutoMatching(found->macAddress());
+    if (unit)
+        return unit->matchedStatus() || unit->deviceType() != found->deviceType() ? nullptr : unit;
+    // A unit the user unlinked forgets the MAC address; it keeps the model,
+    // band, address and device ID it was linked with.
+    const auto key = [](const QString &text) {
+        return text.trimmed().toLower();
+    };
+    if (key(found->ipAddress()).isEmpty())
+        return nullptr;
+    for (const Device *candidate : m_deviceList->getDevices()) {
+        if (!candidate->matchedStatus() && key(candidate->macAddress()).isEmpty() &&
+            candidate->deviceType() == found->deviceType() &&
+            key(candidate->modelName()) == key(found->modelName()) &&
+            key(candidate->bandName()) == key(found->bandName()) &&
+            key(candidate->ipAddress()) == key(found->ipAddress()) &&
+            candidate->deviceID() == found->deviceID())
+            return candidate;
+    }
+    return nullptr;
 }
 
 int DataManager::getIDOfNewDevice() const

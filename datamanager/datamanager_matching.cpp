@@ -36,8 +36,10 @@ bool isChargerUnit(const Device *device)
     return device->deviceType() == CATEGORY_BATTERY_CHARGER;
 }
 
-// A charger unit takes the found charger's bays: new channels numbered after
-// the unit's old ones, each with the found bay's state and a copy of its ports.
+// A charger unit takes the found charger's bays: new channels, each with the
+// found bay's state and a copy of its ports. Each is numbered by its place in
+// the unit, as a project file read numbers them: Monitor tiles name the
+// channel they show by that number, and a link must not move them.
 // keepName: every bay takes the unit's primary charger name (match mode 1);
 // a unit that has none (a charger added by hand) keeps the charger's own.
 void rebuildChargerChannels(Device *unit, const Device *found, bool keepName)
@@ -48,7 +50,6 @@ void rebuildChargerChannels(Device *unit, const Device *found, bool keepName)
     if (primaryName.trimmed().isEmpty() || primaryName.trimmed() == Blank_String)
         keepName = false;
     const QList<Channel *> oldChannels = unit->getChannels();
-    const int oldCount = oldChannels.size();
     unit->clearChannels();
     for (Channel *old : oldChannels) {
         if (old->parent() == unit)
@@ -59,7 +60,7 @@ void rebuildChargerChannels(Device *unit, const Device *found, bool keepName)
         const Channel *source = foundChannels.at(i);
         auto *channel = new Channel(unit);
         channel->setChargerNo(source->chargerNo());
-        channel->setId(oldCount + i + 1);
+        channel->setId(i);
         channel->setChargerName(keepName ? primaryName : source->chargerName());
         channel->setChargerSubMcuVer(source->chargerSubMcuVer());
         channel->setChargerStatus(source->chargerStatus());

@@ -178,12 +178,32 @@ namespace {
 // What a unit reports of itself while it is linked (levels, battery, the
 // transmitter's state, the link and power state, a charger's bays): kept in
 // the file, but no change the user made.
-const char *const LiveTileKeys[] = {
-    "last_con_status",   "led_signal", "matched_status", "device_power_status", "num_connected_charger",
-    "rx_value_a",        "rx_value_b", "gain",           "audio_value",         "mute_sts",
-    "batt_remain",       "mic_status", "tone_enable",    "tone_data_enable",    "ant_selected",
-    "rf_power",          "hpf",        "lock",           "batt_type",           "charger_status",
-    "charger_err_status"};
+// A tile's copy of its charger's rate and time notification switches is what
+// the unit last reported: a project file keeps them for no unit, so a unit
+// opened from one holds them off until it is linked and read.
+const char *const LiveTileKeys[] = {"last_con_status",
+                                    "led_signal",
+                                    "matched_status",
+                                    "device_power_status",
+                                    "num_connected_charger",
+                                    "remote_charge_rate_notification",
+                                    "remote_charge_time_notification",
+                                    "rx_value_a",
+                                    "rx_value_b",
+                                    "gain",
+                                    "audio_value",
+                                    "mute_sts",
+                                    "batt_remain",
+                                    "mic_status",
+                                    "tone_enable",
+                                    "tone_data_enable",
+                                    "ant_selected",
+                                    "rf_power",
+                                    "hpf",
+                                    "lock",
+                                    "batt_type",
+                                    "charger_status",
+                                    "charger_err_status"};
 const char *const LivePortKeys[] = {"port_status", "err_status", "charger_status", "charger_rate",
                                     "charger_time"};
 

@@ -129,11 +129,9 @@ QtObject {
         // row with it.
         row.raiseMainWindow()
         if (facts.categoryName !== f.category) {
-            isAddNewDevice = true
-            appController.dragAddNewDeviceToDeviceList(f.id, -1)
+            addFoundDevice(f.id, -1)
         } else if (f.kind === "new" && previewShown) {
-            isAddNewDevice = true
-            appController.dragAddNewDeviceToDeviceList(f.id, facts.unitId)
+            addFoundDevice(f.id, facts.unitId)
         } else if (rowLinkable(row, f)) {
             if (f.kind === "new")
                 idSelecting = facts.unitId
@@ -143,6 +141,20 @@ QtObject {
             list.idDeviceDragReceive = facts.unitId
         }
         return true
+    }
+
+    // A found device added as a new unit, placed at unit dropId (-1: at the
+    // end), and chosen. One the project holds already, unlinked, is linked
+    // on its own row instead, and that unit is chosen.
+    function addFoundDevice(foundId, dropId) {
+        var same = appController.unitIdOfFoundDevice(foundId)
+        isAddNewDevice = same < 0
+        appController.dragAddNewDeviceToDeviceList(foundId, dropId)
+        if (same < 0)
+            return
+        unitSelection.setAnchor(same)
+        settingQML.arrayDeviceIDDelete = same + ":"
+        settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
     }
 
     // This object holds no children: its opener is a property.
@@ -189,8 +201,7 @@ QtObject {
             return false
         if (f.kind === "new") {
             if (appController.isDraggingDevicePowerON() === true) {
-                isAddNewDevice = true
-                appController.dragAddNewDeviceToDeviceList(f.id, -1)
+                addFoundDevice(f.id, -1)
             } else {
                 showOfflineWarning()
             }

@@ -407,7 +407,9 @@ void TestAppControllerDevices::chargerMerge()
     const QList<Channel *> bays = unit->getChannels();
     QCOMPARE(bays.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(bays.at(i)->id(), 1 + i + 1);
+        // Numbered by place, as a project file read numbers them: the
+        // Monitor tiles of the bays keep pointing at them.
+        QCOMPARE(bays.at(i)->id(), i);
         QCOMPARE(bays.at(i)->chargerNo(), i + 1);
         QCOMPARE(bays.at(i)->chargerName(), QString("MYBAY")); // mode 1 keeps the unit's name
         QCOMPARE(bays.at(i)->getChargerPortList().size(), 1);

@@ -93,6 +93,8 @@ private slots:
     void deleteMultiUnitIgnoresUnknownIds();
     void lastMultipointMemberResetsTheGroup();
     void candidateForADraggedDevice();
+    void foundDeviceThatIsAUnit_data();
+    void foundDeviceThatIsAUnit();
     void lookups();
 
 private:
@@ -326,6 +328,73 @@ void TestDeviceListOps::candidateForADraggedDevice()
     QVERIFY(!m_manager->checkExistsMatchingItemInDeviceList(QStringLiteral("other"), QString(), QString(),
                                                             CATEGORY_BATTERY_CHARGER,
                                                             QStringLiteral("aa:bb:cc:dd:ee:01"), 0));
+}
+
+void TestDeviceListOps::foundDeviceThatIsAUnit_data()
+{
+    QTest::addColumn<QString>("unitMac");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<QString>("unitIp");
+    QTest::addColumn<int>("unitDeviceId");
+    QTest::addColumn<QString>("unitType");
+    QTest::addColumn<bool>("same");
+    const QString mic = CATEGORY_WIRELESS_MICROPHONE;
+    const QString mac = QStringLiteral("00-1B-66-0C-A6-03");
+    const QString ip = QStringLiteral("127.0.100.41");
+    QTest::newRow("its MAC address") << mac << false << QString() << 0 << mic << true;
+    QTest::newRow("unlinked by the user") << QString() << false << ip << 4 << mic << true;
+    QTest::newRow("linked") << mac << true << ip << 4 << mic << false;
+    QTest::newRow("another address") << QString() << false << QStringLiteral("127.0.100.42") << 4 << mic
+                                     << false;
+    QTest::newRow("another device id") << QString() << false << ip << 5 << mic << false;
+    QTest::newRow("added by hand") << QString() << false << QString() << 0 << mic << false;
+    QTest::newRow("another category")
+        << mac << false << ip << 4 << QString(CATEGORY_BATTERY_CHARGER) << false;
+}
+
+// A found device dropped to be added that is a unit of the project is linked
+// on that unit; any other is added as a unit of its own.
+void TestDeviceListOps::foundDeviceThatIsAUnit()
+{
+    QFETCH(QString, unitMac);
+    QFETCH(bool, linked);
+    QFETCH(QString, unitIp);
+    QFETCH(int, unitDeviceId);
+    QFETCH(QString, unitType);
+    QFETCH(bool, same);
+    m_manager->addUnit(1, 1, 1, QString(), QString(), QString(), -1, QString(), 1);
+    Device *unit = m_manager->deviceList()->getDevices().at(0);
+    unit->setMacAddress(unitMac);
+    unit->setMatchedStatus(linked);
+    unit->setIpAddress(unitIp);
+    unit->setDeviceID(unitDeviceId);
+    unit->setDeviceType(unitType);
+
+    auto *found = new Device(m_manager->detectedDeviceList());
+    found->setId(7);
+    found->setManufactureName(QStringLiteral("Brennick"));
+    found->setModelName(unit->modelName());
+    found->setBandName(unit->bandName());
+    found->setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
+    found->setIpAddress(QStringLiteral("127.0.100.41"));
+    found->setDeviceID(4);
+    found->setMacAddress(QStringLiteral("00-1b-66-0c-a6-03"));
+    for (int i = 0; i < 2; ++i) {
+        auto *channel = new Channel(found);
+        channel->setRx(QString::number(i + 1));
+        found->addChannel(channel);
+    }
+    m_manager->detectedDeviceList()->addDevice(found);
+
+    QCOMPARE(m_manager->unitOfFoundDevice(7), same ? unit : nullptr);
+    QSignalSpy links(m_manager.get(), &DataManager::matchingDeviceOnDeviceListSignal);
+    m_manager->dragAddNewDeviceToDeviceList(7, -1);
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), same ? 1 : 2);
+    QCOMPARE(links.size(), 1);
+    const int linkedTo = links.first().at(0).toInt();
+    QCOMPARE(linkedTo, same ? unit->id() : m_manager->deviceList()->getDevices().last()->id());
+    QCOMPARE(links.first().at(1).toInt(), 7);
+    QCOMPARE(links.first().at(3).toInt(), 0); // the device's settings, as a new unit takes them
 }
 
 void TestDeviceListOps::lookups()

@@ -382,6 +382,10 @@ void TestProjectFile::digestCountsWhatTheUserChanged_data()
     QTest::newRow("tile mute") << tile + "mute_sts" << QJsonValue(1) << false;
     QTest::newRow("tile link") << tile + "matched_status" << QJsonValue(0) << false;
     QTest::newRow("tile bay rate") << tile + "port_list/0/charger_rate" << QJsonValue(41) << false;
+    QTest::newRow("tile charge rate notification")
+        << tile + "remote_charge_rate_notification" << QJsonValue(1) << false;
+    QTest::newRow("tile charge time notification")
+        << tile + "remote_charge_time_notification" << QJsonValue(1) << false;
     // What the user set.
     QTest::newRow("channel name") << unit + "0/channel_list/0/ch_name" << QJsonValue("LEAD") << true;
     QTest::newRow("frequency") << unit + "0/channel_list/0/frequency" << QJsonValue(514200) << true;
@@ -389,6 +393,7 @@ void TestProjectFile::digestCountsWhatTheUserChanged_data()
                                << true;
     QTest::newRow("charger label") << unit + "1/channel_list/0/name_label" << QJsonValue("BAY") << true;
     QTest::newRow("tile frequency") << tile + "frequency" << QJsonValue(514200) << true;
+    QTest::newRow("tile channel") << tile + "channel_id" << QJsonValue(3) << true;
     QTest::newRow("group name") << "monitor_window/mon_page_list/0/mon_device_list/0/mon_group/group_name"
                                 << QJsonValue("Band") << true;
     QTest::newRow("project notes") << "project_properties/notes" << QJsonValue("edited") << true;

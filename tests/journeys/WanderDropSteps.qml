@@ -71,8 +71,45 @@ WanderWalkTestSteps {
         return true
     }
 
+    // No unit is listed twice: no two Device List records have its address,
+    // or its MAC address (a filter may hide its one record).
+    function checkOneRowPerUnit() {
+        var categories = find("lvDeviceListCategory", mainWindow).model || []
+        var macKey = function (text) { return String(text).replace(/[^0-9A-Fa-f]/g, "").toUpperCase() }
+        model.units.forEach(function (unit) {
+            var mac = macKey(emulator.identity(unit).split(" ")[0])
+            var rows = []
+            for (var c = 0; c < categories.length; ++c) {
+                var devices = categories[c].subDevice
+                for (var d = 0; d < devices.length; ++d) {
+                    if (devices[d].ipAddress === unit || (mac !== "" && macKey(devices[d].macAddress) === mac))
+                        rows.push(devices[d].ipAddress + " " + devices[d].macAddress)
+                }
+            }
+            verify(rows.length <= 1, "one row of " + unit + ": " + rows.join(", "))
+        })
+    }
+
+    // After an open and a link that changed nothing, Open Project asks
+    // nothing before its file dialog (which is cancelled again).
+    function checkNothingToSave(after) {
+        showDeviceList()
+        chooseMenu("File", "Open Project")
+        waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
+                "the file dialog or a question")
+        var asked = findText(closeQuestion) !== null
+        if (asked)
+            answerMessage("Cancel", closeQuestion)
+        else
+            verify(program.cancelFileDialog(), "the file dialog cancelled")
+        waitFor(function () { return !program.fileDialogShown() && findText(closeQuestion) === null },
+                "no file dialog or question left")
+        verify(!asked, "no question to close without saving after " + after + ", with nothing changed")
+    }
+
     function checkMoreRecord(step) {
         checkInclusionRecord(step)
         walkRecordAfter(step)
+        checkOneRowPerUnit()
     }
 }

@@ -131,6 +131,7 @@ WanderCoordinationSteps {
                 "the saved project open again: " + mainWindow.title)
         deviceListStillShown()
         answerLinkQuestions(step.pick, "the reopen")
+        checkNothingToSave("the reopen and link")
         checkHistoriesShown(step)
         var again = saveAs("wander" + run + "_" + step.number + "b")
         var before = projectContent(saved)

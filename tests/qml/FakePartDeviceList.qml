@@ -46,6 +46,12 @@ FakePartController {
     function isDraggingDevicePowerON() { return _call("isDraggingDevicePowerON", arguments, draggingUnit ? draggingUnit.devicePowerStatus : false) }
     function isChargerType(modelName) { return _call("isChargerType", arguments, String(modelName).toUpperCase() === "KLV-PWR6N") }
     function changeDragCursorToHand(isHand) { return _call("changeDragCursorToHand", arguments, undefined) }
+    // Found devices that are units of the project (set by a test): found id -> unit id.
+    property var unitsOfFoundDevices: ({})
+    function unitIdOfFoundDevice(idUDD) {
+        return _call("unitIdOfFoundDevice", arguments, unitsOfFoundDevices[idUDD] !== undefined
+                     ? unitsOfFoundDevices[idUDD] : _recorded("unitIdOfFoundDevice", arguments, -1))
+    }
     function dragAddNewDeviceToDeviceList(idUDD, idDroppedDevice) { _call("dragAddNewDeviceToDeviceList", arguments, undefined); deviceOfUnmatchedDeviceDetectedChanged(); deviceOfDeviceListChanged() }
     function updateAutoMatchedDevice(idReceive, idDrag, status, typeStatus, autoMatch, deviceType) { return _call("updateAutoMatchedDevice", arguments, undefined) }
     // The unit goes back among the found devices: the lists that show them

@@ -83,7 +83,11 @@ DeviceListTestCase {
     function test_drop_data() {
         return [
             { tag: "another category", unit: 1, preview: false, add: [[9, -1]], link: false },
+            { tag: "another category, the device a unit of the project", unit: 1, preview: false, add: [[9, -1]],
+              link: false, same: 3 },
             { tag: "preview shown", unit: 8, preview: true, add: [[9, 8]], link: false },
+            { tag: "preview shown, the device a unit of the project", unit: 8, preview: true, add: [[9, 8]],
+              link: false, same: 3 },
             { tag: "matching unlinked unit", unit: 4, preview: false, add: [], link: true },
             { tag: "linked unit", unit: 6, preview: false, add: [], link: false }
         ]
@@ -91,10 +95,21 @@ DeviceListTestCase {
 
     function test_drop(data) {
         makeLinkTab()
+        var same = {}
+        if (data.same !== undefined)
+            same[9] = data.same
+        appController.unitsOfFoundDevices = same
         compare(tab.rowDrop(rowOf(data.unit), matching, Qt.CopyAction, data.preview), true)
+        appController.unitsOfFoundDevices = ({})
         compare(appController._callsTo("dragAddNewDeviceToDeviceList"), data.add)
+        // A device the project holds is linked on its unit, which is chosen;
+        // no new unit is taken for the choice.
         if (data.add.length)
-            compare(appController._callsTo("getMaxIDOfDeviceList").length, 1)
+            compare(appController._callsTo("getMaxIDOfDeviceList").length, data.same === undefined ? 1 : 0)
+        if (data.same !== undefined) {
+            compare(harness.settingQML.iDDeviceSettingSelectedArray, data.same + ":")
+            compare(harness.settingQML.arrayDeviceIDDelete, data.same + ":")
+        }
         compare(harness.isDropMatchUnit, data.link)
         compare(tab.idSelecting, data.link ? 4 : -1)
         compare(appController._callsTo("mfBaseScreen.raise").length, 1)
