@@ -310,24 +310,30 @@ bool DataManager::importUserScanRunning(const QString &fileName)
 
 void DataManager::importUserScanInBackground(const QString &fileName)
 {
-    auto read = std::make_shared<UserScanFileRead>();
     const int scanStart = m_userSettingFrequency->getUserScanFreqStart();
     const int scanEnd = m_userSettingFrequency->getUserScanFreqEnd();
     const QString scanTime = m_userSettingFrequency->getUserScanTime();
     const quint64 generation = m_projectGeneration;
     QThread *owner = thread();
     // Read and parsed on the file worker; applied here, where the lists live.
-    m_projectFileWorker->start(ThreadHandOff::handedOver([this, read, fileName, scanStart, scanEnd, scanTime,
-                                                          owner, generation] {
+    // The reading has one owner at a time, handed over once: the worker makes
+    // it and moves it into the functor queued to this thread; the call here
+    // takes it out of the functor (the mark of the hand-off is the functor's
+    // call) and deletes it, with the bands not taken, on this thread. Qt may
+    // free the emptied functor on either thread.
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, fileName, scanStart, scanEnd, scanTime, owner,
+                                                          generation] {
+        auto read = std::make_unique<UserScanFileRead>();
         read->read(fileName, scanStart, scanEnd, scanTime, owner, UserSettingFrequency::MaxUserScanPoints);
-        QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, read, generation] {
-                                      // A project made new or opened meanwhile is not the
-                                      // one the file was chosen for.
-                                      const bool imported =
-                                          generation == m_projectGeneration && applyUserScanFileRead(*read);
-                                      emit userScanImportFinished(imported);
-                                  }),
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, ThreadHandOff::handedOver([this, read = std::move(read), generation]() mutable {
+                const std::unique_ptr<UserScanFileRead> taken = std::move(read);
+                // A project made new or opened meanwhile is not the one the
+                // file was chosen for.
+                const bool imported = generation == m_projectGeneration && applyUserScanFileRead(*taken);
+                emit userScanImportFinished(imported);
+            }),
+            Qt::QueuedConnection);
     }));
 }
 

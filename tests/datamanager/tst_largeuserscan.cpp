@@ -31,6 +31,7 @@ private slots:
     void pointLimit();
     void readInBackground();
     void backgroundReadForAnotherProject();
+    void backgroundReadsOneAfterAnother();
 
 private:
     // A file of count points: frequencies a kHz apart from 150 MHz (again
@@ -188,6 +189,22 @@ void TestLargeUserScan::backgroundReadForAnotherProject()
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first(), QList<QVariant>{false});
     QCOMPARE(m_manager->userSettingFrequency()->getListDataUserScanResult().size(), 0);
+}
+
+void TestLargeUserScan::backgroundReadsOneAfterAnother()
+{
+    // Each reading's bands go to the lists here while the worker finishes
+    // its task: the two threads never share a reading (under the thread
+    // sanitizer a shared one is told), and every import takes its bands.
+    const QString path = writeScan("scan.json", 5);
+    QSignalSpy finished(m_manager.get(), &DataManager::userScanImportFinished);
+    for (int round = 1; round <= 40; ++round) {
+        m_manager->importUserScanInBackground(path);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last(), QList<QVariant>{true});
+        QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan().size(), 5);
+    }
+    QCOMPARE(finished.count(), 40);
 }
 
 QTEST_MAIN(TestLargeUserScan)
