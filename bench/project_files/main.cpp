@@ -341,7 +341,7 @@ bool pointsCase(DataManager &manager, const QString &folder, int points)
     const qint64 ms = timedWithPostedDeletes([&] { return manager.importUserScanRunning(path); }, imported);
     const bool expected = points <= UserSettingFrequency::MaxUserScanPoints;
     imported = imported == expected &&
-               (!expected || manager.userSettingFrequency()->getListDataUserScanResult().size() == points);
+               (!expected || manager.userSettingFrequency()->userScanPointCount() == points);
     return report(expected ? "RF-scan points import" : "RF-scan points refused", ms, QFileInfo(path).size(),
                   imported) &&
            ok;

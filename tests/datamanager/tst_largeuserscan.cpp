@@ -144,15 +144,15 @@ void TestLargeUserScan::pointLimit()
     QCOMPARE(errors.count(), 0);
     if (imported) {
         QCOMPARE(tooLarge.count(), 0);
-        QCOMPARE(settings->getListDataUserScanResult().size(), points);
-        QCOMPARE(settings->getListDataUserScanResult().first()->frequency(), 150000000.0);
-        QCOMPARE(settings->getListDataUserScanResult().last()->frequency(), 2000000000.0);
+        QCOMPARE(settings->userScanPointCount(), points);
+        QCOMPARE(settings->getListFrequencyUserScan().first(), 150000000.0);
+        QCOMPARE(settings->getListFrequencyUserScan().last(), 2000000000.0);
     } else {
         // Told with the file's size and the limit; the points held stay.
         QCOMPARE(tooLarge.count(), 1);
         QCOMPARE(tooLarge.first(), (QList<QVariant>{points, UserSettingFrequency::MaxUserScanPoints}));
-        QCOMPARE(settings->getListDataUserScanResult().size(), 1);
-        QCOMPARE(settings->getListDataUserScanResult().first()->amplitude(), -70);
+        QCOMPARE(settings->userScanPointCount(), 1);
+        QCOMPARE(settings->getListANTUserScan().first(), -70);
     }
 }
 
@@ -162,7 +162,7 @@ void TestLargeUserScan::readInBackground()
     QSignalSpy finished(m_manager.get(), &DataManager::userScanImportFinished);
     m_manager->importUserScanInBackground(path);
     // Nothing is taken before the event loop runs the end of the read.
-    QCOMPARE(m_manager->userSettingFrequency()->getListDataUserScanResult().size(), 0);
+    QCOMPARE(m_manager->userSettingFrequency()->userScanPointCount(), 0);
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first(), QList<QVariant>{true});
     QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan(),
@@ -177,7 +177,7 @@ void TestLargeUserScan::readInBackground()
     QCOMPARE(finished.last(), QList<QVariant>{false});
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(0).toInt(), 6);
-    QCOMPARE(m_manager->userSettingFrequency()->getListDataUserScanResult().size(), 5);
+    QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan().size(), 5);
 }
 
 void TestLargeUserScan::backgroundReadForAnotherProject()
@@ -188,7 +188,7 @@ void TestLargeUserScan::backgroundReadForAnotherProject()
     m_manager->newProject();
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first(), QList<QVariant>{false});
-    QCOMPARE(m_manager->userSettingFrequency()->getListDataUserScanResult().size(), 0);
+    QCOMPARE(m_manager->userSettingFrequency()->userScanPointCount(), 0);
 }
 
 void TestLargeUserScan::backgroundReadsOneAfterAnother()

@@ -264,10 +264,15 @@ FakePartCoordinationDialogs {
             userScanImportFinished(true)
         }
     }
+    // Read on another thread as well: the error (or nothing) and then
+    // spectrumImportFinished come after the call.
     function importGraphOnUserScan(fileName) {
         _call("importGraphOnUserScan", arguments, undefined)
-        if (scan.importError)
-            errorFromFileManager(6, scan.importError)
+        Qt.callLater(function () {
+            if (scan.importError)
+                errorFromFileManager(6, scan.importError)
+            spectrumImportFinished(!scan.importError)
+        })
     }
 
     // ---- Walk test ----
