@@ -112,7 +112,7 @@ CoordinationJourney {
         series.clear()
         startTicking()
         var started2 = Date.now()
-        win.spectrumFileAccepted("file://" + spectrum, program.tempPath(""))
+        busy.runUntilDone(function () { win.spectrumFileAccepted("file://" + spectrum, program.tempPath("")) })
         waitFor(function () { return !busy.visible && series.count > 0 }, "spectrum imported", 300000)
         waitForRendering(win)
         var ms2 = Date.now() - started2
