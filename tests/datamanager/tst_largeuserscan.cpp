@@ -32,6 +32,8 @@ private slots:
     void readInBackground();
     void backgroundReadForAnotherProject();
     void backgroundReadsOneAfterAnother();
+    void spectrumInBackground_data();
+    void spectrumInBackground();
 
 private:
     // A file of count points: frequencies a kHz apart from 150 MHz (again
@@ -205,6 +207,43 @@ void TestLargeUserScan::backgroundReadsOneAfterAnother()
         QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan().size(), 5);
     }
     QCOMPARE(finished.count(), 40);
+}
+
+void TestLargeUserScan::spectrumInBackground_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("newProjectMeanwhile");
+    QTest::addColumn<bool>("imported");
+    QTest::addColumn<QVector<double>>("frequencies");
+    QTest::newRow("read and sorted") << QByteArray("500 -60\n480 -70\n480 -71\n") << false << true
+                                     << QVector<double>{480000000.0, 480000000.0, 500000000.0};
+    QTest::newRow("for another project") << QByteArray("500 -60\n") << true << false << QVector<double>{};
+    QTest::newRow("no usable line") << QByteArray("no point\n") << false << false << QVector<double>{};
+}
+
+void TestLargeUserScan::spectrumInBackground()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, newProjectMeanwhile);
+    QFETCH(bool, imported);
+    QFETCH(QVector<double>, frequencies);
+    const QString path = m_fixture->filePath("trace.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    QSignalSpy finished(m_manager.get(), &DataManager::spectrumImportFinished);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    if (!imported && !newProjectMeanwhile)
+        expectFailureTrace(QStringLiteral("spectrum file refused: no point of it is usable"));
+    m_manager->importGraphOnUserScanInBackground(path);
+    if (newProjectMeanwhile)
+        m_manager->newProject();
+    // Nothing is taken before the event loop runs the end of the read.
+    QCOMPARE(m_manager->userSettingFrequency()->userScanPointCount(), 0);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first(), QList<QVariant>{imported});
+    QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan(), frequencies);
+    QCOMPARE(errors.count(), !imported && !newProjectMeanwhile ? 1 : 0);
 }
 
 QTEST_MAIN(TestLargeUserScan)
