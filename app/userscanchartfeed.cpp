@@ -22,7 +22,10 @@ namespace {
 constexpr int DefaultColumns = 2000;
 
 // The first, lowest, highest and last of the points given since the last
-// flush, written out in the order they came.
+// flush, written out in the order they came. More than one point of a column
+// is written at the column's middle: the line between them then runs
+// straight up and down the pixel column, as the many points it stands for
+// cover it.
 class ColumnGather
 {
 public:
@@ -40,15 +43,16 @@ public:
         }
         ++m_at;
     }
-    void flush(QVector<QPointF> &out)
+    void flush(QVector<QPointF> &out, double middleX)
     {
         if (!m_open)
             return;
         Kept kept[4] = {m_kept[0], m_kept[1], m_kept[2], m_kept[3]};
         std::sort(std::begin(kept), std::end(kept), [](const Kept &a, const Kept &b) { return a.at < b.at; });
+        const bool several = kept[0].at != kept[3].at;
         for (int k = 0; k < 4; ++k) {
             if (k == 0 || kept[k].at != kept[k - 1].at)
-                out.append(kept[k].point);
+                out.append(several ? QPointF(middleX, kept[k].point.y()) : kept[k].point);
         }
         m_open = false;
     }
@@ -156,7 +160,7 @@ QVector<QPointF> UserScanChartFeed::columnCurve(const Scan &scan, double fromMHz
         // Points outside the window are kept as they are.
         const bool outside = at < 0 || at >= columns;
         if (outside || at != index) {
-            column.flush(out);
+            column.flush(out, fromMHz + (index + 0.5) / perColumn);
             index = outside ? std::numeric_limits<qint64>::min() : at;
         }
         if (outside)
@@ -164,7 +168,7 @@ QVector<QPointF> UserScanChartFeed::columnCurve(const Scan &scan, double fromMHz
         else
             column.add(point);
     });
-    column.flush(out);
+    column.flush(out, fromMHz + (index + 0.5) / perColumn);
     if (!ok)
         out.clear();
     return out;
@@ -190,14 +194,14 @@ void UserScanChartFeed::overview(const Scan &scan, double fromMHz, double toMHz,
                 broken = gap > stepMHz;
             }
             if (broken || at != index) {
-                column.flush(out);
+                column.flush(out, (fromMHz + (index + 0.5) / perColumn) * 1000000.0);
                 index = at;
             }
             if (broken)
                 out.append(QPointF(std::numeric_limits<double>::quiet_NaN(), FloorLevel));
             column.add(QPointF(hz, scan.levels.at(i)));
         }
-        column.flush(out);
+        column.flush(out, (fromMHz + (index + 0.5) / perColumn) * 1000000.0);
     }
     if (frequenciesHz) {
         frequenciesHz->clear();
@@ -257,7 +261,9 @@ void UserScanChartFeed::refill(QXYSeries *series)
     int columns = DefaultColumns;
     if (QChart *chart = chartSeries(series)->chart()) {
         if (chart->plotArea().width() >= 1.0)
-            columns = int(std::ceil(chart->plotArea().width()));
+            // Two columns a pixel: a pixel wherever the plot area falls on
+            // the screen's grid takes a stroke over its whole height.
+            columns = 2 * int(std::ceil(chart->plotArea().width()));
     }
     const QVector<QPointF> points = columnCurve(scan, from, to, columns, FloorLevel, HighestLevel);
     if (scan.frequenciesHz.size() != scan.levels.size())

@@ -13,9 +13,10 @@ class QXYSeries;
 }
 
 // Fills chart series with an RF scan's curve as far as their plot area can
-// show it: over the series' frequency axis, for every pixel column the first,
-// lowest, highest and last point of the curve in it, in their order (the same
-// line as all points give, at most four points a column). A series given once
+// show it: over the series' frequency axis, for every half pixel column the first,
+// lowest, highest and last point of the curve in it, in their order, placed
+// at the column's middle (the same line as all points give, at most four
+// points a column). A series given once
 // is filled again by itself when its axis range or its plot area changes.
 class UserScanChartFeed : public QObject
 {
@@ -49,8 +50,8 @@ public:
     // The scan's points reduced to columns pixel columns between fromMHz and
     // toMHz (points outside fall into the edge columns): for every column and
     // every run of neighbours in it the first, lowest, highest and last
-    // point. Where neighbours lie more than a step apart (kHz rounded, as the
-    // overview draws it) a point of NaN frequency (level FloorLevel) is put
+    // point (at the column's middle when the run holds more than one). Where neighbours lie more than a step
+    // apart (kHz rounded, as the overview draws it) a point of NaN frequency (level FloorLevel) is put
     // between them.
     static void overview(const Scan &scan, double fromMHz, double toMHz, int columns,
                          QVector<double> *frequenciesHz, QVector<int> *levels);

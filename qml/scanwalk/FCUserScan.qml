@@ -160,7 +160,7 @@ ScanWindowBase {
     // The overview's points: the scan as the strip's pixel columns can show
     // it (the controller reduces it; a NaN frequency breaks the line).
     function overviewColumns() {
-        return Math.ceil(Math.max(overAllMap.width, 1000))
+        return overAllMap.width >= 1 ? Math.round(overAllMap.width) : 1000
     }
 
     function readPoints() {

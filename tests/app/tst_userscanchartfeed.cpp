@@ -80,10 +80,15 @@ void TestUserScanChartFeed::columnsDrawTheSameLine()
         scan, from, to, columns, UserScanChartFeed::FloorLevel, UserScanChartFeed::HighestLevel);
     QVERIFY(!reduced.isEmpty());
 
-    // The reduced points are points of the curve, in its order.
+    const double perColumn = columns / (to - from);
+    const auto columnOf = [&](const QPointF &point) {
+        return qint64(std::floor((point.x() - from) * perColumn));
+    };
+    // The reduced points are points of the curve, in its order, each in its
+    // column (placed at the column's middle where the column holds several).
     int at = 0;
     for (const QPointF &point : reduced) {
-        while (at < all.size() && all.at(at) != point)
+        while (at < all.size() && (all.at(at).y() != point.y() || columnOf(all.at(at)) != columnOf(point)))
             ++at;
         QVERIFY2(at < all.size(),
                  qPrintable(QString("%1,%2 not in the curve").arg(point.x()).arg(point.y())));
@@ -92,10 +97,6 @@ void TestUserScanChartFeed::columnsDrawTheSameLine()
     // Every column: the same first, last, lowest and highest point as the
     // whole curve has there, and at most four points for each time the curve
     // passes it (a gap's drop to the floor goes back a step).
-    const double perColumn = columns / (to - from);
-    const auto columnOf = [&](const QPointF &point) {
-        return qint64(std::floor((point.x() - from) * perColumn));
-    };
     struct Column
     {
         int count = 0;
@@ -126,7 +127,7 @@ void TestUserScanChartFeed::columnsDrawTheSameLine()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const Column &column = got.value(it.key());
         const QString where = QString("column %1").arg(it.key());
-        QVERIFY2(column.first == it->first && column.last == it->last, qPrintable(where));
+        QVERIFY2(column.first.y() == it->first.y() && column.last.y() == it->last.y(), qPrintable(where));
         QVERIFY2(column.low == it->low && column.high == it->high, qPrintable(where));
         if (it.key() >= 0 && it.key() < columns)
             QVERIFY2(column.count <= 4 * it->runs, qPrintable(where));
@@ -164,14 +165,19 @@ void TestUserScanChartFeed::overviewBreaksWhereTheScanHasGaps()
         const int mark = int(
             std::find_if(frequencies.cbegin(), frequencies.cend(), [](double f) { return std::isnan(f); }) -
             frequencies.cbegin());
-        QCOMPARE(frequencies.at(mark - 1), scan.frequenciesHz.at(123456));
-        QCOMPARE(frequencies.at(mark + 1), scan.frequenciesHz.at(123457));
+        // (each within its pixel column, a MHz wide here).
+        QVERIFY(qAbs(frequencies.at(mark - 1) - scan.frequenciesHz.at(123456)) <= 1000000.0);
+        QVERIFY(qAbs(frequencies.at(mark + 1) - scan.frequenciesHz.at(123457)) <= 1000000.0);
+        QCOMPARE(levels.at(mark - 1), scan.levels.at(123456));
+        QCOMPARE(levels.at(mark + 1), scan.levels.at(123457));
     }
     // 400 columns of the strip hold the scan: at most four points each (and
     // the run after a gap's four).
     QVERIFY2(frequencies.size() <= 4 * 401 + 4 + breaks, qPrintable(QString::number(frequencies.size())));
-    QCOMPARE(frequencies.first(), scan.frequenciesHz.first());
-    QCOMPARE(frequencies.last(), scan.frequenciesHz.last());
+    QVERIFY(qAbs(frequencies.first() - scan.frequenciesHz.first()) <= 1000000.0);
+    QVERIFY(qAbs(frequencies.last() - scan.frequenciesHz.last()) <= 1000000.0);
+    QCOMPARE(levels.first(), scan.levels.first());
+    QCOMPARE(levels.last(), scan.levels.last());
     QVector<int> pointLevels;
     for (int i = 0; i < levels.size(); ++i) {
         if (!std::isnan(frequencies.at(i)))
@@ -203,7 +209,8 @@ void TestUserScanChartFeed::seriesFollowsItsWindow()
     feed.fill(series);
     QCOMPARE(reads, 1);
     QVERIFY(series->count() > columns);
-    QVERIFY2(series->count() <= 4 * columns + 2, qPrintable(QString::number(series->count())));
+    // Two columns a pixel, at most four points each.
+    QVERIFY2(series->count() <= 8 * columns + 2, qPrintable(QString::number(series->count())));
 
     // Zoomed in: both ends set, one refill, of that window.
     axis->setRange(600.0, 601.0);
@@ -213,8 +220,17 @@ void TestUserScanChartFeed::seriesFollowsItsWindow()
     const QVector<QPointF> points = series->pointsVector();
     QVERIFY(points.first().x() < 600.0 && points.first().x() > 599.99);
     QVERIFY(points.last().x() > 601.0 && points.last().x() < 601.01);
-    // A thousand points fall within the window: each is drawn.
-    QCOMPARE(points, fullCurve(scan, 600.0, 601.0));
+    // A thousand points fall within the window: each is drawn (within half
+    // a pixel column of its place).
+    const QVector<QPointF> expected = fullCurve(scan, 600.0, 601.0);
+    QCOMPARE(points.size(), expected.size());
+    // (the plot area may have changed a little with the axis labels)
+    const double halfColumn = 1.0 * (601.0 - 600.0) / columns;
+    for (int i = 0; i < points.size(); ++i) {
+        QCOMPARE(points.at(i).y(), expected.at(i).y());
+        QVERIFY2(qAbs(points.at(i).x() - expected.at(i).x()) <= halfColumn + 1e-9,
+                 qPrintable(QString::number(i)));
+    }
 
     // The series goes first: the feed forgets it.
     chart.removeSeries(series);

@@ -181,7 +181,7 @@ LinkingJourney {
         var series = display.lineSeriesChart
         var plotWidth = display.chartFrequency.plotArea.width
         verify(series.count > 0, "the chart draws the trace")
-        verify(series.count <= 4 * Math.ceil(plotWidth) + 16,
+        verify(series.count <= 8 * Math.ceil(plotWidth) + 16,
                "the chart holds " + series.count + " points for " + plotWidth + " pixels")
         verify(win.arrFrequency.length > 0, "the overview draws the trace")
         verify(win.arrFrequency.length <= 5 * Math.ceil(Math.max(find("overAllMap", win).width, 1000)) + 16,
