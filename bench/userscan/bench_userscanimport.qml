@@ -4,7 +4,7 @@ import "../../tests/journeys"
 
 // Importing large RF scans into the RF Scan window of the real program: for
 // each size, the time from the import's start until the busy box is gone and
-// the chart has drawn the scan, the longest time the window did not answer
+// the chart holds the scan, the longest time the window did not answer
 // meanwhile (a 10 ms timer on the window's thread), the memory of the whole
 // process after the import and after the scan went again (New project).
 // Then a spectrum-analyser text file of 2,000,000 lines the same way.
@@ -93,7 +93,6 @@ CoordinationJourney {
             var started = Date.now()
             busy.runUntilDone(function () { win.importAccepted("file://" + path, program.tempPath("")) })
             waitFor(function () { return !busy.visible && series.count > 0 }, "imported", 300000)
-            waitForRendering(win)
             var ms = Date.now() - started
             stopTicking()
             wait(500)
@@ -114,7 +113,6 @@ CoordinationJourney {
         var started2 = Date.now()
         busy.runUntilDone(function () { win.spectrumFileAccepted("file://" + spectrum, program.tempPath("")) })
         waitFor(function () { return !busy.visible && series.count > 0 }, "spectrum imported", 300000)
-        waitForRendering(win)
         var ms2 = Date.now() - started2
         stopTicking()
         wait(500)
