@@ -27,6 +27,7 @@
 #include "model/manufacture.h"
 #include "storage/projectproperties.h"
 
+class UserScanChartFeed;
 class ApplicationStartup;
 class ConnectionController;
 class DataManager;
@@ -346,8 +347,12 @@ public slots:
     void userScanListRunningReceiverInitial();
     int getUserScanThreshold();
     QVariant userScanListRunningResult();
-    QVector<double> getListFrequencyUserScan();
-    QVector<int> getListANTUserScan();
+    // The measured points (Hz, dBm). Given columns, the scan between fromMHz
+    // and toMHz as a line of that many pixel columns draws it (at most four
+    // points a column); a frequency of NaN there breaks the line, where the
+    // scan has a gap wider than its step.
+    QVector<double> getListFrequencyUserScan(int columns = 0, double fromMHz = 150.0, double toMHz = 2000.0);
+    QVector<int> getListANTUserScan(int columns = 0, double fromMHz = 150.0, double toMHz = 2000.0);
     void getListFrequencyANTUserScan(QVector<double> &outFrequency, QVector<int> &outANT);
     double getUserScanFrequencyStart();
     double getUserScanStep();
@@ -722,6 +727,7 @@ public slots:
     // userScanImportFinished tells its end.
     void importUserScanRunning(QString fileName);
     void importWalkTest(QString fileName);
+    // Read on the file worker; spectrumImportFinished tells its end.
     void importGraphOnUserScan(QString fileName);
     // Stores a dialog's folder in the database; it becomes the dialogs' start
     // folder at the next start (the folder in use now does not change).
@@ -1299,6 +1305,8 @@ signals:
     // The end of an import of a user-scan file (userScanItemChanged came
     // before when imported is true).
     void userScanImportFinished(bool imported);
+    // The end of an import of a spectrum analyser's text file.
+    void spectrumImportFinished(bool imported);
     // A user-scan file held more points than the chart and the plan can use
     // (pointsUsable) and was not imported.
     void userScanImportTooLarge(int pointsInFile, int pointsUsable);
@@ -1413,6 +1421,8 @@ private:
     FrequencyCoordinationTab *m_frequencyCoordinationTab = nullptr;
     MonitorTab *m_monitorTab = nullptr;
     DataManager *m_dataManager = nullptr;
+    // Fills the RF-scan chart series (made on its first use).
+    UserScanChartFeed *m_userScanChartFeed = nullptr;
     ConnectionController *m_connectionController = nullptr;
     DetectedDevice *m_detectedDevice = nullptr;
     QStringList m_openingWindows;

@@ -17,6 +17,7 @@
 #include "frequencycoordinationtab.h"
 #include "model/channellist.h"
 #include "monitortab.h"
+#include "userscanchartfeed.h"
 
 namespace {
 constexpr int MaxChannelsOfChannelList = 1000;
@@ -625,14 +626,26 @@ QVariant AppController::userScanListRunningResult()
     return QVariant();
 }
 
-QVector<double> AppController::getListFrequencyUserScan()
+QVector<double> AppController::getListFrequencyUserScan(int columns, double fromMHz, double toMHz)
 {
-    return m_dataManager->getListFrequencyUserScan();
+    if (columns <= 0)
+        return m_dataManager->getListFrequencyUserScan();
+    QVector<double> frequencies;
+    UserScanChartFeed::overview(
+        {m_dataManager->getListFrequencyUserScan(), m_dataManager->getListANTUserScan(), getUserScanStep()},
+        fromMHz, toMHz, columns, &frequencies, nullptr);
+    return frequencies;
 }
 
-QVector<int> AppController::getListANTUserScan()
+QVector<int> AppController::getListANTUserScan(int columns, double fromMHz, double toMHz)
 {
-    return m_dataManager->getListANTUserScan();
+    if (columns <= 0)
+        return m_dataManager->getListANTUserScan();
+    QVector<int> levels;
+    UserScanChartFeed::overview(
+        {m_dataManager->getListFrequencyUserScan(), m_dataManager->getListANTUserScan(), getUserScanStep()},
+        fromMHz, toMHz, columns, nullptr, &levels);
+    return levels;
 }
 
 void AppController::getListFrequencyANTUserScan(QVector<double> &outFrequency, QVector<int> &outANT)

@@ -346,8 +346,7 @@ void AppController::importGraphOnUserScan(QString fileName)
     // The folder of a spectrum file is not remembered.
     const QString path = localPath(fileName);
     SPL_TRACE << "AppController::importGraphOnUserScan ID14459 - pass";
-    if (m_dataManager->importGraphOnUserScan(path))
-        SPL_TRACE << "spectrum file imported";
+    m_dataManager->importGraphOnUserScanInBackground(path);
 }
 
 void AppController::savePathOfFiles(QString path)

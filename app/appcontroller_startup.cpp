@@ -311,6 +311,7 @@ void AppController::connectDataManagerSignalsFirst()
         emit userScanImportFinished(imported);
     });
     connect(dm, &DataManager::userScanFileTooLarge, this, &AppController::userScanImportTooLarge);
+    connect(dm, &DataManager::spectrumImportFinished, this, &AppController::spectrumImportFinished);
 }
 
 void AppController::applyAlertLogLimits()

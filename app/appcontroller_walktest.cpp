@@ -11,8 +11,11 @@
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
 #include "framebase.h"
+#include "userscanchartfeed.h"
 
 #include <QXYSeries>
+
+#include <limits>
 
 namespace {
 // Floor and drawn range of the RF-scan chart (dBm).
@@ -352,35 +355,12 @@ void AppController::updateUserScanThreshold(int value)
 bool AppController::userScanChartPoints(const QVector<double> &frequenciesHz, const QVector<int> &levels,
                                         double stepMHz, QList<QPointF> *points)
 {
-    if (frequenciesHz.size() != levels.size()) {
-        SPL_WARN << "scan chart not drawn: " << frequenciesHz.size() << " frequencies, " << levels.size()
-                 << " levels";
-        return false;
-    }
     QList<QPointF> curve;
-    const qint64 step = qRound64(stepMHz * 1000000.0);
-    const int count = frequenciesHz.size();
-    auto hz = [&frequenciesHz](int i) {
-        return qRound64(frequenciesHz.at(i));
-    };
-    auto mhz = [](qint64 value) {
-        return static_cast<double>(value) / 1000000.0;
-    };
-    for (int i = 0; i < count; ++i) {
-        const int level = levels.at(i);
-        if (level < ChartFloorLevel || level > ChartHighestLevel)
-            continue;
-        const qint64 f = hz(i);
-        if (i + 1 < count && hz(i + 1) - f > step) {
-            curve << QPointF(mhz(f), level) << QPointF(mhz(f), ChartFloorLevel)
-                  << QPointF(mhz(hz(i + 1)), ChartFloorLevel);
-        } else if (i > 0 && i + 1 < count && f - hz(i - 1) > step) {
-            curve << QPointF(mhz(hz(i - 1)), ChartFloorLevel) << QPointF(mhz(f), ChartFloorLevel)
-                  << QPointF(mhz(f), level);
-        } else {
-            curve << QPointF(mhz(f), level);
-        }
-    }
+    const UserScanChartFeed::Scan scan{frequenciesHz, levels, stepMHz};
+    if (!UserScanChartFeed::curve(scan, -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::infinity(), ChartFloorLevel, ChartHighestLevel,
+                                  [&curve](const QPointF &point) { curve << point; }))
+        return false;
     if (points)
         *points = curve;
     return true;
@@ -388,10 +368,15 @@ bool AppController::userScanChartPoints(const QVector<double> &frequenciesHz, co
 
 void AppController::updateUserScanChart(QtCharts::QAbstractSeries *series)
 {
-    auto *xySeries = qobject_cast<QtCharts::QXYSeries *>(series);
-    if (!xySeries)
-        return;
-    QList<QPointF> curve;
-    if (userScanChartPoints(getListFrequencyUserScan(), getListANTUserScan(), getUserScanStep(), &curve))
-        xySeries->replace(curve);
+    // What the series' plot area can show of the scan, and again whenever
+    // its window moves.
+    if (!m_userScanChartFeed) {
+        m_userScanChartFeed = new UserScanChartFeed(
+            [this] {
+                return UserScanChartFeed::Scan{getListFrequencyUserScan(), getListANTUserScan(),
+                                               getUserScanStep()};
+            },
+            this);
+    }
+    m_userScanChartFeed->fill(qobject_cast<QtCharts::QXYSeries *>(series));
 }

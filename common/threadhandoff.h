@@ -41,7 +41,10 @@ inline void acquire(const void *key)
 
 // A functor that is made on one thread and run on another. Each copy marks
 // the release after it is complete (the last copy is the one Qt keeps), and
-// the call acquires it before the captures are read.
+// the call acquires it before the captures are read. The call's end is
+// released in turn for the destructor: Qt may free the functor on the thread
+// that queued it, after the call (its reference count orders the two), and
+// the destructor then reads captures the call wrote.
 template <typename F>
 class HandedOver
 {
@@ -61,16 +64,23 @@ public:
     {
         release(this);
     }
+    ~HandedOver() { acquire(this); }
     HandedOver &operator=(const HandedOver &) = delete;
     HandedOver &operator=(HandedOver &&) = delete;
 
     decltype(auto) operator()()
     {
         acquire(this);
+        const ReleaseAtReturn released{this};
         return m_function();
     }
 
 private:
+    struct ReleaseAtReturn
+    {
+        const void *key;
+        ~ReleaseAtReturn() { release(key); }
+    };
     F m_function;
 };
 

@@ -83,6 +83,23 @@ QJsonArray tvChannelSettingSection(const TVChannelSetting *setting)
 QJsonObject userScanSection(const QList<UserScan *> &scans, const QList<ScanData *> &points, int rangeStart,
                             int rangeEnd, const QString &time)
 {
+    QVector<double> frequencies;
+    QVector<int> levels;
+    frequencies.reserve(points.size());
+    levels.reserve(points.size());
+    for (const ScanData *point : points) {
+        if (!point)
+            continue;
+        frequencies.append(point->frequency());
+        levels.append(point->amplitude());
+    }
+    return userScanSection(scans, frequencies, levels, rangeStart, rangeEnd, time);
+}
+
+QJsonObject userScanSection(const QList<UserScan *> &scans, const QVector<double> &pointFrequencies,
+                            const QVector<int> &pointLevels, int rangeStart, int rangeEnd,
+                            const QString &time)
+{
     QJsonArray bands;
     for (const UserScan *scan : scans) {
         if (scan)
@@ -93,11 +110,10 @@ QJsonObject userScanSection(const QList<UserScan *> &scans, const QList<ScanData
     // step of 1 to 1000 kHz.
     QJsonArray frequencies;
     QJsonArray levels;
-    for (const ScanData *point : points) {
-        if (!point)
-            continue;
-        frequencies.append(hzToKhz(point->frequency()));
-        levels.append(clampInt(point->amplitude(), -120, -20));
+    const int count = qMin(pointFrequencies.size(), pointLevels.size());
+    for (int i = 0; i < count; ++i) {
+        frequencies.append(hzToKhz(pointFrequencies.at(i)));
+        levels.append(clampInt(pointLevels.at(i), -120, -20));
     }
     const int stepKhz = static_cast<int>(qBound<qint64>(1, qRound64(USER_SCAN_STEP * 1000.0), 1000));
 

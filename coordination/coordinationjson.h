@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 class Exclusion;
@@ -42,5 +43,9 @@ QJsonArray tvChannelSettingSection(const TVChannelSetting *setting);
 // and the data set (range in Hz, points, time text).
 QJsonObject userScanSection(const QList<UserScan *> &scans, const QList<ScanData *> &points, int rangeStart,
                             int rangeEnd, const QString &time);
+// The same with the points as parallel lists (Hz, dBm).
+QJsonObject userScanSection(const QList<UserScan *> &scans, const QVector<double> &pointFrequencies,
+                            const QVector<int> &pointLevels, int rangeStart, int rangeEnd,
+                            const QString &time);
 
 } // namespace CoordinationJson

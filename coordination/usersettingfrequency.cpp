@@ -46,7 +46,6 @@ UserSettingFrequency::~UserSettingFrequency()
     qDeleteAll(m_listUserScan);
     qDeleteAll(m_listUserScanRunning);
     qDeleteAll(m_listReceiverScan);
-    qDeleteAll(m_listDataUserScanResult);
     qDeleteAll(m_storedBeforeProject);
     qDeleteAll(m_listTVChannelSetting);
     delete m_runningHistoryItem;

@@ -232,7 +232,8 @@ public:
     bool isCheckToExportUserScanList() const;
     void sortUserScanRuningList(int nColumnIndex, bool sortUp);
 
-    QList<ScanData *> getListDataUserScanResult() const { return m_listDataUserScanResult; }
+    // The measured points: held as two parallel lists in frequency order.
+    int userScanPointCount() const { return m_scanFrequencies.size(); }
     void clearDataOfListUserScanResultTCP();
     void addDataUserScanResult(double frequency, int level);
     // Many points at once, each placed as addDataUserScanResult places it
@@ -240,8 +241,9 @@ public:
     void addDataUserScanResults(const QList<ScanData *> &points);
     // The same for points given as frequencies (Hz) and levels of equal length.
     void addDataUserScanResults(const QVector<double> &frequencies, const QVector<int> &levels);
-    QVector<double> getListFrequencyUserScan() const;
-    QVector<int> getListANTUserScan() const;
+    // Shared copies of the lists (no copy of the points is made).
+    QVector<double> getListFrequencyUserScan() const { return m_scanFrequencies; }
+    QVector<int> getListANTUserScan() const { return m_scanLevels; }
     void getListFrequencyANTUserScan(QVector<double> &outFrequency, QVector<int> &outANT) const;
     int getUserScanFreqStart() const { return m_userScanFreqStart; }
     void setUserScanFreqStart(int hz);
@@ -391,7 +393,10 @@ private:
     QList<UserScan *> m_listUserScan;
     QList<UserScan *> m_listUserScanRunning;
     QList<ReceiverScan *> m_listReceiverScan;
-    QList<ScanData *> m_listDataUserScanResult;
+    // The measured points, Hz and dBm, sorted by frequency (equal ones in
+    // their order of arrival).
+    QVector<double> m_scanFrequencies;
+    QVector<int> m_scanLevels;
     int m_userScanFreqStart = DefaultUserScanStart;
     int m_userScanFreqEnd = DefaultUserScanEnd;
     QString m_userScanTime;

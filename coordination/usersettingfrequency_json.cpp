@@ -108,8 +108,8 @@ QByteArray UserSettingFrequency::convertTVChannelSettingToJson(int settingIndex)
 
 QJsonObject UserSettingFrequency::convertUserScanToJsonObject() const
 {
-    return CoordinationJson::userScanSection(m_listUserScan, m_listDataUserScanResult, m_userScanFreqStart,
-                                             m_userScanFreqEnd, m_userScanTime);
+    return CoordinationJson::userScanSection(m_listUserScan, m_scanFrequencies, m_scanLevels,
+                                             m_userScanFreqStart, m_userScanFreqEnd, m_userScanTime);
 }
 
 QByteArray UserSettingFrequency::convertUserScanToJson() const
@@ -120,7 +120,7 @@ QByteArray UserSettingFrequency::convertUserScanToJson() const
             checked.append(scan);
     }
     const QJsonObject section = CoordinationJson::userScanSection(
-        checked, m_listDataUserScanResult, m_userScanFreqStart, m_userScanFreqEnd, m_userScanTime);
+        checked, m_scanFrequencies, m_scanLevels, m_userScanFreqStart, m_userScanFreqEnd, m_userScanTime);
     return fileText(QStringLiteral("user_scan"), section, QStringLiteral("1.0.0"));
 }
 

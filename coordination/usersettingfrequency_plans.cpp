@@ -47,8 +47,15 @@ History *UserSettingFrequency::createHistory(ChannelList *channelList, const QLi
     history->setListTag(tags);
     history->setListInclusion(m_listInclusion);
     history->setListExclusion(m_listExclusion);
-    history->setUserScan(m_listUserScan, m_listDataUserScanResult, m_userScanFreqStart, m_userScanFreqEnd,
-                         m_userScanTime);
+    {
+        // The history keeps points of its own.
+        QList<ScanData *> points;
+        points.reserve(m_scanFrequencies.size());
+        for (int i = 0; i < m_scanFrequencies.size(); ++i)
+            points.append(new ScanData(m_scanFrequencies.at(i), m_scanLevels.at(i)));
+        history->setUserScan(m_listUserScan, points, m_userScanFreqStart, m_userScanFreqEnd, m_userScanTime);
+        qDeleteAll(points);
+    }
     history->setTVChannelSetting(m_currentTVChannelSetting);
     return history;
 }
@@ -487,8 +494,7 @@ bool UserSettingFrequency::updateCalculateConditionsFromHistory(int indexHis)
         m_listUserScan.append(copy);
     }
     clearScanPoints();
-    for (const ScanData *point : history->scanPoints())
-        addDataUserScanResult(point->frequency(), point->amplitude());
+    addDataUserScanResults(history->scanPoints());
     m_userScanFreqStart = history->userScanStart();
     m_userScanFreqEnd = history->userScanEnd();
     m_userScanTime = history->userScanTime();

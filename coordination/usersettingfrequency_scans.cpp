@@ -13,6 +13,7 @@
 #include "userscan.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -47,8 +48,9 @@ void UserSettingFrequency::clearUserScanList(QList<UserScan *> &list)
 
 void UserSettingFrequency::clearScanPoints()
 {
-    qDeleteAll(m_listDataUserScanResult);
-    m_listDataUserScanResult.clear();
+    // Given back whole: the lists' memory goes with them.
+    m_scanFrequencies = QVector<double>();
+    m_scanLevels = QVector<int>();
 }
 
 QVariant UserSettingFrequency::userScanList() const
@@ -225,29 +227,31 @@ void UserSettingFrequency::updateUserScanFollowRSSI()
     const qint64 step = qMax<qint64>(1, stepHz());
     UserScan *entry = nullptr;
     qint64 lastFrequency = 0;
-    for (const ScanData *point : qAsConst(m_listDataUserScanResult)) {
-        const qint64 frequency = qRound64(point->frequency());
-        if (point->amplitude() <= USER_SCAN_THRESHOLD) {
+    for (int i = 0; i < m_scanFrequencies.size(); ++i) {
+        const double pointFrequency = m_scanFrequencies.at(i);
+        const int pointLevel = m_scanLevels.at(i);
+        const qint64 frequency = qRound64(pointFrequency);
+        if (pointLevel <= USER_SCAN_THRESHOLD) {
             entry = nullptr;
             continue;
         }
         if (entry && frequency - lastFrequency <= step) {
-            entry->addScanData(point->frequency(), point->amplitude());
+            entry->addScanData(pointFrequency, pointLevel);
             entry->setType(1);
-            entry->setFreqEnd(point->frequency());
+            entry->setFreqEnd(pointFrequency);
         } else {
             const int id = m_listUserScan.size() + 1;
             entry = new UserScan(this);
             entry->setId(id);
             entry->setBandName(bandNameFor(id));
             entry->setType(0);
-            entry->setFreqStart(point->frequency());
-            entry->setFreqEnd(point->frequency());
+            entry->setFreqStart(pointFrequency);
+            entry->setFreqEnd(pointFrequency);
             entry->setModelProfile(GenericDevice);
             entry->setChecked(m_checkAllUserScan);
             entry->setThreshold(USER_SCAN_THRESHOLD);
             entry->setStepSize(static_cast<int>(step));
-            entry->addScanData(point->frequency(), point->amplitude());
+            entry->addScanData(pointFrequency, pointLevel);
             m_listUserScan.append(entry);
         }
         lastFrequency = frequency;
@@ -273,7 +277,7 @@ bool UserSettingFrequency::isCheckToExportEnable() const
 
 bool UserSettingFrequency::isCheckToExportUserScanList() const
 {
-    return !m_listDataUserScanResult.isEmpty();
+    return !m_scanFrequencies.isEmpty();
 }
 
 void UserSettingFrequency::sortUserScanRuningList(int nColumnIndex, bool sortUp)
@@ -291,12 +295,12 @@ void UserSettingFrequency::clearDataOfListUserScanResultTCP()
 
 void UserSettingFrequency::addDataUserScanResult(double frequency, int level)
 {
-    auto *point = new ScanData(frequency, level);
     // Inserted before the first higher frequency.
-    const auto position =
-        std::upper_bound(m_listDataUserScanResult.begin(), m_listDataUserScanResult.end(), frequency,
-                         [](double value, const ScanData *present) { return value < present->frequency(); });
-    m_listDataUserScanResult.insert(position, point);
+    const int position =
+        int(std::upper_bound(m_scanFrequencies.cbegin(), m_scanFrequencies.cend(), frequency) -
+            m_scanFrequencies.cbegin());
+    m_scanFrequencies.insert(position, frequency);
+    m_scanLevels.insert(position, level);
 }
 
 void UserSettingFrequency::addDataUserScanResults(const QList<ScanData *> &points)
@@ -315,37 +319,32 @@ void UserSettingFrequency::addDataUserScanResults(const QList<ScanData *> &point
 void UserSettingFrequency::addDataUserScanResults(const QVector<double> &frequencies,
                                                   const QVector<int> &levels)
 {
-    const int kept = m_listDataUserScanResult.size();
+    const int kept = m_scanFrequencies.size();
     const int count = qMin(frequencies.size(), levels.size());
-    m_listDataUserScanResult.reserve(kept + count);
-    for (int i = 0; i < count; ++i)
-        m_listDataUserScanResult.append(new ScanData(frequencies.at(i), levels.at(i)));
+    if (count == 0)
+        return;
     // The new points in their order of arrival, then merged after the kept
-    // ones of equal frequency.
-    const auto by = [](const ScanData *a, const ScanData *b) {
-        return a->frequency() < b->frequency();
+    // ones of equal frequency: sorted as positions, then laid out once.
+    QVector<int> order(kept + count);
+    std::iota(order.begin(), order.end(), 0);
+    const auto frequencyOf = [&](int index) {
+        return index < kept ? m_scanFrequencies.at(index) : frequencies.at(index - kept);
     };
-    std::stable_sort(m_listDataUserScanResult.begin() + kept, m_listDataUserScanResult.end(), by);
-    std::inplace_merge(m_listDataUserScanResult.begin(), m_listDataUserScanResult.begin() + kept,
-                       m_listDataUserScanResult.end(), by);
-}
-
-QVector<double> UserSettingFrequency::getListFrequencyUserScan() const
-{
-    QVector<double> frequencies;
-    frequencies.reserve(m_listDataUserScanResult.size());
-    for (const ScanData *point : m_listDataUserScanResult)
-        frequencies.append(point->frequency());
-    return frequencies;
-}
-
-QVector<int> UserSettingFrequency::getListANTUserScan() const
-{
-    QVector<int> levels;
-    levels.reserve(m_listDataUserScanResult.size());
-    for (const ScanData *point : m_listDataUserScanResult)
-        levels.append(point->amplitude());
-    return levels;
+    const auto by = [&](int a, int b) {
+        return frequencyOf(a) < frequencyOf(b);
+    };
+    std::stable_sort(order.begin() + kept, order.end(), by);
+    std::inplace_merge(order.begin(), order.begin() + kept, order.end(), by);
+    QVector<double> mergedFrequencies;
+    QVector<int> mergedLevels;
+    mergedFrequencies.reserve(order.size());
+    mergedLevels.reserve(order.size());
+    for (const int index : qAsConst(order)) {
+        mergedFrequencies.append(frequencyOf(index));
+        mergedLevels.append(index < kept ? m_scanLevels.at(index) : levels.at(index - kept));
+    }
+    m_scanFrequencies.swap(mergedFrequencies);
+    m_scanLevels.swap(mergedLevels);
 }
 
 void UserSettingFrequency::getListFrequencyANTUserScan(QVector<double> &outFrequency,

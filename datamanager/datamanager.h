@@ -65,6 +65,7 @@ class Inclusion;
 class ScanData;
 class TVChannelSetting;
 class UserScan;
+class SpectrumFileRead;
 class UserScanFileRead;
 
 // The one facade over the model that the controller, the three screen objects
@@ -375,6 +376,9 @@ public:
     void importUserScanInBackground(const QString &fileName);
     // A spectrum analyser's text file as the RF-scan points (file id 6).
     bool importGraphOnUserScan(const QString &fileName);
+    // The same read on the file worker, applied here: spectrumImportFinished
+    // tells the end (false also for a project made new or opened meanwhile).
+    void importGraphOnUserScanInBackground(const QString &fileName);
     void exportModelProfile(const QString &fileName, bool isNewModel, bool isFromMenu);
     void exportWalkTest(const QString &fileName);
     bool importWalkTest(const QString &fileName);
@@ -1299,6 +1303,7 @@ signals:
     // systemText the system's own description. The project is left as it was.
     void projectFileNotSaved(const QString &fileName, int failure, const QString &systemText);
     void userScanImportFinished(bool imported);
+    void spectrumImportFinished(bool imported);
     // A user-scan file with more points than the chart and the plan can use was refused.
     void userScanFileTooLarge(int pointsInFile, int pointsUsable);
     // Values an opened file held that could not be taken were left out, the
@@ -1341,6 +1346,7 @@ private:
     // ---- Imports (datamanager_import.cpp) ---------------------------------------------
     // A user-scan file's reading made the RF scan's bands and points, or reported why not.
     bool applyUserScanFileRead(UserScanFileRead &read);
+    bool applySpectrumFileRead(const QString &fileName, const SpectrumFileRead &read);
 
     // ---- Start-up loading (datamanager_startup.cpp) -----------------------------------
     void loadBuiltInModelProfiles();

@@ -17,6 +17,7 @@
 #include "coordination/tvchannelsetting.h"
 #include "coordination/userscan.h"
 #include "coordination/usersettingfrequency.h"
+#include "datamanager/spectrumfileread.h"
 #include "datamanager/userscanfileread.h"
 #include "files/filemanager.h"
 #include "model/band.h"
@@ -310,24 +311,30 @@ bool DataManager::importUserScanRunning(const QString &fileName)
 
 void DataManager::importUserScanInBackground(const QString &fileName)
 {
-    auto read = std::make_shared<UserScanFileRead>();
     const int scanStart = m_userSettingFrequency->getUserScanFreqStart();
     const int scanEnd = m_userSettingFrequency->getUserScanFreqEnd();
     const QString scanTime = m_userSettingFrequency->getUserScanTime();
     const quint64 generation = m_projectGeneration;
     QThread *owner = thread();
     // Read and parsed on the file worker; applied here, where the lists live.
-    m_projectFileWorker->start(ThreadHandOff::handedOver([this, read, fileName, scanStart, scanEnd, scanTime,
-                                                          owner, generation] {
+    // The reading has one owner at a time, handed over once: the worker makes
+    // it and moves it into the functor queued to this thread; the call here
+    // takes it out of the functor (the mark of the hand-off is the functor's
+    // call) and deletes it, with the bands not taken, on this thread. Qt may
+    // free the emptied functor on either thread.
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, fileName, scanStart, scanEnd, scanTime, owner,
+                                                          generation] {
+        auto read = std::make_unique<UserScanFileRead>();
         read->read(fileName, scanStart, scanEnd, scanTime, owner, UserSettingFrequency::MaxUserScanPoints);
-        QMetaObject::invokeMethod(this, ThreadHandOff::handedOver([this, read, generation] {
-                                      // A project made new or opened meanwhile is not the
-                                      // one the file was chosen for.
-                                      const bool imported =
-                                          generation == m_projectGeneration && applyUserScanFileRead(*read);
-                                      emit userScanImportFinished(imported);
-                                  }),
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, ThreadHandOff::handedOver([this, read = std::move(read), generation]() mutable {
+                const std::unique_ptr<UserScanFileRead> taken = std::move(read);
+                // A project made new or opened meanwhile is not the one the
+                // file was chosen for.
+                const bool imported = generation == m_projectGeneration && applyUserScanFileRead(*taken);
+                emit userScanImportFinished(imported);
+            }),
+            Qt::QueuedConnection);
     }));
 }
 
@@ -375,9 +382,34 @@ bool DataManager::applyUserScanFileRead(UserScanFileRead &read)
 
 bool DataManager::importGraphOnUserScan(const QString &fileName)
 {
-    QList<int> frequencies;
-    QList<int> levels;
-    if (!m_fileManager->importGraphOnUserScan(fileName, frequencies, levels)) {
+    SpectrumFileRead read;
+    read.read(*m_fileManager, fileName);
+    return applySpectrumFileRead(fileName, read);
+}
+
+void DataManager::importGraphOnUserScanInBackground(const QString &fileName)
+{
+    const quint64 generation = m_projectGeneration;
+    FileManager *files = m_fileManager;
+    // As the user-scan file: read, parsed and sorted on the file worker, the
+    // reading handed once to this thread, which applies and deletes it.
+    m_projectFileWorker->start(ThreadHandOff::handedOver([this, files, fileName, generation] {
+        auto read = std::make_unique<SpectrumFileRead>();
+        read->read(*files, fileName);
+        QMetaObject::invokeMethod(
+            this, ThreadHandOff::handedOver([this, fileName, read = std::move(read), generation]() mutable {
+                const std::unique_ptr<SpectrumFileRead> taken = std::move(read);
+                const bool imported =
+                    generation == m_projectGeneration && applySpectrumFileRead(fileName, *taken);
+                emit spectrumImportFinished(imported);
+            }),
+            Qt::QueuedConnection);
+    }));
+}
+
+bool DataManager::applySpectrumFileRead(const QString &fileName, const SpectrumFileRead &read)
+{
+    if (!read.readOk()) {
         SPL_WARN << "spectrum file refused: no point of it is usable: " << fileName;
         emit errorFromFileManager(FileManager::idUserScan, FileManager::fileErrorData);
         return false;
@@ -385,51 +417,44 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
     m_userSettingFrequency->clearDataOfListUserScanResultTCP();
     m_userSettingFrequency->clearUserScanRunning();
 
-    // Only points with both a frequency and a level, added in frequency order
-    // (stable: equal frequencies keep the file's order), so that each point
-    // goes to the end of the sorted list instead of its middle: linear time.
-    const int count = qMin(frequencies.size(), levels.size());
-    QVector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&frequencies](int a, int b) { return frequencies.at(a) < frequencies.at(b); });
-    for (const int i : qAsConst(order))
-        m_userSettingFrequency->addDataUserScanResult(frequencies.at(i), levels.at(i));
+    // The points come sorted by frequency (equal ones in the file's order).
+    const QVector<int> &frequencies = read.frequencies();
+    const QVector<int> &levels = read.levels();
+    const int count = frequencies.size();
+    {
+        QVector<double> hz;
+        hz.reserve(count);
+        for (const int f : frequencies)
+            hz.append(f);
+        m_userSettingFrequency->addDataUserScanResults(hz, levels);
+    }
 
     // The trace's step is the spacing most of its neighbouring points have;
     // it is what the scan is written with again (1 to 1000 kHz).
-    QHash<qint64, int> gaps;
-    for (int k = 1; k < count; ++k) {
-        const qint64 gap = qint64(frequencies.at(order.at(k))) - frequencies.at(order.at(k - 1));
-        if (gap > 0)
-            ++gaps[gap];
-    }
-    qint64 commonGap = 0;
-    for (auto it = gaps.constBegin(); it != gaps.constEnd(); ++it) {
-        if (it.value() > gaps.value(commonGap) ||
-            (it.value() == gaps.value(commonGap) && it.key() < commonGap))
-            commonGap = it.key();
-    }
+    const qint64 commonGap = read.commonGap();
     if (commonGap >= 1000 && commonGap <= 1000000)
         USER_SCAN_STEP = commonGap / 1000000.0;
 
-    // One scan entry per run of consecutive points above the threshold,
-    // holding the run's last point. The step stays in the entries' unit (Hz).
+    // One scan entry per run of consecutive points (in the file's order)
+    // above the threshold, holding the run's last point. The step stays in
+    // the entries' unit (Hz).
+    const QVector<int> &fileFrequencies = read.fileFrequencies();
+    const QVector<int> &fileLevels = read.fileLevels();
     const int threshold = USER_SCAN_THRESHOLD;
     const int stepHz = int(qRound64(USER_SCAN_STEP * 1000000.0));
     const QString receiver = QStringLiteral("1");
     int run = 0;
     for (int i = 0; i < count; ++i) {
-        if (levels.at(i) <= threshold)
+        if (fileLevels.at(i) <= threshold)
             continue;
         auto *scan = new UserScan();
         scan->setType(0);
-        scan->setFreqStart(frequencies.at(i));
-        scan->setFreqEnd(frequencies.at(i));
-        while (i + 1 < count && levels.at(i + 1) > threshold) {
+        scan->setFreqStart(fileFrequencies.at(i));
+        scan->setFreqEnd(fileFrequencies.at(i));
+        while (i + 1 < count && fileLevels.at(i + 1) > threshold) {
             ++i;
             scan->setType(1);
-            scan->setFreqEnd(frequencies.at(i));
+            scan->setFreqEnd(fileFrequencies.at(i));
         }
         scan->setIm(false);
         scan->setModelProfile(UserSettingFrequency::GenericDevice);
@@ -438,17 +463,18 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
         scan->setStepSize(stepHz);
         scan->setRx(receiver);
         scan->setIsReceiveData(false);
-        scan->addScanData(frequencies.at(i), levels.at(i));
+        scan->addScanData(fileFrequencies.at(i), fileLevels.at(i));
         // Numbered from 01, as the rows of a receiver scan.
         scan->setId(run + 1);
         scan->setBandName(QStringLiteral("Band Name %1").arg(run + 1, 2, 10, QLatin1Char('0')));
         m_userSettingFrequency->addUserScan(scan);
-        m_userSettingFrequency->addUserScanData(QString(), receiver, stepHz, frequencies.at(i), levels.at(i));
+        m_userSettingFrequency->addUserScanData(QString(), receiver, stepHz, fileFrequencies.at(i),
+                                                fileLevels.at(i));
         ++run;
     }
 
     if (count > 0) {
-        const auto range = std::minmax_element(frequencies.begin(), frequencies.begin() + count);
+        const auto range = std::minmax_element(fileFrequencies.begin(), fileFrequencies.end());
         m_userSettingFrequency->setUserScanFreqStart(*range.first);
         m_userSettingFrequency->setUserScanFreqEnd(*range.second);
     }

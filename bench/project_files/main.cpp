@@ -340,8 +340,8 @@ bool pointsCase(DataManager &manager, const QString &folder, int points)
     bool imported = false;
     const qint64 ms = timedWithPostedDeletes([&] { return manager.importUserScanRunning(path); }, imported);
     const bool expected = points <= UserSettingFrequency::MaxUserScanPoints;
-    imported = imported == expected &&
-               (!expected || manager.userSettingFrequency()->getListDataUserScanResult().size() == points);
+    imported =
+        imported == expected && (!expected || manager.userSettingFrequency()->userScanPointCount() == points);
     return report(expected ? "RF-scan points import" : "RF-scan points refused", ms, QFileInfo(path).size(),
                   imported) &&
            ok;

@@ -157,11 +157,17 @@ ScanWindowBase {
     }
 
     // ---- Data and texts ----
+    // The overview's points: the scan as the strip's pixel columns can show
+    // it (the controller reduces it; a NaN frequency breaks the line).
+    function overviewColumns() {
+        return overAllMap.width >= 1 ? Math.round(overAllMap.width) : 1000
+    }
+
     function readPoints() {
         arrFrequency = []
         arrANT = []
-        arrFrequency = appController.getListFrequencyUserScan()
-        arrANT = appController.getListANTUserScan()
+        arrFrequency = appController.getListFrequencyUserScan(overviewColumns(), valueMinX, valueMaxX)
+        arrANT = appController.getListANTUserScan(overviewColumns(), valueMinX, valueMaxX)
     }
 
     function refreshUserScan() {
@@ -268,9 +274,7 @@ ScanWindowBase {
         console.log("userScanItemFinish", reason)
         var start = appController.getUserScanFrequencyStart()
         var step = appController.getUserScanStep()
-        var frequencies = appController.getListFrequencyUserScan()
-        var levels = appController.getListANTUserScan()
-        frequencyDisplayMain.redrawChartViewUserScan(start, step, frequencies, levels)
+        frequencyDisplayMain.redrawChartViewUserScan(start, step, arrFrequency, arrANT)
         appController.updateUserScanFollowRSSI()
         refreshUserScan()
         if (reason === 1) {
@@ -360,12 +364,21 @@ ScanWindowBase {
         appController.savePathOfFiles(String(folder))
     }
 
+    // Read by the controller on another thread behind the busy box;
+    // spectrumFinished ends it.
     function spectrumFileAccepted(fileUrl, folder) {
+        importFolder = String(folder)
         appController.importGraphOnUserScan(String(fileUrl))
+    }
+
+    function spectrumFinished(imported) {
+        var folder = importFolder
+        importFolder = ""
         refreshUserScan()
-        appController.savePathOfFiles(String(folder))
+        appController.savePathOfFiles(folder)
         flagExport = appController.isCheckToExportUserScanList()
         needApply = true
+        importBusy.done()
     }
 
     // A failed import leaves the working list (and its unapplied edits) alone.
@@ -393,10 +406,7 @@ ScanWindowBase {
         importFolder = ""
         if (imported && !importFailed) {
             appController.userScanListRunningReceiverInitial()
-            arrFrequency = []
-            arrANT = []
-            arrFrequency = appController.getListFrequencyUserScan()
-            arrANT = appController.getListANTUserScan()
+            readPoints()
             userChannelContentLV.model = appController.userScanListRunningResult()
             userChannelContentLV.currentIndex = -1
             canvasFrequency.requestPaint()
@@ -507,7 +517,8 @@ ScanWindowBase {
     }
 
     // The overview trace: one path, broken where neighbouring points lie
-    // more than one step apart, stroked once.
+    // more than one step apart (a NaN frequency in the reduced points),
+    // stroked once.
     function drawcanvasFrequency(context, pWidth, pHeight) {
         currentOverallXRatio = overAllMap.width / valueRangeX
         context.lineWidth = 1
@@ -518,14 +529,16 @@ ScanWindowBase {
         var n = Math.min(arrFrequency.length, arrANT.length)
         function px(i) { return (arrFrequency[i] / mf - valueMinX) * currentOverallXRatio }
         function py(i) { return pHeight - pHeight * (arrANT[i] - valueMinInputY) / 100 }
-        context.moveTo(px(0), py(0))
+        var moveNext = true
         for (var j = 0; j < n; ++j) {
-            context.lineTo(px(j), py(j))
-            if (j + 1 < n) {
-                var gap = Math.round((arrFrequency[j + 1] / mf - arrFrequency[j] / mf) * 1000) / 1000
-                if (gap > usStepInstant)
-                    context.moveTo(px(j + 1), py(j + 1))
+            if (isNaN(arrFrequency[j])) {
+                moveNext = true
+                continue
             }
+            if (moveNext)
+                context.moveTo(px(j), py(j))
+            context.lineTo(px(j), py(j))
+            moveNext = false
         }
         context.stroke()
     }
@@ -605,6 +618,10 @@ ScanWindowBase {
         function onUserScanImportFinished(imported) {
             if (importBusy.waitingForDone)
                 rootUserScan.importFinished(imported)
+        }
+        function onSpectrumImportFinished(imported) {
+            if (importBusy.waitingForDone)
+                rootUserScan.spectrumFinished(imported)
         }
         function onUserScanImportTooLarge(pointsInFile, pointsUsable) {
             rootUserScan.importTooLarge(pointsInFile, pointsUsable)
@@ -1380,7 +1397,11 @@ ScanWindowBase {
         exportType: false
         folder: rootUserScan.dialogFolder()
         nameFilters: [qsTr("Spectrum text (*.csv *.CSV *.txt)")]
-        onAccepted: rootUserScan.spectrumFileAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+        onAccepted: {
+            var chosen = files.length > 0 ? String(files[0]) : String(file)
+            var chosenFolder = folder
+            importBusy.runUntilDone(function () { rootUserScan.spectrumFileAccepted(chosen, chosenFolder) })
+        }
     }
     CustomExportDialog {
         id: fcusImport

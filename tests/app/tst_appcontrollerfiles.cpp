@@ -430,9 +430,14 @@ void TestAppControllerFiles::spectrumImportKeepsTheFolder()
     AppControllerFixture fixture;
     AppController *controller = fixture.start();
     fixture.writeFile("trace.txt", "500 -60\n");
+    QSignalSpy finished(controller, &AppController::spectrumImportFinished);
     controller->importGraphOnUserScan(QUrl::fromLocalFile(fixture.filePath("trace.txt")).toString());
+    // Read on the file worker: the points come with the end.
+    QCOMPARE(controller->getDataManager()->userSettingFrequency()->userScanPointCount(), 0);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first(), QList<QVariant>{true});
     QCOMPARE(controller->getPathOfFileOpenOrSave(), documentsFolder());
-    QCOMPARE(controller->getDataManager()->userSettingFrequency()->getListDataUserScanResult().size(), 1);
+    QCOMPARE(controller->getDataManager()->userSettingFrequency()->userScanPointCount(), 1);
 }
 
 void TestAppControllerFiles::normalStep_data()

@@ -543,8 +543,8 @@ void TstUserSettingFrequency::scanPointsAddedAtOnce()
     large.addDataUserScanResults(many);
     const qint64 ms = clock.elapsed();
     qDeleteAll(many);
-    QCOMPARE(large.getListDataUserScanResult().size(), Count);
-    QCOMPARE(large.getListDataUserScanResult().first()->frequency(), 470000100.0);
+    QCOMPARE(large.userScanPointCount(), Count);
+    QCOMPARE(large.getListFrequencyUserScan().first(), 470000100.0);
     QVERIFY2(ms < 10000, qPrintable(QString::number(ms) + " ms"));
 }
 

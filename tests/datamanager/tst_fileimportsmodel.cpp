@@ -59,7 +59,7 @@ struct ModelState
         state.inclusions = settings->getListInclusionRunning().size();
         state.userScans = settings->getListUserScan().size();
         state.scanEntries = settings->getListUserScanRunning().size();
-        state.scanPoints = settings->getListDataUserScanResult().size();
+        state.scanPoints = settings->userScanPointCount();
         state.walkTests = manager->walkTestResults().size();
         state.projectName = manager->projectProperties()->projectname();
         return state;
@@ -332,7 +332,7 @@ void TestFileImportsModel::spectrumRuns()
 
     UserSettingFrequency *settings = m_manager->userSettingFrequency();
     QVERIFY(m_manager->importGraphOnUserScan(write("spectrum.txt", text)));
-    QCOMPARE(settings->getListDataUserScanResult().size(), points);
+    QCOMPARE(settings->userScanPointCount(), points);
     if (scan.isEmpty()) {
         QVERIFY(settings->getListUserScan().isEmpty());
         QVERIFY(settings->getListUserScanRunning().isEmpty());
@@ -374,7 +374,7 @@ void TestFileImportsModel::spectrumRunNames()
     // A second file replaces the entries.
     QVERIFY(m_manager->importGraphOnUserScan(write("one.txt", "600 -50\n")));
     QCOMPARE(settings->getListUserScan().size(), 1);
-    QCOMPARE(settings->getListDataUserScanResult().size(), 1);
+    QCOMPARE(settings->userScanPointCount(), 1);
 }
 
 // The trace's own spacing is the step its rows carry and the export writes.

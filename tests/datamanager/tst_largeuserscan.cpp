@@ -31,6 +31,9 @@ private slots:
     void pointLimit();
     void readInBackground();
     void backgroundReadForAnotherProject();
+    void backgroundReadsOneAfterAnother();
+    void spectrumInBackground_data();
+    void spectrumInBackground();
 
 private:
     // A file of count points: frequencies a kHz apart from 150 MHz (again
@@ -143,15 +146,15 @@ void TestLargeUserScan::pointLimit()
     QCOMPARE(errors.count(), 0);
     if (imported) {
         QCOMPARE(tooLarge.count(), 0);
-        QCOMPARE(settings->getListDataUserScanResult().size(), points);
-        QCOMPARE(settings->getListDataUserScanResult().first()->frequency(), 150000000.0);
-        QCOMPARE(settings->getListDataUserScanResult().last()->frequency(), 2000000000.0);
+        QCOMPARE(settings->userScanPointCount(), points);
+        QCOMPARE(settings->getListFrequencyUserScan().first(), 150000000.0);
+        QCOMPARE(settings->getListFrequencyUserScan().last(), 2000000000.0);
     } else {
         // Told with the file's size and the limit; the points held stay.
         QCOMPARE(tooLarge.count(), 1);
         QCOMPARE(tooLarge.first(), (QList<QVariant>{points, UserSettingFrequency::MaxUserScanPoints}));
-        QCOMPARE(settings->getListDataUserScanResult().size(), 1);
-        QCOMPARE(settings->getListDataUserScanResult().first()->amplitude(), -70);
+        QCOMPARE(settings->userScanPointCount(), 1);
+        QCOMPARE(settings->getListANTUserScan().first(), -70);
     }
 }
 
@@ -161,7 +164,7 @@ void TestLargeUserScan::readInBackground()
     QSignalSpy finished(m_manager.get(), &DataManager::userScanImportFinished);
     m_manager->importUserScanInBackground(path);
     // Nothing is taken before the event loop runs the end of the read.
-    QCOMPARE(m_manager->userSettingFrequency()->getListDataUserScanResult().size(), 0);
+    QCOMPARE(m_manager->userSettingFrequency()->userScanPointCount(), 0);
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first(), QList<QVariant>{true});
     QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan(),
@@ -176,7 +179,7 @@ void TestLargeUserScan::readInBackground()
     QCOMPARE(finished.last(), QList<QVariant>{false});
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(0).toInt(), 6);
-    QCOMPARE(m_manager->userSettingFrequency()->getListDataUserScanResult().size(), 5);
+    QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan().size(), 5);
 }
 
 void TestLargeUserScan::backgroundReadForAnotherProject()
@@ -187,7 +190,60 @@ void TestLargeUserScan::backgroundReadForAnotherProject()
     m_manager->newProject();
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.first(), QList<QVariant>{false});
-    QCOMPARE(m_manager->userSettingFrequency()->getListDataUserScanResult().size(), 0);
+    QCOMPARE(m_manager->userSettingFrequency()->userScanPointCount(), 0);
+}
+
+void TestLargeUserScan::backgroundReadsOneAfterAnother()
+{
+    // Each reading's bands go to the lists here while the worker finishes
+    // its task: the two threads never share a reading (under the thread
+    // sanitizer a shared one is told), and every import takes its bands.
+    const QString path = writeScan("scan.json", 5);
+    QSignalSpy finished(m_manager.get(), &DataManager::userScanImportFinished);
+    for (int round = 1; round <= 40; ++round) {
+        m_manager->importUserScanInBackground(path);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last(), QList<QVariant>{true});
+        QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan().size(), 5);
+    }
+    QCOMPARE(finished.count(), 40);
+}
+
+void TestLargeUserScan::spectrumInBackground_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("newProjectMeanwhile");
+    QTest::addColumn<bool>("imported");
+    QTest::addColumn<QVector<double>>("frequencies");
+    QTest::newRow("read and sorted") << QByteArray("500 -60\n480 -70\n480 -71\n") << false << true
+                                     << QVector<double>{480000000.0, 480000000.0, 500000000.0};
+    QTest::newRow("for another project") << QByteArray("500 -60\n") << true << false << QVector<double>{};
+    QTest::newRow("no usable line") << QByteArray("no point\n") << false << false << QVector<double>{};
+}
+
+void TestLargeUserScan::spectrumInBackground()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, newProjectMeanwhile);
+    QFETCH(bool, imported);
+    QFETCH(QVector<double>, frequencies);
+    const QString path = m_fixture->filePath("trace.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    QSignalSpy finished(m_manager.get(), &DataManager::spectrumImportFinished);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    if (!imported && !newProjectMeanwhile)
+        expectFailureTrace(QStringLiteral("spectrum file refused: no point of it is usable"));
+    m_manager->importGraphOnUserScanInBackground(path);
+    if (newProjectMeanwhile)
+        m_manager->newProject();
+    // Nothing is taken before the event loop runs the end of the read.
+    QCOMPARE(m_manager->userSettingFrequency()->userScanPointCount(), 0);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first(), QList<QVariant>{imported});
+    QCOMPARE(m_manager->userSettingFrequency()->getListFrequencyUserScan(), frequencies);
+    QCOMPARE(errors.count(), !imported && !newProjectMeanwhile ? 1 : 0);
 }
 
 QTEST_MAIN(TestLargeUserScan)

@@ -163,7 +163,7 @@ QByteArray TestMutatedFiles::partialState() const
     return QByteArray::number(settings->getListExclusionRunning().size()) + '/' +
            QByteArray::number(settings->getListInclusionRunning().size()) + '/' +
            QByteArray::number(settings->getListUserScan().size()) + '/' +
-           QByteArray::number(settings->getListDataUserScanResult().size());
+           QByteArray::number(settings->userScanPointCount());
 }
 
 void TestMutatedFiles::project()

@@ -185,8 +185,11 @@ void TestProjectRoundTrip::populate()
         history.setListExclusion(settings->getListExclusion());
         history.setListInclusion(settings->getListInclusion());
         history.setTVChannelSetting(current);
-        history.setUserScan(settings->getListUserScan(), settings->getListDataUserScanResult(), 470000000,
-                            480000000, "t");
+        QList<ScanData *> points;
+        const QVector<double> frequencies = settings->getListFrequencyUserScan();
+        for (int i = 0; i < frequencies.size(); ++i)
+            points.append(new ScanData(frequencies.at(i), settings->getListANTUserScan().at(i), &history));
+        history.setUserScan(settings->getListUserScan(), points, 470000000, 480000000, "t");
         HistoryItem result;
         result.setTxImCheck(h);
         const QList<Channel *> channels = list->channels();
@@ -263,7 +266,7 @@ void TestProjectRoundTrip::fullProject()
     QCOMPARE(settings->getCurrentTVChannelSetting()->cityNameTVChannel(), QString("Wien"));
     QCOMPARE(settings->getCurrentTVChannelSetting()->frequencyListTVChannel().size(), 1);
     QCOMPARE(settings->getListUserScan().size(), 1);
-    QCOMPARE(settings->getListDataUserScanResult().size(), 2);
+    QCOMPARE(settings->userScanPointCount(), 2);
     QCOMPARE(settings->getUserScanFreqEnd(), 512050000);
     QCOMPARE(USER_SCAN_THRESHOLD, -90);
     QCOMPARE(USER_SCAN_STEP, 0.025);

@@ -174,7 +174,7 @@ void TestScanReplies::twoReceiversFinishOnce()
     QVERIFY(!scanningAtFinish);
     QCOMPARE(started.size(), 1);
     QCOMPARE(items.size(), 50);
-    QCOMPARE(m_dm->userSettingFrequency()->getListDataUserScanResult().size(), 50);
+    QCOMPARE(m_dm->userSettingFrequency()->userScanPointCount(), 50);
     // The end of the scan releases both panels.
     QCOMPARE(requests(*first),
              QStringList({"ruloc 1,1", "rspan 1,470000000,470475000,25000,1", "ruloc 1,0"}));
@@ -216,7 +216,7 @@ void TestScanReplies::finishesOnTheLastStep()
     m_dm->startScanUserScan();
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QCOMPARE(finished.first().at(0).toInt(), 0);
-    QCOMPARE(m_dm->userSettingFrequency()->getListDataUserScanResult().size(), points);
+    QCOMPARE(m_dm->userSettingFrequency()->userScanPointCount(), points);
     QVERIFY(!receiver(0)->isScanning());
     QCOMPARE(m_controller->dataReceivers(), m_baseline);
 }
@@ -279,10 +279,10 @@ void TestScanReplies::spectrumData()
     emit m_controller->responseRequestStartSpectrumAnalyzerData(address, channel, frequency, antennaA,
                                                                 QStringLiteral("-40"));
     QCOMPARE(items.size(), taken ? 1 : 0);
-    const QList<ScanData *> points = m_dm->userSettingFrequency()->getListDataUserScanResult();
-    QCOMPARE(points.size(), taken ? 1 : 0);
+    const QVector<int> levels = m_dm->userSettingFrequency()->getListANTUserScan();
+    QCOMPARE(levels.size(), taken ? 1 : 0);
     if (taken)
-        QCOMPARE(points.first()->amplitude(), -40); // the stronger antenna
+        QCOMPARE(levels.first(), -40); // the stronger antenna
     QCOMPARE(finishes.size(), finished ? 1 : 0);
     QCOMPARE(receiver(0)->isScanning(), !finished);
     QCOMPARE(m_controller->dataReceivers(), m_baseline + (released ? 0 : 1));

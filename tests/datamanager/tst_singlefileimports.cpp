@@ -121,8 +121,8 @@ void TestSingleFileImports::userScanAndTvSetting()
     QVERIFY(m_manager->importUserScanRunning(m_fixture->filePath("scan.json")));
     QCOMPARE(USER_SCAN_THRESHOLD, -95);
     QCOMPARE(settings->getListUserScanRunning().last()->freqEnd(), 471000000.0);
-    QCOMPARE(settings->getListDataUserScanResult().size(), 1);
-    QCOMPARE(settings->getListDataUserScanResult().first()->amplitude(), -75);
+    QCOMPARE(settings->userScanPointCount(), 1);
+    QCOMPARE(settings->getListANTUserScan().first(), -75);
 
     const int before = settings->getListTVChannelSetting().size();
     QVERIFY(m_manager->importTVChannelSetting(m_fixture->filePath("tv.json")));
@@ -132,17 +132,14 @@ void TestSingleFileImports::userScanAndTvSetting()
     // A spectrum text file becomes the scan's points.
     const QString trace = write("trace.txt", "470.2 -85.7\n480 -60\n");
     QVERIFY(m_manager->importGraphOnUserScan(trace));
-    QCOMPARE(settings->getListDataUserScanResult().size(), 2);
+    QCOMPARE(settings->userScanPointCount(), 2);
     QCOMPARE(settings->getUserScanFreqEnd(), 480000000);
 
     // Out of order: the points come out sorted by frequency, equal
     // frequencies in the file's order.
     const QString mixed = write("mixed.txt", "480 -60\n470.2 -85\n480 -61\n475 -70\n");
     QVERIFY(m_manager->importGraphOnUserScan(mixed));
-    QList<int> levels;
-    for (const ScanData *point : settings->getListDataUserScanResult())
-        levels.append(point->amplitude());
-    QCOMPARE(levels, (QList<int>{-85, -70, -60, -61}));
+    QCOMPARE(settings->getListANTUserScan(), (QVector<int>{-85, -70, -60, -61}));
 }
 
 void TestSingleFileImports::userScanRoundTripKeepsTheRows_data()
@@ -207,7 +204,7 @@ void TestSingleFileImports::userScanRoundTripKeepsTheRows()
         QCOMPARE(row->checked(), checkAll);
     }
     QCOMPARE(after, before);
-    QCOMPARE(settings->getListDataUserScanResult().size(), points.size());
+    QCOMPARE(settings->userScanPointCount(), points.size());
     QCOMPARE(errors.count(), 0);
 }
 

@@ -161,7 +161,8 @@ LinkingJourney {
         verify(busy.visible, "the click was taken while the file was still read")
         verify(!program.fileDialogShown(), "the window's controls under the box took no click")
         waitFor(function () { return !busy.visible }, "the file is in", 120000)
-        compare(find("idFCUserScan").arrFrequency.length, count, "the trace holds the file's points")
+        compare(appController.getListFrequencyUserScan().length, count, "the scan holds the file's points")
+        shownTraceFits()
 
         var huge = writeScanOfPoints("huge-scan.json", 2000000)
         click(item("importUserScan"))
@@ -169,6 +170,54 @@ LinkingJourney {
         answerMessage("OK", "The file holds 2000000 scan points, more than the chart and the frequency plan can use "
                       + "(1850001: one a kHz from 150 to 2000 MHz). It was not imported.")
         waitFor(function () { return !busy.visible }, "the refusal has ended the import")
-        compare(find("idFCUserScan").arrFrequency.length, count, "the trace as it was")
+        compare(appController.getListFrequencyUserScan().length, count, "the scan as it was")
+    }
+
+    // The chart and the overview draw the scan with what their width can
+    // show: a few points a pixel column, not one a point.
+    function shownTraceFits() {
+        var win = find("idFCUserScan")
+        var display = find("frequencyDisplayMain", win)
+        var series = display.lineSeriesChart
+        var plotWidth = display.chartFrequency.plotArea.width
+        verify(series.count > 0, "the chart draws the trace")
+        verify(series.count <= 8 * Math.ceil(plotWidth) + 16,
+               "the chart holds " + series.count + " points for " + plotWidth + " pixels")
+        verify(win.arrFrequency.length > 0, "the overview draws the trace")
+        verify(win.arrFrequency.length <= 5 * Math.ceil(Math.max(find("overAllMap", win).width, 1000)) + 16,
+               "the overview holds " + win.arrFrequency.length + " points")
+    }
+
+    // A spectrum analyser's text file of two million lines is read behind
+    // the busy box as the scan file is: the indicator turns, a click is
+    // taken before the file is in, then the chart shows it.
+    function test_e_a_large_spectrum_file_loads_while_the_window_answers() {
+        var count = 2000000
+        var lines = new Array(count)
+        for (var i = 0; i < count; ++i)
+            lines[i] = (150 + (i % 1850001) / 1000).toFixed(3) + " " + (-100 + i % 10)
+        var path = program.tempPath("large-spectrum.txt")
+        program.writeFile(path, lines.join("\n") + "\n")
+        lines = []
+        var busy = find("scanImportBusy")
+        var lock = find("waitingReportLock", busy)
+        click(item("rfExplorertUserScan"))
+        typeIntoFileDialog(path)
+        waitFor(function () { return busy.visible && !find("tmStartWork", busy).running },
+                "the file read behind the busy box")
+        verify(find("busyWaitingReportPDF", busy).running, "the busy indicator turns")
+        lockClicks.clear()
+        lockClicks.target = lock
+        framesDrawn.clear()
+        framesDrawn.target = find("userScanWindow")
+        click(lock)
+        waitFor(function () { return lockClicks.count === 1 && framesDrawn.count >= 2 },
+                "the click taken and the window drawn again")
+        verify(busy.visible, "the click was taken while the file was still read")
+        verify(!program.fileDialogShown(), "the window's controls under the box took no click")
+        waitFor(function () { return !busy.visible }, "the file is in", 120000)
+        // Equal frequencies are points of their own: every line is one.
+        compare(appController.getListFrequencyUserScan().length, count, "the scan holds the file's points")
+        shownTraceFits()
     }
 }

@@ -108,6 +108,7 @@ FakeAppControllerBase {
     signal userScanItemChanged()
     signal userScanItemFinish(int reason)
     signal userScanImportFinished(bool imported)
+    signal spectrumImportFinished(bool imported)
     signal userScanImportTooLarge(int pointsInFile, int pointsUsable)
     signal userScanStarted()
     signal userScanMapChanged()

@@ -166,8 +166,27 @@ FakePartCoordinationDialogs {
         scan.levels = points.map(function (p) { return p[1] })
     }
 
-    function getListFrequencyUserScan() { return _call("getListFrequencyUserScan", arguments, scan.frequencies.slice()) }
-    function getListANTUserScan() { return _call("getListANTUserScan", arguments, scan.levels.slice()) }
+    // Given columns, the controller gives the points a strip of that many
+    // pixel columns draws: for the few points of a test all of them, with a
+    // point of NaN frequency (level -120) where neighbours lie more than a
+    // step apart.
+    function _overview(values, isFrequency) {
+        var out = []
+        var f = scan.frequencies
+        for (var i = 0; i < f.length; ++i) {
+            if (i > 0 && Math.round((f[i] - f[i - 1]) / 1000) / 1000 > scan.step)
+                out.push(isFrequency ? NaN : -120)
+            out.push(values[i])
+        }
+        return out
+    }
+    function getListFrequencyUserScan(columns) {
+        return _call("getListFrequencyUserScan", arguments,
+                     columns > 0 ? _overview(scan.frequencies, true) : scan.frequencies.slice())
+    }
+    function getListANTUserScan(columns) {
+        return _call("getListANTUserScan", arguments, columns > 0 ? _overview(scan.levels, false) : scan.levels.slice())
+    }
     function getUserScanStep() { return _call("getUserScanStep", arguments, scan.step) }
     function getUserScanFrequencyStart() { return _call("getUserScanFrequencyStart", arguments, scan.start) }
     function getUserScanReceiversListObj() { return _call("getUserScanReceiversListObj", arguments, scan.receivers.slice()) }
@@ -264,10 +283,15 @@ FakePartCoordinationDialogs {
             userScanImportFinished(true)
         }
     }
+    // Read on another thread as well: the error (or nothing) and then
+    // spectrumImportFinished come after the call.
     function importGraphOnUserScan(fileName) {
         _call("importGraphOnUserScan", arguments, undefined)
-        if (scan.importError)
-            errorFromFileManager(6, scan.importError)
+        Qt.callLater(function () {
+            if (scan.importError)
+                errorFromFileManager(6, scan.importError)
+            spectrumImportFinished(!scan.importError)
+        })
     }
 
     // ---- Walk test ----

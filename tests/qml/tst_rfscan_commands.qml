@@ -55,7 +55,7 @@ SpectrallTestCase {
         d.folder = folder
         d.accepted()
         // An import runs behind the busy box, once the box is drawn.
-        if (dialog === "fcusImport")
+        if (dialog === "fcusImport" || dialog === "fcusRFExplorer")
             tryVerify(function () { return !find(win, "scanImportBusy").visible }, 2000, "the import has run")
     }
 
