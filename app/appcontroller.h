@@ -1305,11 +1305,11 @@ signals:
     // The end of an import of a user-scan file (userScanItemChanged came
     // before when imported is true).
     void userScanImportFinished(bool imported);
-    // The end of an import of a spectrum analyser's text file.
-    void spectrumImportFinished(bool imported);
     // A user-scan file held more points than the chart and the plan can use
     // (pointsUsable) and was not imported.
     void userScanImportTooLarge(int pointsInFile, int pointsUsable);
+    // The end of an import of a spectrum analyser's text file.
+    void spectrumImportFinished(bool imported);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

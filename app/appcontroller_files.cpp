@@ -192,7 +192,7 @@ void AppController::exportProject(QString fileName, bool bSaveAs)
     if (bSaveAs) {
         name = path.split(QLatin1Char('/')).last();
         SPL_TRACE << "fileNameOnly: " << name;
-        name.remove(ProjectSuffix, Qt::CaseInsensitive);
+        name.remove(ProjectSuffix, Qt::CaseSensitive);
         // The project takes the file's name once the file is written
         // (projectNamedBySave); until then it keeps its own.
         const QString current = m_dataManager->projectProperties()->projectname();

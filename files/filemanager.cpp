@@ -56,9 +56,12 @@ QString FileManager::extensionOf(const QString &fileName)
 
 bool FileManager::hasExtension(const QString &fileName, const QString &extension)
 {
-    // "show.SPLPROJ" is a project as "show.splproj" is: names typed in
-    // capitals are kept as typed by the save, so they must open again.
-    return extensionOf(fileName).compare(extension, Qt::CaseInsensitive) == 0;
+    // "show.SPLPROJ" is a project as "show.splproj" is: a project's name is
+    // saved as typed, capitals included, so it must open again. Other kinds
+    // keep their extension in the case they are written.
+    if (extension == QLatin1String("splproj"))
+        return extensionOf(fileName).compare(extension, Qt::CaseInsensitive) == 0;
+    return extensionOf(fileName) == extension;
 }
 
 QByteArray FileManager::readBounded(QFile &file, qint64 maxSize)
@@ -186,7 +189,7 @@ bool FileManager::readStrippedText(const QString &fileName, const QString &exten
                                    qint64 maxContainers, qint64 minParsedBytes, QByteArray &text)
 {
     text.clear();
-    if (!hasExtension(fileName, extension) || fileName.contains(QChar(0)) || !QFileInfo(fileName).isFile())
+    if (extensionOf(fileName) != extension || fileName.contains(QChar(0)) || !QFileInfo(fileName).isFile())
         return false;
     QFile file;
     if (!openRegularFile(file, fileName))
@@ -386,7 +389,7 @@ int FileManager::readFileSplp(const QString &fileName, QString &text)
 
 int FileManager::checkReadFileCsv(const QString &fileName)
 {
-    if (!hasExtension(fileName, QStringLiteral("csv"))) {
+    if (extensionOf(fileName) != QLatin1String("csv")) {
         SPL_WARN << "wrong extension: " << fileName;
         return fileWrongExtension;
     }

@@ -58,6 +58,8 @@ ALLOWED = [
     ("datamanager/datamanager_commands.cpp", " refused with ", "a unit's refusal, warned as it came in"),
     ("datamanager/datamanager_monitor.cpp", "Error ", "a unit's refusal, warned as it came in"),
     ("datamanager/datamanager_scanreplies.cpp", "Error ", "a unit's refusal, warned as it came in"),
+    ("app/appcontroller_startup.cpp", "a Deploy's refused write",
+     "a unit's refusal, warned as it came in and told in the Deploy's result"),
     ("model/devicesettingapplier.cpp", "Error from ", "a unit's refusal, warned as it came in"),
     # The readers of a file, value by value: the file is refused, and the box
     # that says so is what the user gets; these name the value for a trace run.

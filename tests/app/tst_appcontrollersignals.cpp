@@ -72,6 +72,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {191, "autoMatchListChanged()"},
         {192, "userScanImportFinished(bool)"},
         {193, "userScanImportTooLarge(int,int)"},
+        {194, "spectrumImportFinished(bool)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -92,7 +93,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 194);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 195);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

@@ -87,7 +87,8 @@ CoordinationJourney {
         saveAs(path)
         waitFor(function () { return program.fileExists(path) }, "saved as " + path)
         verify(!program.fileExists(path + ".splproj"), "no second extension added")
-        waitFor(function () { return mainWindow.title === "Spectrall - show" }, "the title names the project without its extension")
+        // The project takes the name as typed (only ".splproj" itself is taken off).
+        waitFor(function () { return mainWindow.title === "Spectrall - show.SPLPROJ" }, "the title names the project")
 
         // Copies that tell by their project name which one is shown.
         var copies = [program.tempPath("dialog copy.SPLPROJ"), program.tempPath("line copy.Splproj")]

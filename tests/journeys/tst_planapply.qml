@@ -96,6 +96,12 @@ CoordinationJourney {
     // same result (they read the items of the old one, deleted with it).
     function test_c_marks_after_the_plan_window_opens_on_a_started_project() {
         restartProgram([savedPath])
+        // The project's unit is on the network: the link question comes up
+        // and stays until it is answered. Left unlinked, the channels keep
+        // the frequencies the file holds.
+        var question = waitForName("linkMenuContent", null, 60000)
+        clickName("linkCancel", question)
+        waitFor(function () { return !isShown(question) }, "the link question is left")
         showCoordinationTab()
         var saved = JSON.parse(program.readFile(savedPath)).channel_list_info.channel_list.map(function (c) {
             return c.frequency

@@ -31,6 +31,15 @@ QtObject {
             appController._call(objectName + ".visible", [visible], undefined)
     }
 
+    // The found-devices host's pop-up on a discovery, as it goes while no
+    // dialog of the program is in use (the journeys walk the other case).
+    function popUpForDiscovery() {
+        if (visible)
+            return
+        visible = true
+        raise()
+        requestActivate()
+    }
     function raise() { appController._call(objectName + ".raise", [], undefined) }
     function requestActivate() { appController._call(objectName + ".requestActivate", [], undefined) }
     function close() {
