@@ -772,7 +772,8 @@ Rectangle {
                                 }
                                 onCommitted: {
                                     nameEdited(record, text)
-                                    recFrequencyListColumnSharp.forceActiveFocus()
+                                    if (!input.tabbing)
+                                        recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
@@ -821,7 +822,8 @@ Rectangle {
                                 }
                                 onCommitted: {
                                     recFrequencyListColumnEnd.input.restore()
-                                    recFrequencyListColumnSharp.forceActiveFocus()
+                                    if (!input.tabbing)
+                                        recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
@@ -841,7 +843,8 @@ Rectangle {
                                 }
                                 onCommitted: {
                                     recFrequencyListColumnStart.input.restore()
-                                    recFrequencyListColumnSharp.forceActiveFocus()
+                                    if (!input.tabbing)
+                                        recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
@@ -955,7 +958,8 @@ Rectangle {
                                 }
                                 onCommitted: {
                                     noteEdited(record, text)
-                                    recFrequencyListColumnSharp.forceActiveFocus()
+                                    if (!input.tabbing)
+                                        recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
                         }

@@ -676,7 +676,8 @@ Rectangle {
                                     }
                                     onCommitted: {
                                         textCommitted(record, "name", text)
-                                        recInclusionListColumnSharp.forceActiveFocus()
+                                        if (!tfInclusionName.tabbing)
+                                            recInclusionListColumnSharp.forceActiveFocus()
                                     }
                                 }
                             }
@@ -763,7 +764,7 @@ Rectangle {
                                     makeCurrent(record, index)
                                 }
                                 // The editors show the record's values at all times.
-                                onCommitted: recInclusionListColumnSharp.forceActiveFocus()
+                                onCommitted: if (!input.tabbing) recInclusionListColumnSharp.forceActiveFocus()
                             }
 
                             FCRangeFrequencyCell {
@@ -780,7 +781,7 @@ Rectangle {
                                     selectOnly(record, index)
                                     makeCurrent(record, index)
                                 }
-                                onCommitted: recInclusionListColumnSharp.forceActiveFocus()
+                                onCommitted: if (!input.tabbing) recInclusionListColumnSharp.forceActiveFocus()
                             }
 
                             FCRangeTextCell {
@@ -795,7 +796,8 @@ Rectangle {
                                 }
                                 onCommitted: {
                                     textCommitted(record, "note", text)
-                                    recInclusionListColumnSharp.forceActiveFocus()
+                                    if (!input.tabbing)
+                                        recInclusionListColumnSharp.forceActiveFocus()
                                 }
                             }
                         }

@@ -18,8 +18,26 @@ CustomGiveFocusOnCompleteTextInput {
     readonly property var editKeeper: typeof rangeEditKeeper !== "undefined" ? rangeEditKeeper : null
     readonly property string editKey: objectName + " " + (typeof record !== "undefined" && record ? (record.symbolType || "") + record.id : "")
 
+    // Set while Tab or Shift+Tab takes the keys on to the next field of the
+    // window: the commit that follows leaves them there.
+    property bool tabbing: false
+
     signal focused()
     signal committed()
+
+    // The keys go on to the next (or the previous) field in reading order;
+    // the edit is committed on the way as when the field loses the keys.
+    function tabOn(forward) {
+        var next = nextItemInFocusChain(forward)
+        if (!next || next === rangeInput)
+            return
+        tabbing = true
+        try {
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        } finally {
+            tabbing = false
+        }
+    }
 
     // Whether the user has typed into the cell.
     function editOpen() {
@@ -45,6 +63,10 @@ CustomGiveFocusOnCompleteTextInput {
     maximumLength: frequency ? 10 : 30
     validator: frequency ? frequencyValidator : asciiValidator
     text: shownText
+    activeFocusOnTab: true
+
+    Keys.onTabPressed: tabOn(!(event.modifiers & Qt.ShiftModifier))
+    Keys.onBacktabPressed: tabOn(false)
 
     onActiveFocusChanged: {
         if (!activeFocus)

@@ -31,6 +31,7 @@ Item {
 
         CustomGiveFocusOnCompleteTextInput {
             id: tvTextFieldInput
+            activeFocusOnTab: true
             property string preText: ""
             property bool edited: false
             anchors.fill: parent

@@ -91,6 +91,7 @@ Rectangle {
     CustomGiveFocusOnCompleteTextInput {
         id: input
         objectName: cell.inputObjectName
+        activeFocusOnTab: true
         property string savedText: ""
         x: cell.inputX
         width: cell.width - x

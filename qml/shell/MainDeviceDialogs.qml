@@ -338,6 +338,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_DeviceSetting
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: clampToScreen(1000 * widthScale, Screen.desktopAvailableWidth)

@@ -75,6 +75,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_SpectrallUpdates
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 640
@@ -153,6 +154,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_PreferencesScreen
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 710 * widthScale
@@ -317,6 +319,7 @@ Item {
         visible: false
         color: KitTheme.windowColor
         windowsName: settingQML.windowName_MonitorSetting
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         // The content fits the window to the screen; until it is built, the

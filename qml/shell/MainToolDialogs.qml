@@ -35,6 +35,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_FrequencyPlan
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         // The content fits the window to the screen; until it is built, the
@@ -95,6 +96,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_Inclusions
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 698
@@ -155,6 +157,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_Exclusions
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 715 * widthScale
@@ -205,6 +208,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_UserScan
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 890 * widthScale
@@ -267,6 +271,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_TVChannelSetting
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 360 * widthScale
@@ -371,6 +376,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_QuickCheck
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 670 * widthScale
@@ -405,6 +411,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_CableLossCalculationTool
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 500 * widthScale
@@ -440,6 +447,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_WalkTest
+        escapeCloses: true
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 890 * widthScale

@@ -1,13 +1,15 @@
 import QtQuick 2.15
 import QtTest 1.15
+import Spectrall.Journey 1.0
 
 // The keyboard in the dialogs: Tab and Shift+Tab move through a dialog's
 // fields in reading order and what is typed after a Tab lands in the next
 // field; Escape acts as the dialog's close icon (asking what Close asks);
 // Return presses the default button (a question's OK, the Add TX Power
 // popup's OK); a box takes the keyboard when it opens, also right after a
-// file dialog.
-JourneyCase {
+// file dialog. A field reached by Tab holds what is typed next: what it
+// showed (a default filled in for the user) is replaced, never added to.
+CoordinationJourney {
     name: "DialogKeys"
 
     // The message or question box shown, null while none is.
@@ -176,17 +178,255 @@ JourneyCase {
 
     // A box that opens right after a file dialog has the keyboard: Return
     // answers it.
-    function test_d_box_after_a_file_dialog() {
-        var path = program.tempPath("keys.json")
-        chooseMenu("File", "Export")
-        var entry = waitForName("fileExportDLTL")
-        waitForStill(entry, "the export entry")
-        click(entry)
-        typeIntoFileDialog(path)
-        waitFor(function () { return program.fileExists(path) }, "exported")
-        var box = waitForBoxWithKeys("the export's box")
-        compare(box.message, "Export success!")
-        pressKey(Qt.Key_Return)
-        waitFor(function () { return shownBox() === null }, "Return answers the box")
+    function test_d_box_after_a_file_dialog_data() {
+        return [
+            { tag: "an export told a success", message: "Export success!" },
+            { tag: "a damaged exclusions file", where: "exclusions", message: "Data maybe wrong!" },
+            { tag: "a damaged RF scan", where: "rf scan", message: "Data maybe wrong!" },
+            { tag: "a damaged walk test", where: "walk test", message: "Data maybe wrong!", key: Qt.Key_Escape }
+        ]
+    }
+
+    function test_d_box_after_a_file_dialog(data) {
+        if (!program.running)
+            startProgram()
+        if (data.message === "Export success!") {
+            var path = program.tempPath("keys.json")
+            chooseMenu("File", "Export")
+            var entry = waitForName("fileExportDLTL")
+            waitForStill(entry, "the export entry")
+            click(entry)
+            typeIntoFileDialog(path)
+            waitFor(function () { return program.fileExists(path) }, "exported")
+        } else {
+            var damaged = program.tempPath("damaged " + data.where + ".json")
+            program.writeFile(damaged, "{\"exclusions\": [1, 2")
+            if (data.where === "exclusions") {
+                showCoordinationTab()
+                openExclusions()
+                click(find("btnImport", find("importExclusion", null, true)))
+            } else if (data.where === "rf scan") {
+                showCoordinationTab()
+                clickName("userScan")
+                waitForStill(waitForName("importUserScan"), "the RF Scan window")
+                click(item("importUserScan"))
+            } else {
+                chooseMenu("Tools", "Timed Walk Test")
+                waitForName("startWalkTest")
+                waitForStill(waitForName("importWalkTest"), "the Walk Test window")
+                click(item("importWalkTest"))
+            }
+            typeIntoFileDialog(damaged)
+        }
+        var box = waitForBoxWithKeys("the box after the file dialog")
+        compare(box.message, data.message)
+        pressKey(data.key || Qt.Key_Return)
+        waitFor(function () { return shownBox() === null }, "the key answers the box")
+    }
+
+    // ---- Tab from field to field ----
+
+    function openAddUnit() {
+        showCoordinationTab()
+        clickName("maAddChannel")
+        var win = waitForName("windowAddUnit")
+        waitFor(function () { return win.visible }, "Add Unit shown")
+        waitForStill(win.contentItem, "Add Unit")
+        return win
+    }
+
+    function openProfilesFilter() {
+        var editor = openProfiles()
+        clickName("manufactureRow0", editor)
+        clickName("modelRow0", editor)
+        clickName("bandRow0", editor)
+        waitFor(function () { return find("txtInBandDetail", editor).text.trim() !== "" }, "a band is shown")
+        clickName("filterIntermodulationTabButton", editor)
+        waitForName("txtInMoreRobustStart", editor)
+        waitForName("interRow0", editor)
+        waitForStill(editor, "the Filter/Intermodulation page")
+        return editor
+    }
+
+    function openNewExclusion() {
+        showCoordinationTab()
+        openExclusions()
+        var list = find("lvFrequencyList", null, true)
+        var before = list.count
+        clickName("btnAddExclusion")
+        waitFor(function () { return list.count === before + 1 }, "a row is added")
+        list.positionViewAtIndex(before, ListView.Contain)
+        var row = waitForName("exclusionRow" + before)
+        waitForStill(row, "the new row")
+        return row
+    }
+
+    function openNewInclusion() {
+        showCoordinationTab()
+        clickName("inclusion")
+        var list = waitForName("lvInclusionList")
+        waitForRendering(program.windowOf(list).contentItem)
+        var before = list.count
+        clickName("btnAddInclusion")
+        waitFor(function () { return list.count === before + 1 }, "an inclusion row is added")
+        var row = waitForName("inclusionRow" + before, list)
+        waitForStill(row, "the new row")
+        return row
+    }
+
+    function openTvSetting() {
+        showCoordinationTab()
+        clickName("btnTVChannelSetting")
+        var list = waitForName("lvTVChannelSettingList")
+        var win = program.windowOf(list)
+        waitForStill(win.contentItem, "TV Channel Setting")
+        return win.contentItem
+    }
+
+    // The window (or the row) a Tab case starts in.
+    function tabPlace(how) {
+        if (how === "add channel")
+            return openAddUnit()
+        if (how === "profiles filter")
+            return openProfilesFilter()
+        if (how === "profiles intermodulation")
+            return find("interRow0", openProfilesFilter(), true)
+        if (how === "exclusion")
+            return openNewExclusion()
+        if (how === "inclusion")
+            return openNewInclusion()
+        if (how === "tv")
+            return openTvSetting()
+        fail("no place " + how)
+    }
+
+    // Each pair of neighbouring fields: a text typed into the first, Tab,
+    // a text typed into the second (shown as expected: a filled-in default
+    // replaced, never added to), Shift+Tab back to the first.
+    function test_e_tab_to_the_next_field_data() {
+        return [
+            { tag: "Add Unit (Add Channel): frequency range", how: "add channel", from: "txtInputFromFrequency",
+              to: "txtInputToFrequency", first: "600", second: "700", shown: "700" },
+            { tag: "Device Profiles: filter start", how: "profiles filter", from: "txtInMoreRobustStart",
+              to: "txtInStandardStart", first: "5", second: "7", shown: "7" },
+            { tag: "Device Profiles: filter start to end", how: "profiles filter", from: "txtInMoreFrequencyStart",
+              to: "txtInMoreRobustEnd", first: "5", second: "7", shown: "7" },
+            { tag: "Device Profiles: channel spacing", how: "profiles filter", from: "txtInChannelMoreRobust",
+              to: "txtInChannelStandard", first: "5", second: "7", shown: "7" },
+            { tag: "Device Profiles: intermodulation", how: "profiles intermodulation", from: "txtInInterMoreR",
+              to: "txtInInterSt", first: "5", second: "7", shown: "7" },
+            { tag: "Exclusions: start to end", how: "exclusion", from: "tfChannelStart", to: "tfChannelEnd",
+              first: "600", second: "700", shown: "700" },
+            { tag: "Inclusions: start to end", how: "inclusion", from: "tfInclusionStartFreq",
+              to: "tfInclustionEndFreq", first: "600", second: "700", shown: "700" },
+            { tag: "TV Channel Setting: name to comment", how: "tv", from: "txtDeviceName", to: "txtComment",
+              first: "TVN", second: "Stage", shown: "Stage" }
+        ]
+    }
+
+    function test_e_tab_to_the_next_field(data) {
+        if (program.running)
+            restartProgram()
+        else
+            startProgram()
+        var place = tabPlace(data.how)
+        var win = program.windowOf(place)
+        var from = find(data.from, place, true)
+        var to = find(data.to, place, true)
+        verify(from !== null && to !== null, "both fields shown")
+        // Emptied key by key (a number field shows "0" when empty), then typed.
+        focusOn(from)
+        pressKey(Qt.Key_End)
+        for (var n = String(from.text).length; n > 0; --n)
+            pressKey(Qt.Key_Backspace)
+        for (var k = 0; k < data.first.length; ++k)
+            keyClick(data.first.charAt(k))
+        compare(String(from.text), data.first, "typed into " + data.from)
+        pressKey(Qt.Key_Tab)
+        waitFor(function () { return to.activeFocus },
+                "Tab from " + data.from + " leads to " + data.to + ", not " + focusedName(win), 5000)
+        for (var i = 0; i < data.second.length; ++i)
+            keyClick(data.second.charAt(i))
+        compare(String(to.text), data.shown, "typed after the Tab into " + data.to)
+        pressKey(Qt.Key_Tab, Qt.ShiftModifier)
+        waitFor(function () { return from.activeFocus },
+                "Shift+Tab from " + data.to + " leads back to " + data.from + ", not " + focusedName(win), 5000)
+        // Both edits kept as typed (a frequency shown with its decimals).
+        verify(String(from.text).indexOf(data.first) === 0, data.from + " keeps " + data.first + ": " + from.text)
+        verify(String(to.text).indexOf(data.shown) === 0, data.to + " keeps " + data.shown + ": " + to.text)
+    }
+
+    // ---- Escape as Close ----
+
+    function escapePlace(how) {
+        if (how === "plan") {
+            showCoordinationTab()
+            addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
+            return openPlan()
+        }
+        if (how === "exclusions") {
+            showCoordinationTab()
+            return openExclusions()
+        }
+        if (how === "inclusions") {
+            showCoordinationTab()
+            clickName("inclusion")
+            return waitForName("lvInclusionList")
+        }
+        if (how === "tv")
+            return openTvSetting()
+        if (how === "rf scan") {
+            showCoordinationTab()
+            clickName("userScan")
+            return waitForName("closeUserScan")
+        }
+        if (how === "walk test") {
+            chooseMenu("Tools", "Timed Walk Test")
+            return waitForName("startWalkTest")
+        }
+        if (how === "device settings") {
+            var unit = addLinkedUnit("KLV-Q7740")
+            return openDeviceSettings(unit)
+        }
+        fail("no place " + how)
+    }
+
+    function test_f_escape_closes_data() {
+        return [
+            { tag: "Frequency Plan", how: "plan" },
+            { tag: "Exclusions", how: "exclusions" },
+            { tag: "Inclusions", how: "inclusions" },
+            { tag: "TV Channel Setting", how: "tv" },
+            { tag: "RF Scan", how: "rf scan" },
+            { tag: "Timed Walk Test", how: "walk test" },
+            { tag: "Device Settings", how: "device settings" },
+            // A change not applied: Escape asks as Close does.
+            { tag: "Exclusions with a new row", how: "new exclusion", asks: true }
+        ]
+    }
+
+    function test_f_escape_closes(data) {
+        if (program.running)
+            restartProgram()
+        else
+            startProgram()
+        var shown = data.how === "new exclusion" ? openNewExclusion() : escapePlace(data.how)
+        var win = program.windowOf(shown)
+        waitForStill(win.contentItem, data.tag)
+        program.activate(shown)
+        tryVerify(function () { return program.hasKeyFocus(shown) }, waitTimeout, data.tag + " active")
+        pressKey(Qt.Key_Escape)
+        if (data.asks) {
+            var box = waitForBoxWithKeys("Escape with a change")
+            pressKey(Qt.Key_Escape)
+            waitFor(function () { return shownBox() === null }, "Escape cancels the question")
+            verify(isShown(shown), data.tag + " stays")
+            program.activate(shown)
+            tryVerify(function () { return program.hasKeyFocus(shown) }, waitTimeout, data.tag + " active again")
+            pressKey(Qt.Key_Escape)
+            box = waitForBoxWithKeys("Escape again")
+            pressKey(Qt.Key_Return)
+        }
+        waitFor(function () { return !win.visible }, "Escape closes " + data.tag)
     }
 }
