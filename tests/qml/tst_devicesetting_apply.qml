@@ -161,8 +161,13 @@ DeviceSettingsTestCase {
         compare(dlg.isShowingDlg, false)
         compare(dlg.isDlgMsgShowing, false)
         compare(scene.isShowModalWindow, 1)
-        if (data.sent.length > 0)
+        if (data.sent.length > 0) {
             compare(dlg.isChangeModeOrPin, false)
+            // The units re-read inside the apply: the columns are read again.
+            var calls = appController._calls()
+            verify(calls.lastIndexOf("getDeviceSetting") > calls.indexOf("applyDeviceSettingRequest"),
+                   "the settings' columns are read again after the apply")
+        }
     }
 
     // An apply that did not reach every unit (one went silent): the dialog
