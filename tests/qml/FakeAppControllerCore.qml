@@ -31,7 +31,10 @@ FakeAppControllerBase {
 
     // State behind a few defaults.
     property bool usingEnglish: true
-    property bool multiPointChecked: true
+    // Multi-point mode as the controller answers it in the test's situation
+    // (off in every recorded one, a new project's included) unless a test
+    // sets it.
+    property var multiPointChecked: undefined
     property var openingWindows: []
     // The controller's busy flag of a project opening or saving
     // (projectFileBusyChanged is its change signal).
@@ -255,12 +258,14 @@ FakeAppControllerBase {
                 return undefined
             }
             var answer = typeof scripted === "function" ? scripted.apply(null, argList) : scripted
-            _checkShape(name, answer, "scripted answer", argList)
+            // Nothing scripted is a shape too: where the controller answers
+            // a list, undefined is no answer of it.
+            _checkShape(name, answer, "scripted answer", argList, true)
             return answer
         }
         // The fake's own answer, made from what the test set up (its lists,
         // pages, records), is held to the same shapes.
-        _checkShape(name, defaultValue, "fake's answer", argList)
+        _checkShape(name, defaultValue, "fake's answer", argList, false)
         return defaultValue
     }
 
@@ -383,8 +388,8 @@ FakeAppControllerBase {
     function _allowAnswerUnlikeController(name) {
         _unchecked[name] = true
     }
-    function _checkShape(name, answer, what, argList) {
-        if (answer === undefined || _unchecked.hasOwnProperty(name))
+    function _checkShape(name, answer, what, argList, evenNothing) {
+        if ((answer === undefined && !evenNothing) || _unchecked.hasOwnProperty(name))
             return
         var why = ControllerRecording.mismatch(name, answer, argList, _standing.situation)
         if (why !== "")
@@ -412,7 +417,7 @@ FakeAppControllerBase {
         usingEnglish = true
         startupWait = ""
         finishedInitialization = false
-        multiPointChecked = true
+        multiPointChecked = undefined
         openingWindows = []
         screenIndex = 0
         selectedScreen = ({ x: 0, y: 0, width: 1920, height: 1080 })
@@ -441,7 +446,10 @@ FakeAppControllerBase {
     function getAppVer() { return _call("getAppVer", arguments, "1.0.0") }
     function getAppCopyrights() { return _call("getAppCopyrights", arguments, "Copyright (C) Spectrall") }
     function getValidFreqRangeMsg() { return _call("getValidFreqRangeMsg", arguments, _recorded("getValidFreqRangeMsg", arguments, "Frequency have to from 150 to 2000")) }
-    function getMultiPointChecked() { return _call("getMultiPointChecked", arguments, multiPointChecked) }
+    function getMultiPointChecked() {
+        return _call("getMultiPointChecked", arguments, multiPointChecked !== undefined ? multiPointChecked
+                                                        : _recorded("getMultiPointChecked", arguments, false))
+    }
     function resetAllMultiPointOfChannels() { return _call("resetAllMultiPointOfChannels", arguments, undefined) }
     function getCorrectFreqByNormalStep(inFreq) { return _call("getCorrectFreqByNormalStep", arguments, _recorded("getCorrectFreqByNormalStep", arguments, _snap25kHz(inFreq))) }
     function correctFreqByStep(inFreq) { return _call("correctFreqByStep", arguments, inFreq) }

@@ -20,7 +20,7 @@ FakePartController {
     function deviceListCategorySpecial(haveSort) { return _call("deviceListCategorySpecial", arguments, deviceCategories) }
     function getTypeOfDeviceFromID(idDevice) { return _call("getTypeOfDeviceFromID", arguments, _categoryOfUnit(idDevice)) }
     function getAllIDOfDeviceList() { return _call("getAllIDOfDeviceList", arguments, _allUnitIds()) }
-    function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); requestSortDeviceOfCategorySignal(nColumnIndex, sortUp, category); sortDeviceOfCategorySuccess() }
+    function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); sortDeviceOfCategorySuccess(); requestSortDeviceOfCategorySignal(nColumnIndex, sortUp, category) }
     function sortChannelOfDeviceList(idDevice, nColumn, bSortUp) { return _call("sortChannelOfDeviceList", arguments, undefined) }
     function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { _call("sortChannelOfUnmatchedDeviceDetected", arguments, undefined); channelOfUnmatchedDeviceDetectedChanged() }
     function requesetchangeChannelName(idDevice, rx, name) { return _call("requesetchangeChannelName", arguments, undefined) }
@@ -58,8 +58,9 @@ FakePartController {
     // and the online view (code 1: a unit's tiles removed) reload.
     function unmatchDevice(id) {
         _call("unmatchDevice", arguments, undefined)
-        deviceOfUnmatchedDeviceDetectedChanged(); deviceOfSelectRxChanged(); deviceOfSelectRxForUserScanChanged()
+        // In the controller's order.
         groupRefreshMonitorOnlineWindow(1); unmatchDeviceForUserScan()
+        deviceOfSelectRxChanged(); deviceOfSelectRxForUserScanChanged(); deviceOfUnmatchedDeviceDetectedChanged()
     }
     function addTagForChannel(id, channelId, tagID) { _call("addTagForChannel", arguments, undefined); DeviceListRecords.addTagToChannel(id, channelId, _tagById(tagID)); addTagForChannelSuccess() }
     function removeTagForChannel(id, channelId, tagID) { _call("removeTagForChannel", arguments, undefined); DeviceListRecords.removeTagFromChannel(id, channelId, tagID); removeTagForChannelSuccess() }
@@ -91,7 +92,7 @@ FakePartController {
     }
     function selectDeviceOnUnmatchedDeviceDetected(id) { return _call("selectDeviceOnUnmatchedDeviceDetected", arguments, undefined) }
     function changeDragCursor(isNew, id, modelBand, ipInput, category, macAddress, deviceID) { return _call("changeDragCursor", arguments, undefined) }
-    function sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category) { _call("sortDeviceOfCategoryUnmatchedDeviceDetected", arguments, undefined); sortDeviceOfUnmatchedDeviceDetectedChanged(); sortDeviceOfCategorySuccess() }
+    function sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category) { _call("sortDeviceOfCategoryUnmatchedDeviceDetected", arguments, undefined); sortDeviceOfCategorySuccess(); sortDeviceOfUnmatchedDeviceDetectedChanged() }
     function requestIdentityDeviceOfUnmatchedDevice(id) { return _call("requestIdentityDeviceOfUnmatchedDevice", arguments, undefined) }
     function startWaitGetDataOnUDDScreen(reqStatus) { _call("startWaitGetDataOnUDDScreen", arguments, undefined); waitGetDataOnUDDScreenChanged(reqStatus) }
 

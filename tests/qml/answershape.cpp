@@ -132,6 +132,11 @@ QJsonObject merged(const QJsonObject &a, const QJsonObject &b)
             return mixed(a, b);
         if (a.contains(QStringLiteral("sentinel")))
             out.insert(QStringLiteral("sentinel"), a.value(QStringLiteral("sentinel")));
+        for (const char *key : {"width", "rising"}) {
+            if (a.contains(QString::fromLatin1(key)) &&
+                a.value(QString::fromLatin1(key)) == b.value(QString::fromLatin1(key)))
+                out.insert(QString::fromLatin1(key), a.value(QString::fromLatin1(key)));
+        }
         const QJsonObject ea = a.value(QStringLiteral("element")).toObject();
         const QJsonObject eb = b.value(QStringLiteral("element")).toObject();
         if (ea.isEmpty() || eb.isEmpty())
@@ -231,6 +236,25 @@ QJsonObject shapeOf(const QVariant &raw, int depth, bool scripted)
         }
         if (!element.isEmpty())
             shape.insert(QStringLiteral("element"), element);
+        // Whole numbers as texts (a unit's groups and channels, "01" ...):
+        // their width when the controller pads them, and whether they rise.
+        if (element.value(kKind) == QLatin1String("string") &&
+            element.value(QStringLiteral("format")) == QLatin1String("integer")) {
+            int width = -1;
+            bool padded = false;
+            bool rising = true;
+            for (int i = first; i < elements.size(); ++i) {
+                const QString text = elements.at(i).toString();
+                padded = padded || (text.size() > 1 && text.startsWith(QLatin1Char('0')));
+                width = width < 0 || width == text.size() ? text.size() : 0;
+                if (i > first && text.toLongLong() <= elements.at(i - 1).toString().toLongLong())
+                    rising = false;
+            }
+            if (width > 0 && (padded || scripted))
+                shape.insert(QStringLiteral("width"), width);
+            if (rising && elements.size() > first)
+                shape.insert(QStringLiteral("rising"), true);
+        }
         return shape;
     }
     if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash)
@@ -349,6 +373,16 @@ QString compare(const QJsonObject &recorded, const QJsonObject &scripted, const 
                    QStringLiteral("a list starting with \"%1\" where the controller's starts with \"%2\"")
                        .arg(hs, ws);
         }
+        // Texts the controller pads to a width, or answers rising, come so.
+        if (recorded.contains(QStringLiteral("width")) && scripted.contains(QStringLiteral("element")) &&
+            scripted.value(QStringLiteral("width")) != recorded.value(QStringLiteral("width")))
+            return at + QStringLiteral("whole numbers not padded to %1 digits as the controller pads them")
+                            .arg(recorded.value(QStringLiteral("width")).toInt());
+        if (recorded.value(QStringLiteral("rising")).toBool() &&
+            scripted.contains(QStringLiteral("element")) &&
+            !scripted.value(QStringLiteral("rising")).toBool())
+            return at +
+                   QStringLiteral("whole numbers out of the rising order the controller answers them in");
         if (recorded.contains(QStringLiteral("element")) && scripted.contains(QStringLiteral("element"))) {
             const QJsonObject we = recorded.value(QStringLiteral("element")).toObject();
             const QJsonObject he = scripted.value(QStringLiteral("element")).toObject();

@@ -2,13 +2,13 @@
 
 #include "answershape.h"
 #include "app/appcontroller.h"
+#include "signallog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QMetaMethod>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QThread>
 #include <QUrl>
 
@@ -62,14 +62,8 @@ bool invokeController(AppController *controller, const QString &name, const QVar
 
 CommandRecorder::CommandRecorder(AppController *controller)
     : m_controller(controller)
-{
-    const QMetaObject *meta = controller->metaObject();
-    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() == QMetaMethod::Signal)
-            m_spies.push_back(std::make_unique<QSignalSpy>(controller, method));
-    }
-}
+    , m_log(std::make_unique<SignalLog>(controller, QObject::staticMetaObject.methodCount()))
+{}
 
 CommandRecorder::~CommandRecorder() = default;
 
@@ -82,16 +76,16 @@ void CommandRecorder::learnIdleSignals(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
-    for (const auto &spy : m_spies) {
-        if (!spy->isEmpty())
-            m_idle.insert(QString::fromLatin1(spy->signal()));
-    }
+    for (const SignalLog::Emission &e : m_log->take())
+        m_idle.insert(e.signal);
 }
 
 bool CommandRecorder::command(const QString &scenario, const QString &name, const QVariantList &arguments,
                               const std::function<bool()> &done)
 {
     clearSpies();
+    m_sequence = 0;
+    const int stepIndex = m_scenarios.value(scenario).toArray().size();
     QVariant result;
     if (!invokeController(m_controller, name, arguments, &result)) {
         std::fprintf(stderr, "controllerrecorder: no command %s with %d arguments\n", qPrintable(name),
@@ -117,7 +111,20 @@ bool CommandRecorder::command(const QString &scenario, const QString &name, cons
                          kLongestEndMs);
             return false;
         }
-        // What the end brings with it, but not a stream of readings.
+        // What the end brings with it, but not a stream of readings. When
+        // checking, the signals recorded for the step may come later on a
+        // slow run: they are awaited first.
+        const QSet<QString> expected = expectedSignals(scenario, stepIndex);
+        QSet<QString> seen;
+        waitUntil(
+            [&] {
+                for (const SignalLog::Emission &e : m_log->take()) {
+                    seen.insert(e.signal);
+                    m_held << e;
+                }
+                return seen.contains(expected);
+            },
+            kLongestEndMs);
         settle(kQuietMs, kAfterTheEndMs);
         step.insert(QStringLiteral("countsVary"), true);
     } else {
@@ -132,8 +139,17 @@ bool CommandRecorder::command(const QString &scenario, const QString &name, cons
 
 void CommandRecorder::clearSpies()
 {
-    for (const auto &spy : m_spies)
-        spy->clear();
+    m_log->clear();
+    m_held.clear();
+}
+
+QSet<QString> CommandRecorder::expectedSignals(const QString &scenario, int step) const
+{
+    QSet<QString> out;
+    const QJsonObject recorded = m_expected.value(scenario).toArray().at(step).toObject();
+    for (const QJsonValue &e : recorded.value(QStringLiteral("after")).toArray())
+        out.insert(e.toObject().value(QStringLiteral("signal")).toString());
+    return out;
 }
 
 void CommandRecorder::settle(int ms, int longestMs)
@@ -142,46 +158,49 @@ void CommandRecorder::settle(int ms, int longestMs)
     quiet.start();
     QElapsedTimer all;
     all.start();
-    int seen = 0;
     while (quiet.elapsed() < ms && all.elapsed() < longestMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
-        int now = 0;
-        for (const auto &spy : m_spies) {
-            if (!m_idle.contains(QString::fromLatin1(spy->signal())))
-                now += spy->count();
+        bool came = false;
+        for (const SignalLog::Emission &e : m_log->take()) {
+            m_held << e;
+            came = came || !m_idle.contains(e.signal);
         }
-        if (now != seen) {
-            seen = now;
+        if (came)
             quiet.restart();
-        }
     }
 }
 
 QJsonArray CommandRecorder::takeSignals(bool countsVary)
 {
+    QVector<SignalLog::Emission> emissions = m_held;
+    m_held.clear();
+    m_taken.clear();
+    emissions << m_log->take();
     QJsonArray out;
-    for (const auto &spy : m_spies) {
-        const QString signal = QString::fromLatin1(spy->signal());
-        if (spy->isEmpty() || m_idle.contains(signal)) {
-            spy->clear();
+    for (const SignalLog::Emission &e : qAsConst(emissions)) {
+        if (m_idle.contains(e.signal))
             continue;
-        }
         QJsonObject entry;
-        entry.insert(QStringLiteral("signal"), signal);
-        entry.insert(QStringLiteral("count"), countsVary ? 1 : spy->count());
+        entry.insert(QStringLiteral("signal"), e.signal);
         QJsonArray shapes;
         QJsonArray values;
         bool plain = true;
-        for (const QVariant &argument : spy->first()) {
+        for (const QVariant &argument : e.arguments) {
             shapes.append(AnswerShape::of(argument));
             values.append(AnswerShape::plainValue(argument, &plain));
         }
         entry.insert(QStringLiteral("arguments"), shapes);
         if (plain && !values.isEmpty())
             entry.insert(QStringLiteral("values"), normalised(values));
+        if (countsVary) {
+            const QString seen = QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+            if (m_taken.contains(seen))
+                continue;
+            m_taken.insert(seen);
+        }
+        entry.insert(QStringLiteral("sequence"), m_sequence++);
         out.append(entry);
-        spy->clear();
     }
     return out;
 }

@@ -76,6 +76,49 @@ const QSet<QString> kLeftOut = {
     QStringLiteral("getCurrentDate"),
 };
 
+// Methods the documents call whose answer the recording does not hold, each
+// for its reason: the fake answers them through the program's own rules
+// from their arguments (the frequency entry, colours, file addresses, text
+// lengths); they say whether a command was taken (a receiver chosen, a
+// multi-point group changed, units matched, the preferences saved); they
+// check what the user typed against the project (a name taken, a range, a
+// frequency, a password) and a test scripts the refusal it needs; they read
+// the machine (the updater, the installation folder); a profile saved over
+// one of the library's, which only the Device Profiles window's save asks.
+const QSet<QString> kAnswersNoScreenState = {
+    QStringLiteral("clampedFrequencyTo25kHzGrid"),
+    QStringLiteral("correctFreqByStep"),
+    QStringLiteral("frequencyInReach"),
+    QStringLiteral("frequencyRangeFree"),
+    QStringLiteral("frequencyRangeInOrder"),
+    QStringLiteral("frequencyRefusal"),
+    QStringLiteral("convertColor"),
+    QStringLiteral("convertUrlToLocalFile"),
+    QStringLiteral("getTextLengthInBytes"),
+    QStringLiteral("isLocalPictureFile"),
+    QStringLiteral("addUserScanReceiver"),
+    QStringLiteral("autoMatchUnits"),
+    QStringLiteral("changeMultiPoint"),
+    QStringLiteral("moveGroupOnto"),
+    QStringLiteral("savePreferenceInfo"),
+    QStringLiteral("selectChannelForUserScan"),
+    QStringLiteral("selectDeviceForUserScan"),
+    QStringLiteral("selectRxDevice"),
+    QStringLiteral("selectRxDeviceForUserScan"),
+    QStringLiteral("runUpdateApplication"),
+    QStringLiteral("checkCorrectInputRange"),
+    QStringLiteral("checkDuplicateHistoryName"),
+    QStringLiteral("checkFreqBeforeApplyDeviceSetting"),
+    QStringLiteral("checkPathDir"),
+    QStringLiteral("checkValidValueOfFrequency"),
+    QStringLiteral("chkNeedApplyFreqToAllMultiPoint"),
+    QStringLiteral("verifyEditLockPassword"),
+    QStringLiteral("canRunUpdater"),
+    QStringLiteral("lastVersionCheckFailed"),
+    QStringLiteral("readOnlyInstallationFolder"),
+    QStringLiteral("getProfileSavedOver"),
+};
+
 // Getters whose names do not say they read (or name an export): each only
 // reads the project.
 const QSet<QString> kReadsToo = {
@@ -609,6 +652,42 @@ LibraryEntry firstOfLibrary(AppController *controller)
 // window opens on the Device List tab), with what every getter answers
 // there and what the tests' own arguments get (the first page, the first
 // exclusion, tag and inclusion, which a new project does not have).
+// The getters with arguments the documents call on each tab and window,
+// with the arguments they pass: the Device List's categories (sorted or
+// not), the Frequency Plan window's history, the Import Channel window's
+// units, the Exclusions window's working list, its highlight and its shift;
+// the Monitor tab's check of a page name.
+void recordTabLookups(Recorder *recorder, int tab, const QString &phase)
+{
+    recorder->record(phase, QStringLiteral("isProjectChanged"), {});
+    if (tab == 0) {
+        for (const bool sorted : {true, false}) {
+            for (const char *name :
+                 {"deviceListCategory", "deviceListCategorySpecial", "unmatchedDeviceCategory"})
+                recorder->record(phase, QString::fromLatin1(name), {sorted});
+        }
+    } else if (tab == 1) {
+        recorder->record(phase, QStringLiteral("getHistoryName"), {0});
+        recorder->record(phase, QStringLiteral("getIdOfHistoryItemSelect"), {0, 0});
+        recorder->record(phase, QStringLiteral("getIndexOfHistoryItemFromId"), {0, 1});
+        recorder->record(phase, QStringLiteral("deviceListImportChannel"), {QString()});
+        recorder->record(phase, QStringLiteral("frequencyBlockersOfHistory"), {0});
+        recorder->record(phase, QStringLiteral("compareCurrentChooseHistoryItemWithFinalApply"), {0, 0});
+    } else {
+        recorder->record(phase, QStringLiteral("checkDuplicatePageList"), {QStringLiteral("Monitor 01")});
+    }
+}
+
+void recordExclusionsWindow(Recorder *recorder, const QString &phase)
+{
+    recorder->record(phase, QStringLiteral("exclusionListRunningInitial"), {});
+    for (const bool included : {false, true})
+        recorder->record(phase, QStringLiteral("exclusionListRunning"), {included, included});
+    recorder->record(phase, QStringLiteral("getArrayIdExclusionHighlight"), {QStringLiteral("1:")});
+    recorder->record(phase, QStringLiteral("getListShiftExclusionId"), {0, 0});
+    recorder->record(phase, QStringLiteral("getFirstShiftExclusion"), {QStringLiteral("1:"), 0});
+}
+
 QJsonObject recordNewProject(AppController *controller, const QStringList &getters)
 {
     Recorder recorder(controller);
@@ -625,6 +704,7 @@ QJsonObject recordNewProject(AppController *controller, const QStringList &gette
     for (int tab = 0; tab < 3; ++tab) {
         controller->setCurrentTab(tab);
         all(QString::fromLatin1(tabs[tab]));
+        recordTabLookups(&recorder, tab, QString::fromLatin1(tabs[tab]));
     }
     const QString monitor = QString::fromLatin1(tabs[2]);
     const int page = controller->getCurrentPageIdOfMonitor();
@@ -651,7 +731,9 @@ QJsonObject recordNewProject(AppController *controller, const QStringList &gette
         (controller->*w.open)();
         all(QString::fromLatin1(w.phase));
     }
+    recordExclusionsWindow(&recorder, QString::fromLatin1(windows[0].phase));
     const QString inclusion = QString::fromLatin1(windows[1].phase);
+    recorder.record(inclusion, QStringLiteral("inclusionListRunningInitial"), {});
     recorder.record(inclusion, QStringLiteral("getIndexInclusionFromInclusionID"), {1});
     recorder.record(inclusion, QStringLiteral("getIdFromIndexOfInclusion"), {0});
     controller->setCurrentTab(0);
@@ -913,6 +995,38 @@ void recordWithArguments(AppController *controller, Recorder *recorder, const Re
     }
 }
 
+// The controller's methods the documents call that answer something and
+// whose answer the recording holds nowhere: neither a getter's answer nor a
+// recorded command's. The fake answers them with a default no controller
+// gave.
+QStringList unrecordedAnswers(AppController *controller, const QSet<QString> &called,
+                              const QJsonObject &answers, const QJsonObject &commands)
+{
+    QSet<QString> recorded;
+    for (auto it = answers.constBegin(); it != answers.constEnd(); ++it)
+        recorded.insert(it.key().section(QLatin1Char('('), 0, 0));
+    for (const QJsonValue &scenario : commands) {
+        for (const QJsonValue &step : scenario.toArray())
+            recorded.insert(step.toObject().value(QStringLiteral("call")).toString());
+    }
+    QStringList out;
+    const QMetaObject *meta = controller->metaObject();
+    for (const QString &name : called) {
+        if (recorded.contains(name) || kLeftOut.contains(name) || kAnswersNoScreenState.contains(name))
+            continue;
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (QString::fromLatin1(method.name()) == name && method.methodType() != QMetaMethod::Signal &&
+                method.returnType() != QMetaType::Void) {
+                out << name;
+                break;
+            }
+        }
+    }
+    out.sort();
+    return out;
+}
+
 QString compact(const QJsonValue &value)
 {
     if (value.isObject())
@@ -920,6 +1034,30 @@ QString compact(const QJsonValue &value)
     if (value.isArray())
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
     return value.toVariant().toString();
+}
+
+// A step as it is compared: one whose end is awaited by which signals came
+// (each of its parts as a set: their order and their sequence numbers depend
+// on the timing of units and threads), the others as recorded.
+QJsonObject comparable(QJsonObject step)
+{
+    if (!step.value(QStringLiteral("countsVary")).toBool())
+        return step;
+    for (const char *part : {"inside", "after"}) {
+        QStringList entries;
+        for (const QJsonValue &v : step.value(QString::fromLatin1(part)).toArray()) {
+            QJsonObject e = v.toObject();
+            e.remove(QStringLiteral("sequence"));
+            entries << QString::fromUtf8(QJsonDocument(e).toJson(QJsonDocument::Compact));
+        }
+        entries.removeDuplicates();
+        entries.sort();
+        QJsonArray set;
+        for (const QString &e : qAsConst(entries))
+            set.append(QJsonDocument::fromJson(e.toUtf8()).object());
+        step.insert(QString::fromLatin1(part), set);
+    }
+    return step;
 }
 
 // What differs between the recorded commands and those given now, step by step.
@@ -933,8 +1071,8 @@ QStringList commandDifferences(const QJsonObject &recorded, const QJsonObject &n
         const QJsonArray was = recorded.value(scenario).toArray();
         const QJsonArray is = now.value(scenario).toArray();
         for (int i = 0; i < qMax(was.size(), is.size()); ++i) {
-            const QJsonObject a = was.at(i).toObject();
-            const QJsonObject b = is.at(i).toObject();
+            const QJsonObject a = comparable(was.at(i).toObject());
+            const QJsonObject b = comparable(is.at(i).toObject());
             if (a == b)
                 continue;
             const QString call =
@@ -970,6 +1108,11 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
     controller->initAppcontroller();
     Recorder recorder(controller);
     CommandRecorder commands(controller);
+    if (mode == QLatin1String("--check") && !commandsPath.isEmpty()) {
+        QFile commandsFile(commandsPath);
+        if (commandsFile.open(QIODevice::ReadOnly))
+            commands.expect(QJsonDocument::fromJson(commandsFile.readAll()).object());
+    }
     commands.learnIdleSignals(1000);
     const QSet<QString> called = documentCalls(QStringLiteral(SPECTRALL_SOURCE_DIR));
     QStringList names(called.cbegin(), called.cend());
@@ -991,7 +1134,14 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
         controller->setCurrentTab(tab);
         for (const QString &name : getters)
             recorder.record(QString::fromLatin1(tabs[tab]), name, {});
+        recordTabLookups(&recorder, tab, QString::fromLatin1(tabs[tab]));
     }
+    controller->setCurrentTab(1);
+    recordExclusionsWindow(&recorder, QStringLiteral("Exclusions window"));
+    // The Frequency Plan window's opening (on a new project it would add a
+    // history to the situations recorded after it).
+    recorder.record(QStringLiteral("Frequency Coordination tab"),
+                    QStringLiteral("frequencyPlanRunningListInitial"), {});
     controller->setCurrentTab(0);
     recordWithArguments(controller, &recorder, site);
     const QJsonObject selRx = recordSelRxWindows(controller, getters, site);
@@ -1012,6 +1162,15 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
     recorder.addSituation(newProject);
     recorder.addSituation(selRx);
     const QJsonObject answers = recorder.answers();
+    // Every answer a document reads is recorded somewhere.
+    const QStringList unrecorded = unrecordedAnswers(controller, called, answers, commands.scenarios());
+    for (const QString &name : unrecorded)
+        std::fprintf(stderr, "controllerrecorder: the documents call %s, whose answer is recorded nowhere\n",
+                     qPrintable(name));
+    if (!unrecorded.isEmpty()) {
+        std::fprintf(stderr, "Record them (recordTabLookups ...) or say why not (kAnswersNoScreenState)\n");
+        return 1;
+    }
     emulator.stopAll();
     if (mode == QLatin1String("--write")) {
         QFile file(path);

@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 class ControllerRecording : public QObject
@@ -58,9 +60,9 @@ public:
 
     // What the controller did for the recorded command: the step given these
     // arguments, else the command's first step. {arguments, inside, after}:
-    // the signals of each part as {name, count, values} (a signal declared
-    // with a default argument is one signal, with every argument; values the
-    // recording did not keep are those of their kind: 0, "", false, null).
+    // the emissions of each part in the order they came, as {name, count,
+    // values} (values the recording did not keep are those of their kind:
+    // 0, "", false, null).
     // Empty when the command is not recorded.
     Q_INVOKABLE QVariantMap commandStep(const QString &name, const QVariant &arguments) const
     {
@@ -255,14 +257,19 @@ private:
         return entry.value(QStringLiteral("value")).toVariant();
     }
 
+    // The recorded emissions in the order they came (by their sequence
+    // numbers), each with its own values.
     static QVariantList emissions(const QJsonArray &recorded)
     {
-        QStringList order;
-        QHash<QString, QVariantMap> byName;
-        for (const QJsonValue &v : recorded) {
-            const QJsonObject signal = v.toObject();
+        QList<QJsonObject> ordered;
+        for (const QJsonValue &v : recorded)
+            ordered << v.toObject();
+        std::stable_sort(ordered.begin(), ordered.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return a.value(QStringLiteral("sequence")).toInt() < b.value(QStringLiteral("sequence")).toInt();
+        });
+        QVariantList out;
+        for (const QJsonObject &signal : qAsConst(ordered)) {
             const QString signature = signal.value(QStringLiteral("signal")).toString();
-            const QString name = signature.left(signature.indexOf(QLatin1Char('(')));
             const QJsonArray shapes = signal.value(QStringLiteral("arguments")).toArray();
             QVariantList values = signal.value(QStringLiteral("values")).toArray().toVariantList();
             if (values.size() != shapes.size()) {
@@ -275,19 +282,12 @@ private:
                                                                   : QVariant());
                 }
             }
-            QVariantMap emission = byName.value(name);
-            if (emission.isEmpty())
-                order << name;
-            emission.insert(QStringLiteral("name"), name);
-            emission.insert(QStringLiteral("count"), qMax(emission.value(QStringLiteral("count")).toInt(),
-                                                          signal.value(QStringLiteral("count")).toInt()));
-            if (values.size() >= emission.value(QStringLiteral("values")).toList().size())
-                emission.insert(QStringLiteral("values"), values);
-            byName.insert(name, emission);
+            QVariantMap emission;
+            emission.insert(QStringLiteral("name"), signature.left(signature.indexOf(QLatin1Char('('))));
+            emission.insert(QStringLiteral("count"), qMax(1, signal.value(QStringLiteral("count")).toInt()));
+            emission.insert(QStringLiteral("values"), values);
+            out << emission;
         }
-        QVariantList out;
-        for (const QString &name : qAsConst(order))
-            out << byName.value(name);
         return out;
     }
 

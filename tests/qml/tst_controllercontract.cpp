@@ -7,6 +7,7 @@
 
 #include "app/appcontroller.h"
 #include "fakeappcontrollerbase.h"
+#include "signallog.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -287,6 +289,7 @@ private slots:
     void fakeControllerMatchesReal();
     void fakeReturnsRealKinds();
     void fakeCommandsActAsRecorded();
+    void fakeDefaultsAsRecorded();
     void argumentCounting_data();
     void argumentCounting();
     void readScanning_data();
@@ -493,40 +496,48 @@ void TestControllerContract::fakeCommandsActAsRecorded()
                                                                         "/tests/qml/FakeAppController.qml")));
     std::unique_ptr<QObject> fake(component.create());
     QVERIFY2(fake, qPrintable(component.errorString()));
-    const QMetaObject *meta = fake->metaObject();
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
-    for (int i = FakeAppControllerBase::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        // The change signal of a fake's property that the controller has
-        // too (projectFileBusy) is caught as well.
-        if (method.methodType() == QMetaMethod::Signal &&
-            m_realSignals.contains(QString::fromLatin1(method.name())))
-            spies.push_back(std::make_unique<QSignalSpy>(fake.get(), method));
-    }
-    // name -> count of the signals the spies caught; the spies are cleared.
-    auto caught = [&spies] {
-        QMap<QString, int> out;
-        for (const auto &spy : spies) {
-            if (!spy->isEmpty())
-                out.insert(QString::fromLatin1(spy->signal().left(spy->signal().indexOf('('))), spy->count());
-            spy->clear();
+    // Every signal of the fake in the order it came; the change signal of a
+    // fake's property that the controller has too (projectFileBusy) is
+    // caught as well.
+    SignalLog log(fake.get(), FakeAppControllerBase::staticMetaObject.methodCount());
+    // One emission as "name(values)": the values only where the recording
+    // kept them.
+    auto emission = [](const QString &name, const QJsonArray &values) {
+        return values.isEmpty()
+                   ? name
+                   : name + QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+    };
+    // The controller's signals the fake emitted since the last call, in order.
+    auto caught = [this, &log, &emission](const QJsonArray &recorded) {
+        QStringList out;
+        int i = 0;
+        for (const SignalLog::Emission &e : log.take()) {
+            if (!m_realSignals.contains(e.name()))
+                continue;
+            const bool kept = recorded.at(i++).toObject().contains(QStringLiteral("values"));
+            out << emission(e.name(), kept ? QJsonArray::fromVariantList(e.arguments) : QJsonArray());
         }
         return out;
     };
-    auto recordedSignals = [](const QJsonArray &list) {
-        QMap<QString, int> out;
-        for (const QJsonValue &v : list) {
-            const QString signature = v.toObject().value(QStringLiteral("signal")).toString();
-            out.insert(signature.left(signature.indexOf(QLatin1Char('('))),
-                       v.toObject().value(QStringLiteral("count")).toInt());
+    auto recordedSignals = [&emission](const QJsonArray &list) {
+        QList<QJsonObject> ordered;
+        for (const QJsonValue &v : list)
+            ordered << v.toObject();
+        std::stable_sort(ordered.begin(), ordered.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return a.value(QStringLiteral("sequence")).toInt() < b.value(QStringLiteral("sequence")).toInt();
+        });
+        QStringList out;
+        QJsonArray sorted;
+        for (const QJsonObject &e : qAsConst(ordered)) {
+            const QString signature = e.value(QStringLiteral("signal")).toString();
+            out << emission(signature.left(signature.indexOf(QLatin1Char('('))),
+                            e.value(QStringLiteral("values")).toArray());
+            sorted.append(e);
         }
-        return out;
+        return std::make_pair(out, sorted);
     };
-    auto describeSignals = [](const QMap<QString, int> &map) {
-        QStringList parts;
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-            parts << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
-        return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+    auto describeSignals = [](const QStringList &list) {
+        return list.isEmpty() ? QStringLiteral("none") : list.join(QStringLiteral(", "));
     };
 
     QStringList wrong;
@@ -550,7 +561,7 @@ void TestControllerContract::fakeCommandsActAsRecorded()
                 values[a] = arguments.at(a);
                 args[a] = Q_ARG(QVariant, values[a]);
             }
-            caught();
+            log.clear();
             QVariant result;
             const QByteArray method = name.toLatin1();
             if (!QMetaObject::invokeMethod(fake.get(), method.constData(), Qt::DirectConnection,
@@ -559,12 +570,14 @@ void TestControllerContract::fakeCommandsActAsRecorded()
                 wrong << call + QStringLiteral(": the fake has no such command");
                 continue;
             }
-            QMap<QString, int> inside = caught();
+            const auto realInside = recordedSignals(step.value(QStringLiteral("inside")).toArray());
+            const auto realAfter = recordedSignals(step.value(QStringLiteral("after")).toArray());
+            const QStringList inside = caught(realInside.second);
             QElapsedTimer later;
             later.start();
             while (later.elapsed() < 50)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QMap<QString, int> after = caught();
+            const QStringList after = caught(realAfter.second);
 
             const QJsonObject answer = step.value(QStringLiteral("answer")).toObject();
             if (answer.contains(QStringLiteral("value"))) {
@@ -576,24 +589,129 @@ void TestControllerContract::fakeCommandsActAsRecorded()
                                         .arg(given.toVariant().toString(),
                                              answer.value(QStringLiteral("value")).toVariant().toString());
             }
-            QMap<QString, int> realInside = recordedSignals(step.value(QStringLiteral("inside")).toArray());
-            QMap<QString, int> realAfter = recordedSignals(step.value(QStringLiteral("after")).toArray());
-            // A scan's or a calculation's signals: which came, not how often.
-            if (step.value(QStringLiteral("countsVary")).toBool()) {
-                for (QMap<QString, int> *m : {&inside, &after, &realInside, &realAfter}) {
-                    for (auto it = m->begin(); it != m->end(); ++it)
-                        it.value() = 1;
-                }
-            }
-            if (inside != realInside)
+            // In the order the controller emitted them, each with its values.
+            if (inside != realInside.first)
                 wrong << call + QStringLiteral(": emits inside the call %1, the controller %2")
-                                    .arg(describeSignals(inside), describeSignals(realInside));
-            if (after != realAfter)
+                                    .arg(describeSignals(inside), describeSignals(realInside.first));
+            if (after != realAfter.first)
                 wrong << call + QStringLiteral(": emits after the call %1, the controller %2")
-                                    .arg(describeSignals(after), describeSignals(realAfter));
+                                    .arg(describeSignals(after), describeSignals(realAfter.first));
         }
     }
     QVERIFY(steps > 0);
+    for (const QString &w : qAsConst(wrong))
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "see the lines above");
+}
+
+// In each situation of a new project the recording holds (the fake's own
+// state as empty as the project's), a getter the fake answers by default
+// answers what the controller answered there: a default the controller never
+// gives (multi-point on in a new project) tests the documents in a state the
+// program is never in. The site's situations stand on records a test builds.
+void TestControllerContract::fakeDefaultsAsRecorded()
+{
+    // Answered from what a test sets up (its pages, areas, lists, its own
+    // model library) or by the start-up a test goes through
+    // (initAppcontroller ends the initialisation): held by shape only.
+    static const QSet<QString> fromTheTestsRecords = {
+        QStringLiteral("getAreas"),
+        QStringLiteral("getListHistoryName"),
+        QStringLiteral("getPageList"),
+        QStringLiteral("getNumberOfPagelist"),
+        QStringLiteral("getNumChecked"),
+        QStringLiteral("getMaxIDOfPageList"),
+        QStringLiteral("checkDuplicatePageList"),
+        QStringLiteral("inclusionList"),
+        QStringLiteral("showedFrequencyListTVChannel"),
+        QStringLiteral("userScanListRunningResult"),
+        QStringLiteral("checkValidSpecificFrequencyModelProfiles"),
+        QStringLiteral("getMaxIDInSpecificFrequencyList"),
+        QStringLiteral("getMaxIDInTXPowerList"),
+        QStringLiteral("getTXPowerList"),
+        QStringLiteral("getSpecificFrequencyModelProfiles"),
+        QStringLiteral("getFinishedInitialization"),
+    };
+    static const QRegularExpression libraryLookup(QStringLiteral("InModelProfile$"));
+    QFile file(QStringLiteral(SPECTRALL_CONTROLLER_ANSWERS));
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the recording is missing");
+    const QJsonObject answers = QJsonDocument::fromJson(file.readAll()).object();
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(SPECTRALL_SOURCE_DIR
+                                                                        "/tests/qml/FakeAppController.qml")));
+    std::unique_ptr<QObject> fake(component.create());
+    QVERIFY2(fake, qPrintable(component.errorString()));
+    int thrown = 0;
+    QString why;
+    engine.setOutputWarningsToStandardError(false);
+    connect(&engine, &QQmlEngine::warnings, this, [&thrown, &why](const QList<QQmlError> &w) {
+        thrown += w.size();
+        why = w.isEmpty() ? QString() : w.first().description();
+    });
+
+    QStringList wrong;
+    int checked = 0;
+    for (auto it = answers.constBegin(); it != answers.constEnd(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        if (!entry.contains(QStringLiteral("value")) || entry.value(QStringLiteral("normalised")).toBool())
+            continue;
+        const QString key = it.key().section(QLatin1Char('@'), 0, 0);
+        const QString name = key.section(QLatin1Char('('), 0, 0);
+        const QJsonArray arguments =
+            QJsonDocument::fromJson(
+                (QLatin1Char('[') + key.mid(name.size() + 1).chopped(1) + QLatin1Char(']')).toUtf8())
+                .array();
+        QStringList types;
+        for (int a = 0; a < arguments.size(); ++a)
+            types << QStringLiteral("QVariant");
+        const int method = fake->metaObject()->indexOfMethod(
+            (name + QLatin1Char('(') + types.join(QLatin1Char(',')) + QLatin1Char(')'))
+                .toLatin1()
+                .constData());
+        if (method < 0 || arguments.size() > 10 || fromTheTestsRecords.contains(name) ||
+            libraryLookup.match(name).hasMatch())
+            continue;
+        const QJsonValue recorded =
+            entry.value(QStringLiteral("shape")).toObject().value(QStringLiteral("kind")) ==
+                    QLatin1String("undefined")
+                ? QJsonValue(QJsonValue::Undefined)
+                : entry.value(QStringLiteral("value"));
+        for (const QJsonValue &p : entry.value(QStringLiteral("phases")).toArray()) {
+            const QString phase = p.toString();
+            if (!phase.startsWith(QLatin1String("a new project")))
+                continue;
+            QVERIFY(QMetaObject::invokeMethod(fake.get(), "_reset"));
+            fake->setProperty("_situation", phase);
+            QVariant values[10];
+            QGenericArgument args[10];
+            for (int a = 0; a < arguments.size(); ++a) {
+                values[a] = arguments.at(a).toVariant();
+                args[a] = Q_ARG(QVariant, values[a]);
+            }
+            QVariant result;
+            const int thrownBefore = thrown;
+            fake->metaObject()->method(method).invoke(
+                fake.get(), Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2],
+                args[3], args[4], args[5], args[6], args[7], args[8], args[9]);
+            if (thrown != thrownBefore) {
+                wrong << QStringLiteral("%1 in \"%2\": the fake throws %3").arg(it.key(), phase, why);
+                continue;
+            }
+            if (result.userType() == qMetaTypeId<QJSValue>())
+                result = result.value<QJSValue>().toVariant();
+            const QJsonValue given =
+                result.isValid() ? QJsonValue::fromVariant(result) : QJsonValue::Undefined;
+            ++checked;
+            if (given != recorded)
+                wrong << QStringLiteral("%1 in \"%2\": the fake answers %3, the controller %4")
+                             .arg(it.key(), phase,
+                                  QString::fromUtf8(
+                                      QJsonDocument(QJsonArray{given}).toJson(QJsonDocument::Compact)),
+                                  QString::fromUtf8(
+                                      QJsonDocument(QJsonArray{recorded}).toJson(QJsonDocument::Compact)));
+        }
+    }
+    QVERIFY(checked > 100);
     for (const QString &w : qAsConst(wrong))
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "see the lines above");

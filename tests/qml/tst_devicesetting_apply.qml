@@ -8,16 +8,10 @@ DeviceSettingsTestCase {
     id: testCase
     name: "DeviceSettingApply"
 
-    // The controller re-reads the devices inside the apply, as the real one does.
-    function applyEmitsLikeController() {
-        return function () {
-            appController.infoDeviceChanged()
-            appController.indexGroupChannelChange()
-        }
-    }
-
+    // Apply is not scripted: the fake emits what the controller emitted for
+    // it (the devices re-read inside the apply).
     function openOnTab(device, tab, returns) {
-        var scripted = { applyDeviceSettingRequest: applyEmitsLikeController() }
+        var scripted = {}
         for (var key in returns)
             scripted[key] = returns[key]
         openScene([device], "5:", scripted)
@@ -167,8 +161,13 @@ DeviceSettingsTestCase {
         compare(dlg.isShowingDlg, false)
         compare(dlg.isDlgMsgShowing, false)
         compare(scene.isShowModalWindow, 1)
-        if (data.sent.length > 0)
+        if (data.sent.length > 0) {
             compare(dlg.isChangeModeOrPin, false)
+            // The units re-read inside the apply: the columns are read again.
+            var calls = appController._calls()
+            verify(calls.lastIndexOf("getDeviceSetting") > calls.indexOf("applyDeviceSettingRequest"),
+                   "the settings' columns are read again after the apply")
+        }
     }
 
     // An apply that did not reach every unit (one went silent): the dialog
@@ -186,9 +185,11 @@ DeviceSettingsTestCase {
     function test_failedApplyKeepsTheEdit(data) {
         openOnTab(wren(), 0, data.atOnce ? {
             applyDeviceSettingRequest: function () {
+                // A refusal at once: the unit's error, then the re-read.
                 appController.updateFail()
                 appController.deviceError(-1)
-                applyEmitsLikeController()()
+                appController.infoDeviceChanged()
+                appController.indexGroupChannelChange()
             }
         } : {})
         dlg.needApplySystem = true

@@ -60,7 +60,8 @@ SpectrallTestCase {
         appController.returns = data.returns
         fuzzyCompare(appController.getCorrectFreqByNormalStep.apply(null, data.args), data.result, 1e-12)
         appController._reset()
-        compare(appController.getMultiPointChecked(), true)
+        // Back to the controller's answer: multi-point off, as in a new project.
+        compare(appController.getMultiPointChecked(), false)
     }
 
     function test_windowList() {
@@ -143,6 +144,15 @@ SpectrallTestCase {
             { tag: "leading sentinel left out", name: "getListGroupOfDeviceSetting", value: ["BA", "BB"], why: "\"--\"" },
             { tag: "list of another kind", name: "getListGroupOfDeviceSetting", value: ["--", 1, 2], why: "a number" },
             { tag: "text for a list", name: "getListChannelOfGroup", value: "01", why: "a string" },
+            { tag: "a unit's channels unpadded", name: "getListChannelOfGroup", value: ["3", "1"],
+              why: "not padded to 2 digits" },
+            { tag: "a unit's channels out of order", name: "getListChannelOfGroup", value: ["03", "01"],
+              why: "rising order" },
+            { tag: "nothing for a list", name: "getListChannelOfGroup", value: undefined,
+              why: "a undefined where the controller answers a array" },
+            { tag: "a number for a list", name: "getListChannelOfGroup", value: 2, why: "a number where" },
+            { tag: "a unit's channels as the controller answers them", name: "getListChannelOfGroup",
+              value: ["01", "03", "10"], why: "" },
             { tag: "fraction for a whole number", name: "getDeviceSeries", value: 0.5, why: "whole number" },
             { tag: "decimals of a frequency text", name: "getMinChannelOfGroup", value: "1.5", why: "format" },
             { tag: "keys the records lack", name: "getPreferenceInfor", value: { noSuchKey: 1 }, why: "noSuchKey" },

@@ -347,10 +347,15 @@ SpectrallTestCase {
 
     // ---- Deploy results ----
 
+    // Deploy as the user clicks it, then only what the controller emitted for
+    // it: the units took the frequencies, and the tab says so.
     function test_deployClick() {
         makeHost({ isCheckChanelList: true })
         mouseClick(find(tab, "send"))
         compare(appController._calls(), ["requestSendFrequencyToRealDevice"])
+        tryVerify(function () { return tab.isShowingDlg }, 5000, "the result of the deploy is shown")
+        compare([tab.sendResultBox.title, tab.sendResultBox.message], ["Success", "Send success"])
+        tab.sendResultBox.accepted()
     }
 
     // Results arrive in order; "ok" presses OK on the open box. Lists the

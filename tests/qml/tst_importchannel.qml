@@ -115,6 +115,10 @@ DialogsMain {
     }
 
     function test_multipoint_chips() {
+        // The chips show only in multi-point mode, which a new project is not
+        // in: the preference turned on.
+        appController.multiPointChecked = true
+        appController.preferenceChanged()
         open(1, 1)
         verify(!field("multiPointChip0").visible)
         var chip = field("multiPointChip2")

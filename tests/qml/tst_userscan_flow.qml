@@ -106,6 +106,25 @@ SpectrallTestCase {
         verify(win.isStopScan)
     }
 
+    // Start as the user clicks it, then only what the controller emitted for
+    // it (nothing sent by hand): the pass starts, ends, and the window stands
+    // on "Start" with the end message up.
+    function test_recordedScanRunsToItsEnd() {
+        open()
+        click("startUserScan")
+        compare(count("startScanUserScan"), 1)
+        waitUntil(function () { return boxes().length === 1 }, "the end of the pass is shown")
+        settle()
+        var box = onlyBox()
+        compare([box.message, box.title], ["Complete", "Complete"])
+        compare(find(win, "txtStart").text, "Start")
+        verify(win.isStopScan, "the pass has ended")
+        verify(!find(win, "tmResultUserScan").running && !find(win, "tmMapUserScanMap").running)
+        verify(find(win, "frequencyDisplayMain").enabled)
+        box.accepted()
+        compare(find(win, "txtStart").text, "Start")
+    }
+
     function test_runningDisablesCommands() {
         open()
         startRunning()
