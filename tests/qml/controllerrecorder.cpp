@@ -666,12 +666,15 @@ void recordTabLookups(Recorder *recorder, int tab, const QString &phase)
                  {"deviceListCategory", "deviceListCategorySpecial", "unmatchedDeviceCategory"})
                 recorder->record(phase, QString::fromLatin1(name), {sorted});
         }
+        recorder->record(phase, QStringLiteral("unitIdOfFoundDevice"), {1});
+        recorder->record(phase, QStringLiteral("usersOfModelProfile"), {0, 0, 0});
     } else if (tab == 1) {
         recorder->record(phase, QStringLiteral("getHistoryName"), {0});
         recorder->record(phase, QStringLiteral("getIdOfHistoryItemSelect"), {0, 0});
         recorder->record(phase, QStringLiteral("getIndexOfHistoryItemFromId"), {0, 1});
         recorder->record(phase, QStringLiteral("deviceListImportChannel"), {QString()});
         recorder->record(phase, QStringLiteral("frequencyBlockersOfHistory"), {0});
+        recorder->record(phase, QStringLiteral("channelsWithoutBandOfHistory"), {0});
         recorder->record(phase, QStringLiteral("compareCurrentChooseHistoryItemWithFinalApply"), {0, 0});
     } else {
         recorder->record(phase, QStringLiteral("checkDuplicatePageList"), {QStringLiteral("Monitor 01")});
