@@ -369,6 +369,14 @@ void TestProjectRoundTrip::acceptedShapes_data()
         << "project_properties/venue_information/street_address" << QJsonValue("Ring 1\r\n1010") << true;
     QTest::newRow("contact address over two lines")
         << "project_properties/point_of_contact/address" << QJsonValue("Gasse 2\n1020") << true;
+    // A unit without the optional "mod" (an older or hand-edited file) takes
+    // its mode from "model"; the save must open again as the same project.
+    const QString version =
+        QStringLiteral("device_list_info/device_list/%1/device_settings/system/version_info/mod");
+    QTest::newRow("Lark unit without mod") << version.arg(0) << removed << true;
+    QTest::newRow("Wren unit without mod") << version.arg(1) << removed << true;
+    QTest::newRow("Wren unit with a mod of 6") << version.arg(1) << QJsonValue("A-2 B7") << true;
+    QTest::newRow("Lark unit with an empty mod") << version.arg(0) << QJsonValue("") << true;
     QTest::newRow("city with line break")
         << "project_properties/venue_information/city" << QJsonValue("Wi\nen") << false;
 
@@ -493,6 +501,12 @@ void TestProjectRoundTrip::acceptedShapes()
     QCOMPARE(withoutStamp(second), withoutStamp(first));
     QVERIFY(m_manager->importProject(m_fixture->filePath("second.splproj")));
     QCOMPARE(errors.count(), 0);
+    if (path.endsWith("/mod")) {
+        // What the open took is what the save wrote and the next open took.
+        const int at = path.section(QLatin1Char('/'), 2, 2).toInt();
+        const Device *unit = m_manager->deviceList()->getDevices().at(at);
+        QCOMPARE(unit->mode(), value.isUndefined() ? unit->modelName() : value.toString());
+    }
     if (path.endsWith("tx_power"))
         QCOMPARE(valueAt(QJsonDocument::fromJson(second).object(), path.split('/')), value);
 }
