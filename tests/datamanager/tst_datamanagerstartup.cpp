@@ -1,4 +1,5 @@
 #include "common/threadhandoff.h"
+#include "common/threadreaper.h"
 #include "coordination/calculationmanager.h"
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
@@ -254,13 +255,15 @@ void TestDataManagerStartup::blockedCalculationDoesNotHangDestruction()
     QVERIFY2(elapsed >= DataManager::WorkerStopTimeoutMs - 50 &&
                  elapsed < DataManager::WorkerStopTimeoutMs + 2000,
              qPrintable(QString::number(elapsed)));
-    QVERIFY(thread->isRunning());
+    QPointer<QThread> left(thread);
+    QVERIFY(left && left->isRunning());
 
-    // Once the work returns, the thread ends as it was asked to.
+    // Once the work returns, the thread ends as it was asked to, and it is
+    // freed with the manager that lived in it: nothing is left at exit.
     release.release();
-    QVERIFY(thread->wait(5000));
-    QTRY_VERIFY(calculation.isNull());
-    delete thread;
+    QTRY_VERIFY_WITH_TIMEOUT(left.isNull(), 10000);
+    QVERIFY(calculation.isNull());
+    QCOMPARE(ThreadReaper::pending(), 0);
 }
 
 void TestDataManagerStartup::unusableDatabaseIsReportedNotFatal()
