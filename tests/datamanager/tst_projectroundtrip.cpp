@@ -47,6 +47,8 @@ private slots:
     void emptyProject();
     void acceptedShapes_data();
     void acceptedShapes();
+    void projectNameTakenAsTheScreensAllow_data();
+    void projectNameTakenAsTheScreensAllow();
 
 private:
     void addUnit(const QString &model, const QString &band);
@@ -509,6 +511,67 @@ void TestProjectRoundTrip::acceptedShapes()
     }
     if (path.endsWith("tx_power"))
         QCOMPARE(valueAt(QJsonDocument::fromJson(second).object(), path.split('/')), value);
+}
+
+// A project name the screens would not let the user type (a line break, a
+// tab, more than 30 characters): the project opens with the name made one
+// line and cut, and the user is told; its save opens as it was saved.
+void TestProjectRoundTrip::projectNameTakenAsTheScreensAllow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("taken");
+    const QString thirty = QStringLiteral("Festival Hall Stage North Wing");
+    QCOMPARE(thirty.size(), 30);
+    QTest::newRow("line break") << "Tour\nNord"
+                                << "Tour Nord";
+    QTest::newRow("line break and return") << "Tour\r\nNord"
+                                           << "Tour Nord";
+    QTest::newRow("tab") << "Tour\tNord"
+                         << "Tour Nord";
+    QTest::newRow("31 characters") << thirty + "X" << thirty;
+    QTest::newRow("cut at a space") << "Festival Hall Stage North Wing East" << thirty;
+    QTest::newRow("long, over two lines") << "Festival Hall\nStage North Wing East" << thirty;
+    QTest::newRow("30 characters") << thirty << thirty;
+    QTest::newRow("spaces around") << "  Tour  "
+                                   << "Tour";
+}
+
+void TestProjectRoundTrip::projectNameTakenAsTheScreensAllow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, taken);
+    populate();
+    QJsonObject project = QJsonDocument::fromJson(saveText("base.splproj")).object();
+    project =
+        withValueAt(project, {"project_properties", "project_information", "project_name"}, name).toObject();
+    const QString changed = m_fixture->filePath("named.splproj");
+    QFile file(changed);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(project).toJson());
+    file.close();
+
+    m_manager->newProject();
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QSignalSpy told(m_manager.get(), &DataManager::projectValuesDropped);
+    QVERIFY(m_manager->importProject(changed));
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(m_manager->projectProperties()->projectname(), taken);
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 3); // the rest of the project is there
+    if (taken == name.trimmed()) {
+        QCOMPARE(told.count(), 0);
+    } else {
+        QCOMPARE(told.count(), 1);
+        const QString details = told.first().at(0).toString();
+        QVERIFY2(details.contains(QStringLiteral("project name")) && details.contains(taken),
+                 qPrintable(details));
+    }
+    // Saved, it opens as it was saved, without a word.
+    const QByteArray first = saveText("first.splproj");
+    told.clear();
+    QVERIFY(m_manager->importProject(m_fixture->filePath("first.splproj")));
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(m_manager->projectProperties()->projectname(), taken);
+    QCOMPARE(withoutStamp(saveText("second.splproj")), withoutStamp(first));
 }
 
 QTEST_GUILESS_MAIN(TestProjectRoundTrip)
