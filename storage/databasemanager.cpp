@@ -231,6 +231,25 @@ QString DataBaseManager::startupProblemText() const
     return QString();
 }
 
+QString DataBaseManager::repairNotice() const
+{
+    QStringList notices;
+    const QString path = QDir::toNativeSeparators(databasePath());
+    for (const Repair &repair : m_repairs) {
+        QString notice =
+            tr("The settings file %1 lacked the columns %2 of its table %3 (an older or damaged file): they "
+               "were added, and the %4 rows stored there hold empty values in them.")
+                .arg(path, repair.columns.join(QStringLiteral(", ")), repair.table)
+                .arg(repair.rows);
+        if (repair.table == TABLE_TV_CH_SETTING && repair.columns.contains(QStringLiteral("tv_ch_list")))
+            notice += QLatin1Char(' ') +
+                      tr("Those TV channel settings are listed without their TV channels; import them again "
+                         "or set their channels anew.");
+        notices << notice;
+    }
+    return notices.join(QLatin1Char('\n'));
+}
+
 bool DataBaseManager::openDatabase()
 {
     if (m_givenUp)
@@ -434,6 +453,14 @@ bool DataBaseManager::addMissingColumns(const QString &table)
     if (added.isEmpty())
         return true;
     SPL_TRACE << "data.db: columns added to " << table << ": " << added.join(QStringLiteral(", "));
+    // Preferences written before a column existed take its default, as
+    // designed; rows of any other table lack what the column held.
+    if (table != TABLE_PREFERENCES) {
+        QSqlQuery count(*getDatabase());
+        if (count.exec(QStringLiteral("SELECT count(*) FROM ") + quotedTable(table)) && count.next() &&
+            count.value(0).toLongLong() > 0)
+            m_repairs.append({table, added, count.value(0).toLongLong()});
+    }
     if (table != TABLE_PREFERENCES)
         return true;
     // Rows written before the columns existed take the default of each new value.

@@ -64,6 +64,10 @@ public:
     // For the user: which file, why, and what the program does instead; empty
     // when there is no problem.
     QString startupProblemText() const;
+    // What the start-up checks mended in data.db and could not bring back
+    // (columns added to a table whose rows then lack their values); empty
+    // when nothing was lost.
+    QString repairNotice() const;
 
     // ---- Another program holding data.db at start ----
     // How long the start-up waits for data.db held by another program: the
@@ -231,7 +235,9 @@ public:
 
 private:
     // The rows of area (all when empty) from db; an empty document on failure.
-    static QJsonDocument readTVCHSetting(QSqlDatabase &db, const QString &area);
+    // quiet: a failed statement is only traced at debug level (a read that
+    // is made again, and then reported, after the start-up checks).
+    static QJsonDocument readTVCHSetting(QSqlDatabase &db, const QString &area, bool quiet = false);
     enum class TableState
     {
         Present,
@@ -272,6 +278,15 @@ private:
     StartupProblem m_startupProblem = StartupProblem::None;
     QSqlError m_lastError;
     // The table and columns that made the file Unfit.
+    // Columns the start-up checks added to tables that held rows, which then
+    // lack what those columns held: "table: column, column" with the rows.
+    struct Repair
+    {
+        QString table;
+        QStringList columns;
+        qint64 rows = 0;
+    };
+    QList<Repair> m_repairs;
     QString m_unfitTable;
     QStringList m_unfitColumns;
     bool m_tvSettingKeyed = false;
