@@ -84,7 +84,10 @@ public:
     static QString lockWaitText();
     // How long the next construction waits on a locked file before giving it
     // up (the driver's LockWaitMs when never set); used up by that
-    // construction, later statements wait as long as the driver does.
+    // construction. The start-up, from the construction until the event
+    // loop runs again, waits that long in all, over all its statements: a
+    // file locked once that time is spent is given up (Locked). Later
+    // statements wait as long as the driver does.
     static void setStartupLockWait(int ms);
 
     // ---- Connection and transactions ----
@@ -266,6 +269,13 @@ private:
     bool execLogged(QSqlQuery &query, const char *what);
     void classifyStartupFailure();
     static void releaseConnection();
+
+    // The start-up's wait on a locked file (see setStartupLockWait).
+    void beginStartupWait(int budgetMs);
+    void endStartupWait();
+    static int startupBusy(void *manager, int count);
+    bool m_inStartup = false;
+    qint64 m_startupWaitLeftMs = 0;
 
     PreferenceInfor *m_runningPreference = nullptr;
     PreferenceInfor *m_editPreference = nullptr;
