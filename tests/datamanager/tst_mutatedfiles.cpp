@@ -49,9 +49,11 @@ QString readerRefusal(const QByteArray &bytes)
 } // namespace
 
 namespace {
-// The failure traces of a file refused for a key, a section or a list.
+// The failure traces of a file refused for a key, a section or a list, or
+// for more objects and arrays than its size allows (oversized lists).
 const QString ContentRefusals =
-    QStringLiteral(": wrong or missing key |section is no object: |list missing or no array: |missing key ");
+    QStringLiteral(": wrong or missing key |section is no object: |list missing or no "
+                   "array: |missing key |too many JSON objects and arrays for the size");
 } // namespace
 
 class TestMutatedFiles : public QObject
@@ -240,6 +242,9 @@ void TestMutatedFiles::projectFoundSeeds_data()
     // A unit's "mod" deleted: its mode then comes from "model", which is
     // longer than "mod" may be.
     QTest::newRow("10562") << 10562u;
+    // A receiver's channel text holding a control character, kept as read:
+    // the monitor tile of that channel wrote it, and its reader refused it.
+    QTest::newRow("39574") << 39574u;
 }
 
 void TestMutatedFiles::projectFoundSeeds()
