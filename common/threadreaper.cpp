@@ -109,7 +109,6 @@ void adopt(QThread *thread, std::function<void()> afterEnd)
     if (!thread)
         return;
     Registry &adopted = registry();
-    ThreadHandOff::releaseAtEnd(thread);
     adopted.add({thread, std::move(afterEnd)});
     // Freed on the main thread after its end (its finished signal comes
     // just before the thread has returned); a thread that ends after the
