@@ -183,13 +183,12 @@ void TestMutatedFiles::projectMutant(const QByteArray &written, quint32 seed, bo
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
     const QString where = Mutations::seedName(seed);
     const QString refusal = readerRefusal(mutant);
-    // A unit's group/channel table is read from the text itself: a text that
-    // is no JSON document may be refused there first, for the value it
-    // breaks.
+    // A project's units are read from the text itself: a text that is no
+    // JSON document may be refused there first, for the value it breaks.
     std::unique_ptr<RepeatedFailureTrace> notJson;
     if (refusal.startsWith(QLatin1String("not a JSON object")))
         notJson = std::make_unique<RepeatedFailureTrace>(failureTracePatternOf(
-            QRegularExpression::escape(refusal + mutantPath) + QStringLiteral("|importGroupChannel")));
+            QRegularExpression::escape(refusal + mutantPath) + QLatin1Char('|') + ContentRefusals));
     else if (!refusal.isEmpty())
         expectFailureTrace(refusal + mutantPath);
     const bool imported = m_manager->importProject(mutantPath);
