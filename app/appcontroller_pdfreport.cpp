@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include "common/threadreaper.h"
 #include "common/tracewarning.h"
 #include "printermanager.h"
 
@@ -59,8 +60,8 @@ void AppController::printPdf(QVariant aImage, QString pathOutput, bool flagWT)
 void AppController::waitForReportJobs()
 {
     // A report being written is finished, for ReportJobWaitMs at most in
-    // all; a thread still running then is left to the process exit (a
-    // running thread must not be destroyed).
+    // all; a thread still running then is freed once it ends (a running
+    // thread must not be destroyed).
     QDeadlineTimer deadline(ReportJobWaitMs);
     for (QThread *thread :
          findChildren<QThread *>(QStringLiteral("PdfReportJob"), Qt::FindDirectChildrenOnly)) {
@@ -68,6 +69,8 @@ void AppController::waitForReportJobs()
             continue;
         SPL_WARN << "a PDF report job did not end in time; left running";
         thread->setParent(nullptr);
+        QObject::disconnect(thread, &QThread::finished, thread, nullptr);
+        ThreadReaper::adopt(thread);
     }
 }
 

@@ -160,6 +160,9 @@ QString AppController::startupNotice() const
     const QString database = m_dataManager->getDataBaseManager()->startupProblemText();
     if (!database.isEmpty())
         notices << database;
+    const QString repaired = m_dataManager->getDataBaseManager()->repairNotice();
+    if (!repaired.isEmpty())
+        notices << repaired;
     if (m_dataManager->multiPointFileRejected()) {
         notices.append(
             tr("The multipoint settings file %1 could not be read in full (%2: missing, or a value out "

@@ -2,6 +2,7 @@
 
 #include "commandmodel.h"
 #include "common/threadhandoff.h"
+#include "common/threadreaper.h"
 #include "common/trace.h"
 #include "connectionbudget.h"
 #include "tcpchannel.h"
@@ -194,14 +195,25 @@ void CommunicationManager::shutdown()
     for (const Entry &entry : entries) {
         if (!entry.thread)
             continue;
-        if (entry.thread->wait(deadline))
+        if (entry.thread->wait(deadline)) {
             delete entry.thread;
-        else
+        } else {
             SPL_TRACE << "connection thread " << entry.thread->objectName() << " did not end in time";
+            ThreadReaper::adopt(entry.thread);
+        }
     }
+    // Retired threads go here rather than by their deferred deletion, which
+    // needs an event loop that may not run again.
     for (const QPointer<QThread> &thread : qAsConst(m_retiring)) {
-        if (thread && !thread->wait(deadline))
+        if (!thread)
+            continue;
+        if (thread->wait(deadline)) {
+            delete thread.data();
+        } else {
             SPL_TRACE << "connection thread " << thread->objectName() << " did not end in time";
+            disconnect(thread.data(), &QThread::finished, thread.data(), nullptr);
+            ThreadReaper::adopt(thread.data());
+        }
     }
     m_retiring.clear();
 }
@@ -220,6 +232,7 @@ void CommunicationManager::endSharedThread(const QDeadlineTimer &deadline)
         delete thread;
     } else {
         SPL_TRACE << "connection thread " << thread->objectName() << " did not end in time";
+        ThreadReaper::adopt(thread);
     }
     m_sharedThread = nullptr;
     m_budget = nullptr;

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include "common/threadhandoff.h"
+#include "common/threadreaper.h"
 #include "common/trace.h"
 #include "common/tracewarning.h"
 #include "communication/devicereplyrouter.h"
@@ -246,10 +247,12 @@ void DataManager::stopWorkerThread()
         m_calculationManager = nullptr;
         delete m_workerThread;
     } else {
-        // A thread object must not be destroyed while its thread runs: the
-        // calculation is left to end with the process.
+        // A thread object must not be destroyed while its thread runs: it is
+        // freed, with the manager, once the stopped calculation returns.
         SPL_TRACE << "The calculation thread did not stop within " << WorkerStopTimeoutMs
-                  << " ms; left running";
+                  << " ms; freed when it ends";
+        ThreadReaper::adopt(m_workerThread);
+        m_calculationManager = nullptr;
     }
     m_workerThread = nullptr;
 }

@@ -299,6 +299,15 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
     const qint64 minParsedBytes = project                ? MaxProjectFileSize
                                   : fileId == idUserScan ? MaxUserScanParsedBytes
                                                          : MaxOtherFileSize;
+    // Far larger than any project: refused before any of it is read (its
+    // units would otherwise be counted over the whole file).
+    if (project && extensionOf(fileName) == extension) {
+        const QFileInfo info(fileName);
+        if (info.isFile() && info.size() > MaxProjectReadSize) {
+            SPL_WARN << "file too large: " << fileName << " " << info.size();
+            return fileErrorData;
+        }
+    }
     QByteArray bytes;
     // A project of more units than the program takes opens with its first
     // MaxProjectDevices, the others left out, however many bytes they take.

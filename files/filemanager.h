@@ -104,6 +104,11 @@ public:
                                                  MaxProjectChannels * MaxProjectBytesPerChannel +
                                                  MaxProjectOtherBytes;
     static constexpr qint64 MaxOtherFileSize = MaxProjectOtherBytes;
+    // A project file larger than MaxProjectFileSize is still read for its
+    // first MaxProjectDevices units when it names more; past this size (four
+    // times the largest project, enough for a file of 4,000 units at their
+    // largest) it is refused by its size before any of it is read.
+    static constexpr qint64 MaxProjectReadSize = 4 * MaxProjectFileSize;
     // The most objects and arrays a file may hold: one per 64 bytes of its
     // cap (a unit with its full group/channel table writes about 520 in
     // 70 KB). Parsed, that many take about 1 GB for a project.
@@ -223,7 +228,11 @@ public:
     bool importAppSetting(const QJsonObject &project, PreferenceInfor *&preferences);
     // "project_properties": creates a new ProjectProperties (no parent, owned
     // by the caller) when the key is present, before anything else is tested.
-    bool importProjectProperties(const QJsonObject &project, ProjectProperties *&properties);
+    // A project name the screens could not have given (line breaks or tabs,
+    // more than ProjectWriter::ProjectNameMaxLength characters) is taken
+    // made one line and cut; taken, when given, then gets a line saying so.
+    bool importProjectProperties(const QJsonObject &project, ProjectProperties *&properties,
+                                 QStringList *taken = nullptr);
 
     // ---- Coordination sections (filemanager_channellist.cpp, filemanager_coordination.cpp)
     // Most channels a channel list section may hold.

@@ -139,7 +139,12 @@ bool ProjectObjectReading::readRest()
         return false;
     if (!files->importAppSetting(project, contents.preferences))
         return false;
-    return files->importProjectProperties(project, contents.projectProperties);
+    QStringList taken;
+    if (!files->importProjectProperties(project, contents.projectProperties, &taken))
+        return false;
+    m_valuesDropped += taken;
+    files->m_valuesDropped += taken;
+    return true;
 }
 
 bool FileManager::importSystemInfoProject(const QJsonObject &project, bool &tagSearchDeviceList,

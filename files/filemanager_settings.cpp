@@ -224,7 +224,44 @@ bool FileManager::importAppSetting(const QJsonObject &project, PreferenceInfor *
     return true;
 }
 
-bool FileManager::importProjectProperties(const QJsonObject &project, ProjectProperties *&properties)
+namespace {
+
+// The project name as the screens could have given it: line breaks and tabs
+// become single spaces, and a name longer than the limit is cut (never
+// within a character). False for a value that is no text or holds another
+// control character.
+bool readProjectName(const QJsonObject &owner, const QString &key, QString &name)
+{
+    const QJsonValue raw = owner.value(key);
+    if (!raw.isString())
+        return false;
+    QString text;
+    bool inBreak = false;
+    for (const QChar c : raw.toString()) {
+        const bool isBreak = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
+        if (isBreak && !inBreak)
+            text.append(QLatin1Char(' '));
+        else if (!isBreak)
+            text.append(c);
+        inBreak = isBreak;
+    }
+    text = text.trimmed();
+    if (!isPlainText(text))
+        return false;
+    if (text.size() > ProjectWriter::ProjectNameMaxLength) {
+        int length = ProjectWriter::ProjectNameMaxLength;
+        if (text.at(length - 1).isHighSurrogate())
+            --length;
+        text = text.left(length).trimmed();
+    }
+    name = text;
+    return true;
+}
+
+} // namespace
+
+bool FileManager::importProjectProperties(const QJsonObject &project, ProjectProperties *&properties,
+                                          QStringList *taken)
 {
     const QString sectionKey = QStringLiteral("project_properties");
     if (!project.contains(sectionKey))
@@ -275,6 +312,17 @@ bool FileManager::importProjectProperties(const QJsonObject &project, ProjectPro
         // The notes and the two street addresses are typed into multi-line
         // boxes; every other field is one line.
         QString text;
+        if (field.setter == &ProjectProperties::setProjectname) {
+            if (!readProjectName(owner, key, text))
+                return rejected("importProjectProperties", key);
+            if (taken && text != owner.value(key).toString().trimmed())
+                taken->append(
+                    QStringLiteral("The project name, taken as \"%1\" (one line of at most %2 characters)")
+                        .arg(text)
+                        .arg(ProjectWriter::ProjectNameMaxLength));
+            record->setProjectname(text);
+            continue;
+        }
         const bool multiLine = field.setter == &ProjectProperties::setNotes ||
                                field.setter == &ProjectProperties::setPocaddress ||
                                field.setter == &ProjectProperties::setVenuestreetaddress;

@@ -5,6 +5,7 @@
 #include "ktlogging.h"
 
 #include "common/threadhandoff.h"
+#include "common/threadreaper.h"
 
 #include <QDebug>
 #include <QThread>
@@ -77,8 +78,12 @@ void KtDeviceFinder::stop()
                                   }),
                                   Qt::QueuedConnection);
         if (!m_thread->wait(StopLimitMs)) {
-            // Left to the process exit rather than holding the caller.
+            // Freed when it ends rather than holding the caller.
             qCDebug(lcKtFinder).noquote() << "KtDeviceFinder: discovery thread did not end in time";
+            ThreadReaper::adopt(thread, [worker] {
+                ThreadHandOff::acquire(worker);
+                delete worker;
+            });
             m_worker = nullptr;
             m_thread = nullptr;
             return;

@@ -63,6 +63,22 @@ QJsonValue cellKhz(double mhz)
     return QJsonValue(FrequencyUnits::mhzToKhz(mhz));
 }
 
+// The longest mode "mod" holds.
+constexpr int ModeLength = 6;
+
+// The mode as a single-line text (a unit may report it otherwise); cut to
+// ModeLength where it goes to "mod".
+QString modeAsSaved(const QString &mode)
+{
+    QString text;
+    for (const QChar c : mode.trimmed()) {
+        const ushort u = c.unicode();
+        if (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u <= 0x9f))
+            text.append(c);
+    }
+    return text;
+}
+
 } // namespace
 
 QJsonObject Device::convertDeviceToJsonObject(bool withSettings) const
@@ -135,7 +151,13 @@ QJsonObject Device::convertSystemToJson() const
         versionInfo.insert(QStringLiteral("dsp_ver"), m_deviceDSPVer);
         versionInfo.insert(QStringLiteral("fpga_ver"), m_deviceFPGAVer);
     }
-    versionInfo.insert(QStringLiteral("mod"), m_mode);
+    // The reader takes the mode from "model" and lets "mod" (at most six
+    // characters) replace it: a mode equal to the model is left to "model",
+    // any other is written as "mod" can hold it, so that the saved file opens
+    // again with the mode it wrote.
+    const QString mode = modeAsSaved(m_mode);
+    if (mode != m_modelName)
+        versionInfo.insert(QStringLiteral("mod"), mode.left(ModeLength).trimmed());
 
     system.insert(QStringLiteral("rx_list"), receivers);
     system.insert(QStringLiteral("antenna_power"), m_antenaPower);

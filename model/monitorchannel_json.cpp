@@ -230,7 +230,10 @@ QJsonObject MonitorChannel::convertMonitorChannelToJsonObject() const
     object.insert(QStringLiteral("channel_name"), m_channelName);
     object.insert(QStringLiteral("frequency"), FrequencyUnits::mhzToKhz(m_frequency));
     object.insert(QStringLiteral("group_num"), groupChannelText(m_groupNum));
-    object.insert(QStringLiteral("channel_num"), groupChannelText(m_channelNum));
+    // A unit may hold a channel text that is no channel number (a project
+    // keeps its units' texts as read); the tile holds a number or none.
+    const QString channelNum = groupChannelText(m_channelNum);
+    object.insert(QStringLiteral("channel_num"), validGroupChannel(channelNum) ? channelNum : QString());
     object.insert(QStringLiteral("rx_value_a"), m_rxValueA);
     object.insert(QStringLiteral("rx_value_b"), m_rxValueB);
     object.insert(QStringLiteral("gain"), m_gain);

@@ -8,6 +8,7 @@
 #include "preferenceinfor.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QSet>
@@ -16,6 +17,10 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <mutex>
@@ -68,19 +73,66 @@ DataBaseManager::DataBaseManager(QObject *parent)
     } else {
         if (file.exists() && !file.isWritable())
             m_startupProblem = StartupProblem::ReadOnly;
+        beginStartupWait(lockWaitMs >= 0 ? lockWaitMs : LockWaitMs);
         m_ready = runStartupChecks();
         if (!m_ready) {
             SPL_WARN << "data.db start-up checks failed; the tables are left as they were";
             classifyStartupFailure();
         }
-        // The start-up's own wait ends with it.
-        if (lockWaitMs >= 0 && getDatabase()->isOpen()) {
-            QSqlQuery restore(*getDatabase());
-            if (!restore.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(LockWaitMs)))
-                SPL_WARN << "the wait on a locked file is not restored: " << restore.lastError().text();
-        }
     }
     initalizeGlobal();
+}
+
+void DataBaseManager::beginStartupWait(int budgetMs)
+{
+    m_startupWaitLeftMs = qMax(0, budgetMs);
+    const QVariant handle = getDatabase()->driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!connection)
+        return;
+    m_inStartup = true;
+    sqlite3_busy_handler(connection, &DataBaseManager::startupBusy, this);
+    // The start-up ends when the event loop runs again.
+    QTimer::singleShot(0, this, &DataBaseManager::endStartupWait);
+}
+
+int DataBaseManager::startupBusy(void *manager, int count)
+{
+    Q_UNUSED(count)
+    auto *self = static_cast<DataBaseManager *>(manager);
+    if (self->m_startupWaitLeftMs <= 0) {
+        // Spent: every further statement of the start-up fails at once, and
+        // the file is given up when the start-up ends.
+        if (self->m_startupProblem == StartupProblem::None)
+            self->m_startupProblem = StartupProblem::Locked;
+        return 0;
+    }
+    QElapsedTimer slept;
+    slept.start();
+    QThread::msleep(ulong(qMin<qint64>(5, self->m_startupWaitLeftMs)));
+    self->m_startupWaitLeftMs -= qMax<qint64>(1, slept.elapsed());
+    return 1;
+}
+
+void DataBaseManager::endStartupWait()
+{
+    if (!m_inStartup)
+        return;
+    m_inStartup = false;
+    if (m_startupProblem == StartupProblem::Locked && !m_givenUp) {
+        SPL_WARN << "data.db stayed locked by another program during the start-up; given up";
+        m_givenUp = true;
+        releaseConnection();
+        return;
+    }
+    if (!getDatabase()->isOpen())
+        return;
+    // Later statements wait as long as the driver does.
+    QSqlQuery restore(*getDatabase());
+    if (!restore.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(LockWaitMs)))
+        SPL_WARN << "the wait on a locked file is not restored: " << restore.lastError().text();
 }
 
 QString DataBaseManager::databasePath()
@@ -229,6 +281,25 @@ QString DataBaseManager::startupProblemText() const
             .arg(path);
     }
     return QString();
+}
+
+QString DataBaseManager::repairNotice() const
+{
+    QStringList notices;
+    const QString path = QDir::toNativeSeparators(databasePath());
+    for (const Repair &repair : m_repairs) {
+        QString notice =
+            tr("The settings file %1 lacked the columns %2 of its table %3 (an older or damaged file): they "
+               "were added, and the %4 rows stored there hold empty values in them.")
+                .arg(path, repair.columns.join(QStringLiteral(", ")), repair.table)
+                .arg(repair.rows);
+        if (repair.table == TABLE_TV_CH_SETTING && repair.columns.contains(QStringLiteral("tv_ch_list")))
+            notice += QLatin1Char(' ') +
+                      tr("Those TV channel settings are listed without their TV channels; import them again "
+                         "or set their channels anew.");
+        notices << notice;
+    }
+    return notices.join(QLatin1Char('\n'));
 }
 
 bool DataBaseManager::openDatabase()
@@ -434,6 +505,14 @@ bool DataBaseManager::addMissingColumns(const QString &table)
     if (added.isEmpty())
         return true;
     SPL_TRACE << "data.db: columns added to " << table << ": " << added.join(QStringLiteral(", "));
+    // Preferences written before a column existed take its default, as
+    // designed; rows of any other table lack what the column held.
+    if (table != TABLE_PREFERENCES) {
+        QSqlQuery count(*getDatabase());
+        if (count.exec(QStringLiteral("SELECT count(*) FROM ") + quotedTable(table)) && count.next() &&
+            count.value(0).toLongLong() > 0)
+            m_repairs.append({table, added, count.value(0).toLongLong()});
+    }
     if (table != TABLE_PREFERENCES)
         return true;
     // Rows written before the columns existed take the default of each new value.

@@ -64,6 +64,10 @@ public:
     // For the user: which file, why, and what the program does instead; empty
     // when there is no problem.
     QString startupProblemText() const;
+    // What the start-up checks mended in data.db and could not bring back
+    // (columns added to a table whose rows then lack their values); empty
+    // when nothing was lost.
+    QString repairNotice() const;
 
     // ---- Another program holding data.db at start ----
     // How long the start-up waits for data.db held by another program: the
@@ -80,7 +84,10 @@ public:
     static QString lockWaitText();
     // How long the next construction waits on a locked file before giving it
     // up (the driver's LockWaitMs when never set); used up by that
-    // construction, later statements wait as long as the driver does.
+    // construction. The start-up, from the construction until the event
+    // loop runs again, waits that long in all, over all its statements: a
+    // file locked once that time is spent is given up (Locked). Later
+    // statements wait as long as the driver does.
     static void setStartupLockWait(int ms);
 
     // ---- Connection and transactions ----
@@ -231,7 +238,9 @@ public:
 
 private:
     // The rows of area (all when empty) from db; an empty document on failure.
-    static QJsonDocument readTVCHSetting(QSqlDatabase &db, const QString &area);
+    // quiet: a failed statement is only traced at debug level (a read that
+    // is made again, and then reported, after the start-up checks).
+    static QJsonDocument readTVCHSetting(QSqlDatabase &db, const QString &area, bool quiet = false);
     enum class TableState
     {
         Present,
@@ -261,6 +270,13 @@ private:
     void classifyStartupFailure();
     static void releaseConnection();
 
+    // The start-up's wait on a locked file (see setStartupLockWait).
+    void beginStartupWait(int budgetMs);
+    void endStartupWait();
+    static int startupBusy(void *manager, int count);
+    bool m_inStartup = false;
+    qint64 m_startupWaitLeftMs = 0;
+
     PreferenceInfor *m_runningPreference = nullptr;
     PreferenceInfor *m_editPreference = nullptr;
     QList<QObject *> m_manufactureList;
@@ -272,6 +288,15 @@ private:
     StartupProblem m_startupProblem = StartupProblem::None;
     QSqlError m_lastError;
     // The table and columns that made the file Unfit.
+    // Columns the start-up checks added to tables that held rows, which then
+    // lack what those columns held: "table: column, column" with the rows.
+    struct Repair
+    {
+        QString table;
+        QStringList columns;
+        qint64 rows = 0;
+    };
+    QList<Repair> m_repairs;
     QString m_unfitTable;
     QStringList m_unfitColumns;
     bool m_tvSettingKeyed = false;

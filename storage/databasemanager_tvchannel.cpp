@@ -115,7 +115,9 @@ QJsonDocument DataBaseManager::readTVCHSettingsReadOnly(const QString &path, con
         // Only a plain file: opening a pipe read-only waits for a writer for good.
         if (DataFileGuard::check(path, MaxFileSize) == DataFileGuard::State::Plain && db.open() &&
             db.tables().contains(TABLE_TV_CH_SETTING))
-            settings = readTVCHSetting(db, QString());
+            // Read before the start-up checks mend the file: what fails
+            // here is read again after them, and reported there.
+            settings = readTVCHSetting(db, QString(), true);
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
@@ -180,7 +182,7 @@ bool DataBaseManager::writeTVCHSettings(const QString &path, const QString &conn
     return written;
 }
 
-QJsonDocument DataBaseManager::readTVCHSetting(QSqlDatabase &db, const QString &area)
+QJsonDocument DataBaseManager::readTVCHSetting(QSqlDatabase &db, const QString &area, bool quiet)
 {
     QString sql =
         QStringLiteral("SELECT name, comment, area, region, state, city, guard_band, tv_ch_list FROM ") +
@@ -191,13 +193,19 @@ QJsonDocument DataBaseManager::readTVCHSetting(QSqlDatabase &db, const QString &
 
     QSqlQuery query(db);
     if (!query.prepare(sql)) {
-        SPL_WARN << "TV-channel settings not read: " << query.lastError().text();
+        if (quiet)
+            SPL_TRACE << "TV-channel settings not read: " << query.lastError().text();
+        else
+            SPL_WARN << "TV-channel settings not read: " << query.lastError().text();
         return QJsonDocument();
     }
     if (!area.isEmpty())
         query.bindValue(QStringLiteral(":area"), area);
     if (!query.exec()) {
-        SPL_WARN << "TV-channel settings read failed: " << query.lastError().text();
+        if (quiet)
+            SPL_TRACE << "TV-channel settings read failed: " << query.lastError().text();
+        else
+            SPL_WARN << "TV-channel settings read failed: " << query.lastError().text();
         return QJsonDocument();
     }
 

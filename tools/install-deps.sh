@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache
-  qtbase5-dev libqt5sql5-sqlite qtdeclarative5-dev qtquickcontrols2-5-dev
+  qtbase5-dev libqt5sql5-sqlite libsqlite3-dev qtdeclarative5-dev qtquickcontrols2-5-dev
   libqt5charts5-dev qml-module-qtquick2 qml-module-qtquick-window2
   qml-module-qtquick-layouts qml-module-qtquick-controls
   qml-module-qtquick-controls2 qml-module-qtquick-dialogs

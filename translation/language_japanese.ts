@@ -1955,6 +1955,14 @@
         <translation>設定ファイル %1 はこの Spectrall に合いません: テーブル %2 に列 %3 がなく、追加できません。</translation>
     </message>
     <message>
+        <source>The settings file %1 lacked the columns %2 of its table %3 (an older or damaged file): they were added, and the %4 rows stored there hold empty values in them.</source>
+        <translation>設定ファイル %1 のテーブル %3 に列 %2 がありませんでした（古いか壊れたファイル）: 列を追加しましたが、そこに保存されている %4 行のその列は空の値です。</translation>
+    </message>
+    <message>
+        <source>Those TV channel settings are listed without their TV channels; import them again or set their channels anew.</source>
+        <translation>これらの TV チャンネル設定は TV チャンネルなしで表示されます。もう一度インポートするか、チャンネルを設定し直してください。</translation>
+    </message>
+    <message>
         <source>Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
         <translation>Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
     </message>

@@ -198,4 +198,21 @@ QByteArray mutate(const QByteArray &original, quint32 seed)
     }
 }
 
+int samples()
+{
+    const int wanted = qEnvironmentVariableIntValue("SPECTRALL_MUTANTS");
+    if (wanted > 0)
+        return wanted;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return SanitizedSamples;
+#else
+    return DefaultSamples;
+#endif
+}
+
+QString seedName(quint32 seed)
+{
+    return QStringLiteral("seed %1 (%2)").arg(seed).arg(kindName(int(seed % KindCount)));
+}
+
 } // namespace Mutations

@@ -36,4 +36,14 @@ QString kindName(int kind);
 // The mutant of original for seed (its kind is seed % KindCount).
 QByteArray mutate(const QByteArray &original, quint32 seed);
 
+// Mutants a driver makes of each file kind: SPECTRALL_MUTANTS when set,
+// else DefaultSamples (SanitizedSamples in a sanitized build, where every
+// mutant costs several times as much).
+constexpr int DefaultSamples = 2000;
+constexpr int SanitizedSamples = 300;
+int samples();
+
+// "seed N (kind)", how a driver names a mutant.
+QString seedName(quint32 seed);
+
 } // namespace Mutations

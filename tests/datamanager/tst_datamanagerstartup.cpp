@@ -1,4 +1,5 @@
 #include "common/threadhandoff.h"
+#include "common/threadreaper.h"
 #include "coordination/calculationmanager.h"
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
 
@@ -39,6 +42,7 @@ private slots:
     void destructionStopsTheThreadInTime();
     void blockedCalculationDoesNotHangDestruction();
     void unusableDatabaseIsReportedNotFatal();
+    void dataFileTakenDuringTheStartIsWaitedForOnce();
 };
 
 void TestDataManagerStartup::emptyDataDirectory()
@@ -254,13 +258,15 @@ void TestDataManagerStartup::blockedCalculationDoesNotHangDestruction()
     QVERIFY2(elapsed >= DataManager::WorkerStopTimeoutMs - 50 &&
                  elapsed < DataManager::WorkerStopTimeoutMs + 2000,
              qPrintable(QString::number(elapsed)));
-    QVERIFY(thread->isRunning());
+    QPointer<QThread> left(thread);
+    QVERIFY(left && left->isRunning());
 
-    // Once the work returns, the thread ends as it was asked to.
+    // Once the work returns, the thread ends as it was asked to, and it is
+    // freed with the manager that lived in it: nothing is left at exit.
     release.release();
-    QVERIFY(thread->wait(5000));
-    QTRY_VERIFY(calculation.isNull());
-    delete thread;
+    QTRY_VERIFY_WITH_TIMEOUT(left.isNull(), 10000);
+    QVERIFY(calculation.isNull());
+    QCOMPARE(ThreadReaper::pending(), 0);
 }
 
 void TestDataManagerStartup::unusableDatabaseIsReportedNotFatal()
@@ -276,6 +282,47 @@ void TestDataManagerStartup::unusableDatabaseIsReportedNotFatal()
     QVERIFY(manager.workerThread()->isRunning());
     QVERIFY(manager.monitorRefreshTimer().isActive());
     QVERIFY(QFile::exists(fixture.filePath("MultiPointData.txt")));
+}
+
+// data.db taken by another program's exclusive transaction once the start-up
+// checks have passed (after the start looked at it): the reads the start
+// still makes wait on it together for the time the splash names at most,
+// not each for that time, and the user is told that the file was locked.
+void TestDataManagerStartup::dataFileTakenDuringTheStartIsWaitedForOnce()
+{
+    DataManagerFixture fixture;
+    std::make_unique<DataManager>().reset(); // a first start wrote the file
+    const QString holder = QStringLiteral("another program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holder);
+        db.setDatabaseName(fixture.filePath(QStringLiteral("data.db")));
+        QVERIFY(db.open());
+    }
+    const auto release = qScopeGuard([&holder] {
+        {
+            QSqlDatabase db = QSqlDatabase::database(holder, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(holder);
+    });
+    const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral("database is locked")));
+
+    QElapsedTimer clock;
+    clock.start();
+    auto manager = std::make_unique<DataManager>(nullptr, DataManager::StartupImports::InBackground);
+    QVERIFY(manager->databaseReady());
+    QVERIFY(QSqlQuery(QSqlDatabase::database(holder, false)).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    // The rest of the start, as the controller makes it before the window.
+    manager->getDeviceLibraryDB();
+    manager->getTagListFromDB();
+    manager->getMasterDeviceFromDB();
+    manager->finishStartupImports();
+    manager->markProjectUnchanged();
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < DataBaseManager::LockWaitMs + 2500, qPrintable(QString::number(elapsed)));
+    const QString told = manager->getDataBaseManager()->startupProblemText();
+    QVERIFY2(told.contains(QStringLiteral("locked by another program")), qPrintable(told));
 }
 
 QTEST_GUILESS_MAIN(TestDataManagerStartup)

@@ -25,9 +25,11 @@
 
 // A bounded sample of hostile variants of the files the program writes, fed
 // through the operations a user reaches. A refused file reports a code and
-// changes nothing; an accepted one is saved and must open again. The sample
-// size per file kind is SPECTRALL_MUTANTS (default 48); the seed of a failing
-// mutant is printed, so that Mutations::mutate rebuilds it.
+// changes nothing; an accepted one is saved and must open again alike
+// (opened => saved => opened alike). The sample size per file kind is
+// SPECTRALL_MUTANTS (Mutations::samples); the seed of a failing mutant is
+// printed, so that Mutations::mutate rebuilds it, and the seeds that once
+// failed stay as rows of projectFoundSeeds.
 namespace {
 
 // The refusal of the file reader, which it traces, for a mutant it refuses
@@ -47,9 +49,11 @@ QString readerRefusal(const QByteArray &bytes)
 } // namespace
 
 namespace {
-// The failure traces of a file refused for a key, a section or a list.
+// The failure traces of a file refused for a key, a section or a list, or
+// for more objects and arrays than its size allows (oversized lists).
 const QString ContentRefusals =
-    QStringLiteral(": wrong or missing key |section is no object: |list missing or no array: |missing key ");
+    QStringLiteral(": wrong or missing key |section is no object: |list missing or no "
+                   "array: |missing key |too many JSON objects and arrays for the size");
 } // namespace
 
 class TestMutatedFiles : public QObject
@@ -60,19 +64,24 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void project();
+    void projectFoundSeeds_data();
+    void projectFoundSeeds();
     void partialFiles_data();
     void partialFiles();
 
 private:
     void populate();
     QByteArray projectState(const QString &name);
+    // One mutant of written through File > Open: refused with a code and
+    // nothing changed, or saved into a file that opens again alike.
+    void projectMutant(const QByteArray &written, quint32 seed, bool &opened);
     QByteArray partialState() const;
     static QByteArray readAll(const QString &path);
     bool writeAll(const QString &path, const QByteArray &bytes);
 
     std::unique_ptr<DataManagerFixture> m_fixture;
     std::unique_ptr<DataManager> m_manager;
-    int m_samples = 48;
+    int m_samples = Mutations::DefaultSamples;
 };
 
 void TestMutatedFiles::initTestCase()
@@ -82,9 +91,7 @@ void TestMutatedFiles::initTestCase()
     QVERIFY(m_fixture->isValid());
     m_manager = std::make_unique<DataManager>();
     m_manager->getDeviceLibraryDB();
-    const int wanted = qEnvironmentVariableIntValue("SPECTRALL_MUTANTS");
-    if (wanted > 0)
-        m_samples = wanted;
+    m_samples = Mutations::samples();
     populate();
 }
 
@@ -166,12 +173,49 @@ QByteArray TestMutatedFiles::partialState() const
            QByteArray::number(settings->userScanPointCount());
 }
 
+void TestMutatedFiles::projectMutant(const QByteArray &written, quint32 seed, bool &opened)
+{
+    opened = false;
+    const QString mutantPath = m_fixture->filePath("mutant.splproj");
+    const QByteArray mutant = Mutations::mutate(written, seed);
+    QVERIFY(writeAll(mutantPath, mutant));
+    const QByteArray before = projectState("before.splproj");
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    const QString where = Mutations::seedName(seed);
+    const QString refusal = readerRefusal(mutant);
+    // A project's units are read from the text itself: a text that is no
+    // JSON document may be refused there first, for the value it breaks.
+    std::unique_ptr<RepeatedFailureTrace> notJson;
+    if (refusal.startsWith(QLatin1String("not a JSON object")))
+        notJson = std::make_unique<RepeatedFailureTrace>(failureTracePatternOf(
+            QRegularExpression::escape(refusal + mutantPath) + QLatin1Char('|') + ContentRefusals));
+    else if (!refusal.isEmpty())
+        expectFailureTrace(refusal + mutantPath);
+    const bool imported = m_manager->importProject(mutantPath);
+    notJson.reset();
+    QVERIFY2(refusal.isEmpty() || !imported, qPrintable(where + ": taken though the reader refuses it"));
+    if (!imported) {
+        QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
+        QVERIFY2(projectState("after.splproj") == before,
+                 qPrintable(where + ": a refusal changed the project"));
+        return;
+    }
+    opened = true;
+    // Whatever opens is saved in a form that opens again and saves the same.
+    const QByteArray first = projectState("first.splproj");
+    QVERIFY2(m_manager->importProject(m_fixture->filePath("first.splproj")),
+             qPrintable(where + ": its save is refused"));
+    QVERIFY2(projectState("second.splproj") == first, qPrintable(where + ": the second save differs"));
+    // Back to the original for the next mutant.
+    QVERIFY(writeAll(mutantPath, written));
+    QVERIFY(m_manager->importProject(mutantPath));
+}
+
 void TestMutatedFiles::project()
 {
     QVERIFY(m_manager->exportProject(m_fixture->filePath("base.splproj")));
     const QByteArray written = readAll(m_fixture->filePath("base.splproj"));
     QVERIFY(!written.isEmpty());
-    const QString mutantPath = m_fixture->filePath("mutant.splproj");
     // The readers trace the mutants they refuse for a key or a list; the
     // project holds the time of its save, so which mutants those are
     // differs from run to run.
@@ -181,34 +225,38 @@ void TestMutatedFiles::project()
     int opened = 0;
     // Consecutive seeds walk through the kinds of mutation.
     for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
-        const QByteArray mutant = Mutations::mutate(written, seed);
-        QVERIFY(writeAll(mutantPath, mutant));
-        const QByteArray before = projectState("before.splproj");
-        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
-        const QString where =
-            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
-        const QString refusal = readerRefusal(mutant);
-        if (!refusal.isEmpty())
-            expectFailureTrace(refusal + mutantPath);
-        const bool imported = m_manager->importProject(mutantPath);
-        QVERIFY2(refusal.isEmpty() || !imported, qPrintable(where + ": taken though the reader refuses it"));
-        if (!imported) {
-            QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
-            QVERIFY2(projectState("after.splproj") == before,
-                     qPrintable(where + ": a refusal changed the project"));
-            continue;
-        }
-        ++opened;
-        // Whatever opens is saved in a form that opens again and saves the same.
-        const QByteArray first = projectState("first.splproj");
-        QVERIFY2(m_manager->importProject(m_fixture->filePath("first.splproj")),
-                 qPrintable(where + ": its save is refused"));
-        QVERIFY2(projectState("second.splproj") == first, qPrintable(where + ": the second save differs"));
-        // Back to the original for the next mutant.
-        QVERIFY(writeAll(mutantPath, written));
-        QVERIFY(m_manager->importProject(mutantPath));
+        bool taken = false;
+        projectMutant(written, seed, taken);
+        if (QTest::currentTestFailed())
+            return;
+        opened += taken ? 1 : 0;
     }
     qInfo("project mutants: %d, opened: %d", m_samples, opened);
+}
+
+// Project mutants that once broke the invariant, whatever the sample size.
+void TestMutatedFiles::projectFoundSeeds_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // A unit's "mod" deleted: its mode then comes from "model", which is
+    // longer than "mod" may be.
+    QTest::newRow("10562") << 10562u;
+    // A receiver's channel text holding a control character, kept as read:
+    // the monitor tile of that channel wrote it, and its reader refused it.
+    QTest::newRow("39574") << 39574u;
+}
+
+void TestMutatedFiles::projectFoundSeeds()
+{
+    QFETCH(quint32, seed);
+    QVERIFY(m_manager->exportProject(m_fixture->filePath("base.splproj")));
+    const QByteArray written = readAll(m_fixture->filePath("base.splproj"));
+    QVERIFY(!written.isEmpty());
+    const RepeatedFailureTrace contentRefusals(failureTracePatternOf(ContentRefusals), false);
+    const RepeatedFailureTrace projectRefusals(failureTracePattern(QStringLiteral("project refused: ")),
+                                               false);
+    bool opened = false;
+    projectMutant(written, seed, opened);
 }
 
 void TestMutatedFiles::partialFiles_data()
@@ -248,8 +296,7 @@ void TestMutatedFiles::partialFiles()
         QVERIFY(reset);
         const QByteArray before = partialState();
         QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
-        const QString where =
-            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        const QString where = Mutations::seedName(seed);
         const QString refusal = readerRefusal(mutant);
         if (!refusal.isEmpty())
             expectFailureTrace(refusal + mutantPath);

@@ -31,8 +31,10 @@
 // results, model profiles; the project as File > Open reads it, in slices),
 // fed to their readers: nothing crashes (the sanitized suite runs this too),
 // a refused file reports a code, and what a reader accepts is saved in a
-// form that opens again and saves the same. SPECTRALL_MUTANTS sets the
-// sample per reader (default 48); a failing mutant is named by its seed.
+// form that opens again and saves the same: opened => saved => opened
+// alike. SPECTRALL_MUTANTS sets the sample per reader (Mutations::samples);
+// a failing mutant is named by its seed, and the seeds that once failed stay
+// as rows of foundSeeds.
 class TestMutatedReaders : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ private slots:
     void readers_data();
     void readers();
     void slicedProject();
+    void foundSeeds_data();
+    void foundSeeds();
     void unitsAsTextOpenAsTheWholeText();
     void tableValuesOpenAsTheWholeText_data();
     void tableValuesOpenAsTheWholeText();
@@ -63,6 +67,17 @@ private:
     // the event loop: 1 when it replaced the project, 0 when refused, -1
     // when the open did not end.
     int openInSlices(const QString &path);
+    // The original of kind written (or made) at its path, and its text.
+    QByteArray prepareReader(const QString &kind, const QString &extension, const Reader &files);
+    void finishReader(const QString &kind);
+    // One mutant through a reader and, where it is accepted, its writer:
+    // refused with a code, or saved into a file that opens again alike.
+    // accepted tells which; a failed check fails the test.
+    void readerMutant(const Reader &files, const QString &extension, const QByteArray &text, quint32 seed,
+                      bool &accepted);
+    // The same for the project as File > Open reads it, in slices.
+    QByteArray prepareSlicedProject();
+    void slicedMutant(const QByteArray &text, quint32 seed, bool &accepted);
     // What an open of path leaves: accepted or not, the codes told, the
     // values left out and the project; the text parsed whole, or its units
     // one by one as File > Open reads them.
@@ -70,7 +85,7 @@ private:
 
     std::unique_ptr<DataManagerFixture> m_fixture;
     std::unique_ptr<DataManager> m_manager;
-    int m_samples = 48;
+    int m_samples = Mutations::DefaultSamples;
     QByteArray m_populated; // the project populate() made, as written
 };
 
@@ -97,9 +112,7 @@ void TestMutatedReaders::initTestCase()
     QVERIFY(m_fixture->isValid());
     m_manager = std::make_unique<DataManager>();
     m_manager->getDeviceLibraryDB();
-    const int wanted = qEnvironmentVariableIntValue("SPECTRALL_MUTANTS");
-    if (wanted > 0)
-        m_samples = wanted;
+    m_samples = Mutations::samples();
     populate();
     // The project as populated, before any test opens another.
     QVERIFY(m_manager->exportProject(m_fixture->filePath("populated.splproj")));
@@ -242,53 +255,77 @@ void TestMutatedReaders::readers_data()
                                     << "json";
 }
 
-void TestMutatedReaders::readers()
+QByteArray TestMutatedReaders::prepareReader(const QString &kind, const QString &extension,
+                                             const Reader &files)
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, extension);
-    const Reader files = reader(kind);
     const QString original = m_fixture->filePath("original." + extension);
     if (kind == QLatin1String("group/channel table")) {
         // The Device Settings dialog edits the first unit.
         const Device *unit = m_manager->deviceList()->getDevices().first();
         m_manager->collectionInfoDeviceSetting(QString::number(unit->id()) + QLatin1Char(':'));
-        QVERIFY(m_manager->deviceList()->getFirstEditedDevice());
+        if (!m_manager->deviceList()->getFirstEditedDevice())
+            return QByteArray();
     }
-    if (files.write)
-        QVERIFY2(files.write(original), "the original is written");
-    else
-        QVERIFY(writeAll(original, "Threshold:-70\nHysteresis:9\nTime:500\n"));
-    const QByteArray text = readAll(original);
-    QVERIFY(!text.isEmpty());
+    if (files.write) {
+        if (!files.write(original))
+            return QByteArray();
+    } else if (!writeAll(original, "Threshold:-70\nHysteresis:9\nTime:500\n")) {
+        return QByteArray();
+    }
+    return readAll(original);
+}
+
+void TestMutatedReaders::finishReader(const QString &kind)
+{
+    if (kind == QLatin1String("group/channel table"))
+        m_manager->cancelDeviceSetting();
+}
+
+void TestMutatedReaders::readerMutant(const Reader &files, const QString &extension, const QByteArray &text,
+                                      quint32 seed, bool &accepted)
+{
+    accepted = false;
+    const QString where = Mutations::seedName(seed);
+    const QString original = m_fixture->filePath("original." + extension);
     const QString mutantPath = m_fixture->filePath("mutant." + extension);
+    QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    if (!files.read(mutantPath)) {
+        QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
+        return;
+    }
+    accepted = true;
+    if (!files.write)
+        return;
+    // What was accepted is written in a form that opens again and
+    // writes the same.
+    const QByteArray first = written(files, "first." + extension);
+    QVERIFY2(!first.isEmpty(), qPrintable(where + ": not written"));
+    QVERIFY2(files.read(m_fixture->filePath("first." + extension)),
+             qPrintable(where + ": its save is refused"));
+    QVERIFY2(written(files, "second." + extension) == first, qPrintable(where + ": the second save differs"));
+    // Back to the original for the next mutant.
+    QVERIFY2(files.read(original), qPrintable(where + ": the original is refused after it"));
+}
+
+void TestMutatedReaders::readers()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, extension);
+    const Reader files = reader(kind);
+    const QByteArray text = prepareReader(kind, extension, files);
+    QVERIFY2(!text.isEmpty(), "the original is written");
     // Every refusal traces why; which ones come depends on the mutations.
     const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
     int accepted = 0;
     for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
-        const QString where =
-            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
-        QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
-        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
-        if (!files.read(mutantPath)) {
-            QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
-            continue;
-        }
-        ++accepted;
-        if (!files.write)
-            continue;
-        // What was accepted is written in a form that opens again and
-        // writes the same.
-        const QByteArray first = written(files, "first." + extension);
-        QVERIFY2(!first.isEmpty(), qPrintable(where + ": not written"));
-        QVERIFY2(files.read(m_fixture->filePath("first." + extension)),
-                 qPrintable(where + ": its save is refused"));
-        QVERIFY2(written(files, "second." + extension) == first,
-                 qPrintable(where + ": the second save differs"));
-        // Back to the original for the next mutant.
-        QVERIFY2(files.read(original), qPrintable(where + ": the original is refused after it"));
+        bool taken = false;
+        readerMutant(files, extension, text, seed, taken);
+        if (QTest::currentTestFailed())
+            return;
+        accepted += taken ? 1 : 0;
     }
-    if (kind == QLatin1String("group/channel table"))
-        m_manager->cancelDeviceSetting();
+    finishReader(kind);
     qInfo("%s mutants: %d, accepted: %d", qPrintable(kind), m_samples, accepted);
 }
 
@@ -296,51 +333,98 @@ int TestMutatedReaders::openInSlices(const QString &path)
 {
     QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
     m_manager->openProjectInBackground(path);
+    // The answer ends the wait at once (no polling: thousands of opens).
     QElapsedTimer clock;
     clock.start();
     while (opened.isEmpty() && clock.elapsed() < 60000)
-        QTest::qWait(10);
+        opened.wait(int(60000 - clock.elapsed()));
     if (opened.isEmpty())
         return -1;
     return opened.first().value(0).toBool() ? 1 : 0;
+}
+
+QByteArray TestMutatedReaders::prepareSlicedProject()
+{
+    const QString original = m_fixture->filePath("original.splproj");
+    return m_manager->exportProject(original) ? readAll(original) : QByteArray();
+}
+
+void TestMutatedReaders::slicedMutant(const QByteArray &text, quint32 seed, bool &accepted)
+{
+    accepted = false;
+    const Reader project{[this](const QString &path) { return m_manager->exportProject(path); }, nullptr};
+    const QString where = Mutations::seedName(seed);
+    const QString mutantPath = m_fixture->filePath("mutant.splproj");
+    QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+    const int result = openInSlices(mutantPath);
+    QVERIFY2(result >= 0, qPrintable(where + ": the open did not end"));
+    if (result == 0) {
+        QVERIFY2(errors.count() + tooMany.count() >= 1, qPrintable(where + ": refused without a word"));
+        return;
+    }
+    accepted = true;
+    const QByteArray first = written(project, "first.splproj");
+    QVERIFY2(!first.isEmpty(), qPrintable(where + ": not saved"));
+    QVERIFY2(openInSlices(m_fixture->filePath("first.splproj")) == 1,
+             qPrintable(where + ": its save is refused"));
+    QVERIFY2(written(project, "second.splproj") == first, qPrintable(where + ": the second save differs"));
+    QVERIFY2(openInSlices(m_fixture->filePath("original.splproj")) == 1,
+             qPrintable(where + ": the original is refused after it"));
 }
 
 // The project as File > Open reads it, in slices: a refusal is told, and
 // what opens is saved in a form that opens again and saves the same.
 void TestMutatedReaders::slicedProject()
 {
-    const QString original = m_fixture->filePath("original.splproj");
-    QVERIFY(m_manager->exportProject(original));
-    const QByteArray text = readAll(original);
+    const QByteArray text = prepareSlicedProject();
     QVERIFY(!text.isEmpty());
-    const Reader project{[this](const QString &path) { return m_manager->exportProject(path); }, nullptr};
-    const QString mutantPath = m_fixture->filePath("mutant.splproj");
     const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
     int accepted = 0;
     for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
-        const QString where =
-            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
-        QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
-        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
-        QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
-        QSignalSpy dropped(m_manager.get(), &DataManager::projectValuesDropped);
-        const int result = openInSlices(mutantPath);
-        QVERIFY2(result >= 0, qPrintable(where + ": the open did not end"));
-        if (result == 0) {
-            QVERIFY2(errors.count() + tooMany.count() >= 1, qPrintable(where + ": refused without a word"));
-            continue;
-        }
-        ++accepted;
-        const QByteArray first = written(project, "first.splproj");
-        QVERIFY2(!first.isEmpty(), qPrintable(where + ": not saved"));
-        QVERIFY2(openInSlices(m_fixture->filePath("first.splproj")) == 1,
-                 qPrintable(where + ": its save is refused"));
-        QVERIFY2(written(project, "second.splproj") == first,
-                 qPrintable(where + ": the second save differs"));
-        QVERIFY2(openInSlices(original) == 1, qPrintable(where + ": the original is refused after it"));
+        bool taken = false;
+        slicedMutant(text, seed, taken);
+        if (QTest::currentTestFailed())
+            break;
+        accepted += taken ? 1 : 0;
     }
     m_manager->waitForProjectFileJobs();
     qInfo("sliced project mutants: %d, accepted: %d", m_samples, accepted);
+}
+
+// Mutants that once broke the invariant, whatever the sample size: reader
+// kind (or "sliced project"), file extension and seed.
+void TestMutatedReaders::foundSeeds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<quint32>("seed");
+    // A unit's "mod" deleted: its mode then comes from "model", which is
+    // longer than "mod" may be.
+    QTest::newRow("sliced project 4946") << "sliced project"
+                                         << "splproj" << 4946u;
+}
+
+void TestMutatedReaders::foundSeeds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, extension);
+    QFETCH(quint32, seed);
+    const RepeatedFailureTrace refusals(failureTracePatternOf(QStringLiteral(".*")), false);
+    bool accepted = false;
+    if (kind == QLatin1String("sliced project")) {
+        const QByteArray text = prepareSlicedProject();
+        QVERIFY(!text.isEmpty());
+        slicedMutant(text, seed, accepted);
+        m_manager->waitForProjectFileJobs();
+        return;
+    }
+    const Reader files = reader(kind);
+    const QByteArray text = prepareReader(kind, extension, files);
+    QVERIFY2(!text.isEmpty(), "the original is written");
+    readerMutant(files, extension, text, seed, accepted);
+    finishReader(kind);
 }
 
 QByteArray TestMutatedReaders::openedState(const QString &path, bool wholeText)

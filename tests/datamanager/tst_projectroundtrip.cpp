@@ -47,6 +47,8 @@ private slots:
     void emptyProject();
     void acceptedShapes_data();
     void acceptedShapes();
+    void projectNameTakenAsTheScreensAllow_data();
+    void projectNameTakenAsTheScreensAllow();
 
 private:
     void addUnit(const QString &model, const QString &band);
@@ -372,6 +374,14 @@ void TestProjectRoundTrip::acceptedShapes_data()
         << "project_properties/venue_information/street_address" << QJsonValue("Ring 1\r\n1010") << true;
     QTest::newRow("contact address over two lines")
         << "project_properties/point_of_contact/address" << QJsonValue("Gasse 2\n1020") << true;
+    // A unit without the optional "mod" (an older or hand-edited file) takes
+    // its mode from "model"; the save must open again as the same project.
+    const QString version =
+        QStringLiteral("device_list_info/device_list/%1/device_settings/system/version_info/mod");
+    QTest::newRow("Lark unit without mod") << version.arg(0) << removed << true;
+    QTest::newRow("Wren unit without mod") << version.arg(1) << removed << true;
+    QTest::newRow("Wren unit with a mod of 6") << version.arg(1) << QJsonValue("A-2 B7") << true;
+    QTest::newRow("Lark unit with an empty mod") << version.arg(0) << QJsonValue("") << true;
     QTest::newRow("city with line break")
         << "project_properties/venue_information/city" << QJsonValue("Wi\nen") << false;
 
@@ -496,8 +506,75 @@ void TestProjectRoundTrip::acceptedShapes()
     QCOMPARE(withoutStamp(second), withoutStamp(first));
     QVERIFY(m_manager->importProject(m_fixture->filePath("second.splproj")));
     QCOMPARE(errors.count(), 0);
+    if (path.endsWith("/mod")) {
+        // What the open took is what the save wrote and the next open took.
+        const int at = path.section(QLatin1Char('/'), 2, 2).toInt();
+        const Device *unit = m_manager->deviceList()->getDevices().at(at);
+        QCOMPARE(unit->mode(), value.isUndefined() ? unit->modelName() : value.toString());
+    }
     if (path.endsWith("tx_power"))
         QCOMPARE(valueAt(QJsonDocument::fromJson(second).object(), path.split('/')), value);
+}
+
+// A project name the screens would not let the user type (a line break, a
+// tab, more than 30 characters): the project opens with the name made one
+// line and cut, and the user is told; its save opens as it was saved.
+void TestProjectRoundTrip::projectNameTakenAsTheScreensAllow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("taken");
+    const QString thirty = QStringLiteral("Festival Hall Stage North Wing");
+    QCOMPARE(thirty.size(), 30);
+    QTest::newRow("line break") << "Tour\nNord"
+                                << "Tour Nord";
+    QTest::newRow("line break and return") << "Tour\r\nNord"
+                                           << "Tour Nord";
+    QTest::newRow("tab") << "Tour\tNord"
+                         << "Tour Nord";
+    QTest::newRow("31 characters") << thirty + "X" << thirty;
+    QTest::newRow("cut at a space") << "Festival Hall Stage North Wing East" << thirty;
+    QTest::newRow("long, over two lines") << "Festival Hall\nStage North Wing East" << thirty;
+    QTest::newRow("30 characters") << thirty << thirty;
+    QTest::newRow("spaces around") << "  Tour  "
+                                   << "Tour";
+}
+
+void TestProjectRoundTrip::projectNameTakenAsTheScreensAllow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, taken);
+    populate();
+    QJsonObject project = QJsonDocument::fromJson(saveText("base.splproj")).object();
+    project =
+        withValueAt(project, {"project_properties", "project_information", "project_name"}, name).toObject();
+    const QString changed = m_fixture->filePath("named.splproj");
+    QFile file(changed);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(project).toJson());
+    file.close();
+
+    m_manager->newProject();
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QSignalSpy told(m_manager.get(), &DataManager::projectValuesDropped);
+    QVERIFY(m_manager->importProject(changed));
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(m_manager->projectProperties()->projectname(), taken);
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 3); // the rest of the project is there
+    if (taken == name.trimmed()) {
+        QCOMPARE(told.count(), 0);
+    } else {
+        QCOMPARE(told.count(), 1);
+        const QString details = told.first().at(0).toString();
+        QVERIFY2(details.contains(QStringLiteral("project name")) && details.contains(taken),
+                 qPrintable(details));
+    }
+    // Saved, it opens as it was saved, without a word.
+    const QByteArray first = saveText("first.splproj");
+    told.clear();
+    QVERIFY(m_manager->importProject(m_fixture->filePath("first.splproj")));
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(m_manager->projectProperties()->projectname(), taken);
+    QCOMPARE(withoutStamp(saveText("second.splproj")), withoutStamp(first));
 }
 
 QTEST_GUILESS_MAIN(TestProjectRoundTrip)

@@ -25,6 +25,7 @@ private slots:
 
     void tooLargeProjectNamesItsUnits_data();
     void tooLargeProjectNamesItsUnits();
+    void farLargerThanAnyProjectIsRefusedUnread();
 
 private:
     std::unique_ptr<DataManagerFixture> m_fixture;
@@ -151,6 +152,46 @@ void TestProjectUnitLimit::tooLargeProjectNamesItsUnits()
         QVERIFY2(m_manager->deviceList()->getDevices().isEmpty(), qPrintable(way));
         QVERIFY2(g_CurrentProjectFile.isEmpty(), qPrintable(way));
     }
+}
+
+// A file far larger than any project, even one of more units than a project
+// holds (a 2 GB sparse file behind a project text naming 3,000 units): refused
+// by its size, a data error, before its units are counted.
+void TestProjectUnitLimit::farLargerThanAnyProjectIsRefusedUnread()
+{
+    const QString path = m_fixture->filePath("huge.splproj");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray head =
+            "{\"system_info\": {}, \"device_list_info\": {\"device_list\": " + unitList(3000) +
+            "}, \"channel_list_info\": {}}";
+        QCOMPARE(file.write(head), qint64(head.size()));
+        QVERIFY(file.resize(2LL * 1024 * 1024 * 1024));
+    }
+    QVERIFY(QFileInfo(path).size() > FileManager::MaxProjectReadSize);
+    QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    for (const bool background : {true, false}) {
+        const QString way = background ? QStringLiteral("background open") : QStringLiteral("whole open");
+        tooMany.clear();
+        errors.clear();
+        expectFailureTrace(QStringLiteral("file too large"));
+        if (background) {
+            opened.clear();
+            m_manager->openProjectInBackground(path);
+            QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 60000);
+            QCOMPARE(opened.first().value(0).toBool(), false);
+        } else {
+            QVERIFY2(!m_manager->importProject(path), qPrintable(way));
+        }
+        QVERIFY2(tooMany.isEmpty() && errors.size() == 1, qPrintable(way));
+        QCOMPARE(errors.first().value(0).toInt(), int(FileManager::idProject));
+        QCOMPARE(errors.first().value(1).toInt(), int(FileManager::fileErrorData));
+        QVERIFY2(m_manager->deviceList()->getDevices().isEmpty(), qPrintable(way));
+    }
+    QFile::remove(path);
 }
 
 QTEST_GUILESS_MAIN(TestProjectUnitLimit)

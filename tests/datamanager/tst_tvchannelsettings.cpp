@@ -258,6 +258,7 @@ private slots:
     void firstStartImportsInTheBackground();
     void readWhileTheSplashWaits_data();
     void readWhileTheSplashWaits();
+    void droppedColumnRepairedIsTold();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -664,6 +665,45 @@ void TestTvChannelSettings::readWhileTheSplashWaits()
     QCOMPARE(notOnThisThread(list), 0);
     // The data manager took the read.
     QVERIFY(!TvSettingsPrefetch::take(path, taken));
+}
+
+// data.db whose TV channel table lost its channel lists' column (an older or
+// damaged file): the start that adds the column back reads the settings after
+// the repair, and tells the user what the repair could not bring back.
+void TestTvChannelSettings::droppedColumnRepairedIsTold()
+{
+    const int stored = storedRows().size();
+    QVERIFY(stored > 1000);
+    const QString path = DataBaseManager::getDatabase()->databaseName();
+    m_manager.reset();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drop"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery drop(db);
+        QVERIFY2(drop.exec(QStringLiteral("ALTER TABLE TVCHSetting DROP COLUMN tv_ch_list")),
+                 qPrintable(drop.lastError().text()));
+        drop.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("drop"));
+
+    // As the program starts: the read while the splash waits, then the
+    // data manager, whose start-up checks add the column back.
+    TvSettingsPrefetch::start();
+    m_manager = std::make_unique<DataManager>();
+    QVERIFY(m_manager->databaseReady());
+    const QString told = m_manager->getDataBaseManager()->repairNotice();
+    QVERIFY2(told.contains(QStringLiteral("TVCHSetting")) && told.contains(QStringLiteral("tv_ch_list")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QString::number(stored)), qPrintable(told));
+    // The settings are read from the repaired table, every one of them.
+    QCOMPARE(m_manager->userSettingFrequency()->getListTVChannelSetting().size(), stored);
+
+    // The next start has nothing more to repair, and says nothing.
+    m_manager.reset();
+    m_manager = std::make_unique<DataManager>();
+    QVERIFY(m_manager->getDataBaseManager()->repairNotice().isEmpty());
 }
 
 void TestTvChannelSettings::firstStartImportsInTheBackground()

@@ -230,8 +230,13 @@ void TestSectionReaders::projectProperties_data()
     const QString name = QStringLiteral("project_information/project_name");
     QTest::newRow("name 30") << name << QJsonValue(QString(30, 'a')) << true << "projectname"
                              << QString(30, 'a');
-    QTest::newRow("name 31") << name << QJsonValue(QString(31, 'a')) << false << ""
-                             << "";
+    // Longer than the screens allow: cut, and the opening tells it.
+    QTest::newRow("name 31") << name << QJsonValue(QString(31, 'a')) << true << "projectname"
+                             << QString(30, 'a');
+    QTest::newRow("name over two lines") << name << QJsonValue("Tour\nNord") << true << "projectname"
+                                         << "Tour Nord";
+    QTest::newRow("name with an escape") << name << QJsonValue("Tour\x1b") << false << ""
+                                         << "";
     QTest::newRow("name 30 with spaces around")
         << name << QJsonValue("  " + QString(30, 'b') + " \t") << true << "projectname" << QString(30, 'b');
     QTest::newRow("name a number") << name << QJsonValue(5) << false << ""

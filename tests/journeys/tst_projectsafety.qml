@@ -245,6 +245,32 @@ LinkingJourney {
         keepProjectSettings()
     }
 
+    // A project name the screens would not let the user type (written
+    // elsewhere): the project opens with the name on one line and cut, and
+    // the user is told so.
+    function test_d2_a_name_over_two_lines_opens_on_one_line() {
+        if (!program.running)
+            startProgram()
+        chooseMenu("File", "New Project")
+        waitFor(function () { return title() === "Spectrall - New Project" }, "a new project")
+        var path = program.tempPath("Named.splproj")
+        saveAs(path)
+        waitFor(function () { return program.fileExists(path) }, "saved", 20000)
+        var edited = JSON.parse(program.readFile(path))
+        edited.project_properties.project_information.project_name = "Tour\nNord\tStage West Wing Hall B"
+        var other = program.tempPath("Elsewhere.splproj")
+        program.writeFile(other, JSON.stringify(edited, null, 4))
+        chooseMenu("File", "Open Project")
+        typeIntoFileDialog(other)
+        waitFor(function () { return fileErrorShown() !== "" }, "the user is told", 20000)
+        var told = fileErrorShown()
+        verify(told.indexOf("project name") >= 0 && told.indexOf("Tour Nord Stage West Wing Hall") >= 0,
+               "what was taken: " + told)
+        closeFileError()
+        waitFor(function () { return title() === "Spectrall - Tour Nord Stage West Wing Hall" },
+                "opened under the name taken: " + title(), 20000)
+    }
+
     // ---- Start-up with a project ----
 
     function rectOf(item) {

@@ -193,6 +193,8 @@ private slots:
     void daylightSavingNumbers_data();
     void daylightSavingNumbers();
     void withoutSettings();
+    void modeAsTheReaderTakesIt_data();
+    void modeAsTheReaderTakesIt();
     void writtenDevicesPassReaderChecks_data();
     void writtenDevicesPassReaderChecks();
 };
@@ -497,6 +499,40 @@ void TestDeviceJson::withoutSettings()
     // Channels in display order, in the channel form.
     QCOMPARE(channels.at(0).toObject().value(QStringLiteral("ch_name")).toString(), QStringLiteral("CH1"));
     QCOMPARE(channels.at(1).toObject().value(QStringLiteral("frequency")), QJsonValue(471125));
+}
+
+// "mod" holds at most six characters and, absent, leaves the mode to "model".
+void TestDeviceJson::modeAsTheReaderTakesIt_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QJsonValue>("written"); // Undefined: no "mod"
+
+    for (const QString &model : {MODEL_NAME_LARK_RX, MODEL_NAME_WREN_RX}) {
+        QTest::newRow(qPrintable(model + " mode of its model")) << model << model << QJsonValue();
+        QTest::newRow(qPrintable(model + " short mode")) << model << "A" << QJsonValue("A");
+        QTest::newRow(qPrintable(model + " empty mode")) << model << "" << QJsonValue("");
+        QTest::newRow(qPrintable(model + " mode of 9 from the unit"))
+            << model << "MODE-7740" << QJsonValue("MODE-7");
+        QTest::newRow(qPrintable(model + " mode with a line break")) << model << "A\nB" << QJsonValue("AB");
+    }
+}
+
+void TestDeviceJson::modeAsTheReaderTakesIt()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, mode);
+    QFETCH(QJsonValue, written);
+    auto device = makeDevice(model, CATEGORY_WIRELESS_MICROPHONE, 1);
+    device->setMode(QString(mode).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+    const QJsonObject version =
+        device->convertSystemToJson().value(QStringLiteral("version_info")).toObject();
+    QCOMPARE(version.value(QStringLiteral("model")).toString(), model);
+    if (written.isNull()) {
+        QVERIFY(!version.contains(QStringLiteral("mod")));
+        return;
+    }
+    QCOMPARE(version.value(QStringLiteral("mod")), written);
 }
 
 void TestDeviceJson::writtenDevicesPassReaderChecks_data()

@@ -659,10 +659,14 @@ void TestDataBaseManager::spentWaitGivesALockedFileUpAtOnce()
     QCOMPARE(int(manager->startupProblem()),
              int(locked ? DataBaseManager::StartupProblem::Locked : DataBaseManager::StartupProblem::None));
     if (!locked) {
-        // The session's statements wait on a busy file as long as the driver does.
-        QSqlQuery query(*DataBaseManager::getDatabase());
-        QVERIFY(query.exec(QStringLiteral("PRAGMA busy_timeout")) && query.next());
-        QCOMPARE(query.value(0).toInt(), DataBaseManager::LockWaitMs);
+        // Once the start-up is over (the event loop ran), the session's
+        // statements wait on a busy file as long as the driver does.
+        const auto busyTimeout = [] {
+            QSqlQuery query(*DataBaseManager::getDatabase());
+            return query.exec(QStringLiteral("PRAGMA busy_timeout")) && query.next() ? query.value(0).toInt()
+                                                                                     : -1;
+        };
+        QTRY_COMPARE(busyTimeout(), DataBaseManager::LockWaitMs);
     }
     manager.reset();
     if (!locked)
