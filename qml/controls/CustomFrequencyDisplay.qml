@@ -183,6 +183,30 @@ Rectangle {
         return lines
     }
 
+    // The text colour that reads best on a fill: white or black.
+    function readableOn(fill) {
+        function lin(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        function lum(c) { return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b) }
+        var f = lum(fill)
+        return 1.05 / (f + 0.05) >= (f + 0.05) / 0.05 ? "white" : "black"
+    }
+
+    // The top of a plan mark's name on its line: the lines above the band
+    // pills first, then below the last pill, so that no name lies over a
+    // pill's range text.
+    function planNameY(line) {
+        var pillsTop = 70 * KitTheme.heightScale
+        var lineStep = 14 * KitTheme.heightScale
+        var nameHeight = 12 * KitTheme.heightScale
+        var top = 4 * KitTheme.heightScale + line * lineStep
+        var bands = repeaterFrequencyRangeMain.count
+        if (bands === 0 || top + nameHeight + 2 * KitTheme.heightScale <= pillsTop)
+            return top
+        var above = Math.max(0, Math.floor((pillsTop - 2 * KitTheme.heightScale - nameHeight - 4 * KitTheme.heightScale) / lineStep) + 1)
+        var pillsBottom = ((bands - 1) * 20 + 70) * KitTheme.heightScale + KitTheme.baseSmallButtonHeight - 5 + 4 * KitTheme.heightScale
+        return pillsBottom + (line - above) * lineStep
+    }
+
     // Range text of a model/band pill: empty unless both edges are set.
     function pillText(start, end) {
         var s = settingQML.formatStrFrequency(start), e = settingQML.formatStrFrequency(end)
@@ -440,9 +464,21 @@ Rectangle {
                         x: fitsInside ? (parent.width - implicitWidth) / 2
                                       : roomRight ? parent.width + 4 * KitTheme.widthScale : -implicitWidth - 4 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
-                        color: modelData.colorFrequency
+                        // On the pill's colour (beside the pill on a patch
+                        // of it), in white or dark, whichever reads better.
+                        color: rootFrequencyDispaly.readableOn(recDisplayFrequencyRangeOfDevice.color)
                         font.pixelSize: KitTheme.normalFontSize
                         text: rootFrequencyDispaly.pillText(modelData.freqStart, modelData.freqEnd)
+                        Rectangle {
+                            objectName: "txtRangeOfDeviceBacking"
+                            z: -1
+                            visible: !parent.fitsInside && parent.text !== ""
+                            x: -3 * KitTheme.widthScale
+                            width: parent.implicitWidth + 6 * KitTheme.widthScale
+                            height: parent.height
+                            radius: height / 2
+                            color: recDisplayFrequencyRangeOfDevice.color
+                        }
                     }
                 }
             }
@@ -549,15 +585,15 @@ Rectangle {
                         id: channelName01
                         objectName: "channelName01"
                         x: 0
-                        y: (4 + (repeaterFrequencyPlan.nameLines[index] || 0) * 14) * KitTheme.heightScale
+                        y: rootFrequencyDispaly.planNameY(repeaterFrequencyPlan.nameLines[index] || 0)
                         width: 50 * KitTheme.widthScale
                         height: 12 * KitTheme.heightScale
                         radius: 1 * KitTheme.widthScale
                         color: lineFrequencyPlan.markColor
                         Text {
                             anchors.centerIn: parent
-                            // Dark, to read on the light and the green mark.
-                            color: KitTheme.menuTextColor
+                            // Dark on the light and the green mark.
+                            color: rootFrequencyDispaly.readableOn(lineFrequencyPlan.markColor)
                             font.pixelSize: 9 * KitTheme.heightScale
                             text: modelData.channelName
                         }
