@@ -249,7 +249,8 @@ void TextReadabilityCheck::checkContrast(QQuickItem *text, QStringList &problems
 {
     if (m_picture.isNull())
         return;
-    const qreal ratio = m_picture.devicePixelRatio() > 0 ? m_picture.devicePixelRatio() : 1;
+    // The picture is in device pixels (a scaled window's are more than its size).
+    const qreal ratio = m_window->width() > 0 ? qreal(m_picture.width()) / m_window->width() : 1;
     const QRect box = QRectF(paintedRect(text).topLeft() * ratio, paintedRect(text).size() * ratio)
                           .toAlignedRect()
                           .intersected(m_picture.rect());
