@@ -172,8 +172,23 @@ Rectangle {
         order.sort(function (a, b) { return marks[a].frequency - marks[b].frequency })
         var lineEnds = []
         var lines = []
+        // Later marks (drawn over earlier ones) whose lines cross a name's
+        // box cut through its letters; a name crossed by more than a few
+        // (a plan denser than the chart's zoom shows) is left out (-1).
+        var xs = []
+        for (var m = 0; m < order.length; ++m)
+            xs[m] = stripX(marks[m].frequency)
         order.forEach(function (i) {
-            var x = stripX(marks[i].frequency)
+            var x = xs[i]
+            var crossing = 0
+            for (var k = i + 1; k < xs.length; ++k) {
+                if (xs[k] > x + 0.5 && xs[k] < x + nameWidth)
+                    ++crossing
+            }
+            if (crossing > 3) {
+                lines[i] = -1
+                return
+            }
             var line = 0
             while (line < lineEnds.length && lineEnds[line] + gap > x)
                 ++line
@@ -442,9 +457,9 @@ Rectangle {
                 delegate: Rectangle {
                     id: recDisplayFrequencyRangeOfDevice
                     objectName: "recDisplayFrequencyRangeOfDevice"
-                    // Above the plan's marks, so that its range stays readable
-                    // where marks cross it.
-                    z: 5.5
+                    // Above the plan's marks and the RF scans' ranges, so that
+                    // its range stays readable where they cross it.
+                    z: 6.6
                     x: rootFrequencyDispaly.stripX(modelData.freqStart)
                     y: (index * 20 + 70) * KitTheme.heightScale
                     width: rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
@@ -565,7 +580,9 @@ Rectangle {
                     objectName: "lineFrequencyPlan"
                     readonly property color markColor: modelData.lock === true ? settingQML.color_FreqPlan_LockDisplay
                                                                              : settingQML.color_FreqPlan_UnlockDisplay
-                    z: 5
+                    // Above the RF scans' ranges (half transparent), which
+                    // would dim the names.
+                    z: 6.3
                     color: "transparent"
                     x: rootFrequencyDispaly.stripX(modelData.frequency)
                     y: 1
@@ -585,9 +602,13 @@ Rectangle {
                         id: channelName01
                         objectName: "channelName01"
                         x: 0
-                        y: rootFrequencyDispaly.planNameY(repeaterFrequencyPlan.nameLines[index] || 0)
+                        y: rootFrequencyDispaly.planNameY(Math.max(0, repeaterFrequencyPlan.nameLines[index] || 0))
                         width: 50 * KitTheme.widthScale
                         height: 12 * KitTheme.heightScale
+                        // A name on a line below the chart's bottom (a plan
+                        // denser than the chart has lines for), or crossed by
+                        // a later mark's line, is left out rather than shown cut.
+                        visible: repeaterFrequencyPlan.nameLines[index] !== -1 && y + height <= lineFrequencyPlan.height
                         radius: 1 * KitTheme.widthScale
                         color: lineFrequencyPlan.markColor
                         Text {

@@ -53,14 +53,6 @@ bool isShown(const QQuickItem *item)
     return true;
 }
 
-qreal opacityOf(const QQuickItem *item)
-{
-    qreal opacity = 1;
-    for (const QQuickItem *i = item; i; i = i->parentItem())
-        opacity *= i->opacity();
-    return opacity;
-}
-
 // The painted text in the window's scene, placed by its alignment, and
 // cut to the panes that clip it (empty where none of it shows).
 QRectF paintedRect(const QQuickItem *text)
@@ -151,15 +143,6 @@ double luminance(QRgb c)
 int distance(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
-
-QRgb blend(QRgb over, qreal alpha, QRgb under)
-{
-    auto mix = [alpha](int o, int u) {
-        return qRound(o * alpha + u * (1 - alpha));
-    };
-    return qRgb(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)),
-                mix(qBlue(over), qBlue(under)));
 }
 
 QString hex(QRgb c)
@@ -256,10 +239,11 @@ void TextReadabilityCheck::checkContrast(QQuickItem *text, QStringList &problems
                           .intersected(m_picture.rect());
     if (box.isEmpty())
         return;
-    const QColor color = text->property("color").value<QColor>();
-    const qreal alpha = color.alphaF() * opacityOf(text);
     // What lies under the text: the colours that fill a good part of its
-    // box, apart from the text's own colour and the edges of its glyphs.
+    // box; the text as drawn: the pixel of its box nearest to the text's
+    // colour (a layer drawn over the text dims it as it dims what is under
+    // it; a mark's line crossing the box is neither).
+    const QRgb declared = text->property("color").value<QColor>().rgb();
     QHash<QRgb, int> counts;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(m_picture.constScanLine(y));
@@ -267,25 +251,37 @@ void TextReadabilityCheck::checkContrast(QQuickItem *text, QStringList &problems
             ++counts[row[x] | 0xff000000u];
     }
     const int area = box.width() * box.height();
+    QList<QRgb> under;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() * 5 >= area)
+            under << it.key();
+    }
+    if (under.isEmpty())
+        return;
     double worst = 21;
     QRgb worstUnder = 0;
     QRgb worstShown = 0;
+    QRgb drawn = counts.cbegin().key();
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const QRgb shown = blend(color.rgb(), alpha, it.key());
-        if (it.value() * 5 < area || distance(shown, it.key()) < 24)
-            continue;
-        const double c = contrast(shown, it.key());
+        if (distance(it.key(), declared) < distance(drawn, declared))
+            drawn = it.key();
+    }
+    for (QRgb background : under) {
+        const double c = contrast(drawn, background);
         if (c < worst) {
             worst = c;
-            worstUnder = it.key();
-            worstShown = shown;
+            worstUnder = background;
+            worstShown = drawn;
         }
     }
     if (worst < leastContrast)
-        problems << QStringLiteral(
-                        "low contrast: %1 in %2 over %3 is %4:1 (at least %5:1) on the chart in \"%6\"")
-                        .arg(describe(text), hex(worstShown), hex(worstUnder))
-                        .arg(worst, 0, 'f', 1)
-                        .arg(leastContrast, 0, 'f', 1)
-                        .arg(m_window->title());
+        problems
+            << QStringLiteral(
+                   "low contrast: %1 at %7,%8 in %2 over %3 is %4:1 (at least %5:1) on the chart in \"%6\"")
+                   .arg(describe(text), hex(worstShown), hex(worstUnder))
+                   .arg(worst, 0, 'f', 1)
+                   .arg(leastContrast, 0, 'f', 1)
+                   .arg(m_window->title())
+                   .arg(box.x())
+                   .arg(box.y());
 }
