@@ -3477,7 +3477,7 @@ Please check Notification setting and try again.</source>
         <source>The existing scanned data will be replaced.
  Do you want to continue ?</source>
         <translation>既存のスキャンデータは置き換えられます。
- 続行しますか?</translation>
+続行しますか？</translation>
     </message>
     <message>
         <source>Start scanning</source>

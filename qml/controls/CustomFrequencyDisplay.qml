@@ -172,8 +172,23 @@ Rectangle {
         order.sort(function (a, b) { return marks[a].frequency - marks[b].frequency })
         var lineEnds = []
         var lines = []
+        // Later marks (drawn over earlier ones) whose lines cross a name's
+        // box cut through its letters; a name crossed by more than a few
+        // (a plan denser than the chart's zoom shows) is left out (-1).
+        var xs = []
+        for (var m = 0; m < order.length; ++m)
+            xs[m] = stripX(marks[m].frequency)
         order.forEach(function (i) {
-            var x = stripX(marks[i].frequency)
+            var x = xs[i]
+            var crossing = 0
+            for (var k = i + 1; k < xs.length; ++k) {
+                if (xs[k] > x + 0.5 && xs[k] < x + nameWidth)
+                    ++crossing
+            }
+            if (crossing > 3) {
+                lines[i] = -1
+                return
+            }
             var line = 0
             while (line < lineEnds.length && lineEnds[line] + gap > x)
                 ++line
@@ -181,6 +196,30 @@ Rectangle {
             lines[i] = line
         })
         return lines
+    }
+
+    // The text colour that reads best on a fill: white or black.
+    function readableOn(fill) {
+        function lin(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+        function lum(c) { return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b) }
+        var f = lum(fill)
+        return 1.05 / (f + 0.05) >= (f + 0.05) / 0.05 ? "white" : "black"
+    }
+
+    // The top of a plan mark's name on its line: the lines above the band
+    // pills first, then below the last pill, so that no name lies over a
+    // pill's range text.
+    function planNameY(line) {
+        var pillsTop = 70 * KitTheme.heightScale
+        var lineStep = 14 * KitTheme.heightScale
+        var nameHeight = 12 * KitTheme.heightScale
+        var top = 4 * KitTheme.heightScale + line * lineStep
+        var bands = repeaterFrequencyRangeMain.count
+        if (bands === 0 || top + nameHeight + 2 * KitTheme.heightScale <= pillsTop)
+            return top
+        var above = Math.max(0, Math.floor((pillsTop - 2 * KitTheme.heightScale - nameHeight - 4 * KitTheme.heightScale) / lineStep) + 1)
+        var pillsBottom = ((bands - 1) * 20 + 70) * KitTheme.heightScale + KitTheme.baseSmallButtonHeight - 5 + 4 * KitTheme.heightScale
+        return pillsBottom + (line - above) * lineStep
     }
 
     // Range text of a model/band pill: empty unless both edges are set.
@@ -418,9 +457,9 @@ Rectangle {
                 delegate: Rectangle {
                     id: recDisplayFrequencyRangeOfDevice
                     objectName: "recDisplayFrequencyRangeOfDevice"
-                    // Above the plan's marks, so that its range stays readable
-                    // where marks cross it.
-                    z: 5.5
+                    // Above the plan's marks and the RF scans' ranges, so that
+                    // its range stays readable where they cross it.
+                    z: 6.6
                     x: rootFrequencyDispaly.stripX(modelData.freqStart)
                     y: (index * 20 + 70) * KitTheme.heightScale
                     width: rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
@@ -440,9 +479,21 @@ Rectangle {
                         x: fitsInside ? (parent.width - implicitWidth) / 2
                                       : roomRight ? parent.width + 4 * KitTheme.widthScale : -implicitWidth - 4 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
-                        color: modelData.colorFrequency
+                        // On the pill's colour (beside the pill on a patch
+                        // of it), in white or dark, whichever reads better.
+                        color: rootFrequencyDispaly.readableOn(recDisplayFrequencyRangeOfDevice.color)
                         font.pixelSize: KitTheme.normalFontSize
                         text: rootFrequencyDispaly.pillText(modelData.freqStart, modelData.freqEnd)
+                        Rectangle {
+                            objectName: "txtRangeOfDeviceBacking"
+                            z: -1
+                            visible: !parent.fitsInside && parent.text !== ""
+                            x: -3 * KitTheme.widthScale
+                            width: parent.implicitWidth + 6 * KitTheme.widthScale
+                            height: parent.height
+                            radius: height / 2
+                            color: recDisplayFrequencyRangeOfDevice.color
+                        }
                     }
                 }
             }
@@ -529,7 +580,9 @@ Rectangle {
                     objectName: "lineFrequencyPlan"
                     readonly property color markColor: modelData.lock === true ? settingQML.color_FreqPlan_LockDisplay
                                                                              : settingQML.color_FreqPlan_UnlockDisplay
-                    z: 5
+                    // Above the RF scans' ranges (half transparent), which
+                    // would dim the names.
+                    z: 6.3
                     color: "transparent"
                     x: rootFrequencyDispaly.stripX(modelData.frequency)
                     y: 1
@@ -549,15 +602,19 @@ Rectangle {
                         id: channelName01
                         objectName: "channelName01"
                         x: 0
-                        y: (4 + (repeaterFrequencyPlan.nameLines[index] || 0) * 14) * KitTheme.heightScale
+                        y: rootFrequencyDispaly.planNameY(Math.max(0, repeaterFrequencyPlan.nameLines[index] || 0))
                         width: 50 * KitTheme.widthScale
                         height: 12 * KitTheme.heightScale
+                        // A name on a line below the chart's bottom (a plan
+                        // denser than the chart has lines for), or crossed by
+                        // a later mark's line, is left out rather than shown cut.
+                        visible: repeaterFrequencyPlan.nameLines[index] !== -1 && y + height <= lineFrequencyPlan.height
                         radius: 1 * KitTheme.widthScale
                         color: lineFrequencyPlan.markColor
                         Text {
                             anchors.centerIn: parent
-                            // Dark, to read on the light and the green mark.
-                            color: KitTheme.menuTextColor
+                            // Dark on the light and the green mark.
+                            color: rootFrequencyDispaly.readableOn(lineFrequencyPlan.markColor)
                             font.pixelSize: 9 * KitTheme.heightScale
                             text: modelData.channelName
                         }

@@ -9,8 +9,9 @@
 //    followed by a kanji, katakana or a Latin letter), but not before a
 //    particle (hiragana after a blank keeps to the word before it);
 // 2  between two Japanese characters;
-// 1  after a "/" of a path, other than its first one (a path breaks only
-//    where it must);
+// 1  after a "/" of a path, other than its first one, or after a "-" or
+//    "_" inside a path's folder or file name (a path breaks only where it
+//    must, at its separators);
 // and only where none of these fits, anywhere. A line never starts with a
 // closing mark, a small kana, "ー" or "を", and never ends with an opening
 // mark. Blanks at a break stay at the end of the line before it.
@@ -55,6 +56,8 @@ function breakRanks(s) {
             rank = (phraseEnd.indexOf(before) >= 0 || (isHiragana(before) && !isHiragana(here))) ? 3 : 2
         else if (before === "/" && slashes > 1)
             rank = 1
+        else if ((before === "-" || before === "_") && slashes > 0 && here !== "-" && here !== "_")
+            rank = 1
         ranks.push(rank)
     }
     return ranks
@@ -97,8 +100,12 @@ function layout(s, ranks, width, measure) {
             if (best[r] > start)
                 cut = best[r]
         }
-        if (cut < 0)
+        // Anywhere: but not before a closing mark or a "-".
+        if (cut < 0) {
             cut = lastFit
+            while (cut > start + 1 && (noStart.indexOf(s.charAt(cut)) >= 0 || s.charAt(cut) === "-"))
+                --cut
+        }
         lines.push(s.substring(start, cut))
         start = cut
     }

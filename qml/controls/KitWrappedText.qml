@@ -10,7 +10,8 @@ import "KitLineBreaks.js" as KitLineBreaks
 // right after its first "/". A text that fits takes its own width; a
 // wrapped one the width of its longest line. Each line of a text with line
 // breaks is a paragraph of its own. The text itself is left as it is (the
-// lines are the layout's: each line laid out is given its own width).
+// lines are the layout's: each line laid out is given its own width, and
+// blanks that start a paragraph are left of the label's edge).
 // Otherwise a KitLabel.
 KitLabel {
     id: kitWrappedText
@@ -58,6 +59,11 @@ KitLabel {
             return
         var next = !lines[index].last && index + 1 < lines.length ? String(lines[index + 1].text) : ""
         line.width = lineWidth(index) + (next !== "" ? 0.5 * measure(next.charAt(0)) : 1)
+        // Blanks that start a paragraph ("...\n Do you want") lie left of
+        // the text's edge: every line starts at its first letter.
+        var lead = /^[ \t]*/.exec(String(lines[index].text))[0]
+        if (lead !== "")
+            line.x = -measure(lead)
     }
 
     FontMetrics {

@@ -35,11 +35,14 @@ Rectangle {
     // How much taller than at first the splitter has made the channel list.
     property real channelListGrowth: 0
     // The channel list's first height: ten rows where the tab has room for
-    // them beside a chart of a readable height (the chart gives way first,
-    // down to that height), never less than 185.
+    // them beside a chart that shows its spectrum (300 px: the overview, the
+    // zoom bar and a plot of a readable height); the list gives way first,
+    // down to 185 (a small laptop's screen keeps some spectrum in view
+    // without a drag of the splitter).
+    readonly property real chartFirstHeight: 300 * heightScale
     readonly property real channelListFirstHeight: Math.max(185 * heightScale,
                                                             Math.min(subFCChannelTab.heightForRows(10),
-                                                                     height - menuFC.height - 60 * heightScale))
+                                                                     height - menuFC.height - chartFirstHeight))
 
     // Frequency axis (MHz).
     readonly property real valueMinX: 150

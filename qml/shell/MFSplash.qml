@@ -237,7 +237,9 @@ Item {
 
         Rectangle {
             id: recProgressDot
-            x: recLoadingText.x + 160 * splashRoot.bg_scale
+            // Its place in the design, or further right where the caption
+            // (a bold or translated one) would reach it.
+            x: recLoadingText.x + Math.max(160 * splashRoot.bg_scale, loadingapl.contentWidth + 12 * splashRoot.bg_scale)
             y: recLoadingText.y - 5 * splashRoot.bg_scale
 
             Text {
@@ -269,7 +271,9 @@ Item {
                 Timer {
                     id: dotanimattiontimer
                     objectName: "dotanimattiontimer"
-                    interval: 500
+                    // A fifth of the splash's shortest showing, so that the
+                    // caption moves while the splash is up.
+                    interval: 100
                     repeat: true
                     running: false
                     onTriggered: {

@@ -1,6 +1,7 @@
 #include "screenshotstage.h"
 
 #include "screenfitcheck.h"
+#include "textreadabilitycheck.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -124,6 +125,22 @@ QStringList ScreenshotStage::fitProblems(const QString &state)
         if (quick && quick->isVisible() && quick->width() > 0 && quick->height() > 0)
             problems << check.windowProblems(quick);
     }
+    return leaveOutKnown(state, problems);
+}
+
+QStringList ScreenshotStage::readabilityProblems(const QString &state)
+{
+    QStringList problems;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        if (quick && quick->isVisible() && quick->width() > 0 && quick->height() > 0)
+            problems << TextReadabilityCheck(quick, quick->grabWindow()).problems();
+    }
+    return leaveOutKnown(state, problems);
+}
+
+QStringList ScreenshotStage::leaveOutKnown(const QString &state, const QStringList &problems)
+{
     QStringList known;
     QFile file(qEnvironmentVariable("SPECTRALL_SCREENSHOT_FIT_KNOWN"));
     if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -45,6 +45,10 @@ public slots:
     QStringList fitProblems(const QString &state);
     QStringList knownFitProblems() const { return m_known; }
 
+    // What is hard to read over every visible window as drawn (see
+    // TextReadabilityCheck), one line each; known problems as above.
+    QStringList readabilityProblems(const QString &state);
+
     // Saves the part (x, y, width, height) of a grabbed image (the "image" of a
     // grab result); a zero width or height keeps the whole image.
     bool saveCrop(const QVariant &image, int x, int y, int width, int height, const QString &file) const;
@@ -54,6 +58,8 @@ public slots:
     bool saveScreen(int x, int y, int width, int height, const QString &file) const;
 
 private:
+    QStringList leaveOutKnown(const QString &state, const QStringList &problems);
+
     QQmlEngine *m_engine;
     QString m_controllerFile;
     QObject *m_controller = nullptr;

@@ -139,9 +139,8 @@ SpectrallTestCase {
 
     // ---- Splitter ----
 
-    // The list's first height holds ten rows on a 800-high tab; from there
-    // it may grow to 800 - 60 - 25 = 715 and shrink to 25; a step crossing
-    // a limit is dropped whole.
+    // From its first height the list may grow to 800 - 60 - 25 = 715 on a
+    // 800-high tab and shrink to 25; a step crossing a limit is dropped whole.
     function test_splitterLimits_data() {
         return [
             { tag: "up to the limit", toHeight: 715, applied: true },
@@ -155,7 +154,7 @@ SpectrallTestCase {
     function test_splitterLimits(data) {
         makeHost()
         var list = find(tab, "subFCChannelTab")
-        var first = list.heightForRows(10)
+        var first = tab.channelListFirstHeight
         compare(list.height, first)
         var toHeight = data.toHeight < 0 ? first + data.toHeight : data.toHeight
         var spy = createTemporaryObject(spyComponent, testCase, { target: tab, signalName: "channelListSizeChanged" })
@@ -164,13 +163,13 @@ SpectrallTestCase {
         compare(spy.count, data.applied ? 1 : 0)
     }
 
-    // The first split: ten rows where the chart keeps 60 px beside them,
-    // else the chart keeps its 60 px; never less than 185. A dragged list
+    // The first split: ten rows where the chart keeps 300 px beside them,
+    // else the chart keeps its 300 px; never less than 185. A dragged list
     // keeps its height when the tab's height changes.
     function test_firstSplit_data() {
         return [
-            { tag: "tall tab", height: 800, list: -1 },
-            { tag: "laptop tab", height: 600, list: 600 - 60 - 60 },
+            { tag: "tall tab", height: 1000, list: -1 },
+            { tag: "laptop tab", height: 600, list: 600 - 60 - 300 },
             { tag: "low tab", height: 300, list: 185 }
         ]
     }
@@ -187,13 +186,14 @@ SpectrallTestCase {
         makeHost()
         var list = find(tab, "subFCChannelTab")
         var split = find(tab, "lineSplit")
+        var first = list.height
         mousePress(split, 100, 1)
         mouseMove(split, 100, 1 - 50)
         // The splitter has moved with the list: the next position is
         // taken from where it stands now.
         mouseMove(split, 100, 1 - 20)
         mouseRelease(split, 100, 1)
-        compare(list.height, list.heightForRows(10) + 70)
+        compare(list.height, first + 70)
         compare(find(tab, "menuFC").y + find(tab, "menuFC").height, list.y, "the tool bar moves with the list")
     }
 

@@ -31,7 +31,11 @@ SpectrallTestCase {
             { tag: "ja: busy device", width: 250, text: "デバイスはビジー状態です。しばらくしてからやり直してください。" },
             { tag: "ja: brackets", width: 150, text: "「ファイル」を開けませんでした（読み取り専用）。もう一度お試しください。" },
             { tag: "en: a path longer than a line", width: 200, longPath: true,
-              text: "Cannot open /home/sound/projects/festival/main-stage/monitors/rf.splproj now." }
+              text: "Cannot open /home/sound/projects/festival/main-stage/monitors/rf.splproj now." },
+            { tag: "en: a folder name longer than a line", width: 245, longName: true,
+              text: "The project could not be saved to /home/engineer/Productions/Main-Street-Summer-Festival-Stage-Left/Backup-Storage-Copies-2027/Show.splproj." },
+            { tag: "ja: a folder name longer than a line", width: 245, longName: true,
+              text: "プロジェクトを /home/engineer/Productions/Main-Street-Summer-Festival-Stage-Left/Backup-Storage-Copies-2027/Show.splproj に保存できませんでした。" }
         ]
     }
 
@@ -59,6 +63,17 @@ SpectrallTestCase {
         if (data.path !== undefined)
             verify(lines.some(function (l) { return l.indexOf(data.path) >= 0 }),
                    "'" + data.path + "' whole on a line: " + JSON.stringify(lines))
+        // A name too long for a line breaks after one of its "-", and no
+        // line starts with one.
+        if (data.longName) {
+            for (var k = 0; k < lines.length; ++k) {
+                verify(lines[k].charAt(0) !== "-", "line " + (k + 1) + " starts with '-': " + JSON.stringify(lines))
+                // A line that ends inside the path (the next line goes on with it).
+                if (k + 1 < lines.length && /[\w.\/-]$/.test(lines[k]) && /^[\w.\/-]/.test(lines[k + 1]))
+                    verify(/[-\/]$/.test(lines[k]), "line " + (k + 1) + " breaks the path between separators: "
+                           + JSON.stringify(lines))
+            }
+        }
         if (data.longPath) {
             for (var j = 0; j + 1 < lines.length; ++j) {
                 var end = lines[j].replace(/\s+$/, "")

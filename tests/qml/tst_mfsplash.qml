@@ -79,6 +79,18 @@ SpectrallTestCase {
         compare(splash.height, Math.floor(data.h))
         var caption = findObject(root, "loadingapl")
         fuzzyCompare(caption.font.pixelSize, Math.round(36 * data.scale), 1)
+        // The dots begin clear of the caption's last letter, in English and
+        // in a longer caption alike.
+        var dots = findObject(root, "dottext")
+        var texts = ["Starting", "Starting up the program"]
+        for (var t = 0; t < texts.length; ++t) {
+            caption.text = texts[t]
+            dots.text = ". . ."
+            var captionRight = caption.mapToItem(splash.contentItem, caption.contentWidth, 0).x
+            var dotsLeft = dots.mapToItem(splash.contentItem, 0, 0).x
+            verify(dotsLeft >= captionRight + 8 * data.scale,
+                   "'" + texts[t] + "' ends at " + captionRight + ", its dots start at " + dotsLeft)
+        }
     }
 
     function test_splashShowsVersionAndCopyright() {
@@ -103,6 +115,10 @@ SpectrallTestCase {
             texts.push(dots.text)
         }
         compare(texts, ["", ".", ". ", ". .", ". . ", ". . .", ". . . ", ". . . .", ". . . . ", ". . . . .", ""])
+        // The caption moves several times while the splash shows for its
+        // shortest time.
+        var minimum = findObject(root, "splashMinimumTimer").interval
+        verify(minimum / timer.interval >= 4, "the dots change every " + timer.interval + " ms of " + minimum)
         // A tick after the start has been requested stops the caption.
         timer.start()
         root.stopdotanimation = true

@@ -23,7 +23,10 @@ import QtTest 1.2
 // made the screen's size (as a maximised main window is), and a state fails
 // when, once it is shown, a command lies outside the screen or a text is cut
 // (screenshotStage.fitProblems(); problems known for a state are listed and
-// let through, see tests/qml/screens/fit-known.txt).
+// let through, see tests/qml/screens/fit-known.txt). Without it too a state
+// fails on a text hard to read (screenshotStage.readabilityProblems(): a
+// Japanese line that starts with a blank or a closing mark, a chart label
+// of too little contrast or over another label).
 SpectrallTestCase {
     id: driver
     name: "ScreenshotDriver"
@@ -110,6 +113,14 @@ SpectrallTestCase {
             var file = screenshotDir + "/" + data.tag + ".png"
             verify(render(scene, file), "cannot write " + file)
             console.info("screenshot: " + file)
+            // Every state: no Japanese line starting with a blank or a
+            // closing mark, the chart's labels readable (see
+            // TextReadabilityCheck).
+            var unreadable = screenshotStage.readabilityProblems(data.tag)
+            var knownUnreadable = screenshotStage.knownFitProblems()
+            for (var u = 0; u < knownUnreadable.length; ++u)
+                console.info("known: " + knownUnreadable[u])
+            verify(unreadable.length === 0, "hard to read:\n    " + unreadable.join("\n    "))
             if (screenshotFit) {
                 var problems = screenshotStage.fitProblems(data.tag)
                 var known = screenshotStage.knownFitProblems()

@@ -39,10 +39,21 @@ Item {
         appController.returns = { getAppVer: "0.96.0" }
         splashRoot = splashComponent.createObject(scene)
         find(splashRoot, "startInitTimer").interval = 3600000
-        find(splashRoot, "dotanimattiontimer").stop()
-        var dots = find(splashRoot, "dottext")
-        dots.index = 6
-        dots.animatedot()
         shotItem = find(splashRoot, "splash").contentItem
+    }
+
+    // Once the splash is up (its dots started), the dots held at three.
+    function ready() {
+        if (!splashRoot || !find(splashRoot, "splash").visible)
+            return false
+        var timer = find(splashRoot, "dotanimattiontimer")
+        var dots = find(splashRoot, "dottext")
+        if (timer.running || dots.text !== ". . . ") {
+            timer.stop()
+            dots.index = 6
+            dots.animatedot()
+            return false
+        }
+        return true
     }
 }
