@@ -203,7 +203,7 @@ Rectangle {
         function lin(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
         function lum(c) { return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b) }
         var f = lum(fill)
-        return 1.05 / (f + 0.05) >= (f + 0.05) / 0.05 ? "white" : "black"
+        return 1.05 / (f + 0.05) >= (f + 0.05) / 0.05 ? KitTheme.lightOnFillColor : KitTheme.darkOnFillColor
     }
 
     // The top of a plan mark's name on its line: the lines above the band

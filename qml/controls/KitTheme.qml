@@ -119,6 +119,10 @@ QtObject {
     // a field that cannot be used now, of a disabled button, of the group
     // panel's buttons.
     readonly property color inkColor: "#000000"
+    // A text on a fill of any colour (a chart's band pill, a plan mark):
+    // light or dark, whichever reads better on it.
+    readonly property color lightOnFillColor: "#ffffff"
+    readonly property color darkOnFillColor: "#000000"
     readonly property color secondaryTextColor: "#969696"
     readonly property color chosenTextColor: "#202a32"
     readonly property color inactiveTextColor: "#606569"
