@@ -31,10 +31,22 @@ LinkingJourney {
         return { win: win, field: find("txtInputFromFrequency", win, true) }
     }
 
+    // Device Settings of a linked unit, Unsynced Devices closed after the link.
+    function openSettings() {
+        var linked = addLinkedUnit("KLV-Q7740")
+        if (found().visible) {
+            clickName("closeUDDBtn")
+            waitFor(function () { return !found().visible }, "Unsynced Devices closed")
+        }
+        var field = openDeviceSettings(linked)
+        return { win: program.windowOf(field), field: field }
+    }
+
     function test_a_typing_goes_on_while_a_unit_announces_itself_data() {
         return [
             { tag: "Device Profiles", open: "openProfiles", typed: "AB", more: "CD" },
-            { tag: "Add Unit", open: "openAddUnit", typed: "470", more: "125" }
+            { tag: "Add Unit", open: "openAddUnit", typed: "470", more: "125" },
+            { tag: "Device Settings", open: "openSettings", typed: "AB", more: "CD" }
         ]
     }
 

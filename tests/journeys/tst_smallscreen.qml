@@ -107,19 +107,26 @@ CoordinationJourney {
         }).length
     }
 
-    // Ten rows on a screen of 768 px and more; on a lower one, as many as
-    // the tab holds beside a chart of 60 px.
-    function test_c_channel_list_shows_ten_rows() {
+    // The first split: the chart keeps 300 px beside the list, so that a
+    // laptop's screen shows some spectrum without a drag; the list gives
+    // way, never below 185 px, and shows the rows it holds whole.
+    function test_c_channel_list_and_chart_at_the_first_split() {
         newProject()
         addUnits("Brennick", "KLV-Q7740", "ZA1", 6, 12)
         var view = find("flkchannelList", mainWindow)
         waitForStill(view, "the channel list")
         var tab = find("subFCChannelTab", mainWindow)
         var chart = tab.parent.height - tab.height - find("menuFC", mainWindow).height
-        var wanted = screenArea().height >= 768 ? 10 : 8
-        verify(wholeRows() >= wanted, wholeRows() + " rows shown whole at the default split (the list " + tab.height
-               + " px of the tab's " + tab.parent.height + ", its rows " + view.height + " px)")
-        verify(chart >= 60, "the chart keeps " + chart + " px")
+        var scale = mainWindow.heightScale
+        var split = "the list " + tab.height + " px of the tab's " + tab.parent.height + ", the chart " + chart
+                + " px, its rows " + view.height + " px"
+        verify(chart >= 300 * scale - 1 || tab.height <= 185 * scale + 1, "the chart keeps its 300 px: " + split)
+        verify(tab.height >= 185 * scale - 1, "the list keeps 185 px: " + split)
+        var row = findAll("recChannelListItem", view).filter(isShown)[0]
+        verify(row !== undefined, "channels listed")
+        verify(wholeRows() >= Math.floor(view.height / row.height) - 1,
+               wholeRows() + " rows shown whole at the first split (" + split + ")")
+        verify(wholeRows() >= 3, wholeRows() + " rows shown whole at the first split (" + split + ")")
     }
 
     // A Japanese start: Unsynced Devices, shown on the Device List, covers
