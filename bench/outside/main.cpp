@@ -58,7 +58,8 @@
 //                 [--only start,monitor,files] [--cores LIST|all]
 //                 [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]
 //                 [--env NAME=VALUE]... [--no-inside] [--project-files PATH]
-//   outside_bench --smoke     one floor, one warm start and 4 units monitored (CTest)
+//   outside_bench --smoke     one floor, one warm start and 4 units monitored (CTest;
+//                             with --start-only the start alone, as the sanitized builds run it)
 //
 // --busy keeps other cores busy for the whole run, as other work on the
 // machine does: one worker pinned to each core of LIST (others: every core
@@ -1570,7 +1571,7 @@ int main(int argc, char *argv[])
             "              [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]\n"
             "              [--project-files PATH]\n"
             "              [--env NAME=VALUE]... [--no-inside]\n"
-            "outside_bench --smoke\n");
+            "outside_bench --smoke [--start-only]\n");
         return 0;
     }
     if (has("--busy-worker"))
@@ -1624,9 +1625,13 @@ int main(int argc, char *argv[])
         int result = 0;
         SectionMark before;
         result |= sectionResult(QStringLiteral("start"), startRuns(screen, xvfb.display(), 1), before);
-        before = SectionMark();
-        result |= sectionResult(QStringLiteral("monitor (4 units)"),
-                                monitorRuns(screen, xvfb.display(), 4, 0, 2, 1), before);
+        // A sanitized program (--start-only) links many times slower than
+        // the waits of a link are made for: its smoke reads the start alone.
+        if (!has("--start-only")) {
+            before = SectionMark();
+            result |= sectionResult(QStringLiteral("monitor (4 units)"),
+                                    monitorRuns(screen, xvfb.display(), 4, 0, 2, 1), before);
+        }
         printTable();
         return result;
     }

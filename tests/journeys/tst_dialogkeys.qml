@@ -329,6 +329,9 @@ CoordinationJourney {
             restartProgram()
         else
             startProgram()
+        // A menu clicked while the new window still takes its place does
+        // not open (a slow machine, a sanitized build).
+        waitForStillWindow("after the start", 60000)
         var place = tabPlace(data.how)
         var win = program.windowOf(place)
         var from = find(data.from, place, true)
@@ -410,6 +413,9 @@ CoordinationJourney {
             restartProgram()
         else
             startProgram()
+        // A menu clicked while the new window still takes its place does
+        // not open (a slow machine, a sanitized build).
+        waitForStillWindow("after the start", 60000)
         var shown = data.how === "new exclusion" ? openNewExclusion() : escapePlace(data.how)
         var win = program.windowOf(shown)
         waitForStill(win.contentItem, data.tag)
