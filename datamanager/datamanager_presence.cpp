@@ -21,6 +21,7 @@
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "model/walktestresult.h"
 
 #include <atomic>
 
@@ -268,5 +269,11 @@ void DataManager::onUnitConnectionError(QAbstractSocket::SocketError error, cons
     // Cut, not the unit's setting: the project keeps what the unit holds.
     unit->setNotificationsLost(true);
     entry->notificationsLost = true;
+    // A walk test's unit whose connection broke (a reboot) has lost its
+    // panel's lock as well: it is locked again once it answers, however
+    // short its silence was.
+    if (m_walkTestRunning && m_currentWalkTestResult &&
+        presenceKey(m_currentWalkTestResult->ipAddress()) == entry.key())
+        m_walkTestRelockWanted = true;
     emit walkTestNotificationChanged();
 }
