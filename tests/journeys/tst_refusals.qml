@@ -210,6 +210,9 @@ CoordinationJourney {
         // The project keeps the name it holds.
         restartProgram([full])
         waitFor(function () { return title() === "Spectrall - Kept" }, "opened: " + title(), 20000)
+        // A button clicked while the new window still takes its place does
+        // not answer (a slow machine, a sanitized build).
+        waitForStillWindow("after the open", 60000)
 
         clickText("Device List", mainWindow)
         clickName("maSelectTag")
