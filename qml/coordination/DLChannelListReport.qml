@@ -83,14 +83,20 @@ Rectangle {
     function groupChannelText(modelName, group, channelNumber) {
         var groupText = textOf(group)
         var groupPart
-        if (groupText === settingQML.strBlank)
+        if (groupText === settingQML.strBlank || groupText === "")
             groupPart = settingQML.defaultBlankSymbol
-        else if (appController.getDeviceSeries(textOf(modelName)) === settingQML.deviceLarkSeries)
-            groupPart = settingQML.funcConvertIndexLarkToGroupName(Number(groupText) - 1)
-        else
+        else if (appController.getDeviceSeries(textOf(modelName)) !== settingQML.deviceLarkSeries)
             groupPart = groupText
+        else if (settingQML.arrayGroupOfSeriLark.indexOf(groupText) >= 0)
+            groupPart = groupText
+        else {
+            // A group number the series has no code for reads as no group.
+            var name = settingQML.funcConvertIndexLarkToGroupName(Number(groupText) - 1)
+            groupPart = name === undefined ? settingQML.defaultBlankSymbol : name
+        }
         var channelText = textOf(channelNumber)
-        return groupPart + "/" + (channelText === settingQML.strBlank ? settingQML.defaultBlankSymbol : channelText)
+        var noChannel = channelText === settingQML.strBlank || channelText === ""
+        return groupPart + "/" + (noChannel ? settingQML.defaultBlankSymbol : channelText)
     }
 
     function inclusionText(inclusionGroup) {
