@@ -99,6 +99,13 @@ public:
         fillTagList(tags);
         return m_tagList.renameTag(id, name, color);
     }
+    // The tags put into the list, as the list holds them: the objects a
+    // rename then changes in place, as the controller's own tags are.
+    Q_INVOKABLE QVariantList holdTags(const QVariantList &tags)
+    {
+        fillTagList(tags);
+        return tagListTags();
+    }
     Q_INVOKABLE QVariantList tagListTags() const
     {
         const QVariantList tags = m_tagList.getTagList();
