@@ -418,6 +418,7 @@ FakeAppControllerBase {
         startupWait = ""
         finishedInitialization = false
         multiPointChecked = undefined
+        fake.ProjectPropertiesRunning = ({ projectname: "New Project" })
         openingWindows = []
         screenIndex = 0
         selectedScreen = ({ x: 0, y: 0, width: 1920, height: 1080 })
