@@ -314,7 +314,7 @@ FakeAppControllerBase {
     function _actedAsRecordedStep(name, args) {
         var argList = Array.prototype.slice.call(args)
         var step = ControllerRecording.commandStep(name, argList)
-        if (step.arguments === undefined || JSON.stringify(step.arguments) !== JSON.stringify(argList))
+        if (step.matched !== true)
             return false
         _actAsRecorded(step, argList)
         return true
@@ -418,6 +418,7 @@ FakeAppControllerBase {
         startupWait = ""
         finishedInitialization = false
         multiPointChecked = undefined
+        fake.ProjectPropertiesRunning = ({ projectname: "New Project" })
         openingWindows = []
         screenIndex = 0
         selectedScreen = ({ x: 0, y: 0, width: 1920, height: 1080 })
@@ -549,7 +550,7 @@ FakeAppControllerBase {
     }
     function channelListForReport() { return _call("channelListForReport", arguments, []) }
     function printPdf(aImageList, pathOutput, flagWT, numberOfPage) { return _call("printPdf", arguments, undefined) }
-    function collectionInfoDeviceSetting(idDeviceArray) { return _call("collectionInfoDeviceSetting", arguments, undefined) }
+    function collectionInfoDeviceSetting(idDeviceArray) { return _command("collectionInfoDeviceSetting", arguments, undefined) }
     // Without a unit identifier in the selection both answer false, as the
     // controller does; otherwise true unless scripted.
     function isSimilarModelBand(idDeviceArray) { return _call("isSimilarModelBand", arguments, _hasIds(idDeviceArray)) }

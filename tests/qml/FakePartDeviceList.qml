@@ -20,9 +20,9 @@ FakePartController {
     function deviceListCategorySpecial(haveSort) { return _call("deviceListCategorySpecial", arguments, deviceCategories) }
     function getTypeOfDeviceFromID(idDevice) { return _call("getTypeOfDeviceFromID", arguments, _categoryOfUnit(idDevice)) }
     function getAllIDOfDeviceList() { return _call("getAllIDOfDeviceList", arguments, _allUnitIds()) }
-    function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); sortDeviceOfCategorySuccess(); requestSortDeviceOfCategorySignal(nColumnIndex, sortUp, category) }
-    function sortChannelOfDeviceList(idDevice, nColumn, bSortUp) { return _call("sortChannelOfDeviceList", arguments, undefined) }
-    function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { _call("sortChannelOfUnmatchedDeviceDetected", arguments, undefined); channelOfUnmatchedDeviceDetectedChanged() }
+    function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { return _command("requestSortDeviceOfCategory", arguments, undefined) }
+    function sortChannelOfDeviceList(idDevice, nColumn, bSortUp) { return _command("sortChannelOfDeviceList", arguments, undefined) }
+    function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { return _command("sortChannelOfUnmatchedDeviceDetected", arguments, undefined) }
     function requesetchangeChannelName(idDevice, rx, name) { return _call("requesetchangeChannelName", arguments, undefined) }
     function requestChangeChannelFrequencyFromDeviceList(idDevice, idChannel, frequency) { return _call("requestChangeChannelFrequencyFromDeviceList", arguments, undefined) }
     function chkNeedApplyFreqToAllMultiPoint(idDevice, rx) { return _call("chkNeedApplyFreqToAllMultiPoint", arguments, false) }
@@ -56,12 +56,7 @@ FakePartController {
     function updateAutoMatchedDevice(idReceive, idDrag, status, typeStatus, autoMatch, deviceType) { return _call("updateAutoMatchedDevice", arguments, undefined) }
     // The unit goes back among the found devices: the lists that show them
     // and the online view (code 1: a unit's tiles removed) reload.
-    function unmatchDevice(id) {
-        _call("unmatchDevice", arguments, undefined)
-        // In the controller's order.
-        groupRefreshMonitorOnlineWindow(1); unmatchDeviceForUserScan()
-        deviceOfSelectRxChanged(); deviceOfSelectRxForUserScanChanged(); deviceOfUnmatchedDeviceDetectedChanged()
-    }
+    function unmatchDevice(id) { return _command("unmatchDevice", arguments, undefined) }
     function addTagForChannel(id, channelId, tagID) { _call("addTagForChannel", arguments, undefined); DeviceListRecords.addTagToChannel(id, channelId, _tagById(tagID)); addTagForChannelSuccess() }
     function removeTagForChannel(id, channelId, tagID) { _call("removeTagForChannel", arguments, undefined); DeviceListRecords.removeTagFromChannel(id, channelId, tagID); removeTagForChannelSuccess() }
     // Multipoint entries (code 0 "Select MP" and groups 1 and 2), the
@@ -92,7 +87,7 @@ FakePartController {
     }
     function selectDeviceOnUnmatchedDeviceDetected(id) { return _call("selectDeviceOnUnmatchedDeviceDetected", arguments, undefined) }
     function changeDragCursor(isNew, id, modelBand, ipInput, category, macAddress, deviceID) { return _call("changeDragCursor", arguments, undefined) }
-    function sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category) { _call("sortDeviceOfCategoryUnmatchedDeviceDetected", arguments, undefined); sortDeviceOfCategorySuccess(); sortDeviceOfUnmatchedDeviceDetectedChanged() }
+    function sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category) { return _command("sortDeviceOfCategoryUnmatchedDeviceDetected", arguments, undefined) }
     function requestIdentityDeviceOfUnmatchedDevice(id) { return _call("requestIdentityDeviceOfUnmatchedDevice", arguments, undefined) }
     function startWaitGetDataOnUDDScreen(reqStatus) { _call("startWaitGetDataOnUDDScreen", arguments, undefined); waitGetDataOnUDDScreenChanged(reqStatus) }
 
@@ -105,15 +100,15 @@ FakePartController {
     function getTextLengthInBytes(strText) { return _call("getTextLengthInBytes", arguments, _utf8Length(strText)) }
     function addTagForDevice(id, tagID) { _call("addTagForDevice", arguments, undefined); DeviceListRecords.addTagToUnit(id, _tagById(tagID)); addTagForDeviceSuccess() }
     function removeTagForDevice(id, tagID) { _call("removeTagForDevice", arguments, undefined); DeviceListRecords.removeTagFromUnit(id, tagID); deviceOfDeviceListChanged() }
-    function addTagToTagList(strTagname, strTagColor) { var r = _call("addTagToTagList", arguments, _addTag(strTagname, strTagColor)); tagListChanged(); return r }
-    function editTagOnTagList(tagID, strTagName, strTagColor) { return _call("editTagOnTagList", arguments, _editTag(tagID, strTagName, strTagColor)) }
-    function deleteTagOnTagList(tagID) { _call("deleteTagOnTagList", arguments, undefined); tagRecords = tagRecords.filter(function (t) { return t.tagID !== tagID }); tagListChanged() }
+    function addTagToTagList(strTagname, strTagColor) { return _command("addTagToTagList", arguments, _addTag(strTagname, strTagColor)) }
+    function editTagOnTagList(tagID, strTagName, strTagColor) { return _command("editTagOnTagList", arguments, _editTag(tagID, strTagName, strTagColor)) }
+    function deleteTagOnTagList(tagID) { tagRecords = tagRecords.filter(function (t) { return t.tagID !== tagID }); return _command("deleteTagOnTagList", arguments, undefined) }
 
     // Tag records from [{ tagID, tagName, tagColor, tagBackup }].
     function _setTags(list) {
-        tagRecords = list.map(function (t) {
+        tagRecords = DeviceListRecords.holdTags(list.map(function (t) {
             return DeviceListRecords.makeTag(t.tagID, t.tagName, t.tagColor === undefined ? "#fab44b" : t.tagColor, t.tagBackup === true)
-        })
+        }))
     }
     function _tagById(tagID) {
         for (var i = 0; i < tagRecords.length; ++i) {

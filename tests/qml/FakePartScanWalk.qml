@@ -196,7 +196,7 @@ FakePartCoordinationDialogs {
     function userScanListRunningReceiverInitial() { return _call("userScanListRunningReceiverInitial", arguments, undefined) }
     function userScanListRunningResult() { return _call("userScanListRunningResult", arguments, scan.working.slice()) }
     function startScanUserScan(isRepeatScan) { return _command("startScanUserScan", arguments, undefined) }
-    function stopScanUserScan() { return _call("stopScanUserScan", arguments, undefined) }
+    function stopScanUserScan() { return _command("stopScanUserScan", arguments, undefined) }
     function acceptUserScanRepeat() { return _call("acceptUserScanRepeat", arguments, undefined) }
     function updateUserScanFollowRSSI() { _call("updateUserScanFollowRSSI", arguments, undefined); userScanItemChanged() }
     function saveToUserScan(isFinal) { return _call("saveToUserScan", arguments, undefined) }
@@ -312,7 +312,7 @@ FakePartCoordinationDialogs {
     function isCheckToExportWalkTestList() { return _call("isCheckToExportWalkTestList", arguments, walk.results.length > 0) }
     function addWalkTestReceiverToList(seconds) { _call("addWalkTestReceiverToList", arguments, undefined); walkTestListChanged() }
     function getRemoteNotification() { return _call("getRemoteNotification", arguments, _recorded("getRemoteNotification", arguments, true)) }
-    function startBodyWalkTesk() { return _call("startBodyWalkTesk", arguments, undefined) }
+    function startBodyWalkTesk() { return _command("startBodyWalkTesk", arguments, undefined) }
     function addDataWalkTest() { return _call("addDataWalkTest", arguments, undefined) }
     function executeStopBodyWalkTesk() { _call("executeStopBodyWalkTesk", arguments, undefined); signalStopBodyWalkTesk() }
     function checkDelete() {
@@ -344,6 +344,6 @@ FakePartCoordinationDialogs {
         walkTestListChangedImport()
     }
     function clearAllWalkTestResult() { _call("clearAllWalkTestResult", arguments, undefined); walkTestListChanged() }
-    function stopBodyWalkTesk() { return _call("stopBodyWalkTesk", arguments, undefined) }
+    function stopBodyWalkTesk() { return _command("stopBodyWalkTesk", arguments, undefined) }
     function refreshModelComment() { _call("refreshModelComment", arguments, undefined); walktestCommentChanged() }
 }

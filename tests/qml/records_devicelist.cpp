@@ -75,6 +75,23 @@ public:
         return out;
     }
 
+    // The category's own units put into the order of ids, in place, as the
+    // controller's sort leaves the category it sorted.
+    Q_INVOKABLE void reorderUnits(QObject *category, const QVariantList &ids)
+    {
+        auto *target = qobject_cast<CategoryDevice *>(category);
+        if (!target)
+            return;
+        QList<Device *> ordered;
+        for (const QVariant &id : ids) {
+            for (Device *d : target->getDevices()) {
+                if (d->id() == id.toInt())
+                    ordered.append(d);
+            }
+        }
+        target->setSubDevice(ordered);
+    }
+
     // A tag record of the fake's tag list.
     Q_INVOKABLE QObject *makeTag(int id, const QString &name, const QString &color, bool backup)
     {
@@ -98,6 +115,13 @@ public:
     {
         fillTagList(tags);
         return m_tagList.renameTag(id, name, color);
+    }
+    // The tags put into the list, as the list holds them: the objects a
+    // rename then changes in place, as the controller's own tags are.
+    Q_INVOKABLE QVariantList holdTags(const QVariantList &tags)
+    {
+        fillTagList(tags);
+        return tagListTags();
     }
     Q_INVOKABLE QVariantList tagListTags() const
     {

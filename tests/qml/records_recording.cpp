@@ -71,13 +71,16 @@ public:
             return {};
         const QJsonArray given = QJsonArray::fromVariantList(arguments.toList());
         QJsonObject step = steps.first();
+        bool matched = false;
         for (const QJsonObject &s : steps) {
-            if (s.value(QStringLiteral("arguments")).toArray() == given) {
+            if (sameArguments(s.value(QStringLiteral("arguments")).toArray(), given)) {
                 step = s;
+                matched = true;
                 break;
             }
         }
         QVariantMap out;
+        out.insert(QStringLiteral("matched"), matched);
         out.insert(QStringLiteral("arguments"),
                    step.value(QStringLiteral("arguments")).toArray().toVariantList());
         for (const char *part : {"inside", "after"})
@@ -259,6 +262,32 @@ private:
 
     // The recorded emissions in the order they came (by their sequence
     // numbers), each with its own values.
+    // The recorder's files lay in a folder of its run, recorded as <files>: a
+    // file of the same name in any folder is the recorded file.
+    static bool sameArguments(const QJsonArray &recorded, const QJsonArray &given)
+    {
+        if (recorded == given)
+            return true;
+        if (recorded.size() != given.size())
+            return false;
+        const QString folder = QStringLiteral("<files>");
+        for (int i = 0; i < recorded.size(); ++i) {
+            if (recorded.at(i) == given.at(i))
+                continue;
+            const QString r = recorded.at(i).toString();
+            const QString g = given.at(i).toString();
+            const int at = r.indexOf(folder);
+            if (!recorded.at(i).isString() || !given.at(i).isString() || at < 0)
+                return false;
+            const QString prefix = r.left(at);
+            const QString suffix = r.mid(at + folder.size());
+            if (!suffix.startsWith(QLatin1Char('/')) || !g.startsWith(prefix) || !g.endsWith(suffix) ||
+                g.size() <= prefix.size() + suffix.size())
+                return false;
+        }
+        return true;
+    }
+
     static QVariantList emissions(const QJsonArray &recorded)
     {
         QList<QJsonObject> ordered;

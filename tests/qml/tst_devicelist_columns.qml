@@ -114,6 +114,21 @@ DeviceListTestCase {
         compare(appController._callsTo("requestSortDeviceOfCategory"), [[0, true, "Battery Charger"]])
     }
 
+    // A sort as the user clicks it, then only what the controller emitted
+    // for it: the chosen unit keeps its place as the anchor of a Shift-click
+    // in the order the controller sorted the section into.
+    function test_sortKeepsTheAnchorAsRecorded() {
+        makeTab()
+        clickRow(11)
+        compare([tab.idFirstShift, tab.indexFirstShift], [11, 0])
+        // The section in the order the controller's sort leaves it.
+        DeviceListRecords.reorderUnits(appController.deviceCategories[0], [13, 12, 11])
+        mouseClick(header("Battery Charger", "headerColumnId"), 15, 10)
+        compare(appController._callsTo("requestSortDeviceOfCategory"), [[0, true, "Battery Charger"]])
+        tryVerify(function () { return tab.indexFirstShift === 2 }, 5000, "the anchor is found in the sorted order")
+        compare(tab.idFirstShift, 11)
+    }
+
     function test_statusAndTagsHeadersDoNothing() {
         makeTab()
         mouseClick(header("Battery Charger", "headerColumnStatusIcon"), 10, 10)

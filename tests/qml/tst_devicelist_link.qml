@@ -544,6 +544,31 @@ DeviceListTestCase {
         compare(rowOf(4).unlinkMenu, null)
     }
 
+    // Unlink as the user gives it, then only what the controller emitted for
+    // it: the unit is back among the found devices that Unsynced Devices lists.
+    function test_unlinkListedInUnsyncedDevices() {
+        makeLinkTab()
+        harness.sideSource = "qrc:/DLUnmatchedDetectedDevice.qml"
+        tryVerify(function () { return harness.side !== null })
+        var udd = harness.side
+        var host = harness.windowUnmatchedDetectedDevice
+        udd.visible = Qt.binding(function () { return host.visible })
+        host.visible = true
+        waitForRendering(udd)
+        compare(find(udd, "udDevice_60"), null)
+        // The controller's found devices once the unit is unlinked.
+        appController.unmatchedCategories = DeviceListRecords.categories([{ categoryName: "Wireless Microphone", devices: [
+                { id: 60, deviceID: 6, modelName: "R1", bandName: "A", ipAddress: "192.168.0.6", macAddress: "mac6",
+                  channels: [ { rx: "A", frequency: 0 } ] } ] }])
+        mouseClick(findIn(rowOf(6), "recItemColumnStatusIcon"), 10, 10, Qt.RightButton)
+        mouseClick(findIn(rowOf(6).unlinkMenu, "btnUnMatchPopup"))
+        compare(appController._callsTo("unmatchDevice"), [[6]])
+        tryVerify(function () { return find(udd, "udDevice_60") !== null }, 5000,
+                  "the unit is listed among the found devices")
+        host.visible = false
+        harness.sideSource = ""
+    }
+
     function test_unlinkMenuClosesOnListMovement() {
         makeLinkTab()
         mouseClick(findIn(rowOf(6), "recItemColumnStatusIcon"), 10, 10, Qt.RightButton)

@@ -372,6 +372,39 @@ DeviceSettingsTestCase {
             answer(true)
     }
 
+    // Import and Export of the Group/Channel table given as the user gives
+    // them, then only what the controller emitted for each (nothing sent by
+    // hand): the table taken and waiting for Apply, or the export's message.
+    function test_tableFileAsRecorded_data() {
+        return [
+            { tag: "import", button: "importBtn", exportType: false, file: "file:///tmp/files/groups.csv",
+              marked: true, message: "" },
+            { tag: "export", button: "exportBtn", exportType: true, file: "file:///tmp/files/groups.csv",
+              marked: false, message: "Export success!" }
+        ]
+    }
+
+    function test_tableFileAsRecorded(data) {
+        openOnTab(wren(), 2, {})
+        var fileDialog = null
+        var resources = find(data.button).background.resources
+        for (var i = 0; i < resources.length; ++i) {
+            if (resources[i].exportType === data.exportType)
+                fileDialog = resources[i]
+        }
+        verify(fileDialog !== null)
+        fileDialog.file = data.file
+        fileDialog.accept()
+        if (data.message !== "")
+            tryVerify(function () { return boxes().length === 1 }, 5000, "the export's outcome is shown")
+        compare([dlg.flagImport, dlg.isImportGroupChannel, dlg.needApplyGroupChannel],
+                [data.marked, data.marked, data.marked])
+        compare(find("recApplyBtn").enabled, data.marked)
+        compare(boxes().map(function (b) { return b.message }), data.message === "" ? [] : [data.message])
+        while (boxes().length > 0)
+            answer(true)
+    }
+
     // The controller gives a local path; the file dialogs take a folder URL.
     function test_lastFolder_data() {
         return [

@@ -511,6 +511,49 @@ Item {
             compare(win.errorDlObj, null)
         }
 
+        // Export and import given as the user gives them, then only what the
+        // controller emitted for each (nothing sent by hand): the window's box,
+        // or the working list read again with what the file held.
+        function test_fileCommandsAsRecorded_data() {
+            return [
+                { tag: "export", dialog: "fdlgExport", file: "file:///tmp/files/exclusions",
+                  box: ["Done", "Export success!"] },
+                { tag: "import", dialog: "fdlgImport", file: "file:///tmp/files/exclusions.json",
+                  names: ["Imported"] },
+                { tag: "damaged file", dialog: "fdlgImport", file: "file:///tmp/files/damaged.json",
+                  box: ["File Error", "Data maybe wrong!"] }
+            ]
+        }
+
+        function test_fileCommandsAsRecorded(data) {
+            var dialog = find(data.dialog)
+            if (data.dialog === "fdlgExport") {
+                appController.exWorking[0].checked = true
+                click(find("btnExport"))
+                dialog.close()
+                dialog.file = data.file
+            } else {
+                // What the controller's working list holds once it has read the file.
+                appController.exWorking = [appController._exRow(1, "E", "Imported", 700, 710)]
+                dialog.files = [data.file]
+            }
+            dialog.folder = "file:///tmp/files"
+            dialog.accepted()
+            if (data.names !== undefined) {
+                tryVerify(function () {
+                    return records().map(function (r) { return r.exclusionName }).indexOf("Imported") >= 0
+                }, 5000, "the imported rows are listed")
+                compare(records().map(function (r) { return r.exclusionName }), data.names)
+                compare([win.errorDlObj, win.successDlObj], [null, null])
+                return
+            }
+            function shown() { return data.box[0] === "Done" ? win.successDlObj : win.errorDlObj }
+            tryVerify(function () { return shown() !== null }, 5000, "the outcome is shown")
+            var box = shown()
+            compare([box.title, box.message], data.box)
+            box.accepted()
+        }
+
         function test_fileResults_data() {
             return [
                 { tag: "export success", success: true, id: 4, code: 7, title: "Done", message: "Export success!" },

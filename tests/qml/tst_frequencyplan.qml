@@ -221,6 +221,29 @@ Item {
             compare(find("lvChannelList").count, data.chosen > -1 ? 1 : 0)
         }
 
+        // Calculate as the user clicks it, then only what the controller emitted
+        // for the run (nothing sent by hand): the result listed and chosen,
+        // the window back on "Calculate" with Apply usable.
+        function test_runAsRecorded() {
+            var scripted = appController.returns
+            delete scripted.executeCalcExecCoordinationHistory
+            appController.returns = scripted
+            open(1, [["Saved", 3, 0]], 3)
+            chooseHistoryRow(0)
+            clickNamed("maCalculate")
+            compare(runs().length, 1)
+            // The result the controller's run adds, in place before it reports.
+            var h = appController.fpRunning
+            appController.fpWorking[h].items.push(appController._fpResult(1, 1, 1, null))
+            tryVerify(function () { return caption() === "Calculate" }, 5000, "the run has ended")
+            compare(plan.isCalculating, false)
+            compare(plan.indexHisItem, 0)
+            compare(find("lvConcernedChannelList").count, 1)
+            compare(find("applyFrequencyPlan").enabled, true)
+            compare(find("waitingImage").visible, false)
+            compare(plan.needApply, true)
+        }
+
         // Stop locks the five controls until the stop is confirmed, which the
         // controller does after executeStopCalc has returned, once the
         // calculation thread has ended its round; a later confirmation while

@@ -374,6 +374,46 @@ Item {
             win.pendingBox.accepted()
         }
 
+        // Export and import given as the user gives them, then only what the
+        // controller emitted for each (nothing sent by hand): the window's box,
+        // or the working list read again with what the file held.
+        function test_fileCommandsAsRecorded_data() {
+            return [
+                { tag: "export", dialog: "fdlgExport", file: "file:///tmp/files/inclusions",
+                  box: ["Done", "Export success!"] },
+                { tag: "import", dialog: "fdlgImportInClusion", file: "file:///tmp/files/inclusions.json",
+                  names: ["Imported"] },
+                { tag: "missing file", dialog: "fdlgImportInClusion", file: "file:///tmp/files/missing.json",
+                  box: ["File Error", "Can't open file!"] }
+            ]
+        }
+
+        function test_fileCommandsAsRecorded(data) {
+            var dialog = find(data.dialog)
+            if (data.dialog === "fdlgExport") {
+                appController.inWorking[0].checked = true
+                click(find("btnExport"))
+                dialog.close()
+                dialog.file = data.file
+            } else {
+                // What the controller's working list holds once it has read the file.
+                appController.inWorking = [appController._inRow(1, "Imported", 700, 710)]
+                dialog.files = [data.file]
+            }
+            dialog.folder = "file:///tmp/files"
+            dialog.accepted()
+            if (data.names !== undefined) {
+                var list = find("lvInclusionList")
+                tryVerify(function () { return list.count === 1 }, 5000, "the imported rows are listed")
+                compare(list.model.map(function (r) { return r.name }), data.names)
+                compare(win.pendingBox, null)
+                return
+            }
+            tryVerify(function () { return win.pendingBox !== null }, 5000, "the outcome is shown")
+            compare([win.pendingBox.title, win.pendingBox.message], data.box)
+            win.pendingBox.accepted()
+        }
+
         function drag(header, dx) {
             var grip = findChild(header, "maResize")
             mousePress(grip, 2, grip.height / 2)

@@ -269,6 +269,78 @@ SpectrallTestCase {
 
     // A save that could not write its file names it and says why; an opening
     // that left values out names them. The project keeps its name.
+    // The File menu's project and device list files given as the user gives
+    // them, then only what the controller emitted for each (nothing sent by
+    // hand): the busy box up while the file is written or read and gone
+    // after, the project's name, the message of a failure, the Device List
+    // read again. A name that is not "New Project" is what the controller's
+    // properties hold once the file is written or read.
+    function test_fileMenuAsRecorded_data() {
+        return [
+            { tag: "save as", dialog: "cusSaveAs", file: "file:///tmp/files/Site", properties: "Site",
+              busy: true, name: " - Site", text: "" },
+            { tag: "save", entry: "fileSave", path: "/tmp/files/Site.splproj", busy: true,
+              name: " - New Project", text: "" },
+            { tag: "open", dialog: "cmbImport", file: "file:///tmp/files/Site.splproj", properties: "Site",
+              busy: true, name: " - Site", text: "" },
+            { tag: "open a missing project", dialog: "cmbImport", file: "file:///tmp/files/missing.splproj",
+              busy: true, name: " - New Project", text: "Can't open file!" },
+            { tag: "open a damaged project", dialog: "cmbImport", file: "file:///tmp/files/damaged.splproj",
+              busy: true, name: " - New Project", text: "Data maybe wrong!" },
+            { tag: "export the device list", dialog: "fdlgExport", file: "file:///tmp/files/devices.json",
+              title: "Done", text: "Export success!" },
+            { tag: "import a device list", dialog: "fdlgImport", file: "file:///tmp/files/devices.json",
+              reread: true, text: "" },
+            { tag: "import a missing device list", dialog: "fdlgImport", file: "file:///tmp/files/missing.json",
+              text: "Can't open file!" },
+            { tag: "import a damaged device list", dialog: "fdlgImport", file: "file:///tmp/files/damaged.json",
+              text: "Data maybe wrong!" }
+        ]
+    }
+
+    function test_fileMenuAsRecorded(data) {
+        if (data.path !== undefined)
+            appController.returns = { getPathOfProjectFile: data.path }
+        show()
+        var busy = findObject(main, "waitingReportPDF")
+        var busyShown = 0
+        busy.visibleChanged.connect(function () { if (busy.visible) ++busyShown })
+        if (data.properties !== undefined)
+            appController.ProjectPropertiesRunning = { projectname: data.properties }
+        appController._clearCalls()
+        if (data.entry !== undefined) {
+            var header = findObject(main, "fileMenu")
+            mouseClick(header)
+            tryVerify(function () { return header.menu.opened }, 2000, "the File menu opens")
+            mouseClick(findObject(header.menu.contentItem, data.entry))
+            compare(appController._callsTo("saveProject").length, 1)
+        } else {
+            var dialog = findObject(main, data.dialog)
+            verify(dialog !== null, data.dialog)
+            dialog.currentFile = data.file
+            dialog.file = data.file
+            dialog.accept()
+        }
+        tryVerify(function () {
+            return !busy.visible && (data.text === "" || openBoxes().length > 0)
+                    && (!data.busy || busyShown > 0) && (!data.reread || reread())
+        }, 5000, "the controller's outcome has arrived")
+        compare(findObject(main, "txtZoneName").text, data.name === undefined ? " - New Project" : data.name)
+        var boxes = openBoxes()
+        compare(boxes.map(function (b) { return b.message }), data.text === "" ? [] : [data.text])
+        if (boxes.length > 0) {
+            compare(boxes[0].title, data.title === undefined ? "File Error" : data.title)
+            mouseClick(findObject(boxes[0], "btnOK"))
+            tryVerify(function () { return openBoxes().length === 0 }, 2000)
+        }
+    }
+
+    // The Device List read its units again after the import.
+    function reread() {
+        var calls = appController._calls()
+        return calls.lastIndexOf("deviceListCategory") > calls.indexOf("importDeviceListInfo")
+    }
+
     function test_projectFileMessages_data() {
         return [
             { tag: "disk full", signal: "notSaved", failure: 1, system: "No space left on device",

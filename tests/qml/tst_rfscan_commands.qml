@@ -218,6 +218,36 @@ SpectrallTestCase {
         }
     }
 
+    // Export and import given as the user gives them, then only what the
+    // controller emitted for each (nothing sent by hand): the message, or the
+    // busy box gone with the list read again once the controller has read the file.
+    function test_fileCommandsAsRecorded_data() {
+        return [
+            { tag: "export", dialog: "fcusExport", file: "file:///tmp/files/scan", message: "Export success!" },
+            { tag: "import", dialog: "fcusImport", file: "file:///tmp/files/scan.json", message: "" },
+            { tag: "damaged file", dialog: "fcusImport", file: "file:///tmp/files/damaged.json",
+              message: "Data maybe wrong!" }
+        ]
+    }
+    function test_fileCommandsAsRecorded(data) {
+        // What the controller's working list holds once it has read the file.
+        if (data.dialog === "fcusImport")
+            appController.scan.working = [appController._makeUserScan({ id: 1, bandName: "Imported" })]
+        var d = find(win, data.dialog)
+        d.files = [data.file]
+        d.folder = "file:///tmp/files"
+        d.accepted()
+        var busy = find(win, "scanImportBusy")
+        tryVerify(function () { return !busy.visible && (data.message === "" || win.openBoxes.length > 0) }, 5000,
+                  "the controller's outcome has arrived")
+        if (data.message !== "") {
+            compare(onlyBox().message, data.message)
+            return
+        }
+        compare(win.openBoxes.length, 0)
+        compare(find(win, "userChannelContentLV").model.map(function (r) { return r.bandName }), ["Imported"])
+    }
+
     function test_spectrumFile_data() {
         return [
             { tag: "success", error: 0 },

@@ -145,6 +145,19 @@ DeviceListTestCase {
         compare(field().text, "")
     }
 
+    // A rename as the user gives it: the controller answers it and sends no
+    // list change; the chip shows the new name and colour of its tag.
+    function test_renameShownOnItsChip() {
+        makePanel()
+        mouseClick(chip(2))
+        field().text = "Horns"
+        findIn(panel, "colorWindowTags").colorMain = "#123456"
+        mouseClick(findIn(panel, "okTag"))
+        compare(appController._callsTo("editTagOnTagList"), [[2, "Horns", "#123456"]])
+        compare(panel.lastBox, null)
+        compare(findIn(chip(2), "txtTagText").text, "Horns")
+    }
+
     function test_delete() {
         makePanel()
         mouseClick(chip(2))
