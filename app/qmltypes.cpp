@@ -1,6 +1,7 @@
 #include "qmltypes.h"
 
 #include "mainwindowentry.h"
+#include "model/channel.h"
 
 #include <qqml.h>
 
@@ -14,6 +15,10 @@ void registerAll()
     done = true;
     qmlRegisterUncreatableType<MainWindowEntry>("Spectrall.Shell", 1, 0, "MainWindowEntry",
                                                 QStringLiteral("MainWindowEntry is only attached"));
+    // For its frequency states (Channel.FrequencyEdited ...); channels come
+    // from the controller.
+    qmlRegisterUncreatableType<Channel>("Spectrall.Model", 1, 0, "Channel",
+                                        QStringLiteral("Channels come from the controller"));
 }
 
 } // namespace QmlTypes
