@@ -6,6 +6,7 @@
 #include "common/trace.h"
 #include "datamanager/tvsettingsprefetch.h"
 #include "freedmemoryreturn.h"
+#include "qmltypes.h"
 #include "resourceurlcache.h"
 #include "scenegraphbackend.h"
 #include "startupoptions.h"
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<AppController> controller(AppController::getInstance());
     // Also outlives the engine, which asks it for every address it loads.
     ResourceUrlCache urlCache;
+    QmlTypes::registerAll();
     QQmlApplicationEngine engine;
     urlCache.install(&engine);
     controller->setApplicationStartup(&app);

@@ -40,9 +40,6 @@
 
 namespace {
 
-const QString ColorTransparent = QStringLiteral("transparent");
-const QString ColorGreen = QStringLiteral("green");
-const QString ColorRed = QStringLiteral("red");
 // Guard kept free on both sides of an excluded frequency (MHz).
 constexpr double ExclusionGuardMHz = 0.025;
 
@@ -212,7 +209,7 @@ void DataManager::applycheckFrequencyResult(std::vector<ktcalc::AllocatedFrequen
         if (!target)
             continue;
         if (allocation.risk == 0)
-            target->setColorBGFreq(ColorTransparent);
+            target->setColorBGFreq(Channel::FrequencyAtRest);
         else
             riskSeen = true;
     }
@@ -296,7 +293,7 @@ void DataManager::executeSendFrequencyToRealDevice()
         const QString ip = device->ipAddress().trimmed();
         const double frequency = channel->frequency();
         if (frequency <= 0) {
-            channel->setColorBGFreq(ColorRed);
+            channel->setColorBGFreq(Channel::FrequencyNotWritten);
             continue;
         }
         const QString frequencyText = FrequencyUnits::mhzToHzText(frequency);
@@ -332,10 +329,10 @@ void DataManager::executeSendFrequencyToRealDevice()
                             }
                         }
                     }
-                    channel->setColorBGFreq(ColorGreen);
+                    channel->setColorBGFreq(Channel::FrequencyWritten);
                     noteFrequencySendOutcome(index, QStringLiteral("written"));
                 } else {
-                    channel->setColorBGFreq(ColorRed);
+                    channel->setColorBGFreq(Channel::FrequencyNotWritten);
                     emit refreshDeviceListTab();
                     SPL_TRACE << "Error from changeChannelFrequency is: " << reply.errorCode;
                     // The refusal is told with the Deploy's result; the
@@ -348,11 +345,11 @@ void DataManager::executeSendFrequencyToRealDevice()
             },
             [this, channel, ip, rx, index]() {
                 forgetOwnFrequencyWrite(ip, rx);
-                channel->setColorBGFreq(ColorRed);
+                channel->setColorBGFreq(Channel::FrequencyNotWritten);
                 noteFrequencySendOutcome(index, replyRouter()->droppedUnsent() ? QStringLiteral("not sent")
                                                                                : QStringLiteral("no answer"));
             });
-        channel->setColorBGFreq(ColorTransparent);
+        channel->setColorBGFreq(Channel::FrequencyAtRest);
         SPL_TRACE << "send frequency " << frequencyText << " to " << ip << " rx " << rx;
         noteOwnFrequencyWrite(ip, rx, frequency);
         m_connectionController->changeReceivingParametersSetting(ip, rx, frequencyText, QString(), QString());

@@ -387,8 +387,8 @@ void DataManager::executeChangeFrequenceOfMp(int mpCode, double frequence, bool 
             if (FrequencyUnits::sameFrequency(channel->frequency(), frequence))
                 continue;
             channel->setFrequency(frequence);
-            channel->setColorBGFreq(channel->matchedStatus() ? QStringLiteral("transparent")
-                                                             : QStringLiteral("yellow"));
+            channel->setColorBGFreq(channel->matchedStatus() ? Channel::FrequencyAtRest
+                                                             : Channel::FrequencyEdited);
         }
         return;
     }

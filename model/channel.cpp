@@ -23,7 +23,6 @@ QVariant objectListVariant(const QList<T *> &items)
 
 Channel::Channel(QObject *parent)
     : QObject(parent)
-    , m_colorBGFreq(QStringLiteral("transparent"))
     , m_colorName(QStringLiteral("#9464f4"))
     , m_colorFrequency(QStringLiteral("white"))
     , m_group(Blank_String)
@@ -116,7 +115,7 @@ void Channel::setFrequency(double value)
     emit channelChanged();
 }
 
-void Channel::setColorBGFreq(const QString &value)
+void Channel::setColorBGFreq(FrequencyState value)
 {
     assignProperty(m_colorBGFreq, value);
 }

@@ -25,11 +25,25 @@ class Tag;
 class Channel : public QObject
 {
     Q_OBJECT
+
+public:
+    // Where the channel's frequency stands, which its cell on the Frequency
+    // Coordination tab shows by the colour behind it.
+    enum FrequencyState
+    {
+        FrequencyAtRest,     // nothing to tell: no risk, or sent and waiting
+        FrequencyEdited,     // changed here and not yet written to the receiver
+        FrequencyWritten,    // written to the receiver, which confirmed it
+        FrequencyNotWritten, // not written: refused, timed out or not set
+    };
+    Q_ENUM(FrequencyState)
+
     Q_PROPERTY(int id READ id WRITE setId NOTIFY channelChanged)
     Q_PROPERTY(QString rx READ rx WRITE setRx NOTIFY channelChanged)
     Q_PROPERTY(QString channelName READ channelName WRITE setChannelName NOTIFY channelChanged)
     Q_PROPERTY(double frequency READ frequency WRITE setFrequency NOTIFY channelChanged)
-    Q_PROPERTY(QString colorBGFreq READ colorBGFreq WRITE setColorBGFreq NOTIFY channelChanged)
+    // The frequency's state (a FrequencyState).
+    Q_PROPERTY(FrequencyState colorBGFreq READ colorBGFreq WRITE setColorBGFreq NOTIFY channelChanged)
     Q_PROPERTY(int mp READ mp WRITE setMp NOTIFY channelChanged)
     Q_PROPERTY(QVariant tags READ tagsVariant NOTIFY channelChanged)
     Q_PROPERTY(bool ledSignal READ ledSignal WRITE setLedSignal NOTIFY channelChanged)
@@ -124,8 +138,8 @@ public:
     double frequency() const { return m_frequency; }
     // 0 is stored as -1 (not set); the change test uses the given value.
     void setFrequency(double value);
-    QString colorBGFreq() const { return m_colorBGFreq; }
-    void setColorBGFreq(const QString &value);
+    FrequencyState colorBGFreq() const { return m_colorBGFreq; }
+    void setColorBGFreq(FrequencyState value);
     int mp() const { return m_mp; }
     void setMp(int value);
     bool ledSignal() const { return m_ledSignal; }
@@ -424,7 +438,7 @@ private:
     QString m_rx;
     QString m_channelName;
     double m_frequency = -1.0;
-    QString m_colorBGFreq;
+    FrequencyState m_colorBGFreq = FrequencyAtRest;
     int m_mp = 0;
     QList<Tag *> m_tags;
     QList<Tag *> m_ownedTags; // the copies made by this channel

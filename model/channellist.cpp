@@ -126,7 +126,7 @@ bool ChannelList::setChannelListFromFrequencyItems(const QList<FrequencyEntry> &
         auto *copy = new Channel(this);
         copy->copyFrom(entry.channel);
         if (copy->matchedStatus())
-            copy->setColorBGFreq(QStringLiteral("transparent"));
+            copy->setColorBGFreq(Channel::FrequencyAtRest);
         linkToDevice(copy);
         m_channels.append(copy);
     }

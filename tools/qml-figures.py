@@ -9,24 +9,46 @@ ROOT is a source tree (default: this one). It prints
     and import lines do not count);
   - the hand-made controls by name and by shape outside the kit's own
     documents (tools/check-kit-controls.py finds them), by kind;
-  - the share of code lines in an exactly repeated window of lines
-    (/work/shared/tools/qml-repetition.py, when it is there);
+  - the share of code lines in an exactly repeated window of lines, by the
+    shared repetition script: shared/tools/qml-repetition.py beside the
+    checkout (or beside one of the folders holding it), when it is there;
   - the five largest documents with their deepest nesting of objects and of
     braces;
   - the colours written out outside the theme, per folder, and the
     palette's size (tools/check-colour-literals.py).
 The binding overwrites need a run of the Quick Tests:
 tools/qml-binding-overwrites.sh.
+
+    tools/qml-figures.py --self-test
+
+checks that the repetition script is found from this script's own place.
 """
 import importlib.util
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 from collections import Counter
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-REPETITION = "/work/shared/tools/qml-repetition.py"
+# Beside the checkout: <folder>/shared/tools/ next to it or next to a folder
+# that holds it (a worktree kept in a folder of its own).
+REPETITION = os.path.join("shared", "tools", "qml-repetition.py")
+
+
+def repetition_script(checkout):
+    """The shared repetition script nearest to checkout, or None."""
+    folder = os.path.dirname(os.path.abspath(checkout))
+    while True:
+        candidate = os.path.join(folder, REPETITION)
+        if os.path.isfile(candidate):
+            return candidate
+        parent = os.path.dirname(folder)
+        if parent == folder:
+            return None
+        folder = parent
 
 
 def load_guard():
@@ -105,9 +127,12 @@ def main(argv):
     kinds = Counter(p.split("|")[1] for p in places)
     print("hand-made controls outside the kit's documents: %d (%s)" % (
         len(places), ", ".join("%s %d" % (k, n) for k, n in sorted(kinds.items()))))
-    if os.path.exists(REPETITION):
-        out = subprocess.run([sys.executable, REPETITION] + docs, capture_output=True, text=True).stdout
+    repetition = repetition_script(os.path.dirname(HERE))
+    if repetition:
+        out = subprocess.run([sys.executable, repetition] + docs, capture_output=True, text=True).stdout
         print("repetition: " + (out.split("\n")[0] if out else "(no answer)"))
+    else:
+        print("repetition: not measured (no %s beside the checkout)" % REPETITION)
     print("largest documents (lines, deepest object nesting, deepest brace nesting):")
     sizes = []
     for path in docs:
@@ -123,5 +148,43 @@ def main(argv):
     return 0
 
 
+def self_test():
+    """Copies this script into checkouts laid out as a clone and a worktree
+    would be, with and without the shared script beside them, and reads the
+    repetition line each run prints."""
+    failures = []
+    with tempfile.TemporaryDirectory() as top:
+        shared = os.path.join(top, "work", "shared", "tools")
+        os.makedirs(shared)
+        with open(os.path.join(shared, "qml-repetition.py"), "w", encoding="utf-8") as f:
+            f.write("import sys\nprint('measured %d documents' % (len(sys.argv) - 1))\n")
+        cases = [
+            ("a clone beside shared", os.path.join(top, "work", "main"), "repetition: measured 1 documents"),
+            ("a worktree one folder further", os.path.join(top, "work", "wt", "tree"),
+             "repetition: measured 1 documents"),
+            ("a clone with nothing beside it", os.path.join(top, "elsewhere", "main"),
+             "repetition: not measured (no %s beside the checkout)" % REPETITION),
+        ]
+        for name, checkout, expected in cases:
+            tools = os.path.join(checkout, "tools")
+            os.makedirs(os.path.join(checkout, "qml"))
+            shutil.copytree(HERE, tools, ignore=shutil.ignore_patterns("__pycache__", "emulator", "crowd", "sanitize"))
+            with open(os.path.join(checkout, "qml", "Plain.qml"), "w", encoding="utf-8") as f:
+                f.write("import QtQuick 2.15\nItem {\n    width: 10\n}\n")
+            # Run from another folder: only the script's own place counts.
+            run = subprocess.run([sys.executable, os.path.join(tools, "qml-figures.py")], cwd=top,
+                                 capture_output=True, text=True)
+            lines = [l for l in run.stdout.split("\n") if l.startswith("repetition:")]
+            if run.returncode != 0 or lines != [expected]:
+                failures.append("%s: expected %r, got %r (exit %d) %s" % (name, expected, lines, run.returncode,
+                                                                          run.stderr.strip()))
+    for failure in failures:
+        print("FAIL " + failure)
+    print("self-test: %d of %d cases hold" % (len(cases) - len(failures), len(cases)))
+    return 1 if failures else 0
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     sys.exit(main(sys.argv[1:]))

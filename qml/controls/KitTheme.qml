@@ -170,6 +170,11 @@ QtObject {
     readonly property color userScanDisplayColor: "#b9ba08"
     readonly property color lockedPlanDisplayColor: "#efefef"
     readonly property color unlockedPlanDisplayColor: "#66bb6a"
+    // A channel's frequency cell: behind a frequency changed here and not yet
+    // written, one written to its receiver, one that could not be written.
+    readonly property color frequencyEditedColor: "yellow"
+    readonly property color frequencyWrittenColor: "green"
+    readonly property color frequencyNotWrittenColor: "red"
     // The bands' parts are texts: a group/channel cell keeps the name with
     // its value and compares it, so it must stay the name written here.
     readonly property string frequencyLowColor: "green"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
+import Spectrall.Model 1.0
 
 // One channel of the Frequency Coordination tab's channel list, made when its
 // row comes near the view: the plug status, model and band, lock and
@@ -146,7 +147,11 @@ Rectangle {
                     anchors.centerIn: parent
                     width: parent.width - 2 * widthScale
                     height: parent.height / 2 - 2 * heightScale
-                    color: modelData.colorBGFreq
+                    // The frequency's state (colorBGFreq) by its colour.
+                    color: modelData.colorBGFreq === Channel.FrequencyEdited ? KitTheme.frequencyEditedColor
+                         : modelData.colorBGFreq === Channel.FrequencyWritten ? KitTheme.frequencyWrittenColor
+                         : modelData.colorBGFreq === Channel.FrequencyNotWritten ? KitTheme.frequencyNotWrittenColor
+                         : "transparent"
                 }
 
                 CustomGiveFocusOnCompleteTextInput {

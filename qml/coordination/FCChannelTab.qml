@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import "KitEditFocus.js" as EditFocus
+import Spectrall.Model 1.0
 
 // The channel list of the Frequency Coordination tab: the tag filter bar,
 // the column header and the rows of the coordination's channels, with the
@@ -512,8 +513,9 @@ Rectangle {
 
     // ---- Frequency cell ----
 
-    function frequencyTextColor(background) {
-        return background === "yellow" || background === "green" || background === "red" ? KitTheme.inkColor : baseTextColor
+    // The text over the state's colour (a Channel frequency state).
+    function frequencyTextColor(state) {
+        return state !== Channel.FrequencyAtRest ? KitTheme.inkColor : baseTextColor
     }
 
     function toggleLock(channel) {
@@ -646,7 +648,7 @@ Rectangle {
             if (channel.matchedStatus !== true)
                 previousFreq = channel.frequency
             channel.frequency = Number(newFrequencyValue)
-            channel.colorBGFreq = "yellow"
+            channel.colorBGFreq = Channel.FrequencyEdited
             if (settingQML.isMultiPointEnable === true) {
                 var group = appController.getMpInfoOfMultiPointLstByCode(channel.mp)
                 if (group !== 0 && group && group.MPCode !== 0) {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import Spectrall.Model 1.0
 
 // The cells of a Device List channel row: the texts of its group and channel
 // boxes, and the confirmations and stores of a changed channel name, charger
@@ -149,7 +150,7 @@ QtObject {
         channel.frequency = newFrequency * 1
         channel.group = settingQML.strBlank
         channel.channel = settingQML.strBlank
-        channel.colorBGFreq = "yellow"
+        channel.colorBGFreq = Channel.FrequencyEdited
         if (settingQML.isMultiPointEnable) {
             var group = appController.getMpInfoOfMultiPointLstByCode(channel.mp)
             if (group && group.MPCode !== undefined && group.MPCode !== 0) {

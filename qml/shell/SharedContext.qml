@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import Spectrall.Shell 1.0
 
 // What every document shares: the main window and its Setting (the shared
 // texts, constants, codes and helper functions, and the state screens hand
@@ -11,7 +12,10 @@ import QtQuick 2.15
 QtObject {
     id: sharedContext
 
-    // The main window, handed over by its MainWindowEntry; null before.
+    // The main window: the object that says on its root
+    //     MainWindowEntry.isMainWindow: true
+    // (a constant, assigned before any binding of the documents made with it
+    // is evaluated); null before.
     readonly property var mainWindow: _mainWindow
 
     // The Setting of the main window. The first main window takes the one
@@ -21,10 +25,15 @@ QtObject {
     // every other binding of the engine.
     readonly property Setting setting: _setting
 
-    // Makes window the main window (MainWindowEntry does it).
+    // Makes window the main window (done when MainWindowEntry hands one over).
     function handOver(window) {
         if (window === _mainWindow)
             return
+        // The window went: its Setting stays until the next one comes.
+        if (!window) {
+            _mainWindow = null
+            return
+        }
         if (_windowsServed > 0) {
             var served = _setting
             _setting = _settingMaker.createObject(null)
@@ -45,5 +54,11 @@ QtObject {
     // Held here (a var keeps what it holds), with no parent: it draws nothing.
     property var _setting: null
 
-    Component.onCompleted: _setting = _settingMaker.createObject(null)
+    MainWindowEntry.onMainWindowChanged: handOver(MainWindowEntry.mainWindow)
+
+    Component.onCompleted: {
+        _setting = _settingMaker.createObject(null)
+        if (MainWindowEntry.mainWindow)
+            handOver(MainWindowEntry.mainWindow)
+    }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls 1.4 as Controls1
+import Spectrall.Shell 1.0
 
 // The main window and the shared scope of every screen: sizes, scale
 // factors, font sizes, mode flags, the modal count and the helper functions
@@ -14,6 +15,9 @@ import QtQuick.Controls 1.4 as Controls1
 // splash; shown when the controller emits displayMainWindowChanged.
 Window {
     id: mfBaseScreen
+    // Handed over before any binding is evaluated: every document made
+    // with the window finds it from its first evaluation.
+    MainWindowEntry.isMainWindow: true
     objectName: "mfBaseScreen"
 
     // ---- Shared context ----
@@ -1056,9 +1060,4 @@ Window {
     property alias idDLProjectProperties: settingsDialogs.idDLProjectProperties
     property alias windowMonitorSetting: settingsDialogs.windowMonitorSetting
     property alias windowLimitFunctionPassword: settingsDialogs.windowLimitFunctionPassword
-
-    // Last, so that the documents above find the window from the start.
-    MainWindowEntry {
-        window: mfBaseScreen
-    }
 }

@@ -266,22 +266,22 @@ void TestCoordinationRuns::frequencyCheckColours()
     ChannelList *list = m_manager->channelList();
     Channel *a = listChannel(list, 1);
     Channel *b = listChannel(list, 2);
-    a->setColorBGFreq(QStringLiteral("red"));
-    b->setColorBGFreq(QStringLiteral("red"));
+    a->setColorBGFreq(Channel::FrequencyNotWritten);
+    b->setColorBGFreq(Channel::FrequencyNotWritten);
 
     QSignalSpy need(m_manager.get(), &DataManager::needExcecuteCoordinationSignal);
     QSignalSpy clear(m_manager.get(), &DataManager::frequencyCheckFoundNothing);
     m_manager->applycheckFrequencyResult({allocation(1, 471000, 0), allocation(2, 472000, 0)});
     QCOMPARE(need.size(), 0);
     QCOMPARE(clear.size(), 1);
-    QCOMPARE(a->colorBGFreq(), QStringLiteral("transparent"));
+    QCOMPARE(a->colorBGFreq(), Channel::FrequencyAtRest);
 
-    b->setColorBGFreq(QStringLiteral("red"));
+    b->setColorBGFreq(Channel::FrequencyNotWritten);
     m_manager->applycheckFrequencyResult(
         {allocation(1, 471000, 1), allocation(2, 472000, 2), allocation(77, 473000, 0)});
     QCOMPARE(need.size(), 1);
     QCOMPARE(clear.size(), 1);
-    QCOMPARE(b->colorBGFreq(), QStringLiteral("red"));
+    QCOMPARE(b->colorBGFreq(), Channel::FrequencyNotWritten);
 }
 
 // The calculation thread works on its own copy: deleting and editing channels
@@ -293,7 +293,7 @@ void TestCoordinationRuns::editsDuringARunAreSafe()
     QList<Channel *> channels;
     for (int id = 1; id <= 40; ++id) {
         channels.append(listChannel(list, id));
-        channels.last()->setColorBGFreq(QStringLiteral("red"));
+        channels.last()->setColorBGFreq(Channel::FrequencyNotWritten);
     }
     const int index = startHistory();
 
@@ -316,7 +316,7 @@ void TestCoordinationRuns::editsDuringARunAreSafe()
     QVERIFY(m_manager->userSettingFrequency()->getHistoryRunning(index));
     // The deleted channels were not touched by the check.
     for (int i = 0; i < channels.size(); i += 2)
-        QCOMPARE(channels.at(i)->colorBGFreq(), QStringLiteral("red"));
+        QCOMPARE(channels.at(i)->colorBGFreq(), Channel::FrequencyNotWritten);
     // A result set, when one was made, covers the channels of the history.
     if (HistoryItem *result = lastResult(index))
         QCOMPARE(result->frequencyItems().size(), 40);
@@ -421,7 +421,7 @@ void TestCoordinationRuns::sendPlanToReceivers()
     QSignalSpy results(m_manager.get(), &DataManager::sendFrequencyToRealDeviceResultSignal);
     QSignalSpy refresh(m_manager.get(), &DataManager::refreshDeviceListTab);
     m_manager->executeSendFrequencyToRealDevice();
-    QCOMPARE(zero->colorBGFreq(), QStringLiteral("red"));
+    QCOMPARE(zero->colorBGFreq(), Channel::FrequencyNotWritten);
     // One result for the send, once both writes have their answer: a failure, as one was refused.
     QTRY_COMPARE_WITH_TIMEOUT(m_manager->pendingFrequencySends(), 0, 10000);
     QCOMPARE(results.size(), 1);
@@ -441,8 +441,8 @@ void TestCoordinationRuns::sendPlanToReceivers()
             got.append(entry.value(key));
         QCOMPARE(got, expected.at(i).toList());
     }
-    QCOMPARE(sent.at(0)->colorBGFreq(), QStringLiteral("red"));
-    QCOMPARE(sent.at(1)->colorBGFreq(), QStringLiteral("green"));
+    QCOMPARE(sent.at(0)->colorBGFreq(), Channel::FrequencyNotWritten);
+    QCOMPARE(sent.at(1)->colorBGFreq(), Channel::FrequencyWritten);
     QCOMPARE(refresh.size(), 1);
     QCOMPARE(unit->getChannels().at(1)->frequency(), 512.05);
     QVERIFY(unit->getChannels().at(0)->frequency() != 500.1);
@@ -478,10 +478,10 @@ void TestCoordinationRuns::sendPlanTimeout()
     QSignalSpy results(m_manager.get(), &DataManager::sendFrequencyToRealDeviceResultSignal);
     expectFailureTrace(kReceiverIp + QStringLiteral(" did not answer sprrx (no reply)"));
     m_manager->executeSendFrequencyToRealDevice();
-    QCOMPARE(channel->colorBGFreq(), QStringLiteral("transparent"));
+    QCOMPARE(channel->colorBGFreq(), Channel::FrequencyAtRest);
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 15000);
     QCOMPARE(results.at(0).at(0).toBool(), false);
-    QCOMPARE(channel->colorBGFreq(), QStringLiteral("red"));
+    QCOMPARE(channel->colorBGFreq(), Channel::FrequencyNotWritten);
     QCOMPARE(m_manager->lastFrequencySendOutcomes().size(), 1);
     QCOMPARE(m_manager->lastFrequencySendOutcomes().at(0).toMap().value(QStringLiteral("outcome")).toString(),
              QStringLiteral("no answer"));

@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString kRed = QStringLiteral("red");
-
 struct Random
 {
     uint64_t s;
@@ -130,7 +128,7 @@ QList<int> TestHitRule::engineFlags() const
 QList<int> TestHitRule::freqCheckFlags()
 {
     for (Channel *channel : m_channels)
-        channel->setColorBGFreq(kRed);
+        channel->setColorBGFreq(Channel::FrequencyNotWritten);
     QSignalSpy risk(m_manager.get(), &DataManager::needExcecuteCoordinationSignal);
     QSignalSpy clean(m_manager.get(), &DataManager::frequencyCheckFoundNothing);
     QEventLoop loop;
@@ -144,7 +142,7 @@ QList<int> TestHitRule::freqCheckFlags()
         return {-1};
     QList<int> ids;
     for (Channel *channel : m_channels)
-        if (channel->frequency() > 0 && channel->colorBGFreq() == kRed)
+        if (channel->frequency() > 0 && channel->colorBGFreq() == Channel::FrequencyNotWritten)
             ids.append(channel->id());
     return sorted(ids);
 }

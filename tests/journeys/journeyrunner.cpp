@@ -5,6 +5,7 @@
 // "appController" (the real controller while the program runs).
 
 #include "app/applicationstartup.h"
+#include "app/qmltypes.h"
 #include "common/trace.h"
 #include "journeycrowd.h"
 #include "journeyemulator.h"
@@ -300,6 +301,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no virtual X server (Xvfb): drags do not work on %s\n",
                      qgetenv("QT_QPA_PLATFORM").constData());
     takeWanderArguments(argc, argv);
+    QmlTypes::registerAll();
     const int result = runJourneys(argc, argv);
     stopVirtualDisplay(display);
     return result;

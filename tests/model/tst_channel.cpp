@@ -104,7 +104,7 @@ void TestChannel::defaults()
     QCOMPARE(c.id(), 0);
     QCOMPARE(c.rx(), QString(""));
     QCOMPARE(c.frequency(), -1.0);
-    QCOMPARE(c.colorBGFreq(), QString("transparent"));
+    QCOMPARE(c.colorBGFreq(), Channel::FrequencyAtRest);
     QCOMPARE(c.txPower(), 1);
     QCOMPARE(c.toleranceIM(), 250);
     QCOMPARE(c.toleranceChannel(), 250);

@@ -358,10 +358,10 @@ void TestChannelList::frequencyPlanEntries()
     Device device;
     Channel *matched = channel(5, &owner);
     matched->setMatchedStatus(true);
-    matched->setColorBGFreq("red");
+    matched->setColorBGFreq(Channel::FrequencyNotWritten);
     matched->setDevice(&device);
     Channel *unmatched = channel(6, &owner);
-    unmatched->setColorBGFreq("red");
+    unmatched->setColorBGFreq(Channel::FrequencyNotWritten);
 
     ChannelList list;
     QVERIFY(!list.setChannelListFromFrequencyItems({}));
@@ -371,8 +371,8 @@ void TestChannelList::frequencyPlanEntries()
     QCOMPARE(ids(copies), (QList<int>{5, 6}));
     QVERIFY(copies.at(0) != matched);
     QCOMPARE(copies.at(0)->parent(), &list);
-    QCOMPARE(copies.at(0)->colorBGFreq(), QString("transparent"));
-    QCOMPARE(copies.at(1)->colorBGFreq(), QString("red"));
+    QCOMPARE(copies.at(0)->colorBGFreq(), Channel::FrequencyAtRest);
+    QCOMPARE(copies.at(1)->colorBGFreq(), Channel::FrequencyNotWritten);
     QCOMPARE(copies.at(0)->device(), &device);
 
     QVERIFY(!list.updateFrequencyValuesBaseOnCalulateResultFromFrequencyPlan({}));

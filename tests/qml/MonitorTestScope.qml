@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test scope of the monitor tiles and panels: the main window's names that
 // they read by bare name (scale factors, base sizes, fonts, the text colour,
@@ -7,6 +8,9 @@ import "qrc:/"
 // create() makes a document inside this scope, so these names resolve here.
 Rectangle {
     id: monitorTestScope
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 900
     height: 700
@@ -103,7 +107,4 @@ Rectangle {
         }
         return component.createObject(monitorTestScope, properties || {})
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: monitorTestScope }
 }

@@ -19,6 +19,7 @@
 
 #include "answershape.h"
 #include "app/appcontroller.h"
+#include "app/qmltypes.h"
 #include "commandrecorder.h"
 #include "commandscenarios.h"
 #include "common/runtimeenvironment.h"
@@ -1244,6 +1245,7 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QmlTypes::registerAll();
     const QStringList args = app.arguments();
     if (args.size() < 3 || args.size() > 4 ||
         (args.at(1) != QLatin1String("--write") && args.at(1) != QLatin1String("--check"))) {

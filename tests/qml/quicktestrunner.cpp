@@ -1,5 +1,7 @@
 #include "fakeappcontrollerbase.h"
 
+#include "app/qmltypes.h"
+
 #include "common/trace.h"
 #include "screenshotstage.h"
 #include <QApplication>
@@ -71,6 +73,7 @@ int main(int argc, char **argv)
     // out of the test log (QT_LOGGING_RULES="qml.debug=true" brings them back).
     Trace::applyDefaultRules();
     FakeAppControllerBase::registerType();
+    QmlTypes::registerAll();
     // tools/screenshots.sh --japanese: the documents and Qt's own texts in
     // Japanese, as the program shows them when Japanese is chosen.
     QTranslator translator;

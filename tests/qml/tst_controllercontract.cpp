@@ -6,6 +6,7 @@
 // (the fake's own helpers begin with "_"), returning the same kind of value.
 
 #include "app/appcontroller.h"
+#include "app/qmltypes.h"
 #include "fakeappcontrollerbase.h"
 #include "signallog.h"
 
@@ -309,6 +310,7 @@ void TestControllerContract::initTestCase()
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
         m_realProperties.insert(QString::fromLatin1(meta->property(i).name()));
     FakeAppControllerBase::registerType();
+    QmlTypes::registerAll();
 }
 
 void TestControllerContract::documentCallsExist()

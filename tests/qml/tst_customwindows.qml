@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
 import "harness"
+import Spectrall.Shell 1.0
 
 // The two dialog window types: window list, modal count, centring on the main
 // window's screen and the rescue from a pixel-ratio loop. The test case
@@ -13,13 +14,14 @@ SpectrallTestCase {
 
     Item {
         id: mfBaseScreen
+        // The main window of the documents made with it, handed over before
+        // any binding is evaluated.
+        MainWindowEntry.isMainWindow: true
         x: 100
         y: 50
         width: 800
         height: 600
         property int isShowModalWindow: 0
-        // The documents reach this stand-in as the main window.
-        MainWindowEntry { window: mfBaseScreen }
     }
 
     Component {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "harness"
+import Spectrall.Model 1.0
 
 // The frequency editor of a channel row: correction to the grid and the
 // range, what needs no confirmation, the answers for linked and unlinked
@@ -100,7 +101,7 @@ DeviceListTestCase {
             compare(record().frequency, 480.125)
             compare(record().group, "-1")
             compare(record().channel, "-1")
-            compare(record().colorBGFreq, "yellow")
+            compare(record().colorBGFreq, Channel.FrequencyEdited)
         }
         compare(harness.isShowModalWindow, 0)
         compare(tab.isDlMsgShowing, false)

@@ -3,6 +3,7 @@ import QtTest 1.2
 import Spectrall.Test 1.0
 import "qrc:/"
 import "harness"
+import Spectrall.Shell 1.0
 
 // The Device List's selection on its own, over a category list that changes
 // under it: clicks with modifiers, Ctrl+A, the Delete keys, and what a
@@ -11,6 +12,9 @@ import "harness"
 // Setting takes from its scope).
 SpectrallTestCase {
     id: testCase
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
     name: "DLSelection"
 
     property real widthScale: 1
@@ -164,7 +168,4 @@ SpectrallTestCase {
         compare(appController._callsTo("isDevicesEnable"), [[data.sel]])
         compare(sel.idFirstShift, data.anchor)
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: testCase }
 }

@@ -3,12 +3,16 @@ import QtTest 1.2
 import Spectrall.Test 1.0
 import "qrc:/"
 import "harness"
+import Spectrall.Shell 1.0
 
 // The Frequency Plan's channel table on real frequency items: risk and lock
 // icons, hints, texts, hidden rows, sorting, selection and the controller
 // signals it follows. The test case stands in for the main window.
 Item {
     id: root
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
     width: 600
     height: 400
 
@@ -195,7 +199,4 @@ Item {
             compare(header.text, "Frequency")
         }
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: root }
 }

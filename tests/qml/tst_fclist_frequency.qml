@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
+import "qrc:/"
 import "harness"
+import Spectrall.Model 1.0
 
 // The frequency cell of the channel list: the correction chain, the
 // multipoint question and the confirmation, what ends an edit, the lock icon.
@@ -93,6 +95,24 @@ FcListTestCase {
         compare(field.text, "500.000", "declined: the old value again")
     }
 
+    // Each frequency state by the palette's colour behind the value and the
+    // text over that colour.
+    function test_stateColours_data() {
+        return [
+            { tag: "at rest", state: Channel.FrequencyAtRest, bar: "#00000000", text: String(KitTheme.baseTextColor) },
+            { tag: "changed here", state: Channel.FrequencyEdited, bar: "#ffff00", text: "#000000" },
+            { tag: "written", state: Channel.FrequencyWritten, bar: "#008000", text: "#000000" },
+            { tag: "not written", state: Channel.FrequencyNotWritten, bar: "#ff0000", text: "#000000" }
+        ]
+    }
+
+    function test_stateColours(data) {
+        var field = makeCell({ colorBGFreq: data.state })
+        compare(channels[0].colorBGFreq, data.state)
+        compare(String(find(row(0), "bgItemColumnFrequency").color), data.bar)
+        compare(String(field.color), data.text)
+    }
+
     function test_acceptWrites() {
         var field = makeCell()
         host.isShowModalWindow = 1
@@ -100,7 +120,7 @@ FcListTestCase {
         compare(list.isDlgMsgShowing, true)
         list.frequencyQuestion.accepted()
         compare(channels[0].frequency, 520)
-        compare(channels[0].colorBGFreq, "yellow")
+        compare(channels[0].colorBGFreq, Channel.FrequencyEdited)
         compare(String(field.color), "#000000", "black on yellow")
         compare([list.flagEdittingFreq, field.startEdit, list.isDlgMsgShowing], [false, false, false])
         compare(host.isShowModalWindow, 1, "the modal count is back where it was")

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
 import "harness"
+import Spectrall.Shell 1.0
 
 // The confirmation and message boxes, driven by mouse and keyboard. The test
 // case stands in for the main window.
@@ -17,11 +18,12 @@ SpectrallTestCase {
 
     Item {
         id: mfBaseScreen
+        // The main window of the documents made with it, handed over before
+        // any binding is evaluated.
+        MainWindowEntry.isMainWindow: true
         width: 800
         height: 600
         property int isShowModalWindow: 0
-        // The documents reach this stand-in as the main window.
-        MainWindowEntry { window: mfBaseScreen }
     }
 
     readonly property Setting settingQML: SharedContext.setting

@@ -2,11 +2,13 @@ import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
 import "harness"
+import Spectrall.Shell 1.0
 
 // The shared Setting and the main window as SharedContext holds them: a
 // document finds them wherever it is made, even inside an object whose own
-// settingQML and mfBaseScreen are others, and a main window handed over
-// after another one starts from a Setting of its own.
+// settingQML and mfBaseScreen are others; the documents made with a main
+// window find it at their first evaluation, wherever they stand in it; a
+// main window handed over after another one starts from a Setting of its own.
 SpectrallTestCase {
     id: testCase
     name: "SharedContext"
@@ -16,14 +18,72 @@ SpectrallTestCase {
         id: windowComponent
         Item {
             id: window
+            // The main window of the documents made with it, handed over before
+            // any binding is evaluated.
+            MainWindowEntry.isMainWindow: true
             property int isShowModalWindow: 0
             property bool isNaviWindow: false
             property int checkNaviWindowCount: 0
             function checkNaviWindow() { checkNaviWindowCount++ }
             Text { id: txtFooterHintText1 }
             property alias txtFooterHintText1: txtFooterHintText1
-            MainWindowEntry { window: window }
         }
+    }
+
+    // A main window whose documents note every main window their bindings
+    // find, the first when they are first evaluated: before its other objects, after them and
+    // deep inside them.
+    Component {
+        id: windowWithDocuments
+        Item {
+            id: window
+            MainWindowEntry.isMainWindow: true
+            property int isShowModalWindow: 0
+            property alias before: before
+            property alias after: after
+            property alias deep: deep
+            property alias modal: modal
+            QtObject {
+                id: before
+                property var found: []
+                readonly property bool noted: { found.push(SharedContext.mainWindow); return true }
+            }
+            CustomModalWindow { id: modal; width: 100; height: 50 }
+            Item {
+                Item {
+                    QtObject {
+                        id: deep
+                        property var found: []
+                        readonly property bool noted: { found.push(SharedContext.mainWindow); return true }
+                    }
+                }
+            }
+            QtObject {
+                id: after
+                property var found: []
+                readonly property bool noted: { found.push(SharedContext.mainWindow); return true }
+            }
+        }
+    }
+
+    function test_documentsFindTheirWindowFirst_data() {
+        return [
+            { tag: "before the window's other objects", probe: "before" },
+            { tag: "after them", probe: "after" },
+            { tag: "deep inside them", probe: "deep" }
+        ]
+    }
+
+    function test_documentsFindTheirWindowFirst(data) {
+        // Another window first, so that a hand-over left out shows.
+        var other = createTemporaryObject(windowComponent, testCase)
+        compare(SharedContext.mainWindow, other)
+        var window = createTemporaryObject(windowWithDocuments, testCase)
+        compare(window[data.probe].found[0], window, "the main window found at the first evaluation")
+        compare(SharedContext.mainWindow, window)
+        window.modal.visible = true
+        compare(window.isShowModalWindow, 1)
+        compare(other.isShowModalWindow, 0)
     }
 
     // Documents with nothing around them that names the shared context.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test stand-in for the charger settings dialog around its Network tab: the
 // main-window names (scales, fonts, settingQML, the modal count) and the
@@ -16,6 +17,9 @@ import "qrc:/"
 // `liveBoxes` until they are destroyed.
 Item {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 1000
     height: 840
@@ -186,7 +190,4 @@ Item {
             }
         }
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test host of the Frequency Coordination tab: the main window's names the
 // tab reads by bare name (scales, sizes, fonts, the modal count, settingQML,
@@ -7,6 +8,9 @@ import "qrc:/"
 // tab itself, filling a 1280 x 800 window.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
     property alias txtFooterHintText1: txtFooterHintText1
 
     width: 1280
@@ -71,7 +75,4 @@ Rectangle {
         id: recTab
         anchors.fill: parent
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test and screenshot stand-in for the main window around the Device List
 // tab: the names the tab reads by bare name (sizes, fonts, modes, the modal
@@ -7,6 +8,9 @@ import "qrc:/"
 // view's tabDevice) and the tab itself, 1280 x 800.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 1280
     height: 800
@@ -119,7 +123,4 @@ Rectangle {
         id: txtFooterHintText1
         visible: false
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

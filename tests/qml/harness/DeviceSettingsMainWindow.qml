@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test stand-in for the main window around the receiver settings dialog:
 // the names the dialog reads by bare name (scales, fonts, flags, the modal
@@ -11,6 +12,9 @@ import "qrc:/"
 // counts itself as one modal window, shows the dialog and calls loadPage().
 Item {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 1000
     height: 840
@@ -79,7 +83,4 @@ Item {
             onVisibleChanged: isDeviceDL = visible
         }
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

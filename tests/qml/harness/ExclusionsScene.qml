@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test stand-in for the main window around the Exclusions window: the names
 // the document reads by bare name (scales, heights, fonts, colours, the
@@ -7,6 +8,9 @@ import "qrc:/"
 // The document fills an item as large as its host, at the scene's origin.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
     property alias txtFooterHintText1: txtFooterHintText1
 
     width: 900
@@ -54,7 +58,4 @@ Rectangle {
             height: parent.height
         }
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

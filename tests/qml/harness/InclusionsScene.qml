@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test stand-in for the main window around the two Inclusions windows: the
 // names the documents read by bare name, the hosts windowInclusions and
@@ -9,6 +10,9 @@ import "qrc:/"
 // closing.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
     property alias txtFooterHintText1: txtFooterHintText1
 
     width: 700
@@ -85,7 +89,4 @@ Rectangle {
             }
         }
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

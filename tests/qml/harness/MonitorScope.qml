@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test stand-in for what the Monitor tab's documents read by bare name from
 // the main window and the main tab view: sizes and fonts, the modal count,
@@ -9,6 +10,9 @@ import "qrc:/"
 // isSave/isRevert flags). make() creates a document inside this scope.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
     property alias txtFooterHintText1: txtFooterHintText1
 
     width: 1280
@@ -116,7 +120,4 @@ Rectangle {
         objectName: "txtFooterHintText1"
         visible: false
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test scope of the Monitor setting and Updates windows: the main window's
 // names they read by bare name and stand-ins for their hosts that log what
@@ -7,6 +8,9 @@ import "qrc:/"
 // create() makes a document inside this scope, so these names resolve here.
 Rectangle {
     id: scope
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 900
     height: 760
@@ -82,7 +86,4 @@ Rectangle {
         }
         return component.createObject(scope, properties || {})
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: scope }
 }

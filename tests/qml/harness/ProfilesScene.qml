@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test stand-in for the main window around the two Device Profiles editors:
 // the names the document reads by bare name (scales, heights, fonts, colours,
@@ -8,6 +9,9 @@ import "qrc:/"
 // own instance, side by side.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 1360
     height: 850
@@ -90,7 +94,4 @@ Rectangle {
             }
         }
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Spectrall.Test 1.0
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Scope of the Project Properties dialog tests: the main window's names the
 // dialog reads by bare name, stand-ins for its host windows (the dialog's
@@ -9,6 +10,9 @@ import "qrc:/"
 // their edit copy, the saved project properties and their running copy.
 Rectangle {
     id: scope
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 760
     height: 760
@@ -107,7 +111,4 @@ Rectangle {
         windowProjectProperties.height = Qt.binding(function () { return dialog.windowHeight })
         return dialog
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: scope }
 }

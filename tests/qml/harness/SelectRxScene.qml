@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // The main window's scope for a receiver chooser in its host: sizes, fonts,
 // the modal count, settingQML, the flags of the walk test's and the RF scan's
@@ -8,6 +9,9 @@ import "qrc:/"
 // real hosts handle it.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     property string kind: "walk"
     property int fatherType: 0
@@ -99,7 +103,4 @@ Rectangle {
         anchors.fill: parent
         sourceComponent: mfBaseScreen.kind === "walk" ? walkChooser : userScanChooser
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test stand-in for the main window: the shared scope the tab view and the
 // menu bar read by bare name (sizes, fonts, flags, the modal count,
@@ -8,6 +9,9 @@ import "qrc:/"
 // tab view under a title strip, the menu-bar holder at the strip's foot.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 1280
     height: 800
@@ -148,7 +152,4 @@ Rectangle {
             objectName: "customMenuBar"
         }
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // Test stand-in for the main window around the TV Channel Setting window:
 // the names the document reads by bare name (scales, heights, fonts,
@@ -8,6 +9,9 @@ import "qrc:/"
 // large as its host, at the scene's origin.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
     property alias txtFooterHintText1: txtFooterHintText1
 
     width: 360
@@ -56,7 +60,4 @@ Rectangle {
             height: parent.height
         }
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,11 +1,15 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // The main window's scope for the RF Scan window (FCUserScan) in a stand-in
 // of its host userScanWindow (890 x 830 at scale 1): sizes, fonts, the modal
 // count, settingQML, and the host's members the window reads and writes.
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 900
     height: 840
@@ -67,7 +71,4 @@ Rectangle {
         width: userScanWindow.width
         height: userScanWindow.height
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

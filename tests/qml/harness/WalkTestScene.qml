@@ -1,10 +1,14 @@
 import QtQuick 2.15
 import "qrc:/"
+import Spectrall.Shell 1.0
 
 // The main window's scope for the Walk Test window (DLWalkTest) in a
 // stand-in of its host walkTestWindow (890 x 820 at scale 1).
 Rectangle {
     id: mfBaseScreen
+    // The main window of the documents made with it, handed over before
+    // any binding is evaluated.
+    MainWindowEntry.isMainWindow: true
 
     width: 900
     height: 840
@@ -59,7 +63,4 @@ Rectangle {
     DLWalkTest {
         id: rootWalkTestInstance
     }
-
-    // Last: the documents above reach this stand-in as the main window.
-    MainWindowEntry { window: mfBaseScreen }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Spectrall.Test 1.0
 import "../harness"
+import Spectrall.Model 1.0
 
 // A screenshot scene of the Frequency Coordination tab in its test host
 // (1280 x 800 unless the scene is given another size). A scene sets the fake controller's answers in prepare(),
@@ -64,7 +65,8 @@ Item {
             out.push(R.channel({
                 id: i + 1, modelName: i % 3 === 0 ? "KLV-QD6630" : "KLV-Q7740", bandName: i % 2 ? "A" : "B",
                 channelName: names[i % names.length], frequency: i === 5 ? -1 : 470.125 + i * 1.275,
-                colorBGFreq: i === 2 ? "yellow" : i === 3 ? "green" : i === 4 ? "red" : "transparent",
+                colorBGFreq: i === 2 ? Channel.FrequencyEdited : i === 3 ? Channel.FrequencyWritten
+                           : i === 4 ? Channel.FrequencyNotWritten : Channel.FrequencyAtRest,
                 matchedStatus: i % 4 !== 1, lockCalc: i % 5 === 0, group: i % 6 === 0 ? "-1" : String(i % 4),
                 channel: String(i + 1), rx: String(1 + i % 2), networkDeviceID: 100 + i, txPower: i % 3 ? 50 : 10,
                 stability: i % 3, priority: i % 3, mp: 0,

@@ -1,0 +1,24 @@
+#include "qmltypes.h"
+
+#include "mainwindowentry.h"
+#include "model/channel.h"
+
+#include <qqml.h>
+
+namespace QmlTypes {
+
+void registerAll()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    qmlRegisterUncreatableType<MainWindowEntry>("Spectrall.Shell", 1, 0, "MainWindowEntry",
+                                                QStringLiteral("MainWindowEntry is only attached"));
+    // For its frequency states (Channel.FrequencyEdited ...); channels come
+    // from the controller.
+    qmlRegisterUncreatableType<Channel>("Spectrall.Model", 1, 0, "Channel",
+                                        QStringLiteral("Channels come from the controller"));
+}
+
+} // namespace QmlTypes
