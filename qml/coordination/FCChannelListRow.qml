@@ -54,8 +54,8 @@ Rectangle {
         id: rowChannelDetail
         objectName: "rowChannelDetail"
         property int idChannel: modelData.id
-        x: 0 * widthScale
-        y: 0 * heightScale
+        x: 0 * KitTheme.widthScale
+        y: 0 * KitTheme.heightScale
         width: parent.width
         height: parent.height
         clip: true
@@ -75,12 +75,12 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 y: parent.height / 2 - height / 2
                 anchors.right: parent.right
-                anchors.rightMargin: 10 * widthScale
+                anchors.rightMargin: 10 * KitTheme.widthScale
             }
             DropShadow {
                 source: imgItemMatchedStatus
                 anchors.fill: imgItemMatchedStatus
-                radius: 8 * widthScale
+                radius: 8 * KitTheme.widthScale
                 samples: 17
                 color: KitTheme.shadowColor
                 horizontalOffset: 1
@@ -97,8 +97,8 @@ Rectangle {
             // lock icon starts; a longer name ends in "…".
             Text {
                 objectName: "txtChannelDetailModelName"
-                x: 10 * widthScale
-                width: parent.width - x - 4 * widthScale
+                x: 10 * KitTheme.widthScale
+                width: parent.width - x - 4 * KitTheme.widthScale
                 height: parent.height
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
@@ -120,7 +120,7 @@ Rectangle {
                 accessibleName: qsTranslate("KitControls", "Lock")
                 z: 1
                 x: 0
-                height: 16 * heightScale
+                height: 16 * KitTheme.heightScale
                 width: height
                 y: parent.height / 2 - height / 2
                 fillMode: Image.PreserveAspectFit
@@ -144,8 +144,8 @@ Rectangle {
                     z: 0
                     radius: 2
                     anchors.centerIn: parent
-                    width: parent.width - 2 * widthScale
-                    height: parent.height / 2 - 2 * heightScale
+                    width: parent.width - 2 * KitTheme.widthScale
+                    height: parent.height / 2 - 2 * KitTheme.heightScale
                     color: modelData.colorBGFreq
                 }
 
@@ -155,7 +155,7 @@ Rectangle {
                     property bool startEdit: false
                     readonly property int channelId: modelData.id
                     z: 1
-                    x: 3 * widthScale
+                    x: 3 * KitTheme.widthScale
                     width: parent.width - x
                     height: parent.height
                     maximumLength: 10
@@ -206,7 +206,7 @@ Rectangle {
                 Text {
                     id: itemColumnFrequencyHz
                     z: 2
-                    x: txtInFrequencyChannel.x + txtInFrequencyChannel.contentWidth + 3 * widthScale
+                    x: txtInFrequencyChannel.x + txtInFrequencyChannel.contentWidth + 3 * KitTheme.widthScale
                     y: parent.height / 2 - height / 2
                     color: txtInFrequencyChannel.color
                     font.pixelSize: fontSizeHeaderChannelTab
@@ -224,7 +224,7 @@ Rectangle {
                 enabled: false
                 maximumLength: 8
                 text: modelData.channelName
-                x: 5 * widthScale
+                x: 5 * KitTheme.widthScale
                 width: parent.width - x
                 height: parent.height
                 verticalAlignment: TextInput.AlignVCenter
@@ -240,7 +240,7 @@ Rectangle {
             color: "transparent"
             Text {
                 objectName: "txtChannelDetailGroupChannel"
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -280,7 +280,7 @@ Rectangle {
                 id: txtChannelDetailID
                 objectName: "txtChannelDetailID"
                 enabled: false
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width - x
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -298,7 +298,7 @@ Rectangle {
             Text {
                 id: txtChannelDetailRx
                 objectName: "txtChannelDetailRx"
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -319,7 +319,7 @@ Rectangle {
             color: "transparent"
             Text {
                 objectName: "txtChannelDetailTxPower"
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -343,7 +343,7 @@ Rectangle {
                 property int indexStability: modelData.stability
                 // A choice written into indexStability goes into the record.
                 property int tmpIndexStability: indexStability
-                minimumWidth: 100 * widthScale
+                minimumWidth: 100 * KitTheme.widthScale
                 choices: settingQML.arrStability
                 text: recContent.stabilityText(modelData.stability)
                 enabled: isDlgMsgShowing === false
@@ -373,16 +373,16 @@ Rectangle {
                     Rectangle {
                         anchors.fill: parent
                         color: KitTheme.entryColor
-                        radius: 5 * widthScale
+                        radius: 5 * KitTheme.widthScale
                     }
                     ListView {
                         id: lvItemColumnStability
                         objectName: "lvItemColumnStability"
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        width: recItemColumnStabilityDisplay.width + 20 * widthScale
-                        height: 20 * 3 * heightScale
-                        y: 5 * heightScale
+                        width: recItemColumnStabilityDisplay.width + 20 * KitTheme.widthScale
+                        height: 20 * 3 * KitTheme.heightScale
+                        y: 5 * KitTheme.heightScale
                         model: settingQML.arrStability
                         delegate: FCChannelChoiceRow {
                             objectName: "recStabilityChoice"
@@ -399,7 +399,7 @@ Rectangle {
                     }
                     CustomScrollbar {
                         flickable: lvItemColumnStability
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                         colorBackScrollBar: KitTheme.entryColor
                     }
                 }
@@ -435,7 +435,7 @@ Rectangle {
                 text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
                                                                        : settingQML.defaultBlankSymbol
                 label.horizontalAlignment: Text.AlignLeft
-                label.padding: 2 * widthScale
+                label.padding: 2 * KitTheme.widthScale
                 enabled: isDlgMsgShowing === false
                 fontSize: fontSizeHeaderChannelTab
                 textObjectName: "txtDisplayItemColumnInclusionGroup"
@@ -471,16 +471,16 @@ Rectangle {
                     Rectangle {
                         anchors.fill: parent
                         color: KitTheme.entryColor
-                        radius: 5 * widthScale
+                        radius: 5 * KitTheme.widthScale
                     }
                     ListView {
                         id: lvItemColumnInclusionGroupFather
                         objectName: "lvItemColumnInclusionGroupFather"
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
-                        height: 20 * 5 * heightScale
-                        y: 5 * heightScale
+                        width: recItemColumnInclusionGroupDisplay.width + 20 * KitTheme.widthScale
+                        height: 20 * 5 * KitTheme.heightScale
+                        y: 5 * KitTheme.heightScale
                         model: 1
                         delegate: Rectangle {
                             color: KitTheme.entryColor
@@ -493,7 +493,7 @@ Rectangle {
                                 pillWidth: recItemColumnInclusionGroupDisplay.width
                                 text: settingQML.defaultBlankSymbol
                                 textAlignment: Text.AlignLeft
-                                textPadding: 2 * widthScale
+                                textPadding: 2 * KitTheme.widthScale
                                 areaObjectName: "maBlankInclusion"
                                 choosable: isDlgMsgShowing === false
                                 onChosen: {
@@ -509,7 +509,7 @@ Rectangle {
                                 y: recBlankInclusion.height
                                 clip: true
                                 boundsBehavior: Flickable.StopAtBounds
-                                width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                width: recItemColumnInclusionGroupDisplay.width + 20 * KitTheme.widthScale
                                 height: contentHeight
                                 model: menuItemColumnInclusionGroup.modelInclusionList
                                 delegate: FCChannelChoiceRow {
@@ -518,7 +518,7 @@ Rectangle {
                                     pillWidth: recItemColumnInclusionGroupDisplay.width
                                     text: modelData.name
                                     textAlignment: Text.AlignLeft
-                                    textPadding: 2 * widthScale
+                                    textPadding: 2 * KitTheme.widthScale
                                     areaObjectName: "maInclusionChoice"
                                     choosable: isDlgMsgShowing === false
                                     onChosen: {
@@ -533,7 +533,7 @@ Rectangle {
                     }
                     CustomScrollbar {
                         flickable: lvItemColumnInclusionGroupFather
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                         colorBackScrollBar: KitTheme.entryColor
                     }
                 }
@@ -564,7 +564,7 @@ Rectangle {
                 property string priorityName: recContent.priorityNameOf(modelData.priority)
                 // A choice written into priorityName goes into the record.
                 property string tmpPriorityName: priorityName
-                minimumWidth: 80 * widthScale
+                minimumWidth: 80 * KitTheme.widthScale
                 choices: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
                 text: recContent.priorityNameOf(modelData.priority)
                 enabled: isDlgMsgShowing === false
@@ -594,16 +594,16 @@ Rectangle {
                     Rectangle {
                         anchors.fill: parent
                         color: KitTheme.entryColor
-                        radius: 5 * widthScale
+                        radius: 5 * KitTheme.widthScale
                     }
                     ListView {
                         id: lvItemColumnPriority
                         objectName: "lvItemColumnPriority"
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        width: recItemColumnPriorityDisplay.width + 20 * widthScale
-                        height: 20 * 3 * heightScale
-                        y: 5 * heightScale
+                        width: recItemColumnPriorityDisplay.width + 20 * KitTheme.widthScale
+                        height: 20 * 3 * KitTheme.heightScale
+                        y: 5 * KitTheme.heightScale
                         model: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
                         delegate: FCChannelChoiceRow {
                             objectName: "recPriorityChoice"
@@ -621,7 +621,7 @@ Rectangle {
                     }
                     CustomScrollbar {
                         flickable: lvItemColumnPriority
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                         colorBackScrollBar: KitTheme.entryColor
                     }
                 }
@@ -674,7 +674,7 @@ Rectangle {
                 enabled: false
                 clip: true
                 flow: Flow.LeftToRight
-                spacing: 10 * widthScale
+                spacing: 10 * KitTheme.widthScale
                 width: recItemColumnChannelTag.width - tagExtendBtn.width - iconAdd.width
                 height: recItemColumnChannelTag.height
                 y: (recItemColumnChannelTag.height - height) / 2
@@ -719,8 +719,8 @@ Rectangle {
                 readonly property Item bgTagExtend: tagExtendBtn.background
                 visible: false
                 z: 1
-                width: 30 * widthScale
-                height: 18 * heightScale
+                width: 30 * KitTheme.widthScale
+                height: 18 * KitTheme.heightScale
                 x: iconAdd.x - width
                 y: (recItemColumnChannelTag.height - height) / 2
                 borderColor: "transparent"
@@ -743,7 +743,7 @@ Rectangle {
                     height: recDotMain.height
                     width: height
                     radius: height / 2
-                    x: recDotMain.x - 3 * widthScale - width
+                    x: recDotMain.x - 3 * KitTheme.widthScale - width
                     y: recDotMain.y
                     color: KitTheme.entryColor
                 }
@@ -751,7 +751,7 @@ Rectangle {
                     height: recDotMain.height
                     width: height
                     radius: height / 2
-                    x: recDotMain.x + recDotMain.width + 3 * widthScale
+                    x: recDotMain.x + recDotMain.width + 3 * KitTheme.widthScale
                     y: recDotMain.y
                     color: KitTheme.entryColor
                 }
@@ -768,18 +768,18 @@ Rectangle {
                         color: "transparent"
                         clip: true
                         width: lvTagListExtendPopup.width
-                        height: lvTagListExtendPopup.height + 10 * heightScale
+                        height: lvTagListExtendPopup.height + 10 * KitTheme.heightScale
                         Rectangle {
                             anchors.fill: parent
                             color: KitTheme.entryColor
-                            radius: 5 * widthScale
+                            radius: 5 * KitTheme.widthScale
                         }
                         ListView {
                             id: lvTagListExtendPopup
                             objectName: "lvTagListExtendPopup"
-                            width: 140 * widthScale
-                            height: 20 * 5 * heightScale
-                            y: 5 * heightScale
+                            width: 140 * KitTheme.widthScale
+                            height: 20 * 5 * KitTheme.heightScale
+                            y: 5 * KitTheme.heightScale
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
                             model: modelData.tags
@@ -788,7 +788,7 @@ Rectangle {
                                 readonly property string tagName: modelData.tagName
                                 width: lvTagListExtendPopup.width
                                 visible: index > recItemColumnChannelTag.lastIndexOfTagShow
-                                height: visible ? 20 * heightScale : 0
+                                height: visible ? 20 * KitTheme.heightScale : 0
                                 enabled: !isDlgMsgShowing
                                 bodyRadius: 0
                                 hoverColor: KitTheme.listHoverColor
@@ -796,8 +796,8 @@ Rectangle {
                                 onClicked: menuTagsExtend.close()
                                 KitTagChip {
                                     id: recTagItemExtendContent
-                                    height: 18 * heightScale
-                                    x: 5 * widthScale
+                                    height: 18 * KitTheme.heightScale
+                                    x: 5 * KitTheme.widthScale
                                     y: (parent.height - height) / 2
                                     tagName: modelData.tagName
                                     tagColor: modelData.tagColor
@@ -810,7 +810,7 @@ Rectangle {
                                     anchors.fill: recTagItemExtendContent
                                     source: recTagItemExtendContent
                                     color: KitTheme.shadowColor
-                                    radius: 8 * widthScale
+                                    radius: 8 * KitTheme.widthScale
                                     samples: 17
                                     horizontalOffset: 3
                                     verticalOffset: 3
@@ -819,7 +819,7 @@ Rectangle {
                         }
                         CustomScrollbar {
                             flickable: lvTagListExtendPopup
-                            handleSize: 10 * widthScale
+                            handleSize: 10 * KitTheme.widthScale
                             colorBackScrollBar: KitTheme.entryColor
                         }
                     }
@@ -846,8 +846,8 @@ Rectangle {
                 z: 1
                 visible: false
                 enabled: false
-                width: 25 * widthScale
-                height: 25 * widthScale
+                width: 25 * KitTheme.widthScale
+                height: 25 * KitTheme.widthScale
                 x: iconAddTemp.x
                 y: (recItemColumnChannelTag.height - height) / 2
             }
