@@ -94,6 +94,7 @@ Rectangle {
 
     Connections {
         target: appController
+        function onLanguageChanged() { recFCChannelListTab.changeTranslator() }
         function onUnitChanged() { windowAddUnit.stopAddUnit() }
         function onChannelOfChannelListChanged() { }
     }

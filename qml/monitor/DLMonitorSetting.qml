@@ -460,6 +460,7 @@ Rectangle {
             // A selection of the previous project must not reach the new one.
             monitorSettingControl.clearSelection()
         }
+        function onLanguageChanged() { monitorSettingControl.changeTranslator() }
     }
 
     Connections {

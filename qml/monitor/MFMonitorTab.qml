@@ -118,6 +118,7 @@ Rectangle {
 
     Connections {
         target: appController
+        function onLanguageChanged() { rootMFMonitorTabid.changeTranslator() }
         function onLogInfoChanged(type, loginfo) {
             addLogLine(type, loginfo)
         }

@@ -249,6 +249,8 @@ Rectangle {
 
     Connections {
         target: appController
+        // The headers and entries are bound to their translations.
+        function onLanguageChanged() { rootManuMain.changeTranslator() }
         function onPreferenceChanged() { rootManuMain.readModes() }
         function onRefreshProjectWhenNewProject() { rootManuMain.readModes() }
         function onRefreshOpenProjectChanged() { rootManuMain.readModes() }

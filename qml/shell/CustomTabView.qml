@@ -64,6 +64,8 @@ TabView {
 
     Connections {
         target: appController
+        // The tab titles are bound to their translations.
+        function onLanguageChanged() { idmfTabview.changeTranslator() }
         function onBootUpCheckedChanged() {
             idmfTabview.currentIndex = 2
             settingQML.currentTabSelect = idmfTabview.currentIndex

@@ -498,6 +498,8 @@ Item {
         // on its way out (replaced by a new main window's) follows nothing.
         function onRefreshProjectChanged() { if (settingRoot) settingRoot._followMultiPoint(false) }
         function onPreferenceChanged() { if (settingRoot) settingRoot._followMultiPoint(true) }
+        // The texts are bound: the retranslation rereads the range message too.
+        function onLanguageChanged() { if (settingRoot) settingRoot.changeTranslator() }
     }
 
     function _followMultiPoint(mayClear) {
