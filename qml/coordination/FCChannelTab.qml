@@ -758,31 +758,30 @@ Rectangle {
         }
     }
 
-    function handleKeyPress(key) {
-        if (key === settingQML.valueOfKeyControl) {
-            keyTemp = settingQML.valueOfKeyControl
-        } else if (key === settingQML.valueOfKeyShift) {
-            keyTemp = settingQML.valueOfKeyShift
+    // Control and Shift are read from the event's modifiers; keyTemp follows
+    // them for the readers of the held modifier.
+    function handleKeyPress(key, modifiers) {
+        keyTemp = settingQML.heldModifierKey(key, modifiers, true, true)
+        if (key === settingQML.valueOfKeyShift) {
             if (indexLastUpOrDown === -1)
                 anchorToEnd()
         } else if (key === settingQML.valueOfKeyA) {
-            if (keyTemp === settingQML.valueOfKeyControl)
+            if (modifiers & Qt.ControlModifier)
                 selectAll()
         } else if (key === settingQML.valueOfKeyDelete || key === settingQML.valueOfKeyBackSpace) {
             if (btnDeleteChannel.enabled)
                 openDeleteConfirmation()
         } else if (key === settingQML.valueOfKeyUp) {
-            if (keyTemp === settingQML.valueOfKeyShift)
+            if (modifiers & Qt.ShiftModifier)
                 shiftUp()
         } else if (key === settingQML.valueOfKeyDown) {
-            if (keyTemp === settingQML.valueOfKeyShift)
+            if (modifiers & Qt.ShiftModifier)
                 shiftDown()
         }
     }
 
-    function handleKeyRelease(key) {
-        if (key === settingQML.valueOfKeyControl || key === settingQML.valueOfKeyShift)
-            keyTemp = -1
+    function handleKeyRelease(key, modifiers) {
+        keyTemp = settingQML.heldModifierKey(key, modifiers, false, true)
     }
 
     // Answered boxes are hidden, then destroyed a moment later.
@@ -869,8 +868,8 @@ Rectangle {
 
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
-    onKeyPressed: handleKeyPress(event.key)
-    onKeyRelease: handleKeyRelease(event.key)
+    onKeyPressed: handleKeyPress(event.key, event.modifiers)
+    onKeyRelease: handleKeyRelease(event.key, event.modifiers)
     Component.onCompleted: {
         previousFreqLostFocus = settingQML.frequencyBlank
     }

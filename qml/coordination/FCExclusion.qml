@@ -106,10 +106,7 @@ Rectangle {
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
     onKeyPressed: keyPressedAction(event)
-    onKeyRelease: {
-        if (event.key === settingQML.valueOfKeyControl)
-            keyTemp = -1
-    }
+    onKeyRelease: keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, false, false)
 
     Component.onCompleted: {
         lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
@@ -196,11 +193,10 @@ Rectangle {
     }
 
     function keyPressedAction(event) {
-        if (event.key === settingQML.valueOfKeyControl) {
-            keyTemp = event.key
+        keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, true, false)
+        if (event.key === settingQML.valueOfKeyControl)
             return
-        }
-        if (event.key === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
+        if (event.key === settingQML.valueOfKeyA && (event.modifiers & Qt.ControlModifier)) {
             exclusionIDArray = appController.getAllIDOfExclusionList()
             if (exclusionIDArray !== "") {
                 isCtrA = true

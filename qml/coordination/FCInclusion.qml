@@ -115,10 +115,7 @@ Rectangle {
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
     onKeyPressed: keyPressedAction(event)
-    onKeyRelease: {
-        if (event.key === settingQML.valueOfKeyControl)
-            keyTemp = -1
-    }
+    onKeyRelease: keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, false, false)
 
     onVisibleChanged: {
         if (visible)
@@ -199,11 +196,10 @@ Rectangle {
     }
 
     function keyPressedAction(event) {
-        if (event.key === settingQML.valueOfKeyControl) {
-            keyTemp = event.key
+        keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, true, false)
+        if (event.key === settingQML.valueOfKeyControl)
             return
-        }
-        if (event.key === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
+        if (event.key === settingQML.valueOfKeyA && (event.modifiers & Qt.ControlModifier)) {
             inclusionIDArray = appController.getAllIDOfInclusionList()
             if (inclusionIDArray !== "") {
                 isCtrA = true

@@ -485,12 +485,12 @@ Rectangle {
         windowMessage.requestActivate()
     }
 
-    function processKeys(keyValue) {
+    function processKeys(keyValue, modifiers) {
         if (!isFocusTextInput)
-            unitSelection.processKeys(keyValue)
+            unitSelection.processKeys(keyValue, modifiers)
     }
 
-    function keyReleased(keyValue) { unitSelection.keyReleased(keyValue) }
+    function keyReleased(keyValue, modifiers) { unitSelection.keyReleased(keyValue, modifiers) }
 
     // ---- Mouse selection on a row ----
     function _beginRowClick() {
@@ -954,9 +954,9 @@ Rectangle {
                 highlightFollowsCurrentItem: false
                 focus: true
 
-                Keys.onPressed: processKeys(event.key)
+                Keys.onPressed: processKeys(event.key, event.modifiers)
                 Keys.onReleased: keyRelease(event)
-                onKeyRelease: keyReleased(event.key)
+                onKeyRelease: keyReleased(event.key, event.modifiers)
                 // A modifier released while the focus is elsewhere never
                 // reaches the list: forget it when the list loses the keys.
                 onActiveFocusChanged: {

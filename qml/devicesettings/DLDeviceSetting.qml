@@ -682,11 +682,10 @@ DLDeviceSettingFrame {
         console.debug("DLDeviceSetting: key " + event.key)
         valKey = event.key
         keyToogle = !keyToogle
-        if (event.key == settingQML.valueOfKeyControl) {
-            keyTemp = settingQML.valueOfKeyControl
+        keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, true, false)
+        if (event.key == settingQML.valueOfKeyControl)
             return
-        }
-        if (event.key == settingQML.valueOfKeyA && keyTemp == settingQML.valueOfKeyControl) {
+        if (event.key == settingQML.valueOfKeyA && (event.modifiers & Qt.ControlModifier)) {
             console.debug("DLDeviceSetting: select every row")
             channelIndexArray = settingQML.getAllIndexChannelInGroupOfDeviceSetting(numChannelsOfDeice)
             if (channelIndexArray !== "") {
@@ -698,10 +697,9 @@ DLDeviceSettingFrame {
     }
 
     onKeyRelease: {
-        if (event.key == settingQML.valueOfKeyControl) {
+        if (event.key == settingQML.valueOfKeyControl)
             console.debug("DLDeviceSetting: Control released")
-            keyTemp = -1
-        }
+        keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, false, false)
     }
 
     // ---- Texts ----

@@ -58,9 +58,8 @@ Rectangle {
 
     // ---- Keys on the inner tab view ----
     function onTabViewKeyPressed(event) {
-        if (event.key === settingQML.valueOfKeyControl) {
-            customeMonitorTabViewid.keyTemp = settingQML.valueOfKeyControl
-        } else if (event.key === settingQML.valueOfKeyA) {
+        customeMonitorTabViewid.keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, true, false)
+        if (event.key === settingQML.valueOfKeyA) {
             // The modifier, not a remembered Control press: a Control
             // release that went elsewhere must not turn a plain A into
             // select-all.
@@ -77,8 +76,7 @@ Rectangle {
     }
 
     function onTabViewKeyReleased(event) {
-        if (event.key === settingQML.valueOfKeyControl)
-            customeMonitorTabViewid.keyTemp = -1
+        customeMonitorTabViewid.keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, false, false)
     }
 
     // Checked after the tab view has handled the same change: when the tab
