@@ -272,7 +272,7 @@ MonitorChannelPanelBase {
                 }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recMicStatus
                 objectName: "recMicStatus"
                 width: (recTx.width - 8 * KitTheme.widthScale) / 3
@@ -280,7 +280,6 @@ MonitorChannelPanelBase {
                 x: 2 * KitTheme.widthScale
                 anchors.top: rectBatteryStatus.bottom
                 anchors.topMargin: 5 * KitTheme.heightScale
-                color: "transparent"
                 visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.micStatus === recMonitorHorizontal.def_MUTE_ON
 
                 Image {
@@ -289,10 +288,9 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recSoundValue
                 objectName: "recSoundValue"
                 width: recMicStatus.width
@@ -300,7 +298,6 @@ MonitorChannelPanelBase {
                 anchors.left: recMicStatus.right
                 anchors.leftMargin: 2 * KitTheme.widthScale
                 anchors.top: recMicStatus.top
-                color: "transparent"
                 visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.hPFStatus === recMonitorHorizontal.def_HPF_ON
 
                 Image {
@@ -309,10 +306,9 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recLockStatus
                 objectName: "recLockStatus"
                 width: recMicStatus.width
@@ -320,7 +316,6 @@ MonitorChannelPanelBase {
                 anchors.left: recSoundValue.right
                 anchors.leftMargin: 2 * KitTheme.widthScale
                 anchors.top: recMicStatus.top
-                color: "transparent"
                 visible: recMonitorHorizontal.txInfoVisible && !recMonitorHorizontal.isSimple
                          && recMonitorHorizontal.lockStatus === recMonitorHorizontal.def_LOCK_ON
 
@@ -330,7 +325,6 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("Lock.png", "Lock_WhiteBack.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
 
             Rectangle {
@@ -412,7 +406,7 @@ MonitorChannelPanelBase {
                 }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recSimpleSoundValue
                 objectName: "recSimpleSoundValue"
                 width: recSimpleTx.width - 8 * KitTheme.widthScale
@@ -420,7 +414,6 @@ MonitorChannelPanelBase {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: recSimpleTxHeader.bottom
                 anchors.topMargin: rectSimpleBatteryStatus.width + 8 * KitTheme.heightScale
-                color: "transparent"
                 visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.hPFStatus === recMonitorHorizontal.def_HPF_ON
 
                 Image {
@@ -429,10 +422,9 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recSimpleMicStatus
                 objectName: "recSimpleMicStatus"
                 width: recSimpleSoundValue.width
@@ -440,7 +432,6 @@ MonitorChannelPanelBase {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: recSimpleSoundValue.bottom
                 anchors.topMargin: 3 * KitTheme.widthScale
-                color: "transparent"
                 visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.micStatus === recMonitorHorizontal.def_MUTE_ON
 
                 Image {
@@ -449,7 +440,6 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
         }
 
@@ -457,8 +447,8 @@ MonitorChannelPanelBase {
         Rectangle {
             id: recRF
             objectName: "recRF"
-            property string curBGColor: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor != 0) ? KitTheme.entryColor : KitTheme.tileAccentColor
-            property string curTexColor: recMonitorHorizontal.textmainColor
+            property string curBGColor: recMonitorHorizontal.rfFillColor
+            property string curTexColor: recMonitorHorizontal.rfTextColor
 
             width: recA.width + recRFAValue.height + 20 * KitTheme.widthScale
             height: rowMonitorContent.height
@@ -483,7 +473,7 @@ MonitorChannelPanelBase {
                 radius: 5 * KitTheme.widthScale
                 border.width: 1
                 border.color: KitTheme.groupBorderColor
-                color: recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED ? recRF.curTexColor : recRF.curBGColor
+                color: recMonitorHorizontal.antennaBoxColor(recMonitorHorizontal.def_ANT_A_SELECTED)
 
                 Text {
                     id: txtALabel
@@ -491,9 +481,7 @@ MonitorChannelPanelBase {
                     objectName: "txtALabel"
                     anchors.centerIn: parent
                     font.pixelSize: KitTheme.normalFontSize
-                    color: !recMonitorHorizontal.isLive ? KitTheme.secondaryTextColor
-                                                        : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED
-                                                           ? recRF.curBGColor : recRF.curTexColor)
+                    color: recMonitorHorizontal.antennaLetterColor(recMonitorHorizontal.def_ANT_A_SELECTED)
                 }
             }
 
@@ -526,7 +514,7 @@ MonitorChannelPanelBase {
                 radius: 5 * KitTheme.widthScale
                 border.width: 1
                 border.color: KitTheme.groupBorderColor
-                color: recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED ? recRF.curTexColor : recRF.curBGColor
+                color: recMonitorHorizontal.antennaBoxColor(recMonitorHorizontal.def_ANT_B_SELECTED)
 
                 Text {
                     id: txtBLabel
@@ -534,9 +522,7 @@ MonitorChannelPanelBase {
                     objectName: "txtBLabel"
                     anchors.centerIn: parent
                     font.pixelSize: KitTheme.normalFontSize
-                    color: !recMonitorHorizontal.isLive ? KitTheme.secondaryTextColor
-                                                        : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED
-                                                           ? recRF.curBGColor : recRF.curTexColor)
+                    color: recMonitorHorizontal.antennaLetterColor(recMonitorHorizontal.def_ANT_B_SELECTED)
                 }
             }
 

@@ -244,7 +244,7 @@ MonitorChannelPanelBase {
                     }
                 }
 
-                Rectangle {
+                MonitorStatusIcon {
                     id: recMicStatus
                     objectName: "recMicStatus"
                     width: (recTx.width - 8 * KitTheme.widthScale) / 4
@@ -252,7 +252,6 @@ MonitorChannelPanelBase {
                     anchors.left: rectBatteryStatus.right
                     anchors.leftMargin: 2 * KitTheme.widthScale
                     anchors.top: rectBatteryStatus.top
-                    color: "transparent"
                     visible: recMonitorVertical.txInfoVisible && recMonitorVertical.micStatus === recMonitorVertical.def_MUTE_ON
 
                     Image {
@@ -261,10 +260,9 @@ MonitorChannelPanelBase {
                         anchors.fill: parent
                         source: recMonitorVertical.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
                     }
-                    MouseArea { anchors.fill: parent; onClicked: {} }
                 }
 
-                Rectangle {
+                MonitorStatusIcon {
                     id: recSoundValue
                     objectName: "recSoundValue"
                     width: recMicStatus.width
@@ -272,7 +270,6 @@ MonitorChannelPanelBase {
                     anchors.left: recMicStatus.right
                     anchors.leftMargin: 2 * KitTheme.widthScale
                     anchors.top: rectBatteryStatus.top
-                    color: "transparent"
                     visible: recMonitorVertical.txInfoVisible && recMonitorVertical.hPFStatus === recMonitorVertical.def_HPF_ON
 
                     Image {
@@ -281,10 +278,9 @@ MonitorChannelPanelBase {
                         anchors.fill: parent
                         source: recMonitorVertical.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
                     }
-                    MouseArea { anchors.fill: parent; onClicked: {} }
                 }
 
-                Rectangle {
+                MonitorStatusIcon {
                     id: recLockStatus
                     objectName: "recLockStatus"
                     width: recMicStatus.width
@@ -292,7 +288,6 @@ MonitorChannelPanelBase {
                     x: 2 * KitTheme.widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 5 * KitTheme.heightScale
-                    color: "transparent"
                     visible: recMonitorVertical.txInfoVisible && !recMonitorVertical.isSimple
                              && recMonitorVertical.lockStatus === recMonitorVertical.def_LOCK_ON
 
@@ -302,7 +297,6 @@ MonitorChannelPanelBase {
                         anchors.fill: parent
                         source: recMonitorVertical.lightOrDark("Lock.png", "Lock_WhiteBack.png")
                     }
-                    MouseArea { anchors.fill: parent; onClicked: {} }
                 }
 
                 Rectangle {
@@ -346,8 +340,8 @@ MonitorChannelPanelBase {
             Rectangle {
                 id: recRF
                 objectName: "recRF"
-                property string curBGColor: (recMonitorVertical.isOnlyMonitor && recMonitorVertical.bgColor != 0) ? KitTheme.entryColor : KitTheme.tileAccentColor
-                property string curTexColor: recMonitorVertical.textmainColor
+                property string curBGColor: recMonitorVertical.rfFillColor
+                property string curTexColor: recMonitorVertical.rfTextColor
 
                 width: colMonitorContent.width
                 height: recRFHeader.height + recA.height + recRFAValue.height + 20 * KitTheme.heightScale
@@ -374,7 +368,7 @@ MonitorChannelPanelBase {
                     radius: 5 * KitTheme.widthScale
                     border.width: 2 * KitTheme.widthScale
                     border.color: KitTheme.groupBorderColor
-                    color: recMonitorVertical.antSelected == recMonitorVertical.def_ANT_A_SELECTED ? recRF.curTexColor : recRF.curBGColor
+                    color: recMonitorVertical.antennaBoxColor(recMonitorVertical.def_ANT_A_SELECTED)
 
                     Text {
                         id: txtALabel
@@ -382,9 +376,7 @@ MonitorChannelPanelBase {
                         objectName: "txtALabel"
                         anchors.centerIn: parent
                         font.pixelSize: KitTheme.normalFontSize
-                        color: !recMonitorVertical.isLive ? KitTheme.secondaryTextColor
-                                                          : (recMonitorVertical.antSelected == recMonitorVertical.def_ANT_A_SELECTED
-                                                             ? recRF.curBGColor : recRF.curTexColor)
+                        color: recMonitorVertical.antennaLetterColor(recMonitorVertical.def_ANT_A_SELECTED)
                     }
                 }
 
@@ -418,7 +410,7 @@ MonitorChannelPanelBase {
                     radius: 5 * KitTheme.widthScale
                     border.width: 2 * KitTheme.widthScale
                     border.color: KitTheme.groupBorderColor
-                    color: recMonitorVertical.antSelected == recMonitorVertical.def_ANT_B_SELECTED ? recRF.curTexColor : recRF.curBGColor
+                    color: recMonitorVertical.antennaBoxColor(recMonitorVertical.def_ANT_B_SELECTED)
 
                     Text {
                         id: txtBLabel
@@ -426,9 +418,7 @@ MonitorChannelPanelBase {
                         objectName: "txtBLabel"
                         anchors.centerIn: parent
                         font.pixelSize: KitTheme.normalFontSize
-                        color: !recMonitorVertical.isLive ? KitTheme.secondaryTextColor
-                                                          : (recMonitorVertical.antSelected == recMonitorVertical.def_ANT_B_SELECTED
-                                                             ? recRF.curBGColor : recRF.curTexColor)
+                        color: recMonitorVertical.antennaLetterColor(recMonitorVertical.def_ANT_B_SELECTED)
                     }
                 }
 
