@@ -21,6 +21,10 @@
 #include "storage/datafolderlock.h"
 
 namespace {
+// Set while languageChanged is being announced: the documents' handlers ask
+// for a retranslation the engine has just had.
+int announcingLanguage = 0;
+
 AppController::InstanceStarter &instanceStarter()
 {
     static AppController::InstanceStarter starter = [](const QString &program, const QStringList &arguments) {
@@ -113,7 +117,9 @@ void AppController::changeTransLator(QString trans)
 {
     installTranslation(trans, m_translator, m_qtTranslator);
     retranslate();
+    ++announcingLanguage;
     emit languageChanged();
+    --announcingLanguage;
 }
 
 void AppController::setQmlEngine(QQmlEngine *engine)
@@ -125,7 +131,7 @@ void AppController::retranslate()
 {
     // At start-up no document exists yet: they are made with the translation
     // already in force.
-    if (m_qmlEngine)
+    if (m_qmlEngine && announcingLanguage == 0)
         m_qmlEngine->retranslate();
 }
 

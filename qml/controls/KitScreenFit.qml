@@ -47,6 +47,6 @@ QtObject {
 
     // At most limit tall, less the title bar macOS adds.
     function fittedHeight(limit) {
-        return Math.min(limit, area ? area.height : limit) - (isMacOS ? macOSTitleBarHeight : 0)
+        return Math.min(limit, area ? area.height : limit) - (KitTheme.isMacOS ? macOSTitleBarHeight : 0)
     }
 }

@@ -14,6 +14,11 @@ QtObject {
     property real widthScale: 1
     property real heightScale: 1
 
+    // ---- Platform ----
+    // Whether the system draws the windows' title bars and frames (macOS);
+    // elsewhere the windows draw their own.
+    property bool isMacOS: Qt.platform.os === "osx"
+
     // ---- Font sizes ----
     readonly property int smallFontSize: heightScale * 8
     readonly property int middleFontSize: heightScale * 9

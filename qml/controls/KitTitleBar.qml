@@ -66,7 +66,7 @@ Rectangle {
     // The fold picture sits on a whole pixel row rather than exactly in the
     // middle of the bar.
     property bool foldOnWholePixel: true
-    property bool systemDrawsTitle: isMacOS
+    property bool systemDrawsTitle: KitTheme.isMacOS
     // The window a drag of the bar moves; none: the bar does not move it.
     property var hostWindow: null
     property alias dragAreaObjectName: dragArea.objectName

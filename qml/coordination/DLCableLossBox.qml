@@ -4,11 +4,11 @@ import QtQuick 2.15
 // the value column (two fifths across the row).
 Rectangle {
     x: parent.width * 2 / 5
-    width: 220 * widthScale
+    width: 220 * KitTheme.widthScale
     height: baseSmallButtonHeight
     color: "transparent"
-    radius: 2 * widthScale
-    border.width: 1 * widthScale
+    radius: 2 * KitTheme.widthScale
+    border.width: 1 * KitTheme.widthScale
     border.color: KitTheme.frameColor
     clip: true
 }

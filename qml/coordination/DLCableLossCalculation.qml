@@ -12,10 +12,10 @@ Rectangle {
 
     readonly property Setting settingQML: SharedContext.setting
 
-    property real marginLeft: 50 * widthScale
+    property real marginLeft: 50 * KitTheme.widthScale
     // The fields' column: two fifths across, or further right when a label
     // (in a longer language) needs it, a gap kept between label and field.
-    readonly property real fieldsX: Math.max(width * 2 / 5, marginLeft + 10 * widthScale
+    readonly property real fieldsX: Math.max(width * 2 / 5, marginLeft + 10 * KitTheme.widthScale
                                              + Math.max(txtTypeLabel.implicitWidth, txtLengthLabel.implicitWidth,
                                                         txtFrequencyLabel.implicitWidth, calculateBtn.width))
     // Name and loss coefficient (dB per 1000 m at 10 MHz) of each type.
@@ -29,7 +29,7 @@ Rectangle {
     ]
 
     color: KitTheme.panelColor
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     function changeTranslator() {
         appController.retranslate()
@@ -118,7 +118,7 @@ Rectangle {
 
     Rectangle {
         id: recType
-        y: titleBar.height + 30 * heightScale
+        y: titleBar.height + 30 * KitTheme.heightScale
         width: recMainCableLoss.width
         height: baseSmallButtonHeight
         color: "transparent"
@@ -139,7 +139,7 @@ Rectangle {
             property int indexItem: -1
 
             x: recMainCableLoss.fieldsX
-            width: 220 * widthScale
+            width: 220 * KitTheme.widthScale
             textObjectName: "txtTypeCombobox"
             arrowSource: "qrc:/resource/Triangle.png"
             menuObjectName: "menuCableType"
@@ -153,7 +153,7 @@ Rectangle {
 
     Rectangle {
         id: recLength
-        y: recType.y + recType.height + 10 * heightScale
+        y: recType.y + recType.height + 10 * KitTheme.heightScale
         width: recMainCableLoss.width
         height: baseSmallButtonHeight
         color: "transparent"
@@ -199,8 +199,8 @@ Rectangle {
         KitLabel {
             id: lenghUnit
             objectName: "lenghUnit"
-            x: recTxtInLength.x + recTxtInLength.width + 5 * widthScale
-            width: 10 * widthScale
+            x: recTxtInLength.x + recTxtInLength.width + 5 * KitTheme.widthScale
+            width: 10 * KitTheme.widthScale
             height: parent.height
             text: "m"
         }
@@ -208,7 +208,7 @@ Rectangle {
 
     Rectangle {
         id: recFrequency
-        y: recLength.y + recLength.height + 10 * heightScale
+        y: recLength.y + recLength.height + 10 * KitTheme.heightScale
         width: recMainCableLoss.width
         height: baseSmallButtonHeight
         color: "transparent"
@@ -240,8 +240,8 @@ Rectangle {
         KitLabel {
             id: frequencyUnit
             objectName: "frequencyUnit"
-            x: recTxtInFrequency.x + recTxtInFrequency.width + 5 * widthScale
-            width: 20 * widthScale
+            x: recTxtInFrequency.x + recTxtInFrequency.width + 5 * KitTheme.widthScale
+            width: 20 * KitTheme.widthScale
             height: parent.height
             text: "MHz"
         }
@@ -249,18 +249,18 @@ Rectangle {
 
     Rectangle {
         id: lineBreak
-        x: 15 * widthScale
-        y: recFrequency.y + recFrequency.height + 15 * heightScale
+        x: 15 * KitTheme.widthScale
+        y: recFrequency.y + recFrequency.height + 15 * KitTheme.heightScale
         width: recMainCableLoss.width - 2 * x
-        height: 1 * heightScale
+        height: 1 * KitTheme.heightScale
         color: KitTheme.cellLineColor
     }
 
     Rectangle {
         id: recCalculate
-        y: lineBreak.y + lineBreak.height + 15 * heightScale
+        y: lineBreak.y + lineBreak.height + 15 * KitTheme.heightScale
         width: recMainCableLoss.width
-        height: 30 * heightScale
+        height: 30 * KitTheme.heightScale
         color: "transparent"
 
         KitTextButton {
@@ -268,7 +268,7 @@ Rectangle {
             text: qsTr("Calculate Cable Loss")
             objectName: "calculateBtn"
             x: recMainCableLoss.marginLeft
-            width: label.implicitWidth + 20 * widthScale
+            width: label.implicitWidth + 20 * KitTheme.widthScale
             height: baseSmallButtonHeight
             borderColor: KitTheme.frameColor
             labelFills: true
@@ -290,8 +290,8 @@ Rectangle {
         KitLabel {
             id: calculateUnit
             objectName: "calculateUnit"
-            x: recTxtInCalculate.x + recTxtInCalculate.width + 5 * widthScale
-            width: 20 * widthScale
+            x: recTxtInCalculate.x + recTxtInCalculate.width + 5 * KitTheme.widthScale
+            width: 20 * KitTheme.widthScale
             height: parent.height
             text: "dB"
         }

@@ -4,8 +4,8 @@ import QtQuick 2.15
 // after a small left margin.
 CustomGiveFocusOnCompleteTextInput {
     anchors.fill: parent
-    anchors.leftMargin: 5 * widthScale
+    anchors.leftMargin: 5 * KitTheme.widthScale
     verticalAlignment: TextInput.AlignVCenter
     color: baseTextColor
-    font.pixelSize: normalFontSize
+    font.pixelSize: KitTheme.normalFontSize
 }

@@ -13,7 +13,7 @@ KitTextButton {
     property real minimumWidth: 0
     property var choices: []
     // Room at each side of the longest choice.
-    readonly property real choiceMargin: 3 * widthScale
+    readonly property real choiceMargin: 3 * KitTheme.widthScale
 
     // Reads the metrics' height so that a binding on it follows the font.
     function widestChoice() {
@@ -26,10 +26,10 @@ KitTextButton {
     }
 
     width: choices.length > 0 ? Math.max(minimumWidth, widestChoice() + 2 * choiceMargin) : minimumWidth
-    x: 10 * widthScale
+    x: 10 * KitTheme.widthScale
     y: parent.height / 2 - height / 2
-    height: 18 * heightScale
-    radius: 2 * widthScale
+    height: 18 * KitTheme.heightScale
+    radius: 2 * KitTheme.widthScale
     baseColor: KitTheme.cellColor
     hoverEnabled: false
     pressedColor: baseColor

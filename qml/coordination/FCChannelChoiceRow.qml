@@ -16,15 +16,15 @@ Rectangle {
     signal chosen()
 
     color: KitTheme.entryColor
-    height: 20 * heightScale
+    height: 20 * KitTheme.heightScale
 
     Rectangle {
         color: KitTheme.cellColor
         width: channelChoiceRow.pillWidth
-        height: 18 * heightScale
-        x: 10 * widthScale
+        height: 18 * KitTheme.heightScale
+        x: 10 * KitTheme.widthScale
         y: parent.height / 2 - height / 2
-        radius: 2 * widthScale
+        radius: 2 * KitTheme.widthScale
 
         Text {
             id: channelChoiceRowText

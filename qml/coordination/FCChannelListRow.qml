@@ -55,8 +55,8 @@ Rectangle {
         id: rowChannelDetail
         objectName: "rowChannelDetail"
         property int idChannel: modelData.id
-        x: 0 * widthScale
-        y: 0 * heightScale
+        x: 0 * KitTheme.widthScale
+        y: 0 * KitTheme.heightScale
         width: parent.width
         height: parent.height
         clip: true
@@ -76,12 +76,12 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 y: parent.height / 2 - height / 2
                 anchors.right: parent.right
-                anchors.rightMargin: 10 * widthScale
+                anchors.rightMargin: 10 * KitTheme.widthScale
             }
             DropShadow {
                 source: imgItemMatchedStatus
                 anchors.fill: imgItemMatchedStatus
-                radius: 8 * widthScale
+                radius: 8 * KitTheme.widthScale
                 samples: 17
                 color: KitTheme.shadowColor
                 horizontalOffset: 1
@@ -98,8 +98,8 @@ Rectangle {
             // lock icon starts; a longer name ends in "…".
             Text {
                 objectName: "txtChannelDetailModelName"
-                x: 10 * widthScale
-                width: parent.width - x - 4 * widthScale
+                x: 10 * KitTheme.widthScale
+                width: parent.width - x - 4 * KitTheme.widthScale
                 height: parent.height
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
@@ -121,7 +121,7 @@ Rectangle {
                 accessibleName: qsTranslate("KitControls", "Lock")
                 z: 1
                 x: 0
-                height: 16 * heightScale
+                height: 16 * KitTheme.heightScale
                 width: height
                 y: parent.height / 2 - height / 2
                 fillMode: Image.PreserveAspectFit
@@ -145,8 +145,8 @@ Rectangle {
                     z: 0
                     radius: 2
                     anchors.centerIn: parent
-                    width: parent.width - 2 * widthScale
-                    height: parent.height / 2 - 2 * heightScale
+                    width: parent.width - 2 * KitTheme.widthScale
+                    height: parent.height / 2 - 2 * KitTheme.heightScale
                     // The frequency's state (colorBGFreq) by its colour.
                     color: modelData.colorBGFreq === Channel.FrequencyEdited ? KitTheme.frequencyEditedColor
                          : modelData.colorBGFreq === Channel.FrequencyWritten ? KitTheme.frequencyWrittenColor
@@ -160,7 +160,7 @@ Rectangle {
                     property bool startEdit: false
                     readonly property int channelId: modelData.id
                     z: 1
-                    x: 3 * widthScale
+                    x: 3 * KitTheme.widthScale
                     width: parent.width - x
                     height: parent.height
                     maximumLength: 10
@@ -211,7 +211,7 @@ Rectangle {
                 Text {
                     id: itemColumnFrequencyHz
                     z: 2
-                    x: txtInFrequencyChannel.x + txtInFrequencyChannel.contentWidth + 3 * widthScale
+                    x: txtInFrequencyChannel.x + txtInFrequencyChannel.contentWidth + 3 * KitTheme.widthScale
                     y: parent.height / 2 - height / 2
                     color: txtInFrequencyChannel.color
                     font.pixelSize: fontSizeHeaderChannelTab
@@ -229,7 +229,7 @@ Rectangle {
                 enabled: false
                 maximumLength: 8
                 text: modelData.channelName
-                x: 5 * widthScale
+                x: 5 * KitTheme.widthScale
                 width: parent.width - x
                 height: parent.height
                 verticalAlignment: TextInput.AlignVCenter
@@ -245,7 +245,7 @@ Rectangle {
             color: "transparent"
             Text {
                 objectName: "txtChannelDetailGroupChannel"
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -285,7 +285,7 @@ Rectangle {
                 id: txtChannelDetailID
                 objectName: "txtChannelDetailID"
                 enabled: false
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width - x
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -303,7 +303,7 @@ Rectangle {
             Text {
                 id: txtChannelDetailRx
                 objectName: "txtChannelDetailRx"
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -324,7 +324,7 @@ Rectangle {
             color: "transparent"
             Text {
                 objectName: "txtChannelDetailTxPower"
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -348,7 +348,7 @@ Rectangle {
                 property int indexStability: modelData.stability
                 // A choice written into indexStability goes into the record.
                 property int tmpIndexStability: indexStability
-                minimumWidth: 100 * widthScale
+                minimumWidth: 100 * KitTheme.widthScale
                 choices: settingQML.arrStability
                 text: recContent.stabilityText(modelData.stability)
                 enabled: isDlgMsgShowing === false
@@ -378,16 +378,16 @@ Rectangle {
                     Rectangle {
                         anchors.fill: parent
                         color: KitTheme.entryColor
-                        radius: 5 * widthScale
+                        radius: 5 * KitTheme.widthScale
                     }
                     ListView {
                         id: lvItemColumnStability
                         objectName: "lvItemColumnStability"
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        width: recItemColumnStabilityDisplay.width + 20 * widthScale
-                        height: 20 * 3 * heightScale
-                        y: 5 * heightScale
+                        width: recItemColumnStabilityDisplay.width + 20 * KitTheme.widthScale
+                        height: 20 * 3 * KitTheme.heightScale
+                        y: 5 * KitTheme.heightScale
                         model: settingQML.arrStability
                         delegate: FCChannelChoiceRow {
                             objectName: "recStabilityChoice"
@@ -404,7 +404,7 @@ Rectangle {
                     }
                     CustomScrollbar {
                         flickable: lvItemColumnStability
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                         colorBackScrollBar: KitTheme.entryColor
                     }
                 }
@@ -440,7 +440,7 @@ Rectangle {
                 text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
                                                                        : settingQML.defaultBlankSymbol
                 label.horizontalAlignment: Text.AlignLeft
-                label.padding: 2 * widthScale
+                label.padding: 2 * KitTheme.widthScale
                 enabled: isDlgMsgShowing === false
                 fontSize: fontSizeHeaderChannelTab
                 textObjectName: "txtDisplayItemColumnInclusionGroup"
@@ -476,16 +476,16 @@ Rectangle {
                     Rectangle {
                         anchors.fill: parent
                         color: KitTheme.entryColor
-                        radius: 5 * widthScale
+                        radius: 5 * KitTheme.widthScale
                     }
                     ListView {
                         id: lvItemColumnInclusionGroupFather
                         objectName: "lvItemColumnInclusionGroupFather"
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
-                        height: 20 * 5 * heightScale
-                        y: 5 * heightScale
+                        width: recItemColumnInclusionGroupDisplay.width + 20 * KitTheme.widthScale
+                        height: 20 * 5 * KitTheme.heightScale
+                        y: 5 * KitTheme.heightScale
                         model: 1
                         delegate: Rectangle {
                             color: KitTheme.entryColor
@@ -498,7 +498,7 @@ Rectangle {
                                 pillWidth: recItemColumnInclusionGroupDisplay.width
                                 text: settingQML.defaultBlankSymbol
                                 textAlignment: Text.AlignLeft
-                                textPadding: 2 * widthScale
+                                textPadding: 2 * KitTheme.widthScale
                                 areaObjectName: "maBlankInclusion"
                                 choosable: isDlgMsgShowing === false
                                 onChosen: {
@@ -514,7 +514,7 @@ Rectangle {
                                 y: recBlankInclusion.height
                                 clip: true
                                 boundsBehavior: Flickable.StopAtBounds
-                                width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                width: recItemColumnInclusionGroupDisplay.width + 20 * KitTheme.widthScale
                                 height: contentHeight
                                 model: menuItemColumnInclusionGroup.modelInclusionList
                                 delegate: FCChannelChoiceRow {
@@ -523,7 +523,7 @@ Rectangle {
                                     pillWidth: recItemColumnInclusionGroupDisplay.width
                                     text: modelData.name
                                     textAlignment: Text.AlignLeft
-                                    textPadding: 2 * widthScale
+                                    textPadding: 2 * KitTheme.widthScale
                                     areaObjectName: "maInclusionChoice"
                                     choosable: isDlgMsgShowing === false
                                     onChosen: {
@@ -538,7 +538,7 @@ Rectangle {
                     }
                     CustomScrollbar {
                         flickable: lvItemColumnInclusionGroupFather
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                         colorBackScrollBar: KitTheme.entryColor
                     }
                 }
@@ -569,7 +569,7 @@ Rectangle {
                 property string priorityName: recContent.priorityNameOf(modelData.priority)
                 // A choice written into priorityName goes into the record.
                 property string tmpPriorityName: priorityName
-                minimumWidth: 80 * widthScale
+                minimumWidth: 80 * KitTheme.widthScale
                 choices: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
                 text: recContent.priorityNameOf(modelData.priority)
                 enabled: isDlgMsgShowing === false
@@ -599,16 +599,16 @@ Rectangle {
                     Rectangle {
                         anchors.fill: parent
                         color: KitTheme.entryColor
-                        radius: 5 * widthScale
+                        radius: 5 * KitTheme.widthScale
                     }
                     ListView {
                         id: lvItemColumnPriority
                         objectName: "lvItemColumnPriority"
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        width: recItemColumnPriorityDisplay.width + 20 * widthScale
-                        height: 20 * 3 * heightScale
-                        y: 5 * heightScale
+                        width: recItemColumnPriorityDisplay.width + 20 * KitTheme.widthScale
+                        height: 20 * 3 * KitTheme.heightScale
+                        y: 5 * KitTheme.heightScale
                         model: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
                         delegate: FCChannelChoiceRow {
                             objectName: "recPriorityChoice"
@@ -626,7 +626,7 @@ Rectangle {
                     }
                     CustomScrollbar {
                         flickable: lvItemColumnPriority
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                         colorBackScrollBar: KitTheme.entryColor
                     }
                 }
@@ -679,7 +679,7 @@ Rectangle {
                 enabled: false
                 clip: true
                 flow: Flow.LeftToRight
-                spacing: 10 * widthScale
+                spacing: 10 * KitTheme.widthScale
                 width: recItemColumnChannelTag.width - tagExtendBtn.width - iconAdd.width
                 height: recItemColumnChannelTag.height
                 y: (recItemColumnChannelTag.height - height) / 2
@@ -724,8 +724,8 @@ Rectangle {
                 readonly property Item bgTagExtend: tagExtendBtn.background
                 visible: false
                 z: 1
-                width: 30 * widthScale
-                height: 18 * heightScale
+                width: 30 * KitTheme.widthScale
+                height: 18 * KitTheme.heightScale
                 x: iconAdd.x - width
                 y: (recItemColumnChannelTag.height - height) / 2
                 borderColor: "transparent"
@@ -748,7 +748,7 @@ Rectangle {
                     height: recDotMain.height
                     width: height
                     radius: height / 2
-                    x: recDotMain.x - 3 * widthScale - width
+                    x: recDotMain.x - 3 * KitTheme.widthScale - width
                     y: recDotMain.y
                     color: KitTheme.entryColor
                 }
@@ -756,7 +756,7 @@ Rectangle {
                     height: recDotMain.height
                     width: height
                     radius: height / 2
-                    x: recDotMain.x + recDotMain.width + 3 * widthScale
+                    x: recDotMain.x + recDotMain.width + 3 * KitTheme.widthScale
                     y: recDotMain.y
                     color: KitTheme.entryColor
                 }
@@ -773,18 +773,18 @@ Rectangle {
                         color: "transparent"
                         clip: true
                         width: lvTagListExtendPopup.width
-                        height: lvTagListExtendPopup.height + 10 * heightScale
+                        height: lvTagListExtendPopup.height + 10 * KitTheme.heightScale
                         Rectangle {
                             anchors.fill: parent
                             color: KitTheme.entryColor
-                            radius: 5 * widthScale
+                            radius: 5 * KitTheme.widthScale
                         }
                         ListView {
                             id: lvTagListExtendPopup
                             objectName: "lvTagListExtendPopup"
-                            width: 140 * widthScale
-                            height: 20 * 5 * heightScale
-                            y: 5 * heightScale
+                            width: 140 * KitTheme.widthScale
+                            height: 20 * 5 * KitTheme.heightScale
+                            y: 5 * KitTheme.heightScale
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
                             model: modelData.tags
@@ -793,7 +793,7 @@ Rectangle {
                                 readonly property string tagName: modelData.tagName
                                 width: lvTagListExtendPopup.width
                                 visible: index > recItemColumnChannelTag.lastIndexOfTagShow
-                                height: visible ? 20 * heightScale : 0
+                                height: visible ? 20 * KitTheme.heightScale : 0
                                 enabled: !isDlgMsgShowing
                                 bodyRadius: 0
                                 hoverColor: KitTheme.listHoverColor
@@ -801,8 +801,8 @@ Rectangle {
                                 onClicked: menuTagsExtend.close()
                                 KitTagChip {
                                     id: recTagItemExtendContent
-                                    height: 18 * heightScale
-                                    x: 5 * widthScale
+                                    height: 18 * KitTheme.heightScale
+                                    x: 5 * KitTheme.widthScale
                                     y: (parent.height - height) / 2
                                     tagName: modelData.tagName
                                     tagColor: modelData.tagColor
@@ -815,7 +815,7 @@ Rectangle {
                                     anchors.fill: recTagItemExtendContent
                                     source: recTagItemExtendContent
                                     color: KitTheme.shadowColor
-                                    radius: 8 * widthScale
+                                    radius: 8 * KitTheme.widthScale
                                     samples: 17
                                     horizontalOffset: 3
                                     verticalOffset: 3
@@ -824,7 +824,7 @@ Rectangle {
                         }
                         CustomScrollbar {
                             flickable: lvTagListExtendPopup
-                            handleSize: 10 * widthScale
+                            handleSize: 10 * KitTheme.widthScale
                             colorBackScrollBar: KitTheme.entryColor
                         }
                     }
@@ -851,8 +851,8 @@ Rectangle {
                 z: 1
                 visible: false
                 enabled: false
-                width: 25 * widthScale
-                height: 25 * widthScale
+                width: 25 * KitTheme.widthScale
+                height: 25 * KitTheme.widthScale
                 x: iconAddTemp.x
                 y: (recItemColumnChannelTag.height - height) / 2
             }

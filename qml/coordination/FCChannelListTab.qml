@@ -8,16 +8,16 @@ Rectangle {
     id: recFCChannelListTab
     readonly property Setting settingQML: SharedContext.setting
 
-    property real minWidthColumnFirstColumn: 10 * widthScale
-    property real minWidthColumnConcerned: 80 * widthScale
-    property real minWidthColumnFrequency: 200 * widthScale
-    property real minwidthModelNameBand: 150 * widthScale
-    property real minWidthColumnStability: 150 * widthScale
-    property real widthColumnFirstColumn: 10 * widthScale
-    property real widthColumnConcerned: 80 * widthScale
-    property real widthColumnFrequency: 200 * widthScale
-    property real widthModelNameBand: 150 * widthScale
-    property real widthColumnStability: 150 * widthScale
+    property real minWidthColumnFirstColumn: 10 * KitTheme.widthScale
+    property real minWidthColumnConcerned: 80 * KitTheme.widthScale
+    property real minWidthColumnFrequency: 200 * KitTheme.widthScale
+    property real minwidthModelNameBand: 150 * KitTheme.widthScale
+    property real minWidthColumnStability: 150 * KitTheme.widthScale
+    property real widthColumnFirstColumn: 10 * KitTheme.widthScale
+    property real widthColumnConcerned: 80 * KitTheme.widthScale
+    property real widthColumnFrequency: 200 * KitTheme.widthScale
+    property real widthModelNameBand: 150 * KitTheme.widthScale
+    property real widthColumnStability: 150 * KitTheme.widthScale
     property int indexHis: -1
     property int indexHisItem: -1
     property int indexPropertiesSort: -1
@@ -94,6 +94,7 @@ Rectangle {
 
     Connections {
         target: appController
+        function onLanguageChanged() { recFCChannelListTab.changeTranslator() }
         function onUnitChanged() { windowAddUnit.stopAddUnit() }
         function onChannelOfChannelListChanged() { }
     }
@@ -175,8 +176,8 @@ Rectangle {
                             id: imgConcerred
                             objectName: "imgConcerred"
                             anchors.centerIn: parent
-                            width: 30 * 3 / 5 * widthScale
-                            height: 30 * 3 / 5 * heightScale
+                            width: 30 * 3 / 5 * KitTheme.widthScale
+                            height: 30 * 3 / 5 * KitTheme.heightScale
                             fillMode: Image.PreserveAspectFit
                             source: riskIcon(modelData.risk)
 
@@ -198,8 +199,8 @@ Rectangle {
                         Image {
                             id: imgFrequency
                             objectName: "imgFrequency"
-                            x: 5 * widthScale
-                            width: 15 * widthScale
+                            x: 5 * KitTheme.widthScale
+                            width: 15 * KitTheme.widthScale
                             height: parent.height / 2
                             y: parent.height / 2 - height / 2
                             fillMode: Image.PreserveAspectFit
@@ -213,7 +214,7 @@ Rectangle {
                         }
                         KitLabel {
                             objectName: "txtFrequency"
-                            x: imgFrequency.x + imgFrequency.width + 5 * widthScale
+                            x: imgFrequency.x + imgFrequency.width + 5 * KitTheme.widthScale
                             width: parent.width
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
@@ -228,7 +229,7 @@ Rectangle {
 
                         KitLabel {
                             objectName: "txtModelNameBand"
-                            x: 5 * widthScale
+                            x: 5 * KitTheme.widthScale
                             width: parent.width
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
@@ -243,7 +244,7 @@ Rectangle {
 
                         KitLabel {
                             objectName: "txtStability"
-                            x: 5 * widthScale
+                            x: 5 * KitTheme.widthScale
                             width: parent.width
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
@@ -267,6 +268,6 @@ Rectangle {
         id: csChannelDetailList
         objectName: "csChannelDetailList"
         flickable: flickLvChannelList
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
     }
 }

@@ -20,35 +20,35 @@ Rectangle {
     // The delete disc, which the kit's round button plays.
     readonly property Item btnDeleteChannel: deleteChannel.button
 
-    property real minWidthColumnChannelStatusIcon: 65 * widthScale
-    property real minWidthColumnModelName: 125 * widthScale
-    property real minWidthColumnFrequency: 115 * widthScale
-    property real minWidthColumnChannelName: 90 * widthScale
-    property real minWidthColumnGroupChannel: 95 * widthScale
-    property real minWidthColumnMultiPoint: 145 * widthScale
-    property real minWidthColumnId: 45 * widthScale
-    property real minWidthColumnRx: 45 * widthScale
-    property real minWidthColumnTxPower: 75 * widthScale
-    property real minWidthColumnStability: 120 * widthScale
-    property real minWidthColumnInclusionGroup: 255 * widthScale
-    property real minWidthColumnPriority: 100 * widthScale
-    property real minWidthColumnChannelTag: 205 * widthScale
-    property real widthColumnChannelStatusIcon: 65 * widthScale
+    property real minWidthColumnChannelStatusIcon: 65 * KitTheme.widthScale
+    property real minWidthColumnModelName: 125 * KitTheme.widthScale
+    property real minWidthColumnFrequency: 115 * KitTheme.widthScale
+    property real minWidthColumnChannelName: 90 * KitTheme.widthScale
+    property real minWidthColumnGroupChannel: 95 * KitTheme.widthScale
+    property real minWidthColumnMultiPoint: 145 * KitTheme.widthScale
+    property real minWidthColumnId: 45 * KitTheme.widthScale
+    property real minWidthColumnRx: 45 * KitTheme.widthScale
+    property real minWidthColumnTxPower: 75 * KitTheme.widthScale
+    property real minWidthColumnStability: 120 * KitTheme.widthScale
+    property real minWidthColumnInclusionGroup: 255 * KitTheme.widthScale
+    property real minWidthColumnPriority: 100 * KitTheme.widthScale
+    property real minWidthColumnChannelTag: 205 * KitTheme.widthScale
+    property real widthColumnChannelStatusIcon: 65 * KitTheme.widthScale
     // The model and group columns start wide enough for their names.
-    property real widthColumnModelName: Math.max(125 * widthScale,
+    property real widthColumnModelName: Math.max(125 * KitTheme.widthScale,
                                                  rowListviewHeader.wholeNameWidth(columnTitles.modelName))
-    property real widthColumnFrequency: 115 * widthScale
-    property real widthColumnChannelName: 100 * widthScale
-    property real widthColumnGroupChannel: Math.max(100 * widthScale,
+    property real widthColumnFrequency: 115 * KitTheme.widthScale
+    property real widthColumnChannelName: 100 * KitTheme.widthScale
+    property real widthColumnGroupChannel: Math.max(100 * KitTheme.widthScale,
                                                     rowListviewHeader.wholeNameWidth(columnTitles.groupChannel))
-    property real widthColumnMultiPoint: 160 * widthScale
-    property real widthColumnId: 45 * widthScale
-    property real widthColumnRx: 45 * widthScale
-    property real widthColumnTxPower: 75 * widthScale
-    property real widthColumnStability: 120 * widthScale
-    property real widthColumnInclusionGroup: 275 * widthScale
-    property real widthColumnPriority: 100 * widthScale
-    property real widthColumnChannelTag: 205 * widthScale
+    property real widthColumnMultiPoint: 160 * KitTheme.widthScale
+    property real widthColumnId: 45 * KitTheme.widthScale
+    property real widthColumnRx: 45 * KitTheme.widthScale
+    property real widthColumnTxPower: 75 * KitTheme.widthScale
+    property real widthColumnStability: 120 * KitTheme.widthScale
+    property real widthColumnInclusionGroup: 275 * KitTheme.widthScale
+    property real widthColumnPriority: 100 * KitTheme.widthScale
+    property real widthColumnChannelTag: 205 * KitTheme.widthScale
 
     // The list's column names.
     property var columnTitles: ({
@@ -98,7 +98,7 @@ Rectangle {
     ]
     readonly property Item headerColumnFrequency: rowListviewHeader.count > 2 ? rowListviewHeader.header(2) : null
 
-    property real heightChannel: 40 * widthScale
+    property real heightChannel: 40 * KitTheme.widthScale
     property bool needUpdateMultiPointData: false
     property bool editFrequency: false
     property bool isCtrA: false
@@ -128,13 +128,13 @@ Rectangle {
     property var pendingFrequencyEdit: null
     property bool reloadingList: false
     readonly property bool actionsEnabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
-    readonly property real roundButtonScale: Math.max(0.5, Math.min(heightScale, widthScale))
+    readonly property real roundButtonScale: Math.max(0.5, Math.min(KitTheme.heightScale, KitTheme.widthScale))
     // The height the delete, add and import buttons take at the list's bottom.
-    readonly property real floatingButtonsRoom: Math.max(deleteChannel.height, importChannel.height) + 15 * heightScale
+    readonly property real floatingButtonsRoom: Math.max(deleteChannel.height, importChannel.height) + 15 * KitTheme.heightScale
     // The width the three buttons and their margins take at the panel's
     // right: the list stops short of them, so they cover no row.
     readonly property real floatingButtonsWidth: importChannel.width + addChannel.width + deleteChannel.width
-                                                 + deleteChannel.anchors.rightMargin + 10 * widthScale
+                                                 + deleteChannel.anchors.rightMargin + 10 * KitTheme.widthScale
 
     signal keyPressed(var event)
     signal keyRelease(var event)
@@ -459,7 +459,7 @@ Rectangle {
         if (settingQML.channelArrayId.split(":").length > 2) {
             var ids = settingQML.channelArrayId
             var confirmDlObj = openConfirmation(title, message, function () { apply(ids) }, restore)
-            confirmDlObj.dialogWidth = 400 * widthScale
+            confirmDlObj.dialogWidth = 400 * KitTheme.widthScale
             menuConfirmation = confirmDlObj
             return
         }
@@ -639,7 +639,7 @@ Rectangle {
             showRecordFrequency(field, channel)
             endFrequencyEdit(field, focusTarget)
         })
-        validateDlObj.dialogWidth = 550 * widthScale
+        validateDlObj.dialogWidth = 550 * KitTheme.widthScale
         frequencyQuestion = validateDlObj
     }
 
@@ -760,31 +760,30 @@ Rectangle {
         }
     }
 
-    function handleKeyPress(key) {
-        if (key === settingQML.valueOfKeyControl) {
-            keyTemp = settingQML.valueOfKeyControl
-        } else if (key === settingQML.valueOfKeyShift) {
-            keyTemp = settingQML.valueOfKeyShift
+    // Control and Shift are read from the event's modifiers; keyTemp follows
+    // them for the readers of the held modifier.
+    function handleKeyPress(key, modifiers) {
+        keyTemp = settingQML.heldModifierKey(key, modifiers, true, true)
+        if (key === settingQML.valueOfKeyShift) {
             if (indexLastUpOrDown === -1)
                 anchorToEnd()
         } else if (key === settingQML.valueOfKeyA) {
-            if (keyTemp === settingQML.valueOfKeyControl)
+            if (modifiers & Qt.ControlModifier)
                 selectAll()
         } else if (key === settingQML.valueOfKeyDelete || key === settingQML.valueOfKeyBackSpace) {
             if (btnDeleteChannel.enabled)
                 openDeleteConfirmation()
         } else if (key === settingQML.valueOfKeyUp) {
-            if (keyTemp === settingQML.valueOfKeyShift)
+            if (modifiers & Qt.ShiftModifier)
                 shiftUp()
         } else if (key === settingQML.valueOfKeyDown) {
-            if (keyTemp === settingQML.valueOfKeyShift)
+            if (modifiers & Qt.ShiftModifier)
                 shiftDown()
         }
     }
 
-    function handleKeyRelease(key) {
-        if (key === settingQML.valueOfKeyControl || key === settingQML.valueOfKeyShift)
-            keyTemp = -1
+    function handleKeyRelease(key, modifiers) {
+        keyTemp = settingQML.heldModifierKey(key, modifiers, false, true)
     }
 
     // Answered boxes are hidden, then destroyed a moment later.
@@ -871,8 +870,8 @@ Rectangle {
 
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
-    onKeyPressed: handleKeyPress(event.key)
-    onKeyRelease: handleKeyRelease(event.key)
+    onKeyPressed: handleKeyPress(event.key, event.modifiers)
+    onKeyRelease: handleKeyRelease(event.key, event.modifiers)
     Component.onCompleted: {
         previousFreqLostFocus = settingQML.frequencyBlank
     }
@@ -914,7 +913,7 @@ Rectangle {
         id: tagList
         objectName: "tagList"
         width: parent.width
-        height: 75 * heightScale
+        height: 75 * KitTheme.heightScale
         color: "transparent"
 
         Text {
@@ -925,7 +924,7 @@ Rectangle {
             x: 0
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
-            bottomPadding: 5 * heightScale
+            bottomPadding: 5 * KitTheme.heightScale
             color: baseTextColor
             font.pixelSize: fontSizeTagAndOr * 1.2
         }
@@ -933,9 +932,9 @@ Rectangle {
         Rectangle {
             id: filterTagAndOr
             objectName: "filterTagAndOr"
-            height: 25 * widthScale
+            height: 25 * KitTheme.widthScale
             width: tagList.width / 2
-            x: txtTagsLabel.x + txtTagsLabel.width + 20 * widthScale
+            x: txtTagsLabel.x + txtTagsLabel.width + 20 * KitTheme.widthScale
             y: txtTagsLabel.y + txtTagsLabel.height / 2 - height / 2
             color: "transparent"
 
@@ -964,18 +963,18 @@ Rectangle {
                     onClicked: recContent.setTagCombine(false)
                 }
                 Rectangle {
-                    width: 6 * widthScale
-                    height: 18 * heightScale
+                    width: 6 * KitTheme.widthScale
+                    height: 18 * KitTheme.heightScale
                     color: "transparent"
                 }
                 KitTextButton {
                     id: btnAddTag
                     text: qsTr("Add")
                     objectName: "btnAddTag"
-                    width: 42 * widthScale
-                    height: 18 * heightScale
+                    width: 42 * KitTheme.widthScale
+                    height: 18 * KitTheme.heightScale
                     y: (filterTagAndOr.height - height) / 2
-                    radius: 2 * widthScale
+                    radius: 2 * KitTheme.widthScale
                     enabled: !isDlgMsgShowing
                     disabledTextColor: baseTextColor
                     disabledBorderColor: baseTextColor
@@ -991,7 +990,7 @@ Rectangle {
             id: recTagList
             objectName: "recTagList"
             width: tagList.width
-            height: 50 * heightScale
+            height: 50 * KitTheme.heightScale
             anchors.top: txtTagsLabel.bottom
             color: KitTheme.barColor
 
@@ -1004,10 +1003,10 @@ Rectangle {
 
                 Flow {
                     id: flowTagList
-                    x: 5 * widthScale
-                    y: 5 * heightScale
-                    width: parent.width - 10 * widthScale
-                    spacing: 5 * widthScale
+                    x: 5 * KitTheme.widthScale
+                    y: 5 * KitTheme.heightScale
+                    width: parent.width - 10 * KitTheme.widthScale
+                    spacing: 5 * KitTheme.widthScale
 
                     Repeater {
                         id: rpControlTag
@@ -1016,11 +1015,11 @@ Rectangle {
                         delegate: KitTagChip {
                             id: btnTagItem
                             objectName: "btnTagItem"
-                            height: 18 * heightScale
+                            height: 18 * KitTheme.heightScale
                             tagName: modelData.tagName
                             tagColor: modelData.tagColor
                             bodyColor: KitTheme.entryColor
-                            fontSize: normalFontSize
+                            fontSize: KitTheme.normalFontSize
                             naturalTextWidth: true
                             centredLabel: true
                             pixelCentred: false
@@ -1065,7 +1064,7 @@ Rectangle {
             font.pixelSize: largeFontSize
             color: baseTextColor
             verticalAlignment: Text.AlignBottom
-            bottomPadding: 5 * heightScale
+            bottomPadding: 5 * KitTheme.heightScale
         }
 
         Flickable {
@@ -1212,14 +1211,14 @@ Rectangle {
             id: scrollBarChannelList
             objectName: "scrollBarChannelList"
             flickable: flkchannelList
-            handleSize: 10 * heightScale
+            handleSize: 10 * KitTheme.heightScale
             anchors.rightMargin: csUnitList.visible ? csUnitList.width : 0
         }
         CustomScrollbar {
             id: csUnitList
             objectName: "csUnitList"
             flickable: flkchannelList
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
             isMoveByStep: true
             anchors.bottomMargin: scrollBarChannelList.visible ? scrollBarChannelList.height : 0
         }
@@ -1231,9 +1230,9 @@ Rectangle {
         id: deleteChannel
         objectName: "deleteChannel"
         anchors.right: parent.right
-        anchors.rightMargin: 15 * widthScale
+        anchors.rightMargin: 15 * KitTheme.widthScale
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 15 * heightScale
+        anchors.bottomMargin: 15 * KitTheme.heightScale
         height: 50 * roundButtonScale
         width: height
         discWidth: 40 * roundButtonScale
@@ -1262,7 +1261,7 @@ Rectangle {
         accessibleName: settingQML.windowName_AddChannel
         anchors.right: deleteChannel.left
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 15 * heightScale
+        anchors.bottomMargin: 15 * KitTheme.heightScale
         height: 50 * roundButtonScale
         width: height
         buttonWidth: 40 * roundButtonScale
@@ -1281,11 +1280,11 @@ Rectangle {
         accessibleName: settingQML.windowName_ImportChannel
         anchors.right: addChannel.left
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 15 * heightScale
-        height: 50 * heightScale
-        width: 50 * widthScale
-        buttonWidth: 40 * widthScale
-        buttonHeight: 40 * heightScale
+        anchors.bottomMargin: 15 * KitTheme.heightScale
+        height: 50 * KitTheme.heightScale
+        width: 50 * KitTheme.widthScale
+        buttonWidth: 40 * KitTheme.widthScale
+        buttonHeight: 40 * KitTheme.heightScale
         usable: actionsEnabled
         iconSource: "qrc:/resource/Extensions_Icon.png"
         iconFills: true

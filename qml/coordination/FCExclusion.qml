@@ -11,6 +11,7 @@ import "KitEditFocus.js" as EditFocus
 Rectangle {
     id: menuExclusionObject
     readonly property Setting settingQML: SharedContext.setting
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     readonly property int maxListedRows: 99
 
@@ -34,26 +35,26 @@ Rectangle {
     property bool isShowingModelProfileScreen: false
     property string strConfirmDlgTitle: qsTr("Close exclusion")
     property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
-    property real widthButtonDefault: 80 * widthScale
+    property real widthButtonDefault: 80 * KitTheme.widthScale
 
-    property real widthColumnFirstColumn: 40 * widthScale
-    property real minWidthColumnFirstColumn: 40 * widthScale
-    property real widthColumnSharp: 35 * widthScale
-    property real minWidthColumnSharp: 35 * widthScale
-    property real widthColumnName: 320 * widthScale
-    property real minWidthColumnName: 235 * widthScale
-    property real widthColumnType: 60 * widthScale
-    property real minWidthColumnType: 60 * widthScale
-    property real widthColumnStart: 60 * widthScale
-    property real minWidthColumnStart: 60 * widthScale
-    property real widthColumnEnd: 60 * widthScale
-    property real minWidthColumnEnd: 60 * widthScale
-    property real widthColumnIM: 60 * widthScale
-    property real minWidthColumnIM: 60 * widthScale
-    property real widthColumnModelProfile: 200 * widthScale
-    property real minWidthColumnModelProfile: 200 * widthScale
-    property real widthColumnNote: 350 * widthScale
-    property real minWidthColumnNote: 350 * widthScale
+    property real widthColumnFirstColumn: 40 * KitTheme.widthScale
+    property real minWidthColumnFirstColumn: 40 * KitTheme.widthScale
+    property real widthColumnSharp: 35 * KitTheme.widthScale
+    property real minWidthColumnSharp: 35 * KitTheme.widthScale
+    property real widthColumnName: 320 * KitTheme.widthScale
+    property real minWidthColumnName: 235 * KitTheme.widthScale
+    property real widthColumnType: 60 * KitTheme.widthScale
+    property real minWidthColumnType: 60 * KitTheme.widthScale
+    property real widthColumnStart: 60 * KitTheme.widthScale
+    property real minWidthColumnStart: 60 * KitTheme.widthScale
+    property real widthColumnEnd: 60 * KitTheme.widthScale
+    property real minWidthColumnEnd: 60 * KitTheme.widthScale
+    property real widthColumnIM: 60 * KitTheme.widthScale
+    property real minWidthColumnIM: 60 * KitTheme.widthScale
+    property real widthColumnModelProfile: 200 * KitTheme.widthScale
+    property real minWidthColumnModelProfile: 200 * KitTheme.widthScale
+    property real widthColumnNote: 350 * KitTheme.widthScale
+    property real minWidthColumnNote: 350 * KitTheme.widthScale
     // The list's column names.
     property var columnTitles: ({
             name: qsTr("Name"),
@@ -105,10 +106,7 @@ Rectangle {
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
     onKeyPressed: keyPressedAction(event)
-    onKeyRelease: {
-        if (event.key === settingQML.valueOfKeyControl)
-            keyTemp = -1
-    }
+    onKeyRelease: keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, false, false)
 
     Component.onCompleted: {
         lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
@@ -195,11 +193,10 @@ Rectangle {
     }
 
     function keyPressedAction(event) {
-        if (event.key === settingQML.valueOfKeyControl) {
-            keyTemp = event.key
+        keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, true, false)
+        if (event.key === settingQML.valueOfKeyControl)
             return
-        }
-        if (event.key === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
+        if (event.key === settingQML.valueOfKeyA && (event.modifiers & Qt.ControlModifier)) {
             exclusionIDArray = appController.getAllIDOfExclusionList()
             if (exclusionIDArray !== "") {
                 isCtrA = true
@@ -616,9 +613,9 @@ Rectangle {
             objectName: "importExclusion"
             buttonObjectName: "btnImport"
             dialogObjectName: "fdlgImport"
-            y: titleBar.height + 10 * heightScale
+            y: titleBar.height + 10 * KitTheme.heightScale
             anchors.right: exportExclusion.left
-            anchors.rightMargin: 10 * widthScale
+            anchors.rightMargin: 10 * KitTheme.widthScale
             onButtonClicked: dialog.open()
             onAccepted: importAccepted(file)
         }
@@ -630,9 +627,9 @@ Rectangle {
             exporting: true
             buttonObjectName: "btnExport"
             dialogObjectName: "fdlgExport"
-            y: titleBar.height + 10 * heightScale
+            y: titleBar.height + 10 * KitTheme.heightScale
             anchors.right: parent.right
-            anchors.rightMargin: 10 * widthScale
+            anchors.rightMargin: 10 * KitTheme.widthScale
             onButtonClicked: exportClicked()
             onAccepted: exportAccepted(file)
         }
@@ -642,11 +639,11 @@ Rectangle {
         Flickable {
             id: flkExclusionList
             objectName: "flkExclusionList"
-            property real parentWidth: parent.width - 20 * widthScale
-            x: 10 * widthScale
-            y: exportExclusion.y + exportExclusion.height + 8 * heightScale
+            property real parentWidth: parent.width - 20 * KitTheme.widthScale
+            x: 10 * KitTheme.widthScale
+            y: exportExclusion.y + exportExclusion.height + 8 * KitTheme.heightScale
             width: parentWidth
-            height: 310 * heightScale
+            height: 310 * KitTheme.heightScale
             clip: true
             contentWidth: parentWidth > rowFrequencyListHeader.implicitWidth ? parentWidth : rowFrequencyListHeader.implicitWidth
             contentHeight: height
@@ -658,9 +655,9 @@ Rectangle {
                 width: flkExclusionList.contentWidth
                 height: flkExclusionList.height - 10
                 color: KitTheme.tableColor
-                border.width: 1 * widthScale
+                border.width: 1 * KitTheme.widthScale
                 border.color: KitTheme.tableFrameColor
-                radius: 3 * heightScale
+                radius: 3 * KitTheme.heightScale
 
                 KitHeaderRow {
                     id: rowFrequencyListHeader
@@ -700,7 +697,7 @@ Rectangle {
                 ListView {
                     id: lvFrequencyList
                     objectName: "lvFrequencyList"
-                    x: 1 * widthScale
+                    x: 1 * KitTheme.widthScale
                     y: rowFrequencyListHeader.height
                     width: parent.width - 2
                     // The rows stop above the round buttons' band, in whole
@@ -754,7 +751,7 @@ Rectangle {
 
                                 KitLabel {
                                     objectName: "txtSharp"
-                                    x: 10 * widthScale
+                                    x: 10 * KitTheme.widthScale
                                     width: parent.width - x
                                     height: parent.height
                                     text: record.symbolType + record.id
@@ -858,8 +855,8 @@ Rectangle {
                                 KitCheckMark {
                                     objectName: "imBox"
                                     accessibleName: qsTranslate("KitControls", "Intermodulation source")
-                                    height: 14 * heightScale
-                                    x: 10 * widthScale
+                                    height: 14 * KitTheme.heightScale
+                                    x: 10 * KitTheme.widthScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     checked: record.im === true
                                     markObjectName: "imgCheckedIM"
@@ -881,11 +878,11 @@ Rectangle {
                                 CustomGiveFocusOnCompleteTextInput {
                                     id: txtModelProfiles
                                     objectName: "txtModelProfiles"
-                                    x: 10 * widthScale
+                                    x: 10 * KitTheme.widthScale
                                     width: parent.width - x
                                     height: parent.height
                                     verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
+                                    font.pixelSize: KitTheme.normalFontSize
                                     color: baseTextColor
                                     text: record.modelProfile
                                 }
@@ -906,7 +903,7 @@ Rectangle {
                                     padding: 0
                                     background: Rectangle {
                                         color: KitTheme.entryColor
-                                        radius: 3 * widthScale
+                                        radius: 3 * KitTheme.widthScale
                                     }
 
                                     Repeater {
@@ -921,10 +918,10 @@ Rectangle {
                                                 color: itemModelProfile.hovered ? (index === 0 ? KitTheme.listHoverColor : KitTheme.menuHoverColor) : "transparent"
                                             }
                                             contentItem: Text {
-                                                leftPadding: 10 * widthScale
+                                                leftPadding: 10 * KitTheme.widthScale
                                                 verticalAlignment: Text.AlignVCenter
                                                 color: KitTheme.listTextColor
-                                                font.pixelSize: normalFontSize
+                                                font.pixelSize: KitTheme.normalFontSize
                                                 text: index === 0 ? txtModelProfiles.text : txtHeaderTitleMP.text
                                             }
                                             onTriggered: {
@@ -978,7 +975,7 @@ Rectangle {
                 CustomScrollbar {
                     id: csFrequencyListList
                     flickable: lvFrequencyList
-                    handleSize: 10 * widthScale
+                    handleSize: 10 * KitTheme.widthScale
                 }
 
                 FCRangeEmptyArea {
@@ -997,7 +994,7 @@ Rectangle {
         CustomHorizontalScrollbar {
             id: csHorizontalFrequencyListList
             flickable: flkExclusionList
-            handleSize: 10 * heightScale
+            handleSize: 10 * KitTheme.heightScale
         }
 
         // ---- Switches ----
@@ -1006,9 +1003,9 @@ Rectangle {
             id: cbShowTVChannelSetting
             objectName: "cbShowTVChannelSetting"
             accessibleName: txtShowTVChSetting.text
-            height: 14 * heightScale
+            height: 14 * KitTheme.heightScale
             x: flkExclusionList.x
-            y: exclusionList.y + flkExclusionList.height + 95 * heightScale
+            y: exclusionList.y + flkExclusionList.height + 95 * KitTheme.heightScale
             checked: inclusionTV
             markObjectName: "imgShowTVChannelSetting"
             onClicked: switchClicked(mark)
@@ -1017,7 +1014,7 @@ Rectangle {
         KitLabel {
             id: txtShowTVChSetting
             text: qsTr("Show TV Ch Settings")
-            x: cbShowTVChannelSetting.x + cbShowTVChannelSetting.width + 5 * widthScale
+            x: cbShowTVChannelSetting.x + cbShowTVChannelSetting.width + 5 * KitTheme.widthScale
             anchors.verticalCenter: cbShowTVChannelSetting.verticalCenter
         }
 
@@ -1025,8 +1022,8 @@ Rectangle {
             id: cbShowUserScanResult
             objectName: "cbShowUserScanResult"
             accessibleName: txtShowUserScanResult.text
-            height: 14 * heightScale
-            x: txtShowTVChSetting.x + txtShowTVChSetting.width + 15 * widthScale
+            height: 14 * KitTheme.heightScale
+            x: txtShowTVChSetting.x + txtShowTVChSetting.width + 15 * KitTheme.widthScale
             y: cbShowTVChannelSetting.y
             checked: inclusionUS
             markObjectName: "imgShowUserScanResult"
@@ -1036,7 +1033,7 @@ Rectangle {
         KitLabel {
             id: txtShowUserScanResult
             text: qsTr("Show RF Scan Results")
-            x: cbShowUserScanResult.x + cbShowUserScanResult.width + 5 * widthScale
+            x: cbShowUserScanResult.x + cbShowUserScanResult.width + 5 * KitTheme.widthScale
             anchors.verticalCenter: cbShowUserScanResult.verticalCenter
         }
 
@@ -1047,7 +1044,7 @@ Rectangle {
             id: rangeButtons
             objectName: "rangeButtons"
             x: flkExclusionList.x
-            y: flkExclusionList.y + exclusionList.height - height - 1 * heightScale
+            y: flkExclusionList.y + exclusionList.height - height - 1 * KitTheme.heightScale
             width: flkExclusionList.width
             sideMargin: deleteExclusionRunning.height
             visible: flkExclusionList.visible
@@ -1080,9 +1077,9 @@ Rectangle {
             width: widthButtonDefault
             height: baseSmallButtonHeight
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 15 * heightScale
+            anchors.bottomMargin: 15 * KitTheme.heightScale
             anchors.right: parent.right
-            anchors.rightMargin: 10 * widthScale
+            anchors.rightMargin: 10 * KitTheme.widthScale
             onClicked: onClosing()
         }
 
@@ -1093,9 +1090,9 @@ Rectangle {
             width: widthButtonDefault
             height: baseSmallButtonHeight
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 15 * heightScale
+            anchors.bottomMargin: 15 * KitTheme.heightScale
             anchors.right: closeExclusion.left
-            anchors.rightMargin: 10 * widthScale
+            anchors.rightMargin: 10 * KitTheme.widthScale
             inactive: !needApply
             onClicked: applyClicked()
         }
@@ -1112,10 +1109,10 @@ Rectangle {
             property string nameManu: ""
             property string nameModel: ""
             property string nameBand: ""
-            property int marginLeft: 14 * widthScale
-            property int marginRight: 14 * widthScale
-            width: 670 * widthScale
-            height: 270 * heightScale
+            property int marginLeft: 14 * KitTheme.widthScale
+            property int marginRight: 14 * KitTheme.widthScale
+            width: 670 * KitTheme.widthScale
+            height: 270 * KitTheme.heightScale
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2
             padding: 0
@@ -1160,7 +1157,7 @@ Rectangle {
                     KitLabel {
                         id: txtHeaderTitleMP
                         text: qsTr("Select Model Profile")
-                        x: 10 * widthScale
+                        x: 10 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
@@ -1168,16 +1165,16 @@ Rectangle {
                 Item {
                     id: deviceLibrary
                     width: parent.width
-                    height: 150 * heightScale
-                    y: titleBarMP.height + 30 * heightScale
+                    height: 150 * KitTheme.heightScale
+                    y: titleBarMP.height + 30 * KitTheme.heightScale
                     readonly property real panelWidth: (width - menuSelectModelProfile.marginLeft
-                                                        - menuSelectModelProfile.marginRight - 20 * widthScale) / 3
+                                                        - menuSelectModelProfile.marginRight - 20 * KitTheme.widthScale) / 3
                 }
 
                 FCModelChooserList {
                     id: recManufacturer
                     title: qsTr("Manufacturer")
-                    x: menuSelectModelProfile.marginLeft + 0 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    x: menuSelectModelProfile.marginLeft + 0 * (deviceLibrary.panelWidth + 10 * KitTheme.widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
                     height: deviceLibrary.height
@@ -1196,7 +1193,7 @@ Rectangle {
                 FCModelChooserList {
                     id: recModel
                     title: qsTr("Model")
-                    x: menuSelectModelProfile.marginLeft + 1 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    x: menuSelectModelProfile.marginLeft + 1 * (deviceLibrary.panelWidth + 10 * KitTheme.widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
                     height: deviceLibrary.height
@@ -1216,7 +1213,7 @@ Rectangle {
                 FCModelChooserList {
                     id: recBand
                     title: qsTr("Band")
-                    x: menuSelectModelProfile.marginLeft + 2 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    x: menuSelectModelProfile.marginLeft + 2 * (deviceLibrary.panelWidth + 10 * KitTheme.widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
                     height: deviceLibrary.height
@@ -1239,9 +1236,9 @@ Rectangle {
                     width: importExclusion.button.width
                     height: baseSmallButtonHeight
                     anchors.right: parent.right
-                    anchors.rightMargin: 10 * widthScale
+                    anchors.rightMargin: 10 * KitTheme.widthScale
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 15 * heightScale
+                    anchors.bottomMargin: 15 * KitTheme.heightScale
                     onClicked: menuSelectModelProfile.close()
                 }
 
@@ -1252,9 +1249,9 @@ Rectangle {
                     width: importExclusion.button.width
                     height: baseSmallButtonHeight
                     anchors.right: cancelSelectModelProfile.left
-                    anchors.rightMargin: 10 * widthScale
+                    anchors.rightMargin: 10 * KitTheme.widthScale
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 15 * heightScale
+                    anchors.bottomMargin: 15 * KitTheme.heightScale
                     onClicked: chooserAccepted()
                 }
             }
@@ -1269,7 +1266,7 @@ Rectangle {
     Component {
         id: confirmDialog
         DLConfirm {
-            dialogWidth: 350 * widthScale
+            dialogWidth: 350 * KitTheme.widthScale
         }
     }
 
@@ -1279,7 +1276,7 @@ Rectangle {
         objectName: "recLockScreen"
         anchors.fill: parent
         color: "transparent"
-        visible: isShowModalWindow >= 2
+        visible: mfBaseScreen.isShowModalWindow >= 2
 
         MouseArea {
             anchors.fill: parent

@@ -43,26 +43,26 @@ Rectangle {
     // Results of the running history when the run started (-1: no run).
     property int resultCountAtRunStart: -1
 
-    property real minWidthColumnNo: 30 * widthScale
-    property real widthColumnNo: 30 * widthScale
-    property real minWidthColumnChanneNum: 90 * widthScale
-    property real widthColumnChannelNum: 90 * widthScale
-    property real minWidthColumnConcernedChannel: 110 * widthScale
+    property real minWidthColumnNo: 30 * KitTheme.widthScale
+    property real widthColumnNo: 30 * KitTheme.widthScale
+    property real minWidthColumnChanneNum: 90 * KitTheme.widthScale
+    property real widthColumnChannelNum: 90 * KitTheme.widthScale
+    property real minWidthColumnConcernedChannel: 110 * KitTheme.widthScale
     // The last column of the results takes the rest of their pane, where its
     // name shows whole.
     property real widthColumnConcernedChannel: Math.max(minWidthColumnConcernedChannel,
                                                         recConcernedChannel.width - widthColumnNo
                                                         - widthColumnChannelNum)
-    property real minWidthColumnSpacing: 200 * widthScale
-    property real widthColumnSpacing: 200 * widthScale
-    property real minWidthColumnChannelName: 120 * widthScale
-    property real widthColumnChannelName: 120 * widthScale
-    property real minWidthColumnFrequency: 200 * widthScale
-    property real widthColumnFrequency: 200 * widthScale
-    property real minwidthModelNameBand: 150 * widthScale
-    property real widthModelNameBand: 150 * widthScale
-    property real minWidthColumnStability: 150 * widthScale
-    property real widthColumnStability: 150 * widthScale
+    property real minWidthColumnSpacing: 200 * KitTheme.widthScale
+    property real widthColumnSpacing: 200 * KitTheme.widthScale
+    property real minWidthColumnChannelName: 120 * KitTheme.widthScale
+    property real widthColumnChannelName: 120 * KitTheme.widthScale
+    property real minWidthColumnFrequency: 200 * KitTheme.widthScale
+    property real widthColumnFrequency: 200 * KitTheme.widthScale
+    property real minwidthModelNameBand: 150 * KitTheme.widthScale
+    property real widthModelNameBand: 150 * KitTheme.widthScale
+    property real minWidthColumnStability: 150 * KitTheme.widthScale
+    property real widthColumnStability: 150 * KitTheme.widthScale
     // The lists' column names.
     property var columnTitles: ({
             channelNum: qsTr("Channel Num"),
@@ -115,8 +115,8 @@ Rectangle {
     // The window's size, which the host window takes: at most 800 x 700 of
     // the screen it was last fitted to, only the title bar's height while
     // collapsed.
-    readonly property real windowWidth: screenFit.fittedWidth(800 * widthScale)
-    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(700 * heightScale)
+    readonly property real windowWidth: screenFit.fittedWidth(800 * KitTheme.widthScale)
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(700 * KitTheme.heightScale)
 
     KitScreenFit {
         id: screenFit
@@ -541,7 +541,7 @@ Rectangle {
                         needApply = true
                     }
                 })
-                box.dialogWidth = 450 * widthScale
+                box.dialogWidth = 450 * KitTheme.widthScale
             } else {
                 appController.updateHistoryName(indexHis, txtHistoryChoosen.text)
                 needApply = true
@@ -673,9 +673,9 @@ Rectangle {
         KitTextButton {
             id: history
             objectName: "history"
-            width: 135 * widthScale
+            width: 135 * KitTheme.widthScale
             height: baseSmallButtonHeight
-            x: 10 * widthScale
+            x: 10 * KitTheme.widthScale
             y: calculate.y
             borderColor: colorUsable
             disabledBorderColor: colorUnusable
@@ -690,7 +690,7 @@ Rectangle {
                 property string prevNameHisChoosen: ""
                 anchors.fill: parent
                 color: history.enabled ? colorUsable : colorUnusable
-                font.pixelSize: 12 * heightScale
+                font.pixelSize: 12 * KitTheme.heightScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
@@ -710,7 +710,7 @@ Rectangle {
                 objectName: "imgHistoryDrop"
                 height: parent.height * 2 / 3
                 width: height
-                x: parent.width - width - 2 * widthScale
+                x: parent.width - width - 2 * KitTheme.widthScale
                 y: parent.height / 2 - height / 2
                 source: "qrc:/resource/Open_Unit.png"
                 fillMode: Image.PreserveAspectFit
@@ -752,14 +752,14 @@ Rectangle {
                 Rectangle {
                     anchors.fill: parent
                     color: KitTheme.entryColor
-                    radius: 3 * widthScale
+                    radius: 3 * KitTheme.widthScale
                 }
 
                 ListView {
                     id: lvHistoryPopup
                     objectName: "lvHistoryPopup"
                     width: history.width
-                    y: 3 * heightScale
+                    y: 3 * KitTheme.heightScale
                     height: history.height * (count < 5 ? count : 5)
                     clip: true
                     model: ["History#1"]
@@ -786,7 +786,7 @@ Rectangle {
                                 anchors.centerIn: parent
                                 text: recHistoryRow.text
                                 color: KitTheme.menuTextColor
-                                font.pixelSize: normalFontSize
+                                font.pixelSize: KitTheme.normalFontSize
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }
@@ -804,7 +804,7 @@ Rectangle {
                             objectName: "btnDeleteHistory"
                             height: parent.height / 2
                             width: height
-                            x: parent.width - width - 15 * widthScale
+                            x: parent.width - width - 15 * KitTheme.widthScale
                             y: parent.height / 2 - height / 2
                             faceColor: KitTheme.removeButtonColor
                             pictureSource: "qrc:/resource/MinusIcon.png"
@@ -819,7 +819,7 @@ Rectangle {
                 CustomScrollbar {
                     id: scHistory
                     flickable: lvHistoryPopup
-                    handleSize: 10 * widthScale
+                    handleSize: 10 * KitTheme.widthScale
                 }
             }
         }
@@ -828,8 +828,8 @@ Rectangle {
         KitCheckMark {
             id: recTXTXIMCheck
             objectName: "recTXTXIMCheck"
-            height: 16 * heightScale
-            x: history.x + history.width + 10 * widthScale
+            height: 16 * KitTheme.heightScale
+            x: history.x + history.width + 10 * KitTheme.widthScale
             y: history.y + history.height / 2 - height / 2
             markSource: settingQML.pictureCheck
             markObjectName: "imgCheckedRxState"
@@ -841,7 +841,7 @@ Rectangle {
             id: txtTXTXIMCheck
             text: qsTr("TX-TX IM Check")
             objectName: "txtTXTXIMCheck"
-            x: recTXTXIMCheck.x + recTXTXIMCheck.width + 5 * widthScale
+            x: recTXTXIMCheck.x + recTXTXIMCheck.width + 5 * KitTheme.widthScale
             y: history.y + history.height / 2 - height / 2
         }
 
@@ -850,11 +850,11 @@ Rectangle {
             objectName: "calculate"
             // The caption tells the user what the next click does.
             text: mainFrequencyPlan.offersStop ? qsTr("Stop") : qsTr("Calculate")
-            width: 70 * widthScale
+            width: 70 * KitTheme.widthScale
             height: baseSmallButtonHeight
-            x: parent.width - width - 10 * widthScale
-            y: titleBar.y + titleBar.height + 15 * heightScale
-            fontSize: 12 * heightScale
+            x: parent.width - width - 10 * KitTheme.widthScale
+            y: titleBar.y + titleBar.height + 15 * KitTheme.heightScale
+            fontSize: 12 * KitTheme.heightScale
             labelFills: true
             textObjectName: "txtBtnFrequencyPlanCalculate"
             areaObjectName: "maCalculate"
@@ -868,24 +868,24 @@ Rectangle {
             id: flkFrequencyPlanDetails
             objectName: "flkFrequencyPlanDetails"
             width: parent.width
-            y: titleBar.y + titleBar.height + 65 * heightScale
-            height: parent.height - (titleBar.height + 65 * heightScale + closeFrequencyPlan.height + 2 * 15 * heightScale)
+            y: titleBar.y + titleBar.height + 65 * KitTheme.heightScale
+            height: parent.height - (titleBar.height + 65 * KitTheme.heightScale + closeFrequencyPlan.height + 2 * 15 * KitTheme.heightScale)
             clip: true
             interactive: true
             boundsBehavior: Flickable.StopAtBounds
-            contentHeight: frequencyList.height + spacingList.height + 5 * heightScale
+            contentHeight: frequencyList.height + spacingList.height + 5 * KitTheme.heightScale
 
             Rectangle {
                 id: frequencyPlan
                 y: 0
-                width: 240 * widthScale
-                height: 532 * heightScale
+                width: 240 * KitTheme.widthScale
+                height: 532 * KitTheme.heightScale
                 color: "transparent"
 
                 Rectangle {
                     id: titleFrequencyPlan
                     width: parent.width
-                    height: 25 * heightScale
+                    height: 25 * KitTheme.heightScale
                     color: "transparent"
 
                     Text {
@@ -895,7 +895,7 @@ Rectangle {
                         x: frequencyPlanContentDetailLeft.x
                         y: parent.height / 2 - height / 2
                         color: KitTheme.secondaryTextColor
-                        font.pixelSize: 12 * heightScale
+                        font.pixelSize: 12 * KitTheme.heightScale
                     }
 
                     Text {
@@ -905,7 +905,7 @@ Rectangle {
                         x: frequencyPlanContentDetailRight.x
                         y: parent.height / 2 - height / 2
                         color: KitTheme.secondaryTextColor
-                        font.pixelSize: 12 * heightScale
+                        font.pixelSize: 12 * KitTheme.heightScale
                     }
                 }
 
@@ -919,10 +919,10 @@ Rectangle {
                     Rectangle {
                         id: frequencyPlanContentDetailLeft
                         color: "transparent"
-                        x: 10 * widthScale
-                        width: 240 * widthScale
+                        x: 10 * KitTheme.widthScale
+                        width: 240 * KitTheme.widthScale
                         height: parent.height
-                        border.width: 1 * widthScale
+                        border.width: 1 * KitTheme.widthScale
                         border.color: KitTheme.tableBorderColor
 
                         Rectangle {
@@ -981,7 +981,7 @@ Rectangle {
                                             height: parent.height
                                             KitLabel {
                                                 objectName: "txtResultId"
-                                                x: 10 * widthScale
+                                                x: 10 * KitTheme.widthScale
                                                 width: parent.width
                                                 height: parent.height
                                                 text: modelData.id
@@ -994,12 +994,12 @@ Rectangle {
                                             height: parent.height
                                             Text {
                                                 objectName: "txtResultChannelNum"
-                                                x: 10 * widthScale
+                                                x: 10 * KitTheme.widthScale
                                                 width: parent.width
                                                 height: parent.height
                                                 verticalAlignment: Text.AlignVCenter
                                                 color: modelData.unplacedChannel > 0 ? colorUnplaced : baseTextColor
-                                                font.pixelSize: normalFontSize
+                                                font.pixelSize: KitTheme.normalFontSize
                                                 // "placed of all" when the result leaves channels without a frequency
                                                 text: modelData.unplacedChannel > 0
                                                       ? qsTr("%1 of %2").arg(modelData.placedChannel)
@@ -1013,7 +1013,7 @@ Rectangle {
                                             width: widthColumnConcernedChannel
                                             height: parent.height
                                             KitLabel {
-                                                x: 10 * widthScale
+                                                x: 10 * KitTheme.widthScale
                                                 width: parent.width
                                                 height: parent.height
                                                 text: modelData.concernedChannel
@@ -1035,7 +1035,7 @@ Rectangle {
                                 id: csConcernedChannelList
                                 objectName: "csConcernedChannelList"
                                 flickable: lvConcernedChannelList
-                                handleSize: 10 * widthScale
+                                handleSize: 10 * KitTheme.widthScale
                             }
                         }
                     }
@@ -1062,14 +1062,14 @@ Rectangle {
                 id: frequencyList
                 x: 0
                 y: 0
-                width: 540 * widthScale
-                height: 532 * heightScale
+                width: 540 * KitTheme.widthScale
+                height: 532 * KitTheme.heightScale
                 color: "transparent"
 
                 Rectangle {
                     id: titleFrequencyList
                     width: parent.width
-                    height: 25 * heightScale
+                    height: 25 * KitTheme.heightScale
                     color: "transparent"
 
                     Text {
@@ -1077,7 +1077,7 @@ Rectangle {
                         x: frequencyPlanContentDetailRight.x
                         y: (parent.height - height) / 2
                         color: KitTheme.secondaryTextColor
-                        font.pixelSize: 12 * heightScale
+                        font.pixelSize: 12 * KitTheme.heightScale
                     }
                 }
 
@@ -1091,10 +1091,10 @@ Rectangle {
                     Rectangle {
                         id: frequencyPlanContentDetailRight
                         color: "transparent"
-                        x: frequencyPlanContentDetailLeft.x + frequencyPlanContentDetailLeft.width + 10 * widthScale
-                        width: 530 * widthScale
+                        x: frequencyPlanContentDetailLeft.x + frequencyPlanContentDetailLeft.width + 10 * KitTheme.widthScale
+                        width: 530 * KitTheme.widthScale
                         height: parent.height
-                        border.width: 1 * widthScale
+                        border.width: 1 * KitTheme.widthScale
                         border.color: KitTheme.tableBorderColor
 
                         FCChannelListTab {
@@ -1115,13 +1115,13 @@ Rectangle {
                 visible: false
                 height: 0
                 width: parent.width
-                y: frequencyPlan.y + frequencyPlan.height + 5 * heightScale
+                y: frequencyPlan.y + frequencyPlan.height + 5 * KitTheme.heightScale
 
                 Rectangle {
                     id: spacingListTitle
                     color: "transparent"
                     width: parent.width
-                    height: 25 * heightScale
+                    height: 25 * KitTheme.heightScale
 
                     Text {
                         id: txtSpacingList
@@ -1129,18 +1129,18 @@ Rectangle {
                         x: spacingListDetail.x
                         y: (parent.height - height) / 2
                         color: KitTheme.secondaryTextColor
-                        font.pixelSize: 12 * heightScale
+                        font.pixelSize: 12 * KitTheme.heightScale
                     }
                 }
 
                 Rectangle {
                     id: spacingListDetail
                     color: "transparent"
-                    x: 10 * widthScale
+                    x: 10 * KitTheme.widthScale
                     y: spacingListTitle.height
-                    width: parent.width - 20 * widthScale
+                    width: parent.width - 20 * KitTheme.widthScale
                     height: parent.height - spacingListTitle.height
-                    border.width: 1 * widthScale
+                    border.width: 1 * KitTheme.widthScale
 
                     KitHeaderRow {
                         id: rowChannelListHeader
@@ -1157,9 +1157,9 @@ Rectangle {
                     Rectangle {
                         color: KitTheme.dividerColor
                         z: 1
-                        x: 4 * widthScale
-                        width: parent.width - 8 * widthScale
-                        height: 1 * heightScale
+                        x: 4 * KitTheme.widthScale
+                        width: parent.width - 8 * KitTheme.widthScale
+                        height: 1 * KitTheme.heightScale
                         anchors.top: rowChannelListHeader.bottom
                     }
 
@@ -1215,7 +1215,7 @@ Rectangle {
                                         width: modelData.width
                                         height: parent.height
                                         KitLabel {
-                                            x: 10 * widthScale
+                                            x: 10 * KitTheme.widthScale
                                             width: parent.width - x
                                             height: parent.height
                                             text: modelData.text
@@ -1235,7 +1235,7 @@ Rectangle {
                     CustomScrollbar {
                         id: csChannelDetailList
                         flickable: lvChannelListForSpacing
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                     }
                 }
             }
@@ -1243,7 +1243,7 @@ Rectangle {
 
         CustomScrollbar {
             flickable: flkFrequencyPlanDetails
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
         }
 
         // ---- Apply and Close ----
@@ -1252,11 +1252,11 @@ Rectangle {
             id: closeFrequencyPlan
             text: settingQML.ttCloseScreen
             objectName: "closeFrequencyPlan"
-            width: 70 * widthScale
+            width: 70 * KitTheme.widthScale
             height: baseSmallButtonHeight
-            x: parent.width - width - 10 * widthScale
-            y: parent.height - height - 15 * heightScale
-            fontSize: 12 * heightScale
+            x: parent.width - width - 10 * KitTheme.widthScale
+            y: parent.height - height - 15 * KitTheme.heightScale
+            fontSize: 12 * KitTheme.heightScale
             labelFills: true
             textObjectName: "txtBtnFrequencyPlanClose"
             areaObjectName: "maClose"
@@ -1267,12 +1267,12 @@ Rectangle {
             id: applyFrequencyPlan
             text: qsTr("Apply")
             objectName: "applyFrequencyPlan"
-            width: 70 * widthScale
+            width: 70 * KitTheme.widthScale
             height: baseSmallButtonHeight
-            x: closeFrequencyPlan.x - width - 10 * widthScale
+            x: closeFrequencyPlan.x - width - 10 * KitTheme.widthScale
             y: closeFrequencyPlan.y
             enabled: needApply
-            fontSize: 12 * heightScale
+            fontSize: 12 * KitTheme.heightScale
             labelFills: true
             takesFocus: true
             textObjectName: "txtBtnFrequencyPlanApply"
@@ -1292,7 +1292,7 @@ Rectangle {
             txtHeaderTitle.text: frequencyPlanWindow.indexUse === 0 ? settingQML.windowName_StartCalculate
                                                                     : settingQML.windowName_FrequencyPlan
             txtHeaderTitle.color: KitTheme.baseTextColor
-            txtHeaderTitle.font.pixelSize: 12 * heightScale
+            txtHeaderTitle.font.pixelSize: 12 * KitTheme.heightScale
             squareCloseIcon: false
             closeKeepsProportions: true
             closeObjectName: "imgCloseFrequencyPlanTitle"
@@ -1314,15 +1314,15 @@ Rectangle {
     Component {
         id: confirmDialog
         DLConfirm {
-            dialogWidth: 400 * widthScale
-            dialogHeight: 200 * heightScale
+            dialogWidth: 400 * KitTheme.widthScale
+            dialogHeight: 200 * KitTheme.heightScale
         }
     }
 
     Component {
         id: messageDialogFP
         DLMessage {
-            dialogWidth: 450 * widthScale
+            dialogWidth: 450 * KitTheme.widthScale
         }
     }
 

@@ -31,27 +31,27 @@ Rectangle {
     property real keyTemp: -1
     property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
     property string strConfirmDlgTitle: qsTr("Close inclusion")
-    property real widthButtonDefault: 80 * widthScale
+    property real widthButtonDefault: 80 * KitTheme.widthScale
     // The Apply button's frame and label, which the kit button plays.
     readonly property Item bgApplyInclusion: applyInclusion.background
     readonly property Item txtApplyInclusion: applyInclusion.label
 
-    property real widthColumnFirstColumn: 40 * widthScale
-    property real minWidthColumnFirstColumn: 40 * widthScale
-    property real widthColumnSharp: 38 * widthScale
-    property real minWidthColumnSharp: 38 * widthScale
-    property real widthColumnName: 235 * widthScale
-    property real minWidthColumnName: 235 * widthScale
-    property real widthColumnType: 86 * widthScale
-    property real minWidthColumnType: 86 * widthScale
-    property real widthColumnTVCH: 72 * widthScale
-    property real minWidthColumnTVCH: 72 * widthScale
-    property real widthColumnStart: 70 * widthScale
-    property real minWidthColumnStart: 70 * widthScale
-    property real widthColumnEnd: 70 * widthScale
-    property real minWidthColumnEnd: 70 * widthScale
-    property real widthColumnNote: 350 * widthScale
-    property real minWidthColumnNote: 350 * widthScale
+    property real widthColumnFirstColumn: 40 * KitTheme.widthScale
+    property real minWidthColumnFirstColumn: 40 * KitTheme.widthScale
+    property real widthColumnSharp: 38 * KitTheme.widthScale
+    property real minWidthColumnSharp: 38 * KitTheme.widthScale
+    property real widthColumnName: 235 * KitTheme.widthScale
+    property real minWidthColumnName: 235 * KitTheme.widthScale
+    property real widthColumnType: 86 * KitTheme.widthScale
+    property real minWidthColumnType: 86 * KitTheme.widthScale
+    property real widthColumnTVCH: 72 * KitTheme.widthScale
+    property real minWidthColumnTVCH: 72 * KitTheme.widthScale
+    property real widthColumnStart: 70 * KitTheme.widthScale
+    property real minWidthColumnStart: 70 * KitTheme.widthScale
+    property real widthColumnEnd: 70 * KitTheme.widthScale
+    property real minWidthColumnEnd: 70 * KitTheme.widthScale
+    property real widthColumnNote: 350 * KitTheme.widthScale
+    property real minWidthColumnNote: 350 * KitTheme.widthScale
     // The list's column names.
     property var columnTitles: ({
             name: qsTr("Name"),
@@ -107,18 +107,15 @@ Rectangle {
     signal keyPressed(var event)
     signal keyRelease(var event)
 
-    width: 694 * widthScale
-    height: 504 * heightScale
+    width: 694 * KitTheme.widthScale
+    height: 504 * KitTheme.heightScale
     color: "transparent"
     visible: parentWindow.visible
 
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
     onKeyPressed: keyPressedAction(event)
-    onKeyRelease: {
-        if (event.key === settingQML.valueOfKeyControl)
-            keyTemp = -1
-    }
+    onKeyRelease: keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, false, false)
 
     onVisibleChanged: {
         if (visible)
@@ -199,11 +196,10 @@ Rectangle {
     }
 
     function keyPressedAction(event) {
-        if (event.key === settingQML.valueOfKeyControl) {
-            keyTemp = event.key
+        keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, true, false)
+        if (event.key === settingQML.valueOfKeyControl)
             return
-        }
-        if (event.key === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
+        if (event.key === settingQML.valueOfKeyA && (event.modifiers & Qt.ControlModifier)) {
             inclusionIDArray = appController.getAllIDOfInclusionList()
             if (inclusionIDArray !== "") {
                 isCtrA = true
@@ -506,7 +502,7 @@ Rectangle {
             dragAreaObjectName: "maTitleBarInclusion"
             closeObjectName: "imgRFInclusionCloseButton"
             foldObjectName: "imgRFInclusionShowListButton"
-            rollButtonMargin: 5 * widthScale
+            rollButtonMargin: 5 * KitTheme.widthScale
             onCloseClicked: onClosing()
             onRollClicked: toggleRollUp()
         }
@@ -517,9 +513,9 @@ Rectangle {
             objectName: "importInclusion"
             buttonObjectName: "btnImport"
             dialogObjectName: "fdlgImportInClusion"
-            y: titleBarInclusion.height + 8 * heightScale
+            y: titleBarInclusion.height + 8 * KitTheme.heightScale
             anchors.right: exportInclusion.left
-            anchors.rightMargin: 10 * widthScale
+            anchors.rightMargin: 10 * KitTheme.widthScale
             onButtonClicked: {
                 funcApplyInclusion()
                 dialog.open()
@@ -534,9 +530,9 @@ Rectangle {
             exporting: true
             buttonObjectName: "btnExport"
             dialogObjectName: "fdlgExport"
-            y: titleBarInclusion.height + 8 * heightScale
+            y: titleBarInclusion.height + 8 * KitTheme.heightScale
             anchors.right: parent.right
-            anchors.rightMargin: 10 * widthScale
+            anchors.rightMargin: 10 * KitTheme.widthScale
             onButtonClicked: exportClicked()
             onAccepted: exportAccepted(file)
         }
@@ -544,11 +540,11 @@ Rectangle {
         Flickable {
             id: flkInclusionList
             objectName: "flkInclusionList"
-            property real parentWidth: parent.width - 20 * widthScale
-            x: 10 * widthScale
-            y: exportInclusion.y + exportInclusion.height + 8 * heightScale
+            property real parentWidth: parent.width - 20 * KitTheme.widthScale
+            x: 10 * KitTheme.widthScale
+            y: exportInclusion.y + exportInclusion.height + 8 * KitTheme.heightScale
             width: parentWidth
-            height: 310 * heightScale
+            height: 310 * KitTheme.heightScale
             clip: true
             contentWidth: parentWidth > rowInclusionListHeader.implicitWidth ? parentWidth : rowInclusionListHeader.implicitWidth
             contentHeight: height
@@ -560,15 +556,15 @@ Rectangle {
                 width: flkInclusionList.contentWidth
                 height: flkInclusionList.height - 10
                 color: titleBarInclusion.color
-                border.width: 1 * widthScale
+                border.width: 1 * KitTheme.widthScale
                 border.color: KitTheme.tableFrameColor
-                radius: 3 * heightScale
+                radius: 3 * KitTheme.heightScale
 
                 KitHeaderRow {
                     id: rowInclusionListHeader
                     x: 1
                     y: 1
-                    width: parent.width - 2 * widthScale
+                    width: parent.width - 2 * KitTheme.widthScale
                     height: baseSmallRowHeight
                     clip: true
                     separatorColor: KitTheme.dividerColor
@@ -601,9 +597,9 @@ Rectangle {
                 ListView {
                     id: lvInclusionList
                     objectName: "lvInclusionList"
-                    x: 1 * widthScale
+                    x: 1 * KitTheme.widthScale
                     y: rowInclusionListHeader.height + 1
-                    width: parent.width - 2 * widthScale
+                    width: parent.width - 2 * KitTheme.widthScale
                     // The rows stop above the round buttons' band.
                     height: Math.min(count * baseSmallRowHeight, parent.height - rowInclusionListHeader.height - 2 - rangeButtons.height)
                     cacheBuffer: 0
@@ -650,7 +646,7 @@ Rectangle {
 
                                 KitLabel {
                                     objectName: "txtSharp"
-                                    x: 10 * widthScale
+                                    x: 10 * KitTheme.widthScale
                                     width: parent.width
                                     height: parent.height
                                     text: shown().inclusionNumber
@@ -725,13 +721,13 @@ Rectangle {
                                 onClicked: tvChannelCellClicked(record, index, recInclusionListColumnTVCH)
                                 menuObjectName: "menuSpecificTVCh"
                                 listObjectName: "lvTVChPopup"
-                                listY: 5 * heightScale
-                                listHeight: 100 * heightScale
+                                listY: 5 * KitTheme.heightScale
+                                listHeight: 100 * KitTheme.heightScale
                                 popupHeight: listHeight + 2 * listY
                                 popupColor: KitTheme.entryColor
-                                popupRadius: 5 * widthScale
+                                popupRadius: 5 * KitTheme.widthScale
                                 entryObjectName: "tvChEntry"
-                                entryHeight: 20 * heightScale
+                                entryHeight: 20 * KitTheme.heightScale
                                 textRole: "tvChNo"
                                 entryTextCentred: true
                                 entryTextClearOfScrollBar: true
@@ -817,7 +813,7 @@ Rectangle {
                     id: csInclusionListList
                     z: 2
                     flickable: lvInclusionList
-                    handleSize: 10 * widthScale
+                    handleSize: 10 * KitTheme.widthScale
                 }
 
                 FCRangeEmptyArea {
@@ -835,7 +831,7 @@ Rectangle {
         CustomHorizontalScrollbar {
             id: csHorizontalFrequencyListList
             flickable: flkInclusionList
-            handleSize: 10 * heightScale
+            handleSize: 10 * KitTheme.heightScale
         }
 
         // Add and Delete in a band at the list's foot, below its rows.
@@ -843,7 +839,7 @@ Rectangle {
             id: rangeButtons
             objectName: "rangeButtons"
             x: flkInclusionList.x
-            y: flkInclusionList.y + inclusionList.height - height - 1 * heightScale
+            y: flkInclusionList.y + inclusionList.height - height - 1 * KitTheme.heightScale
             width: flkInclusionList.width
             sideMargin: deleteInclusion.height
             visible: flkInclusionList.visible
@@ -874,9 +870,9 @@ Rectangle {
             width: widthButtonDefault
             height: baseSmallButtonHeight
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 13 * heightScale
+            anchors.bottomMargin: 13 * KitTheme.heightScale
             anchors.right: parent.right
-            anchors.rightMargin: 10 * widthScale
+            anchors.rightMargin: 10 * KitTheme.widthScale
             onClicked: onClosing()
         }
 
@@ -887,9 +883,9 @@ Rectangle {
             width: widthButtonDefault
             height: baseSmallButtonHeight
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 13 * heightScale
+            anchors.bottomMargin: 13 * KitTheme.heightScale
             anchors.right: closeInclusion.left
-            anchors.rightMargin: 10 * widthScale
+            anchors.rightMargin: 10 * KitTheme.widthScale
             enabled: hadChange
             labelFills: true
             takesFocus: true
@@ -900,7 +896,7 @@ Rectangle {
     Component {
         id: confirmDialog
         DLConfirm {
-            dialogWidth: 350 * widthScale
+            dialogWidth: 350 * KitTheme.widthScale
         }
     }
 

@@ -40,7 +40,7 @@ Column {
             id: recModelBandLine
             objectName: "recModelBandLine"
             width: parent.width
-            height: 2 * heightScale
+            height: 2 * KitTheme.heightScale
             color: KitTheme.legendColor
         }
 
@@ -50,14 +50,14 @@ Column {
             x: 0
             y: recModelBandLine.height
             width: parent.width
-            height: 16 * heightScale
+            height: 16 * KitTheme.heightScale
             color: "transparent"
 
             Rectangle {
                 id: tilteSplitLine00
                 objectName: "tilteSplitLine00"
                 z: 1
-                x: 20 * widthScale
+                x: 20 * KitTheme.widthScale
                 width: 3
                 height: parent.height - 6
                 anchors.verticalCenter: parent.verticalCenter
@@ -79,11 +79,11 @@ Column {
                 Text {
                     id: txtTitleName
                     objectName: "txtTitleName"
-                    x: 5 * widthScale
+                    x: 5 * KitTheme.widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Name"
                     color: KitTheme.legendColor
-                    font.pixelSize: 12 * heightScale
+                    font.pixelSize: 12 * KitTheme.heightScale
                 }
             }
             Rectangle {
@@ -91,7 +91,7 @@ Column {
                 objectName: "tilteSplitLine"
                 z: 1
                 x: recModelBand.layout.freqDeispSettingFreqX + recModelBand.layout.freqDeispSettingFreqPadding
-                width: 3 * widthScale
+                width: 3 * KitTheme.widthScale
                 height: parent.height - 6
                 anchors.verticalCenter: parent.verticalCenter
                 color: "transparent"
@@ -109,7 +109,7 @@ Column {
                     drag.target: tilteSplitLine
                     drag.axis: Drag.XAxis
                     drag.minimumX: titleName.x + txtTitleName.x + txtTitleName.width
-                    drag.maximumX: titleLeftRec.width - txtTitleFrequencyRange.width - 5 * widthScale
+                    drag.maximumX: titleLeftRec.width - txtTitleFrequencyRange.width - 5 * KitTheme.widthScale
                 }
             }
             Rectangle {
@@ -122,11 +122,11 @@ Column {
                 Text {
                     id: txtTitleFrequencyRange
                     objectName: "txtTitleFrequencyRange"
-                    x: 5 * widthScale
+                    x: 5 * KitTheme.widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: recModelBand.tab.legendTitles.frequencyRange
                     color: KitTheme.legendColor
-                    font.pixelSize: 12 * heightScale
+                    font.pixelSize: 12 * KitTheme.heightScale
                 }
             }
         }
@@ -162,12 +162,12 @@ Column {
                             id: recModelBandContentCheck
                             objectName: "recModelBandContentCheck"
                             x: recModelBand.layout.leftMarginValue
-                            width: 12 * heightScale
-                            height: 12 * heightScale
+                            width: 12 * KitTheme.heightScale
+                            height: 12 * KitTheme.heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             color: "transparent"
                             border.color: KitTheme.frameColor
-                            border.width: 1 * widthScale
+                            border.width: 1 * KitTheme.widthScale
                             Image {
                                 id: recModelBandContentCheckSub
                                 objectName: "recModelBandContentCheckSub"
@@ -197,8 +197,8 @@ Column {
                             id: recModelBandNameContentColor
                             objectName: "recModelBandNameContentColor"
                             property bool clickBegin: false
-                            width: 12 * heightScale
-                            height: 12 * heightScale
+                            width: 12 * KitTheme.heightScale
+                            height: 12 * KitTheme.heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             color: !clickBegin && recModelBand.tab.pickerFollows(1, index)
                                    ? colorWindowTags.colorMain : modelData.colorName
@@ -241,8 +241,8 @@ Column {
                             objectName: "recModelBandFreContentColor"
                             property bool clickBegin: false
                             x: txtTitleFrequencyRange.x
-                            width: 12 * heightScale
-                            height: 12 * heightScale
+                            width: 12 * KitTheme.heightScale
+                            height: 12 * KitTheme.heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             color: !clickBegin && recModelBand.tab.pickerFollows(2, index)
                                    ? colorWindowTags.colorMain : modelData.colorFrequency

@@ -17,8 +17,8 @@ Rectangle {
     property var bandModel: []
 
     // Row geometry shared by every section.
-    property int leftMarginValue: 5 * widthScale
-    property real rowHeight: 20 * heightScale
+    property int leftMarginValue: 5 * KitTheme.widthScale
+    property real rowHeight: 20 * KitTheme.heightScale
     readonly property real freqDeispSettingFreqPadding: textMeTricsToGetPadding.width
     readonly property real freqDeispSettingFreqX: lvFreqDeispSetting.width - textMeTricsToGetFrequencyWidth.width
                                                   - freqDeispSettingFreqPadding - freqDeispSettingVerScrollBar.handleSize
@@ -31,7 +31,7 @@ Rectangle {
     TextMetrics {
         id: textMeTricsToGetWidth
         font.pixelSize: normalSmallFontSize * 1.2
-        text: isMacOS ? "WWWWWWWWi" : "WWWWWWWW"
+        text: KitTheme.isMacOS ? "WWWWWWWWi" : "WWWWWWWW"
     }
     TextMetrics {
         id: textMeTricsToGetPadding
@@ -60,7 +60,7 @@ Rectangle {
             objectName: "freqDeispSettingDelegate"
             width: parent ? parent.width : 290
             height: recSpectrumAnalyzer.height + recTVChSetting.height + recExclusions.height + recInclusion.height
-                    + recThreshold.height + recFrequencyPlan.height + recModelBand.height + 30 * heightScale
+                    + recThreshold.height + recFrequencyPlan.height + recModelBand.height + 30 * KitTheme.heightScale
             color: "transparent"
 
             FCLegendSection {
@@ -69,7 +69,7 @@ Rectangle {
                 checkKey: "Spectrum"
                 markObjectName: "imgSpectrumAllCheck"
                 layout: freqDispSetting
-                openHeight: 100 * heightScale
+                openHeight: 100 * KitTheme.heightScale
                 title: freqDispSetting.tab.legendTitles.spectrum
                 checked: freqDispSetting.tab.enableSpectrumAnalyzer
                 onCheckClicked: freqDispSetting.tab.enableSpectrumAnalyzer = !freqDispSetting.tab.enableSpectrumAnalyzer
@@ -80,7 +80,7 @@ Rectangle {
                 key: "TVChSetting"
                 listObjectName: "lvTVChannelSettingFather"
                 layout: freqDispSetting
-                y: recSpectrumAnalyzer.y + recSpectrumAnalyzer.height + 5 * heightScale
+                y: recSpectrumAnalyzer.y + recSpectrumAnalyzer.height + 5 * KitTheme.heightScale
                 shownRowsHeight: recTVChSetting.list.contentHeight
                 title: freqDispSetting.tab.legendTitles.tv
                 checked: freqDispSetting.tab.enableTVChannelSetting
@@ -101,7 +101,7 @@ Rectangle {
                 key: "Exclusions"
                 listObjectName: "lvExclusionsFather"
                 layout: freqDispSetting
-                y: recTVChSetting.y + recTVChSetting.height + 5 * heightScale
+                y: recTVChSetting.y + recTVChSetting.height + 5 * KitTheme.heightScale
                 title: freqDispSetting.tab.legendTitles.exclusions
                 checked: freqDispSetting.tab.enableExclusion
                 onCheckClicked: freqDispSetting.tab.enableExclusion = !freqDispSetting.tab.enableExclusion
@@ -122,7 +122,7 @@ Rectangle {
                 checkKey: "Inclusions"
                 listObjectName: "lvInclusionFather"
                 layout: freqDispSetting
-                y: recExclusions.y + recExclusions.height + 5 * heightScale
+                y: recExclusions.y + recExclusions.height + 5 * KitTheme.heightScale
                 title: freqDispSetting.tab.legendTitles.inclusions
                 checked: freqDispSetting.tab.enableInclusion
                 onCheckClicked: freqDispSetting.tab.enableInclusion = !freqDispSetting.tab.enableInclusion
@@ -142,7 +142,7 @@ Rectangle {
                 key: "Threshold"
                 listObjectName: "lvUserScanFather"
                 layout: freqDispSetting
-                y: recInclusion.y + recInclusion.height + 5 * heightScale
+                y: recInclusion.y + recInclusion.height + 5 * KitTheme.heightScale
                 title: freqDispSetting.tab.legendTitles.threshold
                 checked: freqDispSetting.tab.enableThreshold
                 onCheckClicked: freqDispSetting.tab.enableThreshold = !freqDispSetting.tab.enableThreshold
@@ -162,7 +162,7 @@ Rectangle {
                 key: "FrequencyPlan"
                 listObjectName: "lvFrequencyPlanFather"
                 layout: freqDispSetting
-                y: recThreshold.y + recThreshold.height + 5 * heightScale
+                y: recThreshold.y + recThreshold.height + 5 * KitTheme.heightScale
                 rowsHeight: recFrequencyPlan.list.contentHeight
                 followsRows: true
                 title: freqDispSetting.tab.legendTitles.plan
@@ -184,7 +184,7 @@ Rectangle {
                 id: recModelBand
                 tab: freqDispSetting.tab
                 layout: freqDispSetting
-                y: recFrequencyPlan.y + recFrequencyPlan.height + 5 * heightScale
+                y: recFrequencyPlan.y + recFrequencyPlan.height + 5 * KitTheme.heightScale
                 model: freqDispSetting.bandModel
             }
         }
@@ -194,12 +194,12 @@ Rectangle {
         id: freqDeispSettingVerScrollBar
         objectName: "freqDeispSettingVerScrollBar"
         flickable: lvFreqDeispSetting
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
     }
     CustomHorizontalScrollbar {
         objectName: "freqDeispSettingHorScrollBar"
         flickable: lvFreqDeispSetting
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
         anchors.bottomMargin: -14
     }
 }

@@ -67,7 +67,7 @@ Rectangle {
     Rectangle {
         id: content
         objectName: "rec" + section.key + "Content"
-        y: 20 * heightScale
+        y: 20 * KitTheme.heightScale
         width: parent.width
         height: line.height + section.shownRowsHeight
         color: "transparent"
@@ -76,7 +76,7 @@ Rectangle {
             id: line
             objectName: "rec" + section.key + "Line"
             width: parent.width
-            height: 2 * heightScale
+            height: 2 * KitTheme.heightScale
             color: KitTheme.legendColor
         }
         ListView {

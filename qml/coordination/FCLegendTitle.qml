@@ -10,7 +10,7 @@ Rectangle {
     property string key: ""
     property string checkKey: key
     property string markObjectName: "imgChbx" + checkKey + "AllCheck"
-    property int leftMargin: 5 * widthScale
+    property int leftMargin: 5 * KitTheme.widthScale
     property bool checked: true
     property bool open: false
     property alias text: txtTitle.text
@@ -21,7 +21,7 @@ Rectangle {
 
     objectName: "rec" + key + "Title"
     width: parent.width
-    height: 20 * heightScale
+    height: 20 * KitTheme.heightScale
     color: KitTheme.legendTitleColor
 
     KitCheckMark {
@@ -29,7 +29,7 @@ Rectangle {
         objectName: "recChbx" + legendTitle.checkKey + "AllCheck"
         accessibleName: qsTranslate("KitControls", "Select all")
         x: legendTitle.leftMargin
-        height: 14 * heightScale
+        height: 14 * KitTheme.heightScale
         anchors.verticalCenter: parent.verticalCenter
         checked: legendTitle.checked
         markObjectName: legendTitle.markObjectName
@@ -46,16 +46,16 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         color: KitTheme.legendTitleTextColor
         font.bold: true
-        font.pixelSize: normalFontSize * 1.2
+        font.pixelSize: KitTheme.normalFontSize * 1.2
     }
     KitPictureButton {
         objectName: "img" + legendTitle.key + "Title"
         accessibleName: qsTranslate("KitControls", "Show or hide")
         height: parent.height * 2 / 3
         width: height
-        x: Math.max(txtTitle.x + txtTitle.width + 2 * widthScale,
-                    Math.min(txtTitle.x + txtTitle.width + 10 * widthScale,
-                             legendTitle.shownWidth - width - 2 * widthScale))
+        x: Math.max(txtTitle.x + txtTitle.width + 2 * KitTheme.widthScale,
+                    Math.min(txtTitle.x + txtTitle.width + 10 * KitTheme.widthScale,
+                             legendTitle.shownWidth - width - 2 * KitTheme.widthScale))
         y: parent.height / 2 - height / 2
         mipmap: true
         fillMode: Image.PreserveAspectFit

@@ -9,7 +9,7 @@ Item {
     property alias listObjectName: lvEntries.objectName
     property alias model: lvEntries.model
     property alias count: lvEntries.count
-    property real listMargins: 2 * widthScale
+    property real listMargins: 2 * KitTheme.widthScale
     property int currentChoice: -1
     // Field of an entry that the row shows, and the name of a row (its index appended).
     property string textRole: ""
@@ -23,12 +23,12 @@ Item {
         id: txtTitle
         color: KitTheme.secondaryTextColor
         font.bold: true
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
     }
 
     Rectangle {
         id: recFrame
-        y: txtTitle.height + 5 * heightScale
+        y: txtTitle.height + 5 * KitTheme.heightScale
         width: parent.width
         height: parent.height - y
         color: "transparent"
@@ -45,7 +45,7 @@ Item {
                 objectName: chooserList.rowObjectName + index
                 highlighted: index === chooserList.currentChoice
                 width: lvEntries.width
-                height: 24 * heightScale
+                height: 24 * KitTheme.heightScale
                 baseColor: highlighted ? KitTheme.menuHoverColor : "transparent"
                 hoverColor: baseColor
                 bodyRadius: 0
@@ -59,7 +59,7 @@ Item {
                 text: modelData[chooserList.textRole]
                 ownLabel: true
                 textColor: highlighted ? KitTheme.chosenTextColor : baseTextColor
-                textLeftPadding: 10 * widthScale
+                textLeftPadding: 10 * KitTheme.widthScale
                 onClicked: chooserList.picked(index, modelData)
             }
         }

@@ -15,7 +15,7 @@ Rectangle {
         id: mark
         objectName: "checkBox"
         accessibleName: qsTranslate("KitControls", "Select")
-        height: 14 * heightScale
+        height: 14 * KitTheme.heightScale
         anchors.centerIn: parent
         markSource: "qrc:/resource/CheckIcon.png"
         markObjectName: "imgCheckedState"

@@ -15,7 +15,7 @@ Item {
         objectName: "recCheckBoxAllCheck"
         accessibleName: qsTranslate("KitControls", "Select all")
         property bool isAllCheck: false
-        height: 14 * heightScale
+        height: 14 * KitTheme.heightScale
         anchors.centerIn: parent
         checked: isAllCheck
         markSource: "qrc:/resource/CheckIcon.png"

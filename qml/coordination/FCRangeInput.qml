@@ -54,11 +54,11 @@ CustomGiveFocusOnCompleteTextInput {
         text = Qt.binding(function () { return rangeInput.shownText })
     }
 
-    x: 10 * widthScale
+    x: 10 * KitTheme.widthScale
     width: parent.width - x
     height: parent.height
     verticalAlignment: TextInput.AlignVCenter
-    font.pixelSize: normalFontSize
+    font.pixelSize: KitTheme.normalFontSize
     color: baseTextColor
     maximumLength: frequency ? 10 : 30
     validator: frequency ? frequencyValidator : asciiValidator

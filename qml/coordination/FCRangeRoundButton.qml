@@ -10,7 +10,7 @@ KitRoundButton {
 
     property bool adding: true
 
-    width: Math.max(30 * Math.min(heightScale, widthScale), 30 * 0.5)
+    width: Math.max(30 * Math.min(KitTheme.heightScale, KitTheme.widthScale), 30 * 0.5)
     height: width
     faceColor: adding ? KitTheme.roundButtonColor : KitTheme.removeButtonColor
     pictureSource: adding ? "qrc:/resource/PlusIcon.png" : "qrc:/resource/MinusIcon.png"

@@ -9,7 +9,7 @@ KitTitleBar {
     // The window the bar moves.
     property var window: null
     property string text: ""
-    property real rollButtonMargin: 2 * widthScale
+    property real rollButtonMargin: 2 * KitTheme.widthScale
     property bool rolledUp: false
 
     signal rollClicked()

@@ -12,6 +12,7 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: rootTVChannelSetting
     readonly property Setting settingQML: SharedContext.setting
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     readonly property string countryWithStates: "U.S."
 
@@ -39,12 +40,12 @@ Rectangle {
     property var pendingSaveStates: []
     property int listEdits: 0
 
-    property real minWidthColumnChecked: 30 * widthScale
-    property real minWidthColumnTVChannel: 80 * widthScale
-    property real minWidthColumnFrequencyRange: 100 * widthScale
-    property real widthColumnChecked: 30 * widthScale
-    property real widthColumnTVChannel: 80 * widthScale
-    property real widthColumnFrequencyRange: 105 * widthScale
+    property real minWidthColumnChecked: 30 * KitTheme.widthScale
+    property real minWidthColumnTVChannel: 80 * KitTheme.widthScale
+    property real minWidthColumnFrequencyRange: 100 * KitTheme.widthScale
+    property real widthColumnChecked: 30 * KitTheme.widthScale
+    property real widthColumnTVChannel: 80 * KitTheme.widthScale
+    property real widthColumnFrequencyRange: 105 * KitTheme.widthScale
     // The list's columns (see KitHeaderRow); a key is the sort code a click
     // on the header sorts by.
     readonly property var listColumns: [
@@ -58,9 +59,9 @@ Rectangle {
     // The select-all check mark, which code reaches.
     readonly property Item recCheckAllFrequencyList: rowTVChannelHeader.count > 0 && rowTVChannelHeader.cell(0) !== null
                                                      ? rowTVChannelHeader.cell(0).mark : null
-    property real leftMargin: 10 * widthScale
-    property real textFieldWidth: 230 * widthScale
-    property real buttonWidth: 80 * widthScale
+    property real leftMargin: 10 * KitTheme.widthScale
+    property real textFieldWidth: 230 * KitTheme.widthScale
+    property real buttonWidth: 80 * KitTheme.widthScale
     // The buttons' frames and labels under the names the window's code knew them by.
     readonly property Item bgImportTVChannelSetting: importTVChannelSetting.background
     readonly property Item bgExportTVChannelSetting: exportTVChannelSetting.background
@@ -96,7 +97,7 @@ Rectangle {
     property alias pendingBox: boxes.pending
 
     color: "transparent"
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
     clip: true
     visible: windowTVChannelSetting.visible
 
@@ -311,7 +312,7 @@ Rectangle {
     // The window's height, which the host window takes: at most 650 of the
     // screen it was last fitted to, only the title bar's height while folded.
     readonly property real windowHeight: isMinimized ? titleBarTVChannelSetting.height
-                                                     : screenFit.fittedHeight(650 * heightScale)
+                                                     : screenFit.fittedHeight(650 * KitTheme.heightScale)
 
     KitScreenFit {
         id: screenFit
@@ -606,7 +607,7 @@ Rectangle {
             id: titleBarTVChannelSetting
             txtHeaderTitle.text: settingQML.windowName_TVChannelSetting
             objectName: "titleBarTVChannelSetting"
-            titleX: 5 * widthScale
+            titleX: 5 * KitTheme.widthScale
             squareCloseIcon: false
             closeKeepsProportions: true
             closeObjectName: "imgCloseNavi"
@@ -633,8 +634,8 @@ Rectangle {
 
             Rectangle {
                 id: recTVChannelSettingDetails
-                width: flkTVCHDetails.width - 10 * widthScale
-                height: 510 * heightScale + titleBarTVChannelSetting.height + (isMacOS ? baseButtonHeight : 0)
+                width: flkTVCHDetails.width - 10 * KitTheme.widthScale
+                height: 510 * KitTheme.heightScale + titleBarTVChannelSetting.height + (KitTheme.isMacOS ? baseButtonHeight : 0)
                 color: "transparent"
                 clip: true
 
@@ -642,16 +643,16 @@ Rectangle {
                     id: detailTVChannelSetting
                     x: leftMargin - 8
                     width: parent.width
-                    height: colDetailTVChannelSetting.implicitHeight + 10 * heightScale
+                    height: colDetailTVChannelSetting.implicitHeight + 10 * KitTheme.heightScale
                     color: KitTheme.panelColor
-                    radius: 5 * widthScale
+                    radius: 5 * KitTheme.widthScale
 
                     Column {
                         id: colDetailTVChannelSetting
                         x: leftMargin
-                        y: 5 * heightScale
-                        width: parent.width - 20 * widthScale
-                        spacing: 10 * heightScale
+                        y: 5 * KitTheme.heightScale
+                        width: parent.width - 20 * KitTheme.widthScale
+                        spacing: 10 * KitTheme.heightScale
 
                         FCTVTextField {
                             id: recName
@@ -752,17 +753,17 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
                                 border.color: KitTheme.lightFrameColor
-                                border.width: 1 * widthScale
-                                radius: 3 * widthScale
+                                border.width: 1 * KitTheme.widthScale
+                                radius: 3 * KitTheme.widthScale
 
                                 TextInput {
                                     id: txtGuardBand
                                     objectName: "txtGuardBand"
                                     anchors.fill: parent
-                                    anchors.leftMargin: 5 * widthScale
+                                    anchors.leftMargin: 5 * KitTheme.widthScale
                                     verticalAlignment: TextInput.AlignVCenter
                                     color: baseTextColor
-                                    font.pixelSize: normalFontSize
+                                    font.pixelSize: KitTheme.normalFontSize
                                     maximumLength: 4
                                     validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]{1}$/ }
                                     onTextChanged: refreshEditState()
@@ -795,12 +796,12 @@ Rectangle {
                 Rectangle {
                     id: recTVChannelList
                     x: leftMargin
-                    y: detailTVChannelSetting.height + 10 * heightScale
+                    y: detailTVChannelSetting.height + 10 * KitTheme.heightScale
                     width: parent.width - 2 * leftMargin
-                    height: parent.height - y - 5 * heightScale
+                    height: parent.height - y - 5 * KitTheme.heightScale
                     color: KitTheme.tableColor
                     border.color: KitTheme.tableFrameColor
-                    border.width: 1 * widthScale
+                    border.width: 1 * KitTheme.widthScale
 
                     KitHeaderRow {
                         id: rowTVChannelHeader
@@ -829,7 +830,7 @@ Rectangle {
                                 objectName: "recCheckAllFrequencyList"
                                 accessibleName: qsTranslate("KitControls", "Select all")
                                 property bool isAllCheck: false
-                                height: 14 * heightScale
+                                height: 14 * KitTheme.heightScale
                                 anchors.centerIn: parent
                                 checked: isAllCheck
                                 markObjectName: "imgHeaderColumnChecked"
@@ -878,7 +879,7 @@ Rectangle {
                                     KitCheckMark {
                                         objectName: "channelCheckBox"
                                         accessibleName: qsTranslate("KitControls", "Select")
-                                        height: 14 * heightScale
+                                        height: 14 * KitTheme.heightScale
                                         anchors.centerIn: parent
                                         checked: !!(channel && channel.select)
                                         markObjectName: "imgChannelChecked"
@@ -894,18 +895,18 @@ Rectangle {
                                     height: parent.height
                                     KitLabel {
                                         objectName: "txtTvCh_No"
-                                        x: 5 * widthScale
+                                        x: 5 * KitTheme.widthScale
                                         height: parent.height
                                         text: channel ? String(channel.tvChNo) : ""
                                     }
                                 }
 
                                 Item {
-                                    width: widthColumnFrequencyRange + 60 * widthScale
+                                    width: widthColumnFrequencyRange + 60 * KitTheme.widthScale
                                     height: parent.height
 
                                     FCTVFrequencyEdge {
-                                        x: 5 * widthScale
+                                        x: 5 * KitTheme.widthScale
                                         height: parent.height
                                         value: channel ? channel.freStart : undefined
                                         labelObjectName: "txtFrquencyRangeStart"
@@ -915,12 +916,12 @@ Rectangle {
                                     }
                                     KitLabel {
                                         id: txtFrquencyRangeSeperator
-                                        x: 62 * widthScale
+                                        x: 62 * KitTheme.widthScale
                                         height: parent.height
                                         text: "-"
                                     }
                                     FCTVFrequencyEdge {
-                                        x: 72 * widthScale
+                                        x: 72 * KitTheme.widthScale
                                         height: parent.height
                                         value: channel ? channel.freEnd : undefined
                                         labelObjectName: "txtFrquencyRangeEnd"
@@ -937,7 +938,7 @@ Rectangle {
                         id: csConcernedChannelList
                         objectName: "csConcernedChannelList"
                         flickable: lvTVChannelSettingList
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                     }
                 }
             }
@@ -945,7 +946,7 @@ Rectangle {
 
         CustomScrollbar {
             flickable: flkTVCHDetails
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
         }
 
         // ---- Buttons ----
@@ -953,8 +954,8 @@ Rectangle {
         Row {
             id: rowFileButtons
             x: leftMargin
-            y: flkTVCHDetails.y + flkTVCHDetails.height + 5 * heightScale
-            spacing: 10 * widthScale
+            y: flkTVCHDetails.y + flkTVCHDetails.height + 5 * KitTheme.heightScale
+            spacing: 10 * KitTheme.widthScale
 
             KitTextButton {
                 id: importTVChannelSetting
@@ -988,8 +989,8 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: leftMargin
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 10 * heightScale
-            spacing: 10 * widthScale
+            anchors.bottomMargin: 10 * KitTheme.heightScale
+            spacing: 10 * KitTheme.widthScale
             layoutDirection: Qt.RightToLeft
 
             KitTextButton {
@@ -1089,14 +1090,14 @@ Rectangle {
     Component {
         id: confirmDialog
         DLConfirm {
-            dialogWidth: 400 * widthScale
+            dialogWidth: 400 * KitTheme.widthScale
         }
     }
 
     Component {
         id: messageDialog
         DLMessage {
-            dialogWidth: 280 * widthScale
+            dialogWidth: 280 * KitTheme.widthScale
         }
     }
 
@@ -1106,7 +1107,7 @@ Rectangle {
         objectName: "recLockScreen"
         anchors.fill: parent
         color: "transparent"
-        visible: isShowModalWindow >= 2
+        visible: mfBaseScreen.isShowModalWindow >= 2
 
         MouseArea {
             anchors.fill: parent

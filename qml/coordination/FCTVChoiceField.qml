@@ -31,17 +31,17 @@ Item {
         height: parent.height
         color: "transparent"
         border.color: choiceField.enabled ? baseTextColor : KitTheme.disabledColor
-        radius: 3 * widthScale
-        labelX: 5 * widthScale
-        label.width: width - 25 * widthScale
+        radius: 3 * KitTheme.widthScale
+        labelX: 5 * KitTheme.widthScale
+        label.width: width - 25 * KitTheme.widthScale
         label.height: height
         label.elide: Text.ElideRight
         label.color: choiceField.enabled ? baseTextColor : KitTheme.disabledColor
         arrowSize: height * 2 / 3
-        arrowRightMargin: 2 * widthScale
-        listHeight: Math.min(list.contentHeight + 4 * heightScale, choiceField.popupMaximumHeight)
+        arrowRightMargin: 2 * KitTheme.widthScale
+        listHeight: Math.min(list.contentHeight + 4 * KitTheme.heightScale, choiceField.popupMaximumHeight)
         popupColor: KitTheme.entryColor
-        popupRadius: 3 * widthScale
+        popupRadius: 3 * KitTheme.widthScale
         entryObjectName: "choice"
         entryAreaObjectName: "maChoice"
         onPicked: choiceField.chosen(entry)

@@ -17,7 +17,7 @@ Item {
     signal editorTextChanged()
     signal committed(string text)
 
-    width: 55 * widthScale
+    width: 55 * KitTheme.widthScale
 
     KitLabel {
         id: tvFrequencyEdgeLabel
@@ -50,7 +50,7 @@ Item {
         visible: false
         verticalAlignment: TextInput.AlignVCenter
         color: baseTextColor
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         maximumLength: 8
         validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
         onTextChanged: tvFrequencyEdge.editorTextChanged()

@@ -26,8 +26,8 @@ Item {
         height: parent.height
         color: "transparent"
         border.color: baseTextColor
-        border.width: 1 * widthScale
-        radius: 3 * widthScale
+        border.width: 1 * KitTheme.widthScale
+        radius: 3 * KitTheme.widthScale
 
         CustomGiveFocusOnCompleteTextInput {
             id: tvTextFieldInput
@@ -35,11 +35,11 @@ Item {
             property string preText: ""
             property bool edited: false
             anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
+            anchors.leftMargin: 5 * KitTheme.widthScale
             verticalAlignment: TextInput.AlignVCenter
             clip: true
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             maximumLength: 30
             validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
             onTextEdited: edited = true

@@ -9,7 +9,7 @@ Rectangle {
 
     Rectangle {
         anchors.centerIn: parent
-        width: 1 * widthScale
+        width: 1 * KitTheme.widthScale
         height: parent.height
         color: KitTheme.dividerColor
     }

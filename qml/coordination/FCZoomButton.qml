@@ -13,10 +13,10 @@ Rectangle {
 
     signal step()
 
-    width: 17 * heightScale
-    height: 17 * heightScale
+    width: 17 * KitTheme.heightScale
+    height: 17 * KitTheme.heightScale
     anchors.bottom: parent.bottom
-    anchors.bottomMargin: 5 * heightScale
+    anchors.bottomMargin: 5 * KitTheme.heightScale
     color: "transparent"
 
     KitPictureButton {

@@ -10,6 +10,7 @@ Rectangle {
     id: recFrequencyMain
     objectName: "recFrequencyMain"
     readonly property Setting settingQML: SharedContext.setting
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     // Layer flags, switched by the legend.
     property bool enableSpectrumAnalyzer: true
@@ -26,7 +27,7 @@ Rectangle {
     property bool isChangeListThreshold: false
     property bool isChangeListFrequencyPlan: false
     property bool isShowingDlg: false
-    readonly property real heightItemSetting: 20 * heightScale
+    readonly property real heightItemSetting: 20 * KitTheme.heightScale
     property var arrFrequency: []
     property var arrANT: []
     property real usStepInstant: 0.025
@@ -39,8 +40,8 @@ Rectangle {
     // zoom bar and a plot of a readable height); the list gives way first,
     // down to 185 (a small laptop's screen keeps some spectrum in view
     // without a drag of the splitter).
-    readonly property real chartFirstHeight: 300 * heightScale
-    readonly property real channelListFirstHeight: Math.max(185 * heightScale,
+    readonly property real chartFirstHeight: 300 * KitTheme.heightScale
+    readonly property real channelListFirstHeight: Math.max(185 * KitTheme.heightScale,
                                                             Math.min(subFCChannelTab.heightForRows(10),
                                                                      height - menuFC.height - chartFirstHeight))
 
@@ -57,7 +58,7 @@ Rectangle {
     property real currentChartXRatio: 1
     property real newChartXRatio: 1
     property real currentOverallXRatio: 0
-    property real minimumHorizontalRecHandle: 3 * widthScale
+    property real minimumHorizontalRecHandle: 3 * KitTheme.widthScale
 
     // Level axis (dBm).
     readonly property real valueMinY: -120
@@ -132,7 +133,7 @@ Rectangle {
     // One step of the splitter drag: the channel list grows by -change
     // unless that breaks a limit; answers whether the step was applied.
     function moveSplitter(change) {
-        if (isMacOS && change >= -5 && change <= 5)
+        if (KitTheme.isMacOS && change >= -5 && change <= 5)
             return false
         var newHeight = subFCChannelTab.height - change
         if (newHeight > recFrequencyMain.height - menuFC.height - baseSmallRowHeight)
@@ -169,15 +170,15 @@ Rectangle {
     function startFrequencyCheck() {
         appController.updateStopCalFromQuickCheckVariable(true)
         freqCheck_waitingImage.visible = true
-        isShowModalWindow = isShowModalWindow + 1
+        mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
         appController.requestCalcCheckFrequencies(false)
     }
 
     function finishFrequencyCheck() {
         console.log("onFinishedExecuteStopCalc")
         freqCheck_waitingImage.visible = false
-        if (isShowModalWindow > 0)
-            isShowModalWindow = isShowModalWindow - 1
+        if (mfBaseScreen.isShowModalWindow > 0)
+            mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
     }
 
     // Answered boxes are hidden, then destroyed a moment later.
@@ -276,7 +277,7 @@ Rectangle {
             return
         var x = recHandlerLeft.x
         var v = x
-        if (barWidth < 6 * widthScale)
+        if (barWidth < 6 * KitTheme.widthScale)
             v = 0
         else if (x > barWidth - minimumHorizontalRecHandle)
             v = barWidth - minimumHorizontalRecHandle
@@ -292,7 +293,7 @@ Rectangle {
             return
         var x = recHandlerRight.x
         var v = x
-        if (barWidth < 6 * widthScale)
+        if (barWidth < 6 * KitTheme.widthScale)
             v = barWidth - recHandlerRight.width
         else if (x > barWidth - recHandlerRight.width)
             v = barWidth - recHandlerRight.width
@@ -612,11 +613,11 @@ Rectangle {
         id: mapArea
         objectName: "mapArea"
         width: parent.width
-        height: 490 * heightScale
+        height: 490 * KitTheme.heightScale
         anchors.left: parent.left
-        anchors.leftMargin: 25 * widthScale
+        anchors.leftMargin: 25 * KitTheme.widthScale
         anchors.right: freqDispSetting.left
-        anchors.rightMargin: 10 * widthScale
+        anchors.rightMargin: 10 * KitTheme.widthScale
         anchors.top: parent.top
         anchors.bottom: lineSplit.top
         color: "transparent"
@@ -633,12 +634,12 @@ Rectangle {
                 id: recHorizontalScroll
                 objectName: "recHorizontalScroll"
                 x: 0
-                y: 34 * heightScale
+                y: 34 * KitTheme.heightScale
                 width: map.width
-                height: 13 * heightScale
+                height: 13 * KitTheme.heightScale
                 color: KitTheme.scrollTrackColor
                 border.color: KitTheme.rangeFrameColor
-                border.width: 1 * widthScale
+                border.width: 1 * KitTheme.widthScale
 
                 Rectangle {
                     id: recHanlder
@@ -651,8 +652,8 @@ Rectangle {
                     Rectangle {
                         id: recHandlerCenter
                         anchors.fill: parent
-                        anchors.leftMargin: 3 * widthScale
-                        anchors.rightMargin: 3 * widthScale
+                        anchors.leftMargin: 3 * KitTheme.widthScale
+                        anchors.rightMargin: 3 * KitTheme.widthScale
                         color: KitTheme.scrollHandleActiveColor
                     }
                 }
@@ -677,7 +678,7 @@ Rectangle {
                     id: recHandlerLeft
                     objectName: "recHandlerLeft"
                     x: 0
-                    width: 3 * widthScale
+                    width: 3 * KitTheme.widthScale
                     height: recHorizontalScroll.height
                     color: KitTheme.rangeHandleColor
                     onXChanged: recFrequencyMain.clampLeftEnd()
@@ -689,7 +690,7 @@ Rectangle {
                     property bool placed: false
                     property real placedX: 0
                     x: placed ? placedX : recHorizontalScroll.width - width
-                    width: 3 * widthScale
+                    width: 3 * KitTheme.widthScale
                     height: recHorizontalScroll.height
                     color: KitTheme.rangeHandleColor
                     onXChanged: recFrequencyMain.clampRightEnd()
@@ -700,8 +701,8 @@ Rectangle {
                 id: overAllMap
                 objectName: "overAllMap"
                 width: parent.width
-                height: 70 * heightScale
-                y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
+                height: 70 * KitTheme.heightScale
+                y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * KitTheme.heightScale
                 color: KitTheme.displayColor
                 clip: true
 
@@ -733,9 +734,9 @@ Rectangle {
                         objectName: "recDisplayFrequencySubRangeOfDevice"
                         z: 4
                         x: recFrequencyMain.overviewX(modelData.freqStart)
-                        y: ((index * 20 + 70) / 380 * 70) * heightScale
+                        y: ((index * 20 + 70) / 380 * 70) * KitTheme.heightScale
                         width: (modelData.freqEnd - modelData.freqStart) * currentOverallXRatio
-                        height: 15 * heightScale
+                        height: 15 * KitTheme.heightScale
                         radius: height / 2
                         color: modelData.colorName
                         visible: enableModelBand == true
@@ -771,7 +772,7 @@ Rectangle {
                         opacity: 0.5
                         x: recFrequencyMain.overviewX(modelData.freqStart)
                         y: 0
-                        width: modelData.frequencyType === 0 ? 1 * widthScale
+                        width: modelData.frequencyType === 0 ? 1 * KitTheme.widthScale
                                                              : (modelData.freqEnd - modelData.freqStart) * currentOverallXRatio
                         height: overAllMap.height
                         color: settingQML.color_ExclusionDisplay
@@ -790,7 +791,7 @@ Rectangle {
                         opacity: 0.5
                         x: recFrequencyMain.overviewX(modelData.freqStart)
                         y: 0
-                        width: modelData.freqType === 0 ? 1 * widthScale
+                        width: modelData.freqType === 0 ? 1 * KitTheme.widthScale
                                                         : (modelData.freqEnd - modelData.freqStart) * currentOverallXRatio
                         height: overAllMap.height
                         color: settingQML.color_InclusionDisplay
@@ -809,7 +810,7 @@ Rectangle {
                         opacity: 0.5
                         x: recFrequencyMain.overviewX(modelData.freqStart / settingQML.million_freq)
                         y: 0
-                        width: modelData.type === 0 ? 1 * widthScale
+                        width: modelData.type === 0 ? 1 * KitTheme.widthScale
                                                     : (modelData.freqEnd - modelData.freqStart) / settingQML.million_freq
                                                       * currentOverallXRatio
                         height: overAllMap.height
@@ -830,21 +831,21 @@ Rectangle {
                         z: 5
                         color: "transparent"
                         x: recFrequencyMain.overviewX(modelData.frequency)
-                        width: 12 * widthScale
+                        width: 12 * KitTheme.widthScale
                         height: overAllMap.height
                         visible: enableFrequencyPlan == true
                         Rectangle {
                             x: 0
-                            width: 2 * widthScale
+                            width: 2 * KitTheme.widthScale
                             height: parent.height
                             color: lineFrequencyPlanSub.markColor
                         }
                         Rectangle {
                             id: recLineFrequencyPlanSub
                             x: 0
-                            y: 2 * heightScale
-                            width: 12 * widthScale
-                            height: 4 * heightScale
+                            y: 2 * KitTheme.heightScale
+                            width: 12 * KitTheme.widthScale
+                            height: 4 * KitTheme.heightScale
                             radius: 1
                             color: lineFrequencyPlanSub.markColor
                         }
@@ -899,7 +900,7 @@ Rectangle {
                     }
                     FCZoomButton {
                         id: recZoomIn
-                        x: recZoomOut.x + recZoomOut.width + 3 * widthScale
+                        x: recZoomOut.x + recZoomOut.width + 3 * KitTheme.widthScale
                         imageObjectName: "imgZoomIn"
                         accessibleName: qsTranslate("KitControls", "Zoom in")
                         areaObjectName: "maVerZoomIn"
@@ -909,10 +910,10 @@ Rectangle {
                     Text {
                         id: zoomPercent
                         objectName: "zoomPercent"
-                        x: recZoomIn.x + recZoomIn.width + 3 * widthScale
-                        height: 17 * heightScale
+                        x: recZoomIn.x + recZoomIn.width + 3 * KitTheme.widthScale
+                        height: 17 * KitTheme.heightScale
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
+                        anchors.bottomMargin: 5 * KitTheme.heightScale
                         color: KitTheme.baseTextColor
                         font.pixelSize: 17
                         verticalAlignment: Text.AlignVCenter
@@ -921,11 +922,11 @@ Rectangle {
                     }
                     Rectangle {
                         id: recImgDirect
-                        x: zoomPercent.x + zoomPercent.width + 3 * widthScale
-                        width: 17 * heightScale
-                        height: 17 * heightScale
+                        x: zoomPercent.x + zoomPercent.width + 3 * KitTheme.widthScale
+                        width: 17 * KitTheme.heightScale
+                        height: 17 * KitTheme.heightScale
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
+                        anchors.bottomMargin: 5 * KitTheme.heightScale
                         color: "transparent"
                         Image {
                             id: imgDirect
@@ -949,10 +950,10 @@ Rectangle {
                     Rectangle {
                         id: recImgDirectRight
                         x: zoomMap.x
-                        width: 17 * heightScale
-                        height: 17 * heightScale
+                        width: 17 * KitTheme.heightScale
+                        height: 17 * KitTheme.heightScale
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
+                        anchors.bottomMargin: 5 * KitTheme.heightScale
                         color: "transparent"
                         Image {
                             id: imgDirectRight
@@ -964,7 +965,7 @@ Rectangle {
                     }
                     FCZoomButton {
                         id: recZoomOutRight
-                        x: recImgDirectRight.x + recImgDirectRight.width + 3 * widthScale
+                        x: recImgDirectRight.x + recImgDirectRight.width + 3 * KitTheme.widthScale
                         imageObjectName: "imgZoomOutRight"
                         accessibleName: qsTranslate("KitControls", "Zoom out")
                         areaObjectName: "maHorZoomOut"
@@ -973,7 +974,7 @@ Rectangle {
                     }
                     FCZoomButton {
                         id: recZoomInRight
-                        x: recZoomOutRight.x + recZoomOutRight.width + 3 * widthScale
+                        x: recZoomOutRight.x + recZoomOutRight.width + 3 * KitTheme.widthScale
                         imageObjectName: "imgZoomInRight"
                         accessibleName: qsTranslate("KitControls", "Zoom in")
                         areaObjectName: "maHorZoomIn"
@@ -983,11 +984,11 @@ Rectangle {
                     Text {
                         id: zoomPercentRight
                         objectName: "zoomPercentRight"
-                        x: recZoomInRight.x + recZoomInRight.width + 3 * widthScale
-                        width: 50 * widthScale
-                        height: 17 * heightScale
+                        x: recZoomInRight.x + recZoomInRight.width + 3 * KitTheme.widthScale
+                        width: 50 * KitTheme.widthScale
+                        height: 17 * KitTheme.heightScale
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
+                        anchors.bottomMargin: 5 * KitTheme.heightScale
                         color: KitTheme.baseTextColor
                         font.pixelSize: 17
                         horizontalAlignment: Text.AlignRight
@@ -1004,11 +1005,11 @@ Rectangle {
                 property real heightheight: frequencyDisplayMain.chartFrequency.plotArea.height
                 anchors.right: map.right
                 y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y - frequencyDisplayMain.chartFrequency.margins.top
-                width: 13 * heightScale
+                width: 13 * KitTheme.heightScale
                 height: frequencyDisplayMain.chartFrequency.plotArea.height
                 color: KitTheme.scrollTrackColor
                 border.color: KitTheme.rangeFrameColor
-                border.width: 1 * widthScale
+                border.width: 1 * KitTheme.widthScale
                 clip: true
                 onHeightChanged: {
                     recFrequencyMain.refreshVerticalHandle()
@@ -1038,21 +1039,21 @@ Rectangle {
                     Rectangle {
                         id: recHSHandlerCenter
                         anchors.fill: parent
-                        anchors.topMargin: 3 * widthScale
-                        anchors.bottomMargin: 3 * widthScale
+                        anchors.topMargin: 3 * KitTheme.widthScale
+                        anchors.bottomMargin: 3 * KitTheme.widthScale
                         color: KitTheme.scrollHandleActiveColor
                     }
                     Rectangle {
                         id: recHandlerTop
                         width: parent.width
-                        height: 3 * widthScale
+                        height: 3 * KitTheme.widthScale
                         anchors.top: parent.top
                         color: KitTheme.rangeHandleColor
                     }
                     Rectangle {
                         id: recHandlerBottom
                         width: parent.width
-                        height: 3 * widthScale
+                        height: 3 * KitTheme.widthScale
                         anchors.bottom: parent.bottom
                         color: KitTheme.rangeHandleColor
                     }
@@ -1078,14 +1079,14 @@ Rectangle {
     FCLegendPanel {
         id: freqDispSetting
         objectName: "freqDispSetting"
-        width: 200 * widthScale
-        height: 432 * heightScale
+        width: 200 * KitTheme.widthScale
+        height: 432 * KitTheme.heightScale
         anchors.right: parent.right
-        anchors.rightMargin: 10 * widthScale
+        anchors.rightMargin: 10 * KitTheme.widthScale
         anchors.top: mapArea.top
-        anchors.topMargin: 34 * heightScale
+        anchors.topMargin: 34 * KitTheme.heightScale
         anchors.bottom: mapArea.bottom
-        anchors.bottomMargin: 30 * heightScale
+        anchors.bottomMargin: 30 * KitTheme.heightScale
         tab: recFrequencyMain
         rowHeight: heightItemSetting
         tvModel: repeaterTVChannelFrequencyRangeSub.model
@@ -1100,7 +1101,7 @@ Rectangle {
     Rectangle {
         id: lineSplit
         objectName: "lineSplit"
-        x: 1 * widthScale
+        x: 1 * KitTheme.widthScale
         width: parent.width - 2
         height: 2
         anchors.bottom: menuFC.top
@@ -1124,9 +1125,9 @@ Rectangle {
     Rectangle {
         id: menuFC
         objectName: "menuFC"
-        x: 25 * widthScale
-        width: parent.width - 50 * widthScale
-        height: 60 * heightScale
+        x: 25 * KitTheme.widthScale
+        width: parent.width - 50 * KitTheme.widthScale
+        height: 60 * KitTheme.heightScale
         anchors.bottom: subFCChannelTab.top
         color: KitTheme.tabBodyColor
 
@@ -1140,7 +1141,7 @@ Rectangle {
             color: baseTextColor
             font.pixelSize: largeFontSize
             verticalAlignment: Text.AlignBottom
-            bottomPadding: 5 * heightScale
+            bottomPadding: 5 * KitTheme.heightScale
             horizontalAlignment: Text.AlignLeft
         }
 
@@ -1154,16 +1155,16 @@ Rectangle {
 
             Row {
                 id: rowItem
-                x: 10 * widthScale
-                width: menuFCSub.width - 10 * widthScale
+                x: 10 * KitTheme.widthScale
+                width: menuFCSub.width - 10 * KitTheme.widthScale
                 height: menuFCSub.height
-                spacing: 10 * widthScale
+                spacing: 10 * KitTheme.widthScale
 
                 CustomButtonWhiteBorder {
                     id: btnTVChannelSetting
                     buttonText: qsTr("TV Ch Setting")
                     objectName: "btnTVChannelSetting"
-                    width: Math.max(100 * widthScale, widthForText)
+                    width: Math.max(100 * KitTheme.widthScale, widthForText)
                     textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviTvChannelButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
@@ -1178,7 +1179,7 @@ Rectangle {
                     id: exclusion
                     buttonText: qsTr("Exclusions")
                     objectName: "exclusion"
-                    width: Math.max(70 * widthScale, widthForText)
+                    width: Math.max(70 * KitTheme.widthScale, widthForText)
                     textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviExclusionButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
@@ -1193,7 +1194,7 @@ Rectangle {
                     id: inclusion
                     buttonText: qsTr("Inclusions")
                     objectName: "inclusion"
-                    width: Math.max(70 * widthScale, widthForText)
+                    width: Math.max(70 * KitTheme.widthScale, widthForText)
                     textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviInclusionButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
@@ -1208,7 +1209,7 @@ Rectangle {
                     id: userScan
                     buttonText: qsTr("RF Scan")
                     objectName: "userScan"
-                    width: Math.max(70 * widthScale, widthForText)
+                    width: Math.max(70 * KitTheme.widthScale, widthForText)
                     textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviUserScanButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
@@ -1224,7 +1225,7 @@ Rectangle {
                     id: maxChannel
                     buttonText: qsTr("Max Channel")
                     objectName: "maxChannel"
-                    width: Math.max(75 * widthScale, widthForText)
+                    width: Math.max(75 * KitTheme.widthScale, widthForText)
                     textSize: normalSmallFontSize * 1.1
                     onNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviQuickCheckButtonEng)
                     onNaviWindowDisable: settingQML.setNaviddefault()
@@ -1239,7 +1240,7 @@ Rectangle {
                     id: freqCheck
                     buttonText: qsTr("Freq Check")
                     objectName: "freqCheck"
-                    width: Math.max(70 * widthScale, widthForText)
+                    width: Math.max(70 * KitTheme.widthScale, widthForText)
                     textSize: normalSmallFontSize * 1.1
                     enabled: isCheckChanelList
                     // Dimmed, not greyed, while the list has no channel.
@@ -1261,7 +1262,7 @@ Rectangle {
                         width: baseSmallRowHeight
                         height: baseSmallRowHeight
                         x: (freqCheck.width - width) / 2
-                        y: -height - 5 * heightScale
+                        y: -height - 5 * KitTheme.heightScale
                         color: "transparent"
                         Controls1.BusyIndicator {
                             anchors.fill: parent
@@ -1278,7 +1279,7 @@ Rectangle {
                     id: freqPlan
                     buttonText: qsTr("Freq Plan")
                     objectName: "freqPlan"
-                    width: Math.max(80 * widthScale, widthForText)
+                    width: Math.max(80 * KitTheme.widthScale, widthForText)
                     textSize: normalSmallFontSize * 1.1
                     enabled: isCheckChanelList
                     // Dimmed, not greyed, while the list has no channel.
@@ -1299,7 +1300,7 @@ Rectangle {
                     id: send
                     buttonText: settingQML.windowName_Deploy
                     objectName: "send"
-                    width: Math.max(70 * widthScale, widthForText)
+                    width: Math.max(70 * KitTheme.widthScale, widthForText)
                     textSize: normalSmallFontSize * 1.1
                     enabled: isCheckChanelList
                     // Dimmed, not greyed, while the list has no channel.
@@ -1323,10 +1324,10 @@ Rectangle {
     FCChannelTab {
         id: subFCChannelTab
         objectName: "subFCChannelTab"
-        x: 25 * widthScale
-        width: parent.width - 50 * widthScale
+        x: 25 * KitTheme.widthScale
+        width: parent.width - 50 * KitTheme.widthScale
         height: channelListFirstHeight + channelListGrowth
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 5 * heightScale
+        anchors.bottomMargin: 5 * KitTheme.heightScale
     }
 }

@@ -19,18 +19,18 @@ Rectangle {
     property bool isMinimized: false
     property string multipointIDArray: ""
 
-    property real widthColumnDeviceSetting: 90 * widthScale
-    property real widthColumnId: 40 * widthScale
-    property real widthColumnModelName: 120 * widthScale
-    property real widthColumnIPAddress: 96 * widthScale
-    property real widthColumnChannelF: 90 * widthScale
-    property real widthColumnDetailDeviceSetting: 90 * widthScale
-    property real widthColumnDetailChannelName: 60 * widthScale
-    property real widthColumnDetailFrequency: 80 * widthScale
-    property real minWidthColumnDeviceSetting: 90 * widthScale
-    property real minWidthColumnId: 40 * widthScale
-    property real minWidthColumnModelName: 120 * widthScale
-    property real minWidthColumnIPAddress: 96 * widthScale
+    property real widthColumnDeviceSetting: 90 * KitTheme.widthScale
+    property real widthColumnId: 40 * KitTheme.widthScale
+    property real widthColumnModelName: 120 * KitTheme.widthScale
+    property real widthColumnIPAddress: 96 * KitTheme.widthScale
+    property real widthColumnChannelF: 90 * KitTheme.widthScale
+    property real widthColumnDetailDeviceSetting: 90 * KitTheme.widthScale
+    property real widthColumnDetailChannelName: 60 * KitTheme.widthScale
+    property real widthColumnDetailFrequency: 80 * KitTheme.widthScale
+    property real minWidthColumnDeviceSetting: 90 * KitTheme.widthScale
+    property real minWidthColumnId: 40 * KitTheme.widthScale
+    property real minWidthColumnModelName: 120 * KitTheme.widthScale
+    property real minWidthColumnIPAddress: 96 * KitTheme.widthScale
     // The list's column names.
     property var columnTitles: ({
             id: qsTr("ID"),
@@ -57,7 +57,7 @@ Rectangle {
                                                ? deviceHeader.cell(0).mark : null
 
     color: KitTheme.panelColor
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     onVisibleChanged: showOrHide()
 
@@ -226,8 +226,8 @@ Rectangle {
     Rectangle {
         id: tagMultiPoint
         objectName: "tagMultiPoint"
-        x: 5 * heightScale
-        y: titleBar.height + 5 * heightScale
+        x: 5 * KitTheme.heightScale
+        y: titleBar.height + 5 * KitTheme.heightScale
         width: rootSWImportChannel.width - 10
         height: txtTagsLabel.height + recTagListContent.height
         color: KitTheme.panelColor
@@ -238,7 +238,7 @@ Rectangle {
             width: parent.width
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
-            bottomPadding: 5 * heightScale
+            bottomPadding: 5 * KitTheme.heightScale
         }
 
         Rectangle {
@@ -261,7 +261,7 @@ Rectangle {
                     x: 5
                     y: 5
                     width: flickTagList.width - 20
-                    spacing: 5 * widthScale
+                    spacing: 5 * KitTheme.widthScale
                     clip: true
 
                     Repeater {
@@ -274,10 +274,10 @@ Rectangle {
                             chipHeight: 18
                             tagName: modelData.tagName
                             tagColor: modelData.tagColor
-                            fontSize: normalFontSize
+                            fontSize: KitTheme.normalFontSize
                             naturalTextWidth: true
                             centredLabel: true
-                            labelPadding: 2 * widthScale
+                            labelPadding: 2 * KitTheme.widthScale
                             chipObjectName: "recTagItemContent"
                             colourObjectName: "colorItem01"
 
@@ -306,7 +306,7 @@ Rectangle {
                     x: 5
                     y: flowTagList.y + flowTagList.height + 5
                     width: flickTagList.width - 20
-                    spacing: 5 * widthScale
+                    spacing: 5 * KitTheme.widthScale
                     clip: true
                     visible: settingQML.isMultiPointEnable
 
@@ -318,7 +318,7 @@ Rectangle {
                             objectName: "multiPointChip" + index
                             width: 125
                             height: 16
-                            radius: 2 * widthScale
+                            radius: 2 * KitTheme.widthScale
                             color: modelData.color
                             visible: index !== 0
 
@@ -326,7 +326,7 @@ Rectangle {
                                 id: txtMultiPointName
                                 anchors.fill: parent
                                 text: modelData.name
-                                padding: 2 * widthScale
+                                padding: 2 * KitTheme.widthScale
                                 horizontalAlignment: Text.AlignLeft
                             }
 
@@ -335,7 +335,7 @@ Rectangle {
                                 objectName: "recMultiPointItemBackground"
                                 anchors.fill: parent
                                 color: KitTheme.shadowColor
-                                radius: 2 * widthScale
+                                radius: 2 * KitTheme.widthScale
                                 visible: !modelData.selectedInSWImportChannel
                             }
 
@@ -351,7 +351,7 @@ Rectangle {
             CustomScrollbar {
                 id: csTagListScrollbar
                 flickable: flickTagList
-                handleSize: 15 * widthScale
+                handleSize: 15 * KitTheme.widthScale
                 visible: true
             }
         }
@@ -360,10 +360,10 @@ Rectangle {
     Rectangle {
         id: deviceList
         objectName: "deviceList"
-        x: 5 * widthScale
-        y: tagMultiPoint.y + tagMultiPoint.height + 5 * heightScale
-        width: rootSWImportChannel.width - 10 * widthScale
-        height: closeBtn.y - 10 * heightScale - y
+        x: 5 * KitTheme.widthScale
+        y: tagMultiPoint.y + tagMultiPoint.height + 5 * KitTheme.heightScale
+        width: rootSWImportChannel.width - 10 * KitTheme.widthScale
+        height: closeBtn.y - 10 * KitTheme.heightScale - y
         color: "transparent"
 
         KitLabel {
@@ -372,7 +372,7 @@ Rectangle {
             width: parent.width
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
-            bottomPadding: 5 * heightScale
+            bottomPadding: 5 * KitTheme.heightScale
         }
 
         Rectangle {
@@ -381,7 +381,7 @@ Rectangle {
             width: parent.width
             height: parent.height - txtDeviceListLabel.height
             color: KitTheme.barColor
-            radius: 3 * widthScale
+            radius: 3 * KitTheme.widthScale
             clip: true
 
             KitHeaderRow {
@@ -389,7 +389,7 @@ Rectangle {
                 objectName: "deviceHeader"
                 width: device.width
                 height: baseButtonHeight
-                textLeftMargin: 5 * widthScale
+                textLeftMargin: 5 * KitTheme.widthScale
                 widthOwner: rootSWImportChannel
                 columns: rootSWImportChannel.listColumns
                 onHeaderClicked: {
@@ -409,7 +409,7 @@ Rectangle {
                         objectName: "btnSelectAllDevice"
                         accessibleName: qsTranslate("KitControls", "Select all")
                         property bool isSelected: false
-                        x: 5 * widthScale
+                        x: 5 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
                         height: baseSmallRowHeight / 2
                         markScale: 1
@@ -478,7 +478,7 @@ Rectangle {
                                 id: imgItemSelected
                                 objectName: "imgItemSelected"
                                 accessibleName: qsTranslate("KitControls", "Select")
-                                x: 5 * widthScale
+                                x: 5 * KitTheme.widthScale
                                 anchors.verticalCenter: parent.verticalCenter
                                 height: parent.height / 2
                                 markScale: 1
@@ -507,7 +507,7 @@ Rectangle {
                                 id: item
                                 height: parent.height - parent.height / 4
                                 width: height
-                                x: parent.width - width - 15 * widthScale
+                                x: parent.width - width - 15 * KitTheme.widthScale
                                 anchors.verticalCenter: parent.verticalCenter
                                 color: "transparent"
 
@@ -531,7 +531,7 @@ Rectangle {
                             KitLabel {
                                 id: textUnitID
                                 objectName: "textUnitID"
-                                x: 5 * widthScale
+                                x: 5 * KitTheme.widthScale
                                 width: parent.width
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
@@ -547,7 +547,7 @@ Rectangle {
 
                             KitLabel {
                                 objectName: "textModelName"
-                                x: 5 * widthScale
+                                x: 5 * KitTheme.widthScale
                                 width: rootSWImportChannel.widthColumnModelName
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
@@ -564,7 +564,7 @@ Rectangle {
 
                             KitLabel {
                                 objectName: "textIPAddress"
-                                x: 5 * widthScale
+                                x: 5 * KitTheme.widthScale
                                 width: rootSWImportChannel.widthColumnIPAddress
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
@@ -580,7 +580,7 @@ Rectangle {
 
                             KitLabel {
                                 objectName: "textChannelCount"
-                                x: 5 * widthScale
+                                x: 5 * KitTheme.widthScale
                                 width: rootSWImportChannel.widthColumnChannelF
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
@@ -627,7 +627,7 @@ Rectangle {
                                 Text {
                                     id: txtChannelID
                                     objectName: "txtChannelID"
-                                    x: imgChannelSelected.x + imgChannelSelected.width + 10 * widthScale
+                                    x: imgChannelSelected.x + imgChannelSelected.width + 10 * KitTheme.widthScale
                                     height: parent.height
                                     verticalAlignment: Text.AlignVCenter
                                     text: itemUnitList.isBattCharger ? modelData.chargerNo : modelData.rx
@@ -689,7 +689,7 @@ Rectangle {
                     Rectangle {
                         id: lineBreak
                         width: itemUnitList.width
-                        height: 1 * heightScale
+                        height: 1 * KitTheme.heightScale
                         color: KitTheme.headingColor
                     }
                 }
@@ -698,7 +698,7 @@ Rectangle {
             CustomScrollbar {
                 id: csUnitList
                 flickable: channel
-                handleSize: 15 * widthScale
+                handleSize: 15 * KitTheme.widthScale
                 visible: channel.contentHeight > channel.height
             }
         }
@@ -712,7 +712,7 @@ Rectangle {
         width: 60
         height: baseSmallButtonHeight
         x: rootSWImportChannel.width - width - 10
-        y: rootSWImportChannel.height - height - 20 * heightScale
+        y: rootSWImportChannel.height - height - 20 * KitTheme.heightScale
         visible: !rootSWImportChannel.isMinimized
         borderColor: KitTheme.frameColor
         onClicked: windowAddChannel.close()

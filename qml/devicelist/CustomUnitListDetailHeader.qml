@@ -15,7 +15,7 @@ Text {
     property int typeChannel: 0
     property int indexFather: 0
     property bool resizable: true
-    property real fontSizeHeader: normalFontSize
+    property real fontSizeHeader: KitTheme.normalFontSize
     property int needSort: -1
 
     signal seperatorMoved(real movement)
@@ -71,7 +71,7 @@ Text {
 
     Rectangle {
         objectName: "separator"
-        width: 1 * widthScale
+        width: 1 * KitTheme.widthScale
         height: parent.height / 2
         y: parent.height / 2 - height / 2
         anchors.right: parent.right
@@ -82,7 +82,7 @@ Text {
     MouseArea {
         objectName: "grip"
         property point lastMousePos: Qt.point(0, 0)
-        width: 5 * widthScale
+        width: 5 * KitTheme.widthScale
         height: parent.height
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

@@ -531,7 +531,7 @@ Rectangle {
                                                                        : recAddUnit.selectingIndexBand)
             objectName: ["manufacturerRow", "modelRow", "bandRow"][level] + index
             width: ListView.view ? ListView.view.width : 0
-            height: visible ? 24 * heightScale : 0
+            height: visible ? 24 * KitTheme.heightScale : 0
             visible: modelData.isInFrequencyRange === true
             baseColor: highlighted ? KitTheme.menuHoverColor : "transparent"
             hoverColor: baseColor
@@ -541,7 +541,7 @@ Rectangle {
                                                     : (modelData.bandName === "" ? "----" : modelData.bandName)
             ownLabel: true
             textColor: row.highlighted ? KitTheme.chosenTextColor : baseTextColor
-            textLeftPadding: 10 * widthScale
+            textLeftPadding: 10 * KitTheme.widthScale
             onClicked: {
                 row.forceActiveFocus()
                 if (row.level === 0)
@@ -582,9 +582,9 @@ Rectangle {
         text: qsTr("Profile")
         objectName: "profilerBtn"
         anchors.top: titleBar.bottom
-        anchors.topMargin: 20 * heightScale
+        anchors.topMargin: 20 * KitTheme.heightScale
         anchors.right: parent.right
-        anchors.rightMargin: 14 * widthScale
+        anchors.rightMargin: 14 * KitTheme.widthScale
         borderColor: KitTheme.frameColor
         border.width: 1
         radius: 3
@@ -596,13 +596,13 @@ Rectangle {
         id: frequency
         objectName: "frequency"
         width: recAddUnit.width
-        height: baseButtonHeight + 10 * heightScale
-        y: profilerBtn.y + profilerBtn.height / 2 + 10 * heightScale - height / 2
+        height: baseButtonHeight + 10 * KitTheme.heightScale
+        y: profilerBtn.y + profilerBtn.height / 2 + 10 * KitTheme.heightScale - height / 2
 
         KitLabel {
             id: txtLabelFrequency
             text: qsTr("Frequency Range")
-            x: 14 * widthScale
+            x: 14 * KitTheme.widthScale
             height: baseButtonHeight
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -611,9 +611,9 @@ Rectangle {
             id: recInputFromFrequencyTextbox
             objectName: "recInputFromFrequencyTextbox"
             anchors.left: txtLabelFrequency.right
-            anchors.leftMargin: 5 * widthScale
+            anchors.leftMargin: 5 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
-            width: 60 * widthScale
+            width: 60 * KitTheme.widthScale
             height: baseButtonHeight
             color: KitTheme.selectorColor
             radius: 3
@@ -628,7 +628,7 @@ Rectangle {
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 selectByMouse: true
                 clip: true
                 onActiveFocusChanged: if (!activeFocus) recAddUnit.finishFrequencyEdit(true)
@@ -639,10 +639,10 @@ Rectangle {
             id: txtFromToSeparator
             text: "-"
             anchors.left: recInputFromFrequencyTextbox.right
-            anchors.leftMargin: 5 * widthScale
+            anchors.leftMargin: 5 * KitTheme.widthScale
             anchors.verticalCenter: recInputFromFrequencyTextbox.verticalCenter
-            width: 15 * widthScale
-            height: 15 * heightScale
+            width: 15 * KitTheme.widthScale
+            height: 15 * KitTheme.heightScale
             horizontalAlignment: Text.AlignHCenter
         }
 
@@ -650,9 +650,9 @@ Rectangle {
             id: recInputToFrequencyTextbox
             objectName: "recInputToFrequencyTextbox"
             anchors.left: txtFromToSeparator.right
-            anchors.leftMargin: 5 * widthScale
+            anchors.leftMargin: 5 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
-            width: 60 * widthScale
+            width: 60 * KitTheme.widthScale
             height: baseButtonHeight
             color: KitTheme.selectorColor
             radius: 3
@@ -667,7 +667,7 @@ Rectangle {
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 selectByMouse: true
                 clip: true
                 onActiveFocusChanged: if (!activeFocus) recAddUnit.finishFrequencyEdit(false)
@@ -678,12 +678,12 @@ Rectangle {
             id: recLabelMHZ
             anchors.left: recInputToFrequencyTextbox.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 20 * widthScale
+            width: 20 * KitTheme.widthScale
             height: baseButtonHeight
 
             KitLabel {
                 id: txtFrequencyUnitLabel
-                x: 5 * widthScale
+                x: 5 * KitTheme.widthScale
                 height: parent.height
                 text: "MHz"
             }
@@ -692,9 +692,9 @@ Rectangle {
         Item {
             id: recExclusionCell
             anchors.left: recLabelMHZ.right
-            anchors.leftMargin: 10 * widthScale + txtFrequencyUnitLabel.width
+            anchors.leftMargin: 10 * KitTheme.widthScale + txtFrequencyUnitLabel.width
             anchors.verticalCenter: parent.verticalCenter
-            width: 75 * widthScale
+            width: 75 * KitTheme.widthScale
             height: baseButtonHeight
 
             KitCheckMark {
@@ -702,9 +702,9 @@ Rectangle {
                 objectName: "checkBoxExclusion"
                 accessibleName: txtLabelExclusions.text
                 markObjectName: "imgCheckBoxExclusion"
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 anchors.verticalCenter: parent.verticalCenter
-                height: 14 * heightScale
+                height: 14 * KitTheme.heightScale
                 border.width: 1
                 onClicked: recAddUnit.toggleExclusion()
             }
@@ -713,10 +713,10 @@ Rectangle {
                 id: txtLabelExclusions
                 text: qsTr("Exclusions")
                 anchors.left: checkBoxExclusion.right
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 anchors.verticalCenter: parent.verticalCenter
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
             }
         }
     }
@@ -726,37 +726,37 @@ Rectangle {
         id: deviceLibrary
         objectName: "deviceLibrary"
         anchors.top: frequency.bottom
-        anchors.topMargin: 20 * heightScale
+        anchors.topMargin: 20 * KitTheme.heightScale
         width: recAddUnit.width
-        height: 240 * heightScale
+        height: 240 * KitTheme.heightScale
 
-        readonly property real columnWidth: (width - 48 * widthScale) / 3
+        readonly property real columnWidth: (width - 48 * KitTheme.widthScale) / 3
 
         Text {
             id: txtManufacturer
             text: qsTr("Manufacturer")
-            x: 14 * widthScale
+            x: 14 * KitTheme.widthScale
             color: KitTheme.secondaryTextColor
             font.bold: true
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         Text {
             id: txtModel
             text: qsTr("Model")
-            x: 14 * widthScale + deviceLibrary.columnWidth + 10 * widthScale
+            x: 14 * KitTheme.widthScale + deviceLibrary.columnWidth + 10 * KitTheme.widthScale
             color: KitTheme.secondaryTextColor
             font.bold: true
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         Text {
             id: txtBand
             text: qsTr("Band")
-            x: 14 * widthScale + 2 * (deviceLibrary.columnWidth + 10 * widthScale)
+            x: 14 * KitTheme.widthScale + 2 * (deviceLibrary.columnWidth + 10 * KitTheme.widthScale)
             color: KitTheme.secondaryTextColor
             font.bold: true
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         DLLibraryList {
@@ -764,7 +764,7 @@ Rectangle {
             // Which record kind the rows show (see libraryRow).
             property int level: 0
             x: txtManufacturer.x
-            y: txtManufacturer.height + 5 * heightScale
+            y: txtManufacturer.height + 5 * KitTheme.heightScale
             width: deviceLibrary.columnWidth
             height: deviceLibrary.height - y
             radius: 5
@@ -820,17 +820,17 @@ Rectangle {
         objectName: "activeDevice"
         anchors.top: deviceLibrary.bottom
         width: recAddUnit.width
-        height: 50 * heightScale
+        height: 50 * KitTheme.heightScale
         clip: true
 
         Rectangle {
             id: editControl
             objectName: "editControl"
-            width: 56 * widthScale
-            height: 30 * heightScale
+            width: 56 * KitTheme.widthScale
+            height: 30 * KitTheme.heightScale
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
-            anchors.rightMargin: 14 * widthScale
+            anchors.rightMargin: 14 * KitTheme.widthScale
             color: KitTheme.entryColor
             border.color: KitTheme.inkColor
             border.width: 1
@@ -841,13 +841,13 @@ Rectangle {
                 objectName: "tfieldActiveDevices"
                 property int min: 1
                 property int max: 100
-                x: 5 * widthScale
+                x: 5 * KitTheme.widthScale
                 width: editControl.width * 2 / 3 - x
                 height: editControl.height
                 verticalAlignment: TextInput.AlignVCenter
                 text: "1"
                 color: KitTheme.inkColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 selectByMouse: true
                 validator: RegExpValidator { regExp: /^([1-9][0-9]{0,1}|100)$/ }
                 onActiveFocusChanged: if (!activeFocus) recAddUnit.capacityCheck()
@@ -885,10 +885,10 @@ Rectangle {
             text: recAddUnit.unitOrChannel === 1 ? qsTr("Active Devices") : qsTr("Active Channels")
             objectName: "activeLabel"
             anchors.right: editControl.left
-            anchors.rightMargin: 5 * widthScale
+            anchors.rightMargin: 5 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
             color: KitTheme.baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
     }
 
@@ -896,10 +896,10 @@ Rectangle {
     Item {
         id: recBackup
         objectName: "recBackup"
-        x: 14 * widthScale
+        x: 14 * KitTheme.widthScale
         anchors.top: deviceLibrary.bottom
-        anchors.topMargin: 10 * heightScale
-        width: 200 * widthScale
+        anchors.topMargin: 10 * KitTheme.heightScale
+        width: 200 * KitTheme.widthScale
         height: baseSmallRowHeight
         visible: false
 
@@ -908,9 +908,9 @@ Rectangle {
             objectName: "checkBoxBackup"
             accessibleName: txtLabelBackup.text
             markObjectName: "imgcheckBoxBackup"
-            x: 10 * widthScale
+            x: 10 * KitTheme.widthScale
             y: baseButtonHeight / 2 - height / 2
-            height: 14 * heightScale
+            height: 14 * KitTheme.heightScale
             border.width: 1
             togglesItself: true
 
@@ -928,7 +928,7 @@ Rectangle {
             id: txtLabelBackup
             text: qsTr("Spare Channel")
             anchors.left: checkBoxBackup.right
-            anchors.leftMargin: 5 * widthScale
+            anchors.leftMargin: 5 * KitTheme.widthScale
             height: baseButtonHeight
         }
     }
@@ -937,10 +937,10 @@ Rectangle {
     Item {
         id: recInclusionMain
         objectName: "recInclusionMain"
-        x: 14 * widthScale
+        x: 14 * KitTheme.widthScale
         anchors.top: deviceLibrary.bottom
-        anchors.topMargin: 5 * heightScale
-        width: 245 * widthScale
+        anchors.topMargin: 5 * KitTheme.heightScale
+        width: 245 * KitTheme.widthScale
         height: 3 * baseSmallButtonHeight
 
         KitLabel {
@@ -973,14 +973,14 @@ Rectangle {
             clip: true
             tracksHover: true
             textObjectName: "txtInclusionCombobox"
-            label.width: width - labelX - 20 * widthScale
+            label.width: width - labelX - 20 * KitTheme.widthScale
             label.height: height
             label.elide: Text.ElideRight
             arrowSource: "qrc:/resource/Triangle.png"
-            arrowSize: Math.min(17 * widthScale, height - 4) * 0.6
+            arrowSize: Math.min(17 * KitTheme.widthScale, height - 4) * 0.6
             // Where the arrow sat centred in a 17 wide box 2 from the right
             // edge, centred to a whole pixel as anchors do.
-            arrowRightMargin: 2 + 17 * widthScale - arrowSize - (anchorCentre(17 * widthScale) - anchorCentre(arrowSize))
+            arrowRightMargin: 2 + 17 * KitTheme.widthScale - arrowSize - (anchorCentre(17 * KitTheme.widthScale) - anchorCentre(arrowSize))
             menuObjectName: "menuInclusion"
             popupColor: KitTheme.entryColor
             listObjectName: "lvComboboxPopupInclusion"
@@ -1001,9 +1001,9 @@ Rectangle {
         id: btnCancel
         text: settingQML.ttCloseScreen
         objectName: "btnCancel"
-        width: 60 * widthScale
+        width: 60 * KitTheme.widthScale
         anchors.right: parent.right
-        anchors.rightMargin: 14 * widthScale
+        anchors.rightMargin: 14 * KitTheme.widthScale
         anchors.top: addUnit.top
         borderColor: KitTheme.frameColor
         border.width: 1
@@ -1015,11 +1015,11 @@ Rectangle {
         id: addUnit
         text: qsTr("Add")
         objectName: "addUnit"
-        width: 60 * widthScale
+        width: 60 * KitTheme.widthScale
         anchors.right: btnCancel.left
-        anchors.rightMargin: 14 * widthScale
+        anchors.rightMargin: 14 * KitTheme.widthScale
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 15 * heightScale
+        anchors.bottomMargin: 15 * KitTheme.heightScale
         enabled: false
         disabledTextColor: KitTheme.disabledLabelColor
         border.width: 1
@@ -1034,7 +1034,7 @@ Rectangle {
         objectName: "waitingAddUnit"
         visible: false
         anchors.centerIn: parent
-        width: 200 * widthScale
+        width: 200 * KitTheme.widthScale
         height: 4 * baseButtonHeight
         color: "transparent"
         radius: 5
@@ -1094,7 +1094,7 @@ Rectangle {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_Inclusions
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 698
         height: windowInclusionHeightDefault + 3
@@ -1109,9 +1109,9 @@ Rectangle {
 
         Rectangle {
             color: "transparent"
-            x: isMacOS ? 0 : 3
-            width: isMacOS ? windowAddUnit_Inclusions.width : windowAddUnit_Inclusions.width - 6
-            height: isMacOS ? windowAddUnit_Inclusions.height : windowAddUnit_Inclusions.height - 3
+            x: KitTheme.isMacOS ? 0 : 3
+            width: KitTheme.isMacOS ? windowAddUnit_Inclusions.width : windowAddUnit_Inclusions.width - 6
+            height: KitTheme.isMacOS ? windowAddUnit_Inclusions.height : windowAddUnit_Inclusions.height - 3
 
             // Built on the first opening.
             HostContent {

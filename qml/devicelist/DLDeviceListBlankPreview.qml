@@ -30,7 +30,7 @@ Rectangle {
             Image {
                 objectName: "imgBlankPreviewToggle"
                 // Where the device lines have their fold picture.
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 height: parent.height * 2 / 3
                 width: height
                 anchors.verticalCenter: parent.verticalCenter
@@ -47,7 +47,7 @@ Rectangle {
                 radius: height / 2
                 anchors.centerIn: parent
                 color: "transparent"
-                border.width: widthScale
+                border.width: KitTheme.widthScale
                 border.color: KitTheme.frameColor
             }
         }
@@ -60,7 +60,7 @@ Rectangle {
                 width: height
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
-                anchors.rightMargin: 20 * widthScale
+                anchors.rightMargin: 20 * KitTheme.widthScale
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/resource/UnPlugIcon.png"
             }
@@ -69,8 +69,8 @@ Rectangle {
             objectName: "textBlankPreviewModelBand"
             width: widthColumnModelName
             height: parent.height
-            leftPadding: 10 * widthScale
-            font.pixelSize: normalFontSize * 1.2
+            leftPadding: 10 * KitTheme.widthScale
+            font.pixelSize: KitTheme.normalFontSize * 1.2
             text: !devicePreviewInFillBlank.draggingDevice ? ""
                   : appController.isChargerType(devicePreviewInFillBlank.draggingDevice.modelName)
                     ? devicePreviewInFillBlank.draggingDevice.modelName
@@ -81,15 +81,15 @@ Rectangle {
             objectName: "textItemColumnIDTempOutsideFB"
             width: widthColumnId
             height: parent.height
-            leftPadding: 10 * widthScale
-            font.pixelSize: normalFontSize * 1.2
+            leftPadding: 10 * KitTheme.widthScale
+            font.pixelSize: KitTheme.normalFontSize * 1.2
         }
         KitLabel {
             objectName: "textBlankPreviewIPAddress"
             width: widthColumnIPAddress
             height: parent.height
-            leftPadding: 10 * widthScale
-            font.pixelSize: normalFontSize * 1.2
+            leftPadding: 10 * KitTheme.widthScale
+            font.pixelSize: KitTheme.normalFontSize * 1.2
             text: devicePreviewInFillBlank.draggingDevice && devicePreviewInFillBlank.draggingDevice.ipAddress !== undefined
                   ? devicePreviewInFillBlank.draggingDevice.ipAddress : ""
         }

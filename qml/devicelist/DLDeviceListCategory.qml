@@ -24,7 +24,7 @@ Rectangle {
     // room while multipoint is on (the multipoint header itself takes none);
     // the tags column fills the rest and is not resized by hand.
     readonly property var headerColumns: {
-        var larger = normalFontSize * 1.2
+        var larger = KitTheme.normalFontSize * 1.2
         var category = modelData.categoryName
         return [
             { objectName: "headerColumnToggle", widthProperty: "widthColumnToggle", minimumWidth: minWidthColumnToggle },
@@ -127,7 +127,7 @@ Rectangle {
             height: parent.height * 3 / 5
             width: height
             anchors.verticalCenter: parent.verticalCenter
-            x: txtCategoryHeader.x + txtCategoryHeader.width + 5 * widthScale
+            x: txtCategoryHeader.x + txtCategoryHeader.width + 5 * KitTheme.widthScale
             fillMode: Image.PreserveAspectFit
             source: isCategoryShown(categoryItem.categoryName) ? "qrc:/resource/SortUpIcon_Selected.png"
                                                                 : "qrc:/resource/SortDownIcon_Selected.png"
@@ -160,7 +160,7 @@ Rectangle {
             Rectangle {
                 id: deviceListHeaderLine
                 width: deviceListHeader.width
-                height: 1 * heightScale
+                height: 1 * KitTheme.heightScale
                 color: KitTheme.categoryColor
             }
 

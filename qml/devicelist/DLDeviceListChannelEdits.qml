@@ -201,7 +201,7 @@ QtObject {
             return
         }
         var question = showConfirm(settingQML.ttChangeFrequency, settingQML.msChangeFreqRelateMultipoint)
-        question.dialogWidth = 550 * widthScale
+        question.dialogWidth = 550 * KitTheme.widthScale
         isShowingDlg = true
         question.accepted.connect(function () {
             question.visible = false

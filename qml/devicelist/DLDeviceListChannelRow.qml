@@ -39,7 +39,7 @@ Row {
         height: baseSmallRowHeight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize * 1.2
+        font.pixelSize: KitTheme.normalFontSize * 1.2
         text: "    " + (rowItemUnitListDetailContent.charger ? modelData.chargerNo : modelData.rx)
         color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
                                 deviceMain.subRemoteNotification)
@@ -289,15 +289,15 @@ Row {
         TextInput {
             id: itemColumnNumOfPort
             objectName: "itemColumnNumOfPort"
-            x: 10 * widthScale
+            x: 10 * KitTheme.widthScale
             z: 1
-            width: widthColumnFrequency - 10 * widthScale
+            width: widthColumnFrequency - 10 * KitTheme.widthScale
             height: baseSmallRowHeight
             visible: rowItemUnitListDetailContent.charger
             readOnly: true
             text: modelData.chargerNumOfPort
             verticalAlignment: TextInput.AlignVCenter
-            font.pixelSize: normalFontSize * 1.2
+            font.pixelSize: KitTheme.normalFontSize * 1.2
             color: rowTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
                                 deviceMain.subRemoteNotification)
             onEditingFinished: recItemColumnFrequency.forceActiveFocus()
@@ -309,9 +309,9 @@ Row {
             property bool startEdit: false
             // The last frequency text taken from the field (set with it).
             property string varTemp
-            x: 10 * widthScale
+            x: 10 * KitTheme.widthScale
             z: 1
-            width: widthColumnFrequency - 10 * widthScale
+            width: widthColumnFrequency - 10 * KitTheme.widthScale
             height: baseSmallRowHeight
             visible: !rowItemUnitListDetailContent.charger
             // Set here and whenever the record's frequency changes (see
@@ -329,7 +329,7 @@ Row {
             readOnly: isLimitMode
             enabled: !isDlMsgShowing
             verticalAlignment: TextInput.AlignVCenter
-            font.pixelSize: normalFontSize * 1.2
+            font.pixelSize: KitTheme.normalFontSize * 1.2
             color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
                                     deviceMain.subRemoteNotification)
 
@@ -433,12 +433,12 @@ Row {
         Text {
             id: itemColumnFrequencyHz
             objectName: "itemColumnFrequencyHz"
-            x: itemColumnFrequency.x + itemColumnFrequency.contentWidth + 3 * widthScale
+            x: itemColumnFrequency.x + itemColumnFrequency.contentWidth + 3 * KitTheme.widthScale
             y: parent.height / 2 - height / 2
             z: 2
             visible: !rowItemUnitListDetailContent.charger
             text: modelData.frequency === settingQML.frequencyBlank ? "" : "MHz"
-            font.pixelSize: normalFontSize * 1.2
+            font.pixelSize: KitTheme.normalFontSize * 1.2
             color: itemColumnFrequency.color
         }
     }
@@ -573,12 +573,12 @@ Row {
             objectName: "recItemColumnGroup"
             property string channelGroup: ""
             property bool displayPopup: false
-            x: 10 * widthScale
+            x: 10 * KitTheme.widthScale
             y: parent.height / 2 - height / 2
-            width: 40 * widthScale
-            height: 18 * heightScale
+            width: 40 * KitTheme.widthScale
+            height: 18 * KitTheme.heightScale
             color: KitTheme.cellColor
-            radius: 2 * widthScale
+            radius: 2 * KitTheme.widthScale
 
             Text {
                 id: txtDisplayItemColumnGroup
@@ -587,7 +587,7 @@ Row {
                 color: KitTheme.baseTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 text: groupText(recItemColumnGroupChannel.shownGroup, device.strCurModelName)
             }
 
@@ -634,14 +634,14 @@ Row {
                         Rectangle {
                             anchors.fill: parent
                             color: KitTheme.entryColor
-                            radius: 5 * widthScale
+                            radius: 5 * KitTheme.widthScale
                         }
 
                         ListView {
                             id: lvItemColumnGroupFather
-                            y: 5 * heightScale
-                            width: recItemColumnGroup.width + 10 * widthScale
-                            height: 20 * 5 * heightScale
+                            y: 5 * KitTheme.heightScale
+                            width: recItemColumnGroup.width + 10 * KitTheme.widthScale
+                            height: 20 * 5 * KitTheme.heightScale
                             model: 1
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
@@ -656,7 +656,7 @@ Row {
                                     objectName: "recItemColumnGroupBlank"
                                     areaObjectName: "maItemColumnGroupBlank"
                                     width: parent.width
-                                    height: 20 * heightScale
+                                    height: 20 * KitTheme.heightScale
                                     chipWidth: recItemColumnGroup.width
                                     hoverColor: KitTheme.listHoverColor
                                     text: settingQML.defaultBlankSymbol
@@ -666,9 +666,9 @@ Row {
                                 ListView {
                                     id: lvItemColumnGroup
                                     objectName: "lvItemColumnGroup"
-                                    y: 20 * heightScale
+                                    y: 20 * KitTheme.heightScale
                                     width: parent.width
-                                    height: 20 * heightScale * count
+                                    height: 20 * KitTheme.heightScale * count
                                     clip: true
                                     interactive: false
                                     boundsBehavior: Flickable.StopAtBounds
@@ -677,7 +677,7 @@ Row {
                                         objectName: "groupEntry_" + index
                                         textObjectName: "groupEntryText"
                                         width: lvItemColumnGroup.width
-                                        height: modelData === "true" ? 20 * heightScale : 0
+                                        height: modelData === "true" ? 20 * KitTheme.heightScale : 0
                                         visible: height !== 0
                                         chipWidth: recItemColumnGroup.width
                                         text: groupEntryText(index, device.strCurModelName)
@@ -702,7 +702,7 @@ Row {
 
                         CustomScrollbar {
                             colorBackScrollBar: KitTheme.entryColor
-                            handleSize: 8 * widthScale
+                            handleSize: 8 * KitTheme.widthScale
                             flickable: lvItemColumnGroupFather
                         }
                     }
@@ -725,11 +725,11 @@ Row {
         Text {
             id: txtSplitColumnGroupChannel
             objectName: "txtSplitColumnGroupChannel"
-            x: recItemColumnGroup.x + recItemColumnGroup.width + 1 * widthScale
+            x: recItemColumnGroup.x + recItemColumnGroup.width + 1 * KitTheme.widthScale
             y: parent.height / 2 - height / 2
             text: "/"
             color: baseTextColor
-            font.pixelSize: normalFontSize * 1.2
+            font.pixelSize: KitTheme.normalFontSize * 1.2
         }
 
         Rectangle {
@@ -739,12 +739,12 @@ Row {
             property real channelFreq: modelData.frequency
             property string tmpValue: ""
             property bool displayPopup: false
-            x: txtSplitColumnGroupChannel.x + txtSplitColumnGroupChannel.width + 1 * widthScale
+            x: txtSplitColumnGroupChannel.x + txtSplitColumnGroupChannel.width + 1 * KitTheme.widthScale
             y: parent.height / 2 - height / 2
-            width: 40 * widthScale
-            height: 18 * heightScale
+            width: 40 * KitTheme.widthScale
+            height: 18 * KitTheme.heightScale
             color: KitTheme.cellColor
-            radius: 2 * widthScale
+            radius: 2 * KitTheme.widthScale
             enabled: txtDisplayItemColumnGroup.text.trim() !== settingQML.defaultBlankSymbol
 
             Text {
@@ -754,7 +754,7 @@ Row {
                 color: KitTheme.baseTextColor
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 text: channelText(recItemColumnGroupChannel.shownChannel)
             }
 
@@ -784,7 +784,7 @@ Row {
                     objectName: "menuItemColumnChannel"
                     property bool tmpVisible: visible
                     parent: recItemColumnGroupChannel
-                    x: recItemColumnChannel.x - 5 * widthScale
+                    x: recItemColumnChannel.x - 5 * KitTheme.widthScale
                     y: 0
                     padding: 0
                     visible: true
@@ -805,14 +805,14 @@ Row {
                         Rectangle {
                             anchors.fill: parent
                             color: KitTheme.entryColor
-                            radius: 5 * widthScale
+                            radius: 5 * KitTheme.widthScale
                         }
 
                         ListView {
                             id: lvItemColumnChannelFather
-                            y: 5 * heightScale
-                            width: recItemColumnChannel.width + 10 * widthScale
-                            height: 20 * 5 * heightScale
+                            y: 5 * KitTheme.heightScale
+                            width: recItemColumnChannel.width + 10 * KitTheme.widthScale
+                            height: 20 * 5 * KitTheme.heightScale
                             model: 1
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
@@ -827,7 +827,7 @@ Row {
                                     objectName: "recItemColumnChannelBlank"
                                     areaObjectName: "maItemColumnChannelBlank"
                                     width: parent.width
-                                    height: 20 * heightScale
+                                    height: 20 * KitTheme.heightScale
                                     visible: recItemColumnChannel.tmpValue === settingQML.defaultBlankSymbol
                                              || recItemColumnChannel.tmpValue === ""
                                     chipWidth: recItemColumnChannel.width
@@ -839,7 +839,7 @@ Row {
                                 ListView {
                                     id: lvItemColumnChannel
                                     objectName: "lvItemColumnChannel"
-                                    y: recItemColumnChannelBlank.visible === true ? 20 * heightScale : 0
+                                    y: recItemColumnChannelBlank.visible === true ? 20 * KitTheme.heightScale : 0
                                     width: parent.width
                                     height: contentHeight
                                     clip: true
@@ -854,7 +854,7 @@ Row {
                                         width: lvItemColumnChannel.width
                                         height: rowItemUnitListDetailContent.enableGroup === true
                                                 && modelData.indexGroup === rowItemUnitListDetailContent.indexOfSelectedGroup
-                                                ? 20 * heightScale : 0
+                                                ? 20 * KitTheme.heightScale : 0
                                         visible: height !== 0
                                         chipWidth: recItemColumnChannel.width
                                         text: twoDigits(modelData.indexChannel + 1)
@@ -881,7 +881,7 @@ Row {
 
                         CustomScrollbar {
                             colorBackScrollBar: KitTheme.entryColor
-                            handleSize: 8 * widthScale
+                            handleSize: 8 * KitTheme.widthScale
                             flickable: lvItemColumnChannelFather
                         }
                     }
@@ -933,7 +933,7 @@ Row {
                 cbbWidth: widthColumnMultipointDV
                 cbbDisplayWidth: minWidthColumnMultipointDV
                 cbbPopupItemWidth: widthColumnItemMultipointDV
-                fontSizeCbb: normalFontSize * 1.2
+                fontSizeCbb: KitTheme.normalFontSize * 1.2
                 lengthText: 12
                 alignHorizontal: TextInput.AlignLeft
                 enabled: isLimitMode ? false : !isDlMsgShowing
@@ -969,22 +969,22 @@ Row {
             objectName: "recItemColumnInclusionGroupDisplay"
             property int inslusionID: modelData.inclusionGroupID
             property string inclusionName: modelData.inclusionGroup
-            x: 10 * widthScale
+            x: 10 * KitTheme.widthScale
             y: parent.height / 2 - height / 2
             width: minWidthColumnInclusionGroup
-            height: 18 * heightScale
+            height: 18 * KitTheme.heightScale
             color: KitTheme.cellColor
-            radius: 2 * widthScale
+            radius: 2 * KitTheme.widthScale
 
             Text {
                 id: txtDisplayItemColumnInclusionGroup
                 objectName: "txtDisplayItemColumnInclusionGroup"
                 anchors.fill: parent
-                padding: 2 * widthScale
+                padding: 2 * KitTheme.widthScale
                 color: KitTheme.baseTextColor
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
                                                                        : settingQML.defaultBlankSymbol
             }
@@ -1042,7 +1042,7 @@ Row {
                     objectName: "menuItemColumnInclusionGroup"
                     property var modelInclusionList: appController.inclusionList()
                     parent: recItemColumnInclusionGroup
-                    x: recItemColumnInclusionGroupDisplay.x - 10 * widthScale
+                    x: recItemColumnInclusionGroupDisplay.x - 10 * KitTheme.widthScale
                     y: 0
                     padding: 0
                     visible: true
@@ -1058,14 +1058,14 @@ Row {
                         Rectangle {
                             anchors.fill: parent
                             color: KitTheme.entryColor
-                            radius: 5 * widthScale
+                            radius: 5 * KitTheme.widthScale
                         }
 
                         ListView {
                             id: lvItemColumnInclusionGroup
-                            y: 5 * heightScale
-                            width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
-                            height: 20 * 5 * heightScale
+                            y: 5 * KitTheme.heightScale
+                            width: recItemColumnInclusionGroupDisplay.width + 20 * KitTheme.widthScale
+                            height: 20 * 5 * KitTheme.heightScale
                             model: 1
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
@@ -1080,8 +1080,8 @@ Row {
                                     objectName: "recBlankInclusion"
                                     areaObjectName: "maBlankInclusion"
                                     width: parent.width
-                                    height: 20 * heightScale
-                                    chipX: 10 * widthScale
+                                    height: 20 * KitTheme.heightScale
+                                    chipX: 10 * KitTheme.widthScale
                                     chipWidth: recItemColumnInclusionGroupDisplay.width
                                     textAlignment: Text.AlignLeft
                                     hoverColor: KitTheme.listHoverColor
@@ -1092,7 +1092,7 @@ Row {
                                 ListView {
                                     id: lvItemColumnInclusionGroupChild
                                     y: recBlankInclusion.height
-                                    width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                    width: recItemColumnInclusionGroupDisplay.width + 20 * KitTheme.widthScale
                                     height: contentHeight
                                     clip: true
                                     boundsBehavior: Flickable.StopAtBounds
@@ -1101,8 +1101,8 @@ Row {
                                     delegate: DLDeviceListMenuEntry {
                                         objectName: "inclusionEntry_" + modelData.id
                                         width: lvItemColumnInclusionGroupChild.width
-                                        height: 20 * heightScale
-                                        chipX: 10 * widthScale
+                                        height: 20 * KitTheme.heightScale
+                                        chipX: 10 * KitTheme.widthScale
                                         chipWidth: recItemColumnInclusionGroupDisplay.width
                                         textAlignment: Text.AlignLeft
                                         hoverColor: KitTheme.listHoverColor
@@ -1115,7 +1115,7 @@ Row {
 
                         CustomScrollbar {
                             colorBackScrollBar: KitTheme.entryColor
-                            handleSize: 10 * widthScale
+                            handleSize: 10 * KitTheme.widthScale
                             flickable: lvItemColumnInclusionGroup
                         }
                     }
@@ -1170,7 +1170,7 @@ Row {
             width: parent.width - tagExtendBtnChannel.width - iconAddChannelTag.width
             height: parent.height
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10 * widthScale
+            spacing: 10 * KitTheme.widthScale
             clip: true
             onPositioningComplete: itemColumnTags.placeButtons()
 
@@ -1264,8 +1264,8 @@ Row {
             KitPictureButton {
                 id: imgIconAddChannelTag
                 accessibleName: qsTranslate("KitControls", "Add tag")
-                width: 18 * widthScale
-                height: 18 * heightScale
+                width: 18 * KitTheme.widthScale
+                height: 18 * KitTheme.heightScale
                 anchors.centerIn: parent
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/resource/Add_Tags.png"
@@ -1291,7 +1291,7 @@ Row {
                 id: menuAddChannelTags
                 objectName: "menuAddChannelTags"
                 parent: itemColumnTags
-                x: iconAddChannelTag.x - 320 * widthScale + 30
+                x: iconAddChannelTag.x - 320 * KitTheme.widthScale + 30
                 y: iconAddChannelTag.height
                 padding: 0
                 visible: true
@@ -1300,17 +1300,17 @@ Row {
                 contentItem: Rectangle {
                     id: recTagListPopupChannel
                     implicitWidth: lvTagListPopupChannel.width
-                    implicitHeight: lvTagListPopupChannel.height + 10 * heightScale
+                    implicitHeight: lvTagListPopupChannel.height + 10 * KitTheme.heightScale
                     color: KitTheme.entryColor
-                    radius: 5 * widthScale
+                    radius: 5 * KitTheme.widthScale
                     clip: true
 
                     ListView {
                         id: lvTagListPopupChannel
                         objectName: "lvTagListPopupChannel"
-                        y: 5 * heightScale
-                        width: 320 * widthScale
-                        height: 100 * heightScale
+                        y: 5 * KitTheme.heightScale
+                        width: 320 * KitTheme.widthScale
+                        height: 100 * KitTheme.heightScale
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: appController.getTagListWithoutBackup()
@@ -1319,7 +1319,7 @@ Row {
                             id: lineAddChannelTag
                             objectName: "lineAddChannelTag_" + modelData.tagID
                             width: lvTagListPopupChannel.width
-                            height: 20 * heightScale
+                            height: 20 * KitTheme.heightScale
                             color: KitTheme.entryColor
 
                             MouseArea {
@@ -1341,11 +1341,11 @@ Row {
 
                             Rectangle {
                                 id: btnTagItem02
-                                x: 5 * widthScale
-                                height: 18 * heightScale
+                                x: 5 * KitTheme.widthScale
+                                height: 18 * KitTheme.heightScale
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: colorItem02.width + txtTagItem02.width + 20 * widthScale
-                                radius: 2 * widthScale
+                                width: colorItem02.width + txtTagItem02.width + 20 * KitTheme.widthScale
+                                radius: 2 * KitTheme.widthScale
                                 color: modelData.tagColor
 
                                 Rectangle {
@@ -1364,10 +1364,10 @@ Row {
                                 }
                                 Text {
                                     id: txtTagItem02
-                                    x: colorItem02.x + colorItem02.width + 5 * widthScale
+                                    x: colorItem02.x + colorItem02.width + 5 * KitTheme.widthScale
                                     height: parent.height
                                     verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize * 1.2
+                                    font.pixelSize: KitTheme.normalFontSize * 1.2
                                     text: modelData.tagName
                                 }
                             }
@@ -1376,7 +1376,7 @@ Row {
 
                     CustomScrollbar {
                         flickable: lvTagListPopupChannel
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                         colorBackScrollBar: KitTheme.entryColor
                     }
                 }

@@ -6,7 +6,7 @@ Rectangle {
     id: menuEntry
 
     property string text: ""
-    property real chipX: 5 * widthScale
+    property real chipX: 5 * KitTheme.widthScale
     property real chipWidth: 0
     property int textAlignment: Text.AlignHCenter
     property color hoverColor: KitTheme.menuHoverColor
@@ -31,9 +31,9 @@ Rectangle {
         x: menuEntry.chipX
         y: parent.height / 2 - height / 2
         width: menuEntry.chipWidth
-        height: 18 * heightScale
+        height: 18 * KitTheme.heightScale
         color: KitTheme.cellColor
-        radius: 2 * widthScale
+        radius: 2 * KitTheme.widthScale
 
         Text {
             objectName: menuEntry.textObjectName
@@ -42,7 +42,7 @@ Rectangle {
             color: baseTextColor
             horizontalAlignment: menuEntry.textAlignment
             verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize * 1.2
+            font.pixelSize: KitTheme.normalFontSize * 1.2
             text: menuEntry.text
         }
     }

@@ -8,8 +8,8 @@ KitTextButton {
 
     signal moreClicked()
 
-    width: 30 * widthScale
-    height: 18 * heightScale
+    width: 30 * KitTheme.widthScale
+    height: 18 * KitTheme.heightScale
     borderColor: "transparent"
     disabledBorderColor: "transparent"
     hoverColor: "transparent"
@@ -30,7 +30,7 @@ KitTextButton {
         height: width
         radius: width / 2
         y: recMiddleDot.y
-        x: recMiddleDot.x - 3 * widthScale - width
+        x: recMiddleDot.x - 3 * KitTheme.widthScale - width
         color: KitTheme.entryColor
     }
     Rectangle {
@@ -38,7 +38,7 @@ KitTextButton {
         height: width
         radius: width / 2
         y: recMiddleDot.y
-        x: recMiddleDot.x + recMiddleDot.width + 3 * widthScale
+        x: recMiddleDot.x + recMiddleDot.width + 3 * KitTheme.widthScale
         color: KitTheme.entryColor
     }
 }

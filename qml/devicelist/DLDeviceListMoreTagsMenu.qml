@@ -40,17 +40,17 @@ Item {
         contentItem: Rectangle {
             id: recTagListExtendPopup
             implicitWidth: lvTagListExtendPopup.width
-            implicitHeight: lvTagListExtendPopup.height + 10 * heightScale
+            implicitHeight: lvTagListExtendPopup.height + 10 * KitTheme.heightScale
             color: KitTheme.entryColor
-            radius: 5 * widthScale
+            radius: 5 * KitTheme.widthScale
             clip: true
 
             ListView {
                 id: lvTagListExtendPopup
                 objectName: moreTagsMenu.listObjectName
-                y: 5 * heightScale
-                width: 140 * widthScale
-                height: 100 * heightScale
+                y: 5 * KitTheme.heightScale
+                width: 140 * KitTheme.widthScale
+                height: 100 * KitTheme.heightScale
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: moreTagsMenu.tags
@@ -60,7 +60,7 @@ Item {
                     objectName: moreTagsMenu.lineObjectNamePrefix + modelData.tagID
                     readonly property bool hiddenOnRow: index > moreTagsMenu.lastShownIndex
                     width: lvTagListExtendPopup.width
-                    height: hiddenOnRow ? 20 * heightScale : 0
+                    height: hiddenOnRow ? 20 * KitTheme.heightScale : 0
                     visible: hiddenOnRow
                     color: KitTheme.entryColor
 
@@ -81,11 +81,11 @@ Item {
 
                     Rectangle {
                         id: txtTagTextExtend
-                        x: 5 * widthScale
-                        height: 18 * heightScale
+                        x: 5 * KitTheme.widthScale
+                        height: 18 * KitTheme.heightScale
                         anchors.verticalCenter: parent.verticalCenter
-                        width: colorItemExtend.width + txtTagTextExtendName.width + 20 * widthScale
-                        radius: 2 * widthScale
+                        width: colorItemExtend.width + txtTagTextExtendName.width + 20 * KitTheme.widthScale
+                        radius: 2 * KitTheme.widthScale
                         color: modelData.tagColor
 
                         Rectangle {
@@ -104,13 +104,13 @@ Item {
                         }
                         Text {
                             id: txtTagTextExtendName
-                            x: colorItemExtend.x + colorItemExtend.width + 5 * widthScale
-                            width: 60 * widthScale
+                            x: colorItemExtend.x + colorItemExtend.width + 5 * KitTheme.widthScale
+                            width: 60 * KitTheme.widthScale
                             height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
-                            font.pixelSize: normalFontSize * 1.2
+                            font.pixelSize: KitTheme.normalFontSize * 1.2
                             text: modelData.tagName
                         }
                         KitPictureButton {
@@ -118,7 +118,7 @@ Item {
                             objectName: "imgDeleteDevice"
                             accessibleName: qsTranslate("KitControls", "Remove tag")
                             z: 2
-                            width: 15 * heightScale
+                            width: 15 * KitTheme.heightScale
                             height: width
                             x: txtTagTextExtend.width - width / 2
                             y: 0
@@ -135,7 +135,7 @@ Item {
 
             CustomScrollbar {
                 flickable: lvTagListExtendPopup
-                handleSize: 10 * widthScale
+                handleSize: 10 * KitTheme.widthScale
                 colorBackScrollBar: KitTheme.entryColor
             }
         }

@@ -21,12 +21,12 @@ TextInput {
     signal keyPressed(var event)
     signal typing()
 
-    x: 10 * widthScale
-    width: widthColumnChannel - 10 * widthScale
+    x: 10 * KitTheme.widthScale
+    width: widthColumnChannel - 10 * KitTheme.widthScale
     height: baseSmallRowHeight
     validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){16}$/ }
     verticalAlignment: TextInput.AlignVCenter
-    font.pixelSize: normalFontSize * 1.2
+    font.pixelSize: KitTheme.normalFontSize * 1.2
     color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
                             deviceMain.subRemoteNotification)
     Keys.onPressed: {

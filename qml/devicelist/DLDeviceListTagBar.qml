@@ -25,7 +25,7 @@ Rectangle {
         id: txtHeaderTagList
         objectName: "txtHeaderTagList"
         anchors.left: parent.left
-        anchors.leftMargin: 6 * widthScale
+        anchors.leftMargin: 6 * KitTheme.widthScale
         height: parent.height / 3
         verticalAlignment: Text.AlignVCenter
         color: baseTextColor
@@ -44,10 +44,10 @@ Rectangle {
     Rectangle {
         id: filterTagAndOr
         objectName: "filterTagAndOr"
-        x: txtHeaderTagList.x + txtHeaderTagList.width + 15 * widthScale
+        x: txtHeaderTagList.x + txtHeaderTagList.width + 15 * KitTheme.widthScale
         y: 0
         width: parent.width / 2
-        height: 25 * widthScale
+        height: 25 * KitTheme.widthScale
         color: "transparent"
 
         Row {
@@ -86,19 +86,19 @@ Rectangle {
             }
 
             Rectangle {
-                width: 6 * widthScale
-                height: 18 * heightScale
+                width: 6 * KitTheme.widthScale
+                height: 18 * KitTheme.heightScale
                 color: "transparent"
             }
 
             KitTextButton {
                 id: selectTag
                 objectName: "selectTag"
-                y: 4 * heightScale
-                width: 42 * widthScale
-                height: 18 * heightScale
+                y: 4 * KitTheme.heightScale
+                width: 42 * KitTheme.widthScale
+                height: 18 * KitTheme.heightScale
                 text: subBtnAddTag
-                fontSize: normalFontSize * 1.2
+                fontSize: KitTheme.normalFontSize * 1.2
                 labelFills: true
                 labelSideMargin: 2
                 disabledTextColor: baseTextColor
@@ -114,11 +114,11 @@ Rectangle {
     Rectangle {
         id: recTag
         objectName: "recTag"
-        x: 5 * widthScale
+        x: 5 * KitTheme.widthScale
         y: filterTagAndOr.y + filterTagAndOr.height
-        width: parent.width - 10 * widthScale
-        height: 50 * heightScale
-        radius: 3 * widthScale
+        width: parent.width - 10 * KitTheme.widthScale
+        height: 50 * KitTheme.heightScale
+        radius: 3 * KitTheme.widthScale
         color: KitTheme.windowColor
         clip: true
 
@@ -134,7 +134,7 @@ Rectangle {
             id: flickTagList
             objectName: "flickTagList"
             width: recTag.width
-            height: 50 * heightScale
+            height: 50 * KitTheme.heightScale
             anchors.verticalCenter: parent.verticalCenter
             contentHeight: tag.height
             boundsBehavior: Flickable.StopAtBounds
@@ -143,9 +143,9 @@ Rectangle {
             Flow {
                 id: tag
                 objectName: "tag"
-                x: 10 * widthScale
-                width: flickTagList.width - 30 * widthScale
-                spacing: 10 * widthScale
+                x: 10 * KitTheme.widthScale
+                width: flickTagList.width - 30 * KitTheme.widthScale
+                spacing: 10 * KitTheme.widthScale
                 clip: true
 
                 Repeater {
@@ -157,14 +157,14 @@ Rectangle {
                         id: chipTag
                         objectName: "chipTag_" + modelData.tagID
                         color: "transparent"
-                        height: 18 * heightScale
-                        width: colorItem.width + txtTagText.width + 20 * widthScale
+                        height: 18 * KitTheme.heightScale
+                        width: colorItem.width + txtTagText.width + 20 * KitTheme.widthScale
 
                         Rectangle {
                             id: recTagItemContent
                             anchors.fill: parent
                             color: modelData.tagColor
-                            radius: 2 * widthScale
+                            radius: 2 * KitTheme.widthScale
 
                             Rectangle {
                                 x: colorItem.width
@@ -185,9 +185,9 @@ Rectangle {
                             Text {
                                 id: txtTagText
                                 objectName: "txtTagText"
-                                x: colorItem.x + colorItem.width + 5 * widthScale
+                                x: colorItem.x + colorItem.width + 5 * KitTheme.widthScale
                                 anchors.verticalCenter: parent.verticalCenter
-                                font.pixelSize: normalFontSize
+                                font.pixelSize: KitTheme.normalFontSize
                                 text: modelData.tagName
                             }
                         }
@@ -216,7 +216,7 @@ Rectangle {
             id: csTagListScrollbar
             objectName: "csTagListScrollbar"
             flickable: flickTagList
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
             colorBackScrollBar: KitTheme.windowColor
             visible: true
         }

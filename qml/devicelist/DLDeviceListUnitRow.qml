@@ -106,7 +106,7 @@ Rectangle {
         Menu {
             id: menuDeviceSetting
             objectName: "menuDeviceSetting"
-            width: btnDeviceSettingPopup.width + 10 * widthScale
+            width: btnDeviceSettingPopup.width + 10 * KitTheme.widthScale
             height: baseSmallRowHeight
             onClosed: {
                 if (deviceMain.openMenu === menuDeviceSetting)
@@ -115,7 +115,7 @@ Rectangle {
             }
             background: Rectangle {
                 color: "transparent"
-                radius: 3 * widthScale
+                radius: 3 * KitTheme.widthScale
             }
 
             padding: 0
@@ -128,8 +128,8 @@ Rectangle {
                     id: btnDeviceSettingPopup
                     objectName: "btnDeviceSettingPopup"
                     height: baseSmallRowHeight
-                    leftPadding: 10 * widthScale
-                    rightPadding: 10 * widthScale
+                    leftPadding: 10 * KitTheme.widthScale
+                    rightPadding: 10 * KitTheme.widthScale
                     text: subDeviceSetting
                     enabled: !isLimitMode && !isDlMsgShowing
                     hoverEnabled: enabled
@@ -160,7 +160,7 @@ Rectangle {
         Menu {
             id: recUnmatch
             objectName: "recUnmatch"
-            width: 75 * widthScale
+            width: 75 * KitTheme.widthScale
             height: baseSmallRowHeight
             padding: 0
             onClosed: {
@@ -170,7 +170,7 @@ Rectangle {
             }
             background: Rectangle {
                 color: KitTheme.entryColor
-                radius: 3 * widthScale
+                radius: 3 * KitTheme.widthScale
             }
 
             MenuItem {
@@ -180,7 +180,7 @@ Rectangle {
                 contentItem: KitMenuEntry {
                     id: btnUnMatchPopup
                     objectName: "btnUnMatchPopup"
-                    width: 75 * widthScale
+                    width: 75 * KitTheme.widthScale
                     height: baseSmallRowHeight
                     text: subUnMatch
                     enabled: !isDlMsgShowing
@@ -229,11 +229,11 @@ Rectangle {
             // The question stands whole in the window, whatever the count of
             // units it answers for: its choices and Cancel always show, the
             // units scroll in a list of the room left.
-            readonly property real windowMargin: 5 * heightScale
+            readonly property real windowMargin: 5 * KitTheme.heightScale
             margins: windowMargin
             readonly property real roomWidth: Math.max(0, deviceMain.Window.width - 2 * windowMargin)
             readonly property real roomHeight: Math.max(0, deviceMain.Window.height - 2 * windowMargin)
-            readonly property real unitsGap: 8 * heightScale
+            readonly property real unitsGap: 8 * KitTheme.heightScale
             readonly property real unitListRoom: Math.max(3 * unitsFont.height,
                                                           roomHeight - choicesHeight - linkCancel.height - unitsGap
                                                           - unitsHeading.height)
@@ -249,7 +249,7 @@ Rectangle {
             }
             FontMetrics {
                 id: unitsFont
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
             }
             function readAnswersFor() {
                 answersFor = autoMatch ? appController.autoMatchUnits() : []
@@ -268,7 +268,7 @@ Rectangle {
                                                 unitsWidth + sideMargin))
             // On a charger's row answering for receivers too, as high as a
             // receiver's: it holds the third choice.
-            readonly property real choicesHeight: charger && forReceiver ? 120 * heightScale : userActualSetting.height
+            readonly property real choicesHeight: charger && forReceiver ? 120 * KitTheme.heightScale : userActualSetting.height
             height: choicesHeight + unitsHeight + linkCancel.height
             padding: 0
             modal: true
@@ -279,7 +279,7 @@ Rectangle {
             closePolicy: Popup.CloseOnEscape
             background: Rectangle {
                 color: KitTheme.entryColor
-                radius: 5 * widthScale
+                radius: 5 * KitTheme.widthScale
             }
             onVisibleChanged: {
                 mfBaseScreen.lockUnmatchedDetected = !visible
@@ -319,22 +319,22 @@ Rectangle {
                 Rectangle {
                     id: titleAS
                     width: parent.width
-                    height: 30 * heightScale
+                    height: 30 * KitTheme.heightScale
                     color: "transparent"
                     Image {
                         id: imgIconAS
-                        x: 10 * widthScale
-                        width: 15 * heightScale
+                        x: 10 * KitTheme.widthScale
+                        width: 15 * KitTheme.heightScale
                         height: width
                         anchors.verticalCenter: parent.verticalCenter
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/Base_Setting.png"
                     }
                     Text {
-                        x: imgIconAS.x + imgIconAS.width + 5 * widthScale
+                        x: imgIconAS.x + imgIconAS.width + 5 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
                         color: KitTheme.listTextColor
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         text: qsTr("Retain Settings Of :")
                     }
                 }
@@ -343,7 +343,7 @@ Rectangle {
                     id: separatorAS
                     y: titleAS.height
                     width: parent.width
-                    height: 1 * heightScale
+                    height: 1 * KitTheme.heightScale
                     color: KitTheme.lightFrameColor
                 }
 
@@ -351,7 +351,7 @@ Rectangle {
                     id: matchedUnits
                     objectName: "linkMenuUnits"
                     x: imgIconAS.x
-                    y: separatorAS.y + separatorAS.height + 4 * heightScale
+                    y: separatorAS.y + separatorAS.height + 4 * KitTheme.heightScale
                     width: parent.width - x
                     height: unitsHeading.height + unitList.height
                     implicitWidth: Math.max(unitsHeading.implicitWidth,
@@ -361,7 +361,7 @@ Rectangle {
                     Text {
                         id: unitsHeading
                         color: KitTheme.listTextColor
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         text: qsTr("The choice applies to these %n unit(s); Cancel leaves them unlinked:", "",
                                    menuUserActualSetting.answersFor.length)
                     }
@@ -371,7 +371,7 @@ Rectangle {
                         y: unitsHeading.height
                         width: parent.width
                         height: Math.min(contentHeight, menuUserActualSetting.unitListRoom)
-                        readonly property real leftMargin: 10 * widthScale
+                        readonly property real leftMargin: 10 * KitTheme.widthScale
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: menuUserActualSetting.answersFor
@@ -386,7 +386,7 @@ Rectangle {
                             leftPadding: unitList.leftMargin
                             elide: Text.ElideRight
                             color: KitTheme.listTextColor
-                            font.pixelSize: normalFontSize
+                            font.pixelSize: KitTheme.normalFontSize
                             text: menuUserActualSetting.unitText(modelData)
                         }
                     }
@@ -396,7 +396,7 @@ Rectangle {
                     id: recRadio
                     y: separatorAS.y + 1 + menuUserActualSetting.unitsHeight
                     width: parent.width
-                    height: parent.height - linkCancel.height - y - 11 * heightScale
+                    height: parent.height - linkCancel.height - y - 11 * KitTheme.heightScale
 
                     ButtonGroup { id: linkChoices }
 
@@ -432,9 +432,9 @@ Rectangle {
                     id: linkCancel
                     objectName: "linkCancel"
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 5 * heightScale
+                    anchors.bottomMargin: 5 * KitTheme.heightScale
                     anchors.right: parent.right
-                    anchors.rightMargin: 10 * widthScale
+                    anchors.rightMargin: 10 * KitTheme.widthScale
                     height: baseSmallRowHeight
                     text: qsTr("Cancel")
                     enabled: mfBaseScreen.isShowModalWindow <= 0
@@ -448,13 +448,13 @@ Rectangle {
             component LinkChoice: KitRadioButton {
                 // The row is as high as its text.
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                fontSize: normalFontSize
+                fontSize: KitTheme.normalFontSize
                 textColor: KitTheme.listTextColor
-                ringSize: 16 * heightScale
+                ringSize: 16 * KitTheme.heightScale
                 ringWidth: 1
                 ringColor: KitTheme.listTextColor
                 dotColor: KitTheme.listTextColor
-                dotSize: 8 * heightScale
+                dotSize: 8 * KitTheme.heightScale
                 ringPixelCentred: true
                 checkedFillColor: KitTheme.menuHoverColor
                 checkable: mfBaseScreen.isShowModalWindow <= 0
@@ -469,11 +469,11 @@ Rectangle {
     Rectangle {
         id: userActualSetting
         objectName: "userActualSetting"
-        x: 150 * widthScale
+        x: 150 * KitTheme.widthScale
         y: 0
         z: 1
-        width: (isMacOS ? 255 : 230) * widthScale
-        height: (categoryItem.categoryName === settingQML.category_battery_charger ? 95 : 120) * heightScale
+        width: (KitTheme.isMacOS ? 255 : 230) * KitTheme.widthScale
+        height: (categoryItem.categoryName === settingQML.category_battery_charger ? 95 : 120) * KitTheme.heightScale
         color: "transparent"
         visible: idSelecting === modelData.id && mfBaseScreen.isDropMatchUnit
                  && categoryItem.categoryDrag === categoryItem.categoryName
@@ -578,7 +578,7 @@ Rectangle {
                     height: parent.height * 2 / 3
                     width: height
                     anchors.left: parent.left
-                    anchors.leftMargin: 10 * widthScale
+                    anchors.leftMargin: 10 * KitTheme.widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     fillMode: Image.PreserveAspectFit
                     source: "qrc:/resource/Close_Unit.png"
@@ -596,7 +596,7 @@ Rectangle {
                     radius: height / 2
                     anchors.centerIn: parent
                     color: "transparent"
-                    border.width: 2 * widthScale
+                    border.width: 2 * KitTheme.widthScale
                     border.color: KitTheme.frameColor
                     Rectangle {
                         width: parent.width - parent.border.width
@@ -617,7 +617,7 @@ Rectangle {
                     width: height
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
-                    anchors.rightMargin: 20 * widthScale
+                    anchors.rightMargin: 20 * KitTheme.widthScale
                     fillMode: Image.PreserveAspectFit
                     source: "qrc:/resource/UnPlugIcon.png"
                 }
@@ -626,10 +626,10 @@ Rectangle {
                 objectName: "textPreviewModelBand"
                 width: widthColumnModelName
                 height: parent.height
-                leftPadding: 10 * widthScale
+                leftPadding: 10 * KitTheme.widthScale
                 verticalAlignment: Text.AlignVCenter
                 color: baseTextColor
-                font.pixelSize: normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 text: devicePreview.draggingDevice ? devicePreview.draggingDevice.modelName + "("
                                                      + devicePreview.draggingDevice.bandName + ")" : ""
             }
@@ -638,15 +638,15 @@ Rectangle {
                 objectName: "textItemColumnIDTemp"
                 width: widthColumnId
                 height: parent.height
-                leftPadding: 10 * widthScale
-                font.pixelSize: normalFontSize * 1.2
+                leftPadding: 10 * KitTheme.widthScale
+                font.pixelSize: KitTheme.normalFontSize * 1.2
             }
             KitLabel {
                 objectName: "textPreviewIPAddress"
                 width: widthColumnIPAddress
                 height: parent.height
-                leftPadding: 10 * widthScale
-                font.pixelSize: normalFontSize * 1.2
+                leftPadding: 10 * KitTheme.widthScale
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 text: devicePreview.draggingDevice && devicePreview.draggingDevice.ipAddress !== undefined
                       ? devicePreview.draggingDevice.ipAddress : ""
             }
@@ -682,7 +682,7 @@ Rectangle {
                     accessibleName: qsTranslate("KitControls", "Show or hide")
                     height: parent.height * 2 / 3
                     width: height
-                    x: 10 * widthScale
+                    x: 10 * KitTheme.widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     fillMode: Image.PreserveAspectFit
                     source: modelData.isSimple ? "qrc:/resource/Close_Unit.png"
@@ -712,7 +712,7 @@ Rectangle {
                     anchors.centerIn: parent
                     radius: height / 2
                     color: "transparent"
-                    border.width: 2 * widthScale
+                    border.width: 2 * KitTheme.widthScale
                     border.color: isLimitMode ? KitTheme.disabledColor : KitTheme.frameColor
 
                     Rectangle {
@@ -754,7 +754,7 @@ Rectangle {
                     width: height
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right
-                    anchors.rightMargin: 20 * widthScale
+                    anchors.rightMargin: 20 * KitTheme.widthScale
                     fillMode: Image.PreserveAspectFit
                     source: modelData.matchedStatus ? settingQML.picturePlug
                                                     : settingQML.pictureUnplug
@@ -790,11 +790,11 @@ Rectangle {
                 Text {
                     id: textItemColumnModelBand
                     objectName: "textItemColumnModelBand"
-                    x: 10 * widthScale
+                    x: 10 * KitTheme.widthScale
                     width: widthColumnModelName
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize * 1.2
+                    font.pixelSize: KitTheme.normalFontSize * 1.2
                     color: deviceMain.textColor
                     text: modelBandText(modelData.modelName, modelData.bandName,
                                         categoryItem.categoryName)
@@ -811,12 +811,12 @@ Rectangle {
                 TextInput {
                     id: textItemColumnID
                     objectName: "textItemColumnID"
-                    x: 10 * widthScale
+                    x: 10 * KitTheme.widthScale
                     width: parent.width - x
                     height: parent.height
                     enabled: false
                     verticalAlignment: TextInput.AlignVCenter
-                    font.pixelSize: normalFontSize * 1.2
+                    font.pixelSize: KitTheme.normalFontSize * 1.2
                     color: deviceMain.textColor
                     text: modelData.deviceID
                 }
@@ -840,11 +840,11 @@ Rectangle {
                 Text {
                     id: textItemColumnIPAddress
                     objectName: "textItemColumnIPAddress"
-                    x: 10 * widthScale
+                    x: 10 * KitTheme.widthScale
                     width: widthColumnIPAddress
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize * 1.2
+                    font.pixelSize: KitTheme.normalFontSize * 1.2
                     color: deviceMain.textColor
                     text: modelData.ipAddress
                 }
@@ -893,7 +893,7 @@ Rectangle {
                     width: parent.width - tagExtendBtn.width - iconAdd.width
                     height: parent.height
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 10 * widthScale
+                    spacing: 10 * KitTheme.widthScale
                     clip: true
                     onPositioningComplete: recItemColumnTag.placeButtons()
 
@@ -986,8 +986,8 @@ Rectangle {
                     KitPictureButton {
                         id: imgIconAdd
                         accessibleName: qsTranslate("KitControls", "Add tag")
-                        width: 18 * widthScale
-                        height: 18 * heightScale
+                        width: 18 * KitTheme.widthScale
+                        height: 18 * KitTheme.heightScale
                         anchors.centerIn: parent
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/Add_Tags.png"
@@ -1013,7 +1013,7 @@ Rectangle {
                         id: menuAddTags
                         objectName: "menuAddTags"
                         parent: recItemColumnTag
-                        x: iconAdd.x - 310 * widthScale + 30
+                        x: iconAdd.x - 310 * KitTheme.widthScale + 30
                         y: iconAdd.height
                         padding: 0
                         visible: true
@@ -1022,17 +1022,17 @@ Rectangle {
                         contentItem: Rectangle {
                             id: recTagListPopup
                             implicitWidth: lvTagListPopup.width
-                            implicitHeight: lvTagListPopup.height + 10 * heightScale
+                            implicitHeight: lvTagListPopup.height + 10 * KitTheme.heightScale
                             color: KitTheme.entryColor
-                            radius: 5 * widthScale
+                            radius: 5 * KitTheme.widthScale
                             clip: true
 
                             ListView {
                                 id: lvTagListPopup
                                 objectName: "lvTagListPopup"
-                                y: 5 * heightScale
-                                width: 310 * widthScale
-                                height: 100 * heightScale
+                                y: 5 * KitTheme.heightScale
+                                width: 310 * KitTheme.widthScale
+                                height: 100 * KitTheme.heightScale
                                 clip: true
                                 boundsBehavior: Flickable.StopAtBounds
                                 model: appController.getTagListWithoutBackup()
@@ -1041,7 +1041,7 @@ Rectangle {
                                     id: lineAddTag
                                     objectName: "lineAddTag_" + modelData.tagID
                                     width: lvTagListPopup.width
-                                    height: 20 * heightScale
+                                    height: 20 * KitTheme.heightScale
                                     color: KitTheme.entryColor
 
                                     MouseArea {
@@ -1062,11 +1062,11 @@ Rectangle {
 
                                     Rectangle {
                                         id: btnTagItem00
-                                        x: 5 * widthScale
-                                        height: 18 * heightScale
+                                        x: 5 * KitTheme.widthScale
+                                        height: 18 * KitTheme.heightScale
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: colorItem00.width + txtTagItem00.width + 20 * widthScale
-                                        radius: 2 * widthScale
+                                        width: colorItem00.width + txtTagItem00.width + 20 * KitTheme.widthScale
+                                        radius: 2 * KitTheme.widthScale
                                         color: modelData.tagColor
 
                                         Rectangle {
@@ -1085,10 +1085,10 @@ Rectangle {
                                         }
                                         Text {
                                             id: txtTagItem00
-                                            x: colorItem00.x + colorItem00.width + 5 * widthScale
+                                            x: colorItem00.x + colorItem00.width + 5 * KitTheme.widthScale
                                             height: parent.height
                                             verticalAlignment: Text.AlignVCenter
-                                            font.pixelSize: normalFontSize * 1.2
+                                            font.pixelSize: KitTheme.normalFontSize * 1.2
                                             text: modelData.tagName
                                         }
                                     }
@@ -1097,7 +1097,7 @@ Rectangle {
 
                             CustomScrollbar {
                                 flickable: lvTagListPopup
-                                handleSize: 10 * widthScale
+                                handleSize: 10 * KitTheme.widthScale
                                 colorBackScrollBar: KitTheme.entryColor
                             }
                         }
@@ -1169,7 +1169,7 @@ Rectangle {
                         text: isChargerRow(categoryItem.categoryName) ? qsTr("    No.") : subCH
                         width: widthColumnRx
                         minimumWidth: minWidthColumnRx
-                        fontSizeHeader: normalFontSize * 1.2
+                        fontSizeHeader: KitTheme.normalFontSize * 1.2
                         indexFather: index
                         typeChannel: 0
                         buttonIndex: 0
@@ -1187,7 +1187,7 @@ Rectangle {
                         text: isChargerRow(categoryItem.categoryName) ? qsTr("      Name Label") : subChannelName
                         width: widthColumnChannel
                         minimumWidth: minWidthColumnChannel
-                        fontSizeHeader: normalFontSize * 1.2
+                        fontSizeHeader: KitTheme.normalFontSize * 1.2
                         indexFather: index
                         typeChannel: 0
                         buttonIndex: 1
@@ -1205,7 +1205,7 @@ Rectangle {
                         text: isChargerRow(categoryItem.categoryName) ? qsTr("    Number of Ports") : subFrequency
                         width: isChargerRow(categoryItem.categoryName) ? widthColumnChargerPorts : widthColumnFrequency
                         minimumWidth: minWidthColumnFrequency
-                        fontSizeHeader: normalFontSize * 1.2
+                        fontSizeHeader: KitTheme.normalFontSize * 1.2
                         indexFather: index
                         typeChannel: 0
                         buttonIndex: 2
@@ -1221,7 +1221,7 @@ Rectangle {
                         MouseArea {
                             objectName: "maChargerGripCover"
                             visible: isChargerRow(categoryItem.categoryName)
-                            width: 5 * widthScale
+                            width: 5 * KitTheme.widthScale
                             height: parent.height
                             anchors.top: parent.top
                             anchors.right: parent.right
@@ -1235,7 +1235,7 @@ Rectangle {
                         text: subGroupChannel
                         width: widthColumnGroupChannel
                         minimumWidth: minWidthColumnGroupChannel
-                        fontSizeHeader: normalFontSize * 1.2
+                        fontSizeHeader: KitTheme.normalFontSize * 1.2
                         indexFather: index
                         visible: !isChargerRow(categoryItem.categoryName)
                         onSortHeader: channelHeaderClicked(headerUnitGroupChannelColumn)
@@ -1251,7 +1251,7 @@ Rectangle {
                         text: subMPName
                         width: settingQML.isMultiPointEnable === true ? widthColumnMultipoint : 0
                         minimumWidth: minWidthColumnMultipoint
-                        fontSizeHeader: normalFontSize * 1.2
+                        fontSizeHeader: KitTheme.normalFontSize * 1.2
                         indexFather: index
                         typeChannel: 0
                         buttonIndex: 3
@@ -1276,8 +1276,8 @@ Rectangle {
                         objectName: "headerUnitInclusionGroupColumn"
                         text: subInclusionGroup
                         width: widthColumnInclusionGroup
-                        minimumWidth: minWidthColumnInclusionGroup + 20 * widthScale
-                        fontSizeHeader: normalFontSize * 1.2
+                        minimumWidth: minWidthColumnInclusionGroup + 20 * KitTheme.widthScale
+                        fontSizeHeader: KitTheme.normalFontSize * 1.2
                         indexFather: index
                         visible: !isChargerRow(categoryItem.categoryName)
                         onSeperatorMoved: {
@@ -1286,7 +1286,7 @@ Rectangle {
                         }
                         MouseArea {
                             anchors.left: parent.left
-                            width: parent.width - 5 * widthScale
+                            width: parent.width - 5 * KitTheme.widthScale
                             height: parent.height
                             hoverEnabled: !(deviceMain.listFlickable.moving || deviceMain.listFlickable.flicking)
                             onEntered: settingQML.setNaviWindow(settingQML.naviInclusionGroupEng)
@@ -1299,7 +1299,7 @@ Rectangle {
                         objectName: "headerUnitTagsColumn"
                         text: subTags
                         resizable: false
-                        fontSizeHeader: normalFontSize * 1.2
+                        fontSizeHeader: KitTheme.normalFontSize * 1.2
                         indexFather: index
                         width: Math.max(widthColumnTag, deviceList.width - headerUnitDeviceSettingColumn.width
                                         - headerUnitInclusionGroupColumn.width - headerUnitMultiPointColumn.width

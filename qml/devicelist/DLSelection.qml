@@ -296,31 +296,28 @@ QtObject {
             typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
     }
 
-    // A key pressed on the list: Ctrl and Shift are remembered until
-    // released, Ctrl+A selects every unit shown, Shift with an arrow moves
-    // the range's end, Delete and Backspace ask for the deletion.
-    function processKeys(keyValue) {
-        if (keyValue === settingQML.valueOfKeyControl) {
-            keyTemp = settingQML.valueOfKeyControl
-        } else if (keyValue === settingQML.valueOfKeyShift) {
-            keyTemp = settingQML.valueOfKeyShift
+    // A key pressed on the list, with the event's modifiers: Ctrl+A selects
+    // every unit shown, Shift with an arrow moves the range's end, Delete
+    // and Backspace ask for the deletion. keyTemp follows the modifier held.
+    function processKeys(keyValue, modifiers) {
+        keyTemp = settingQML.heldModifierKey(keyValue, modifiers, true, true)
+        if (keyValue === settingQML.valueOfKeyShift) {
             if (indexLastUpOrDown === -1)
                 movingEndTakesAnchor()
-        } else if (keyValue === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
+        } else if (keyValue === settingQML.valueOfKeyA && (modifiers & Qt.ControlModifier)) {
             selectAll()
         } else if (keyValue === settingQML.valueOfKeyDelete || keyValue === settingQML.valueOfKeyBackSpace) {
             deleteAsked()
-        } else if (keyValue === settingQML.valueOfKeyUp && keyTemp === settingQML.valueOfKeyShift) {
+        } else if (keyValue === settingQML.valueOfKeyUp && (modifiers & Qt.ShiftModifier)) {
             _shiftUp()
-        } else if (keyValue === settingQML.valueOfKeyDown && keyTemp === settingQML.valueOfKeyShift) {
+        } else if (keyValue === settingQML.valueOfKeyDown && (modifiers & Qt.ShiftModifier)) {
             _shiftDown()
         }
         publishSelection()
     }
 
-    function keyReleased(keyValue) {
-        if (keyValue === settingQML.valueOfKeyControl || keyValue === settingQML.valueOfKeyShift)
-            keyTemp = -1
+    function keyReleased(keyValue, modifiers) {
+        keyTemp = settingQML.heldModifierKey(keyValue, modifiers, false, true)
     }
 
     // ---- Mouse ----

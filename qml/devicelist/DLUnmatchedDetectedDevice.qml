@@ -20,19 +20,19 @@ Rectangle {
     clip: true
 
     // ---- Column widths (shared by every category) ----
-    property real widthColumnDeviceSetting: 120 * widthScale
-    property real widthColumnModelName: 150 * widthScale
-    property real widthColumnId: 50 * widthScale
-    property real widthColumnIPAddress: 150 * widthScale
-    property real widthColumnChannelF: 620 * widthScale
-    property real widthColumnRx: 50 * widthScale
-    property real widthColumnChannelName: 130 * widthScale
-    property real widthColumnFrequency: 90 * widthScale
+    property real widthColumnDeviceSetting: 120 * KitTheme.widthScale
+    property real widthColumnModelName: 150 * KitTheme.widthScale
+    property real widthColumnId: 50 * KitTheme.widthScale
+    property real widthColumnIPAddress: 150 * KitTheme.widthScale
+    property real widthColumnChannelF: 620 * KitTheme.widthScale
+    property real widthColumnRx: 50 * KitTheme.widthScale
+    property real widthColumnChannelName: 130 * KitTheme.widthScale
+    property real widthColumnFrequency: 90 * KitTheme.widthScale
 
-    property real minWidthColumnDeviceSetting: 120 * widthScale
-    property real minWidthColumnModelName: 150 * widthScale
-    property real minWidthColumnId: 50 * widthScale
-    property real minWidthColumnIPAddress: 150 * widthScale
+    property real minWidthColumnDeviceSetting: 120 * KitTheme.widthScale
+    property real minWidthColumnModelName: 150 * KitTheme.widthScale
+    property real minWidthColumnId: 50 * KitTheme.widthScale
+    property real minWidthColumnIPAddress: 150 * KitTheme.widthScale
 
     // ---- Header texts ----
     readonly property string mtModelBand: qsTr("Model Name (Band)")
@@ -146,7 +146,7 @@ Rectangle {
     function deviceListChanged() {
         if (settingQML.currentTabSelect !== 0)
             return
-        if (isMacOS)
+        if (KitTheme.isMacOS)
             timerDisplayDLUDD.start()
         if (isMatchMoving)
             return
@@ -188,7 +188,7 @@ Rectangle {
         appController.recalculateScreenGeometry(mfBaseScreen.x + imgUnmatchedDetectedDeviceToggle.width / 2,
                                                 mfBaseScreen.y + imgUnmatchedDetectedDeviceToggle.height / 2)
         var screenHeight = appController.getHeightOfSelectedScreen(i)
-        var m = isMacOS ? macOSTitleBarHeight : 0
+        var m = KitTheme.isMacOS ? macOSTitleBarHeight : 0
         var restoreY = unMatchedListContentY
         windowUnmatchedDetectedDevice.height = screenHeight > settingQML.unmatchedDetectedDeviceHeight - m
                 ? settingQML.unmatchedDetectedDeviceHeight : screenHeight - m
@@ -376,10 +376,10 @@ Rectangle {
         anchors.fill: titleBar
         onPressed: {
             clickPos = Qt.point(mouse.x, mouse.y)
-            systemMove = !isMacOS && controlNavi.startSystemMove()
+            systemMove = !KitTheme.isMacOS && controlNavi.startSystemMove()
         }
         onPositionChanged: {
-            if (isMacOS || systemMove || !pressed)
+            if (KitTheme.isMacOS || systemMove || !pressed)
                 return
             windowUnmatchedDetectedDevice.x = windowUnmatchedDetectedDevice.x + mouse.x - clickPos.x
             windowUnmatchedDetectedDevice.y = windowUnmatchedDetectedDevice.y + mouse.y - clickPos.y
@@ -391,18 +391,18 @@ Rectangle {
         objectName: "titleBar"
         anchors.top: parent.top
         width: parent.width
-        height: isMacOS ? baseButtonHeight + 10 * heightScale : baseButtonHeight
-        color: isMacOS ? "transparent" : KitTheme.windowColor
+        height: KitTheme.isMacOS ? baseButtonHeight + 10 * KitTheme.heightScale : baseButtonHeight
+        color: KitTheme.isMacOS ? "transparent" : KitTheme.windowColor
 
         Text {
             id: txtTitleBar
             text: settingQML.windowName_UnmatchedDetectedDevice
             objectName: "txtTitleBar"
-            x: 10 * widthScale
+            x: 10 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
             color: KitTheme.baseTextColor
-            font.pixelSize: normalFontSize
-            visible: !isMacOS
+            font.pixelSize: KitTheme.normalFontSize
+            visible: !KitTheme.isMacOS
         }
 
         KitPictureButton {
@@ -411,7 +411,7 @@ Rectangle {
             accessibleName: qsTranslate("KitControls", "Refresh")
             height: titleBar.height
             width: height
-            x: isMacOS ? titleBar.width - width * 1.5 : txtTitleBar.x + txtTitleBar.width + 10 * widthScale
+            x: KitTheme.isMacOS ? titleBar.width - width * 1.5 : txtTitleBar.x + txtTitleBar.width + 10 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/Refresh_Button.png"
@@ -429,7 +429,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/CloseIcon.png"
-            visible: !isMacOS
+            visible: !KitTheme.isMacOS
             areaObjectName: "maUnmatchedClose"
             accessibleName: qsTr("Close")
             onClicked: windowUnmatchedDetectedDevice.visible = false
@@ -442,11 +442,11 @@ Rectangle {
             height: titleBar.height / 2
             width: height
             anchors.right: imgUnmatchedDetectedDeviceClose.left
-            anchors.rightMargin: 5 * widthScale
+            anchors.rightMargin: 5 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             source: controlNavi.folded ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
-            visible: !isMacOS
+            visible: !KitTheme.isMacOS
             areaObjectName: "maUnmatchedToggle"
             onClicked: controlNavi.toggleFold()
         }
@@ -458,15 +458,15 @@ Rectangle {
         id: unmatchedList
         objectName: "unmatchedList"
         anchors.top: titleBar.bottom
-        anchors.topMargin: isMacOS ? 0 : 10 * heightScale
+        anchors.topMargin: KitTheme.isMacOS ? 0 : 10 * KitTheme.heightScale
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 60 * heightScale
+        anchors.bottomMargin: 60 * KitTheme.heightScale
         anchors.left: parent.left
-        anchors.leftMargin: 15 * widthScale
+        anchors.leftMargin: 15 * KitTheme.widthScale
         anchors.right: parent.right
-        anchors.rightMargin: 15 * widthScale
+        anchors.rightMargin: 15 * KitTheme.widthScale
         color: "transparent"
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: KitTheme.tableBorderColor
         enabled: lockUnmatchedDetected
 
@@ -500,7 +500,7 @@ Rectangle {
             objectName: "csUDDCategory"
             z: 2
             flickable: flkdeviceList
-            handleSize: 12 * widthScale
+            handleSize: 12 * KitTheme.widthScale
         }
     }
 
@@ -540,7 +540,7 @@ Rectangle {
                     height: recCategoryHeader.height * 3 / 5
                     width: height
                     anchors.left: txtCategoryHeader.right
-                    anchors.leftMargin: 5 * widthScale
+                    anchors.leftMargin: 5 * KitTheme.widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     fillMode: Image.PreserveAspectFit
                     source: settingQML.pictureSortUpSelected
@@ -696,7 +696,7 @@ Rectangle {
                                                     id: imgItemDropdownStatus
                                                     objectName: "imgItemDropdownStatus"
                                                     accessibleName: qsTranslate("KitControls", "Show or hide")
-                                                    x: 5 * widthScale
+                                                    x: 5 * KitTheme.widthScale
                                                     height: parent.height * 3 / 4
                                                     width: height
                                                     anchors.verticalCenter: parent.verticalCenter
@@ -744,10 +744,10 @@ Rectangle {
                                                 Text {
                                                     id: textItemColumnModelBand
                                                     objectName: "textItemColumnModelBand"
-                                                    x: 10 * widthScale
+                                                    x: 10 * KitTheme.widthScale
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    font.pixelSize: KitTheme.normalFontSize
                                                     text: controlNavi.modelBandText(modelData, categoryItem.categoryName)
                                                 }
                                             }
@@ -761,10 +761,10 @@ Rectangle {
                                                 Text {
                                                     id: textUnitID
                                                     objectName: "textUnitID"
-                                                    x: 10 * widthScale
+                                                    x: 10 * KitTheme.widthScale
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    font.pixelSize: KitTheme.normalFontSize
                                                     text: String(modelData.deviceID)
                                                 }
                                             }
@@ -778,10 +778,10 @@ Rectangle {
                                                 Text {
                                                     id: textItemColumnIPAddress
                                                     objectName: "textItemColumnIPAddress"
-                                                    x: 10 * widthScale
+                                                    x: 10 * KitTheme.widthScale
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    font.pixelSize: KitTheme.normalFontSize
                                                     text: modelData.ipAddress
                                                 }
                                             }
@@ -794,10 +794,10 @@ Rectangle {
                                                 color: KitTheme.unitRowColor
                                                 Text {
                                                     objectName: "textItemColumnChannel"
-                                                    x: 10 * widthScale
+                                                    x: 10 * KitTheme.widthScale
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    font.pixelSize: KitTheme.normalFontSize
                                                     text: controlNavi.channelCountText(modelData)
                                                 }
                                             }
@@ -834,10 +834,10 @@ Rectangle {
                                                     Text {
                                                         id: itemColumnRx
                                                         objectName: "itemColumnRx"
-                                                        x: 10 * widthScale
+                                                        x: 10 * KitTheme.widthScale
                                                         anchors.verticalCenter: parent.verticalCenter
                                                         color: baseTextColor
-                                                        font.pixelSize: normalFontSize
+                                                        font.pixelSize: KitTheme.normalFontSize
                                                         text: controlNavi.isChargerCategory(categoryItem.categoryName)
                                                               ? String(modelData.chargerNo) : modelData.rx
                                                     }
@@ -848,20 +848,20 @@ Rectangle {
                                                     Text {
                                                         id: itemColumnLabelName
                                                         objectName: "itemColumnLabelName"
-                                                        x: 10 * widthScale
+                                                        x: 10 * KitTheme.widthScale
                                                         anchors.verticalCenter: parent.verticalCenter
                                                         color: baseTextColor
-                                                        font.pixelSize: normalFontSize
+                                                        font.pixelSize: KitTheme.normalFontSize
                                                         visible: controlNavi.isChargerCategory(categoryItem.categoryName)
                                                         text: modelData.isPrimaryCharger ? modelData.chargerName : "--"
                                                     }
                                                     Text {
                                                         id: itemColumnChannelName
                                                         objectName: "itemColumnChannelName"
-                                                        x: 10 * widthScale
+                                                        x: 10 * KitTheme.widthScale
                                                         anchors.verticalCenter: parent.verticalCenter
                                                         color: baseTextColor
-                                                        font.pixelSize: normalFontSize
+                                                        font.pixelSize: KitTheme.normalFontSize
                                                         visible: !itemColumnLabelName.visible
                                                         text: modelData.channelName
                                                     }
@@ -872,10 +872,10 @@ Rectangle {
                                                     Text {
                                                         id: itemColumnFrequency
                                                         objectName: "itemColumnFrequency"
-                                                        x: 10 * widthScale
+                                                        x: 10 * KitTheme.widthScale
                                                         anchors.verticalCenter: parent.verticalCenter
                                                         color: baseTextColor
-                                                        font.pixelSize: normalFontSize
+                                                        font.pixelSize: KitTheme.normalFontSize
                                                         text: controlNavi.frequencyText(modelData.frequency)
                                                     }
                                                 }
@@ -897,12 +897,12 @@ Rectangle {
         id: closeUDDBtn
         buttonText: qsTr("Close")
         objectName: "closeUDDBtn"
-        width: 60 * widthScale
+        width: 60 * KitTheme.widthScale
         height: baseSmallButtonHeight
         anchors.right: parent.right
-        anchors.rightMargin: 15 * widthScale
+        anchors.rightMargin: 15 * KitTheme.widthScale
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 15 * heightScale
+        anchors.bottomMargin: 15 * KitTheme.heightScale
         areaObjectName: "maCloseUDDBtn"
         onClicked: windowUnmatchedDetectedDevice.visible = false
     }
@@ -913,7 +913,7 @@ Rectangle {
         id: resizeRight
         objectName: "resizeRight"
         color: "transparent"
-        width: 2 * widthScale
+        width: 2 * KitTheme.widthScale
         anchors.right: parent.right
         anchors.top: titleBar.bottom
         anchors.bottom: resizeFDiag.top
@@ -938,8 +938,8 @@ Rectangle {
         id: resizeFDiag
         objectName: "resizeFDiag"
         color: "transparent"
-        width: 10 * widthScale
-        height: 10 * heightScale
+        width: 10 * KitTheme.widthScale
+        height: 10 * KitTheme.heightScale
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         MouseArea {
@@ -963,7 +963,7 @@ Rectangle {
         id: resizeBottom
         objectName: "resizeBottom"
         color: "transparent"
-        height: 2 * heightScale
+        height: 2 * KitTheme.heightScale
         anchors.left: parent.left
         anchors.right: resizeFDiag.left
         anchors.bottom: parent.bottom

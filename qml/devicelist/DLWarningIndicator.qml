@@ -17,16 +17,16 @@ Rectangle {
     property bool isWrite: true
     // Row the list shows first when the window opens.
     property int popupWarningIndex: 0
-    property int btnOkWidth: widthScale * 100
-    property int btnOkHeight: heightScale * 22
+    property int btnOkWidth: KitTheme.widthScale * 100
+    property int btnOkHeight: KitTheme.heightScale * 22
     property int recWarningWidth: width
     property int recWarningHeight: height
     // The OK button's frame and label.
     readonly property Item bgOk: btnOk.background
     readonly property Item txtBtnOk: btnOk.label
 
-    width: widthScale * 450
-    height: heightScale * 350
+    width: KitTheme.widthScale * 450
+    height: KitTheme.heightScale * 350
     color: KitTheme.panelColor
 
     function addLine(loginfo) {
@@ -91,7 +91,7 @@ Rectangle {
         objectName: "titleBar"
         anchors.top: parent.top
         titleObjectName: "txtAlertTitle"
-        titleX: widthScale * 7
+        titleX: KitTheme.widthScale * 7
         titleCentred: true
         closable: false
         hostWindow: windowDLWarningIndicator
@@ -100,9 +100,9 @@ Rectangle {
     Rectangle {
         id: idAlertContent
         width: parent.width
-        height: parent.height - titleBar.height - (btnOkHeight + heightScale * 5)
+        height: parent.height - titleBar.height - (btnOkHeight + KitTheme.heightScale * 5)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: btnOkHeight + heightScale * 5
+        anchors.bottomMargin: btnOkHeight + KitTheme.heightScale * 5
         color: "transparent"
 
         // The lines wrap inside the list, a margin kept at the left and
@@ -111,11 +111,11 @@ Rectangle {
         Flickable {
             id: fick
             objectName: "fick"
-            readonly property real sideMargin: widthScale * 20
+            readonly property real sideMargin: KitTheme.widthScale * 20
             width: parent.width
-            height: parent.height - heightScale * 5
+            height: parent.height - KitTheme.heightScale * 5
             contentWidth: width
-            contentHeight: flickAlertContent.contentHeight + heightScale * 20
+            contentHeight: flickAlertContent.contentHeight + KitTheme.heightScale * 20
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -138,7 +138,7 @@ Rectangle {
                     clip: true
                     delegate: Rectangle {
                         width: flickAlertContent.width
-                        height: Math.max(heightScale * 18, txtLogMessage.contentHeight)
+                        height: Math.max(KitTheme.heightScale * 18, txtLogMessage.contentHeight)
                         color: "transparent"
 
                         Text {
@@ -146,7 +146,7 @@ Rectangle {
                             objectName: "txtLogMessage"
                             width: parent.width
                             color: baseTextColor
-                            font.pixelSize: normalFontSize * 1.3
+                            font.pixelSize: KitTheme.normalFontSize * 1.3
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             text: message
                         }
@@ -162,9 +162,9 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.right: parent.right
             anchors.bottomMargin: handleSize
-            width: widthScale * 10
+            width: KitTheme.widthScale * 10
             flickable: fick
-            handleSize: widthScale * 10
+            handleSize: KitTheme.widthScale * 10
         }
     }
 
@@ -174,7 +174,7 @@ Rectangle {
         objectName: "btnOk"
         width: btnOkWidth
         height: btnOkHeight
-        y: parent.height - height - heightScale * 5
+        y: parent.height - height - KitTheme.heightScale * 5
         anchors.horizontalCenter: parent.horizontalCenter
         borderColor: KitTheme.frameColor
         labelFills: true

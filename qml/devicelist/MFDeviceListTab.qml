@@ -23,55 +23,55 @@ Rectangle {
     color: KitTheme.tabBodyColor
 
     // ---- Column geometry ----
-    property real minWidthColumnToggle: 40 * widthScale
-    property real widthColumnToggle: 40 * widthScale
-    property real minWidthColumnStatusIcon: 60 * widthScale
-    property real widthColumnStatusIcon: 60 * widthScale
-    property real minWidthColumnIdentify: 50 * widthScale
-    property real widthColumnIdentify: 50 * widthScale
-    property real minWidthColumnId: 140 * widthScale
-    property real widthColumnId: 180 * widthScale
-    property real minWidthColumnModelName: 170 * widthScale
-    property real widthColumnModelName: 170 * widthScale
-    property real minWidthColumnIPAddress: 215 * widthScale
-    property real widthColumnIPAddress: 280 * widthScale
-    property real minWidthColumnMultipointDV: 140 * widthScale
-    property real widthColumnMultipointDV: 152 * widthScale
-    property real widthColumnItemMultipointDV: 155 * widthScale
-    property real minWidthColumnTag: 300 * widthScale
-    property real widthColumnTag: 620 * widthScale
-    property real minWidthColumnRx: 40 * widthScale
-    property real widthColumnRx: 40 * widthScale
-    property real minWidthColumnChannel: 96 * widthScale
-    property real widthColumnChannel: 96 * 2 * widthScale
-    property real minWidthColumnFrequency: 100 * widthScale
-    property real widthColumnFrequency: 100 * widthScale
+    property real minWidthColumnToggle: 40 * KitTheme.widthScale
+    property real widthColumnToggle: 40 * KitTheme.widthScale
+    property real minWidthColumnStatusIcon: 60 * KitTheme.widthScale
+    property real widthColumnStatusIcon: 60 * KitTheme.widthScale
+    property real minWidthColumnIdentify: 50 * KitTheme.widthScale
+    property real widthColumnIdentify: 50 * KitTheme.widthScale
+    property real minWidthColumnId: 140 * KitTheme.widthScale
+    property real widthColumnId: 180 * KitTheme.widthScale
+    property real minWidthColumnModelName: 170 * KitTheme.widthScale
+    property real widthColumnModelName: 170 * KitTheme.widthScale
+    property real minWidthColumnIPAddress: 215 * KitTheme.widthScale
+    property real widthColumnIPAddress: 280 * KitTheme.widthScale
+    property real minWidthColumnMultipointDV: 140 * KitTheme.widthScale
+    property real widthColumnMultipointDV: 152 * KitTheme.widthScale
+    property real widthColumnItemMultipointDV: 155 * KitTheme.widthScale
+    property real minWidthColumnTag: 300 * KitTheme.widthScale
+    property real widthColumnTag: 620 * KitTheme.widthScale
+    property real minWidthColumnRx: 40 * KitTheme.widthScale
+    property real widthColumnRx: 40 * KitTheme.widthScale
+    property real minWidthColumnChannel: 96 * KitTheme.widthScale
+    property real widthColumnChannel: 96 * 2 * KitTheme.widthScale
+    property real minWidthColumnFrequency: 100 * KitTheme.widthScale
+    property real widthColumnFrequency: 100 * KitTheme.widthScale
     // A charger's port count column (its header and its rows): 125, wider
     // when its title needs more to stand clear of its separator.
-    readonly property real widthColumnChargerPorts: Math.max(125 * widthScale,
-                                                             Math.ceil(chargerPortsTitle.advanceWidth + 10 * widthScale))
+    readonly property real widthColumnChargerPorts: Math.max(125 * KitTheme.widthScale,
+                                                             Math.ceil(chargerPortsTitle.advanceWidth + 10 * KitTheme.widthScale))
 
     TextMetrics {
         id: chargerPortsTitle
-        font.pixelSize: normalFontSize * 1.2
+        font.pixelSize: KitTheme.normalFontSize * 1.2
         text: qsTranslate("DLDeviceListUnitRow", "    Number of Ports")
     }
-    property real minWidthColumnInclusionGroup: 255 * widthScale
-    property real widthColumnInclusionGroup: 275 * widthScale
+    property real minWidthColumnInclusionGroup: 255 * KitTheme.widthScale
+    property real widthColumnInclusionGroup: 275 * KitTheme.widthScale
     // The Group/Channel column is at least as wide as its title at the
     // header's text size (its grip included): the Japanese title is longer
     // than the column's 110.
     readonly property real groupChannelTitleWidth: groupChannelTitleMetrics
                                                    ? Math.ceil((groupChannelTitleMetrics.height,
                                                                 groupChannelTitleMetrics.advanceWidth(subGroupChannel)))
-                                                     + 6 * widthScale
+                                                     + 6 * KitTheme.widthScale
                                                    : 0
-    property real minWidthColumnGroupChannel: Math.max(110 * widthScale, groupChannelTitleWidth)
+    property real minWidthColumnGroupChannel: Math.max(110 * KitTheme.widthScale, groupChannelTitleWidth)
     property real widthColumnGroupChannel: minWidthColumnGroupChannel
-    property real minWidthColumnGroup: 135 * widthScale
-    property real widthColumnGroup: 135 * widthScale
-    property real minWidthColumnMultipoint: 140 * widthScale
-    property real widthColumnMultipoint: 160 * widthScale
+    property real minWidthColumnGroup: 135 * KitTheme.widthScale
+    property real widthColumnGroup: 135 * KitTheme.widthScale
+    property real minWidthColumnMultipoint: 140 * KitTheme.widthScale
+    property real widthColumnMultipoint: 160 * KitTheme.widthScale
 
     // The content widths the header rows report (reportWidthContent...());
     // the tab's own width until a row has reported.
@@ -80,10 +80,10 @@ Rectangle {
     property bool channelWidthReported: false
     property real reportedWidthChannle: 0
     readonly property real widthContentDevice: deviceWidthReported ? reportedWidthDevice
-                                                                   : (parent ? parent.width : 0) - 10 * widthScale
+                                                                   : (parent ? parent.width : 0) - 10 * KitTheme.widthScale
     readonly property real widthContentChannle: channelWidthReported ? reportedWidthChannle
-                                                                     : (parent ? parent.width : 0) - 10 * widthScale
-    property real heightFunctionsArea: 80 * heightScale
+                                                                     : (parent ? parent.width : 0) - 10 * KitTheme.widthScale
+    property real heightFunctionsArea: 80 * KitTheme.heightScale
     readonly property real widthContent: Math.max(widthContentDevice, widthContentChannle)
 
     // ---- Colours ----
@@ -231,7 +231,7 @@ Rectangle {
 
     FontMetrics {
         id: groupChannelTitleMetrics
-        font.pixelSize: normalFontSize * 1.2
+        font.pixelSize: KitTheme.normalFontSize * 1.2
     }
 
     // ---- Content widths ----
@@ -485,12 +485,12 @@ Rectangle {
         windowMessage.requestActivate()
     }
 
-    function processKeys(keyValue) {
+    function processKeys(keyValue, modifiers) {
         if (!isFocusTextInput)
-            unitSelection.processKeys(keyValue)
+            unitSelection.processKeys(keyValue, modifiers)
     }
 
-    function keyReleased(keyValue) { unitSelection.keyReleased(keyValue) }
+    function keyReleased(keyValue, modifiers) { unitSelection.keyReleased(keyValue, modifiers) }
 
     // ---- Mouse selection on a row ----
     function _beginRowClick() {
@@ -866,7 +866,7 @@ Rectangle {
                     console.debug("the channel row was rebuilt meanwhile")
                 }
             }, null)
-            box.dialogWidth = 500 * widthScale
+            box.dialogWidth = 500 * KitTheme.widthScale
             lastBox = box
             return
         }
@@ -899,22 +899,22 @@ Rectangle {
     Rectangle {
         id: deviceList
         objectName: "deviceList"
-        x: 5 * widthScale
+        x: 5 * KitTheme.widthScale
         y: tagList.y + tagList.height
         width: parent.width - 2 * x
         height: parent.height - tagList.height
         color: "transparent"
         clip: true
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: KitTheme.groupBorderColor
-        radius: 3 * widthScale
+        radius: 3 * KitTheme.widthScale
 
         CustomScrollbar {
             id: csUnitList
             objectName: "csUnitList"
             z: 2
             flickable: flkdeviceList
-            handleSize: 15 * widthScale
+            handleSize: 15 * KitTheme.widthScale
             isMoveByStep: true
             anchors.bottomMargin: handleSize
         }
@@ -931,7 +931,7 @@ Rectangle {
             clip: true
 
             function getCategoryHeaderHeight(categoryName) {
-                return baseRowHeight + (isCategoryShown(categoryName) ? baseSmallRowHeight + 1 * heightScale : 0)
+                return baseRowHeight + (isCategoryShown(categoryName) ? baseSmallRowHeight + 1 * KitTheme.heightScale : 0)
             }
 
             ListView {
@@ -954,9 +954,9 @@ Rectangle {
                 highlightFollowsCurrentItem: false
                 focus: true
 
-                Keys.onPressed: processKeys(event.key)
+                Keys.onPressed: processKeys(event.key, event.modifiers)
                 Keys.onReleased: keyRelease(event)
-                onKeyRelease: keyReleased(event.key)
+                onKeyRelease: keyReleased(event.key, event.modifiers)
                 // A modifier released while the focus is elsewhere never
                 // reaches the list: forget it when the list loses the keys.
                 onActiveFocusChanged: {
@@ -1020,7 +1020,7 @@ Rectangle {
             id: csUnitListHorizontal
             objectName: "csUnitListHorizontal"
             flickable: flkdeviceList
-            handleSize: 15 * heightScale
+            handleSize: 15 * KitTheme.heightScale
             z: 2
         }
     }
@@ -1029,12 +1029,12 @@ Rectangle {
         id: deleteUnit
         objectName: "deleteUnit"
         z: 1
-        width: 50 * widthScale
-        height: 50 * heightScale
+        width: 50 * KitTheme.widthScale
+        height: 50 * KitTheme.heightScale
         anchors.right: parent.right
-        anchors.rightMargin: 40 * widthScale
+        anchors.rightMargin: 40 * KitTheme.widthScale
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 15 * heightScale
+        anchors.bottomMargin: 15 * KitTheme.heightScale
         color: "transparent"
         enabled: !isLimitMode && !isFocusChannelNameOrFreq && !isDlMsgShowing
                  && settingQML.iDDeviceSettingSelectedArray !== ""
@@ -1042,7 +1042,7 @@ Rectangle {
         KitRoundButton {
             id: btnDeleteUnit
             z: 1
-            width: 40 * Math.max(0.5, Math.min(widthScale, heightScale))
+            width: 40 * Math.max(0.5, Math.min(KitTheme.widthScale, KitTheme.heightScale))
             height: width
             anchors.centerIn: parent
             buttonObjectName: "btnDeleteUnit"
@@ -1068,18 +1068,18 @@ Rectangle {
         id: addUnit
         objectName: "addUnit"
         z: 1
-        width: 50 * widthScale
-        height: 50 * heightScale
+        width: 50 * KitTheme.widthScale
+        height: 50 * KitTheme.heightScale
         anchors.right: deleteUnit.left
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 15 * heightScale
+        anchors.bottomMargin: 15 * KitTheme.heightScale
         color: "transparent"
         enabled: !isLimitMode && !isDlMsgShowing && !isFocusChannelNameOrFreq
 
         KitRoundButton {
             id: btnAddUnit
             z: 1
-            width: 40 * Math.max(0.5, Math.min(widthScale, heightScale))
+            width: 40 * Math.max(0.5, Math.min(KitTheme.widthScale, KitTheme.heightScale))
             height: width
             anchors.centerIn: parent
             buttonObjectName: "btnAddUnit"

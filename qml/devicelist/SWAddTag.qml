@@ -31,8 +31,8 @@ Rectangle {
     readonly property bool collapsed: titleBar.folded
     // The window's size, which the host window takes: only the title bar's
     // height while collapsed.
-    readonly property real windowWidth: 420 * widthScale
-    readonly property real windowHeight: collapsed ? titleBar.height : 450 * heightScale
+    readonly property real windowWidth: 420 * KitTheme.widthScale
+    readonly property real windowHeight: collapsed ? titleBar.height : 450 * KitTheme.heightScale
 
     signal close()
 
@@ -186,8 +186,8 @@ Rectangle {
     Rectangle {
         id: colorPicker
         objectName: "colorPicker"
-        x: 10 * widthScale
-        y: titleBar.height + 10 * heightScale
+        x: 10 * KitTheme.widthScale
+        y: titleBar.height + 10 * KitTheme.heightScale
         width: baseButtonHeight
         height: width
         radius: width / 2
@@ -204,13 +204,13 @@ Rectangle {
         id: tagName
         objectName: "tagName"
         property bool isValidName: false
-        x: colorPicker.x + colorPicker.width + 10 * widthScale
+        x: colorPicker.x + colorPicker.width + 10 * KitTheme.widthScale
         y: colorPicker.y
-        width: 285 * widthScale
+        width: 285 * KitTheme.widthScale
         height: baseButtonHeight
-        radius: 15 * widthScale
+        radius: 15 * KitTheme.widthScale
         color: KitTheme.panelColor
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: KitTheme.lightFrameColor
         clip: true
 
@@ -220,7 +220,7 @@ Rectangle {
             // The last text that met the byte limit.
             property string preText: ""
             anchors.fill: parent
-            anchors.leftMargin: 15 * widthScale
+            anchors.leftMargin: 15 * KitTheme.widthScale
             verticalAlignment: TextInput.AlignVCenter
             color: KitTheme.baseTextColor
             font.pixelSize: largeFontSize
@@ -242,9 +242,9 @@ Rectangle {
         text: qsTr("Add")
         objectName: "addTag"
         anchors.right: parent.right
-        anchors.rightMargin: 10 * widthScale
+        anchors.rightMargin: 10 * KitTheme.widthScale
         y: colorPicker.y
-        width: 60 * widthScale
+        width: 60 * KitTheme.widthScale
         height: baseButtonHeight
         enabled: tagChoosen === -1 && tagName.isValidName && !isLockScreen
                  && currentNumberTag < limitTagsNumber
@@ -254,7 +254,7 @@ Rectangle {
     Rectangle {
         id: tagList
         objectName: "tagList"
-        y: colorPicker.y + colorPicker.height + 10 * heightScale
+        y: colorPicker.y + colorPicker.height + 10 * KitTheme.heightScale
         width: parent.width
         height: parent.height - y
         color: "transparent"
@@ -268,9 +268,9 @@ Rectangle {
         ListView {
             id: lvtagContentList
             objectName: "lvtagContentList"
-            x: 10 * widthScale
-            width: tagList.width - 20 * widthScale
-            height: tagList.height - deleteTag.height - 20 * heightScale
+            x: 10 * KitTheme.widthScale
+            width: tagList.width - 20 * KitTheme.widthScale
+            height: tagList.height - deleteTag.height - 20 * KitTheme.heightScale
             clip: true
             model: 1
             boundsBehavior: Flickable.StopAtBounds
@@ -287,9 +287,9 @@ Rectangle {
                 Flow {
                     id: flowContentTags
                     objectName: "flowContentTags"
-                    x: 10 * widthScale
-                    width: parent.width - 20 * widthScale
-                    spacing: 5 * widthScale
+                    x: 10 * KitTheme.widthScale
+                    width: parent.width - 20 * KitTheme.widthScale
+                    spacing: 5 * KitTheme.widthScale
 
                     Repeater {
                         id: repeaterTags
@@ -303,17 +303,17 @@ Rectangle {
                             readonly property bool shadowShown: modelData.tagBackup || index === tagChoosen
                             readonly property bool dimmed: modelData.tagBackup
                                                            || (tagChoosen !== -1 && index !== tagChoosen)
-                            width: recTagItemContent.width + 3 * widthScale
-                            height: 21 * heightScale
+                            width: recTagItemContent.width + 3 * KitTheme.widthScale
+                            height: 21 * KitTheme.heightScale
                             enabled: !modelData.tagBackup
 
                             Rectangle {
                                 id: recTagItemContent
                                 anchors.centerIn: parent
-                                height: 18 * heightScale
-                                radius: 2 * widthScale
+                                height: 18 * KitTheme.heightScale
+                                radius: 2 * KitTheme.widthScale
                                 color: modelData.tagColor
-                                width: colorItem.width + txtTagText.width + 20 * widthScale
+                                width: colorItem.width + txtTagText.width + 20 * KitTheme.widthScale
 
                                 Rectangle {
                                     x: colorItem.width
@@ -334,9 +334,9 @@ Rectangle {
                                 Text {
                                     id: txtTagText
                                     objectName: "txtTagText"
-                                    x: colorItem.x + colorItem.width + 5 * widthScale
+                                    x: colorItem.x + colorItem.width + 5 * KitTheme.widthScale
                                     anchors.verticalCenter: parent.verticalCenter
-                                    font.pixelSize: normalFontSize
+                                    font.pixelSize: KitTheme.normalFontSize
                                     text: modelData.tagName
                                 }
                             }
@@ -375,7 +375,7 @@ Rectangle {
 
         CustomScrollbar {
             flickable: lvtagContentList
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
         }
     }
 
@@ -400,19 +400,19 @@ Rectangle {
     Row {
         z: 1
         anchors.right: parent.right
-        anchors.rightMargin: 10 * widthScale
+        anchors.rightMargin: 10 * KitTheme.widthScale
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10 * heightScale
+        anchors.bottomMargin: 10 * KitTheme.heightScale
         layoutDirection: Qt.RightToLeft
-        spacing: 10 * widthScale
+        spacing: 10 * KitTheme.widthScale
         visible: !collapsed
 
         TagButton {
             id: deleteTag
             text: qsTr("Delete")
             objectName: "deleteTag"
-            width: 60 * widthScale
-            height: 28 * heightScale
+            width: 60 * KitTheme.widthScale
+            height: 28 * KitTheme.heightScale
             enabled: tagChoosen !== -1 && !isLockScreen
             onClicked: deleteCurrentTag()
         }
@@ -421,8 +421,8 @@ Rectangle {
             id: okTag
             text: qsTr("OK")
             objectName: "okTag"
-            width: 60 * widthScale
-            height: 28 * heightScale
+            width: 60 * KitTheme.widthScale
+            height: 28 * KitTheme.heightScale
             enabled: tagChoosen !== -1 && tagName.isValidName && !isLockScreen
             onClicked: saveCurrentTag()
         }

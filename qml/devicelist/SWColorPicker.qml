@@ -95,7 +95,7 @@ Rectangle {
         width: 256
         height: 256
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 10 * heightScale
+        y: 10 * KitTheme.heightScale
 
         Rectangle {
             id: rectMain
@@ -184,7 +184,7 @@ Rectangle {
         height: 25
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: colorPicker.bottom
-        anchors.topMargin: 12 * heightScale
+        anchors.topMargin: 12 * KitTheme.heightScale
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: "#ff0000" }
@@ -205,7 +205,7 @@ Rectangle {
         padding: 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: colorSlider.top
-        anchors.bottomMargin: -7 * heightScale
+        anchors.bottomMargin: -7 * KitTheme.heightScale
         from: 0
         to: 359
         stepSize: 1
@@ -232,7 +232,7 @@ Rectangle {
         padding: 0
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: colorSlider.top
-        anchors.topMargin: 18 * heightScale
+        anchors.topMargin: 18 * KitTheme.heightScale
         from: 0
         to: 359
         stepSize: 1
@@ -418,7 +418,7 @@ Rectangle {
         id: okBtn
         buttonText: qsTr("OK")
         objectName: "okBtn"
-        width: 70 * widthScale
+        width: 70 * KitTheme.widthScale
         height: baseSmallButtonHeight
         anchors.right: parent.right
         anchors.bottom: parent.bottom

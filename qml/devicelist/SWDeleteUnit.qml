@@ -12,10 +12,10 @@ Rectangle {
     property bool btnCancelVisible: true
     // OK and Cancel are as wide as the longer text needs (the kit's margin
     // round it), never narrower than 70.
-    readonly property real answerWidth: Math.max(70 * widthScale, ok.widthForText, cancel.widthForText)
+    readonly property real answerWidth: Math.max(70 * KitTheme.widthScale, ok.widthForText, cancel.widthForText)
 
     color: KitTheme.dangerColor
-    radius: 5 * widthScale
+    radius: 5 * KitTheme.widthScale
     visible: true
 
     function changeTranslator() {
@@ -50,10 +50,10 @@ Rectangle {
         txtHeaderTitle.text: qsTr("Delete device")
         objectName: "titleBar"
         color: "transparent"
-        rowHeight: 22 * heightScale
+        rowHeight: 22 * KitTheme.heightScale
         systemDrawsTitle: false
         titleObjectName: "txtRecMessageHeader"
-        titleX: 3 * widthScale
+        titleX: 3 * KitTheme.widthScale
         txtHeaderTitle.font.pixelSize: largeFontSize
         closable: false
         hostWindow: windowMessage
@@ -66,26 +66,26 @@ Rectangle {
         y: titleBar.height
         width: parent.width
         height: parent.height - titleBar.height
-        radius: 5 * widthScale
+        radius: 5 * KitTheme.widthScale
         color: KitTheme.entryColor
 
         Rectangle {
             width: parent.width
-            height: 5 * heightScale
+            height: 5 * KitTheme.heightScale
             color: KitTheme.entryColor
         }
 
         Rectangle {
             id: recMessage
             anchors.centerIn: parent
-            height: Math.max(24 * heightScale, txtMessageContent.implicitHeight)
+            height: Math.max(24 * KitTheme.heightScale, txtMessageContent.implicitHeight)
             width: txtMessageContent.x + txtMessageContent.width
             color: "transparent"
 
             Image {
                 id: imgMessageIcon
-                width: 30 * widthScale
-                height: 24 * heightScale
+                width: 30 * KitTheme.widthScale
+                height: 24 * KitTheme.heightScale
                 anchors.verticalCenter: parent.verticalCenter
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/resource/WarningIcon.png"
@@ -96,8 +96,8 @@ Rectangle {
                 id: txtMessageContent
                 text: settingQML.mtValidDeleteItemMsg
                 objectName: "txtMessageContent"
-                x: imgMessageIcon.width + 3 * widthScale
-                width: Math.min(implicitWidth, message.width - 20 * widthScale - x)
+                x: imgMessageIcon.width + 3 * KitTheme.widthScale
+                width: Math.min(implicitWidth, message.width - 20 * KitTheme.widthScale - x)
                 height: parent.height
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 verticalAlignment: Text.AlignVCenter
@@ -112,7 +112,7 @@ Rectangle {
         text: qsTr("OK")
         objectName: "ok"
         width: recDeleteUnit.answerWidth
-        anchors.rightMargin: 12 * widthScale + width
+        anchors.rightMargin: 12 * KitTheme.widthScale + width
         focus: defaultFocusOK
         textObjectName: "txtBtnMessageOK"
         onClicked: messageAccept()
@@ -123,7 +123,7 @@ Rectangle {
         text: qsTr("Cancel")
         objectName: "cancel"
         width: recDeleteUnit.answerWidth
-        anchors.rightMargin: 6 * widthScale
+        anchors.rightMargin: 6 * KitTheme.widthScale
         visible: btnCancelVisible
         focus: !defaultFocusOK
         textObjectName: "txtBtnMessageCancel"
@@ -135,12 +135,12 @@ Rectangle {
     // and Return answer.
     component AnswerButton: KitTextButton {
         id: answerButton
-        width: 70 * widthScale
-        height: 24 * heightScale
+        width: 70 * KitTheme.widthScale
+        height: 24 * KitTheme.heightScale
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: height / 2
-        radius: 2 * widthScale
+        radius: 2 * KitTheme.widthScale
         fontSize: largeFontSize
         textColor: KitTheme.inkColor
         baseColor: KitTheme.entryColor

@@ -17,24 +17,24 @@ DLDeviceSettingFrame {
     signal keyRelease(var event)
 
     // ---- Layout ----
-    property real heightversion: 13 * widthScale
+    property real heightversion: 13 * KitTheme.widthScale
     property int inputPadding: 5
 
     // ---- Column widths of the Group/Channel table ----
-    property real widthChGrGroupChannelHeader: 80 * widthScale
-    property real widthValue01GroupChannelHeader: 80 * widthScale
-    property real widthValue02GroupChannelHeader: 80 * widthScale
-    property real widthValue03GroupChannelHeader: 80 * widthScale
-    property real widthValue04GroupChannelHeader: 80 * widthScale
-    property real widthValue05GroupChannelHeader: 80 * widthScale
-    property real widthValue06GroupChannelHeader: 80 * widthScale
-    property real widthValue07GroupChannelHeader: 80 * widthScale
-    property real widthValue08GroupChannelHeader: 80 * widthScale
-    property real widthValue09GroupChannelHeader: 80 * widthScale
-    property real widthValue10GroupChannelHeader: 80 * widthScale
-    property real widthValueGroupChannelEndHeader: 80 * widthScale - 20
-    property real minwidthChGrGroupChannelHeader: 80 * widthScale
-    property real minwidthValueGroupChannelHeader: 80 * widthScale
+    property real widthChGrGroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue01GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue02GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue03GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue04GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue05GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue06GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue07GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue08GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue09GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValue10GroupChannelHeader: 80 * KitTheme.widthScale
+    property real widthValueGroupChannelEndHeader: 80 * KitTheme.widthScale - 20
+    property real minwidthChGrGroupChannelHeader: 80 * KitTheme.widthScale
+    property real minwidthValueGroupChannelHeader: 80 * KitTheme.widthScale
 
     // ---- Devices being edited ----
     property string deviceSettingIDArray: settingQML.arrayDeviceIDDelete
@@ -106,7 +106,7 @@ DLDeviceSettingFrame {
     // ---- Dialog state ----
     property bool isDlgMsgShowing: false
     // The host window counts as one modal window: any further one locks the dialog.
-    property bool isLockScreen: isShowModalWindow >= 2
+    property bool isLockScreen: mfBaseScreen.isShowModalWindow >= 2
     property int prevIndexTab: 0
     property bool isChangeInfoSystem: false
     property bool isChangeInfoNetwork: false
@@ -682,11 +682,10 @@ DLDeviceSettingFrame {
         console.debug("DLDeviceSetting: key " + event.key)
         valKey = event.key
         keyToogle = !keyToogle
-        if (event.key == settingQML.valueOfKeyControl) {
-            keyTemp = settingQML.valueOfKeyControl
+        keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, true, false)
+        if (event.key == settingQML.valueOfKeyControl)
             return
-        }
-        if (event.key == settingQML.valueOfKeyA && keyTemp == settingQML.valueOfKeyControl) {
+        if (event.key == settingQML.valueOfKeyA && (event.modifiers & Qt.ControlModifier)) {
             console.debug("DLDeviceSetting: select every row")
             channelIndexArray = settingQML.getAllIndexChannelInGroupOfDeviceSetting(numChannelsOfDeice)
             if (channelIndexArray !== "") {
@@ -698,10 +697,9 @@ DLDeviceSettingFrame {
     }
 
     onKeyRelease: {
-        if (event.key == settingQML.valueOfKeyControl) {
+        if (event.key == settingQML.valueOfKeyControl)
             console.debug("DLDeviceSetting: Control released")
-            keyTemp = -1
-        }
+        keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, false, false)
     }
 
     // ---- Texts ----
@@ -776,9 +774,9 @@ DLDeviceSettingFrame {
         var screenW = appController.getWidthOfSelectedScreen(idx)
         var screenH = appController.getHeightOfSelectedScreen(idx)
         if (currentScreenIndex !== idx) {
-            windowDeviceSetting.width = screenW > 1000 * widthScale ? 1000 * widthScale : screenW
-            var h = screenH > 840 * heightScale ? 840 * heightScale : screenH
-            windowDeviceSetting.height = isMacOS ? h - macOSTitleBarHeight : h
+            windowDeviceSetting.width = screenW > 1000 * KitTheme.widthScale ? 1000 * KitTheme.widthScale : screenW
+            var h = screenH > 840 * KitTheme.heightScale ? 840 * KitTheme.heightScale : screenH
+            windowDeviceSetting.height = KitTheme.isMacOS ? h - macOSTitleBarHeight : h
             currentScreenIndex = idx
         }
         var maxX = screenX + screenW - windowDeviceSetting.width
@@ -894,7 +892,7 @@ DLDeviceSettingFrame {
                                   message: settingQML.msRestartDevice,
                                   defaultFocusOK: false,
                                   // The box fills its window: no empty band beside it.
-                                  dialogWidth: 550 * widthScale
+                                  dialogWidth: 550 * KitTheme.widthScale
                               })
         box.accepted.connect(function () {
             closeBox(box)
@@ -912,7 +910,7 @@ DLDeviceSettingFrame {
 
     function applyTxTab() {
         var box = openConfirm(rootDeviceSetting, {
-                                  dialogWidth: 500 * widthScale,
+                                  dialogWidth: 500 * KitTheme.widthScale,
                                   message: settingQML.msgSynchronousTX,
                                   title: settingQML.ttConfirmApplyTxTab
                               })
@@ -942,7 +940,7 @@ DLDeviceSettingFrame {
                 var box = openConfirm(mfBaseScreen, {
                                           title: settingQML.ttChangeFrequency,
                                           message: settingQML.msChangeFreqRelateMultipoint,
-                                          dialogWidth: 550 * widthScale
+                                          dialogWidth: 550 * KitTheme.widthScale
                                       })
                 isShowingDlg = true
                 box.accepted.connect(function () {
@@ -969,7 +967,7 @@ DLDeviceSettingFrame {
             console.debug("DLDeviceSetting: sync question due " + isChangeModeOrPin)
             if (isChangeModeOrPin == true) {
                 var box = openConfirm(rootDeviceSetting, {
-                                          dialogWidth: 500 * widthScale,
+                                          dialogWidth: 500 * KitTheme.widthScale,
                                           message: settingQML.msgSynchronousTX,
                                           title: settingQML.ttConfirmApplySystemTab
                                       })
@@ -1192,7 +1190,7 @@ DLDeviceSettingFrame {
         caption: qsTr("Reset")
         objectName: "resetBtn"
         textObjectName: "txtReset"
-        x: recApplyBtn.x - width - 15 * widthScale
+        x: recApplyBtn.x - width - 15 * KitTheme.widthScale
         y: recApplyBtn.y
         visible: groupChannelTabButton.checked == true && isserialmode != settingQML.deviceLarkSeries
         KeyNavigation.tab: recApplyBtn
@@ -1232,7 +1230,7 @@ DLDeviceSettingFrame {
         objectName: "exportBtn"
         textObjectName: "txtExport"
         areaObjectName: "maExportBtn"
-        x: importBtn.x + importBtn.width + 10 * widthScale
+        x: importBtn.x + importBtn.width + 10 * KitTheme.widthScale
         y: importBtn.y
         visible: importBtn.visible
         blocked: isDlgMsgShowing

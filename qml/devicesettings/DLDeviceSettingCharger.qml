@@ -10,6 +10,7 @@ DLDeviceSettingFrame {
     id: rootDeviceSettingCharger
     objectName: "rootDeviceSettingCharger"
     readonly property Setting settingQML: SharedContext.setting
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     // ---- Chargers being edited ----
     property string deviceSettingIDArray: windowDeviceSetting.deviceSettingIDArray
@@ -60,8 +61,8 @@ DLDeviceSettingFrame {
                 id: flkSystemTab
                 objectName: "flkSystemTab"
                 width: parent.width
-                height: parent.height - heightScale * 40
-                contentHeight: heightScale * 747
+                height: parent.height - KitTheme.heightScale * 40
+                contentHeight: KitTheme.heightScale * 747
                 interactive: height < contentHeight
                 flickableDirection: Flickable.VerticalFlick
                 boundsBehavior: Flickable.StopAtBounds
@@ -88,7 +89,7 @@ DLDeviceSettingFrame {
 
             CustomScrollbar {
                 flickable: flkSystemTab
-                handleSize: widthScale * 10
+                handleSize: KitTheme.widthScale * 10
             }
         },
         // Network tab: the row labels and the charger's column of fields.
@@ -228,7 +229,7 @@ DLDeviceSettingFrame {
     function askReboot() {
         isShowingDlg = true
         var box = openConfirm({ title: settingQML.ttRestartDevice, message: settingQML.msRestartDevice,
-                                dialogWidth: widthScale * 500, defaultFocusOK: false })
+                                dialogWidth: KitTheme.widthScale * 500, defaultFocusOK: false })
         box.accepted.connect(function () {
             closeBox(box)
             sendSettings(true)
@@ -272,7 +273,7 @@ DLDeviceSettingFrame {
         anchors.fill: parent
         color: "transparent"
         // The host counts as one; any further modal window locks the dialog.
-        visible: isShowModalWindow >= 2
+        visible: mfBaseScreen.isShowModalWindow >= 2
 
         MouseArea {
             anchors.fill: parent

@@ -11,7 +11,7 @@ Rectangle {
 
     property int tabIndex: bar.currentIndex
     property var record: modelData
-    readonly property real captionWidth: widthScale * 100
+    readonly property real captionWidth: KitTheme.widthScale * 100
     readonly property real cellWidth: recSytemContent.marginControl / 2
 
     function setTabTarget() {
@@ -20,7 +20,7 @@ Rectangle {
     }
 
     anchors.fill: parent
-    anchors.topMargin: heightScale * 60
+    anchors.topMargin: KitTheme.heightScale * 60
     color: "transparent"
     onTabIndexChanged: {
         if (tabIndex === 0)
@@ -50,11 +50,11 @@ Rectangle {
                 objectName: "recChargerLabelName"
                 width: recSytemContent.marginControl * 3 / 4
                 height: heightItem
-                radius: widthScale * 2
+                radius: KitTheme.widthScale * 2
                 color: "transparent"
                 clip: true
                 border.color: KitTheme.frameColor
-                border.width: widthScale * 1
+                border.width: KitTheme.widthScale * 1
 
                 CustomGiveFocusOnCompleteTextInput {
                     id: txtChargerLabelName
@@ -63,9 +63,9 @@ Rectangle {
                     signal keyPressed(var event)
 
                     anchors.fill: parent
-                    anchors.leftMargin: widthScale * 5
+                    anchors.leftMargin: KitTheme.widthScale * 5
                     color: baseTextColor
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     verticalAlignment: TextInput.AlignVCenter
                     maximumLength: 16
                     validator: RegExpValidator {

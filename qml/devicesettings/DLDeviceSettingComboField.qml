@@ -27,7 +27,7 @@ Rectangle {
     signal picked(int entry)
     signal chosen(int entry)
 
-    width: 150 * widthScale
+    width: 150 * KitTheme.widthScale
     height: heightItem
     color: "transparent"
 
@@ -40,7 +40,7 @@ Rectangle {
         KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : field.tabTarget
         background: Rectangle {
             color: field.comboColor
-            radius: 2 * widthScale
+            radius: 2 * KitTheme.widthScale
         }
         onCurrentTextChanged: {
             if (field.faceFollows)
@@ -53,22 +53,22 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         color: field.faceColor
-        radius: 2 * widthScale
-        border.width: 1 * widthScale
+        radius: 2 * KitTheme.widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: field.frameShown ? settingQML.focusedButtonBoderColor : KitTheme.frameColor
 
         KitLabel {
             id: txtFace
-            x: 10 * widthScale
+            x: 10 * KitTheme.widthScale
             y: parent.height / 2 - height / 2
         }
 
         Rectangle {
-            width: 20 * widthScale
+            width: 20 * KitTheme.widthScale
             height: parent.height
             anchors.right: parent.right
             color: "transparent"
-            radius: 2 * widthScale
+            radius: 2 * KitTheme.widthScale
 
             Image {
                 width: parent.width / 2

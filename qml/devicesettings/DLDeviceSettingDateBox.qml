@@ -51,8 +51,8 @@ Rectangle {
         id: menuCalendar
         x: 0
         y: recDisplay.height
-        width: widthScale * 200
-        height: heightScale * 200
+        width: KitTheme.widthScale * 200
+        height: KitTheme.heightScale * 200
         background: Rectangle {
             color: baseTextColor
         }
@@ -75,25 +75,25 @@ Rectangle {
         id: recDisplay
         width: parent.width
         height: parent.height
-        radius: widthScale * 2
+        radius: KitTheme.widthScale * 2
         color: dateBox.column.daylightSavingOn() ? KitTheme.panelColor : KitTheme.inactiveColor
-        border.width: widthScale * 1
+        border.width: KitTheme.widthScale * 1
         border.color: dateBox.column.focusFrameShown(maCalendar)
                       ? settingQML.focusedButtonBoderColor : KitTheme.frameColor
 
         KitLabel {
             id: txtFace
             anchors.left: parent.left
-            anchors.leftMargin: widthScale * 10
+            anchors.leftMargin: KitTheme.widthScale * 10
             y: parent.height / 2 - height / 2
             text: dateBox.date === settingQML.strBlank ? "" : dateBox.date
         }
 
         Rectangle {
             anchors.right: parent.right
-            width: widthScale * 20
+            width: KitTheme.widthScale * 20
             height: parent.height
-            radius: widthScale * 2
+            radius: KitTheme.widthScale * 2
             color: "transparent"
 
             Image {

@@ -4,9 +4,9 @@ import QtQuick 2.15
 // high; the field inside is clipped to it.
 Rectangle {
     height: heightItem
-    radius: widthScale * 2
+    radius: KitTheme.widthScale * 2
     clip: true
-    border.width: widthScale * 1
+    border.width: KitTheme.widthScale * 1
     border.color: KitTheme.frameColor
     color: "transparent"
 }

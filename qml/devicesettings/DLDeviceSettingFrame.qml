@@ -14,9 +14,9 @@ Rectangle {
     readonly property Setting settingQML: SharedContext.setting
 
     // ---- Layout ----
-    property real marginLeft: 14 * widthScale
-    property real marginRight: 14 * widthScale
-    property real heightItem: 23 * widthScale
+    property real marginLeft: 14 * KitTheme.widthScale
+    property real marginRight: 14 * KitTheme.widthScale
+    property real heightItem: 23 * KitTheme.widthScale
 
     // ---- What the dialog decides ----
     property alias tabs: bar.contentData
@@ -48,7 +48,7 @@ Rectangle {
     property var openBoxes: []
     property Component confirmDialog: Component {
         DLConfirm {
-            dialogWidth: 400 * widthScale
+            dialogWidth: 400 * KitTheme.widthScale
         }
     }
     property Component messageDialog: Component {
@@ -65,7 +65,7 @@ Rectangle {
     anchors.fill: parent
     visible: false
     color: KitTheme.panelColor
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     // ---- Boxes ----
 
@@ -105,15 +105,15 @@ Rectangle {
     Rectangle {
         id: recTabbar
         objectName: "recTabbar"
-        x: 14 * widthScale
-        y: titleBar.y + titleBar.height + 14 * heightScale
+        x: 14 * KitTheme.widthScale
+        y: titleBar.y + titleBar.height + 14 * KitTheme.heightScale
         width: settingFrame.width - 2 * x
         height: settingFrame.height - y - x
         z: 0
         color: "transparent"
         clip: true
         border.color: KitTheme.windowBorderColor
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         enabled: !settingFrame.tabsLocked
 
         TabBar {
@@ -122,7 +122,7 @@ Rectangle {
             x: recTabbar.border.width
             y: recTabbar.border.width
             width: recTabbar.width - 2 * recTabbar.border.width
-            height: 30 * heightScale
+            height: 30 * KitTheme.heightScale
             spacing: 0
             background: Rectangle {
                 color: "transparent"
@@ -171,7 +171,7 @@ Rectangle {
         }
 
         z: 1
-        x: closeBtn.x - width - 15 * widthScale
+        x: closeBtn.x - width - 15 * KitTheme.widthScale
         y: closeBtn.y
         borderColor: activeFocus ? settingQML.focusedButtonBoderColor : baseTextColor
         labelFills: true

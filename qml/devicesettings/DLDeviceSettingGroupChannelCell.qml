@@ -155,11 +155,11 @@ Rectangle {
 
         z: 1
         anchors.fill: parent
-        padding: 10 * widthScale
+        padding: 10 * KitTheme.widthScale
         color: baseTextColor
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         text: cell.shownText(cell.modelText)
         validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
 

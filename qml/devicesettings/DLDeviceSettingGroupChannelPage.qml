@@ -68,10 +68,10 @@ Item {
         Flickable {
             id: flkGroupChannel
             objectName: "flkGroupChannel"
-            x: 14 * widthScale
-            y: 14 * heightScale
+            x: 14 * KitTheme.widthScale
+            y: 14 * KitTheme.heightScale
             width: parent.width - 2 * x
-            height: parent.height - y - 80 * heightScale
+            height: parent.height - y - 80 * KitTheme.heightScale
             contentWidth: rowHeaderGrCh.implicitWidth
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
@@ -99,7 +99,7 @@ Item {
                                       : flkGroupChannel.height - 10
                 color: "transparent"
                 border.color: KitTheme.tableBorderColor
-                border.width: widthScale
+                border.width: KitTheme.widthScale
                 clip: true
 
                 Rectangle {
@@ -127,7 +127,7 @@ Item {
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
-                        height: heightScale
+                        height: KitTheme.heightScale
                         color: settingQML.normalCellBoderColor
                         z: 1
                     }
@@ -280,7 +280,7 @@ Item {
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
-                        height: heightScale
+                        height: KitTheme.heightScale
                         color: settingQML.normalCellBoderColor
                         z: 1
                     }
@@ -335,7 +335,7 @@ Item {
                             recCellGrCh12Property, recCellGrCh13Property, recCellGrCh14Property, recCellGrCh15Property,
                             recCellGrCh16Property, recCellGrCh17Property]
 
-                        width: lvGroupChannel.width - widthScale
+                        width: lvGroupChannel.width - KitTheme.widthScale
                         height: baseRowHeight
                         color: "transparent"
 
@@ -356,7 +356,7 @@ Item {
                                 border.color: settingQML.normalCellBoderColor
 
                                 KitLabel {
-                                    x: 10 * widthScale
+                                    x: 10 * KitTheme.widthScale
                                     width: parent.width - x
                                     height: parent.height
                                     text: index + 1
@@ -571,20 +571,20 @@ Item {
                                 CustomGiveFocusOnCompleteTextInput {
                                     id: txtCellGrChEnd
                                     z: 1
-                                    x: 10 * widthScale
+                                    x: 10 * KitTheme.widthScale
                                     width: parent.width - x
                                     height: parent.height
                                     text: ""
                                     color: baseTextColor
                                     horizontalAlignment: Text.AlignLeft
                                     verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
+                                    font.pixelSize: KitTheme.normalFontSize
                                 }
 
                                 Rectangle {
                                     z: 1
                                     anchors.right: parent.right
-                                    width: widthScale
+                                    width: KitTheme.widthScale
                                     height: parent.height
                                     color: settingQML.normalCellBoderColor
                                 }
@@ -610,7 +610,7 @@ Item {
                     anchors.right: undefined
                     x: Math.min(lvGroupChannel.x + lvGroupChannel.width,
                                 flkGroupChannel.contentX + flkGroupChannel.width) - width
-                    handleSize: 15 * widthScale
+                    handleSize: 15 * KitTheme.widthScale
                     colorBackScrollBar: KitTheme.panelColor
                 }
             }
@@ -619,7 +619,7 @@ Item {
         CustomHorizontalScrollbar {
             objectName: "sbGroupChannelHorizontal"
             flickable: flkGroupChannel
-            handleSize: 10 * heightScale
+            handleSize: 10 * KitTheme.heightScale
         }
     }
 }

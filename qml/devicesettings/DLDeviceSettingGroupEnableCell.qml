@@ -16,9 +16,9 @@ Rectangle {
     Image {
         id: imgCheck
         objectName: "imgGroupChannelValue" + enableCell.number
-        x: 10 * widthScale
+        x: 10 * KitTheme.widthScale
         y: parent.height / 2 - height / 2
-        height: 14 * heightScale
+        height: 14 * KitTheme.heightScale
         width: height
         fillMode: Image.PreserveAspectFit
         source: ""

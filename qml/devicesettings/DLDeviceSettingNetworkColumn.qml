@@ -41,7 +41,7 @@ Rectangle {
     // The charger dialog's variant of the rows.
     property bool chargerMode: false
 
-    property real controlWidth: widthScale * 120
+    property real controlWidth: KitTheme.widthScale * 120
     property int tabIndex: bar.currentIndex
     // The 53 time zones, every half hour from UTC -12:00 to UTC +14:00.
     readonly property var timeZones: {
@@ -530,8 +530,8 @@ Rectangle {
 
             text: recNetworkContent.deviceIdText()
             anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
+            anchors.leftMargin: KitTheme.widthScale * 5
+            font.pixelSize: KitTheme.normalFontSize
             color: baseTextColor
             verticalAlignment: TextInput.AlignVCenter
             validator: RegExpValidator { regExp: /^[0-9]*$/ }
@@ -590,7 +590,7 @@ Rectangle {
         address: modelData.ipAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInIPAddress2N
-        x: recTxtInIPAddress0N.x + recTxtInIPAddress0N.width + widthScale * 10
+        x: recTxtInIPAddress0N.x + recTxtInIPAddress0N.width + KitTheme.widthScale * 10
         y: recTxtInIPAddress0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -605,7 +605,7 @@ Rectangle {
         address: modelData.ipAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInIPAddress3N
-        x: recTxtInIPAddress1N.x + recTxtInIPAddress1N.width + widthScale * 10
+        x: recTxtInIPAddress1N.x + recTxtInIPAddress1N.width + KitTheme.widthScale * 10
         y: recTxtInIPAddress0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -620,7 +620,7 @@ Rectangle {
         address: modelData.ipAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInSubnetMask0N
-        x: recTxtInIPAddress2N.x + recTxtInIPAddress2N.width + widthScale * 10
+        x: recTxtInIPAddress2N.x + recTxtInIPAddress2N.width + KitTheme.widthScale * 10
         y: recTxtInIPAddress0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -650,7 +650,7 @@ Rectangle {
         address: modelData.ipSubnetMask
         reread: isChangeInfoNetwork
         nextTabTarget: txtInSubnetMask2N
-        x: recTxtInSubnetMask0N.x + recTxtInSubnetMask0N.width + widthScale * 10
+        x: recTxtInSubnetMask0N.x + recTxtInSubnetMask0N.width + KitTheme.widthScale * 10
         y: recTxtInSubnetMask0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -665,7 +665,7 @@ Rectangle {
         address: modelData.ipSubnetMask
         reread: isChangeInfoNetwork
         nextTabTarget: txtInSubnetMask3N
-        x: recTxtInSubnetMask1N.x + recTxtInSubnetMask1N.width + widthScale * 10
+        x: recTxtInSubnetMask1N.x + recTxtInSubnetMask1N.width + KitTheme.widthScale * 10
         y: recTxtInSubnetMask0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -680,7 +680,7 @@ Rectangle {
         address: modelData.ipSubnetMask
         reread: isChangeInfoNetwork
         nextTabTarget: txtInGatewayAddress0N
-        x: recTxtInSubnetMask2N.x + recTxtInSubnetMask2N.width + widthScale * 10
+        x: recTxtInSubnetMask2N.x + recTxtInSubnetMask2N.width + KitTheme.widthScale * 10
         y: recTxtInSubnetMask0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -710,7 +710,7 @@ Rectangle {
         address: modelData.ipGatewayAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInGatewayAddress2N
-        x: recTxtInGatewayAddress0N.x + recTxtInGatewayAddress0N.width + widthScale * 10
+        x: recTxtInGatewayAddress0N.x + recTxtInGatewayAddress0N.width + KitTheme.widthScale * 10
         y: recTxtInGatewayAddress0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -725,7 +725,7 @@ Rectangle {
         address: modelData.ipGatewayAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInGatewayAddress3N
-        x: recTxtInGatewayAddress1N.x + recTxtInGatewayAddress1N.width + widthScale * 10
+        x: recTxtInGatewayAddress1N.x + recTxtInGatewayAddress1N.width + KitTheme.widthScale * 10
         y: recTxtInGatewayAddress0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -740,7 +740,7 @@ Rectangle {
         address: modelData.ipGatewayAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInPortNumberN
-        x: recTxtInGatewayAddress2N.x + recTxtInGatewayAddress2N.width + widthScale * 10
+        x: recTxtInGatewayAddress2N.x + recTxtInGatewayAddress2N.width + KitTheme.widthScale * 10
         y: recTxtInGatewayAddress0N.y
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
@@ -904,7 +904,7 @@ Rectangle {
         address: modelData.remoteMulticastIPAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInMulticastIP2N
-        x: recTxtInMulticastIP0N.x + recTxtInMulticastIP0N.width + widthScale * 10
+        x: recTxtInMulticastIP0N.x + recTxtInMulticastIP0N.width + KitTheme.widthScale * 10
         y: recTxtInMulticastIP0N.y
         enabled: modelData.remoteNotification === true
     }
@@ -919,7 +919,7 @@ Rectangle {
         address: modelData.remoteMulticastIPAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInMulticastIP3N
-        x: recTxtInMulticastIP1N.x + recTxtInMulticastIP1N.width + widthScale * 10
+        x: recTxtInMulticastIP1N.x + recTxtInMulticastIP1N.width + KitTheme.widthScale * 10
         y: recTxtInMulticastIP0N.y
         enabled: modelData.remoteNotification === true
     }
@@ -934,7 +934,7 @@ Rectangle {
         address: modelData.remoteMulticastIPAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInMulticastPortN
-        x: recTxtInMulticastIP2N.x + recTxtInMulticastIP2N.width + widthScale * 10
+        x: recTxtInMulticastIP2N.x + recTxtInMulticastIP2N.width + KitTheme.widthScale * 10
         y: recTxtInMulticastIP0N.y
         enabled: modelData.remoteNotification === true
     }
@@ -1071,7 +1071,7 @@ Rectangle {
         address: modelData.ntpServerAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInServerAddress2N
-        x: recTxtInServerAddress0N.x + recTxtInServerAddress0N.width + widthScale * 10
+        x: recTxtInServerAddress0N.x + recTxtInServerAddress0N.width + KitTheme.widthScale * 10
         y: recTxtInServerAddress0N.y
         enabled: modelData.ntpEnable === true
     }
@@ -1086,7 +1086,7 @@ Rectangle {
         address: modelData.ntpServerAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInServerAddress3N
-        x: recTxtInServerAddress1N.x + recTxtInServerAddress1N.width + widthScale * 10
+        x: recTxtInServerAddress1N.x + recTxtInServerAddress1N.width + KitTheme.widthScale * 10
         y: recTxtInServerAddress0N.y
         enabled: modelData.ntpEnable === true
     }
@@ -1101,7 +1101,7 @@ Rectangle {
         address: modelData.ntpServerAddress
         reread: isChangeInfoNetwork
         nextTabTarget: txtInNTPPortNumberN
-        x: recTxtInServerAddress2N.x + recTxtInServerAddress2N.width + widthScale * 10
+        x: recTxtInServerAddress2N.x + recTxtInServerAddress2N.width + KitTheme.widthScale * 10
         y: recTxtInServerAddress0N.y
         enabled: modelData.ntpEnable === true
     }
@@ -1206,7 +1206,7 @@ Rectangle {
         column: recNetworkContent
         which: "start"
         nextTabTarget: maCalendarEndDate
-        x: recComboboxStartDateN.x + recComboboxStartDateN.width + widthScale * 10
+        x: recComboboxStartDateN.x + recComboboxStartDateN.width + KitTheme.widthScale * 10
         y: recNetworkName.txtStartDateTimeN.y
         enabled: recNetworkContent.daylightSavingOn()
     }
@@ -1235,7 +1235,7 @@ Rectangle {
         column: recNetworkContent
         which: "end"
         nextTabTarget: recApplyBtn
-        x: recComboboxEndDateN.x + recComboboxEndDateN.width + widthScale * 10
+        x: recComboboxEndDateN.x + recComboboxEndDateN.width + KitTheme.widthScale * 10
         y: recNetworkName.txtEndDateTimeN.y
         enabled: recNetworkContent.daylightSavingOn()
     }

@@ -22,8 +22,8 @@ Item {
         id: flkNetworkTab
         objectName: "flkNetworkTab"
         width: parent.width
-        height: parent.height - heightScale * 40
-        contentHeight: heightScale * 747
+        height: parent.height - KitTheme.heightScale * 40
+        contentHeight: KitTheme.heightScale * 747
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         interactive: height < contentHeight
@@ -54,6 +54,6 @@ Item {
 
     CustomScrollbar {
         flickable: flkNetworkTab
-        handleSize: widthScale * 10
+        handleSize: KitTheme.widthScale * 10
     }
 }

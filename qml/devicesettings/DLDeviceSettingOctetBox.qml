@@ -40,8 +40,8 @@ DLDeviceSettingFieldFrame {
         text: readCount >= 0 ? octetBox.column.octetText(octetBox.kind, octetBox.octet, stringData, dataStore,
                                                          readCount > 0) : ""
         anchors.fill: parent
-        anchors.leftMargin: widthScale * 5
-        font.pixelSize: normalFontSize
+        anchors.leftMargin: KitTheme.widthScale * 5
+        font.pixelSize: KitTheme.normalFontSize
         color: baseTextColor
         verticalAlignment: TextInput.AlignVCenter
         maximumLength: 3

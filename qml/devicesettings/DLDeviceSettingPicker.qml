@@ -43,11 +43,11 @@ KitDropDown {
         open()
     }
 
-    width: 40 * widthScale
+    width: 40 * KitTheme.widthScale
     height: heightItem
     color: enabled ? "transparent" : KitTheme.inactiveColor
-    radius: 2 * widthScale
-    border.width: widthScale * 1
+    radius: 2 * KitTheme.widthScale
+    border.width: KitTheme.widthScale * 1
     border.color: (activeFocus && !needToHideFocus) || menu.activeFocus
                   ? settingQML.focusedButtonBoderColor : baseTextColor
     KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : tabFallback
@@ -78,19 +78,19 @@ KitDropDown {
     label.width: width
     label.height: height
     label.horizontalAlignment: Text.AlignHCenter
-    label.font.pixelSize: 12 * heightScale
-    arrowSize: height / 3 + 3 * heightScale
-    arrowRightMargin: 4 * widthScale
+    label.font.pixelSize: 12 * KitTheme.heightScale
+    arrowSize: height / 3 + 3 * KitTheme.heightScale
+    arrowRightMargin: 4 * KitTheme.widthScale
     opensOnClick: false
     onClicked: triggered()
 
     model: []
     entryHeight: height
-    listY: 3 * heightScale
+    listY: 3 * KitTheme.heightScale
     listHeight: 5 * height
     popupHeight: listHeight + 6
     popupColor: KitTheme.entryColor
-    popupRadius: 3 * widthScale
+    popupRadius: 3 * KitTheme.widthScale
     entryTextCentred: true
     entryTextColor: KitTheme.menuTextColor
     entryStandIn: entriesBlank ? settingQML.defaultBlankSymbol : ""
@@ -98,7 +98,7 @@ KitDropDown {
     entryTextObjectName: entryObjectName
     scrollBarShown: true
     scrollBarAsNeeded: true
-    scrollBarHandleSize: 5 * widthScale
+    scrollBarHandleSize: 5 * KitTheme.widthScale
     scrollBarBackColor: scrollbarBack
 
     Connections {

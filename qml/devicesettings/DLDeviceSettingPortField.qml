@@ -7,10 +7,10 @@ CustomGiveFocusOnCompleteTextInput {
     property Item nextTabTarget: null
 
     anchors.fill: parent
-    anchors.leftMargin: widthScale * 5
+    anchors.leftMargin: KitTheme.widthScale * 5
     verticalAlignment: TextInput.AlignVCenter
     color: baseTextColor
-    font.pixelSize: normalFontSize
+    font.pixelSize: KitTheme.normalFontSize
     maximumLength: 5
     validator: RegExpValidator { regExp: /^[0-9]*$/ }
     KeyNavigation.tab: nextTabTarget

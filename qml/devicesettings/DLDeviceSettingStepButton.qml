@@ -19,11 +19,11 @@ Rectangle {
     anchors.top: up ? parent.top : undefined
     anchors.bottom: up ? undefined : parent.bottom
     anchors.right: parent.right
-    width: 20 * widthScale
+    width: 20 * KitTheme.widthScale
     height: parent.height / 2
-    radius: 2 * (up ? widthScale : heightScale)
+    radius: 2 * (up ? KitTheme.widthScale : KitTheme.heightScale)
     border.color: KitTheme.frameColor
-    border.width: 1 * widthScale
+    border.width: 1 * KitTheme.widthScale
 
     Image {
         anchors.centerIn: parent

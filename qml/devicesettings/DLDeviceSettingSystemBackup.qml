@@ -239,7 +239,7 @@ Item {
 
     Rectangle {
         objectName: "recBackupSwitch"
-        x: -5 * widthScale
+        x: -5 * KitTheme.widthScale
         y: txtBackupFrequencyS.y
         width: rxContentItem.width / 2
         height: 2 * heightItem
@@ -253,7 +253,7 @@ Item {
                 objectName: "rbBKFrequencyON"
                 height: heightItem
                 text: subONS
-                fontSize: normalFontSize
+                fontSize: KitTheme.normalFontSize
                 autoExclusive: true
                 takesFocus: true
                 nextTabTarget: parent
@@ -268,7 +268,7 @@ Item {
                 height: heightItem
                 lower: true
                 text: subOFFS
-                fontSize: normalFontSize
+                fontSize: KitTheme.normalFontSize
                 autoExclusive: true
                 takesFocus: true
                 nextTabTarget: parent
@@ -284,7 +284,7 @@ Item {
         objectName: "recTxtInFrequencyBackupS"
         x: rxContentItem.marginControl
         y: txtBackupFrequencyS.y
-        width: widthScale * 150
+        width: KitTheme.widthScale * 150
         color: rbBKFrequencyON.checked ? "transparent" : KitTheme.inactiveColor
         enabled: isserialmode === settingQML.deviceWrenSeries && rbBKFrequencyON.checked
 
@@ -296,10 +296,10 @@ Item {
             property Item nextTabTarget: null
 
             anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
+            anchors.leftMargin: KitTheme.widthScale * 5
             verticalAlignment: TextInput.AlignVCenter
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             maximumLength: 10
             validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
             text: rxContentItem.freqValBK === settingQML.frequencyBlank
@@ -323,7 +323,7 @@ Item {
     KitLabel {
         id: frequencyUnitBackupS
         text: qsTranslate("DLDeviceSetting", "MHz")
-        x: recTxtInFrequencyBackupS.x + recTxtInFrequencyBackupS.width + widthScale * 5
+        x: recTxtInFrequencyBackupS.x + recTxtInFrequencyBackupS.width + KitTheme.widthScale * 5
         y: txtBackupFrequencyS.y
         height: heightItem
     }
@@ -333,7 +333,7 @@ Item {
         objectName: "txtgroupBackupS"
         text: subGroupS
         x: rxContentItem.marginControl
-        y: recTxtInFrequencyBackupS.y + recTxtInFrequencyBackupS.height + heightScale * 5
+        y: recTxtInFrequencyBackupS.y + recTxtInFrequencyBackupS.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -343,7 +343,7 @@ Item {
         faceObjectName: "txtGroupBackupSChoosen"
         menuObjectName: "menuGroupBackupSPopup"
         listObjectName: "lvGroupBackupSPopup"
-        x: txtgroupBackupS.x + txtgroupBackupS.width + widthScale * 5
+        x: txtgroupBackupS.x + txtgroupBackupS.width + KitTheme.widthScale * 5
         y: txtgroupBackupS.y
         tabFallback: rxContentItem
         // The backup switch is offered on the Wren series only.
@@ -364,7 +364,7 @@ Item {
         id: txtChannelBackupS
         objectName: "txtChannelBackupS"
         text: subChannelS
-        x: btnGroupBackupS.x + btnGroupBackupS.width + 4 * widthScale
+        x: btnGroupBackupS.x + btnGroupBackupS.width + 4 * KitTheme.widthScale
         y: btnGroupBackupS.y
         height: heightItem
     }
@@ -375,7 +375,7 @@ Item {
         faceObjectName: "txtChannelBackupSChoosen"
         menuObjectName: "menuChannelBackupSPopup"
         listObjectName: "lvChannelBackupSPopup"
-        x: txtChannelBackupS.x + txtChannelBackupS.width + 5 * widthScale
+        x: txtChannelBackupS.x + txtChannelBackupS.width + 5 * KitTheme.widthScale
         y: txtChannelBackupS.y
         tabFallback: rxContentItem
         enabled: rbBKFrequencyON.checked && isserialmode === settingQML.deviceWrenSeries

@@ -606,7 +606,7 @@ Rectangle {
         height: heightItem
         verticalAlignment: Text.AlignVCenter
         x: recTxtInFrequencyS.x + recTxtInFrequencyS.width / 2 - width / 2
-        y: 25 * heightScale
+        y: 25 * KitTheme.heightScale
     }
 
     Text {
@@ -629,7 +629,7 @@ Rectangle {
         objectName: "recTxtInFrequencyS"
         x: rxContentItem.marginControl
         y: txtFrequencyS.y
-        width: widthScale * 150
+        width: KitTheme.widthScale * 150
 
         CustomGiveFocusOnCompleteTextInput {
             id: txtInFrequencyS
@@ -639,10 +639,10 @@ Rectangle {
             property Item nextTabTarget: null
 
             anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
+            anchors.leftMargin: KitTheme.widthScale * 5
             verticalAlignment: TextInput.AlignVCenter
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             maximumLength: 10
             validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
             text: modelData.frequency === settingQML.frequencyBlank
@@ -666,7 +666,7 @@ Rectangle {
     KitLabel {
         id: frequencyUnitS
         text: "MHz"
-        x: recTxtInFrequencyS.x + recTxtInFrequencyS.width + widthScale * 5
+        x: recTxtInFrequencyS.x + recTxtInFrequencyS.width + KitTheme.widthScale * 5
         y: txtFrequencyS.y
         height: heightItem
     }
@@ -678,7 +678,7 @@ Rectangle {
         objectName: "txtgroupS"
         text: subGroupS
         x: rxContentItem.marginControl
-        y: recTxtInFrequencyS.y + recTxtInFrequencyS.height + heightScale * 5
+        y: recTxtInFrequencyS.y + recTxtInFrequencyS.height + KitTheme.heightScale * 5
         height: heightItem
     }
 
@@ -689,7 +689,7 @@ Rectangle {
         menuObjectName: "menuGroupSPopup"
         listObjectName: "lvGroupSPopup"
         entryObjectName: "txtGroupSItem"
-        x: txtgroupS.x + txtgroupS.width + widthScale * 5
+        x: txtgroupS.x + txtgroupS.width + KitTheme.widthScale * 5
         y: txtgroupS.y
         tabFallback: rxContentItem
         spaceOpens: true
@@ -711,7 +711,7 @@ Rectangle {
         id: txtChannelS
         objectName: "txtChannelS"
         text: subChannelS
-        x: btnGroupS.x + btnGroupS.width + 4 * widthScale
+        x: btnGroupS.x + btnGroupS.width + 4 * KitTheme.widthScale
         y: txtgroupS.y
         height: heightItem
     }
@@ -726,7 +726,7 @@ Rectangle {
 
         property bool checkChangeInfoSystem: isChangeInfoSystem
 
-        x: txtChannelS.x + txtChannelS.width + 5 * widthScale
+        x: txtChannelS.x + txtChannelS.width + 5 * KitTheme.widthScale
         y: txtChannelS.y
         tabFallback: rxContentItem
         enabled: lvGroupSPopup.currentIndex > 0 || txtGroupSChoosen.text !== settingQML.defaultBlankSymbol
@@ -751,7 +751,7 @@ Rectangle {
         objectName: "recTxtInChannelNameS"
         x: rxContentItem.marginControl
         y: txtChannelNameS.y
-        width: widthScale * 150
+        width: KitTheme.widthScale * 150
 
         CustomGiveFocusOnCompleteTextInput {
             id: txtInChannelNameS
@@ -766,7 +766,7 @@ Rectangle {
             anchors.margins: inputPadding
             verticalAlignment: TextInput.AlignVCenter
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             maximumLength: 8
             validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){8}$/ }
             KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
@@ -807,11 +807,11 @@ Rectangle {
 
         x: rxContentItem.marginControl
         y: txtReceiverLelvelS.y
-        width: widthScale * 150
+        width: KitTheme.widthScale * 150
         height: heightItem
-        radius: widthScale * 2
+        radius: KitTheme.widthScale * 2
         border.color: KitTheme.frameColor
-        border.width: widthScale * 1
+        border.width: KitTheme.widthScale * 1
         enabled: levelActive
         color: levelActive ? "transparent" : KitTheme.inactiveColor
 
@@ -837,13 +837,13 @@ Rectangle {
 
             property Item nextTabTarget: null
 
-            x: widthScale * 10
-            width: parent.width - x - widthScale * 20 + widthScale * 4
+            x: KitTheme.widthScale * 10
+            width: parent.width - x - KitTheme.widthScale * 20 + KitTheme.widthScale * 4
             height: parent.height
             z: 0
             color: KitTheme.baseTextColor
             verticalAlignment: TextInput.AlignVCenter
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             maximumLength: 3
             enabled: recReceiverLevel.levelActive
             validator: IntValidator {
@@ -874,7 +874,7 @@ Rectangle {
     KitLabel {
         id: txtReceiverLevelUnit
         text: "dB"
-        x: recReceiverLevel.x + recReceiverLevel.width + widthScale * 5
+        x: recReceiverLevel.x + recReceiverLevel.width + KitTheme.widthScale * 5
         y: txtReceiverLelvelS.y
         height: heightItem
     }
@@ -883,7 +883,7 @@ Rectangle {
 
     Rectangle {
         objectName: "recSquelchMode"
-        x: -5 * widthScale
+        x: -5 * KitTheme.widthScale
         y: txtSquelchS.y
         width: rxContentItem.width / 2
         height: 2 * heightItem
@@ -901,12 +901,12 @@ Rectangle {
                 property bool followsChoices: false
 
                 // Ends 4 short of the field right of it.
-                width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
+                width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * KitTheme.widthScale - 4 * KitTheme.widthScale)
                 height: heightItem
                 enabled: followsChoices && valInfoAutoThreshold
                 checked: false
                 text: subAutoThresholdS
-                fontSize: normalFontSize
+                fontSize: KitTheme.normalFontSize
                 fitText: true
                 takesFocus: true
                 nextTabTarget: parent
@@ -931,13 +931,13 @@ Rectangle {
                 property bool followsChoices: false
 
                 // Ends 4 short of the field right of it.
-                width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
+                width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * KitTheme.widthScale - 4 * KitTheme.widthScale)
                 height: heightItem
                 lower: true
                 enabled: valInfoManualThreshold
                 checked: !rbAutoThreshold.checked
                 text: subManualThresholdS
-                fontSize: normalFontSize
+                fontSize: KitTheme.normalFontSize
                 fitText: true
                 takesFocus: true
                 nextTabTarget: parent
@@ -992,12 +992,12 @@ Rectangle {
         }
 
         x: rxContentItem.marginControl
-        y: txtSquelchS.y + heightItem + 5 * heightScale
-        width: 150 * widthScale
+        y: txtSquelchS.y + heightItem + 5 * KitTheme.heightScale
+        width: 150 * KitTheme.widthScale
         height: heightItem
-        radius: 2 * widthScale
+        radius: 2 * KitTheme.widthScale
         border.color: KitTheme.frameColor
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
         visible: isserialmode === settingQML.deviceWrenSeries
         enabled: !rbAutoThreshold.checked
         color: enabled ? "transparent" : KitTheme.inactiveColor
@@ -1033,12 +1033,12 @@ Rectangle {
 
             signal keyPressed(var event)
 
-            x: 10 * widthScale
-            width: parent.width - 26 * widthScale
+            x: 10 * KitTheme.widthScale
+            width: parent.width - 26 * KitTheme.widthScale
             height: parent.height
             z: 0
             color: KitTheme.baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             verticalAlignment: TextInput.AlignVCenter
             validator: IntValidator {
                 bottom: infoSquelchManual.min !== undefined ? infoSquelchManual.min : 0
@@ -1073,10 +1073,10 @@ Rectangle {
     Rectangle {
         id: recGainThresholdManual
         objectName: "recGainThresholdManual"
-        x: recManualThresholdS.x + recManualThresholdS.width + 5 * widthScale
+        x: recManualThresholdS.x + recManualThresholdS.width + 5 * KitTheme.widthScale
         y: recComboboxAutoThresholdS.y
-        width: 20 * widthScale
-        height: 55 * heightScale
+        width: 20 * KitTheme.widthScale
+        height: 55 * KitTheme.heightScale
         border.color: KitTheme.frameColor
         color: infoGainSquelchManual !== "" ? "transparent" : KitTheme.inactiveColor
         visible: isserialmode === settingQML.deviceWrenSeries
@@ -1100,15 +1100,15 @@ Rectangle {
     Text {
         id: txtGainThresholdManual
         objectName: "txtGainThresholdManual"
-        x: recGainThresholdManual.x + recGainThresholdManual.width + 2 * widthScale
+        x: recGainThresholdManual.x + recGainThresholdManual.width + 2 * KitTheme.widthScale
         y: recGainThresholdManual.y + recGainThresholdManual.height - height
         // Ends clear of the page's scroll bar; a long reading is set smaller.
-        width: Math.max(0, rxContentItem.width - x - 16 * widthScale)
+        width: Math.max(0, rxContentItem.width - x - 16 * KitTheme.widthScale)
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(normalFontSize * 0.75)
+        minimumPixelSize: Math.round(KitTheme.normalFontSize * 0.75)
         elide: Text.ElideRight
         color: KitTheme.baseTextColor
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         text: rxContentItem.readoutOf(txtInManualThresholdS.text)
         visible: isserialmode === settingQML.deviceWrenSeries
     }
@@ -1280,7 +1280,7 @@ Rectangle {
         objectName: "recTxtInUserPin"
         x: rxContentItem.marginControl
         y: txtUserPin.y
-        width: 150 * widthScale
+        width: 150 * KitTheme.widthScale
         visible: isserialmode === settingQML.deviceLarkSeries
 
         CustomGiveFocusOnCompleteTextInput {
@@ -1293,7 +1293,7 @@ Rectangle {
             padding: inputPadding
             verticalAlignment: TextInput.AlignVCenter
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             maximumLength: 4
             validator: IntValidator {
                 bottom: infoUserPIN.min !== undefined ? Number(infoUserPIN.min) : 0
@@ -1327,7 +1327,7 @@ Rectangle {
         x: rxContentItem.marginControl
         y: txtResetFactoryS.y
         z: 0
-        width: 150 * widthScale
+        width: 150 * KitTheme.widthScale
         height: heightItem
         caption: txtRXS.text + txtRXNumber.text + " " + subResetS
         textObjectName: "txtRxReset"

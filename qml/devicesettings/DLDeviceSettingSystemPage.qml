@@ -19,9 +19,9 @@ Item {
         id: flkSystemTab
         objectName: "flkSystemTab"
         width: parent.width
-        height: parent.height - heightScale * 40
+        height: parent.height - KitTheme.heightScale * 40
         contentWidth: width
-        contentHeight: heightScale * 747
+        contentHeight: KitTheme.heightScale * 747
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         interactive: height < contentHeight
@@ -45,7 +45,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Frequency")
                 objectName: "txtFrequencyS"
                 x: marginLeft
-                y: 60 * heightScale
+                y: 60 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -54,7 +54,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Channel Name")
                 objectName: "txtChannelNameS"
                 x: marginLeft
-                y: txtFrequencyS.y + 2 * heightItem + 10 * heightScale
+                y: txtFrequencyS.y + 2 * heightItem + 10 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -63,7 +63,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Receiver Output Level")
                 objectName: "txtReceiverLelvelS"
                 x: marginLeft
-                y: txtChannelNameS.y + heightItem + 5 * heightScale
+                y: txtChannelNameS.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -72,7 +72,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Squelch")
                 objectName: "txtSquelchS"
                 x: marginLeft
-                y: txtReceiverLelvelS.y + heightItem + 5 * heightScale
+                y: txtReceiverLelvelS.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
                 visible: isserialmode == settingQML.deviceWrenSeries
             }
@@ -82,8 +82,8 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Backup Frequency")
                 objectName: "txtBackupFrequencyS"
                 x: marginLeft
-                y: isserialmode == settingQML.deviceWrenSeries ? txtSquelchS.y + 2 * heightItem + 10 * heightScale
-                                                                       : txtReceiverLelvelS.y + heightItem + 10 * heightScale
+                y: isserialmode == settingQML.deviceWrenSeries ? txtSquelchS.y + 2 * heightItem + 10 * KitTheme.heightScale
+                                                                       : txtReceiverLelvelS.y + heightItem + 10 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -92,7 +92,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "AF Meter")
                 objectName: "txtAFMeterS"
                 x: marginLeft
-                y: txtBackupFrequencyS.y + 2 * heightItem + 10 * heightScale
+                y: txtBackupFrequencyS.y + 2 * heightItem + 10 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -101,7 +101,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Receiver Lock")
                 objectName: "txtReceiverLockS"
                 x: marginLeft
-                y: txtAFMeterS.y + heightItem + 5 * heightScale
+                y: txtAFMeterS.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -110,7 +110,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Antenna Power")
                 objectName: "txtAntennaPowerS"
                 x: marginLeft
-                y: txtReceiverLockS.y + heightItem + 5 * heightScale
+                y: txtReceiverLockS.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -119,7 +119,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Display Brightness")
                 objectName: "txtDisplayBrightnessS"
                 x: marginLeft
-                y: txtAntennaPowerS.y + heightItem + 5 * heightScale
+                y: txtAntennaPowerS.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -128,7 +128,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "User Access")
                 objectName: "txtUserAccessS"
                 x: marginLeft
-                y: txtDisplayBrightnessS.y + heightItem + 5 * heightScale
+                y: txtDisplayBrightnessS.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
             }
 
@@ -137,7 +137,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Mix Out")
                 objectName: "txtMixOut"
                 x: marginLeft
-                y: txtUserAccessS.y + heightItem + 5 * heightScale
+                y: txtUserAccessS.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
@@ -147,7 +147,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Receiver Output Type")
                 objectName: "txtReceiverType"
                 x: marginLeft
-                y: txtMixOut.y + heightItem + 5 * heightScale
+                y: txtMixOut.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
@@ -157,7 +157,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "RF mode")
                 objectName: "txtRFMode"
                 x: marginLeft
-                y: txtReceiverType.y + heightItem + 5 * heightScale
+                y: txtReceiverType.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
@@ -167,7 +167,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "User PIN")
                 objectName: "txtUserPin"
                 x: marginLeft
-                y: txtRFMode.y + heightItem + 5 * heightScale
+                y: txtRFMode.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
@@ -177,7 +177,7 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "AES256")
                 objectName: "txtAES256"
                 x: marginLeft
-                y: txtUserPin.y + heightItem + 5 * heightScale
+                y: txtUserPin.y + heightItem + 5 * KitTheme.heightScale
                 height: heightItem
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
@@ -187,8 +187,8 @@ Item {
                 text: qsTranslate("DLDeviceSetting", "Reset to default value")
                 objectName: "txtResetFactoryS"
                 x: marginLeft
-                y: isserialmode == settingQML.deviceLarkSeries ? txtAES256.y + heightItem + 30 * heightScale
-                                                                       : txtUserAccessS.y + heightItem + 30 * heightScale
+                y: isserialmode == settingQML.deviceLarkSeries ? txtAES256.y + heightItem + 30 * KitTheme.heightScale
+                                                                       : txtUserAccessS.y + heightItem + 30 * KitTheme.heightScale
                 height: heightItem
             }
         }
@@ -309,7 +309,7 @@ Item {
             x: 0
             y: rxName.height
             width: parent.width
-            height: heightScale * 140
+            height: KitTheme.heightScale * 140
             color: "transparent"
 
             Rectangle {
@@ -324,7 +324,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "Version")
                     objectName: "txtVersionS"
                     x: marginLeft
-                    y: 10 * heightScale
+                    y: 10 * KitTheme.heightScale
                     height: heightversion
                 }
             }
@@ -368,7 +368,7 @@ Item {
                     id: txtBandS
                     objectName: "txtBandS"
                     x: recInfoVer.marginControl
-                    y: txtModelS.y + txtModelS.height + 5 * heightScale
+                    y: txtModelS.y + txtModelS.height + 5 * KitTheme.heightScale
                     height: heightversion
                     text: subBandS + " : "
                 }
@@ -386,7 +386,7 @@ Item {
                     id: txtFWVersionS
                     objectName: "txtFWVersionS"
                     x: recInfoVer.marginControl
-                    y: txtBandS.y + txtBandS.height + 5 * heightScale
+                    y: txtBandS.y + txtBandS.height + 5 * KitTheme.heightScale
                     height: heightversion
                     text: subFWVersionS + " : "
                 }
@@ -404,7 +404,7 @@ Item {
                     id: txtMCUVersionS
                     objectName: "txtMCUVersionS"
                     x: recInfoVer.marginControl
-                    y: txtFWVersionS.y + txtFWVersionS.height + 5 * heightScale
+                    y: txtFWVersionS.y + txtFWVersionS.height + 5 * KitTheme.heightScale
                     height: heightversion
                     text: subMCUVersionS + " : "
                 visible: isserialmode === settingQML.deviceLarkSeries
@@ -424,7 +424,7 @@ Item {
                     id: txtDSPVersionS
                     objectName: "txtDSPVersionS"
                     x: recInfoVer.marginControl
-                    y: txtMCUVersionS.y + txtMCUVersionS.height + 5 * heightScale
+                    y: txtMCUVersionS.y + txtMCUVersionS.height + 5 * KitTheme.heightScale
                     height: heightversion
                     text: subDSPVersionS + " : "
                 visible: isserialmode === settingQML.deviceLarkSeries
@@ -444,7 +444,7 @@ Item {
                     id: txtFPGAVersionS
                     objectName: "txtFPGAVersionS"
                     x: recInfoVer.marginControl
-                    y: txtDSPVersionS.y + txtDSPVersionS.height + 5 * heightScale
+                    y: txtDSPVersionS.y + txtDSPVersionS.height + 5 * KitTheme.heightScale
                     height: heightversion
                     text: subFPGAVersionS + " : "
                 visible: isserialmode === settingQML.deviceLarkSeries
@@ -464,8 +464,8 @@ Item {
                     id: txtModS
                     objectName: "txtModS"
                     x: recInfoVer.marginControl
-                    y: isserialmode === settingQML.deviceLarkSeries ? txtFPGAVersionS.y + txtFPGAVersionS.height + 5 * heightScale
-                                                                           : txtFWVersionS.y + txtFWVersionS.height + 5 * heightScale
+                    y: isserialmode === settingQML.deviceLarkSeries ? txtFPGAVersionS.y + txtFPGAVersionS.height + 5 * KitTheme.heightScale
+                                                                           : txtFWVersionS.y + txtFWVersionS.height + 5 * KitTheme.heightScale
                     height: heightversion
                     text: subModS + " : "
                 }
@@ -485,6 +485,6 @@ Item {
 
     CustomScrollbar {
         flickable: flkSystemTab
-        handleSize: widthScale * 10
+        handleSize: KitTheme.widthScale * 10
     }
 }

@@ -10,7 +10,7 @@ TabButton {
     property bool fadedWhenDisabled: false
     property alias backgroundObjectName: tabBackground.objectName
 
-    font.pixelSize: normalFontSize
+    font.pixelSize: KitTheme.normalFontSize
     background: Rectangle {
         id: tabBackground
         color: tabButton.checked ? "transparent" : KitTheme.tabColor

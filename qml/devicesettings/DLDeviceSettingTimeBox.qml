@@ -18,8 +18,8 @@ Rectangle {
 
     width: column.controlWidth
     height: heightItem
-    radius: widthScale * 2
-    border.width: widthScale * 1
+    radius: KitTheme.widthScale * 2
+    border.width: KitTheme.widthScale * 1
     border.color: KitTheme.frameColor
     color: enabled ? KitTheme.panelColor : KitTheme.inactiveColor
 
@@ -32,10 +32,10 @@ Rectangle {
         signal keyPressed(var event)
 
         anchors.fill: parent
-        anchors.leftMargin: widthScale * 5
+        anchors.leftMargin: KitTheme.widthScale * 5
         text: timeBox.column.timeText(timeBox.which)
         color: baseTextColor
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         maximumLength: 5

@@ -30,7 +30,7 @@ Rectangle {
         KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
         background: Rectangle {
             color: KitTheme.listHoverColor
-            radius: widthScale * 2
+            radius: KitTheme.widthScale * 2
         }
         onCurrentIndexChanged: txChoice.moved(currentIndex)
     }
@@ -39,8 +39,8 @@ Rectangle {
         color: KitTheme.panelColor
         width: parent.width
         height: parent.height
-        radius: widthScale * 2
-        border.width: widthScale * 1
+        radius: KitTheme.widthScale * 2
+        border.width: KitTheme.widthScale * 1
         border.color: choiceCombo.activeFocus && !choiceCombo.needToHideFocus
                       ? settingQML.focusedButtonBoderColor : KitTheme.frameColor
 
@@ -48,21 +48,21 @@ Rectangle {
             id: choiceFace
             text: choiceCombo.currentText
             enabled: false
-            x: widthScale * 10
+            x: KitTheme.widthScale * 10
             width: parent.width - x - openMark.width
             height: parent.height
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             verticalAlignment: TextInput.AlignVCenter
         }
 
         Rectangle {
             id: openMark
             color: "transparent"
-            width: widthScale * 20
+            width: KitTheme.widthScale * 20
             height: parent.height
             anchors.right: parent.right
-            radius: widthScale * 2
+            radius: KitTheme.widthScale * 2
 
             Image {
                 source: "qrc:/resource/Open_Unit.png"

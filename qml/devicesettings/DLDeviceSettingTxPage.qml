@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         flickableDirection: Flickable.VerticalFlick
         contentWidth: width
-        contentHeight: heightScale * 747
+        contentHeight: KitTheme.heightScale * 747
         interactive: height < contentHeight
         clip: true
 
@@ -42,7 +42,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "Frequency")
                     objectName: "txtFrequencyT"
                     x: marginLeft
-                    y: heightScale * 60
+                    y: KitTheme.heightScale * 60
                     height: heightItem
                 }
 
@@ -51,7 +51,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "Channel Name")
                     objectName: "txtChannelNameT"
                     x: marginLeft
-                    y: txtFrequencyT.y + txtFrequencyT.height + heightScale * 5
+                    y: txtFrequencyT.y + txtFrequencyT.height + KitTheme.heightScale * 5
                     height: heightItem
                 }
 
@@ -61,7 +61,7 @@ Item {
                     objectName: "txtMicInstT"
                     readonly property bool isLark: isserialmode === settingQML.deviceLarkSeries
                     x: marginLeft
-                    y: txtChannelNameT.y + txtChannelNameT.height + heightScale * (isLark ? 5 : 0)
+                    y: txtChannelNameT.y + txtChannelNameT.height + KitTheme.heightScale * (isLark ? 5 : 0)
                     height: isLark ? heightItem : 0
                     visible: isLark
                 }
@@ -71,7 +71,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "RF Power")
                     objectName: "txtRFPowerT"
                     x: marginLeft
-                    y: txtMicInstT.y + txtMicInstT.height + heightScale * 5
+                    y: txtMicInstT.y + txtMicInstT.height + KitTheme.heightScale * 5
                     height: heightItem
                 }
 
@@ -80,7 +80,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "Gain")
                     objectName: "txtGainT"
                     x: marginLeft
-                    y: txtRFPowerT.y + txtRFPowerT.height + heightScale * 5
+                    y: txtRFPowerT.y + txtRFPowerT.height + KitTheme.heightScale * 5
                     height: heightItem
                 }
 
@@ -89,7 +89,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "Sens.")
                     objectName: "txtSensT"
                     x: marginLeft
-                    y: txtGainT.y + txtGainT.height + heightScale * 5
+                    y: txtGainT.y + txtGainT.height + KitTheme.heightScale * 5
                     height: heightItem
                 }
 
@@ -98,7 +98,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "HPF")
                     objectName: "txtHPFT"
                     x: marginLeft
-                    y: txtSensT.y + txtSensT.height + heightScale * 5
+                    y: txtSensT.y + txtSensT.height + KitTheme.heightScale * 5
                     height: heightItem
                 }
 
@@ -107,7 +107,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "Lock")
                     objectName: "txtLockT"
                     x: marginLeft
-                    y: txtHPFT.y + txtHPFT.height + heightScale * 5
+                    y: txtHPFT.y + txtHPFT.height + KitTheme.heightScale * 5
                     height: heightItem
                 }
 
@@ -116,7 +116,7 @@ Item {
                     text: qsTranslate("DLDeviceSetting", "Battery")
                     objectName: "txtBatteryT"
                     x: marginLeft
-                    y: txtLockT.y + txtLockT.height + heightScale * 5
+                    y: txtLockT.y + txtLockT.height + KitTheme.heightScale * 5
                     height: heightItem
                 }
             }
@@ -195,7 +195,7 @@ Item {
                             delegate: Rectangle {
                                 id: txContentItem
 
-                                property real widthControl: widthScale * 150
+                                property real widthControl: KitTheme.widthScale * 150
                                 property Item cbbFrequencyTXProperty: recComboboxFrequencyT.combo
                                 property Item cbbChannelNameTXProperty: recComboboxChannelNameT.combo
                                 property Item cbbMicInstTXProperty: recComboboxMicInstTX.combo
@@ -221,7 +221,7 @@ Item {
                                     color: baseTextColor
                                     verticalAlignment: Text.AlignVCenter
                                     height: heightItem
-                                    y: heightScale * 25
+                                    y: KitTheme.heightScale * 25
                                     x: parent.width / 2 - width / 2
                                 }
 
@@ -420,6 +420,6 @@ Item {
 
     CustomScrollbar {
         flickable: flkTxTab
-        handleSize: widthScale * 10
+        handleSize: KitTheme.widthScale * 10
     }
 }

@@ -26,7 +26,7 @@ Rectangle {
     property bool isLockScreen: mfBaseScreen.isShowModalWindow >= 2
 
     // Room the request keeps at either side of the prompt.
-    readonly property real promptMargin: 15 * widthScale
+    readonly property real promptMargin: 15 * KitTheme.widthScale
     // The OK and Cancel buttons' frames and captions.
     readonly property Item bgOkInputPWDBtn: okInputPWDBtn.background
     readonly property Item txtInputPWDOk: okInputPWDBtn.label
@@ -34,7 +34,7 @@ Rectangle {
     readonly property Item txtInputPWDCancel: cancelInputPWDBtn.label
 
     color: "transparent"
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     function changeTranslator() {
         appController.retranslate()
@@ -72,11 +72,11 @@ Rectangle {
         objectName: "recInputPassword"
         // Wider than its 200 for a request that would otherwise run to its
         // edges (Japanese), keeping a margin on both sides.
-        width: Math.max(200 * widthScale, lblInputPWDLabel.implicitWidth + 2 * promptMargin)
-        height: 140 * heightScale
+        width: Math.max(200 * KitTheme.widthScale, lblInputPWDLabel.implicitWidth + 2 * promptMargin)
+        height: 140 * KitTheme.heightScale
         anchors.centerIn: parent
         color: KitTheme.tabColor
-        radius: 3 * widthScale
+        radius: 3 * KitTheme.widthScale
 
         KitTitleBar {
             id: inputPWDTitleBar
@@ -114,22 +114,22 @@ Rectangle {
             id: recInputPWDTextbox
             anchors.top: recInputPWDLabel.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 120 * widthScale
+            width: 120 * KitTheme.widthScale
             height: baseSmallButtonHeight
             color: "transparent"
             border.color: KitTheme.frameColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
 
             CustomGiveFocusOnCompleteTextInput {
                 id: txtInputPassword
                 objectName: "txtInputPassword"
                 anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 echoMode: TextInput.Password
                 maximumLength: 8
                 enabled: !recLimitFunctionPwd.isLockScreen
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 horizontalAlignment: TextInput.AlignLeft
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
@@ -139,9 +139,9 @@ Rectangle {
         PromptButton {
             id: okInputPWDBtn
             objectName: "okInputPWDBtn"
-            x: (recInputPassword.width - 2 * width - 20 * widthScale) / 2
+            x: (recInputPassword.width - 2 * width - 20 * KitTheme.widthScale) / 2
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 14 * heightScale
+            anchors.bottomMargin: 14 * KitTheme.heightScale
             text: subInputPWDOk
             textObjectName: "txtInputPWDOk"
             onClicked: recLimitFunctionPwd.submit()
@@ -150,7 +150,7 @@ Rectangle {
         PromptButton {
             id: cancelInputPWDBtn
             objectName: "cancelInputPWDBtn"
-            x: okInputPWDBtn.x + okInputPWDBtn.width + 20 * widthScale
+            x: okInputPWDBtn.x + okInputPWDBtn.width + 20 * KitTheme.widthScale
             y: okInputPWDBtn.y
             text: subInputPWDCancel
             textObjectName: "txtInputPWDCancel"
@@ -160,7 +160,7 @@ Rectangle {
 
     // OK and Cancel: white frames, the text set as a plain label.
     component PromptButton: KitTextButton {
-        width: 70 * widthScale
+        width: 70 * KitTheme.widthScale
         borderColor: KitTheme.frameColor
         disabledBorderColor: KitTheme.frameColor
         disabledTextColor: baseTextColor

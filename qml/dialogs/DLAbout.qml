@@ -9,7 +9,7 @@ Rectangle {
     readonly property Setting settingQML: SharedContext.setting
 
     color: KitTheme.panelColor
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     function changeTranslator() {
         appController.retranslate()
@@ -22,7 +22,7 @@ Rectangle {
             windowAbout.height = titleBar.height
             recAboutContent.visible = false
         } else {
-            windowAbout.height = 324 * heightScale
+            windowAbout.height = 324 * KitTheme.heightScale
             recAboutContent.visible = true
         }
     }
@@ -109,7 +109,7 @@ Rectangle {
                 text: qsTr("Copyright (C) 2026 The Spectrall developers")
                 objectName: "txtCopyRight"
                 anchors.fill: parent
-                anchors.leftMargin: 30 * widthScale
+                anchors.leftMargin: 30 * KitTheme.widthScale
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: largeFontSize
             }

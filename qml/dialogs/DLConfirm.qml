@@ -13,7 +13,7 @@ DLMessageBoxFrame {
     property bool warningIconVisible: true
     property real dialogScreenPixelRatio: Screen.devicePixelRatio
     // OK and Cancel are as wide as the longer text needs, never under 80.
-    readonly property real answerWidth: Math.max(80 * widthScale, btnOK.widthForText,
+    readonly property real answerWidth: Math.max(80 * KitTheme.widthScale, btnOK.widthForText,
                                                  btnCancelVisible ? btnCancel.widthForText : 0)
 
     messageRow: rowMessage
@@ -45,15 +45,15 @@ DLMessageBoxFrame {
         id: rowMessage
         objectName: "rowMessage"
         anchors.centerIn: parent
-        height: Math.max(24 * heightScale, txtMessage.implicitHeight)
+        height: Math.max(24 * KitTheme.heightScale, txtMessage.implicitHeight)
         width: txtMessage.x + txtMessage.width
 
         Image {
             id: imgIcon
             source: "qrc:/resource/WarningIcon.png"
             visible: warningIconVisible
-            width: (warningIconVisible ? 30 : 0) * widthScale
-            height: 24 * heightScale
+            width: (warningIconVisible ? 30 : 0) * KitTheme.widthScale
+            height: 24 * KitTheme.heightScale
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
         }
@@ -64,7 +64,7 @@ DLMessageBoxFrame {
             objectName: "txtMessage"
             text: recConfirmDialog.message
             color: KitTheme.inkColor
-            x: imgIcon.width + 5 * widthScale
+            x: imgIcon.width + 5 * KitTheme.widthScale
             maximumWidth: dialogWidth - 2 * textSideMargin - x
             height: parent.height
             font.pixelSize: largeFontSize
@@ -76,12 +76,12 @@ DLMessageBoxFrame {
         objectName: "btnOK"
         label: txtOK
         width: recConfirmDialog.answerWidth
-        height: 24 * heightScale
+        height: 24 * KitTheme.heightScale
         focus: defaultFocusOK
         anchors.bottom: parent.bottom
         anchors.bottomMargin: height / 2
         anchors.right: parent.right
-        anchors.rightMargin: btnCancelVisible ? 20 * widthScale + btnCancel.width : 6 * widthScale
+        anchors.rightMargin: btnCancelVisible ? 20 * KitTheme.widthScale + btnCancel.width : 6 * KitTheme.widthScale
         onClicked: recConfirmDialog.accepted()
         onReturnPressed: recConfirmDialog.accepted()
     }
@@ -92,12 +92,12 @@ DLMessageBoxFrame {
         label: txtCancel
         visible: btnCancelVisible
         width: recConfirmDialog.answerWidth
-        height: 24 * heightScale
+        height: 24 * KitTheme.heightScale
         focus: !defaultFocusOK
         anchors.bottom: parent.bottom
         anchors.bottomMargin: height / 2
         anchors.right: parent.right
-        anchors.rightMargin: 6 * widthScale
+        anchors.rightMargin: 6 * KitTheme.widthScale
         onClicked: recConfirmDialog.rejected()
         onReturnPressed: recConfirmDialog.rejected()
     }

@@ -10,7 +10,7 @@ Rectangle {
     property var hostWindow: null
 
     color: KitTheme.panelColor
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     function changeTranslator() {
         appController.retranslate()

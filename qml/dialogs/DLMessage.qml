@@ -6,7 +6,7 @@ import QtQuick.Window 2.15
 DLMessageBoxFrame {
     id: recMessageDialog
 
-    dialogWidth: widthScale * 380
+    dialogWidth: KitTheme.widthScale * 380
     messageRow: rowMessage
     outsideClickNote: "DLMessage: click outside the button"
     // Escape answers as OK does.
@@ -16,8 +16,8 @@ DLMessageBoxFrame {
         id: rowMessage
         objectName: "rowMessage"
         anchors.centerIn: parent
-        height: Math.max(24 * heightScale, txtMessage.implicitHeight)
-        width: Math.min(30 * widthScale + txtMessage.width, dialogWidth - 2 * textSideMargin)
+        height: Math.max(24 * KitTheme.heightScale, txtMessage.implicitHeight)
+        width: Math.min(30 * KitTheme.widthScale + txtMessage.width, dialogWidth - 2 * textSideMargin)
 
         // A long message wraps into lines of about one length.
         KitWrappedText {
@@ -25,7 +25,7 @@ DLMessageBoxFrame {
             objectName: "txtMessage"
             text: recMessageDialog.message
             color: KitTheme.inkColor
-            x: 3 * widthScale
+            x: 3 * KitTheme.widthScale
             maximumWidth: dialogWidth - 2 * textSideMargin - x
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
@@ -37,13 +37,13 @@ DLMessageBoxFrame {
         id: btnOK
         objectName: "btnOK"
         label: qsTr("OK")
-        width: Math.max(64 * widthScale, widthForText)
-        height: 24 * heightScale
+        width: Math.max(64 * KitTheme.widthScale, widthForText)
+        height: 24 * KitTheme.heightScale
         focus: true
         anchors.bottom: parent.bottom
         anchors.bottomMargin: height / 2
         anchors.right: parent.right
-        anchors.rightMargin: 6 * widthScale
+        anchors.rightMargin: 6 * KitTheme.widthScale
         onClicked: recMessageDialog.accepted()
         onReturnPressed: {
             console.debug("DLMessage: Return on OK")

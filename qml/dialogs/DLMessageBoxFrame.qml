@@ -14,15 +14,15 @@ CustomModalWindow {
     // The message; a box given none when it is made asks "Are you Sure?".
     property string message
     property string title: ""
-    property real dialogWidth: widthScale * 300
-    property real dialogHeight: heightScale * 200
+    property real dialogWidth: KitTheme.widthScale * 300
+    property real dialogHeight: KitTheme.heightScale * 200
     // The row holding the icon and the message, for the box's height.
     property Item messageRow: null
     // What a click outside the buttons logs.
     property string outsideClickNote: ""
 
-    readonly property real textSideMargin: 10 * widthScale
-    readonly property real buttonBand: (24 + 12 + 6) * heightScale
+    readonly property real textSideMargin: 10 * KitTheme.widthScale
+    readonly property real buttonBand: (24 + 12 + 6) * KitTheme.heightScale
     readonly property real boxHeight: Math.max(dialogHeight, recTitleBar.height
                                                + (messageRow ? messageRow.height : 0) + 2 * buttonBand)
 
@@ -67,12 +67,12 @@ CustomModalWindow {
         Item {
             id: recTitleBar
             width: parent.width
-            height: 22 * heightScale
+            height: 22 * KitTheme.heightScale
 
             KitLabel {
                 text: recMessageBoxFrame.title
                 anchors.left: parent.left
-                anchors.leftMargin: 3 * widthScale
+                anchors.leftMargin: 3 * KitTheme.widthScale
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: largeFontSize
             }

@@ -153,7 +153,7 @@ Rectangle {
     property var projectPropertiesRunning
     property bool isChanged: false
     // A box of this dialog is open (at first: a box over the dialog).
-    property bool isLockScreen: isShowModalWindow >= 2
+    property bool isLockScreen: mfBaseScreen.isShowModalWindow >= 2
     // The limited mode as the controller has it, read again (readModes())
     // on every change of mode the controller announces.
     property int limitModeReads: 0
@@ -168,18 +168,18 @@ Rectangle {
     property var maxDaysKeepFilesArray
     property string cl: KitTheme.entryColor
 
-    readonly property real heightOfContent: 600 * heightScale
-    property int distanceTextBox: 255 * widthScale
-    property int distanceTitle: 30 * heightScale
-    property int distanceText: 10 * widthScale
-    property int buttonCloseHeight: 20 * heightScale
-    property int buttonHeight: 10 * heightScale
-    property int distanceMarginHeight: 23 * heightScale
-    readonly property real marginLeft: 26 * widthScale
-    readonly property real marginSubLeft: 45 * widthScale
-    readonly property real heightItemOffset: 10 * heightScale
-    readonly property real normalInputTextHeight: 22 * heightScale
-    readonly property real widthButtonDefault: 60 * widthScale
+    readonly property real heightOfContent: 600 * KitTheme.heightScale
+    property int distanceTextBox: 255 * KitTheme.widthScale
+    property int distanceTitle: 30 * KitTheme.heightScale
+    property int distanceText: 10 * KitTheme.widthScale
+    property int buttonCloseHeight: 20 * KitTheme.heightScale
+    property int buttonHeight: 10 * KitTheme.heightScale
+    property int distanceMarginHeight: 23 * KitTheme.heightScale
+    readonly property real marginLeft: 26 * KitTheme.widthScale
+    readonly property real marginSubLeft: 45 * KitTheme.widthScale
+    readonly property real heightItemOffset: 10 * KitTheme.heightScale
+    readonly property real normalInputTextHeight: 22 * KitTheme.heightScale
+    readonly property real widthButtonDefault: 60 * KitTheme.widthScale
 
     // While set, the check boxes' handlers leave the edit copy alone (a
     // state shown without being an edit).
@@ -208,7 +208,7 @@ Rectangle {
     ]
 
     color: "transparent"
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     // ---- Texts
     function changeTranslator() {
@@ -346,8 +346,8 @@ Rectangle {
     // The window's size, which the host window takes: at most 710 x 710 of
     // the screen it was last fitted to, only the title bar's height while
     // folded.
-    readonly property real windowWidth: screenFit.fittedWidth(710 * widthScale)
-    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(710 * heightScale)
+    readonly property real windowWidth: screenFit.fittedWidth(710 * KitTheme.widthScale)
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(710 * KitTheme.heightScale)
 
     KitScreenFit {
         id: screenFit
@@ -772,7 +772,7 @@ Rectangle {
     Component {
         id: confirmDialog
         DLConfirm {
-            dialogWidth: 350 * widthScale
+            dialogWidth: 350 * KitTheme.widthScale
         }
     }
 
@@ -828,9 +828,9 @@ Rectangle {
                 x: recMain.border.width
                 y: recMain.border.width
                 width: recMain.width - 2 * recMain.border.width
-                height: 30 * heightScale
+                height: 30 * KitTheme.heightScale
                 spacing: 0
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 background: Rectangle { color: "transparent" }
 
                 TabButton {
@@ -941,7 +941,7 @@ Rectangle {
         anchors.fill: parent
         z: 10
         color: "transparent"
-        visible: isShowModalWindow >= 2
+        visible: mfBaseScreen.isShowModalWindow >= 2
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton

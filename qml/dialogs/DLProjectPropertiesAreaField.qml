@@ -14,12 +14,12 @@ Rectangle {
     property string inputObjectName: ""
     readonly property alias input: areaInput
 
-    x: parent.width - 19 * widthScale - width
-    width: 160 * widthScale
+    x: parent.width - 19 * KitTheme.widthScale - width
+    width: 160 * KitTheme.widthScale
     height: 3 * normalInputTextHeight
     color: "transparent"
     border.color: KitTheme.frameColor
-    border.width: 1 * widthScale
+    border.width: 1 * KitTheme.widthScale
     clip: true
 
     ScrollView {
@@ -33,12 +33,12 @@ Rectangle {
             property string focusText: ""
             wrapMode: TextEdit.Wrap
             verticalAlignment: TextEdit.AlignTop
-            topPadding: 5 * widthScale
-            bottomPadding: 5 * widthScale
-            leftPadding: 5 * widthScale
-            rightPadding: 5 * widthScale
+            topPadding: 5 * KitTheme.widthScale
+            bottomPadding: 5 * KitTheme.widthScale
+            leftPadding: 5 * KitTheme.widthScale
+            rightPadding: 5 * KitTheme.widthScale
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             background: null
             readOnly: isLimitMode
             enabled: !isLockScreen

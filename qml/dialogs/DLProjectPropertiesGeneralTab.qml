@@ -46,7 +46,7 @@ Item {
                 id: recPassWordSetting
                 anchors.fill: parent
                 color: KitTheme.panelColor
-                radius: 3 * widthScale
+                radius: 3 * KitTheme.widthScale
 
                 Item {
                     id: generalDescription
@@ -68,10 +68,10 @@ Item {
                     }
                     Rectangle {
                         id: rectBoxPassword
-                        x: lblUserAccess.x + 20 * widthScale
+                        x: lblUserAccess.x + 20 * KitTheme.widthScale
                         y: lblUserAccess.y + lblUserAccess.height + distanceMarginHeight
-                        width: 15 * widthScale
-                        height: 15 * heightScale
+                        width: 15 * KitTheme.widthScale
+                        height: 15 * KitTheme.heightScale
                         color: "transparent"
                         CustomCheckbox {
                             id: checkBoxPassword
@@ -84,7 +84,7 @@ Item {
                     Text {
                         id: txtPassword
                         objectName: "txtPassword"
-                        x: rectBoxPassword.x + rectBoxPassword.width + 14 * widthScale
+                        x: rectBoxPassword.x + rectBoxPassword.width + 14 * KitTheme.widthScale
                         anchors.verticalCenter: rectBoxPassword.verticalCenter
                         text: subPassword
                         color: KitTheme.baseTextColor
@@ -93,13 +93,13 @@ Item {
                     Rectangle {
                         id: recPassword
                         objectName: "recPassword"
-                        x: txtPassword.x + txtPassword.width + 100 * widthScale
+                        x: txtPassword.x + txtPassword.width + 100 * KitTheme.widthScale
                         anchors.verticalCenter: txtPassword.verticalCenter
-                        width: 150 * widthScale
+                        width: 150 * KitTheme.widthScale
                         height: baseSmallButtonHeight
                         color: "transparent"
                         border.color: KitTheme.frameColor
-                        border.width: 1 * widthScale
+                        border.width: 1 * KitTheme.widthScale
                         clip: true
                         visible: checkBoxPassword.checked
                         enabled: checkBoxPassword.checked
@@ -108,11 +108,11 @@ Item {
                             id: txtPasswordSetting
                             objectName: "txtPasswordSetting"
                             anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
+                            anchors.leftMargin: 5 * KitTheme.widthScale
                             verticalAlignment: TextInput.AlignVCenter
                             horizontalAlignment: TextInput.AlignLeft
                             color: baseTextColor
-                            font.pixelSize: normalFontSize
+                            font.pixelSize: KitTheme.normalFontSize
                             echoMode: TextInput.Password
                             maximumLength: 8
                             validator: RegExpValidator { regExp: /[0-9a-zA-Z]+/ }
@@ -134,10 +134,10 @@ Item {
                     Rectangle {
                         id: rectBoxEditFunction
                         objectName: "rectBoxEditFunction"
-                        x: lblAccessPermission.x + 20 * widthScale
+                        x: lblAccessPermission.x + 20 * KitTheme.widthScale
                         y: lblAccessPermission.y + lblAccessPermission.height + distanceMarginHeight
-                        width: 15 * widthScale
-                        height: 15 * heightScale
+                        width: 15 * KitTheme.widthScale
+                        height: 15 * KitTheme.heightScale
                         color: "transparent"
                         CustomCheckbox {
                             id: checkBoxEditFunction
@@ -161,8 +161,8 @@ Item {
                         objectName: "rectBoxUnitList"
                         x: rectBoxEditFunction.x
                         y: rectBoxEditFunction.y + rectBoxEditFunction.height + distanceMarginHeight
-                        width: 15 * widthScale
-                        height: 15 * heightScale
+                        width: 15 * KitTheme.widthScale
+                        height: 15 * KitTheme.heightScale
                         color: "transparent"
                         CustomCheckbox {
                             id: checkBoxUnitList
@@ -195,8 +195,8 @@ Item {
                         objectName: "rectBoxMonitor"
                         x: rectBoxEditFunction.x
                         y: rectBoxUnitList.y + rectBoxUnitList.height + distanceMarginHeight
-                        width: 15 * widthScale
-                        height: 15 * heightScale
+                        width: 15 * KitTheme.widthScale
+                        height: 15 * KitTheme.heightScale
                         color: "transparent"
                         CustomCheckbox {
                             id: checkBoxMonitor
@@ -228,10 +228,10 @@ Item {
                     Rectangle {
                         id: recBGColorSetting
                         objectName: "recBGColorSetting"
-                        x: lblAccessPermission.x + 10 * widthScale
+                        x: lblAccessPermission.x + 10 * KitTheme.widthScale
                         y: txtMonitor.y + txtMonitor.height + distanceMarginHeight / 2
                         width: parent.width / 2
-                        height: 20 * widthScale
+                        height: 20 * KitTheme.widthScale
                         color: "transparent"
                         enabled: rectBoxMonitor.enabled && !checkBoxUnitList.checked
 
@@ -242,7 +242,7 @@ Item {
                             KitRadioButton {
                                 id: rbBGBlack
                                 objectName: "rbBGBlack"
-                                x: txtMonitor.x + txtMonitor.width - 50 * widthScale
+                                x: txtMonitor.x + txtMonitor.width - 50 * KitTheme.widthScale
                                 height: recBGColorSetting.height
                                 checked: true
                                 autoExclusive: true
@@ -253,10 +253,10 @@ Item {
                                 opacity: recBGColorSetting.enabled ? 1 : 0.3
                                 disabledTextOpacity: 1
                                 text: subBlackRadioButton
-                                fontSize: normalFontSize
+                                fontSize: KitTheme.normalFontSize
                                 textAlignment: Text.AlignLeft
-                                ringSize: 15 * heightScale
-                                ringWidth: 1 * widthScale
+                                ringSize: 15 * KitTheme.heightScale
+                                ringWidth: 1 * KitTheme.widthScale
                                 ringColor: cl
                                 dotColor: cl
                                 onClicked: {
@@ -267,7 +267,7 @@ Item {
                             KitRadioButton {
                                 id: rbBGWhite
                                 objectName: "rbBGWhite"
-                                x: txtMonitor.x + txtMonitor.width - 50 * widthScale
+                                x: txtMonitor.x + txtMonitor.width - 50 * KitTheme.widthScale
                                 height: recBGColorSetting.height
                                 autoExclusive: true
                                 takesFocus: true
@@ -277,10 +277,10 @@ Item {
                                 opacity: recBGColorSetting.enabled ? 1 : 0.3
                                 disabledTextOpacity: 1
                                 text: subWhiteRadioButton
-                                fontSize: normalFontSize
+                                fontSize: KitTheme.normalFontSize
                                 textAlignment: Text.AlignLeft
-                                ringSize: 15 * heightScale
-                                ringWidth: 1 * widthScale
+                                ringSize: 15 * KitTheme.heightScale
+                                ringWidth: 1 * KitTheme.widthScale
                                 ringColor: cl
                                 dotColor: cl
                                 onClicked: {
@@ -305,10 +305,10 @@ Item {
                     Rectangle {
                         id: rectBoxBootUpWindow
                         objectName: "rectBoxBootUpWindow"
-                        x: lblBootUpWindow.x + 20 * widthScale
+                        x: lblBootUpWindow.x + 20 * KitTheme.widthScale
                         y: lblBootUpWindow.y + lblBootUpWindow.height + distanceMarginHeight
-                        width: 15 * widthScale
-                        height: 15 * heightScale
+                        width: 15 * KitTheme.widthScale
+                        height: 15 * KitTheme.heightScale
                         color: "transparent"
                         enabled: rectBoxMonitor.enabled && checkBoxMonitor.checked && !checkBoxUnitList.checked
                         CustomCheckbox {
@@ -370,10 +370,10 @@ Item {
                     Rectangle {
                         id: rectBoxMultiPoint
                         objectName: "rectBoxMultiPoint"
-                        x: lblMultiPoint.x + 20 * widthScale
+                        x: lblMultiPoint.x + 20 * KitTheme.widthScale
                         y: lblMultiPoint.y + lblMultiPoint.height + distanceMarginHeight
-                        width: 15 * widthScale
-                        height: 15 * heightScale
+                        width: 15 * KitTheme.widthScale
+                        height: 15 * KitTheme.heightScale
                         color: "transparent"
                         opacity: 0.3
                         enabled: false
@@ -403,6 +403,6 @@ Item {
         anchors.right: parent.right
         height: parent.height
         flickable: flkGeneralItem
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
     }
 }

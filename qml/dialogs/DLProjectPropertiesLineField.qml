@@ -11,12 +11,12 @@ Rectangle {
     property int limit: 30
     property string inputObjectName: ""
 
-    x: parent.width - 19 * widthScale - width
-    width: 160 * widthScale
+    x: parent.width - 19 * KitTheme.widthScale - width
+    width: 160 * KitTheme.widthScale
     height: normalInputTextHeight
     color: "transparent"
     border.color: KitTheme.frameColor
-    border.width: 1 * widthScale
+    border.width: 1 * KitTheme.widthScale
     clip: true
 
     CustomGiveFocusOnCompleteTextInput {
@@ -25,10 +25,10 @@ Rectangle {
         objectName: recLineField.inputObjectName
         property string focusText: ""
         anchors.fill: parent
-        anchors.leftMargin: 5 * widthScale
+        anchors.leftMargin: 5 * KitTheme.widthScale
         verticalAlignment: TextInput.AlignVCenter
         color: baseTextColor
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         readOnly: isLimitMode
         enabled: !isLockScreen
         maximumLength: recProjectProperties.lengthLimit(recLineField.limit,

@@ -39,8 +39,8 @@ Item {
         Rectangle {
             id: recMonitorTab
             objectName: "recMonitorTab"
-            property int rowHeight: 20 * heightScale
-            property int distanceRowHeight: 6 * heightScale
+            property int rowHeight: 20 * KitTheme.heightScale
+            property int distanceRowHeight: 6 * KitTheme.heightScale
             property int currentValueMaxSize: 0
             property int currentValueMaxDuration: 0
             property int currentValueMaxDayKeepFiles: 0
@@ -67,8 +67,8 @@ Item {
                     Text {
                         id: lblAlertAndLoggingDescription
                         objectName: "lblAlertAndLoggingDescription"
-                        y: 10 * heightScale
-                        height: 30 * heightScale
+                        y: 10 * KitTheme.heightScale
+                        height: 30 * KitTheme.heightScale
                         verticalAlignment: Text.AlignVCenter
                         text: subAlertLoggingDescription
                         color: KitTheme.baseTextColor
@@ -160,7 +160,7 @@ Item {
                                     width: parent.width / 3
                                     // Over the row and part of the gap to the next row,
                                     // so that the boxes of the two rows stand apart.
-                                    height: recMonitorTab.rowHeight + recMonitorTab.distanceRowHeight - 3 * heightScale
+                                    height: recMonitorTab.rowHeight + recMonitorTab.distanceRowHeight - 3 * KitTheme.heightScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     CustomSpinbox {
                                         id: spinboxLowBattery
@@ -175,7 +175,7 @@ Item {
                                         id: lbSpinboxLowBattery
                                         objectName: "lbSpinboxLowBattery"
                                         anchors.left: spinboxLowBattery.right
-                                        anchors.leftMargin: 5 * widthScale
+                                        anchors.leftMargin: 5 * KitTheme.widthScale
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: subBars
                                     }
@@ -218,7 +218,7 @@ Item {
                                     width: parent.width / 3
                                     // Over the row and part of the gap to the next row,
                                     // so that the boxes of the two rows stand apart.
-                                    height: recMonitorTab.rowHeight + recMonitorTab.distanceRowHeight - 3 * heightScale
+                                    height: recMonitorTab.rowHeight + recMonitorTab.distanceRowHeight - 3 * KitTheme.heightScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     CustomSpinbox {
                                         id: spinboxLowRFSignal
@@ -234,7 +234,7 @@ Item {
                                         id: lbSpinboxRFSignal
                                         objectName: "lbSpinboxRFSignal"
                                         anchors.left: spinboxLowRFSignal.right
-                                        anchors.leftMargin: 5 * widthScale
+                                        anchors.leftMargin: 5 * KitTheme.widthScale
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: subDBm
                                     }
@@ -362,7 +362,7 @@ Item {
                     Text {
                         id: lblEventLoggingSetting
                         objectName: "lblEventLoggingSetting"
-                        y: 20 * heightScale
+                        y: 20 * KitTheme.heightScale
                         text: subEventLoggingSetting
                         color: KitTheme.baseTextColor
                         font.bold: true
@@ -373,7 +373,7 @@ Item {
                     Text {
                         id: lblMaxFileSize
                         objectName: "lblMaxFileSize"
-                        x: lblEventLoggingSetting.x + 20 * widthScale
+                        x: lblEventLoggingSetting.x + 20 * KitTheme.widthScale
                         y: lblEventLoggingSetting.y + lblEventLoggingSetting.height + distanceMarginHeight
                         text: subMaxFileSize
                         color: KitTheme.baseTextColor
@@ -393,7 +393,7 @@ Item {
                     Text {
                         id: lblMaxFileDuration
                         objectName: "lblMaxFileDuration"
-                        x: lblEventLoggingSetting.x + 20 * widthScale
+                        x: lblEventLoggingSetting.x + 20 * KitTheme.widthScale
                         y: lblMaxFileSize.y + lblMaxFileSize.height + distanceMarginHeight
                         text: subMaxFileDuration
                         color: KitTheme.baseTextColor
@@ -413,7 +413,7 @@ Item {
                     Text {
                         id: lblMaxDaysDuration
                         objectName: "lblMaxDaysDuration"
-                        x: lblEventLoggingSetting.x + 20 * widthScale
+                        x: lblEventLoggingSetting.x + 20 * KitTheme.widthScale
                         y: lblMaxFileDuration.y + lblMaxFileDuration.height + distanceMarginHeight
                         text: subMaxDays
                         color: KitTheme.baseTextColor
@@ -438,6 +438,6 @@ Item {
         anchors.right: parent.right
         height: parent.height
         flickable: flkMonitorItem
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
     }
 }

@@ -9,7 +9,7 @@ Item {
         id: flkShowProjectInfoItem
         objectName: "flkShowProjectInfoItem"
         width: parent.width
-        height: parent.height - 50 * heightScale
+        height: parent.height - 50 * KitTheme.heightScale
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         contentHeight: isMinimized ? 0 : recProjectPropertiesContent.height
@@ -31,7 +31,7 @@ Item {
                     id: txtProjectInformation
                     objectName: "txtProjectInformation"
                     x: marginLeft
-                    y: 9 * heightScale
+                    y: 9 * KitTheme.heightScale
                     height: baseButtonHeight
                     text: subProjectInfoCategory
                     font.pixelSize: largeFontSize
@@ -71,7 +71,7 @@ Item {
                     id: txtPointOfContact
                     objectName: "txtPointOfContact"
                     x: marginLeft
-                    y: txtCustomerName.y + txtCustomerName.height + heightItemOffset + 1 * heightScale
+                    y: txtCustomerName.y + txtCustomerName.height + heightItemOffset + 1 * KitTheme.heightScale
                     height: baseButtonHeight
                     text: subPointOfContacCategory
                     font.pixelSize: largeFontSize
@@ -112,7 +112,7 @@ Item {
                     id: txtPOCPhone1
                     objectName: "txtPOCPhone1"
                     x: marginSubLeft
-                    y: txtPOCAddress.y + 2 * txtPOCAddress.height + 2 * heightItemOffset + 2 * heightScale
+                    y: txtPOCAddress.y + 2 * txtPOCAddress.height + 2 * heightItemOffset + 2 * KitTheme.heightScale
                     height: baseButtonHeight
                     text: subPOCPhone1
                 }
@@ -186,8 +186,8 @@ Item {
                     id: recTxtInNotes
                     objectName: "recTxtInNotes"
                     x: marginSubLeft
-                    y: txtNotes.y + txtNotes.height + heightItemOffset + 5 * heightScale
-                    width: 293 * widthScale
+                    y: txtNotes.y + txtNotes.height + heightItemOffset + 5 * KitTheme.heightScale
+                    width: 293 * KitTheme.widthScale
                     height: 2 * normalInputTextHeight
                     field: "notes"
                     limit: 100
@@ -197,7 +197,7 @@ Item {
 
             Item {
                 id: recVenueInformation
-                x: recProjectInformation.width - 20 * widthScale
+                x: recProjectInformation.width - 20 * KitTheme.widthScale
                 width: parent.width / 2
                 height: parent.height - 2 * baseTextHeight
 
@@ -360,6 +360,6 @@ Item {
         anchors.right: parent.right
         height: flkShowProjectInfoItem.height
         flickable: flkShowProjectInfoItem
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
     }
 }

@@ -11,6 +11,7 @@ import QtQuick.Controls 1.4 as Controls1
 Rectangle {
     id: recSpectrallUpdates
     readonly property Setting settingQML: SharedContext.setting
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     property int status: 0
     // While true, download and package results of the cancelled (or failed)
@@ -113,7 +114,7 @@ Rectangle {
     }
 
     function cancleCheckVersion() {
-        ask(settingQML.ttCancelCheckNewVersion, settingQML.msCancelCheckNewVersion, 350 * widthScale, true,
+        ask(settingQML.ttCancelCheckNewVersion, settingQML.msCancelCheckNewVersion, 350 * KitTheme.widthScale, true,
             function () {
                 appController.cancelCheckVersion()
                 windowSpectrallUpdates.close()
@@ -178,8 +179,8 @@ Rectangle {
         } else if (status === 3) {
             appController.askProjectChanged(function (changed) {
                 if (changed)
-                    ask(settingQML.ttCloseProject, settingQML.msgCloseProject, settingQML.closeProjectBoxWidth * widthScale,
-                        true, runUpdater, settingQML.closeProjectBoxHeight * heightScale)
+                    ask(settingQML.ttCloseProject, settingQML.msgCloseProject, settingQML.closeProjectBoxWidth * KitTheme.widthScale,
+                        true, runUpdater, settingQML.closeProjectBoxHeight * KitTheme.heightScale)
                 else
                     runUpdater()
             })
@@ -292,7 +293,7 @@ Rectangle {
         width: parent.width
         height: parent.height
         color: KitTheme.panelColor
-        radius: 3 * widthScale
+        radius: 3 * KitTheme.widthScale
         clip: true
 
         DLWindowTitleBar {
@@ -366,8 +367,8 @@ Rectangle {
                 text: recSpectrallUpdates.view.handleText
                 objectName: "handleBtn"
                 labelFills: true
-                width: 160 * widthScale
-                height: 40 * heightScale
+                width: 160 * KitTheme.widthScale
+                height: 40 * KitTheme.heightScale
                 anchors.top: showingMessage.bottom
                 anchors.topMargin: 10
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -387,7 +388,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10 * heightScale
+                anchors.bottomMargin: 10 * KitTheme.heightScale
                 fontSize: ultraFontSize
                 textObjectName: "txtbgCancelBtnBtn"
                 onClicked: recSpectrallUpdates.cancelClicked()
@@ -400,7 +401,7 @@ Rectangle {
         objectName: "lockLayer"
         anchors.fill: parent
         color: "transparent"
-        visible: isShowModalWindow === 2
+        visible: mfBaseScreen.isShowModalWindow === 2
         onVisibleChanged: console.log("Now, lock screens:" + visible)
         MouseArea {
             anchors.fill: parent

@@ -19,8 +19,8 @@ MonitorChargerPanelBase {
     // ---- Bound by the host ----
     property alias portInfo: lstBatteryPort.model
 
-    width: rowMonitorContent.implicitWidth + recMonitorItemHeader.width + 10 * heightScale
-    height: 110 * heightScale
+    width: rowMonitorContent.implicitWidth + recMonitorItemHeader.width + 10 * KitTheme.heightScale
+    height: 110 * KitTheme.heightScale
 
     function rollbackChargerlabel() {
         txtUserDefine.text = Qt.binding(function () { return recMonitorBatteryCharger.chargerName })
@@ -47,7 +47,7 @@ MonitorChargerPanelBase {
                 height: width
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 5 * heightScale
+                anchors.bottomMargin: 5 * KitTheme.heightScale
                 source: recMonitorBatteryCharger.pinStatus ? "qrc:/resource/PinEnable.png" : "qrc:/resource/PinDisable.png"
                 MouseArea { anchors.fill: parent }
             }
@@ -56,10 +56,10 @@ MonitorChargerPanelBase {
         Row {
             id: rowMonitorContent
             objectName: "rowMonitorContent"
-            x: recMonitorItemHeader.width + 5 * widthScale
-            y: 5 * widthScale
-            height: parent.height - 10 * heightScale
-            spacing: 5 * heightScale
+            x: recMonitorItemHeader.width + 5 * KitTheme.widthScale
+            y: 5 * KitTheme.widthScale
+            height: parent.height - 10 * KitTheme.heightScale
+            spacing: 5 * KitTheme.heightScale
 
             Rectangle {
                 id: recFirstColumn
@@ -70,7 +70,7 @@ MonitorChargerPanelBase {
 
                 Column {
                     anchors.fill: parent
-                    spacing: 5 * heightScale
+                    spacing: 5 * KitTheme.heightScale
 
                     MonitorChargerModelBar {
                         id: recModelName
@@ -85,18 +85,18 @@ MonitorChargerPanelBase {
                         id: recInfoUser
                         objectName: "recInfoUser"
                         width: recFirstColumn.width
-                        height: recFirstColumn.height - recModelName.height - 5 * heightScale
-                        radius: 3 * heightScale
+                        height: recFirstColumn.height - recModelName.height - 5 * KitTheme.heightScale
+                        radius: 3 * KitTheme.heightScale
                         color: recMonitorBatteryCharger.modelColor
                         visible: recMonitorBatteryCharger.batt_type === recMonitorBatteryCharger.def_BATT_TYPE_LION
 
                         Rectangle {
                             id: recUserIdentify
                             width: parent.width
-                            height: 20 * heightScale
+                            height: 20 * KitTheme.heightScale
                             anchors.top: parent.top
-                            anchors.topMargin: 5 * heightScale
-                            radius: 3 * heightScale
+                            anchors.topMargin: 5 * KitTheme.heightScale
+                            radius: 3 * KitTheme.heightScale
                             clip: true
                             color: recMonitorBatteryCharger.modelColor
 
@@ -113,9 +113,9 @@ MonitorChargerPanelBase {
                         MonitorChargerInfoLine {
                             id: recChargerNo
                             width: parent.width
-                            height: 20 * heightScale
+                            height: 20 * KitTheme.heightScale
                             anchors.top: recUserIdentify.bottom
-                            anchors.topMargin: 2 * heightScale
+                            anchors.topMargin: 2 * KitTheme.heightScale
                             panel: recMonitorBatteryCharger
                             textObjectName: "txtChargerNo"
                             text: qsTr("No. ") + settingQML.formatDisplayDecimal(recMonitorBatteryCharger.chargerNo, 2)
@@ -124,9 +124,9 @@ MonitorChargerPanelBase {
                         MonitorChargerInfoLine {
                             id: recConnectionNo
                             width: parent.width
-                            height: 20 * heightScale
+                            height: 20 * KitTheme.heightScale
                             anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
+                            anchors.bottomMargin: 5 * KitTheme.heightScale
                             clip: true
                             panel: recMonitorBatteryCharger
                             textObjectName: "txtConnectionNo"
@@ -144,7 +144,7 @@ MonitorChargerPanelBase {
                 MonitorChargerBay {
                     panel: recMonitorBatteryCharger
                     bay: modelData
-                    width: 80 * heightScale
+                    width: 80 * KitTheme.heightScale
                     height: rowMonitorContent.height
                     visible: lstBatteryPort.visible
 
@@ -153,19 +153,19 @@ MonitorChargerPanelBase {
                         width: parent.width
                         height: parent.height - parent.header.height
                         anchors.top: parent.header.bottom
-                        anchors.topMargin: 5 * heightScale
+                        anchors.topMargin: 5 * KitTheme.heightScale
                         color: "transparent"
 
                         Rectangle {
                             width: parent.width
-                            height: 60 * heightScale
+                            height: 60 * KitTheme.heightScale
                             anchors.top: parent.top
-                            anchors.topMargin: 5 * heightScale
+                            anchors.topMargin: 5 * KitTheme.heightScale
                             color: "transparent"
 
                             Rectangle {
-                                width: parent.width / 3 + 10 * heightScale
-                                height: 50 * widthScale
+                                width: parent.width / 3 + 10 * KitTheme.heightScale
+                                height: 50 * KitTheme.widthScale
                                 anchors.centerIn: parent
                                 color: "transparent"
 
@@ -181,7 +181,7 @@ MonitorChargerPanelBase {
                             width: parent.width
                             height: txtLIONBatteryChargePort1.height
                             anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 8 * heightScale
+                            anchors.bottomMargin: 8 * KitTheme.heightScale
                             color: "transparent"
 
                             Text {

@@ -14,8 +14,8 @@ MonitorChannelPanelBase {
     audioMute: 1
     micLine: 1
 
-    width: recMonitorItemHeader.width + 10 * widthScale + rowMonitorContent.width
-    height: 110 * heightScale
+    width: recMonitorItemHeader.width + 10 * KitTheme.widthScale + rowMonitorContent.width
+    height: 110 * KitTheme.heightScale
 
     // ---- Series tables ----
 
@@ -118,7 +118,7 @@ MonitorChannelPanelBase {
             height: width
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            anchors.topMargin: 5 * heightScale
+            anchors.topMargin: 5 * KitTheme.heightScale
             rotation: 90
             source: recMonitorHorizontal.isSimple ? "qrc:/resource/IconMaximize.png" : "qrc:/resource/IconMinimize.png"
             areaObjectName: "expandMouseArea"
@@ -132,7 +132,7 @@ MonitorChannelPanelBase {
             height: width
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 5 * heightScale
+            anchors.bottomMargin: 5 * KitTheme.heightScale
             visible: false
             source: recMonitorHorizontal.pinStatus ? "qrc:/resource/PinEnable.png" : "qrc:/resource/PinDisable.png"
             MouseArea {
@@ -144,10 +144,10 @@ MonitorChannelPanelBase {
     Row {
         id: rowMonitorContent
         objectName: "rowMonitorContent"
-        x: recMonitorItemHeader.width + 5 * widthScale
-        y: 5 * widthScale
-        height: parent.height - 10 * heightScale
-        spacing: 5 * heightScale
+        x: recMonitorItemHeader.width + 5 * KitTheme.widthScale
+        y: 5 * KitTheme.widthScale
+        height: parent.height - 10 * KitTheme.heightScale
+        spacing: 5 * KitTheme.heightScale
 
         // ---- Identity ----
         Rectangle {
@@ -169,19 +169,19 @@ MonitorChannelPanelBase {
                 id: recChannelInfo
                 objectName: "recChannelInfo"
                 anchors.top: recModelName.bottom
-                anchors.topMargin: 5 * heightScale
+                anchors.topMargin: 5 * KitTheme.heightScale
                 width: parent.width
-                height: parent.height - recModelName.height - 5 * heightScale
+                height: parent.height - recModelName.height - 5 * KitTheme.heightScale
                 color: recMonitorHorizontal.modelColor
-                radius: 3 * heightScale
+                radius: 3 * KitTheme.heightScale
 
                 Text {
                     id: txtChannelName
                     objectName: "txtChannelName"
                     anchors.top: parent.top
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     width: parent.width
-                    height: 20 * heightScale
+                    height: 20 * KitTheme.heightScale
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: boldFontSize
@@ -209,8 +209,8 @@ MonitorChannelPanelBase {
                     Text {
                         id: txtHzSymbol
                         objectName: "txtHzSymbol"
-                        x: txtChannelHzValue.x + txtChannelHzValue.width + 3 * widthScale
-                        y: txtChannelHzValue.y + (txtChannelHzValue.height - height) / 2 + heightScale
+                        x: txtChannelHzValue.x + txtChannelHzValue.width + 3 * KitTheme.widthScale
+                        y: txtChannelHzValue.y + (txtChannelHzValue.height - height) / 2 + KitTheme.heightScale
                         font.pixelSize: boldFontSize
                         color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
                         text: qsTr("MHz")
@@ -221,9 +221,9 @@ MonitorChannelPanelBase {
                     id: txtGroupChannelLabel
                     objectName: "txtGroupChannelLabel"
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 5 * heightScale
+                    anchors.bottomMargin: 5 * KitTheme.heightScale
                     width: parent.width
-                    height: 20 * heightScale
+                    height: 20 * KitTheme.heightScale
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: boldFontSize
@@ -237,10 +237,10 @@ MonitorChannelPanelBase {
         Rectangle {
             id: recTx
             objectName: "recTx"
-            width: 74 * widthScale
+            width: 74 * KitTheme.widthScale
             height: rowMonitorContent.height
             color: recMonitorHorizontal.modelColor
-            radius: 3 * heightScale
+            radius: 3 * KitTheme.heightScale
             visible: !recMonitorHorizontal.isSimple
 
             MonitorSectionHeader {
@@ -253,11 +253,11 @@ MonitorChannelPanelBase {
             Rectangle {
                 id: rectBatteryStatus
                 objectName: "rectBatteryStatus"
-                width: (recTx.width - 8 * widthScale) / 2
-                height: (recTx.height - recTxHeader.height - 14 * heightScale) / 3
+                width: (recTx.width - 8 * KitTheme.widthScale) / 2
+                height: (recTx.height - recTxHeader.height - 14 * KitTheme.heightScale) / 3
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: recTxHeader.bottom
-                anchors.topMargin: 5 * heightScale
+                anchors.topMargin: 5 * KitTheme.heightScale
                 color: "transparent"
                 visible: recMonitorHorizontal.remainBattery !== settingQML.monitor_battery_remain_invalid_k
                          && recMonitorHorizontal.txInfoVisible
@@ -272,15 +272,14 @@ MonitorChannelPanelBase {
                 }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recMicStatus
                 objectName: "recMicStatus"
-                width: (recTx.width - 8 * widthScale) / 3
-                height: width / widthScale * heightScale
-                x: 2 * widthScale
+                width: (recTx.width - 8 * KitTheme.widthScale) / 3
+                height: width / KitTheme.widthScale * KitTheme.heightScale
+                x: 2 * KitTheme.widthScale
                 anchors.top: rectBatteryStatus.bottom
-                anchors.topMargin: 5 * heightScale
-                color: "transparent"
+                anchors.topMargin: 5 * KitTheme.heightScale
                 visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.micStatus === recMonitorHorizontal.def_MUTE_ON
 
                 Image {
@@ -289,18 +288,16 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recSoundValue
                 objectName: "recSoundValue"
                 width: recMicStatus.width
                 height: recMicStatus.height
                 anchors.left: recMicStatus.right
-                anchors.leftMargin: 2 * widthScale
+                anchors.leftMargin: 2 * KitTheme.widthScale
                 anchors.top: recMicStatus.top
-                color: "transparent"
                 visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.hPFStatus === recMonitorHorizontal.def_HPF_ON
 
                 Image {
@@ -309,18 +306,16 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recLockStatus
                 objectName: "recLockStatus"
                 width: recMicStatus.width
                 height: recMicStatus.height
                 anchors.left: recSoundValue.right
-                anchors.leftMargin: 2 * widthScale
+                anchors.leftMargin: 2 * KitTheme.widthScale
                 anchors.top: recMicStatus.top
-                color: "transparent"
                 visible: recMonitorHorizontal.txInfoVisible && !recMonitorHorizontal.isSimple
                          && recMonitorHorizontal.lockStatus === recMonitorHorizontal.def_LOCK_ON
 
@@ -330,19 +325,18 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("Lock.png", "Lock_WhiteBack.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
 
             Rectangle {
                 id: recSignalStrength
                 objectName: "recSignalStrength"
-                width: recTx.width - 4 * widthScale
+                width: recTx.width - 4 * KitTheme.widthScale
                 height: recMicStatus.height
-                x: 2 * widthScale
+                x: 2 * KitTheme.widthScale
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 3 * heightScale
+                anchors.bottomMargin: 3 * KitTheme.heightScale
                 color: "transparent"
-                radius: 5 * widthScale
+                radius: 5 * KitTheme.widthScale
                 border.width: 1
                 border.color: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor == 0) ? KitTheme.frameColor : KitTheme.tileBorderColor
                 visible: recMonitorHorizontal.txInfoVisible
@@ -352,8 +346,8 @@ MonitorChannelPanelBase {
                     id: imgSignalStrength
                     objectName: "imgSignalStrength"
                     height: parent.height * 3 / 4
-                    width: height / heightScale * widthScale
-                    x: 2 * widthScale
+                    width: height / KitTheme.heightScale * KitTheme.widthScale
+                    x: 2 * KitTheme.widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     fillMode: Image.PreserveAspectFit
                     source: recMonitorHorizontal.lightOrDark("IconSignalStrength.png", "RFPower_WhiteBack.png")
@@ -363,10 +357,10 @@ MonitorChannelPanelBase {
                     id: txtSignalStrengthValue
                     objectName: "txtSignalStrengthValue"
                     anchors.left: imgSignalStrength.right
-                    anchors.leftMargin: 2 * widthScale
+                    anchors.leftMargin: 2 * KitTheme.widthScale
                     anchors.bottom: imgSignalStrength.bottom
                     color: recMonitorHorizontal.textmainColor
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     text: recMonitorHorizontal.powerText()
                 }
             }
@@ -376,10 +370,10 @@ MonitorChannelPanelBase {
         Rectangle {
             id: recSimpleTx
             objectName: "recSimpleTx"
-            width: 26 * widthScale
+            width: 26 * KitTheme.widthScale
             height: rowMonitorContent.height
             color: recMonitorHorizontal.modelColor
-            radius: 5 * widthScale
+            radius: 5 * KitTheme.widthScale
             visible: recMonitorHorizontal.isSimple
 
             MonitorSectionHeader {
@@ -392,12 +386,12 @@ MonitorChannelPanelBase {
             Rectangle {
                 id: rectSimpleBatteryStatus
                 objectName: "rectSimpleBatteryStatus"
-                height: recSimpleTx.width - 12 * widthScale
-                width: 2 * height * heightScale / widthScale
+                height: recSimpleTx.width - 12 * KitTheme.widthScale
+                width: 2 * height * KitTheme.heightScale / KitTheme.widthScale
                 rotation: -90
                 x: (recSimpleTx.width - width) / 2
                 anchors.top: recSimpleTxHeader.bottom
-                anchors.topMargin: 5 * heightScale + (width - height) / 2
+                anchors.topMargin: 5 * KitTheme.heightScale + (width - height) / 2
                 color: "transparent"
                 visible: recMonitorHorizontal.remainBattery !== settingQML.monitor_battery_remain_invalid_k
                          && recMonitorHorizontal.txInfoVisible
@@ -412,15 +406,14 @@ MonitorChannelPanelBase {
                 }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recSimpleSoundValue
                 objectName: "recSimpleSoundValue"
-                width: recSimpleTx.width - 8 * widthScale
-                height: width / widthScale * heightScale
+                width: recSimpleTx.width - 8 * KitTheme.widthScale
+                height: width / KitTheme.widthScale * KitTheme.heightScale
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: recSimpleTxHeader.bottom
-                anchors.topMargin: rectSimpleBatteryStatus.width + 8 * heightScale
-                color: "transparent"
+                anchors.topMargin: rectSimpleBatteryStatus.width + 8 * KitTheme.heightScale
                 visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.hPFStatus === recMonitorHorizontal.def_HPF_ON
 
                 Image {
@@ -429,18 +422,16 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
 
-            Rectangle {
+            MonitorStatusIcon {
                 id: recSimpleMicStatus
                 objectName: "recSimpleMicStatus"
                 width: recSimpleSoundValue.width
                 height: recSimpleSoundValue.height
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: recSimpleSoundValue.bottom
-                anchors.topMargin: 3 * widthScale
-                color: "transparent"
+                anchors.topMargin: 3 * KitTheme.widthScale
                 visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.micStatus === recMonitorHorizontal.def_MUTE_ON
 
                 Image {
@@ -449,7 +440,6 @@ MonitorChannelPanelBase {
                     anchors.fill: parent
                     source: recMonitorHorizontal.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
                 }
-                MouseArea { anchors.fill: parent; onClicked: {} }
             }
         }
 
@@ -457,13 +447,13 @@ MonitorChannelPanelBase {
         Rectangle {
             id: recRF
             objectName: "recRF"
-            property string curBGColor: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor != 0) ? KitTheme.entryColor : KitTheme.tileAccentColor
-            property string curTexColor: recMonitorHorizontal.textmainColor
+            property string curBGColor: recMonitorHorizontal.rfFillColor
+            property string curTexColor: recMonitorHorizontal.rfTextColor
 
-            width: recA.width + recRFAValue.height + 20 * widthScale
+            width: recA.width + recRFAValue.height + 20 * KitTheme.widthScale
             height: rowMonitorContent.height
             color: recMonitorHorizontal.modelColor
-            radius: 5 * widthScale
+            radius: 5 * KitTheme.widthScale
             visible: !recMonitorHorizontal.isSimple
 
             MonitorSectionHeader {
@@ -478,22 +468,20 @@ MonitorChannelPanelBase {
                 objectName: "recA"
                 width: baseSmallButtonHeight
                 height: baseSmallButtonHeight
-                x: 5 * widthScale
-                y: parent.height / 2 - baseSmallButtonHeight / 2 - 10 * heightScale
-                radius: 5 * widthScale
+                x: 5 * KitTheme.widthScale
+                y: parent.height / 2 - baseSmallButtonHeight / 2 - 10 * KitTheme.heightScale
+                radius: 5 * KitTheme.widthScale
                 border.width: 1
                 border.color: KitTheme.groupBorderColor
-                color: recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED ? recRF.curTexColor : recRF.curBGColor
+                color: recMonitorHorizontal.antennaBoxColor(recMonitorHorizontal.def_ANT_A_SELECTED)
 
                 Text {
                     id: txtALabel
                     text: qsTr("A")
                     objectName: "txtALabel"
                     anchors.centerIn: parent
-                    font.pixelSize: normalFontSize
-                    color: !recMonitorHorizontal.isLive ? KitTheme.secondaryTextColor
-                                                        : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED
-                                                           ? recRF.curBGColor : recRF.curTexColor)
+                    font.pixelSize: KitTheme.normalFontSize
+                    color: recMonitorHorizontal.antennaLetterColor(recMonitorHorizontal.def_ANT_A_SELECTED)
                 }
             }
 
@@ -501,11 +489,11 @@ MonitorChannelPanelBase {
                 id: recRFAValue
                 objectName: "recRFAValue"
                 width: baseSmallButtonHeight / 2
-                height: 100 * heightScale
+                height: 100 * KitTheme.heightScale
                 rotation: 90
                 anchors.left: recA.right
                 anchors.leftMargin: height / 2
-                y: parent.height / 2 - height / 2 - 10 * heightScale
+                y: parent.height / 2 - height / 2 - 10 * KitTheme.heightScale
                 currentValue: recMonitorHorizontal.rxValueA - 1
                 minimumValue: recMonitorHorizontal.rxMinValueA
                 maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
@@ -522,21 +510,19 @@ MonitorChannelPanelBase {
                 width: recA.width
                 height: recA.height
                 x: recA.x
-                y: parent.height / 2 + 10 * heightScale
-                radius: 5 * widthScale
+                y: parent.height / 2 + 10 * KitTheme.heightScale
+                radius: 5 * KitTheme.widthScale
                 border.width: 1
                 border.color: KitTheme.groupBorderColor
-                color: recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED ? recRF.curTexColor : recRF.curBGColor
+                color: recMonitorHorizontal.antennaBoxColor(recMonitorHorizontal.def_ANT_B_SELECTED)
 
                 Text {
                     id: txtBLabel
                     text: qsTr("B")
                     objectName: "txtBLabel"
                     anchors.centerIn: parent
-                    font.pixelSize: normalFontSize
-                    color: !recMonitorHorizontal.isLive ? KitTheme.secondaryTextColor
-                                                        : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED
-                                                           ? recRF.curBGColor : recRF.curTexColor)
+                    font.pixelSize: KitTheme.normalFontSize
+                    color: recMonitorHorizontal.antennaLetterColor(recMonitorHorizontal.def_ANT_B_SELECTED)
                 }
             }
 
@@ -544,10 +530,10 @@ MonitorChannelPanelBase {
                 id: recRFBValue
                 objectName: "recRFBValue"
                 width: baseSmallButtonHeight / 2
-                height: 100 * heightScale
+                height: 100 * KitTheme.heightScale
                 rotation: 90
                 x: recRFAValue.x
-                y: parent.height / 2 - height / 2 + 10 * heightScale + width
+                y: parent.height / 2 - height / 2 + 10 * KitTheme.heightScale + width
                 currentValue: recMonitorHorizontal.rxValueB - 1
                 minimumValue: recMonitorHorizontal.rxMinValueB
                 maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
@@ -563,10 +549,10 @@ MonitorChannelPanelBase {
         Rectangle {
             id: recSimpleRF
             objectName: "recSimpleRF"
-            width: 92 * widthScale
+            width: 92 * KitTheme.widthScale
             height: rowMonitorContent.height
             color: recMonitorHorizontal.modelColor
-            radius: 5 * widthScale
+            radius: 5 * KitTheme.widthScale
             visible: recMonitorHorizontal.isSimple
 
             MonitorSectionHeader {
@@ -579,12 +565,12 @@ MonitorChannelPanelBase {
 
             Rectangle {
                 id: recSimpleRFLabel
-                width: txtSimpleRFLabel.width + recSimpleA.width + 3 * widthScale
+                width: txtSimpleRFLabel.width + recSimpleA.width + 3 * KitTheme.widthScale
                 height: baseSmallButtonHeight / 2
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: recSimpleRFAFHeader.height + 2 * heightScale
+                y: recSimpleRFAFHeader.height + 2 * KitTheme.heightScale
                 color: "transparent"
-                radius: 5 * widthScale
+                radius: 5 * KitTheme.widthScale
 
                 Text {
                     id: txtSimpleRFLabel
@@ -604,7 +590,7 @@ MonitorChannelPanelBase {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     color: recMonitorHorizontal.mainColor
-                    radius: 5 * widthScale
+                    radius: 5 * KitTheme.widthScale
 
                     Text {
                         id: txtSimpleALabel
@@ -624,7 +610,7 @@ MonitorChannelPanelBase {
                 height: recSimpleAFValue.height
                 rotation: 90
                 x: (parent.width - width) / 2
-                y: -3 * heightScale
+                y: -3 * KitTheme.heightScale
                 currentValue: recMonitorHorizontal.rxValueA - 1
                 minimumValue: recMonitorHorizontal.rxMinValueA
                 maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
@@ -642,7 +628,7 @@ MonitorChannelPanelBase {
                 height: recSimpleRFValueA.height
                 rotation: 90
                 x: recSimpleRFValueA.x
-                y: recSimpleRFValueA.y + 15 * heightScale
+                y: recSimpleRFValueA.y + 15 * KitTheme.heightScale
                 currentValue: recMonitorHorizontal.rxValueB - 1
                 minimumValue: recMonitorHorizontal.rxMinValueB
                 maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
@@ -659,7 +645,7 @@ MonitorChannelPanelBase {
                 width: 2 * height
                 x: (parent.width - width) / 2
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 14 * heightScale + baseSmallButtonHeight / 2
+                anchors.bottomMargin: 14 * KitTheme.heightScale + baseSmallButtonHeight / 2
                 color: "transparent"
 
                 Text {
@@ -676,11 +662,11 @@ MonitorChannelPanelBase {
             MonitorAudioMeter {
                 id: recSimpleAFValue
                 objectName: "recSimpleAFValue"
-                height: 82 * heightScale
+                height: 82 * KitTheme.heightScale
                 width: baseSmallButtonHeight / 2
                 rotation: 90
                 x: (parent.width - width) / 2
-                y: 46 * heightScale
+                y: 46 * KitTheme.heightScale
                 panel: recMonitorHorizontal
             }
 
@@ -688,13 +674,13 @@ MonitorChannelPanelBase {
                 id: recSimpleMuteReceiverBar
                 objectName: "recSimpleMuteReceiverBar"
                 height: baseSmallButtonHeight
-                width: height * widthScale / heightScale
+                width: height * KitTheme.widthScale / KitTheme.heightScale
                 anchors.centerIn: recSimpleAFValue
-                anchors.verticalCenterOffset: heightScale
+                anchors.verticalCenterOffset: KitTheme.heightScale
                 color: "transparent"
                 border.color: KitTheme.frameColor
-                border.width: widthScale
-                radius: 5 * widthScale
+                border.width: KitTheme.widthScale
+                radius: 5 * KitTheme.widthScale
                 visible: recMonitorHorizontal.audioMute === 1
 
                 Image {
@@ -709,7 +695,7 @@ MonitorChannelPanelBase {
                 id: recSimpleAFPointerArea
                 objectName: "recSimpleAFPointerArea"
                 x: 0
-                y: recSimpleAFLabel.y + 8 * heightScale
+                y: recSimpleAFLabel.y + 8 * KitTheme.heightScale
                 width: recSimpleAFValue.height
                 height: baseSmallButtonHeight / 2
                 color: "transparent"
@@ -739,10 +725,10 @@ MonitorChannelPanelBase {
         Rectangle {
             id: recAudioLevel
             objectName: "recAudioLevel"
-            width: recAudioLevelBar.height + 30 * widthScale
+            width: recAudioLevelBar.height + 30 * KitTheme.widthScale
             height: rowMonitorContent.height
             color: recMonitorHorizontal.modelColor
-            radius: 5 * widthScale
+            radius: 5 * KitTheme.widthScale
             visible: !recMonitorHorizontal.isSimple
 
             MonitorSectionHeader {
@@ -756,10 +742,10 @@ MonitorChannelPanelBase {
             Rectangle {
                 id: recAudioLevelValue
                 width: txtGainLabel.width + recTxtAudioLevelValue.width + txtdBLabel.width
-                height: baseSmallRowHeight - 7 * heightScale
+                height: baseSmallRowHeight - 7 * KitTheme.heightScale
                 x: (parent.width - width) / 2
                 anchors.top: recAudioLabel.bottom
-                anchors.topMargin: 7 * heightScale
+                anchors.topMargin: 7 * KitTheme.heightScale
                 color: "transparent"
 
                 Text {
@@ -767,16 +753,16 @@ MonitorChannelPanelBase {
                     text: qsTr("Tx Gain")
                     objectName: "txtGainLabel"
                     height: parent.height
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
                 }
 
                 Rectangle {
                     id: recTxtAudioLevelValue
-                    width: 25 * widthScale
+                    width: 25 * KitTheme.widthScale
                     height: parent.height
                     anchors.left: txtGainLabel.right
-                    anchors.leftMargin: 3 * widthScale
+                    anchors.leftMargin: 3 * KitTheme.widthScale
                     anchors.top: parent.top
                     color: "transparent"
                     clip: true
@@ -791,7 +777,7 @@ MonitorChannelPanelBase {
                         readOnly: true
                         activeFocusOnPress: false
                         color: recMonitorHorizontal.textmainColor
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         text: recMonitorHorizontal.gainText()
                     }
                 }
@@ -804,7 +790,7 @@ MonitorChannelPanelBase {
                     horizontalAlignment: Text.AlignRight
                     anchors.left: recTxtAudioLevelValue.right
                     anchors.top: parent.top
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
                 }
             }
@@ -812,7 +798,7 @@ MonitorChannelPanelBase {
             Rectangle {
                 id: recTxtRx
                 width: txtRx.width
-                height: baseSmallRowHeight - 7 * heightScale
+                height: baseSmallRowHeight - 7 * KitTheme.heightScale
                 x: (parent.width - width) / 2
                 anchors.top: recAudioLevelValue.bottom
                 color: "transparent"
@@ -821,7 +807,7 @@ MonitorChannelPanelBase {
                     id: txtRx
                     text: qsTr("Rx Output")
                     objectName: "txtRx"
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
                 }
             }
@@ -830,11 +816,11 @@ MonitorChannelPanelBase {
                 id: recAudioLevelBar
                 objectName: "recAudioLevelBar"
                 rotation: 90
-                height: 100 * heightScale
-                width: heightScale * widthScale * baseSmallButtonHeight / 2
+                height: 100 * KitTheme.heightScale
+                width: KitTheme.heightScale * KitTheme.widthScale * baseSmallButtonHeight / 2
                 anchors.left: parent.left
                 anchors.leftMargin: (recAudioLevel.width - width) / 2
-                y: rowAudioUnitBar.y - width / (2 * heightScale) - height / 2 - 2 * heightScale
+                y: rowAudioUnitBar.y - width / (2 * KitTheme.heightScale) - height / 2 - 2 * KitTheme.heightScale
                 panel: recMonitorHorizontal
             }
 
@@ -843,7 +829,7 @@ MonitorChannelPanelBase {
                 objectName: "recAudioLevelPointerArea"
                 x: rowAudioUnitBar.x
                 y: recAudioLevelBar.y + recAudioLevelBar.height / 2 - recAudioLevelBar.width / 2 - height
-                width: recAudioLevelBar.height - 16 * widthScale
+                width: recAudioLevelBar.height - 16 * KitTheme.widthScale
                 height: baseSmallButtonHeight / 2
                 color: "transparent"
                 visible: recMonitorHorizontal.audioHeard
@@ -872,9 +858,9 @@ MonitorChannelPanelBase {
                 width: recAudioLevelBar.height
                 height: recAudioLevelBar.width
                 anchors.left: parent.left
-                anchors.leftMargin: 19 * widthScale
+                anchors.leftMargin: 19 * KitTheme.widthScale
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 5 * heightScale
+                anchors.bottomMargin: 5 * KitTheme.heightScale
 
                 Repeater {
                     objectName: "scaleRepeater"
@@ -898,12 +884,12 @@ MonitorChannelPanelBase {
                 id: recMuteReceiverBar
                 objectName: "recMuteReceiverBar"
                 height: baseSmallButtonHeight
-                width: height * widthScale / heightScale
+                width: height * KitTheme.widthScale / KitTheme.heightScale
                 anchors.centerIn: recAudioLevelBar
                 color: "transparent"
                 border.color: KitTheme.frameColor
-                border.width: widthScale
-                radius: 5 * widthScale
+                border.width: KitTheme.widthScale
+                radius: 5 * KitTheme.widthScale
                 visible: recMonitorHorizontal.audioMute === 1
 
                 Image {

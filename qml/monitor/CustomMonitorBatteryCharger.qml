@@ -19,7 +19,7 @@ MonitorChargerPanelBase {
     property alias portInfo: lstBatteryPort.model
     devicePowerStatus: true
     property bool isSimple: false
-    property int heightStoreT: 220 * heightScale
+    property int heightStoreT: 220 * KitTheme.heightScale
 
     // NiMH placeholder values (never shown, see batt_type).
     property bool ledPort1Status: false
@@ -33,8 +33,8 @@ MonitorChargerPanelBase {
     property string popupTextColor: KitTheme.chargerPopupTextColor
     property string batteryColor: KitTheme.goodColor
 
-    width: 110 * widthScale
-    height: colMonitorContent.height + recMonitorItemHeader.height + 10 * heightScale
+    width: 110 * KitTheme.widthScale
+    height: colMonitorContent.height + recMonitorItemHeader.height + 10 * KitTheme.heightScale
 
     function rollbackChargerlabel() {
         txtUserDefine.text = Qt.binding(function () { return recMonitorBatteryCharger.chargerName })
@@ -63,7 +63,7 @@ MonitorChargerPanelBase {
                 height: parent.height / 5 * 4
                 width: height
                 anchors.left: parent.left
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 anchors.verticalCenter: parent.verticalCenter
                 source: recMonitorBatteryCharger.pinStatus ? "qrc:/resource/PinEnable.png" : "qrc:/resource/PinDisable.png"
                 MouseArea { anchors.fill: parent }
@@ -73,17 +73,17 @@ MonitorChargerPanelBase {
         Column {
             id: colMonitorContent
             objectName: "colMonitorContent"
-            x: 5 * widthScale
-            y: recMonitorItemHeader.height + 5 * heightScale
-            width: recMonitorBatteryCharger.width - 10 * widthScale
-            spacing: 5 * heightScale
+            x: 5 * KitTheme.widthScale
+            y: recMonitorItemHeader.height + 5 * KitTheme.heightScale
+            width: recMonitorBatteryCharger.width - 10 * KitTheme.widthScale
+            spacing: 5 * KitTheme.heightScale
 
             MonitorChargerModelBar {
                 id: recModelName
                 width: parent.width
                 panel: recMonitorBatteryCharger
-                ledHeight: 15 * heightScale
-                name.font.pixelSize: normalFontSize
+                ledHeight: 15 * KitTheme.heightScale
+                name.font.pixelSize: KitTheme.normalFontSize
                 onNameClicked: recMonitorBatteryCharger.popupStatus = !recMonitorBatteryCharger.popupStatus
             }
 
@@ -92,18 +92,18 @@ MonitorChargerPanelBase {
                 objectName: "recInfoUser"
                 visible: recMonitorBatteryCharger.batt_type === recMonitorBatteryCharger.def_BATT_TYPE_LION
                 width: parent.width
-                height: recUserIdentify.height + recChargerNo.height + recConnectionNo.height + 20 * heightScale
+                height: recUserIdentify.height + recChargerNo.height + recConnectionNo.height + 20 * KitTheme.heightScale
                 color: recMonitorBatteryCharger.modelColor
-                radius: 3 * heightScale
+                radius: 3 * KitTheme.heightScale
 
                 Rectangle {
                     id: recUserIdentify
                     anchors.top: parent.top
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     width: parent.width
-                    height: txtUserDefine.height + 10 * heightScale
+                    height: txtUserDefine.height + 10 * KitTheme.heightScale
                     color: recMonitorBatteryCharger.modelColor
-                    radius: 3 * heightScale
+                    radius: 3 * KitTheme.heightScale
                     clip: true
 
                     MonitorChargerName {
@@ -119,9 +119,9 @@ MonitorChargerPanelBase {
                 MonitorChargerInfoLine {
                     id: recChargerNo
                     anchors.top: recUserIdentify.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     width: parent.width
-                    height: recChargerNo.label.height + 10 * heightScale
+                    height: recChargerNo.label.height + 10 * KitTheme.heightScale
                     panel: recMonitorBatteryCharger
                     textObjectName: "txtChargerNo"
                     text: qsTr("No. ") + settingQML.formatDisplayDecimal(recMonitorBatteryCharger.chargerNo, 2)
@@ -130,9 +130,9 @@ MonitorChargerPanelBase {
                 MonitorChargerInfoLine {
                     id: recConnectionNo
                     anchors.top: recChargerNo.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     width: parent.width
-                    height: recConnectionNo.label.height + 10 * heightScale
+                    height: recConnectionNo.label.height + 10 * KitTheme.heightScale
                     clip: true
                     textObjectName: "txtConnectionNo"
                     text: recMonitorBatteryCharger.connectionText()
@@ -148,7 +148,7 @@ MonitorChargerPanelBase {
                 MonitorChargerBay {
                     id: recLIONPortNo1
                     width: colMonitorContent.width
-                    height: header.height + recLIONBatteryPort1.height + 5 * heightScale
+                    height: header.height + recLIONBatteryPort1.height + 5 * KitTheme.heightScale
                     visible: lstBatteryPort.visible
                     panel: recMonitorBatteryCharger
                     bay: modelData
@@ -156,7 +156,7 @@ MonitorChargerPanelBase {
                     Rectangle {
                         id: recLIONBatteryPort1
                         anchors.top: recLIONPortNo1.header.bottom
-                        anchors.topMargin: 5 * heightScale
+                        anchors.topMargin: 5 * KitTheme.heightScale
                         width: parent.width
                         height: 1.75 * baseButtonHeight
                         color: "transparent"
@@ -178,10 +178,10 @@ MonitorChargerPanelBase {
 
                             Rectangle {
                                 width: parent.width / 2
-                                height: baseButtonHeight - 4 * heightScale
+                                height: baseButtonHeight - 4 * KitTheme.heightScale
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 anchors.top: txtLIONBatteryChargePort1.bottom
-                                anchors.topMargin: 5 * heightScale
+                                anchors.topMargin: 5 * KitTheme.heightScale
                                 color: "transparent"
 
                                 Image {
@@ -205,9 +205,9 @@ MonitorChargerPanelBase {
                     objectName: "recPortNo1"
                     width: colMonitorContent.width
                     height: recPort1Header.height + recIdentifyPort1.height + recBatteryPort1.height
-                            + recFatiguePort1.height + 20 * heightScale
+                            + recFatiguePort1.height + 20 * KitTheme.heightScale
                     color: recMonitorBatteryCharger.modelColor
-                    radius: 3 * heightScale
+                    radius: 3 * KitTheme.heightScale
 
                     MonitorSectionHeader {
                         id: recPort1Header
@@ -218,21 +218,21 @@ MonitorChargerPanelBase {
                     Rectangle {
                         id: recIdentifyPort1
                         anchors.top: recPort1Header.bottom
-                        anchors.topMargin: 5 * heightScale
+                        anchors.topMargin: 5 * KitTheme.heightScale
                         width: parent.width
-                        height: txtPort1Name.height + 10 * heightScale
+                        height: txtPort1Name.height + 10 * KitTheme.heightScale
                         color: recMonitorBatteryCharger.modelColor
-                        radius: 3 * heightScale
+                        radius: 3 * KitTheme.heightScale
 
                         Rectangle {
                             id: btnLEDPort1
-                            height: 15 * heightScale
+                            height: 15 * KitTheme.heightScale
                             width: height
                             radius: height / 2
-                            x: 5 * widthScale
+                            x: 5 * KitTheme.widthScale
                             anchors.verticalCenter: parent.verticalCenter
                             color: "transparent"
-                            border.width: 2 * widthScale
+                            border.width: 2 * KitTheme.widthScale
                             border.color: KitTheme.frameColor
                             Rectangle {
                                 width: parent.width - parent.border.width
@@ -250,9 +250,9 @@ MonitorChargerPanelBase {
                         Text {
                             id: txtPort1Name
                             anchors.left: btnLEDPort1.right
-                            anchors.leftMargin: 5 * widthScale
+                            anchors.leftMargin: 5 * KitTheme.widthScale
                             anchors.verticalCenter: parent.verticalCenter
-                            font.pixelSize: normalFontSize
+                            font.pixelSize: KitTheme.normalFontSize
                             color: recMonitorBatteryCharger.getTextColor()
                         }
                     }
@@ -260,7 +260,7 @@ MonitorChargerPanelBase {
                     Rectangle {
                         id: recBatteryPort1
                         anchors.top: recIdentifyPort1.bottom
-                        anchors.topMargin: 5 * heightScale
+                        anchors.topMargin: 5 * KitTheme.heightScale
                         width: parent.width
                         height: 1.75 * baseButtonHeight
                         color: "transparent"
@@ -280,10 +280,10 @@ MonitorChargerPanelBase {
                             Rectangle {
                                 id: rectBatteryStatusPort1
                                 width: parent.width * 4 / 5
-                                height: baseButtonHeight - 4 * heightScale
+                                height: baseButtonHeight - 4 * KitTheme.heightScale
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 anchors.top: txtBatteryChargePort1.bottom
-                                anchors.topMargin: 5 * heightScale
+                                anchors.topMargin: 5 * KitTheme.heightScale
                                 color: "transparent"
                                 Image {
                                     anchors.fill: parent
@@ -291,10 +291,10 @@ MonitorChargerPanelBase {
                                 }
                                 Rectangle {
                                     id: batteryBarPort1
-                                    x: 4 * widthScale
-                                    y: 4 * heightScale
-                                    width: parent.width - 13 * widthScale
-                                    height: parent.height - 8 * heightScale
+                                    x: 4 * KitTheme.widthScale
+                                    y: 4 * KitTheme.heightScale
+                                    width: parent.width - 13 * KitTheme.widthScale
+                                    height: parent.height - 8 * KitTheme.heightScale
                                     color: KitTheme.entryColor
                                     Rectangle {
                                         width: parent.width * recMonitorBatteryCharger.remainBatteryPort1 / 100
@@ -324,14 +324,14 @@ MonitorChargerPanelBase {
                             }
                             Rectangle {
                                 width: parent.width / 2
-                                height: baseButtonHeight - 4 * heightScale
+                                height: baseButtonHeight - 4 * KitTheme.heightScale
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 anchors.top: txtBatteryCyclePort1.bottom
-                                anchors.topMargin: 5 * heightScale
+                                anchors.topMargin: 5 * KitTheme.heightScale
                                 color: "transparent"
-                                border.width: 2 * widthScale
+                                border.width: 2 * KitTheme.widthScale
                                 border.color: KitTheme.frameColor
-                                radius: 5 * widthScale
+                                radius: 5 * KitTheme.widthScale
                                 Text {
                                     anchors.centerIn: parent
                                     font.pixelSize: boldFontSize
@@ -351,7 +351,7 @@ MonitorChargerPanelBase {
                         Text {
                             anchors.right: parent.horizontalCenter
                             anchors.verticalCenter: parent.verticalCenter
-                            font.pixelSize: normalFontSize
+                            font.pixelSize: KitTheme.normalFontSize
                             color: recMonitorBatteryCharger.getTextColor()
                         }
                         Text {
@@ -376,18 +376,18 @@ MonitorChargerPanelBase {
         z: 10
         // The texts keep a margin on every side; the box grows past its
         // size when they need more room.
-        readonly property real textMargin: 5 * widthScale
-        width: Math.max(120 * widthScale, popupColumn.width + 2 * textMargin + 5 * widthScale)
-        height: Math.max(4.25 * baseButtonHeight, popupColumn.height + 2 * textMargin + 5 * heightScale)
+        readonly property real textMargin: 5 * KitTheme.widthScale
+        width: Math.max(120 * KitTheme.widthScale, popupColumn.width + 2 * textMargin + 5 * KitTheme.widthScale)
+        height: Math.max(4.25 * baseButtonHeight, popupColumn.height + 2 * textMargin + 5 * KitTheme.heightScale)
         color: recMonitorBatteryCharger.borderPopupColor
         visible: recMonitorBatteryCharger.popupStatus
 
         Rectangle {
             id: popupContent
-            x: 2.5 * widthScale
-            y: 2.5 * heightScale
-            width: popupScreen.width - 5 * widthScale
-            height: popupScreen.height - 5 * heightScale
+            x: 2.5 * KitTheme.widthScale
+            y: 2.5 * KitTheme.heightScale
+            width: popupScreen.width - 5 * KitTheme.widthScale
+            height: popupScreen.height - 5 * KitTheme.heightScale
             color: recMonitorBatteryCharger.popupColor
 
             Column {
@@ -395,7 +395,7 @@ MonitorChargerPanelBase {
                 objectName: "popupColumn"
                 x: popupScreen.textMargin
                 y: popupScreen.textMargin
-                spacing: 2 * heightScale
+                spacing: 2 * KitTheme.heightScale
 
                 Text {
                     id: txtID

@@ -21,8 +21,8 @@ TabView {
         frameOverlap: 1
         tab: Rectangle {
             objectName: "monitorTabHeader" + styleData.index
-            implicitWidth: 180 * widthScale
-            implicitHeight: 40 * heightScale
+            implicitWidth: 180 * KitTheme.widthScale
+            implicitHeight: 40 * KitTheme.heightScale
             color: styleData.selected ? KitTheme.barColor : KitTheme.monitorBarColor
             border.color: "transparent"
 

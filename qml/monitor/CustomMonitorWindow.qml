@@ -573,7 +573,7 @@ Rectangle {
             CustomHorizontalScrollbar {
                 objectName: "hsMonitorListScrollbar"
                 flickable: flickMonitorList
-                handleSize: heightScale * 10
+                handleSize: KitTheme.heightScale * 10
                 visible: flickMonitorList.contentWidth > flickMonitorList.width
             }
 
@@ -581,7 +581,7 @@ Rectangle {
                 id: csMonitorListScrollbar
                 objectName: "csMonitorListScrollbar"
                 flickable: flickMonitorList
-                handleSize: widthScale * 10
+                handleSize: KitTheme.widthScale * 10
                 visible: flickMonitorList.contentHeight > flickMonitorList.height
             }
         }
@@ -814,11 +814,11 @@ Rectangle {
         text: qsTr("Group")
         objectName: "groupBtn"
         z: 3
-        width: 62 * widthScale
-        height: 22 * heightScale
-        x: recAlertBtn.x - (62 * widthScale + 10 * widthScale)
-        y: 40 * heightScale
-        radius: 2 * widthScale
+        width: 62 * KitTheme.widthScale
+        height: 22 * KitTheme.heightScale
+        x: recAlertBtn.x - (62 * KitTheme.widthScale + 10 * KitTheme.widthScale)
+        y: 40 * KitTheme.heightScale
+        radius: 2 * KitTheme.widthScale
         enabled: !isLimitMode
         disabledOpacity: 0.3
         // Grey while fewer than two groups are selected; no fill under the pointer.
@@ -827,7 +827,7 @@ Rectangle {
         disabledTextColor: KitTheme.dimButtonColor
         disabledBorderColor: KitTheme.dimButtonColor
         hoverColor: "transparent"
-        fontSize: normalFontSize * 1.2
+        fontSize: KitTheme.normalFontSize * 1.2
         textObjectName: "txtBtnGroup"
         areaObjectName: "groupBtnArea"
         label.width: width
@@ -890,7 +890,7 @@ Rectangle {
     function openEditPopup() {
         if (menuEditGroupPopup.opened)
             return
-        isShowModalWindow = isShowModalWindow + 1
+        mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
         ftInputG.text = currentGroupName
         menuEditGroupPopup.open()
     }
@@ -930,7 +930,7 @@ Rectangle {
         y: (pagesArea.y + pagesArea.height) / 2 - height / 2
         padding: 0
         pickedColour: groupColorPicker.colorMain
-        ftInputG.padding: 2 * widthScale
+        ftInputG.padding: 2 * KitTheme.widthScale
         onCloseClicked: {
             console.debug("CustomMonitorWindow: group edit closed")
             closeEditPopup()
@@ -946,7 +946,7 @@ Rectangle {
     }
 
     // ---- Delete and add buttons ----
-    readonly property real buttonScale: Math.max(0.5, Math.min(heightScale, widthScale))
+    readonly property real buttonScale: Math.max(0.5, Math.min(KitTheme.heightScale, KitTheme.widthScale))
 
     // The delete disc's parts: the disc (enabled with a selection), its face.
     readonly property Item btnDeleteChannel: deleteChannel.button
@@ -961,9 +961,9 @@ Rectangle {
         width: 50 * buttonScale
         height: 50 * buttonScale
         anchors.right: parent.right
-        anchors.rightMargin: 20 * widthScale
+        anchors.rightMargin: 20 * KitTheme.widthScale
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20 * heightScale
+        anchors.bottomMargin: 20 * KitTheme.heightScale
         enabled: !isLimitMode
         opacity: 1
         discWidth: 40 * buttonScale
@@ -1000,7 +1000,7 @@ Rectangle {
         height: 50 * buttonScale
         anchors.right: deleteChannel.left
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20 * heightScale
+        anchors.bottomMargin: 20 * KitTheme.heightScale
         enabled: !isLimitMode
         opacity: 1
         discWidth: 40 * buttonScale
@@ -1033,8 +1033,8 @@ Rectangle {
         id: recMonitorSetting
         objectName: "recMonitorSetting"
         z: 3
-        width: 16 * heightScale
-        height: 24 * heightScale
+        width: 16 * KitTheme.heightScale
+        height: 24 * KitTheme.heightScale
         anchors.top: parent.top
         anchors.right: parent.right
         color: "transparent"
@@ -1069,9 +1069,9 @@ Rectangle {
         id: recAlertBtn
         objectName: "recAlertBtn"
         z: 3
-        width: 24 * widthScale
-        height: 24 * heightScale
-        x: recMonitorPanel.width - (width + 30 * widthScale)
+        width: 24 * KitTheme.widthScale
+        height: 24 * KitTheme.heightScale
+        x: recMonitorPanel.width - (width + 30 * KitTheme.widthScale)
         y: groupBtn.y + (groupBtn.height - height) / 2
         opacity: isLimitMode ? 0.3 : 1.0
 
@@ -1115,9 +1115,9 @@ Rectangle {
         id: recAlertText
         objectName: "recAlertText"
         z: 10
-        width: 75 * widthScale
-        height: 30 * heightScale
-        x: Math.min(recAlertBtn.x + (recAlertBtn.width - width) / 2, recMonitorSetting.x - width - 2 * widthScale)
+        width: 75 * KitTheme.widthScale
+        height: 30 * KitTheme.heightScale
+        x: Math.min(recAlertBtn.x + (recAlertBtn.width - width) / 2, recMonitorSetting.x - width - 2 * KitTheme.widthScale)
         y: Math.max(0, recAlertBtn.y - height)
         color: "transparent"
         // The label is not offered while the page is edit-locked.
@@ -1125,8 +1125,8 @@ Rectangle {
 
         Canvas {
             id: alertPointer
-            width: 10 * widthScale
-            height: 6 * heightScale
+            width: 10 * KitTheme.widthScale
+            height: 6 * KitTheme.heightScale
             x: recAlertBtn.x + recAlertBtn.width / 2 - recAlertText.x - width / 2
             anchors.bottom: parent.bottom
             onPaint: {
@@ -1145,7 +1145,7 @@ Rectangle {
         Rectangle {
             width: parent.width
             height: parent.height - alertPointer.height
-            radius: 3 * widthScale
+            radius: 3 * KitTheme.widthScale
             color: KitTheme.recordColor
 
             Text {
@@ -1154,7 +1154,7 @@ Rectangle {
                 objectName: "txtAlertText"
                 anchors.centerIn: parent
                 color: KitTheme.baseTextColor
-                font.pixelSize: normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
             }
         }
     }
@@ -1163,8 +1163,8 @@ Rectangle {
         id: monitorSort_waitingImage
         objectName: "monitorSort_waitingImage"
         z: 10
-        width: 60 * widthScale
-        height: 60 * heightScale
+        width: 60 * KitTheme.widthScale
+        height: 60 * KitTheme.heightScale
         anchors.centerIn: pagesArea
         color: "transparent"
         visible: false
@@ -1173,9 +1173,9 @@ Rectangle {
         // appears and lowers it when it goes.
         onVisibleChanged: {
             if (visible)
-                isShowModalWindow = isShowModalWindow + 1
-            else if (isShowModalWindow > 0)
-                isShowModalWindow = isShowModalWindow - 1
+                mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
+            else if (mfBaseScreen.isShowModalWindow > 0)
+                mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
         }
 
         Controls1.BusyIndicator {

@@ -194,7 +194,7 @@ Rectangle {
     // group's own size is not known before its tiles are built, so each tile
     // counts as large as the largest tile side.
     function reachesView(x, y, columns, rows, margin) {
-        var side = 560 * Math.max(widthScale, heightScale)
+        var side = 560 * Math.max(KitTheme.widthScale, KitTheme.heightScale)
         var w = flickMonitorList.width, h = flickMonitorList.height
         var m = margin || 0
         return x < flickMonitorList.contentX + (1 + m) * w
@@ -287,7 +287,7 @@ Rectangle {
             closeModalWindow()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
         })
-        isShowModalWindow = isShowModalWindow + 1
+        mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
         isDisplayDlgConfirm = true
         tile.panel.setDisplayPopupIP(false)
         dialog.visible = true
@@ -388,7 +388,7 @@ Rectangle {
         id: pagesArea
         objectName: "pagesArea"
         anchors.fill: parent
-        anchors.topMargin: 10 * heightScale
+        anchors.topMargin: 10 * KitTheme.heightScale
         color: "transparent"
         clip: true
 
@@ -421,8 +421,8 @@ Rectangle {
                 objectName: "flickMonitorList"
                 anchors.fill: parent
                 clip: true
-                contentWidth: flowMonitorList.width + 2 * flowMonitorList.x * widthScale
-                contentHeight: flowMonitorList.height + 2 * flowMonitorList.y * heightScale
+                contentWidth: flowMonitorList.width + 2 * flowMonitorList.x * KitTheme.widthScale
+                contentHeight: flowMonitorList.height + 2 * flowMonitorList.y * KitTheme.heightScale
                 boundsBehavior: Flickable.StopAtBounds
 
                 MouseArea {
@@ -456,9 +456,9 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                height: 10 * heightScale
+                height: 10 * KitTheme.heightScale
                 flickable: flickMonitorList
-                handleSize: 10 * heightScale
+                handleSize: 10 * KitTheme.heightScale
                 visible: flickMonitorList.contentWidth > flickMonitorList.width
             }
 
@@ -467,9 +467,9 @@ Rectangle {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
-                width: 10 * widthScale
+                width: 10 * KitTheme.widthScale
                 flickable: flickMonitorList
-                handleSize: 10 * widthScale
+                handleSize: 10 * KitTheme.widthScale
                 visible: flickMonitorList.contentHeight > flickMonitorList.height
             }
         }
@@ -551,7 +551,7 @@ Rectangle {
             width: recMonitorOnlinePanel.monitorDisplayDirection ? gridWidth + 2 : groupColumn.width + 2
             height: groupColumn.height
             color: record.groupColor
-            radius: 3 * widthScale
+            radius: 3 * KitTheme.widthScale
             z: recMonitorOnlinePanel.getLayer(record.id, groupPinStatus, isShowIp)
 
             // Whether the record shows the group, as taken with its place.
@@ -641,17 +641,17 @@ Rectangle {
                     objectName: "groupItemHeader"
                     visible: groupItem.topHeader
                     width: groupColumn.width
-                    height: groupItem.hasHeader ? 24 * heightScale : 0
+                    height: groupItem.hasHeader ? 24 * KitTheme.heightScale : 0
                     color: "transparent"
 
                     Text {
                         objectName: "txtGroupName"
                         anchors.fill: parent
-                        padding: 2 * widthScale
+                        padding: 2 * KitTheme.widthScale
                         clip: true
                         horizontalAlignment: Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         color: baseTextColor
                         text: groupItem.record.groupName
                     }
@@ -662,7 +662,7 @@ Rectangle {
                         height: parent.height
                         width: height
                         anchors.right: parent.right
-                        anchors.rightMargin: 10 * heightScale
+                        anchors.rightMargin: 10 * KitTheme.heightScale
                         anchors.verticalCenter: parent.verticalCenter
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/MonitorConfig.png"
@@ -679,7 +679,7 @@ Rectangle {
                     id: groupItemHeaderHorizontal
                     objectName: "groupItemHeaderHorizontal"
                     visible: groupItem.sideHeader
-                    width: groupItem.hasHeader ? 24 * heightScale : 0
+                    width: groupItem.hasHeader ? 24 * KitTheme.heightScale : 0
                     height: groupColumn.height
                     color: groupItem.record.groupColor
 
@@ -688,11 +688,11 @@ Rectangle {
                         width: parent.height
                         height: parent.width
                         rotation: -90
-                        padding: 2 * widthScale
+                        padding: 2 * KitTheme.widthScale
                         clip: true
                         horizontalAlignment: Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         color: baseTextColor
                         text: groupItem.record.groupName
                     }
@@ -702,7 +702,7 @@ Rectangle {
                         width: parent.width / 2
                         height: width
                         anchors.top: parent.top
-                        anchors.topMargin: 10 * heightScale
+                        anchors.topMargin: 10 * KitTheme.heightScale
                         anchors.horizontalCenter: parent.horizontalCenter
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/MonitorConfig.png"
@@ -792,7 +792,7 @@ Rectangle {
                             id: mnuUnGroup
                             objectName: "mnuUnGroup"
                             entryObjectName: "btnUnGroupPopup"
-                            entryWidth: 85 * widthScale
+                            entryWidth: 85 * KitTheme.widthScale
                             entryText: recMonitorOnlinePanel.mtUnGroupPopup
                             onChosen: {
                                 mnuUnGroup.close()

@@ -11,8 +11,8 @@ MonitorChannelPanelBase {
 
     afMeters: [recAudioLevelBar, recSimpleAFValue]
 
-    width: 110 * widthScale
-    height: colMonitorContent.height + recMonitorItemHeader.height + 10 * heightScale
+    width: 110 * KitTheme.widthScale
+    height: colMonitorContent.height + recMonitorItemHeader.height + 10 * KitTheme.heightScale
 
     // ---- Series tables ----
 
@@ -97,7 +97,7 @@ MonitorChannelPanelBase {
                 width: height
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 visible: false
                 source: recMonitorVertical.pinStatus ? "qrc:/resource/PinEnable.png" : "qrc:/resource/PinDisable.png"
                 MouseArea {
@@ -113,7 +113,7 @@ MonitorChannelPanelBase {
                 width: height
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
-                anchors.rightMargin: 5 * widthScale
+                anchors.rightMargin: 5 * KitTheme.widthScale
                 source: recMonitorVertical.isSimple ? "qrc:/resource/IconMaximize.png" : "qrc:/resource/IconMinimize.png"
                 areaObjectName: "expandMouseArea"
                 onClicked: {
@@ -126,17 +126,17 @@ MonitorChannelPanelBase {
         Column {
             id: colMonitorContent
             objectName: "colMonitorContent"
-            width: parent.width - 10 * widthScale
-            x: 5 * widthScale
-            y: recMonitorItemHeader.height + 5 * heightScale
-            spacing: 5 * heightScale
+            width: parent.width - 10 * KitTheme.widthScale
+            x: 5 * KitTheme.widthScale
+            y: recMonitorItemHeader.height + 5 * KitTheme.heightScale
+            spacing: 5 * KitTheme.heightScale
 
             // ---- Model bar ----
             MonitorChannelModelBar {
                 id: recModelName
                 width: colMonitorContent.width
                 panel: recMonitorVertical
-                ledHeight: 15 * heightScale
+                ledHeight: 15 * KitTheme.heightScale
             }
 
             // ---- Channel block ----
@@ -144,20 +144,20 @@ MonitorChannelPanelBase {
                 id: recChannelInfo
                 objectName: "recChannelInfo"
                 width: colMonitorContent.width
-                height: txtChannelName.height + idgrouplabelChannelValue.height + 8 * heightScale
+                height: txtChannelName.height + idgrouplabelChannelValue.height + 8 * KitTheme.heightScale
                         + (recMonitorVertical.isSimple ? 0 : txtGroupChannelLabel.height)
                 color: recMonitorVertical.modelColor
-                radius: 3 * heightScale
+                radius: 3 * KitTheme.heightScale
 
                 Text {
                     id: txtChannelName
                     objectName: "txtChannelName"
                     anchors.top: parent.top
-                    anchors.topMargin: 2 * heightScale
+                    anchors.topMargin: 2 * KitTheme.heightScale
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                     text: recMonitorVertical.channelName
                 }
@@ -168,14 +168,14 @@ MonitorChannelPanelBase {
                     width: txtChannelHzValue.contentWidth + itemColumnFrequencyHz.width
                     height: txtChannelHzValue.height
                     anchors.top: txtChannelName.bottom
-                    anchors.topMargin: 2 * heightScale
+                    anchors.topMargin: 2 * KitTheme.heightScale
                     anchors.horizontalCenter: parent.horizontalCenter
                     color: "transparent"
 
                     Text {
                         id: txtChannelHzValue
                         objectName: "txtChannelHzValue"
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                         text: settingQML.formatStrFrequency(recMonitorVertical.frequencyChannel)
                     }
@@ -184,8 +184,8 @@ MonitorChannelPanelBase {
                         id: itemColumnFrequencyHz
                         objectName: "itemColumnFrequencyHz"
                         anchors.left: txtChannelHzValue.right
-                        anchors.leftMargin: 3 * widthScale
-                        font.pixelSize: normalFontSize
+                        anchors.leftMargin: 3 * KitTheme.widthScale
+                        font.pixelSize: KitTheme.normalFontSize
                         color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                         text: recMonitorVertical.frequencyChannel === settingQML.frequencyBlank ? "" : qsTr("MHz")
                     }
@@ -195,11 +195,11 @@ MonitorChannelPanelBase {
                     id: txtGroupChannelLabel
                     objectName: "txtGroupChannelLabel"
                     anchors.top: idgrouplabelChannelValue.bottom
-                    anchors.topMargin: 2 * heightScale
+                    anchors.topMargin: 2 * KitTheme.heightScale
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     visible: !recMonitorVertical.isSimple
                     color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                     text: recMonitorVertical.groupChannelText()
@@ -213,7 +213,7 @@ MonitorChannelPanelBase {
                 width: colMonitorContent.width
                 height: (recMonitorVertical.isSimple ? 1.6 : 2.5) * baseButtonHeight
                 color: recMonitorVertical.modelColor
-                radius: 3 * heightScale
+                radius: 3 * KitTheme.heightScale
 
                 MonitorSectionHeader {
                     id: recTxHeader
@@ -225,11 +225,11 @@ MonitorChannelPanelBase {
                 Rectangle {
                     id: rectBatteryStatus
                     objectName: "rectBatteryStatus"
-                    width: (recTx.width - 8 * widthScale) / 2
-                    height: baseButtonHeight - 8 * heightScale
+                    width: (recTx.width - 8 * KitTheme.widthScale) / 2
+                    height: baseButtonHeight - 8 * KitTheme.heightScale
                     anchors.top: recTxHeader.bottom
-                    anchors.topMargin: 5 * heightScale
-                    x: 2 * widthScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
+                    x: 2 * KitTheme.widthScale
                     color: "transparent"
                     visible: recMonitorVertical.remainBattery !== settingQML.monitor_battery_remain_invalid_k
                              && recMonitorVertical.txInfoVisible
@@ -244,15 +244,14 @@ MonitorChannelPanelBase {
                     }
                 }
 
-                Rectangle {
+                MonitorStatusIcon {
                     id: recMicStatus
                     objectName: "recMicStatus"
-                    width: (recTx.width - 8 * widthScale) / 4
-                    height: baseButtonHeight - 8 * heightScale
+                    width: (recTx.width - 8 * KitTheme.widthScale) / 4
+                    height: baseButtonHeight - 8 * KitTheme.heightScale
                     anchors.left: rectBatteryStatus.right
-                    anchors.leftMargin: 2 * widthScale
+                    anchors.leftMargin: 2 * KitTheme.widthScale
                     anchors.top: rectBatteryStatus.top
-                    color: "transparent"
                     visible: recMonitorVertical.txInfoVisible && recMonitorVertical.micStatus === recMonitorVertical.def_MUTE_ON
 
                     Image {
@@ -261,18 +260,16 @@ MonitorChannelPanelBase {
                         anchors.fill: parent
                         source: recMonitorVertical.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
                     }
-                    MouseArea { anchors.fill: parent; onClicked: {} }
                 }
 
-                Rectangle {
+                MonitorStatusIcon {
                     id: recSoundValue
                     objectName: "recSoundValue"
                     width: recMicStatus.width
                     height: recMicStatus.height
                     anchors.left: recMicStatus.right
-                    anchors.leftMargin: 2 * widthScale
+                    anchors.leftMargin: 2 * KitTheme.widthScale
                     anchors.top: rectBatteryStatus.top
-                    color: "transparent"
                     visible: recMonitorVertical.txInfoVisible && recMonitorVertical.hPFStatus === recMonitorVertical.def_HPF_ON
 
                     Image {
@@ -281,18 +278,16 @@ MonitorChannelPanelBase {
                         anchors.fill: parent
                         source: recMonitorVertical.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
                     }
-                    MouseArea { anchors.fill: parent; onClicked: {} }
                 }
 
-                Rectangle {
+                MonitorStatusIcon {
                     id: recLockStatus
                     objectName: "recLockStatus"
                     width: recMicStatus.width
                     height: recMicStatus.height
-                    x: 2 * widthScale
+                    x: 2 * KitTheme.widthScale
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 5 * heightScale
-                    color: "transparent"
+                    anchors.bottomMargin: 5 * KitTheme.heightScale
                     visible: recMonitorVertical.txInfoVisible && !recMonitorVertical.isSimple
                              && recMonitorVertical.lockStatus === recMonitorVertical.def_LOCK_ON
 
@@ -302,20 +297,19 @@ MonitorChannelPanelBase {
                         anchors.fill: parent
                         source: recMonitorVertical.lightOrDark("Lock.png", "Lock_WhiteBack.png")
                     }
-                    MouseArea { anchors.fill: parent; onClicked: {} }
                 }
 
                 Rectangle {
                     id: recSignalStrength
                     objectName: "recSignalStrength"
-                    width: 3 * (recTx.width - 8 * widthScale) / 4
-                    height: baseButtonHeight - 8 * heightScale
+                    width: 3 * (recTx.width - 8 * KitTheme.widthScale) / 4
+                    height: baseButtonHeight - 8 * KitTheme.heightScale
                     anchors.left: recLockStatus.right
-                    anchors.leftMargin: 2 * widthScale
+                    anchors.leftMargin: 2 * KitTheme.widthScale
                     anchors.top: recLockStatus.top
                     color: "transparent"
-                    radius: 5 * widthScale
-                    border.width: 2 * widthScale
+                    radius: 5 * KitTheme.widthScale
+                    border.width: 2 * KitTheme.widthScale
                     border.color: KitTheme.inkColor
                     visible: recMonitorVertical.txInfoVisible && !recMonitorVertical.isSimple
                              && recMonitorVertical.signalStrength !== recMonitorVertical.def_RF_POWER_OFF
@@ -325,7 +319,7 @@ MonitorChannelPanelBase {
                         objectName: "imgSignalStrength"
                         height: parent.height * 3 / 5
                         width: height
-                        x: 2 * widthScale
+                        x: 2 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
                         fillMode: Image.PreserveAspectFit
                         source: recMonitorVertical.lightOrDark("IconSignalStrength.png", "RFPower_WhiteBack.png")
@@ -336,7 +330,7 @@ MonitorChannelPanelBase {
                         objectName: "txtSignalStrengthValue"
                         anchors.centerIn: parent
                         color: recMonitorVertical.textmainColor
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         text: recMonitorVertical.powerText()
                     }
                 }
@@ -346,13 +340,13 @@ MonitorChannelPanelBase {
             Rectangle {
                 id: recRF
                 objectName: "recRF"
-                property string curBGColor: (recMonitorVertical.isOnlyMonitor && recMonitorVertical.bgColor != 0) ? KitTheme.entryColor : KitTheme.tileAccentColor
-                property string curTexColor: recMonitorVertical.textmainColor
+                property string curBGColor: recMonitorVertical.rfFillColor
+                property string curTexColor: recMonitorVertical.rfTextColor
 
                 width: colMonitorContent.width
-                height: recRFHeader.height + recA.height + recRFAValue.height + 20 * heightScale
+                height: recRFHeader.height + recA.height + recRFAValue.height + 20 * KitTheme.heightScale
                 color: recMonitorVertical.modelColor
-                radius: 5 * widthScale
+                radius: 5 * KitTheme.widthScale
                 visible: !recMonitorVertical.isSimple
 
                 MonitorSectionHeader {
@@ -368,23 +362,21 @@ MonitorChannelPanelBase {
                     width: baseSmallButtonHeight
                     height: baseSmallButtonHeight
                     anchors.top: recRFHeader.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     anchors.left: parent.left
-                    anchors.leftMargin: 10 * widthScale
-                    radius: 5 * widthScale
-                    border.width: 2 * widthScale
+                    anchors.leftMargin: 10 * KitTheme.widthScale
+                    radius: 5 * KitTheme.widthScale
+                    border.width: 2 * KitTheme.widthScale
                     border.color: KitTheme.groupBorderColor
-                    color: recMonitorVertical.antSelected == recMonitorVertical.def_ANT_A_SELECTED ? recRF.curTexColor : recRF.curBGColor
+                    color: recMonitorVertical.antennaBoxColor(recMonitorVertical.def_ANT_A_SELECTED)
 
                     Text {
                         id: txtALabel
                         text: qsTr("A")
                         objectName: "txtALabel"
                         anchors.centerIn: parent
-                        font.pixelSize: normalFontSize
-                        color: !recMonitorVertical.isLive ? KitTheme.secondaryTextColor
-                                                          : (recMonitorVertical.antSelected == recMonitorVertical.def_ANT_A_SELECTED
-                                                             ? recRF.curBGColor : recRF.curTexColor)
+                        font.pixelSize: KitTheme.normalFontSize
+                        color: recMonitorVertical.antennaLetterColor(recMonitorVertical.def_ANT_A_SELECTED)
                     }
                 }
 
@@ -392,9 +384,9 @@ MonitorChannelPanelBase {
                     id: recRFAValue
                     objectName: "recRFAValue"
                     width: baseSmallButtonHeight / 2
-                    height: 100 * heightScale
+                    height: 100 * KitTheme.heightScale
                     anchors.top: recA.bottom
-                    anchors.topMargin: 10 * heightScale
+                    anchors.topMargin: 10 * KitTheme.heightScale
                     x: recA.x + recA.width / 2 - width / 2
                     currentValue: recMonitorVertical.rxValueA - 1
                     minimumValue: recMonitorVertical.rxMinValueA
@@ -412,23 +404,21 @@ MonitorChannelPanelBase {
                     width: baseSmallButtonHeight
                     height: baseSmallButtonHeight
                     anchors.top: recRFHeader.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     anchors.right: parent.right
-                    anchors.rightMargin: 10 * widthScale
-                    radius: 5 * widthScale
-                    border.width: 2 * widthScale
+                    anchors.rightMargin: 10 * KitTheme.widthScale
+                    radius: 5 * KitTheme.widthScale
+                    border.width: 2 * KitTheme.widthScale
                     border.color: KitTheme.groupBorderColor
-                    color: recMonitorVertical.antSelected == recMonitorVertical.def_ANT_B_SELECTED ? recRF.curTexColor : recRF.curBGColor
+                    color: recMonitorVertical.antennaBoxColor(recMonitorVertical.def_ANT_B_SELECTED)
 
                     Text {
                         id: txtBLabel
                         text: qsTr("B")
                         objectName: "txtBLabel"
                         anchors.centerIn: parent
-                        font.pixelSize: normalFontSize
-                        color: !recMonitorVertical.isLive ? KitTheme.secondaryTextColor
-                                                          : (recMonitorVertical.antSelected == recMonitorVertical.def_ANT_B_SELECTED
-                                                             ? recRF.curBGColor : recRF.curTexColor)
+                        font.pixelSize: KitTheme.normalFontSize
+                        color: recMonitorVertical.antennaLetterColor(recMonitorVertical.def_ANT_B_SELECTED)
                     }
                 }
 
@@ -436,9 +426,9 @@ MonitorChannelPanelBase {
                     id: recRFBValue
                     objectName: "recRFBValue"
                     width: baseSmallButtonHeight / 2
-                    height: 100 * heightScale
+                    height: 100 * KitTheme.heightScale
                     anchors.top: recB.bottom
-                    anchors.topMargin: 10 * heightScale
+                    anchors.topMargin: 10 * KitTheme.heightScale
                     x: recB.x + recB.width / 2 - width / 2
                     currentValue: recMonitorVertical.rxValueB - 1
                     minimumValue: recMonitorVertical.rxMinValueB
@@ -456,9 +446,9 @@ MonitorChannelPanelBase {
                 id: recSimpleRF
                 objectName: "recSimpleRF"
                 width: colMonitorContent.width
-                height: recSimpleRFAFHeader.height + recSimpleRFLabel.height + recRFMeters.height + 20 * heightScale
+                height: recSimpleRFAFHeader.height + recSimpleRFLabel.height + recRFMeters.height + 20 * KitTheme.heightScale
                 color: recMonitorVertical.modelColor
-                radius: 5 * widthScale
+                radius: 5 * KitTheme.widthScale
                 visible: recMonitorVertical.isSimple
 
                 MonitorSectionHeader {
@@ -471,14 +461,14 @@ MonitorChannelPanelBase {
 
                 Rectangle {
                     id: recSimpleRFLabel
-                    width: (parent.width - 10 * widthScale) * 6 / 10
-                    height: txtSimpleRFLabel.height + 5 * heightScale
+                    width: (parent.width - 10 * KitTheme.widthScale) * 6 / 10
+                    height: txtSimpleRFLabel.height + 5 * KitTheme.heightScale
                     anchors.top: recSimpleRFAFHeader.bottom
-                    anchors.topMargin: 10 * heightScale
+                    anchors.topMargin: 10 * KitTheme.heightScale
                     anchors.left: parent.left
-                    anchors.leftMargin: 5 * widthScale
+                    anchors.leftMargin: 5 * KitTheme.widthScale
                     color: "transparent"
-                    radius: 5 * widthScale
+                    radius: 5 * KitTheme.widthScale
 
                     Text {
                         id: txtSimpleRFLabel
@@ -486,7 +476,7 @@ MonitorChannelPanelBase {
                         objectName: "txtSimpleRFLabel"
                         x: parent.width / 4 - width / 2
                         anchors.top: parent.top
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                     }
 
@@ -495,10 +485,10 @@ MonitorChannelPanelBase {
                         objectName: "recSimpleB"
                         width: baseButtonHeight / 2
                         height: width
-                        x: parent.width / 2 + 5 * widthScale
+                        x: parent.width / 2 + 5 * KitTheme.widthScale
                         anchors.top: parent.top
                         color: recMonitorVertical.mainColor
-                        radius: 5 * widthScale
+                        radius: 5 * KitTheme.widthScale
 
                         Text {
                             id: txtSimpleBLabel
@@ -513,20 +503,20 @@ MonitorChannelPanelBase {
 
                 Rectangle {
                     id: recRFMeters
-                    width: (parent.width - 10 * widthScale) * 6 / 10
-                    height: 100 * heightScale
+                    width: (parent.width - 10 * KitTheme.widthScale) * 6 / 10
+                    height: 100 * KitTheme.heightScale
                     anchors.top: recSimpleRFLabel.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     anchors.left: parent.left
-                    anchors.leftMargin: 5 * widthScale
+                    anchors.leftMargin: 5 * KitTheme.widthScale
                     color: "transparent"
 
                     CustomAudioLevelMeter {
                         id: recSimpleRFAValue
                         objectName: "recSimpleRFAValue"
                         width: baseSmallButtonHeight / 2
-                        height: 100 * heightScale
-                        x: recRFMeters.width / 2 - width - 5 * widthScale
+                        height: 100 * KitTheme.heightScale
+                        x: recRFMeters.width / 2 - width - 5 * KitTheme.widthScale
                         y: 0
                         currentValue: recMonitorVertical.rxValueA - 1
                         minimumValue: recMonitorVertical.rxMinValueA
@@ -542,8 +532,8 @@ MonitorChannelPanelBase {
                         id: recSimpleRFBValue
                         objectName: "recSimpleRFBValue"
                         width: baseSmallButtonHeight / 2
-                        height: 100 * heightScale
-                        x: recRFMeters.width / 2 + 5 * widthScale
+                        height: 100 * KitTheme.heightScale
+                        x: recRFMeters.width / 2 + 5 * KitTheme.widthScale
                         y: 0
                         currentValue: recMonitorVertical.rxValueB - 1
                         minimumValue: recMonitorVertical.rxMinValueB
@@ -558,13 +548,13 @@ MonitorChannelPanelBase {
 
                 Rectangle {
                     id: recSimpleAFLabel
-                    radius: 5 * widthScale
-                    height: txtSimpleAFLabel.height + 5 * heightScale
-                    width: (parent.width - 10 * widthScale) / 10 * 4
+                    radius: 5 * KitTheme.widthScale
+                    height: txtSimpleAFLabel.height + 5 * KitTheme.heightScale
+                    width: (parent.width - 10 * KitTheme.widthScale) / 10 * 4
                     anchors.top: recSimpleRFAFHeader.bottom
-                    anchors.topMargin: 10 * heightScale
+                    anchors.topMargin: 10 * KitTheme.heightScale
                     anchors.right: parent.right
-                    anchors.rightMargin: 5 * widthScale
+                    anchors.rightMargin: 5 * KitTheme.widthScale
                     color: "transparent"
 
                     Text {
@@ -573,7 +563,7 @@ MonitorChannelPanelBase {
                         objectName: "txtSimpleAFLabel"
                         x: parent.width / 2 - width / 2
                         anchors.top: parent.top
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                     }
                 }
@@ -581,24 +571,24 @@ MonitorChannelPanelBase {
                 MonitorAudioMeter {
                     id: recSimpleAFValue
                     objectName: "recSimpleAFValue"
-                    height: 100 * heightScale
+                    height: 100 * KitTheme.heightScale
                     width: baseSmallButtonHeight / 2
                     x: recB.x + recB.width / 2 - width / 2
                     anchors.top: recSimpleAFLabel.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     panel: recMonitorVertical
                 }
 
                 Rectangle {
                     id: recMuteReceiver
                     objectName: "recMuteReceiver"
-                    height: baseButtonHeight - 6 * heightScale
-                    width: (parent.width - 6 * widthScale) / 4
+                    height: baseButtonHeight - 6 * KitTheme.heightScale
+                    width: (parent.width - 6 * KitTheme.widthScale) / 4
                     anchors.centerIn: recSimpleAFValue
                     color: "transparent"
                     border.color: KitTheme.frameColor
-                    border.width: widthScale
-                    radius: 5 * widthScale
+                    border.width: KitTheme.widthScale
+                    radius: 5 * KitTheme.widthScale
                     visible: recMonitorVertical.audioMute === 1
 
                     Image {
@@ -612,10 +602,10 @@ MonitorChannelPanelBase {
                 Rectangle {
                     id: recAFPointerArea
                     objectName: "recAFPointerArea"
-                    height: 100 * heightScale
+                    height: 100 * KitTheme.heightScale
                     width: baseSmallButtonHeight / 2
                     anchors.right: recSimpleAFValue.left
-                    anchors.rightMargin: 5 * widthScale
+                    anchors.rightMargin: 5 * KitTheme.widthScale
                     anchors.top: recSimpleAFLabel.bottom
                     color: "transparent"
                     visible: recMonitorVertical.audioHeard
@@ -641,9 +631,9 @@ MonitorChannelPanelBase {
                 id: recAudioLevel
                 objectName: "recAudioLevel"
                 width: colMonitorContent.width
-                height: recAudioLabel.height + recAudioLevelValue.height + recAudioLevelBar.height + recRx.height + 30 * heightScale
+                height: recAudioLabel.height + recAudioLevelValue.height + recAudioLevelBar.height + recRx.height + 30 * KitTheme.heightScale
                 color: recMonitorVertical.modelColor
-                radius: 5 * widthScale
+                radius: 5 * KitTheme.widthScale
                 visible: !recMonitorVertical.isSimple
 
                 MonitorSectionHeader {
@@ -659,7 +649,7 @@ MonitorChannelPanelBase {
                     width: parent.width
                     height: baseSmallRowHeight
                     anchors.top: recAudioLabel.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     color: "transparent"
 
                     Rectangle {
@@ -677,14 +667,14 @@ MonitorChannelPanelBase {
                             height: parent.height
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: normalFontSize
+                            font.pixelSize: KitTheme.normalFontSize
                             color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                         }
 
                         Rectangle {
                             id: recTxtAudioLevelValue
-                            radius: 3 * widthScale
-                            width: 26 * widthScale
+                            radius: 3 * KitTheme.widthScale
+                            width: 26 * KitTheme.widthScale
                             height: parent.height
                             anchors.left: txtGainLabel.right
                             color: "transparent"
@@ -694,7 +684,7 @@ MonitorChannelPanelBase {
                                 id: txtAudioLevelValue
                                 objectName: "txtAudioLevelValue"
                                 anchors.centerIn: parent
-                                font.pixelSize: normalFontSize
+                                font.pixelSize: KitTheme.normalFontSize
                                 color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                                 text: recMonitorVertical.gainText()
                             }
@@ -708,7 +698,7 @@ MonitorChannelPanelBase {
                             height: parent.height
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: normalFontSize
+                            font.pixelSize: KitTheme.normalFontSize
                             color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                         }
                     }
@@ -716,13 +706,13 @@ MonitorChannelPanelBase {
 
                 Rectangle {
                     id: recRx
-                    radius: 5 * heightScale
-                    width: parent.width - 20 * widthScale
+                    radius: 5 * KitTheme.heightScale
+                    width: parent.width - 20 * KitTheme.widthScale
                     height: baseSmallButtonHeight
                     anchors.left: parent.left
-                    anchors.leftMargin: 10 * widthScale
+                    anchors.leftMargin: 10 * KitTheme.widthScale
                     anchors.top: recAudioLevelValue.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     color: "transparent"
 
                     Text {
@@ -730,7 +720,7 @@ MonitorChannelPanelBase {
                         text: qsTr("Rx Output")
                         objectName: "txtRx"
                         anchors.centerIn: parent
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
                     }
                 }
@@ -738,24 +728,24 @@ MonitorChannelPanelBase {
                 MonitorAudioMeter {
                     id: recAudioLevelBar
                     objectName: "recAudioLevelBar"
-                    height: 100 * heightScale
+                    height: 100 * KitTheme.heightScale
                     width: baseSmallButtonHeight / 2
                     x: parent.width / 2 - width / 2
                     anchors.top: recRx.bottom
-                    anchors.topMargin: 10 * heightScale
+                    anchors.topMargin: 10 * KitTheme.heightScale
                     panel: recMonitorVertical
                 }
 
                 Rectangle {
                     id: recMuteReceiverBar
                     objectName: "recMuteReceiverBar"
-                    width: (parent.width - 6 * widthScale) / 4
-                    height: baseButtonHeight - 6 * heightScale
+                    width: (parent.width - 6 * KitTheme.widthScale) / 4
+                    height: baseButtonHeight - 6 * KitTheme.heightScale
                     anchors.centerIn: recAudioLevelBar
                     color: "transparent"
                     border.color: KitTheme.frameColor
-                    border.width: widthScale
-                    radius: 5 * widthScale
+                    border.width: KitTheme.widthScale
+                    radius: 5 * KitTheme.widthScale
                     visible: recMonitorVertical.audioMute === 1
 
                     Image {
@@ -769,12 +759,12 @@ MonitorChannelPanelBase {
                 Rectangle {
                     id: recAudioLevelPointerArea
                     objectName: "recAudioLevelPointerArea"
-                    height: 100 * heightScale
+                    height: 100 * KitTheme.heightScale
                     width: baseSmallButtonHeight / 2
                     anchors.left: recAudioLevelBar.right
-                    anchors.leftMargin: 20 * widthScale
+                    anchors.leftMargin: 20 * KitTheme.widthScale
                     anchors.top: recRx.bottom
-                    anchors.topMargin: 5 * heightScale
+                    anchors.topMargin: 5 * KitTheme.heightScale
                     color: "transparent"
                     visible: recMonitorVertical.audioHeard
 
@@ -800,7 +790,7 @@ MonitorChannelPanelBase {
                     height: recAudioLevelBar.height
                     x: recAudioLevelBar.x - 2 * recAudioLevelBar.width
                     anchors.top: recRx.bottom
-                    anchors.topMargin: 10 * heightScale
+                    anchors.topMargin: 10 * KitTheme.heightScale
 
                     Repeater {
                         objectName: "scaleRepeater"

@@ -19,32 +19,32 @@ Rectangle {
     property var lockScreenSet: undefined
     readonly property bool revertHover: revertHoverSet !== undefined ? revertHoverSet
                                                                     : appController.getRevertStatus(currentPageID)
-    readonly property bool isLockScreen: lockScreenSet !== undefined ? lockScreenSet : isShowModalWindow === 2
+    readonly property bool isLockScreen: lockScreenSet !== undefined ? lockScreenSet : mfBaseScreen.isShowModalWindow === 2
     property int numPages: 0
     property int numChecked: 1
     property int numCheckedForDelete: 0
     property string monitorPageIDArray: ""
     property int idMonitor: 0
     property var arrTypeDisplayBgImg: [qsTr("Center"), qsTr("Stretch"), qsTr("Tile")]
-    property real widthColumnFirstColumn: widthScale * 40
-    property real widthColumnName: widthScale * 350
-    property real minWidthColumnFirstColumn: widthScale * 40
-    property real minWidthColumnName: widthScale * 80
+    property real widthColumnFirstColumn: KitTheme.widthScale * 40
+    property real widthColumnName: KitTheme.widthScale * 350
+    property real minWidthColumnFirstColumn: KitTheme.widthScale * 40
+    property real minWidthColumnName: KitTheme.widthScale * 80
     // The name column's title, in the language chosen.
     property string monitorNameTitle: qsTr("Monitor Name")
     // The check mark in the list's header that checks or unchecks every page.
     readonly property Item recCheckBoxAllCheck: rowMonitorListHeader.count > 0 ? rowMonitorListHeader.header(0).cellItem
                                                                                 : null
 
-    property real marginLeft_1: widthScale * 7
-    property real marginTopIn: widthScale * 9
-    property real marginTopOut: widthScale * 17
-    property real widthButtonDefault: widthScale * 60
+    property real marginLeft_1: KitTheme.widthScale * 7
+    property real marginTopIn: KitTheme.widthScale * 9
+    property real marginTopOut: KitTheme.widthScale * 17
+    property real widthButtonDefault: KitTheme.widthScale * 60
     // Save and Revert share a width: 60, or what the longer text needs with
     // a margin of 6 at each side.
-    readonly property real widthSaveRevert: Math.max(widthButtonDefault, btnSave.widthForText + 12 * widthScale,
-                                                     btnRevert.widthForText + 12 * widthScale)
-    property real widthPortalOut: widthScale * 36
+    readonly property real widthSaveRevert: Math.max(widthButtonDefault, btnSave.widthForText + 12 * KitTheme.widthScale,
+                                                     btnRevert.widthForText + 12 * KitTheme.widthScale)
+    property real widthPortalOut: KitTheme.widthScale * 36
     property color cl: KitTheme.entryColor
     property color cl_entered: KitTheme.hoverColor
     property color cl_exited: KitTheme.settingButtonColor
@@ -122,7 +122,7 @@ Rectangle {
     // The window's size, which the host takes: at most 400 x 700 on the main
     // window's screen, only the title bar while folded.
     property bool isMinimized: false
-    readonly property real windowWidth: screenFit.fittedWidth(400 * widthScale)
+    readonly property real windowWidth: screenFit.fittedWidth(400 * KitTheme.widthScale)
     readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.clampedHeight(windowMonitorSettingHeightDefault)
 
     KitScreenFit {
@@ -315,7 +315,7 @@ Rectangle {
             showMessage(settingQML.ttDuplicateName, settingQML.mtConfirmDuplicateNameMsg, 0, false)
             field.text = field.preText
         } else if (name === "") {
-            showMessage(settingQML.ttValidMonitorName, settingQML.msValidMonitorName, 380 * widthScale, false)
+            showMessage(settingQML.ttValidMonitorName, settingQML.msValidMonitorName, 380 * KitTheme.widthScale, false)
             field.text = field.preText
         } else {
             field.preText = name
@@ -332,14 +332,14 @@ Rectangle {
                 numCheckedForDelete = 0
             })
         } else {
-            showMessage(settingQML.ttAddMonitor, settingQML.msAddMonitor, 400 * widthScale, false)
+            showMessage(settingQML.ttAddMonitor, settingQML.msAddMonitor, 400 * KitTheme.widthScale, false)
         }
     }
 
     function addClicked() {
         numPages = appController.getNumberOfPagelist()
         if (numPages === 100) {
-            showMessage(settingQML.ttMaximumMonitor, settingQML.msMaximumMonitor, 400 * widthScale, false)
+            showMessage(settingQML.ttMaximumMonitor, settingQML.msMaximumMonitor, 400 * KitTheme.widthScale, false)
             return
         }
         menuAddMonitorPopup.open()
@@ -379,7 +379,7 @@ Rectangle {
         }
         var name = String(ftInput.text).trim()
         if (name === "") {
-            showAddError(settingQML.ttValidMonitorName, settingQML.msValidMonitorName, 380 * widthScale)
+            showAddError(settingQML.ttValidMonitorName, settingQML.msValidMonitorName, 380 * KitTheme.widthScale)
             return
         }
         console.log("ftInput: " + name)
@@ -407,7 +407,7 @@ Rectangle {
     function imageChosen(file, folder) {
         var url = String(file)
         if (!appController.isLocalPictureFile(url)) {
-            showMessage(settingQML.ttMonitorBgImage, settingQML.msMonitorBgImageRefused, 400 * widthScale, false)
+            showMessage(settingQML.ttMonitorBgImage, settingQML.msMonitorBgImageRefused, 400 * KitTheme.widthScale, false)
             return
         }
         fdlgOpenImage.strUrl = getUrl(url)
@@ -460,6 +460,7 @@ Rectangle {
             // A selection of the previous project must not reach the new one.
             monitorSettingControl.clearSelection()
         }
+        function onLanguageChanged() { monitorSettingControl.changeTranslator() }
     }
 
     Connections {
@@ -473,13 +474,13 @@ Rectangle {
         objectName: "titleBar"
         width: parent.width
         titleObjectName: "txtMonitorTitle"
-        titleX: widthScale * 7
+        titleX: KitTheme.widthScale * 7
         closeObjectName: "imgMonitorSettingCloseButton"
         foldable: true
         foldObjectName: "imgMonitorSettingShowListButton"
         foldWidth: height / 2
         foldHeight: height / 2
-        foldRightMargin: widthScale * 2
+        foldRightMargin: KitTheme.widthScale * 2
         hostWindow: windowMonitorSetting
         dragAreaObjectName: "titleDragArea"
         onFoldClicked: monitorSettingControl.toggleCollapse()
@@ -492,8 +493,8 @@ Rectangle {
         anchors.top: titleBar.bottom
         anchors.left: parent.left
         width: parent.width
-        height: parent.height - 30 * heightScale
-        contentHeight: 674 * heightScale
+        height: parent.height - 30 * KitTheme.heightScale
+        contentHeight: 674 * KitTheme.heightScale
         flickableDirection: Flickable.VerticalFlick
         interactive: height < contentHeight
         clip: true
@@ -512,15 +513,15 @@ Rectangle {
             text: qsTr("Save")
             objectName: "btnSave"
             x: marginLeft_1 + 2
-            y: txtPosition.y + txtPosition.height + marginTopIn * heightScale
+            y: txtPosition.y + txtPosition.height + marginTopIn * KitTheme.heightScale
             width: widthSaveRevert
             height: baseButtonHeight
-            radius: widthScale * 3
-            border.width: widthScale
+            radius: KitTheme.widthScale * 3
+            border.width: KitTheme.widthScale
             borderColor: cl
             textColor: cl
             hoverColor: cl_entered
-            textSize: normalFontSize
+            textSize: KitTheme.normalFontSize
             labelSideMargin: 0
             fitText: false
             takesFocus: false
@@ -534,12 +535,12 @@ Rectangle {
             text: qsTr("Revert")
             objectName: "btnRevert"
             anchors.left: btnSave.right
-            anchors.leftMargin: widthScale * 8
+            anchors.leftMargin: KitTheme.widthScale * 8
             y: btnSave.y
             width: widthSaveRevert
             height: baseButtonHeight
-            radius: widthScale * 3
-            border.width: widthScale
+            radius: KitTheme.widthScale * 3
+            border.width: KitTheme.widthScale
             enabled: revertHover
             borderColor: hovered ? cl : cl_exited
             disabledBorderColor: cl_exited
@@ -568,7 +569,7 @@ Rectangle {
             id: btnOpen
             objectName: "btnOpen"
             x: marginLeft_1 + 2
-            y: txtBgImg.y + txtBgImg.height + marginTopIn * heightScale
+            y: txtBgImg.y + txtBgImg.height + marginTopIn * KitTheme.heightScale
             width: widthButtonDefault
             height: baseButtonHeight
             borderColor: cl
@@ -593,14 +594,14 @@ Rectangle {
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 color: cl
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
             }
             KitPictureButton {
                 id: imgDeleteBgImage
                 objectName: "imgDeleteBgImage"
                 accessibleName: qsTranslate("KitControls", "Delete")
                 anchors.left: parent.right
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 height: parent.height
                 width: height
                 fillMode: Image.PreserveAspectFit
@@ -613,13 +614,13 @@ Rectangle {
                 id: txtFileUrl
                 objectName: "txtFileUrl"
                 anchors.left: imgDeleteBgImage.right
-                anchors.leftMargin: widthScale
-                width: 250 * widthScale
+                anchors.leftMargin: KitTheme.widthScale
+                width: 250 * KitTheme.widthScale
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 color: cl
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 text: monitorSettingControl.getUrl(windowMonitorSetting.bgUrl)
             }
         }
@@ -647,8 +648,8 @@ Rectangle {
         Rectangle {
             id: recBgStyleMain
             x: marginLeft_1 + 2
-            y: txtBgStyle.y + txtBgStyle.height + marginTopIn * heightScale
-            width: 120 * widthScale
+            y: txtBgStyle.y + txtBgStyle.height + marginTopIn * KitTheme.heightScale
+            width: 120 * KitTheme.widthScale
             height: 3 * baseButtonHeight
             color: "transparent"
 
@@ -666,12 +667,12 @@ Rectangle {
 
                 Rectangle {
                     id: recDropdownButton
-                    width: 17 * widthScale
+                    width: 17 * KitTheme.widthScale
                     height: parent.height
                     anchors.right: parent.right
                     anchors.rightMargin: 2
                     color: "transparent"
-                    radius: 2 * widthScale
+                    radius: 2 * KitTheme.widthScale
                     Image {
                         width: parent.width
                         height: width
@@ -738,9 +739,9 @@ Rectangle {
             width: widthPortalOut
             height: widthPortalOut - 4
             color: "transparent"
-            border.width: widthScale
+            border.width: KitTheme.widthScale
             border.color: windowMonitorSetting.orientation === true ? cl : cl_exited_Orientation
-            radius: 3 * widthScale
+            radius: 3 * KitTheme.widthScale
             Rectangle {
                 id: recOrientationVerIn
                 objectName: "recOrientationVerIn"
@@ -748,9 +749,9 @@ Rectangle {
                 height: 24
                 anchors.centerIn: parent
                 color: "transparent"
-                border.width: widthScale
+                border.width: KitTheme.widthScale
                 border.color: recOrientationVerOut.border.color
-                radius: 3 * widthScale
+                radius: 3 * KitTheme.widthScale
             }
             MouseArea {
                 anchors.fill: parent
@@ -770,9 +771,9 @@ Rectangle {
             width: widthPortalOut
             height: widthPortalOut - 4
             color: "transparent"
-            border.width: widthScale
+            border.width: KitTheme.widthScale
             border.color: windowMonitorSetting.orientation === true ? cl_exited_Orientation : cl
-            radius: 3 * widthScale
+            radius: 3 * KitTheme.widthScale
             Rectangle {
                 id: recOrientationHorIn
                 objectName: "recOrientationHorIn"
@@ -780,9 +781,9 @@ Rectangle {
                 height: 14
                 anchors.centerIn: parent
                 color: "transparent"
-                border.width: widthScale
+                border.width: KitTheme.widthScale
                 border.color: recOrientationHorOut.border.color
-                radius: 3 * widthScale
+                radius: 3 * KitTheme.widthScale
             }
             MouseArea {
                 anchors.fill: parent
@@ -806,7 +807,7 @@ Rectangle {
             x: marginLeft_1
             y: txtBgColor.y + txtBgColor.height + marginTopIn
             width: flkNetworkTab.width / 2
-            height: 18 * widthScale
+            height: 18 * KitTheme.widthScale
             color: "transparent"
             Row {}
         }
@@ -826,20 +827,20 @@ Rectangle {
             objectName: "monitorNameList"
             x: marginLeft_1 - 2
             y: txtMonitorPages.y + txtMonitorPages.height + marginTopIn
-            width: monitorSettingControl.width - 16 * widthScale
-            height: 242 * heightScale
+            width: monitorSettingControl.width - 16 * KitTheme.widthScale
+            height: 242 * KitTheme.heightScale
             color: KitTheme.tableColor
             border.color: KitTheme.tableFrameColor
-            border.width: widthScale
-            radius: 3 * heightScale
+            border.width: KitTheme.widthScale
+            radius: 3 * KitTheme.heightScale
 
-            readonly property real roundSize: 30 * Math.max(0.5, Math.min(heightScale, widthScale))
+            readonly property real roundSize: 30 * Math.max(0.5, Math.min(KitTheme.heightScale, KitTheme.widthScale))
 
             Row {
                 id: rowFrequencyListHeader
-                x: widthScale
-                y: heightScale
-                width: monitorNameList.width - 10 * widthScale
+                x: KitTheme.widthScale
+                y: KitTheme.heightScale
+                width: monitorNameList.width - 10 * KitTheme.widthScale
                 height: baseSmallRowHeight
                 clip: true
 
@@ -861,7 +862,7 @@ Rectangle {
                         objectName: "recCheckBoxAllCheck"
                         property bool isAllCheck: true
                         property bool isUnCheckAll: false
-                        height: 14 * heightScale
+                        height: 14 * KitTheme.heightScale
                         anchors.centerIn: parent
                         checked: true
                         markObjectName: "imgCheckedAllState"
@@ -878,14 +879,14 @@ Rectangle {
                 y: rowFrequencyListHeader.y + rowFrequencyListHeader.height + 1
                 z: 1
                 width: parent.width
-                height: heightScale
+                height: KitTheme.heightScale
                 color: KitTheme.dividerColor
             }
 
             ListView {
                 id: lvMonitorPageNameList
                 objectName: "lvMonitorPageNameList"
-                x: widthScale
+                x: KitTheme.widthScale
                 y: rowFrequencyListHeader.height + 2
                 width: parent.width - 2
                 height: parent.height - rowFrequencyListHeader.height - 1
@@ -921,7 +922,7 @@ Rectangle {
                             color: "transparent"
                             KitCheckMark {
                                 objectName: "rowCheckBox"
-                                height: 14 * heightScale
+                                height: 14 * KitTheme.heightScale
                                 anchors.centerIn: parent
                                 checked: modelData.checked
                                 markObjectName: "imgCheckedState"
@@ -942,10 +943,10 @@ Rectangle {
                                 // One finish per edit: Return also ends the focus.
                                 property bool editDone: false
                                 anchors.fill: parent
-                                anchors.leftMargin: 10 * widthScale
+                                anchors.leftMargin: 10 * KitTheme.widthScale
                                 text: modelData.pageName
                                 color: baseTextColor
-                                font.pixelSize: normalFontSize
+                                font.pixelSize: KitTheme.normalFontSize
                                 horizontalAlignment: Text.AlignLeft
                                 verticalAlignment: Text.AlignVCenter
                                 clip: true
@@ -987,7 +988,7 @@ Rectangle {
             CustomScrollbar {
                 id: csFrequencyListList
                 flickable: lvMonitorPageNameList
-                handleSize: 10 * widthScale
+                handleSize: 10 * KitTheme.widthScale
             }
 
             KitRoundButton {
@@ -1021,7 +1022,7 @@ Rectangle {
                 width: monitorNameList.roundSize
                 height: width
                 anchors.right: parent.right
-                anchors.rightMargin: monitorNameList.roundSize + 8 * widthScale + deleteMonitor.width
+                anchors.rightMargin: monitorNameList.roundSize + 8 * KitTheme.widthScale + deleteMonitor.width
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: monitorNameList.roundSize / 2
                 enabled: numPages < 100
@@ -1042,7 +1043,7 @@ Rectangle {
             width: flkNetworkTab.width
             height: flkNetworkTab.contentHeight
             color: "transparent"
-            visible: isShowModalWindow === 2
+            visible: mfBaseScreen.isShowModalWindow === 2
             onVisibleChanged: console.log("Now, lock screens:" + visible)
             MouseArea {
                 anchors.fill: parent
@@ -1076,8 +1077,8 @@ Rectangle {
             id: menuAddMonitorPopup
             objectName: "menuAddMonitorPopup"
             property bool isSubDlgShow: false
-            width: widthScale * 350
-            height: heightScale * 135
+            width: KitTheme.widthScale * 350
+            height: KitTheme.heightScale * 135
             x: (flkNetworkTab.x + flkNetworkTab.width) / 2 - width / 2
             y: (flkNetworkTab.y + flkNetworkTab.height) / 2 - height / 2
             padding: 0
@@ -1090,7 +1091,7 @@ Rectangle {
                 implicitWidth: menuAddMonitorPopup.width
                 implicitHeight: menuAddMonitorPopup.height
                 color: KitTheme.panelColor
-                radius: widthScale * 2
+                radius: KitTheme.widthScale * 2
 
                 MouseArea {
                     property var clickPos: Qt.point(0, 0)
@@ -1107,14 +1108,14 @@ Rectangle {
                     width: parent.width
                     height: baseButtonHeight
                     color: KitTheme.windowColor
-                    radius: widthScale * 2
+                    radius: KitTheme.widthScale * 2
                     Text {
                         id: txtAddMonitorPopup
-                        x: widthScale * 5
+                        x: KitTheme.widthScale * 5
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Add monitor")
                         color: baseTextColor
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                     }
                     KitPictureButton {
                         id: imgCloseAddMonitorWindow
@@ -1131,14 +1132,14 @@ Rectangle {
 
                 Rectangle {
                     id: recFtInput
-                    x: widthScale * 12
-                    y: baseButtonHeight + heightScale * 20
-                    width: widthScale * 320
-                    height: heightScale * 25
+                    x: KitTheme.widthScale * 12
+                    y: baseButtonHeight + KitTheme.heightScale * 20
+                    width: KitTheme.widthScale * 320
+                    height: KitTheme.heightScale * 25
                     color: "transparent"
                     border.color: KitTheme.frameColor
-                    border.width: widthScale
-                    radius: widthScale * 2
+                    border.width: KitTheme.widthScale
+                    radius: KitTheme.widthScale * 2
                     clip: true
                     CustomGiveFocusOnCompleteTextInput {
                         id: ftInput
@@ -1146,9 +1147,9 @@ Rectangle {
                         property string preText: text
                         signal keyPressed(var event)
                         anchors.fill: parent
-                        anchors.leftMargin: widthScale * 5
+                        anchors.leftMargin: KitTheme.widthScale * 5
                         color: baseTextColor
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         horizontalAlignment: Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
                         maximumLength: 30
@@ -1169,12 +1170,12 @@ Rectangle {
                 KitTextButton {
                     id: btnOK
                     objectName: "btnOK"
-                    width: widthScale * 60
-                    height: heightScale * 25
+                    width: KitTheme.widthScale * 60
+                    height: KitTheme.heightScale * 25
                     x: recFtInput.x + recFtInput.width / 2 - width / 2
-                    y: parent.height - height - heightScale * 10
-                    radius: widthScale * 2
-                    border.width: widthScale
+                    y: parent.height - height - KitTheme.heightScale * 10
+                    radius: KitTheme.widthScale * 2
+                    border.width: KitTheme.widthScale
                     text: qsTr("OK")
                     hoverEnabled: false
                     labelFills: true
@@ -1191,6 +1192,6 @@ Rectangle {
 
     CustomScrollbar {
         flickable: flkNetworkTab
-        handleSize: widthScale * 10
+        handleSize: KitTheme.widthScale * 10
     }
 }

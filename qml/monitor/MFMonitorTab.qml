@@ -14,7 +14,7 @@ Rectangle {
 
     // ---- Log panel state ----
     property bool logExpandFlag: true
-    property int logAreaWidth: 360 * widthScale
+    property int logAreaWidth: 360 * KitTheme.widthScale
     property var event_type_color: [KitTheme.inkColor, KitTheme.alertColor, KitTheme.alertColor]
     // INFO lines stay readable on the dark monitor-only list.
     property var event_type_color_b: [baseTextColor, KitTheme.alertColor, KitTheme.alertColor]
@@ -51,16 +51,15 @@ Rectangle {
     }
 
     function widenLog(textWidth) {
-        var needed = Math.floor(textWidth + 20 * widthScale)
+        var needed = Math.floor(textWidth + 20 * KitTheme.widthScale)
         if (logAreaWidth < needed)
             logAreaWidth = needed
     }
 
     // ---- Keys on the inner tab view ----
     function onTabViewKeyPressed(event) {
-        if (event.key === settingQML.valueOfKeyControl) {
-            customeMonitorTabViewid.keyTemp = settingQML.valueOfKeyControl
-        } else if (event.key === settingQML.valueOfKeyA) {
+        customeMonitorTabViewid.keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, true, false)
+        if (event.key === settingQML.valueOfKeyA) {
             // The modifier, not a remembered Control press: a Control
             // release that went elsewhere must not turn a plain A into
             // select-all.
@@ -77,8 +76,7 @@ Rectangle {
     }
 
     function onTabViewKeyReleased(event) {
-        if (event.key === settingQML.valueOfKeyControl)
-            customeMonitorTabViewid.keyTemp = -1
+        customeMonitorTabViewid.keyTemp = settingQML.heldModifierKey(event.key, event.modifiers, false, false)
     }
 
     // Checked after the tab view has handled the same change: when the tab
@@ -118,6 +116,7 @@ Rectangle {
 
     Connections {
         target: appController
+        function onLanguageChanged() { rootMFMonitorTabid.changeTranslator() }
         function onLogInfoChanged(type, loginfo) {
             addLogLine(type, loginfo)
         }
@@ -136,10 +135,10 @@ Rectangle {
         id: pageContainer
         objectName: "pageContainer"
         color: "transparent"
-        x: 10 * widthScale
-        y: rootMFMonitorTabid.isOnlyMonitor ? 0 : 30 * heightScale
-        height: rootMFMonitorTabid.height - y - 10 * widthScale
-        width: rootMFMonitorTabid.width - logPanel.width - 30 * widthScale
+        x: 10 * KitTheme.widthScale
+        y: rootMFMonitorTabid.isOnlyMonitor ? 0 : 30 * KitTheme.heightScale
+        height: rootMFMonitorTabid.height - y - 10 * KitTheme.widthScale
+        width: rootMFMonitorTabid.width - logPanel.width - 30 * KitTheme.widthScale
 
         CustomMonitorWindow {
             id: singleMonitorWindow
@@ -177,14 +176,14 @@ Rectangle {
         // The expanded width: always the panel's own (never more than half
         // the tab), so that the pages keep their room; a line longer than
         // that widens only the list's content, which scrolls sideways.
-        readonly property real expandedWidth: 360 * widthScale
+        readonly property real expandedWidth: 360 * KitTheme.widthScale
 
         color: KitTheme.barColor
         anchors.right: parent.right
-        anchors.rightMargin: 10 * widthScale
-        y: rootMFMonitorTabid.isOnlyMonitor ? 0 : 45 * heightScale + baseSmallButtonHeight
-        height: rootMFMonitorTabid.height - y - 10 * widthScale
-        width: logExpandFlag ? Math.min(expandedWidth, rootMFMonitorTabid.width / 2) : 16 * widthScale
+        anchors.rightMargin: 10 * KitTheme.widthScale
+        y: rootMFMonitorTabid.isOnlyMonitor ? 0 : 45 * KitTheme.heightScale + baseSmallButtonHeight
+        height: rootMFMonitorTabid.height - y - 10 * KitTheme.widthScale
+        width: logExpandFlag ? Math.min(expandedWidth, rootMFMonitorTabid.width / 2) : 16 * KitTheme.widthScale
 
         onWidthChanged: console.debug("MFMonitorTab: log panel width " + width)
 
@@ -239,7 +238,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: baseTextColor
-                    font.pixelSize: normalFontSize * 1.2
+                    font.pixelSize: KitTheme.normalFontSize * 1.2
                 }
             }
         }
@@ -282,14 +281,14 @@ Rectangle {
                             id: recLogItem
                             color: "transparent"
                             width: txtLogMessage.implicitWidth
-                            height: 15 * heightScale
+                            height: 15 * KitTheme.heightScale
 
                             Text {
                                 id: txtLogMessage
                                 objectName: "txtLogMessage"
                                 text: message
                                 color: getbgColorLogDetail(eventType)
-                                font.pixelSize: normalFontSize * 1.2
+                                font.pixelSize: KitTheme.normalFontSize * 1.2
                                 Component.onCompleted: widenLog(implicitWidth)
                             }
                         }
@@ -301,7 +300,7 @@ Rectangle {
                 id: idCusScrollbar
                 objectName: "idCusScrollbar"
                 flickable: flick
-                handleSize: 12 * widthScale
+                handleSize: 12 * KitTheme.widthScale
                 visible: logExpandFlag && flick.contentHeight > flick.height
             }
 
@@ -309,7 +308,7 @@ Rectangle {
                 id: idCusHoScroll
                 objectName: "idCusHoScroll"
                 flickable: flick
-                handleSize: 12 * heightScale
+                handleSize: 12 * KitTheme.heightScale
                 visible: logExpandFlag && flick.width < flick.contentWidth
             }
         }

@@ -10,14 +10,14 @@ Rectangle {
     property alias ledHeight: btnLED.height
 
     objectName: "recModelName"
-    height: txtModelName.height + 10 * heightScale
+    height: txtModelName.height + 10 * KitTheme.heightScale
     color: panel.modelColor
-    radius: 3 * heightScale
+    radius: 3 * KitTheme.heightScale
     clip: true
 
     MonitorChargerLed {
         id: btnLED
-        x: 5 * widthScale
+        x: 5 * KitTheme.widthScale
         anchors.verticalCenter: parent.verticalCenter
         lit: channelModelBar.panel.ledStatus
         limited: channelModelBar.panel.isLimitMode
@@ -30,9 +30,9 @@ Rectangle {
         id: txtModelName
         objectName: "txtModelName"
         anchors.left: btnLED.right
-        anchors.leftMargin: 5 * widthScale
+        anchors.leftMargin: 5 * KitTheme.widthScale
         anchors.verticalCenter: parent.verticalCenter
-        width: channelModelBar.width - btnLED.width - 5 * widthScale
+        width: channelModelBar.width - btnLED.width - 5 * KitTheme.widthScale
         verticalAlignment: Text.AlignVCenter
         clip: true
         font.pixelSize: Qt.platform.os === "windows" ? middleFontSize : smallFontSize

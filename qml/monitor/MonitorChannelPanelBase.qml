@@ -118,6 +118,20 @@ Rectangle {
         return settingQML.afLevelColor
     }
 
+    // The RF column's colours: its letter boxes' fill and their letters, the
+    // two swapped on the box of the antenna in use.
+    readonly property string rfFillColor: (isOnlyMonitor && bgColor != 0) ? KitTheme.entryColor : KitTheme.tileAccentColor
+    readonly property string rfTextColor: textmainColor
+
+    function antennaBoxColor(antenna) {
+        return antSelected == antenna ? rfTextColor : rfFillColor
+    }
+
+    // Grey while the unit is not live.
+    function antennaLetterColor(antenna) {
+        return !isLive ? KitTheme.secondaryTextColor : (antSelected == antenna ? rfFillColor : rfTextColor)
+    }
+
     function liveColor(colour) {
         return isLive ? colour : KitTheme.secondaryTextColor
     }

@@ -12,7 +12,7 @@ Rectangle {
     readonly property alias header: recLIONPort1Header
 
     objectName: "recLIONPortNo1"
-    radius: 3 * heightScale
+    radius: 3 * KitTheme.heightScale
     color: panel.modelColor
 
     MonitorSectionHeader {

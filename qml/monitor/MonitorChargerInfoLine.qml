@@ -12,7 +12,7 @@ Rectangle {
     property alias text: infoText.text
     property alias textObjectName: infoText.objectName
 
-    radius: 3 * heightScale
+    radius: 3 * KitTheme.heightScale
     color: panel.modelColor
 
     Text {
@@ -21,7 +21,7 @@ Rectangle {
         anchors.centerIn: parent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         color: chargerInfoLine.panel.getTextColor()
     }
 }

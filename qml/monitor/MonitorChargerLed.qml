@@ -18,7 +18,7 @@ Rectangle {
     radius: height / 2
     color: "transparent"
     enabled: !limited
-    border.width: 2 * widthScale
+    border.width: 2 * KitTheme.widthScale
     border.color: limited ? KitTheme.disabledColor : ringColor
 
     Rectangle {

@@ -14,14 +14,14 @@ Rectangle {
 
     signal nameClicked()
 
-    height: txtModelName.height + 10 * heightScale
-    radius: 3 * heightScale
+    height: txtModelName.height + 10 * KitTheme.heightScale
+    radius: 3 * KitTheme.heightScale
     clip: true
     color: panel.modelColor
 
     MonitorChargerLed {
         id: btnLED
-        x: 5 * widthScale
+        x: 5 * KitTheme.widthScale
         anchors.verticalCenter: parent.verticalCenter
         lit: chargerModelBar.panel.ledStatus
         limited: chargerModelBar.panel.isLimitMode
@@ -33,9 +33,9 @@ Rectangle {
     KitTextButton {
         id: txtModelName
         anchors.left: btnLED.right
-        anchors.leftMargin: 5 * widthScale
+        anchors.leftMargin: 5 * KitTheme.widthScale
         anchors.verticalCenter: parent.verticalCenter
-        width: chargerModelBar.width - (btnLED.x + btnLED.width + 5 * widthScale) - 5 * widthScale
+        width: chargerModelBar.width - (btnLED.x + btnLED.width + 5 * KitTheme.widthScale) - 5 * KitTheme.widthScale
         height: label.implicitHeight
         text: chargerModelBar.panel.modelText()
         textColor: chargerModelBar.panel.getTextColor()

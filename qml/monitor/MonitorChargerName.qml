@@ -20,7 +20,7 @@ Text {
 
     horizontalAlignment: Text.AlignHCenter
     elide: Text.ElideRight
-    font.pixelSize: normalFontSize
+    font.pixelSize: KitTheme.normalFontSize
     text: chargerName
     Keys.onPressed: keyPressed(event)
     onKeyPressed: {

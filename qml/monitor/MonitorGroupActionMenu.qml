@@ -9,7 +9,7 @@ Menu {
 
     property alias entryText: entryButton.text
     property string entryObjectName: ""
-    property real entryWidth: 75 * widthScale
+    property real entryWidth: 75 * KitTheme.widthScale
 
     signal chosen()
 
@@ -17,7 +17,7 @@ Menu {
     y: 100
     width: entryWidth
     height: baseSmallRowHeight
-    background: Rectangle { color: KitTheme.entryColor; radius: 3 * widthScale }
+    background: Rectangle { color: KitTheme.entryColor; radius: 3 * KitTheme.widthScale }
 
     MenuItem {
         width: actionMenu.entryWidth

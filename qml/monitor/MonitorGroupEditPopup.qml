@@ -28,8 +28,8 @@ Menu {
     signal colourClicked()
     signal okClicked()
 
-    width: 380 * widthScale
-    height: 175 * heightScale
+    width: 380 * KitTheme.widthScale
+    height: 175 * KitTheme.heightScale
     closePolicy: Popup.NoAutoClose
     background: Rectangle { color: "transparent" }
 
@@ -41,22 +41,22 @@ Menu {
         implicitWidth: width
         implicitHeight: height
         color: KitTheme.panelColor
-        radius: 2 * widthScale
+        radius: 2 * KitTheme.widthScale
 
         KitTitleBar {
             id: editGroupTitle
             objectName: "editGroupTitle"
             width: parent.width
-            rowHeight: 25 * heightScale
-            radius: 2 * widthScale
+            rowHeight: 25 * KitTheme.heightScale
+            radius: 2 * KitTheme.widthScale
             radiusAboveRow: false
             systemDrawsTitle: false
             hostWindow: menuEditGroupPopup
             titleObjectName: "txtMonitorGroupSetting"
-            titleX: 5 * widthScale
+            titleX: 5 * KitTheme.widthScale
             titleCentred: true
             closeObjectName: "imgCloseEditGroupWindow"
-            closeRightMargin: 5 * widthScale
+            closeRightMargin: 5 * KitTheme.widthScale
             onCloseClicked: menuEditGroupPopup.closeClicked()
         }
 
@@ -64,22 +64,22 @@ Menu {
             id: txtNameG
             objectName: "txtNameG"
             anchors.right: recFtInputG.left
-            anchors.rightMargin: 5 * widthScale
+            anchors.rightMargin: 5 * KitTheme.widthScale
             anchors.verticalCenter: recFtInputG.verticalCenter
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             color: baseTextColor
         }
 
         Rectangle {
             id: recFtInputG
-            x: 40 * widthScale
-            y: editGroupTitle.height + 20 * heightScale
-            width: 320 * widthScale
-            height: 25 * heightScale
-            radius: 2 * widthScale
+            x: 40 * KitTheme.widthScale
+            y: editGroupTitle.height + 20 * KitTheme.heightScale
+            width: 320 * KitTheme.widthScale
+            height: 25 * KitTheme.heightScale
+            radius: 2 * KitTheme.widthScale
             color: "transparent"
             border.color: KitTheme.frameColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
             clip: true
 
             CustomGiveFocusOnCompleteTextInput {
@@ -87,8 +87,8 @@ Menu {
                 objectName: "ftInputG"
                 property string preText: ""
                 anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
-                font.pixelSize: normalFontSize
+                anchors.leftMargin: 5 * KitTheme.widthScale
+                font.pixelSize: KitTheme.normalFontSize
                 color: baseTextColor
                 horizontalAlignment: TextInput.AlignLeft
                 verticalAlignment: TextInput.AlignVCenter
@@ -107,22 +107,22 @@ Menu {
             id: txtColor
             objectName: "txtColor"
             anchors.right: recClolor.left
-            anchors.rightMargin: 5 * widthScale
+            anchors.rightMargin: 5 * KitTheme.widthScale
             anchors.verticalCenter: recClolor.verticalCenter
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             color: baseTextColor
         }
 
         Rectangle {
             id: recClolor
             objectName: "recClolor"
-            x: 40 * widthScale
-            y: recFtInputG.y + recFtInputG.height + 10 * heightScale
-            width: 25 * widthScale
-            height: 25 * heightScale
-            radius: 2 * widthScale
+            x: 40 * KitTheme.widthScale
+            y: recFtInputG.y + recFtInputG.height + 10 * KitTheme.heightScale
+            width: 25 * KitTheme.widthScale
+            height: 25 * KitTheme.heightScale
+            radius: 2 * KitTheme.widthScale
             border.color: KitTheme.inkColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
             color: menuEditGroupPopup.pickedColour
 
             MouseArea {
@@ -134,12 +134,12 @@ Menu {
         KitTextButton {
             id: btnOKG
             objectName: "btnOKG"
-            width: 60 * widthScale
-            height: 25 * heightScale
+            width: 60 * KitTheme.widthScale
+            height: 25 * KitTheme.heightScale
             x: menuEditGroupPopup.okCentred ? recFtInputG.x + recFtInputG.width / 2 - width / 2
                                             : recFtInputG.x + recFtInputG.width - width
-            y: recEditGroupSub.height - height - 10 * heightScale
-            radius: 2 * widthScale
+            y: recEditGroupSub.height - height - 10 * KitTheme.heightScale
+            radius: 2 * KitTheme.widthScale
             hoverEnabled: false
             labelFills: true
             labelSideMargin: 8

@@ -48,7 +48,7 @@ Rectangle {
     z: getLayer(modelData.id, groupPinStatus, isShowIp)
     width: (monitorDisplayDirection ? channel.width : groupColumn.width) + 2
     height: groupColumn.height
-    radius: widthScale * 3
+    radius: KitTheme.widthScale * 3
 
     // The panel shows a copy of its record, taken when it is made and again
     // at each refresh of the page's data; a change of the record shows at
@@ -109,7 +109,7 @@ Rectangle {
             objectName: "groupItemHeader"
             visible: groupItem.hasHeader && monitorDisplayDirection
             width: visible ? groupColumn.width : 0
-            height: visible ? heightScale * 24 : 0
+            height: visible ? KitTheme.heightScale * 24 : 0
             color: "transparent"
 
             clip: true
@@ -117,11 +117,11 @@ Rectangle {
             Text {
                 id: txtGroupName
                 objectName: "txtGroupName"
-                width: channelItem.count === 2 ? parent.width - 30 * widthScale : parent.width
+                width: channelItem.count === 2 ? parent.width - 30 * KitTheme.widthScale : parent.width
                 height: parent.height
-                padding: 2 * widthScale
+                padding: 2 * KitTheme.widthScale
                 color: baseTextColor
-                font.pixelSize: normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
@@ -138,7 +138,7 @@ Rectangle {
                 height: parent.height / 2
                 width: height
                 anchors.right: parent.right
-                anchors.rightMargin: 10 * heightScale
+                anchors.rightMargin: 10 * KitTheme.heightScale
                 anchors.verticalCenter: parent.verticalCenter
 
                 areaObjectName: "editGroupArea"
@@ -150,7 +150,7 @@ Rectangle {
             id: groupItemHeaderHorizontal
             objectName: "groupItemHeaderHorizontal"
             visible: groupItem.hasHeader && !monitorDisplayDirection
-            width: visible ? heightScale * 24 : 0
+            width: visible ? KitTheme.heightScale * 24 : 0
             height: visible ? groupColumn.height : 0
             color: "transparent"
 
@@ -160,14 +160,14 @@ Rectangle {
                 id: txtGroupNameHorizontal
                 objectName: "txtGroupNameHorizontal"
                 readonly property bool twoTiles: channelItem.count === 2
-                width: twoTiles ? parent.height - 30 * heightScale : parent.height
+                width: twoTiles ? parent.height - 30 * KitTheme.heightScale : parent.height
                 height: parent.width
                 x: twoTiles ? 30 - parent.height / 2 : parent.width / 2 - parent.height / 2
                 y: twoTiles ? parent.height / 2 - parent.width / 4 : parent.height / 2 - parent.width / 2
                 rotation: -90
-                padding: 2 * widthScale
+                padding: 2 * KitTheme.widthScale
                 color: baseTextColor
-                font.pixelSize: normalFontSize * 1.2
+                font.pixelSize: KitTheme.normalFontSize * 1.2
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
@@ -184,7 +184,7 @@ Rectangle {
                 width: parent.width / 2
                 height: width
                 anchors.top: parent.top
-                anchors.topMargin: 10 * heightScale
+                anchors.topMargin: 10 * KitTheme.heightScale
                 anchors.horizontalCenter: parent.horizontalCenter
 
                 areaObjectName: "editGroupHorizontalArea"
@@ -208,7 +208,7 @@ Rectangle {
             id: mnuUnGroup
             objectName: "mnuUnGroup"
             entryObjectName: "btnUnGroupPopup"
-            entryWidth: 85 * widthScale
+            entryWidth: 85 * KitTheme.widthScale
             entryText: mtUnGroupPopup
             onChosen: {
                 mnuUnGroup.visible = false
@@ -221,10 +221,10 @@ Rectangle {
             objectName: "mnuSetting"
             x: 100
             y: 100
-            width: 200 * widthScale
+            width: 200 * KitTheme.widthScale
             height: 2 * baseSmallRowHeight
             padding: 0
-            background: Rectangle { color: KitTheme.entryColor; radius: 3 * widthScale }
+            background: Rectangle { color: KitTheme.entryColor; radius: 3 * KitTheme.widthScale }
 
             MenuItem {
                 height: baseSmallRowHeight
@@ -240,7 +240,7 @@ Rectangle {
                     opacity: isLimitMode ? 0.3 : 1.0
                     ownLabel: true
                     textColor: KitTheme.groupTextColor
-                    textLeftPadding: 10 * widthScale
+                    textLeftPadding: 10 * KitTheme.widthScale
                     onClicked: {
                         console.debug("CustomMonitorWindow: preferences from a group")
                         windowPreferencesScreen.visible = true
@@ -263,7 +263,7 @@ Rectangle {
                     clip: true
                     ownLabel: true
                     textColor: KitTheme.groupTextColor
-                    textLeftPadding: 10 * widthScale
+                    textLeftPadding: 10 * KitTheme.widthScale
                     onClicked: {
                         console.debug("CustomMonitorWindow: full/simple display")
                         groupItem.simplify()

@@ -17,14 +17,14 @@ Rectangle {
     property alias txtPages: txtPages
     objectName: "pages"
     z: 3
-    width: 130 * widthScale
-    height: 70 * heightScale
+    width: 130 * KitTheme.widthScale
+    height: 70 * KitTheme.heightScale
     color: "transparent"
 
     Text {
         id: txtPages
         objectName: "txtPages"
-        x: 5 * widthScale
+        x: 5 * KitTheme.widthScale
         y: (recbuttonMonitor.y - height) / 2
         color: KitTheme.secondaryTextColor
         font.pixelSize: largeFontSize * 1.2
@@ -33,10 +33,10 @@ Rectangle {
 
     Rectangle {
         id: recbuttonMonitor
-        x: 5 * widthScale
-        y: 35 * heightScale
-        width: 120 * widthScale
-        height: 25 * heightScale
+        x: 5 * KitTheme.widthScale
+        y: 35 * KitTheme.heightScale
+        width: 120 * KitTheme.widthScale
+        height: 25 * KitTheme.heightScale
         color: "transparent"
 
         KitSelectorButton {
@@ -91,7 +91,7 @@ Rectangle {
                     objectName: "lvMonitorPopup"
                     width: btnMonitor.width
                     height: btnMonitor.height * (count < 11 ? count : 10)
-                    y: 3 * heightScale
+                    y: 3 * KitTheme.heightScale
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     // Set by the window when the pages change.
@@ -107,8 +107,8 @@ Rectangle {
                         hoverColor: KitTheme.listHoverColor
                         bodyRadius: 0
                         ownLabel: true
-                        textPixelSize: normalFontSize * 1.2
-                        textPadding: 2 * widthScale
+                        textPixelSize: KitTheme.normalFontSize * 1.2
+                        textPadding: 2 * KitTheme.widthScale
                         textElide: Text.ElideRight
                         textClip: true
                         textObjectName: "txtMonitorItem"
@@ -118,7 +118,7 @@ Rectangle {
                     CustomScrollbar {
                         id: csMonitorPageList
                         flickable: lvMonitorPopup
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                         colorBackScrollBar: KitTheme.entryColor
                         visible: lvMonitorPopup.contentHeight > lvMonitorPopup.height
                     }

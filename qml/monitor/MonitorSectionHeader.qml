@@ -13,7 +13,7 @@ Rectangle {
     width: parent.width
     height: baseButtonHeight / 2
     color: KitTheme.inkColor
-    radius: 3 * heightScale
+    radius: 3 * KitTheme.heightScale
 
     Text {
         id: headerText

@@ -15,8 +15,8 @@ Rectangle {
     objectName: "sort"
     z: 3
     x: pages.x + pages.width
-    width: 130 * widthScale
-    height: 70 * heightScale
+    width: 130 * KitTheme.widthScale
+    height: 70 * KitTheme.heightScale
     color: "transparent"
     enabled: !isLimitMode
     opacity: isLimitMode ? 0.3 : 1.0
@@ -24,7 +24,7 @@ Rectangle {
     Text {
         id: txtSort
         objectName: "txtSort"
-        x: 5 * widthScale
+        x: 5 * KitTheme.widthScale
         y: txtPages.y
         color: KitTheme.secondaryTextColor
         font.pixelSize: largeFontSize * 1.2
@@ -33,10 +33,10 @@ Rectangle {
 
     Rectangle {
         id: recbuttonSort
-        x: 5 * widthScale
-        y: 35 * heightScale
-        width: 120 * widthScale
-        height: 25 * heightScale
+        x: 5 * KitTheme.widthScale
+        y: 35 * KitTheme.heightScale
+        width: 120 * KitTheme.widthScale
+        height: 25 * KitTheme.heightScale
         color: "transparent"
 
         Item {
@@ -78,7 +78,7 @@ Rectangle {
                 accessibleName: qsTranslate("KitControls", "Sort order")
                 height: btnSort.height * 2 / 3
                 width: height
-                x: 2 * widthScale
+                x: 2 * KitTheme.widthScale
                 anchors.verticalCenter: parent.verticalCenter
                 fillMode: Image.PreserveAspectFit
                 source: isAscending ? "qrc:/resource/SortUpIcon_UnSelected.png"
@@ -105,7 +105,7 @@ Rectangle {
             contentItem: Rectangle {
                 id: recSortPopup
                 width: lvSortPopup.width
-                height: lvSortPopup.height + 6 * heightScale
+                height: lvSortPopup.height + 6 * KitTheme.heightScale
                 color: "transparent"
                 clip: true
 
@@ -120,7 +120,7 @@ Rectangle {
                     objectName: "lvSortPopup"
                     width: btnSort.width
                     height: 5 * btnSort.height
-                    y: 3 * heightScale
+                    y: 3 * KitTheme.heightScale
                     boundsBehavior: Flickable.StopAtBounds
                     model: settingQML.listSortBy
                     delegate: KitMenuEntry {
@@ -133,8 +133,8 @@ Rectangle {
                         hoverColor: KitTheme.listHoverColor
                         bodyRadius: 0
                         ownLabel: true
-                        textPixelSize: normalFontSize * 1.2
-                        textPadding: 2 * widthScale
+                        textPixelSize: KitTheme.normalFontSize * 1.2
+                        textPadding: 2 * KitTheme.widthScale
                         textClip: true
                         textObjectName: "txtSortItem"
                         onClicked: chooseSortKey(modelData.id, sortRow.text)

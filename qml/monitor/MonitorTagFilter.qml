@@ -16,24 +16,24 @@ Rectangle {
     objectName: "tagList"
     z: 3
     x: sort.x + sort.width
-    width: groupBtn.x - x - 20 * widthScale
-    height: 70 * heightScale
+    width: groupBtn.x - x - 20 * KitTheme.widthScale
+    height: 70 * KitTheme.heightScale
     color: "transparent"
 
     Text {
         id: txttag
         objectName: "txttag"
-        x: 5 * widthScale
-        y: 10 * heightScale
+        x: 5 * KitTheme.widthScale
+        y: 10 * KitTheme.heightScale
         color: KitTheme.secondaryTextColor
         font.pixelSize: largeFontSize * 1.2
     }
 
     Rectangle {
         id: filterTagAndOr
-        x: txttag.x + txttag.width + 20 * widthScale
+        x: txttag.x + txttag.width + 20 * KitTheme.widthScale
         width: tagList.width / 2
-        height: 20 * heightScale
+        height: 20 * KitTheme.heightScale
         y: txttag.y + txttag.height / 2 - height / 2
         color: "transparent"
 
@@ -57,21 +57,21 @@ Rectangle {
             }
 
             Rectangle {
-                width: 6 * widthScale
-                height: 18 * heightScale
+                width: 6 * KitTheme.widthScale
+                height: 18 * KitTheme.heightScale
                 color: "transparent"
             }
 
             KitTextButton {
                 id: selectTag
                 objectName: "selectTag"
-                width: Math.max(42 * widthScale, widthForText)
-                height: 18 * heightScale
+                width: Math.max(42 * KitTheme.widthScale, widthForText)
+                height: 18 * KitTheme.heightScale
                 anchors.verticalCenter: parent.verticalCenter
                 z: 1
                 enabled: !isLimitMode
                 opacity: isLimitMode ? 0.3 : 1.0
-                fontSize: normalFontSize * 1.2
+                fontSize: KitTheme.normalFontSize * 1.2
                 disabledTextColor: baseTextColor
                 disabledBorderColor: baseTextColor
                 labelFills: true
@@ -94,15 +94,15 @@ Rectangle {
         objectName: "recTag"
         x: txttag.x
         width: tagList.width - txttag.x
-        height: 38 * heightScale
+        height: 38 * KitTheme.heightScale
         anchors.top: filterTagAndOr.bottom
-        radius: 3 * widthScale
+        radius: 3 * KitTheme.widthScale
         color: (isOnlyMonitor && bgColor !== 0) ? KitTheme.lightSchemeFilterColor : KitTheme.monitorBarColor
 
         Flickable {
             id: flickTagList
             width: recTag.width
-            height: 38 * heightScale
+            height: 38 * KitTheme.heightScale
             anchors.verticalCenter: parent.verticalCenter
             contentHeight: tagFlow.height
             boundsBehavior: Flickable.StopAtBounds
@@ -110,9 +110,9 @@ Rectangle {
 
             Flow {
                 id: tagFlow
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: flickTagList.width - 3 * x
-                spacing: 10 * widthScale
+                spacing: 10 * KitTheme.widthScale
                 flow: Flow.LeftToRight
                 clip: true
 
@@ -139,7 +139,7 @@ Rectangle {
                             anchors.fill: parent
                             z: 2
                             color: KitTheme.shadowColor
-                            radius: 2 * widthScale
+                            radius: 2 * KitTheme.widthScale
                             visible: !modelData.tagSelectedMonitorWindow
                         }
 
@@ -156,7 +156,7 @@ Rectangle {
         CustomScrollbar {
             id: csTagListScrollbar
             flickable: flickTagList
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
             visible: flickTagList.contentHeight > flickTagList.height
         }
     }

@@ -63,8 +63,8 @@ TabView {
         frameOverlap: 1
         tab: Rectangle {
             implicitWidth: windowPreferencesScreen.width / 4
-            implicitHeight: 30 * widthScale
-            radius: 2 * widthScale
+            implicitHeight: 30 * KitTheme.widthScale
+            radius: 2 * KitTheme.widthScale
             border.color: "transparent"
             color: styleData.selected ? KitTheme.preferencesPageColor : KitTheme.tabColor
 

@@ -31,14 +31,14 @@ Rectangle {
     property string subApplyButton: qsTr(mtApplyButton)
     property string subCloseButton: qsTr(mtCloseButton)
 
-    property int distanceText: 10 * widthScale
-    property int buttonHeight: 10 * heightScale
-    property int buttonCloseHeight: 20 * heightScale
-    property int distanceMarginHeight: 23 * heightScale
-    readonly property real marginSubLeft: 45 * widthScale
-    readonly property real heightItemOffset: 10 * heightScale
-    readonly property real normalInputTextHeight: 22 * heightScale
-    readonly property real widthButtonDefault: 60 * widthScale
+    property int distanceText: 10 * KitTheme.widthScale
+    property int buttonHeight: 10 * KitTheme.heightScale
+    property int buttonCloseHeight: 20 * KitTheme.heightScale
+    property int distanceMarginHeight: 23 * KitTheme.heightScale
+    readonly property real marginSubLeft: 45 * KitTheme.widthScale
+    readonly property real heightItemOffset: 10 * KitTheme.heightScale
+    readonly property real normalInputTextHeight: 22 * KitTheme.heightScale
+    readonly property real widthButtonDefault: 60 * KitTheme.widthScale
 
     property bool isChanged: false
     // A folder typed and not yet taken (no Return, no focus change) is an
@@ -49,13 +49,13 @@ Rectangle {
     readonly property bool folderTyped: String(txtInSavePath.text).trim() !== takenFolder.trim()
     readonly property bool hasEdits: isChanged || folderTyped
     property bool isMinimized: false
-    property bool isLockScreen: isShowModalWindow === 2
+    property bool isLockScreen: mfBaseScreen.isShowModalWindow === 2
     property var modelData: appController.getPreferenceInfor()
     // The message box open at the moment (created on demand).
     property var confirmDlObj: null
 
     color: "transparent"
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     function updateWindowsSize(needUpdatePos) {
         var x = 0, y = 0, w = 0, h = 0
@@ -68,9 +68,9 @@ Rectangle {
             y = appController.getPosYOfSelectedScreen(screen)
             w = appController.getWidthOfSelectedScreen(screen)
             h = appController.getHeightOfSelectedScreen(screen)
-            var limit = 710 * heightScale
+            var limit = 710 * KitTheme.heightScale
             var height = h > limit ? limit : h
-            if (isMacOS)
+            if (KitTheme.isMacOS)
                 height -= macOSTitleBarHeight
             windowPreferencesScreen.height = height
         }
@@ -224,7 +224,7 @@ Rectangle {
 
     Component {
         id: confirmDialog
-        DLConfirm { dialogWidth: 350 * widthScale }
+        DLConfirm { dialogWidth: 350 * KitTheme.widthScale }
     }
 
     Rectangle {
@@ -279,14 +279,14 @@ Rectangle {
             Rectangle {
                 id: rootUpdateTab
                 width: flkUpdateItem.width
-                height: windowPreferencesScreen.defaultHeight - titleBar.height - 10 * heightScale
+                height: windowPreferencesScreen.defaultHeight - titleBar.height - 10 * KitTheme.heightScale
                 color: "transparent"
 
                 Rectangle {
                     id: recUpdate
                     anchors.fill: parent
                     color: KitTheme.panelColor
-                    radius: 3 * widthScale
+                    radius: 3 * KitTheme.widthScale
 
                     Rectangle {
                         id: updateDescription
@@ -312,7 +312,7 @@ Rectangle {
                             x: recParentScreen.marginSubLeft
                             y: txtCheckForUpdate.y + txtCheckForUpdate.height + recParentScreen.heightItemOffset
                             height: baseButtonHeight
-                            spacing: 22 * widthScale
+                            spacing: 22 * KitTheme.widthScale
                             takesFocus: true
                             pointerFocusFill: false
                             text: recParentScreen.subrbUpdateAuto
@@ -326,7 +326,7 @@ Rectangle {
                             x: recParentScreen.marginSubLeft
                             y: rbUpdateAuto.y + rbUpdateAuto.height + recParentScreen.heightItemOffset
                             height: baseButtonHeight
-                            spacing: 22 * widthScale
+                            spacing: 22 * KitTheme.widthScale
                             takesFocus: true
                             pointerFocusFill: false
                             text: recParentScreen.subrbUpdateManual
@@ -350,10 +350,10 @@ Rectangle {
                             anchors.left: rbUpdateManual.left
                             anchors.top: txtSaveDirectory.bottom
                             anchors.topMargin: recParentScreen.distanceMarginHeight
-                            width: 394 * widthScale
+                            width: 394 * KitTheme.widthScale
                             height: recParentScreen.normalInputTextHeight
                             color: "transparent"
-                            border.width: widthScale
+                            border.width: KitTheme.widthScale
                             border.color: KitTheme.frameColor
                             clip: true
 
@@ -362,9 +362,9 @@ Rectangle {
                                 objectName: "txtInSavePath"
                                 property string preEditText: recParentScreen.modelData.directorSaveKLVSPL
                                 anchors.fill: parent
-                                anchors.leftMargin: 5 * widthScale
+                                anchors.leftMargin: 5 * KitTheme.widthScale
                                 color: baseTextColor
-                                font.pixelSize: normalFontSize
+                                font.pixelSize: KitTheme.normalFontSize
                                 horizontalAlignment: TextInput.AlignLeft
                                 verticalAlignment: TextInput.AlignVCenter
                                 maximumLength: 255
@@ -380,10 +380,10 @@ Rectangle {
                         Rectangle {
                             id: btnBrowser
                             anchors.left: recTxtInSavePath.right
-                            anchors.leftMargin: 10 * widthScale
+                            anchors.leftMargin: 10 * KitTheme.widthScale
                             anchors.verticalCenter: recTxtInSavePath.verticalCenter
                             width: recParentScreen.widthButtonDefault
-                            height: 24 * heightScale
+                            height: 24 * KitTheme.heightScale
                             color: "transparent"
 
                             CustomFolderDialogBrowser {
@@ -413,9 +413,9 @@ Rectangle {
             anchors.top: flkUpdateItem.top
             anchors.bottom: flkUpdateItem.bottom
             anchors.right: parent.right
-            width: 10 * widthScale
+            width: 10 * KitTheme.widthScale
             flickable: flkUpdateItem
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
         }
 
         KitTextButton {
@@ -453,7 +453,7 @@ Rectangle {
         anchors.fill: parent
         z: 10
         color: "transparent"
-        visible: isShowModalWindow === 2
+        visible: mfBaseScreen.isShowModalWindow === 2
         onVisibleChanged: console.log("Now, lock screens:" + visible)
         MouseArea {
             anchors.fill: parent

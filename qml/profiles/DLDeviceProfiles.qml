@@ -68,7 +68,7 @@ Rectangle {
     property bool isOpenFromMenu: false
     // One more modal layer than the editor's own is open (or more: a box
     // above the popup, or above the Add Unit host).
-    property bool isLockScreen: isOpenFromMenu ? isShowModalWindow >= 2 : isShowModalWindow >= 3
+    property bool isLockScreen: isOpenFromMenu ? mfBaseScreen.isShowModalWindow >= 2 : mfBaseScreen.isShowModalWindow >= 3
     property var arrayFrequencyRange: []
     property int isserialmode: 0
     property real dCurrFreqStep: settingQML.defaultFreqStep
@@ -81,28 +81,28 @@ Rectangle {
     property bool importFailed: false
 
     // ---- Layout ----
-    property int marginLeft: 14 * widthScale
-    property int marginRight: 14 * widthScale
-    property real minwidthSpecFreqType: 80 * widthScale
-    property real widthSpecFreqType: 80 * widthScale
-    property real minwidthSpecFreqStart: 100 * widthScale
-    property real widthSpecFreqStart: 100 * widthScale
-    property real minwidthSpecFreqEnd: 120 * widthScale
-    property real widthSpecFreqEnd: 120 * widthScale
-    property real minwidthTXPowerHeader: 100 * widthScale
-    property real widthTXPowerHeader: 100 * widthScale
-    property real minwidthIntermodHeader: 350 * widthScale
-    property real widthIntermodHeader: 350 * widthScale
-    property real minwidthNumberInter: 25 * widthScale
-    property real widthNumberInter: 25 * widthScale
-    property real minwidthNameInter: 110 * widthScale
-    property real widthNameInter: 110 * widthScale
-    property real minwidthMoreRobustInter: 90 * widthScale
-    property real widthMoreRobustInter: 90 * widthScale
-    property real minwidthStandardInter: 90 * widthScale
-    property real widthStandardInter: 90 * widthScale
-    property real minwidthMoreFrequencyInter: 130 * widthScale
-    property real widthMoreFrequencyInter: 130 * widthScale
+    property int marginLeft: 14 * KitTheme.widthScale
+    property int marginRight: 14 * KitTheme.widthScale
+    property real minwidthSpecFreqType: 80 * KitTheme.widthScale
+    property real widthSpecFreqType: 80 * KitTheme.widthScale
+    property real minwidthSpecFreqStart: 100 * KitTheme.widthScale
+    property real widthSpecFreqStart: 100 * KitTheme.widthScale
+    property real minwidthSpecFreqEnd: 120 * KitTheme.widthScale
+    property real widthSpecFreqEnd: 120 * KitTheme.widthScale
+    property real minwidthTXPowerHeader: 100 * KitTheme.widthScale
+    property real widthTXPowerHeader: 100 * KitTheme.widthScale
+    property real minwidthIntermodHeader: 350 * KitTheme.widthScale
+    property real widthIntermodHeader: 350 * KitTheme.widthScale
+    property real minwidthNumberInter: 25 * KitTheme.widthScale
+    property real widthNumberInter: 25 * KitTheme.widthScale
+    property real minwidthNameInter: 110 * KitTheme.widthScale
+    property real widthNameInter: 110 * KitTheme.widthScale
+    property real minwidthMoreRobustInter: 90 * KitTheme.widthScale
+    property real widthMoreRobustInter: 90 * KitTheme.widthScale
+    property real minwidthStandardInter: 90 * KitTheme.widthScale
+    property real widthStandardInter: 90 * KitTheme.widthScale
+    property real minwidthMoreFrequencyInter: 130 * KitTheme.widthScale
+    property real widthMoreFrequencyInter: 130 * KitTheme.widthScale
 
     // ---- Texts ----
     readonly property string mtFilter: qsTr("Filter")
@@ -189,7 +189,7 @@ Rectangle {
 
     color: KitTheme.panelColor
     clip: true
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
     visible: windowDeviceProfiles.visible
 
     onVisibleChanged: opening()
@@ -227,8 +227,8 @@ Rectangle {
     // The window's size, which the host window takes: 670 wide, at most 850
     // of the screen it was last fitted to tall, only the title bar's height
     // while collapsed.
-    readonly property real windowWidth: 670 * widthScale
-    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(850 * heightScale)
+    readonly property real windowWidth: 670 * KitTheme.widthScale
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(850 * KitTheme.heightScale)
 
     KitScreenFit {
         id: screenFit
@@ -1239,7 +1239,7 @@ Rectangle {
         y: titleBar.y
         width: titleBar.width
         height: titleBar.height
-        enabled: !isMacOS
+        enabled: !KitTheme.isMacOS
         onPressed: {
             clickPos = Qt.point(mouse.x, mouse.y)
             systemMove = parentWindow && typeof parentWindow.startSystemMove === "function"
@@ -1277,9 +1277,9 @@ Rectangle {
         x: 0
         y: titleBar.y + titleBar.height
         width: parent.width
-        height: parent.height - titleBar.height - 80 * heightScale
+        height: parent.height - titleBar.height - 80 * KitTheme.heightScale
         contentWidth: width
-        contentHeight: deviceLibrary.height + recTabbar.height + 45 * heightScale
+        contentHeight: deviceLibrary.height + recTabbar.height + 45 * KitTheme.heightScale
 
         DLDeviceProfilesLibrary {
             id: deviceLibrary
@@ -1294,12 +1294,12 @@ Rectangle {
             objectName: "recTabbar"
             color: "transparent"
             clip: true
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
             border.color: KitTheme.windowBorderColor
-            x: 14 * widthScale
+            x: 14 * KitTheme.widthScale
             width: flkContent.width - 2 * x
-            y: deviceLibrary.y + deviceLibrary.height + 15 * heightScale
-            height: 520 * heightScale
+            y: deviceLibrary.y + deviceLibrary.height + 15 * KitTheme.heightScale
+            height: 520 * KitTheme.heightScale
 
             TabBar {
                 id: bar
@@ -1307,7 +1307,7 @@ Rectangle {
                 x: recTabbar.border.width
                 y: recTabbar.border.width
                 width: recTabbar.width - 2 * recTabbar.border.width
-                height: 30 * heightScale
+                height: 30 * KitTheme.heightScale
                 spacing: 0
                 background: Rectangle { color: "transparent" }
 
@@ -1380,7 +1380,7 @@ Rectangle {
 
     CustomScrollbar {
         flickable: flkContent
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
     }
 
     // ---- Command buttons ----
@@ -1422,7 +1422,7 @@ Rectangle {
     Component {
         id: confirmDialogDeviceProfiles
         DLConfirm {
-            dialogWidth: 400 * widthScale
+            dialogWidth: 400 * KitTheme.widthScale
         }
     }
 

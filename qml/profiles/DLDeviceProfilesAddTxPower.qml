@@ -8,6 +8,7 @@ Rectangle {
     id: menuAddTXPower
     objectName: "menuAddTXPower"
     readonly property Setting settingQML: SharedContext.setting
+    readonly property var mfBaseScreen: SharedContext.mainWindow
 
     property alias ftInputTXPower: ftInputTXPower
     property alias imgIntermodSourceMenu: imgIntermodSourceMenu
@@ -23,11 +24,11 @@ Rectangle {
         ftInputTXPower.text = ""
         imgIntermodSourceMenu.source = settingQML.pictureUncheckBox
         if (menuAddTXPower.visible) {
-            isShowModalWindow = isShowModalWindow + 1
+            mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
             // The value field takes the keys as the popup opens.
             ftInputTXPower.forceActiveFocus()
         } else {
-            isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
+            mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow > 0 ? mfBaseScreen.isShowModalWindow - 1 : 0
             // The keys go back to the editor.
             if (ftInputTXPower.activeFocus)
                 recMainDeviceProfiles.forceActiveFocus()
@@ -70,13 +71,13 @@ Rectangle {
     }
 
     visible: false
-    width: 275 * widthScale
-    height: 175 * heightScale
+    width: 275 * KitTheme.widthScale
+    height: 175 * KitTheme.heightScale
     x: parent.width / 2 - width / 2
     y: parent.height / 2 - height / 2
     color: "transparent"
     border.color: KitTheme.frameColor
-    border.width: 1 * widthScale
+    border.width: 1 * KitTheme.widthScale
     onVisibleChanged: shownChanged()
 
     // Inset by the frame, which stays visible around it.
@@ -84,7 +85,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: menuAddTXPower.border.width
         color: KitTheme.panelColor
-        radius: 2 * widthScale
+        radius: 2 * KitTheme.widthScale
 
         MouseArea {
             id: maAddTXPowerTitle
@@ -101,19 +102,19 @@ Rectangle {
         Rectangle {
             id: addTXPowerTitle
             width: parent.width
-            height: 25 * heightScale
-            radius: 2 * widthScale
+            height: 25 * KitTheme.heightScale
+            radius: 2 * KitTheme.widthScale
             anchors.top: parent.top
             color: KitTheme.windowColor
 
             Text {
                 id: txtAddTXPowerTitle
                 objectName: "txtAddTXPowerTitle"
-                x: 5 * widthScale
+                x: 5 * KitTheme.widthScale
                 anchors.verticalCenter: parent.verticalCenter
                 text: subAddTXPowerTitle
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
             }
 
             KitPictureButton {
@@ -122,7 +123,7 @@ Rectangle {
                 accessibleName: qsTranslate("KitControls", "Close")
                 height: parent.height
                 width: height
-                x: parent.width - width - 5 * widthScale
+                x: parent.width - width - 5 * KitTheme.widthScale
                 source: "qrc:/resource/CloseIcon.png"
                 fillMode: Image.PreserveAspectFit
                 onClicked: closePopup()
@@ -134,21 +135,21 @@ Rectangle {
             color: "transparent"
             clip: true
             border.color: KitTheme.frameColor
-            border.width: 1 * widthScale
-            radius: 2 * widthScale
-            x: 100 * widthScale
-            y: addTXPowerTitle.height + 20 * heightScale
-            width: 160 * widthScale
-            height: 25 * heightScale
+            border.width: 1 * KitTheme.widthScale
+            radius: 2 * KitTheme.widthScale
+            x: 100 * KitTheme.widthScale
+            y: addTXPowerTitle.height + 20 * KitTheme.heightScale
+            width: 160 * KitTheme.widthScale
+            height: 25 * KitTheme.heightScale
 
             CustomGiveFocusOnCompleteTextInput {
                 id: ftInputTXPower
                 objectName: "ftInputTXPower"
                 anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 text: ""
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 verticalAlignment: TextInput.AlignVCenter
                 validator: RegularExpressionValidator { regularExpression: /^([1-9][0-9]{0,2}|1000)$/ }
                 // Return adds as OK does; Escape closes the popup, not its
@@ -162,11 +163,11 @@ Rectangle {
 
         Text {
             id: txtValueTXPower
-            x: recFtInputTXPower.x - width - 5 * widthScale
+            x: recFtInputTXPower.x - width - 5 * KitTheme.widthScale
             anchors.verticalCenter: recFtInputTXPower.verticalCenter
             text: subValueTXPower
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         Rectangle {
@@ -174,10 +175,10 @@ Rectangle {
             objectName: "recCheckBoxIntermod"
             color: "transparent"
             border.color: KitTheme.frameColor
-            border.width: 1 * widthScale
-            x: 100 * widthScale
-            y: recFtInputTXPower.y + recFtInputTXPower.height + 10 * heightScale
-            height: 14 * heightScale
+            border.width: 1 * KitTheme.widthScale
+            x: 100 * KitTheme.widthScale
+            y: recFtInputTXPower.y + recFtInputTXPower.height + 10 * KitTheme.heightScale
+            height: 14 * KitTheme.heightScale
             width: height
 
             KitPictureButton {
@@ -195,21 +196,21 @@ Rectangle {
 
         Text {
             id: txtValueIntermodTXPower
-            x: recCheckBoxIntermod.x - width - 5 * widthScale
+            x: recCheckBoxIntermod.x - width - 5 * KitTheme.widthScale
             anchors.verticalCenter: recCheckBoxIntermod.verticalCenter
             text: subValueIntermodTXPower
             color: baseTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         KitTextButton {
             id: btnOKAddTXPower
             objectName: "btnOKAddTXPower"
-            width: 60 * widthScale
-            height: 25 * heightScale
+            width: 60 * KitTheme.widthScale
+            height: 25 * KitTheme.heightScale
             x: recFtInputTXPower.x + recFtInputTXPower.width - width
-            y: parent.height - height - 10 * heightScale
-            radius: 2 * widthScale
+            y: parent.height - height - 10 * KitTheme.heightScale
+            radius: 2 * KitTheme.widthScale
             text: subBtnOKAddTXPower
             textObjectName: "txtBtnOKAddTXPower"
             hoverEnabled: false

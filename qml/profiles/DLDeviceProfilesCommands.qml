@@ -37,7 +37,7 @@ Item {
         id: saveBtn
         objectName: "saveBtn"
         x: parent.width - marginRight - width
-        y: closeBtn.y - height - 10 * heightScale
+        y: closeBtn.y - height - 10 * KitTheme.heightScale
         enabled: chkEnableSaveBtn()
         borderColor: KitTheme.frameColor
         textObjectName: "txtSave"
@@ -50,8 +50,8 @@ Item {
     KitTextButton {
         id: clearBtn
         objectName: "clearBtn"
-        x: saveBtn.x - width - 10 * widthScale
-        y: closeBtn.y - height - 10 * heightScale
+        x: saveBtn.x - width - 10 * KitTheme.widthScale
+        y: closeBtn.y - height - 10 * KitTheme.heightScale
         enabled: selectingIndexManufacture !== -1 || isNewModel
         borderColor: KitTheme.frameColor
         textObjectName: "txtClear"
@@ -77,7 +77,7 @@ Item {
     KitTextButton {
         id: deleteBtn
         objectName: "deleteBtn"
-        x: importBtn.x + importBtn.width + 10 * widthScale
+        x: importBtn.x + importBtn.width + 10 * KitTheme.widthScale
         y: parent.height - marginLeft - height
         enabled: selectingIndexBand !== -1
         borderColor: KitTheme.frameColor
@@ -92,7 +92,7 @@ Item {
         id: importBtn
         objectName: "importBtn"
         x: marginLeft
-        y: newDeviceBtn.y - height - 10 * heightScale
+        y: newDeviceBtn.y - height - 10 * KitTheme.heightScale
         borderColor: KitTheme.frameColor
         textObjectName: "txtImport"
         // Centred across the whole button, as the text of the buttons around it.
@@ -114,8 +114,8 @@ Item {
     KitTextButton {
         id: exportBtn
         objectName: "exportBtn"
-        x: importBtn.x + importBtn.width + 10 * widthScale
-        y: newDeviceBtn.y - height - 10 * heightScale
+        x: importBtn.x + importBtn.width + 10 * KitTheme.widthScale
+        y: newDeviceBtn.y - height - 10 * KitTheme.heightScale
         borderColor: KitTheme.frameColor
         textObjectName: "txtExport"
         // Centred across the whole button, as the text of the buttons around it.

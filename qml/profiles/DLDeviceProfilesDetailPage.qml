@@ -56,7 +56,7 @@ Item {
             id: txtDetailInformation
             objectName: "txtDetailInformation"
             x: 2 * marginLeft
-            y: 30 * heightScale
+            y: 30 * KitTheme.heightScale
             color: baseTextColor
             font.pixelSize: boldFontSize
         }
@@ -66,14 +66,14 @@ Item {
             objectName: "recManuDetail"
             color: "transparent"
             x: 2 * marginLeft
-            y: txtDetailInformation.y + txtDetailInformation.height + 10 * heightScale
-            width: (parent.width - 2 * x - 20 * widthScale) / 3
+            y: txtDetailInformation.y + txtDetailInformation.height + 10 * KitTheme.heightScale
+            width: (parent.width - 2 * x - 20 * KitTheme.widthScale) / 3
             height: 2 * baseSmallButtonHeight
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtManuDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtManuDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize } }
             Rectangle {
                 id: recTextInputMenu
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * KitTheme.widthScale; radius: 2 * KitTheme.widthScale; clip: true
                 DLDeviceProfilesNameInput {
                     id: txtInManuDetail
                     objectName: "txtInManuDetail"
@@ -89,14 +89,14 @@ Item {
             id: recModelDetail
             objectName: "recModelDetail"
             color: "transparent"
-            x: recManuDetail.x + recManuDetail.width + 10 * widthScale
+            x: recManuDetail.x + recManuDetail.width + 10 * KitTheme.widthScale
             y: recManuDetail.y
             width: recManuDetail.width
             height: 2 * baseSmallButtonHeight
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtModelDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtModelDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize } }
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * KitTheme.widthScale; radius: 2 * KitTheme.widthScale; clip: true
                 DLDeviceProfilesNameInput {
                     id: txtInModelDetail
                     objectName: "txtInModelDetail"
@@ -116,15 +116,15 @@ Item {
             id: recBandDetail
             objectName: "recBandDetail"
             color: "transparent"
-            x: recModelDetail.x + recModelDetail.width + 10 * widthScale
+            x: recModelDetail.x + recModelDetail.width + 10 * KitTheme.widthScale
             y: recManuDetail.y
             width: recManuDetail.width
             height: 2 * baseSmallButtonHeight
             enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtBandDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtBandDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize } }
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * KitTheme.widthScale; radius: 2 * KitTheme.widthScale; clip: true
                 DLDeviceProfilesNameInput {
                     id: txtInBandDetail
                     objectName: "txtInBandDetail"
@@ -143,21 +143,21 @@ Item {
             objectName: "recRxDetail"
             color: "transparent"
             x: recManuDetail.x
-            y: recManuDetail.y + recManuDetail.height + baseSmallButtonHeight + 5 * heightScale
-            width: 50 * widthScale
+            y: recManuDetail.y + recManuDetail.height + baseSmallButtonHeight + 5 * KitTheme.heightScale
+            width: 50 * KitTheme.widthScale
             height: 2 * baseSmallButtonHeight
             enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtRxDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtRxDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize } }
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * KitTheme.widthScale; radius: 2 * KitTheme.widthScale; clip: true
                 CustomGiveFocusOnCompleteTextInput {
                     activeFocusOnTab: true
                     id: txtInRxDetail
                     objectName: "txtInRxDetail"
                     property string tmpRx: ""
-                    anchors.fill: parent; anchors.leftMargin: 5 * widthScale
-                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
+                    anchors.fill: parent; anchors.leftMargin: 5 * KitTheme.widthScale
+                    color: baseTextColor; font.pixelSize: KitTheme.normalFontSize; verticalAlignment: TextInput.AlignVCenter
                     validator: RegularExpressionValidator { regularExpression: /^[1-4]$/ }
                     onActiveFocusChanged: if (activeFocus) tmpRx = text.trim()
                     onEditingFinished: if (!isShowingDlg) detailEditFinished(tmpRx, text)
@@ -169,24 +169,24 @@ Item {
             id: recStepSizeDetail
             objectName: "recStepSizeDetail"
             color: "transparent"
-            x: recRxDetail.x + recRxDetail.width + 2 * widthScale
+            x: recRxDetail.x + recRxDetail.width + 2 * KitTheme.widthScale
             y: recRxDetail.y
-            width: 120 * widthScale
+            width: 120 * KitTheme.widthScale
             height: 2 * baseSmallButtonHeight
             enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtStepSizeDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
+            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: KitTheme.headingColor; Text { id: txtStepSizeDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize } }
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
+                color: "transparent"; border.color: KitTheme.frameColor; border.width: 1 * KitTheme.widthScale; radius: 2 * KitTheme.widthScale; clip: true
                 CustomGiveFocusOnCompleteTextInput {
                     activeFocusOnTab: true
                     id: txtInStepSizeDetail
                     objectName: "txtInStepSizeDetail"
                     property string tmpStepSize: text.trim()
-                    x: 5 * widthScale
-                    width: parent.width - 5 * widthScale
+                    x: 5 * KitTheme.widthScale
+                    width: parent.width - 5 * KitTheme.widthScale
                     height: parent.height
-                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
+                    color: baseTextColor; font.pixelSize: KitTheme.normalFontSize; verticalAlignment: TextInput.AlignVCenter
                     validator: RegularExpressionValidator { regularExpression: /^([1-9][0-9]{0,2}|1000)$/ }
                     onActiveFocusChanged: if (activeFocus) tmpStepSize = text.trim()
                     onTextChanged: if (activeFocus && text.trim() !== "") dCurrFreqStep = Number(text.trim())
@@ -196,11 +196,11 @@ Item {
                     id: txtInStepSizeDetailUnit
                     objectName: "txtInStepSizeDetailUnit"
                     z: 1
-                    x: txtInStepSizeDetail.x + txtInStepSizeDetail.contentWidth + 3 * widthScale
+                    x: txtInStepSizeDetail.x + txtInStepSizeDetail.contentWidth + 3 * KitTheme.widthScale
                     y: (parent.height - height) / 2
                     text: txtInStepSizeDetail.text.trim() !== "" ? qsTranslate("DLDeviceProfiles", "kHz") : ""
                     color: baseTextColor
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                 }
             }
         }
@@ -208,20 +208,20 @@ Item {
         DLDeviceProfilesDropDown {
             id: recTXPowerDetail
             objectName: "recTXPowerDetail"
-            x: recStepSizeDetail.x + recStepSizeDetail.width + 2 * widthScale
+            x: recStepSizeDetail.x + recStepSizeDetail.width + 2 * KitTheme.widthScale
             y: recRxDetail.y
-            width: 125 * widthScale
+            width: 125 * KitTheme.widthScale
             menu: menuTXPower
-            Text { id: txtTXPowerDetailLabel; parent: recTXPowerDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
+            Text { id: txtTXPowerDetailLabel; parent: recTXPowerDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize }
             Text {
                 id: txtTXPowerCombobox
                 objectName: "txtTXPowerCombobox"
                 // blankValueInt (-1) until a band or a power is taken
                 property real txValue: -1
                 parent: recTXPowerDetail.box
-                anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
+                anchors.left: parent.left; anchors.leftMargin: 5 * KitTheme.widthScale
                 y: parent.height / 2 - height / 2
-                color: baseTextColor; font.pixelSize: normalFontSize
+                color: baseTextColor; font.pixelSize: KitTheme.normalFontSize
             }
             Menu {
                 id: menuTXPower
@@ -249,7 +249,7 @@ Item {
                             onChosen: txPowerChosen(modelData.txPower)
                         }
                     }
-                    CustomScrollbar { flickable: lvComboboxPopupTXPower; handleSize: 10 * widthScale }
+                    CustomScrollbar { flickable: lvComboboxPopupTXPower; handleSize: 10 * KitTheme.widthScale }
                 }
             }
         }
@@ -257,19 +257,19 @@ Item {
         DLDeviceProfilesDropDown {
             id: recDeviceTypeDetail
             objectName: "recDeviceTypeDetail"
-            x: recTXPowerDetail.x + recTXPowerDetail.width + 2 * widthScale
+            x: recTXPowerDetail.x + recTXPowerDetail.width + 2 * KitTheme.widthScale
             y: recRxDetail.y
             menu: menuDeviceType
             opensWhen: idManufacture === -1 || newTempModel === true
             onAboutToOpen: lvComboboxPopupDeviceType.model = appController.getDeviceMaster()
-            Text { id: txtDeviceTypeDetailLabel; parent: recDeviceTypeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
+            Text { id: txtDeviceTypeDetailLabel; parent: recDeviceTypeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize }
             Text {
                 id: txtDeviceTypeCombobox
                 objectName: "txtDeviceTypeCombobox"
                 parent: recDeviceTypeDetail.box
-                anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
+                anchors.left: parent.left; anchors.leftMargin: 5 * KitTheme.widthScale
                 y: parent.height / 2 - height / 2
-                color: baseTextColor; font.pixelSize: normalFontSize
+                color: baseTextColor; font.pixelSize: KitTheme.normalFontSize
             }
             Menu {
                 id: menuDeviceType
@@ -302,20 +302,20 @@ Item {
         DLDeviceProfilesDropDown {
             id: recModulationTypeDetail
             objectName: "recModulationTypeDetail"
-            x: recDeviceTypeDetail.x + recDeviceTypeDetail.width + 2 * widthScale
+            x: recDeviceTypeDetail.x + recDeviceTypeDetail.width + 2 * KitTheme.widthScale
             y: recRxDetail.y
             menu: menuModulationType
             enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
             opensWhen: idManufacture === -1 || newTempModel === true
-            Text { id: txtModulationTypeDetailLabel; parent: recModulationTypeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
+            Text { id: txtModulationTypeDetailLabel; parent: recModulationTypeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize }
             Text {
                 id: txtModulationTypeCombobox
                 objectName: "txtModulationTypeCombobox"
                 property int modulationValue: 0
                 parent: recModulationTypeDetail.box
-                anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
+                anchors.left: parent.left; anchors.leftMargin: 5 * KitTheme.widthScale
                 y: parent.height / 2 - height / 2
-                color: baseTextColor; font.pixelSize: normalFontSize
+                color: baseTextColor; font.pixelSize: KitTheme.normalFontSize
             }
             Menu {
                 id: menuModulationType
@@ -348,20 +348,20 @@ Item {
             id: recRfModeDetail
             objectName: "recRfModeDetail"
             x: recRxDetail.x
-            y: recModulationTypeDetail.y + recModulationTypeDetail.height + baseSmallButtonHeight + 5 * heightScale
+            y: recModulationTypeDetail.y + recModulationTypeDetail.height + baseSmallButtonHeight + 5 * KitTheme.heightScale
             menu: menuRfMode
             opensWhen: isserialmode === settingQML.deviceLarkSeries
             dimmed: !opensWhen
-            Text { id: txtRfModeDetailLabel; parent: recRfModeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
+            Text { id: txtRfModeDetailLabel; parent: recRfModeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: KitTheme.normalFontSize }
             Text {
                 id: txtRfModeCombobox
                 objectName: "txtRfModeCombobox"
                 property int rfModevalue: 0
                 parent: recRfModeDetail.box
-                anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
+                anchors.left: parent.left; anchors.leftMargin: 5 * KitTheme.widthScale
                 y: parent.height / 2 - height / 2
                 color: recRfModeDetail.dimmed ? KitTheme.disabledColor : baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
             }
             Menu {
                 id: menuRfMode
@@ -403,12 +403,12 @@ Item {
             id: recSpecFreq
             objectName: "recSpecFreq"
             x: 2 * marginLeft
-            y: txtSpecFreq.y + txtSpecFreq.height + 5 * heightScale
-            width: 300 * widthScale
-            height: 160 * heightScale
+            y: txtSpecFreq.y + txtSpecFreq.height + 5 * KitTheme.heightScale
+            width: 300 * KitTheme.widthScale
+            height: 160 * KitTheme.heightScale
             color: "transparent"
             border.color: KitTheme.tableBorderColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
             clip: true
 
             Rectangle {
@@ -458,7 +458,7 @@ Item {
                         delegate: Rectangle {
                             id: specRow
                             objectName: "specRow" + index
-                            width: lvSpecFreq.width - 1 * widthScale
+                            width: lvSpecFreq.width - 1 * KitTheme.widthScale
                             height: baseRowHeight
                             color: "transparent"
                             Component.onCompleted: {
@@ -525,13 +525,13 @@ Item {
                                             specFreqItem.lastFocusOut = "check"
                                             checkSpecificValue(true, txtInFreqStartSpecific, txtInFreqEndSpecific, modelData, index)
                                         }
-                                        x: 10 * widthScale
+                                        x: 10 * KitTheme.widthScale
                                         width: parent.width - x
                                         height: parent.height
                                         maximumLength: 10
                                         verticalAlignment: TextInput.AlignVCenter
                                         color: baseTextColor
-                                        font.pixelSize: normalFontSize
+                                        font.pixelSize: KitTheme.normalFontSize
                                         validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
                                         text: settingQML.formatStrFrequency(modelData.freqStart)
                                         onActiveFocusChanged: {
@@ -566,13 +566,13 @@ Item {
                                         function checkFreqEndSpecificValue() {
                                             checkSpecificValue(false, txtInFreqEndSpecific, txtInFreqStartSpecific, modelData, index)
                                         }
-                                        x: 10 * widthScale
+                                        x: 10 * KitTheme.widthScale
                                         width: parent.width - x
                                         height: parent.height
                                         maximumLength: 10
                                         verticalAlignment: TextInput.AlignVCenter
                                         color: baseTextColor
-                                        font.pixelSize: normalFontSize
+                                        font.pixelSize: KitTheme.normalFontSize
                                         validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
                                         text: settingQML.formatStrFrequency(modelData.freqEnd)
                                         onActiveFocusChanged: {
@@ -598,7 +598,7 @@ Item {
                             Rectangle {
                                 anchors.bottom: parent.bottom
                                 width: parent.width
-                                height: 1 * heightScale
+                                height: 1 * KitTheme.heightScale
                                 color: KitTheme.cellLineColor
                             }
 
@@ -617,7 +617,7 @@ Item {
             CustomScrollbar {
                 id: scrollbarLVSpecFreq
                 flickable: lvSpecFreq
-                handleSize: 15 * widthScale
+                handleSize: 15 * KitTheme.widthScale
                 colorBackScrollBar: KitTheme.panelColor
             }
 
@@ -628,8 +628,8 @@ Item {
                 x: parent.border.width
                 y: parent.height - height - parent.border.width
                 width: parent.width - 2 * parent.border.width
-                sideMargin: 50 * widthScale - parent.border.width
-                spacing: 5 * widthScale
+                sideMargin: 50 * KitTheme.widthScale - parent.border.width
+                spacing: 5 * KitTheme.widthScale
 
                 CustomRoundButton {
                     id: deleteSpecFreq
@@ -659,7 +659,7 @@ Item {
         Text {
             id: txtTXPower
             objectName: "txtTXPower"
-            x: recSpecFreq.x + recSpecFreq.width + 50 * widthScale
+            x: recSpecFreq.x + recSpecFreq.width + 50 * KitTheme.widthScale
             y: txtSpecFreq.y
             color: baseTextColor
             font.pixelSize: boldFontSize
@@ -669,12 +669,12 @@ Item {
             id: recTXPowerFather
             objectName: "recTXPowerFather"
             x: txtTXPower.x
-            y: txtTXPower.y + txtTXPower.height + 5 * heightScale
-            width: 235 * widthScale
-            height: 160 * heightScale
+            y: txtTXPower.y + txtTXPower.height + 5 * KitTheme.heightScale
+            width: 235 * KitTheme.widthScale
+            height: 160 * KitTheme.heightScale
             color: "transparent"
             border.color: KitTheme.tableBorderColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
 
             ListView {
                 id: lvTXPower
@@ -692,7 +692,7 @@ Item {
                 delegate: Rectangle {
                     id: txPowerRow
                     objectName: "txPowerRow" + index
-                    width: lvTXPower.width - 1 * widthScale
+                    width: lvTXPower.width - 1 * KitTheme.widthScale
                     height: baseRowHeight
                     color: "transparent"
                     MouseArea {
@@ -710,11 +710,11 @@ Item {
                             Text {
                                 id: txtListTXPowerLV
                                 objectName: "txtListTXPowerLV"
-                                x: 10 * widthScale
+                                x: 10 * KitTheme.widthScale
                                 width: parent.width - x
                                 height: parent.height
                                 verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: normalFontSize
+                                font.pixelSize: KitTheme.normalFontSize
                                 color: baseTextColor
                                 text: modelData.txPower === settingQML.blankValueInt ? "" : modelData.txPower + " mW"
                             }
@@ -726,9 +726,9 @@ Item {
                             Image {
                                 id: imgIntermodSource
                                 objectName: "imgIntermodSource"
-                                x: 10 * widthScale
-                                width: 14 * widthScale
-                                height: 14 * heightScale
+                                x: 10 * KitTheme.widthScale
+                                width: 14 * KitTheme.widthScale
+                                height: 14 * KitTheme.heightScale
                                 anchors.verticalCenter: parent.verticalCenter
                                 fillMode: Image.PreserveAspectFit
                                 source: modelData.intermodCheck === true ? settingQML.pictureCheck : ""
@@ -774,7 +774,7 @@ Item {
             CustomScrollbar {
                 id: scrollbarLV
                 flickable: lvTXPower
-                handleSize: 15 * widthScale
+                handleSize: 15 * KitTheme.widthScale
                 colorBackScrollBar: KitTheme.panelColor
             }
 
@@ -785,8 +785,8 @@ Item {
                 x: parent.border.width
                 y: parent.height - height - parent.border.width
                 width: parent.width - 2 * parent.border.width
-                sideMargin: 50 * widthScale - parent.border.width
-                spacing: 5 * widthScale
+                sideMargin: 50 * KitTheme.widthScale - parent.border.width
+                spacing: 5 * KitTheme.widthScale
 
                 CustomRoundButton {
                     id: deleteTXPower

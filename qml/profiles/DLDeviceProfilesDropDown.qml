@@ -24,7 +24,7 @@ Rectangle {
     }
 
     color: "transparent"
-    width: 140 * widthScale
+    width: 140 * KitTheme.widthScale
     height: 2 * baseSmallButtonHeight
 
     Rectangle {
@@ -41,15 +41,15 @@ Rectangle {
         width: parent.width
         height: baseSmallButtonHeight
         color: KitTheme.panelColor
-        radius: 2 * widthScale
-        border.width: 1 * widthScale
+        radius: 2 * KitTheme.widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: field.dimmed ? KitTheme.disabledColor : KitTheme.frameColor
 
         Rectangle {
             anchors.right: parent.right
-            width: 20 * widthScale
+            width: 20 * KitTheme.widthScale
             height: parent.height
-            radius: 2 * widthScale
+            radius: 2 * KitTheme.widthScale
             color: "transparent"
 
             Image {

@@ -15,6 +15,6 @@ KitMenuEntry {
     focusPolicy: Qt.NoFocus
     ownLabel: true
     textColor: KitTheme.listTextColor
-    textLeftPadding: 10 * widthScale
+    textLeftPadding: 10 * KitTheme.widthScale
     onClicked: row.chosen()
 }

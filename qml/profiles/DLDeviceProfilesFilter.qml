@@ -182,11 +182,11 @@ Rectangle {
                             Rectangle {
                                 id: recFilterContent
                                 objectName: "recFilterContent"
-                                readonly property real columnWidth: (width - 3 * widthScale) / 4
+                                readonly property real columnWidth: (width - 3 * KitTheme.widthScale) / 4
                                 x: 2 * recMainDeviceProfiles.marginLeft
-                                y: 30 * heightScale
+                                y: 30 * KitTheme.heightScale
                                 width: recModelTempFilter.width * 2 / 3
-                                height: 4 * baseSmallButtonHeight + 2 * heightScale
+                                height: 4 * baseSmallButtonHeight + 2 * KitTheme.heightScale
                                 color: "transparent"
 
                                 Text {
@@ -203,7 +203,7 @@ Rectangle {
                                     // The filter type of the band, or the one chosen last.
                                     property int prevFilterType: recModelTempFilter.filterTypeLive && recModelTempFilter.band
                                                                  ? recModelTempFilter.band.filterType : settingQML.blankValueInt
-                                    x: recFilterContent.columnWidth + widthScale
+                                    x: recFilterContent.columnWidth + KitTheme.widthScale
                                     y: 0
                                     width: recFilterContent.columnWidth
                                     color: "transparent"
@@ -231,7 +231,7 @@ Rectangle {
                                 DLDeviceProfilesGridLabel {
                                     id: recFilter02
                                     objectName: "recFilter02"
-                                    x: recFilter01.x + recFilterContent.columnWidth + widthScale
+                                    x: recFilter01.x + recFilterContent.columnWidth + KitTheme.widthScale
                                     y: baseSmallButtonHeight
                                     width: recFilterContent.columnWidth
                                     textObjectName: "txtMoreRobustLabel"
@@ -240,7 +240,7 @@ Rectangle {
                                 DLDeviceProfilesGridLabel {
                                     id: recFilter03
                                     objectName: "recFilter03"
-                                    x: recFilter02.x + recFilterContent.columnWidth + widthScale
+                                    x: recFilter02.x + recFilterContent.columnWidth + KitTheme.widthScale
                                     y: baseSmallButtonHeight
                                     width: recFilterContent.columnWidth
                                     textObjectName: "txtStandardLabel"
@@ -249,7 +249,7 @@ Rectangle {
                                 DLDeviceProfilesGridLabel {
                                     id: recFilter04
                                     objectName: "recFilter04"
-                                    x: recFilter03.x + recFilterContent.columnWidth + widthScale
+                                    x: recFilter03.x + recFilterContent.columnWidth + KitTheme.widthScale
                                     y: baseSmallButtonHeight
                                     width: recFilterContent.columnWidth
                                     textObjectName: "txtMoreFrequencyLabel"
@@ -259,7 +259,7 @@ Rectangle {
                                     id: recFilterStart
                                     objectName: "recFilterStart"
                                     x: 0
-                                    y: 2 * baseSmallButtonHeight + heightScale
+                                    y: 2 * baseSmallButtonHeight + KitTheme.heightScale
                                     width: recFilterContent.columnWidth
                                     textObjectName: "txtFilterStart"
                                     text: qsTr("Start")
@@ -268,7 +268,7 @@ Rectangle {
                                     id: recFilterEnd
                                     objectName: "recFilterEnd"
                                     x: 0
-                                    y: recFilterStart.y + baseSmallButtonHeight + heightScale
+                                    y: recFilterStart.y + baseSmallButtonHeight + KitTheme.heightScale
                                     width: recFilterContent.columnWidth
                                     textObjectName: "txtFilterEnd"
                                     text: qsTr("End")
@@ -280,7 +280,7 @@ Rectangle {
                                     inputObjectName: "txtInMoreRobustStart"
                                     substringTrace: "1. text after substring = "
                                     commitTrace: true
-                                    x: recFilterStart.x + recFilterStart.width + widthScale
+                                    x: recFilterStart.x + recFilterStart.width + KitTheme.widthScale
                                     y: recFilterStart.y
                                     member: "moreRobust"
                                     storedValue: recMainDeviceProfiles.moreRobustStart
@@ -290,7 +290,7 @@ Rectangle {
                                     objectName: "recStandardStart"
                                     inputObjectName: "txtInStandardStart"
                                     substringTrace: "text after substring = "
-                                    x: recMoreRobustStart.x + recMoreRobustStart.width + widthScale
+                                    x: recMoreRobustStart.x + recMoreRobustStart.width + KitTheme.widthScale
                                     y: recFilterStart.y
                                     member: "standard"
                                     storedValue: recMainDeviceProfiles.standardStart
@@ -300,7 +300,7 @@ Rectangle {
                                     objectName: "recMoreFrequencyStart"
                                     inputObjectName: "txtInMoreFrequencyStart"
                                     substringTrace: "text after substring = "
-                                    x: recStandardStart.x + recStandardStart.width + widthScale
+                                    x: recStandardStart.x + recStandardStart.width + KitTheme.widthScale
                                     y: recFilterStart.y
                                     member: "moreFrequency"
                                     storedValue: recMainDeviceProfiles.moreFrequencyStart
@@ -310,7 +310,7 @@ Rectangle {
                                     objectName: "recMoreRobustEnd"
                                     inputObjectName: "txtInMoreRobustEnd"
                                     substringTrace: "text after substring = "
-                                    x: recFilterEnd.x + recFilterEnd.width + widthScale
+                                    x: recFilterEnd.x + recFilterEnd.width + KitTheme.widthScale
                                     y: recFilterEnd.y
                                     atEnd: true
                                     member: "moreRobust"
@@ -321,7 +321,7 @@ Rectangle {
                                     objectName: "recStandardEnd"
                                     inputObjectName: "txtInStandardEnd"
                                     substringTrace: "text after substring = "
-                                    x: recMoreRobustEnd.x + recMoreRobustEnd.width + widthScale
+                                    x: recMoreRobustEnd.x + recMoreRobustEnd.width + KitTheme.widthScale
                                     y: recFilterEnd.y
                                     atEnd: true
                                     member: "standard"
@@ -331,7 +331,7 @@ Rectangle {
                                     id: recMoreFrequencyEnd
                                     objectName: "recMoreFrequencyEnd"
                                     inputObjectName: "txtInMoreFrequencyEnd"
-                                    x: recStandardEnd.x + recStandardEnd.width + widthScale
+                                    x: recStandardEnd.x + recStandardEnd.width + KitTheme.widthScale
                                     y: recFilterEnd.y
                                     atEnd: true
                                     member: "moreFrequency"
@@ -344,7 +344,7 @@ Rectangle {
                                 id: txtChannelSpacing
                                 objectName: "txtChannelSpacing"
                                 x: 2 * recMainDeviceProfiles.marginLeft
-                                y: recFilterContent.y + recFilterContent.height + 20 * heightScale
+                                y: recFilterContent.y + recFilterContent.height + 20 * KitTheme.heightScale
                                 color: baseTextColor
                                 font.pixelSize: boldFontSize
                                 text: recMainDeviceProfiles.subChannelSpacing
@@ -353,10 +353,10 @@ Rectangle {
                             Rectangle {
                                 id: recChannelSpacingContent
                                 objectName: "recChannelSpacingContent"
-                                readonly property real columnWidth: (width - 2 * widthScale) / 3
+                                readonly property real columnWidth: (width - 2 * KitTheme.widthScale) / 3
                                 x: txtChannelSpacing.x
-                                y: txtChannelSpacing.y + txtChannelSpacing.height + 10 * heightScale
-                                width: recFilterContent.width * 3 / 4 - widthScale
+                                y: txtChannelSpacing.y + txtChannelSpacing.height + 10 * KitTheme.heightScale
+                                width: recFilterContent.width * 3 / 4 - KitTheme.widthScale
                                 height: 2 * baseSmallButtonHeight
                                 color: "transparent"
 
@@ -371,7 +371,7 @@ Rectangle {
                                 DLDeviceProfilesGridLabel {
                                     id: recChannelSpacing02
                                     objectName: "recChannelSpacing02"
-                                    x: recChannelSpacing01.width + widthScale
+                                    x: recChannelSpacing01.width + KitTheme.widthScale
                                     width: recChannelSpacing01.width
                                     textObjectName: "txtChannelStandard"
                                     text: recMainDeviceProfiles.subChannelStandard
@@ -379,7 +379,7 @@ Rectangle {
                                 DLDeviceProfilesGridLabel {
                                     id: recChannelSpacing03
                                     objectName: "recChannelSpacing03"
-                                    x: recChannelSpacing02.x + recChannelSpacing02.width + widthScale
+                                    x: recChannelSpacing02.x + recChannelSpacing02.width + KitTheme.widthScale
                                     width: recChannelSpacing01.width
                                     textObjectName: "txtChannelMoreFrequency"
                                     text: recMainDeviceProfiles.subChannelMoreFrequency
@@ -402,7 +402,7 @@ Rectangle {
                                     id: recTxtInChannelStandard
                                     objectName: "recTxtInChannelStandard"
                                     inputObjectName: "txtInChannelStandard"
-                                    x: recTxtInChannelMoreRobust.width + widthScale
+                                    x: recTxtInChannelMoreRobust.width + KitTheme.widthScale
                                     y: baseSmallButtonHeight
                                     width: recChannelSpacing01.width
                                     height: baseSmallButtonHeight
@@ -415,7 +415,7 @@ Rectangle {
                                     id: recTxtInChannelMoreFrequency
                                     objectName: "recTxtInChannelMoreFrequency"
                                     inputObjectName: "txtInChannelMoreFrequency"
-                                    x: recTxtInChannelStandard.x + recTxtInChannelStandard.width + widthScale
+                                    x: recTxtInChannelStandard.x + recTxtInChannelStandard.width + KitTheme.widthScale
                                     y: baseSmallButtonHeight
                                     width: recChannelSpacing01.width
                                     height: baseSmallButtonHeight
@@ -431,7 +431,7 @@ Rectangle {
                                 id: txtIntermodulation
                                 objectName: "txtIntermodulation"
                                 x: 2 * recMainDeviceProfiles.marginLeft
-                                y: recChannelSpacingContent.y + recChannelSpacingContent.height + 20 * heightScale
+                                y: recChannelSpacingContent.y + recChannelSpacingContent.height + 20 * KitTheme.heightScale
                                 color: baseTextColor
                                 font.pixelSize: boldFontSize
                                 text: recMainDeviceProfiles.subIntermodulation
@@ -441,12 +441,12 @@ Rectangle {
                                 id: recIntermodulation
                                 objectName: "recIntermodulation"
                                 x: txtIntermodulation.x
-                                y: txtIntermodulation.y + txtIntermodulation.height + 10 * heightScale
+                                y: txtIntermodulation.y + txtIntermodulation.height + 10 * KitTheme.heightScale
                                 width: recModelTempFilter.width * 2 / 3
-                                height: 190 * heightScale
+                                height: 190 * KitTheme.heightScale
                                 color: "transparent"
                                 border.color: KitTheme.tableBorderColor
-                                border.width: 1 * widthScale
+                                border.width: 1 * KitTheme.widthScale
 
                                 Rectangle {
                                     id: txIntermodulationHeader
@@ -492,7 +492,7 @@ Rectangle {
                                     delegate: Rectangle {
                                         id: interRow
                                         objectName: "interRow" + index
-                                        width: lvIntermodulation.width - widthScale
+                                        width: lvIntermodulation.width - KitTheme.widthScale
                                         height: baseRowHeight
                                         color: "transparent"
 
@@ -514,11 +514,11 @@ Rectangle {
                                                     id: recCheckInter
                                                     objectName: "recCheckInter"
                                                     anchors.centerIn: parent
-                                                    width: 12 * widthScale
-                                                    height: 12 * heightScale
+                                                    width: 12 * KitTheme.widthScale
+                                                    height: 12 * KitTheme.heightScale
                                                     color: "transparent"
                                                     border.color: KitTheme.frameColor
-                                                    border.width: 1 * widthScale
+                                                    border.width: 1 * KitTheme.widthScale
                                                     Image {
                                                         id: imgCheckInter
                                                         objectName: "imgCheckInter"
@@ -544,12 +544,12 @@ Rectangle {
                                                 color: "transparent"
                                                 Text {
                                                     objectName: "txtNameInter"
-                                                    x: 10 * widthScale
+                                                    x: 10 * KitTheme.widthScale
                                                     width: parent.width - x
                                                     height: parent.height
                                                     verticalAlignment: Text.AlignVCenter
                                                     color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    font.pixelSize: KitTheme.normalFontSize
                                                     text: modelData.nameInterModulation
                                                 }
                                             }
@@ -588,7 +588,7 @@ Rectangle {
                                 CustomScrollbar {
                                     id: scrollbarLVInter
                                     flickable: lvIntermodulation
-                                    handleSize: 15 * widthScale
+                                    handleSize: 15 * KitTheme.widthScale
                                     colorBackScrollBar: KitTheme.panelColor
                                 }
                             }

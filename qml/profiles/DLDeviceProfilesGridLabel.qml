@@ -15,7 +15,7 @@ Rectangle {
         objectName: cell.textObjectName
         anchors.centerIn: parent
         color: baseTextColor
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         text: cell.text
     }
 }

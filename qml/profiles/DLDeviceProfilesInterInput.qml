@@ -5,7 +5,7 @@ import QtQuick 2.15
 DLDeviceProfilesSpacingInput {
     height: parent.height
     bordered: false
-    inputX: 10 * widthScale
+    inputX: 10 * KitTheme.widthScale
     commitNeedsBand: false
     unit: "kHz"
     initialText: String(record[member])

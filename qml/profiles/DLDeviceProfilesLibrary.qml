@@ -17,15 +17,15 @@ Rectangle {
 
     color: "transparent"
     x: 0
-    y: 30 * heightScale
+    y: 30 * KitTheme.heightScale
     width: parent.width
-    height: 160 * heightScale
+    height: 160 * KitTheme.heightScale
 
     Rectangle {
         id: recManufacturer
         color: "transparent"
         x: marginLeft
-        width: (parent.width - marginLeft - 20 * widthScale - marginRight) / 3
+        width: (parent.width - marginLeft - 20 * KitTheme.widthScale - marginRight) / 3
         height: parent.height
 
         Rectangle {
@@ -43,7 +43,7 @@ Rectangle {
 
         DLLibraryList {
             id: recDeviceList
-            y: baseSmallButtonHeight + 5 * heightScale
+            y: baseSmallButtonHeight + 5 * KitTheme.heightScale
             width: parent.width
             height: parent.height - y
             listObjectName: "lvDeviceList"
@@ -60,7 +60,7 @@ Rectangle {
     Rectangle {
         id: recModel
         color: "transparent"
-        x: recManufacturer.x + recManufacturer.width + 10 * widthScale
+        x: recManufacturer.x + recManufacturer.width + 10 * KitTheme.widthScale
         width: recManufacturer.width
         height: parent.height
 
@@ -79,7 +79,7 @@ Rectangle {
 
         DLLibraryList {
             id: recModelList
-            y: baseSmallButtonHeight + 5 * heightScale
+            y: baseSmallButtonHeight + 5 * KitTheme.heightScale
             width: parent.width
             height: parent.height - y
             listObjectName: "lvModelList"
@@ -97,7 +97,7 @@ Rectangle {
     Rectangle {
         id: recBand
         color: "transparent"
-        x: recModel.x + recModel.width + 10 * widthScale
+        x: recModel.x + recModel.width + 10 * KitTheme.widthScale
         width: recManufacturer.width
         height: parent.height
 
@@ -116,7 +116,7 @@ Rectangle {
 
         DLLibraryList {
             id: recBandList
-            y: baseSmallButtonHeight + 5 * heightScale
+            y: baseSmallButtonHeight + 5 * KitTheme.heightScale
             width: parent.width
             height: parent.height - y
             listObjectName: "lvBandList"

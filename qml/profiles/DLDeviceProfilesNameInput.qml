@@ -12,9 +12,9 @@ CustomGiveFocusOnCompleteTextInput {
 
     activeFocusOnTab: true
     anchors.fill: parent
-    anchors.leftMargin: 5 * widthScale
+    anchors.leftMargin: 5 * KitTheme.widthScale
     color: baseTextColor
-    font.pixelSize: normalFontSize
+    font.pixelSize: KitTheme.normalFontSize
     verticalAlignment: TextInput.AlignVCenter
     validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
 }

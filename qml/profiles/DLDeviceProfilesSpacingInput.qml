@@ -21,7 +21,7 @@ Rectangle {
     // Commits only while a band is selected or a model is being made.
     property bool commitNeedsBand: true
     property bool bordered: true
-    property real inputX: 5 * widthScale
+    property real inputX: 5 * KitTheme.widthScale
     property string inputObjectName: ""
     // Debug trace lines: the text after a leading "0" was dropped (none when
     // empty), and the saved and committed texts of each commit.
@@ -84,9 +84,9 @@ Rectangle {
 
     color: "transparent"
     clip: true
-    radius: 2 * widthScale
+    radius: 2 * KitTheme.widthScale
     border.color: KitTheme.frameColor
-    border.width: bordered ? 1 * widthScale : 0
+    border.width: bordered ? 1 * KitTheme.widthScale : 0
 
     CustomGiveFocusOnCompleteTextInput {
         id: input
@@ -98,7 +98,7 @@ Rectangle {
         height: cell.height
         verticalAlignment: TextInput.AlignVCenter
         color: baseTextColor
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         maximumLength: 4
         validator: RegularExpressionValidator {
             regularExpression: cell.signed ? /^(-?[0-9]{0,3}|0[0-9]{3})$/ : /^([0-9]{0,3}|0[0-9]{3}|1000)$/
@@ -125,10 +125,10 @@ Rectangle {
         id: unitLabel
         objectName: cell.inputObjectName + "Unit"
         z: 1
-        x: input.x + input.contentWidth + 3 * widthScale
+        x: input.x + input.contentWidth + 3 * KitTheme.widthScale
         y: cell.height / 2 - height / 2
         color: baseTextColor
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         text: input.text.trim() === "" ? "" : qsTr(cell.unit)
     }
 }

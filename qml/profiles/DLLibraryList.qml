@@ -17,8 +17,8 @@ Rectangle {
     property alias boundsBehavior: lvEntries.boundsBehavior
     // Rows of the owner's own make in place of the plain ones below.
     property alias delegate: lvEntries.delegate
-    property real listMargins: 2 * widthScale
-    property real handleSize: 15 * widthScale
+    property real listMargins: 2 * KitTheme.widthScale
+    property real handleSize: 15 * KitTheme.widthScale
     property int currentChoice: -1
     // The entry's field a row shows, and what it shows for an empty one.
     property string textRole: ""
@@ -35,8 +35,8 @@ Rectangle {
     signal highlighted(int index, Item row)
 
     color: "transparent"
-    radius: 5 * widthScale
-    border.width: 1 * widthScale
+    radius: 5 * KitTheme.widthScale
+    border.width: 1 * KitTheme.widthScale
     border.color: KitTheme.windowBorderColor
 
     ListView {
@@ -49,7 +49,7 @@ Rectangle {
             objectName: libraryList.rowObjectName + index
             readonly property bool chosen: index === libraryList.currentChoice
             width: lvEntries.width
-            height: 24 * heightScale
+            height: 24 * KitTheme.heightScale
             baseColor: chosen ? KitTheme.menuHoverColor : "transparent"
             hoverColor: baseColor
             bodyRadius: 0
@@ -66,7 +66,7 @@ Rectangle {
             ownLabel: true
             textObjectName: libraryList.rowTextObjectName
             textColor: libraryRow.chosen ? KitTheme.chosenTextColor : baseTextColor
-            textLeftPadding: 10 * widthScale
+            textLeftPadding: 10 * KitTheme.widthScale
             textElide: libraryList.rowElide
             onHoveredChanged: {
                 if (hovered)

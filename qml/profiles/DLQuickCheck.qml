@@ -33,10 +33,10 @@ Rectangle {
     // The question whether to interrupt the run and close (null when none).
     property var interruptBox: null
     // Every length of the three list columns and margins.
-    readonly property real columnWidth: (deviceLibrary.width - 48 * widthScale) / 3
+    readonly property real columnWidth: (deviceLibrary.width - 48 * KitTheme.widthScale) / 3
 
     color: KitTheme.panelColor
-    radius: 3 * widthScale
+    radius: 3 * KitTheme.widthScale
 
     onSelectingIndexBandChanged: calculate.enabled = selectingIndexBand > -1
     onVisibleChanged: if (visible) showWindow()
@@ -303,7 +303,7 @@ Rectangle {
         interruptBox = box
         box.title = txtHeaderTitle.text
         box.message = settingQML.msInterupQuickCheck
-        box.dialogWidth = 450 * widthScale
+        box.dialogWidth = 450 * KitTheme.widthScale
     }
 
     function dropInterruptQuestion() {
@@ -334,8 +334,8 @@ Rectangle {
     Component {
         id: confirmDialog
         DLConfirm {
-            dialogWidth: 400 * widthScale
-            dialogHeight: 200 * heightScale
+            dialogWidth: 400 * KitTheme.widthScale
+            dialogHeight: 200 * KitTheme.heightScale
         }
     }
 
@@ -354,8 +354,8 @@ Rectangle {
         id: txtSelectDevice
         text: qsTr("Select Device")
         objectName: "txtSelectDevice"
-        x: 14 * widthScale
-        y: titleBar.height + 20 * heightScale
+        x: 14 * KitTheme.widthScale
+        y: titleBar.height + 20 * KitTheme.heightScale
         color: KitTheme.baseTextColor
         font.bold: true
         font.pixelSize: largeFontSize
@@ -363,14 +363,14 @@ Rectangle {
 
     Rectangle {
         id: deviceLibrary
-        y: txtSelectDevice.y + txtSelectDevice.height + 10 * heightScale
+        y: txtSelectDevice.y + txtSelectDevice.height + 10 * KitTheme.heightScale
         width: recMainQuickCheck.width
-        height: 200 * heightScale
+        height: 200 * KitTheme.heightScale
         color: "transparent"
 
         Rectangle {
             id: recBlank01
-            width: 14 * widthScale
+            width: 14 * KitTheme.widthScale
             height: parent.height
             color: "transparent"
         }
@@ -387,13 +387,13 @@ Rectangle {
                 text: qsTr("Manufacturer")
                 color: KitTheme.secondaryTextColor
                 font.bold: true
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
             }
 
             DLLibraryList {
                 id: recDeviceList
                 objectName: "recDeviceList"
-                y: txtManufacturer.height + 5 * heightScale
+                y: txtManufacturer.height + 5 * KitTheme.heightScale
                 width: parent.width
                 height: parent.height - y
                 listObjectName: "lvDeviceList"
@@ -411,7 +411,7 @@ Rectangle {
         Rectangle {
             id: recBlank02
             x: recManufacturer.x + recManufacturer.width
-            width: 10 * widthScale
+            width: 10 * KitTheme.widthScale
             height: parent.height
             color: "transparent"
         }
@@ -428,13 +428,13 @@ Rectangle {
                 text: qsTr("Model")
                 color: KitTheme.secondaryTextColor
                 font.bold: true
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
             }
 
             DLLibraryList {
                 id: recModelList
                 objectName: "recModelList"
-                y: txtModel.height + 5 * heightScale
+                y: txtModel.height + 5 * KitTheme.heightScale
                 width: parent.width
                 height: parent.height - y
                 listObjectName: "lvModelList"
@@ -454,7 +454,7 @@ Rectangle {
         Rectangle {
             id: recBlank03
             x: recModel.x + recModel.width
-            width: 10 * widthScale
+            width: 10 * KitTheme.widthScale
             height: parent.height
             color: "transparent"
         }
@@ -471,13 +471,13 @@ Rectangle {
                 text: qsTr("Band")
                 color: KitTheme.secondaryTextColor
                 font.bold: true
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
             }
 
             DLLibraryList {
                 id: recBandList
                 objectName: "recBandList"
-                y: txtBand.height + 5 * heightScale
+                y: txtBand.height + 5 * KitTheme.heightScale
                 width: parent.width
                 height: parent.height - y
                 listObjectName: "lvBandList"
@@ -503,7 +503,7 @@ Rectangle {
         Rectangle {
             id: recBlank04
             x: parent.width - width
-            width: 14 * widthScale
+            width: 14 * KitTheme.widthScale
             height: parent.height
             color: "transparent"
         }
@@ -511,24 +511,24 @@ Rectangle {
 
     Rectangle {
         id: frequencyRange
-        y: deviceLibrary.y + deviceLibrary.height + 10 * heightScale
-        width: 520 * widthScale
-        height: 60 * heightScale
+        y: deviceLibrary.y + deviceLibrary.height + 10 * KitTheme.heightScale
+        width: 520 * KitTheme.widthScale
+        height: 60 * KitTheme.heightScale
         color: "transparent"
 
         Text {
             id: txtModelBand
             text: qsTr("Model/Band")
-            x: 14 * widthScale
+            x: 14 * KitTheme.widthScale
             color: KitTheme.secondaryTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         KitCheckMark {
             id: checkBoxModelBand
             objectName: "checkBoxModelBand"
             x: txtModelBand.x + (txtModelBand.width - width) / 2
-            y: txtModelBand.y + txtModelBand.height + 5 * heightScale
+            y: txtModelBand.y + txtModelBand.height + 5 * KitTheme.heightScale
             checked: recMainQuickCheck.modelBandChecked
             disabledBorderColor: KitTheme.disabledColor
             hoverEnabled: true
@@ -543,23 +543,23 @@ Rectangle {
         Text {
             id: txtFrequencyRange
             text: qsTr("Frequency Range")
-            x: txtModelBand.x + txtModelBand.width + 20 * widthScale
+            x: txtModelBand.x + txtModelBand.width + 20 * KitTheme.widthScale
             y: checkBoxModelBand.y
             color: KitTheme.secondaryTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         Rectangle {
             id: recFreqFrom
             objectName: "recFreqFrom"
-            x: txtFrequencyRange.x + txtFrequencyRange.width + 10 * widthScale
+            x: txtFrequencyRange.x + txtFrequencyRange.width + 10 * KitTheme.widthScale
             y: checkBoxModelBand.y + checkBoxModelBand.height / 2 - height / 2
-            width: 85 * widthScale
+            width: 85 * KitTheme.widthScale
             height: baseSmallButtonHeight
             color: "transparent"
             clip: true
             border.color: KitTheme.frameColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
             enabled: !rangeLocked
 
             CustomGiveFocusOnCompleteTextInput {
@@ -567,11 +567,11 @@ Rectangle {
                 objectName: "txtFreqFrom"
                 property string prevTextFrom: ""
                 anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
                 color: rangeLocked ? KitTheme.disabledColor : baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
                 onActiveFocusChanged: if (activeFocus) prevTextFrom = text
@@ -581,24 +581,24 @@ Rectangle {
 
         Text {
             id: txtSpace
-            x: recFreqFrom.x + recFreqFrom.width + 5 * widthScale
+            x: recFreqFrom.x + recFreqFrom.width + 5 * KitTheme.widthScale
             y: checkBoxModelBand.y + checkBoxModelBand.height / 2 - height / 2
             text: "~"
             color: KitTheme.secondaryTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         Rectangle {
             id: recFreqTo
             objectName: "recFreqTo"
-            x: txtSpace.x + txtSpace.width + 5 * widthScale
+            x: txtSpace.x + txtSpace.width + 5 * KitTheme.widthScale
             y: recFreqFrom.y
-            width: 85 * widthScale
+            width: 85 * KitTheme.widthScale
             height: baseSmallButtonHeight
             color: "transparent"
             clip: true
             border.color: KitTheme.frameColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
             enabled: !rangeLocked
 
             CustomGiveFocusOnCompleteTextInput {
@@ -606,11 +606,11 @@ Rectangle {
                 objectName: "txtFreqTo"
                 property string prevTextTo: ""
                 anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
                 color: rangeLocked ? KitTheme.disabledColor : baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
                 onActiveFocusChanged: if (activeFocus) prevTextTo = text
@@ -621,41 +621,41 @@ Rectangle {
 
     Rectangle {
         id: maximumChannels
-        y: frequencyRange.y + frequencyRange.height + 5 * heightScale
-        width: 520 * widthScale
+        y: frequencyRange.y + frequencyRange.height + 5 * KitTheme.heightScale
+        width: 520 * KitTheme.widthScale
         height: baseSmallButtonHeight
         color: "transparent"
 
         Text {
             id: txtMaximumChannels
             text: qsTr("Number of Open Channels")
-            x: 14 * widthScale
+            x: 14 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
             color: KitTheme.secondaryTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         Rectangle {
             id: recMaximumChannels
             x: recFreqFrom.x
             anchors.verticalCenter: parent.verticalCenter
-            width: 85 * widthScale
+            width: 85 * KitTheme.widthScale
             height: baseSmallButtonHeight
             color: "transparent"
             clip: true
             border.color: KitTheme.frameColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
 
             CustomGiveFocusOnCompleteTextInput {
                 id: txtInputMaximumChannels
                 objectName: "txtInputMaximumChannels"
                 anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
+                anchors.leftMargin: 5 * KitTheme.widthScale
                 enabled: false
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 validator: IntValidator { bottom: 0; top: 9999 }
             }
         }
@@ -665,7 +665,7 @@ Rectangle {
         id: calculate
         objectName: "calculate"
         text: recMainQuickCheck.calculating ? qsTr("Stop") : qsTr("Calculate")
-        x: recMainQuickCheck.width - width - 14 * widthScale
+        x: recMainQuickCheck.width - width - 14 * KitTheme.widthScale
         y: frequencyRange.y + (frequencyRange.height - height) / 2
         enabled: false
         textObjectName: "txtCalculate"
@@ -679,7 +679,7 @@ Rectangle {
         id: closeBtn
         text: settingQML.ttCloseScreen
         objectName: "closeBtn"
-        x: recMainQuickCheck.width - width - 14 * widthScale
+        x: recMainQuickCheck.width - width - 14 * KitTheme.widthScale
         y: maximumChannels.y + (maximumChannels.height - height) / 2
         borderColor: KitTheme.frameColor
         textObjectName: "txtClose"

@@ -21,12 +21,12 @@ CustomModalWindow {
     color: "transparent"
     windowsName: settingQML.windowName_DeviceProfiles
     windowsNaviName: "NaviDeviceProfiles"
-    title: isMacOS ? windowsName : ""
+    title: KitTheme.isMacOS ? windowsName : ""
     flags: dialogHostFlags
     escapeCloses: true
     // The editor decides the window's size (its limits until it exists).
-    width: editor ? editor.windowWidth : 670 * widthScale
-    height: editor ? editor.windowHeight : 850 * heightScale
+    width: editor ? editor.windowWidth : 670 * KitTheme.widthScale
+    height: editor ? editor.windowHeight : 850 * KitTheme.heightScale
 
     onVisibleChanged: isCheckOnClosing = true
     onActiveChanged: {

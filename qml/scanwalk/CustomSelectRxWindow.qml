@@ -18,21 +18,21 @@ Rectangle {
     property bool forUserScan: false
 
     property color unitBackgroundColor: KitTheme.unitRowColor
-    property real widthColumnDeviceSetting: 60 * widthScale
-    property real widthColumnId: 100 * widthScale
-    property real widthColumnModelName: 140 * widthScale
-    property real widthColumnIPAddress: 140 * widthScale
-    property real widthColumnChannelF: 140 * widthScale
-    property real widthColumnTag: 620 * widthScale
-    property real widthColumnRx: 50 * widthScale
-    property real widthColumnChannelName: 80 * widthScale
-    property real widthColumnFrequency: 100 * widthScale
-    property real minWidthColumnDeviceSetting: 60 * widthScale
-    property real minWidthColumnId: 100 * widthScale
-    property real minWidthColumnModelName: 140 * widthScale
-    property real minWidthColumnIPAddress: 140 * widthScale
-    property real minWidthColumnChannelF: 140 * widthScale
-    property real minWidthColumnTag: 620 * widthScale
+    property real widthColumnDeviceSetting: 60 * KitTheme.widthScale
+    property real widthColumnId: 100 * KitTheme.widthScale
+    property real widthColumnModelName: 140 * KitTheme.widthScale
+    property real widthColumnIPAddress: 140 * KitTheme.widthScale
+    property real widthColumnChannelF: 140 * KitTheme.widthScale
+    property real widthColumnTag: 620 * KitTheme.widthScale
+    property real widthColumnRx: 50 * KitTheme.widthScale
+    property real widthColumnChannelName: 80 * KitTheme.widthScale
+    property real widthColumnFrequency: 100 * KitTheme.widthScale
+    property real minWidthColumnDeviceSetting: 60 * KitTheme.widthScale
+    property real minWidthColumnId: 100 * KitTheme.widthScale
+    property real minWidthColumnModelName: 140 * KitTheme.widthScale
+    property real minWidthColumnIPAddress: 140 * KitTheme.widthScale
+    property real minWidthColumnChannelF: 140 * KitTheme.widthScale
+    property real minWidthColumnTag: 620 * KitTheme.widthScale
     // The list's column names.
     property var columnTitles: ({
             modelName: qsTr("Model Name (Band)"),
@@ -76,12 +76,12 @@ Rectangle {
 
     // The window's size, which the host takes: 768 wide; openHeight tall
     // until the list is folded to the title bar, 450 once it was opened again.
-    property real openHeight: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+    property real openHeight: 450 * KitTheme.heightScale - (KitTheme.isMacOS ? macOSTitleBarHeight : 0)
     property bool collapsed: false
     property bool reopened: false
-    readonly property real windowWidth: 768 * widthScale
+    readonly property real windowWidth: 768 * KitTheme.widthScale
     readonly property real windowHeight: collapsed ? titleBarSelectRx.height
-                                                   : reopened ? 450 * heightScale : openHeight
+                                                   : reopened ? 450 * KitTheme.heightScale : openHeight
 
     signal close()
 
@@ -243,7 +243,7 @@ Rectangle {
 
     function showRefusal(text) {
         var box = boxes.open(messageDialog, selectRx, settingQML.ttSelectReceiver, text, null, null)
-        box.dialogWidth = 520 * widthScale
+        box.dialogWidth = 520 * KitTheme.widthScale
         refusalMessage = box
         isRefusalMessageOpen = true
     }
@@ -408,7 +408,7 @@ Rectangle {
     Component {
         id: messageDialog
         DLMessage {
-            dialogWidth: 400 * widthScale
+            dialogWidth: 400 * KitTheme.widthScale
         }
     }
 
@@ -420,7 +420,7 @@ Rectangle {
         width: parent.width
         titleObjectName: "txtTitle"
         squareCloseIcon: false
-        closeRightMargin: 5 * widthScale
+        closeRightMargin: 5 * KitTheme.widthScale
         closeObjectName: "imgCloseWindow"
         foldable: true
         foldObjectName: "imgSelectRxShowListButton"
@@ -440,11 +440,11 @@ Rectangle {
     Flickable {
         id: flkChannelSelectRxList
         objectName: "flkChannelSelectRxList"
-        property real parentWidth: parent.width - 20 * widthScale
-        x: 15 * widthScale
-        y: titleBarSelectRx.height + 8 * heightScale
-        width: parent.width - 20 * widthScale
-        height: 345 * heightScale
+        property real parentWidth: parent.width - 20 * KitTheme.widthScale
+        x: 15 * KitTheme.widthScale
+        y: titleBarSelectRx.height + 8 * KitTheme.heightScale
+        width: parent.width - 20 * KitTheme.widthScale
+        height: 345 * KitTheme.heightScale
         contentWidth: Math.max(parentWidth, widthColumnDeviceSetting + widthColumnModelName + widthColumnId
                                + widthColumnIPAddress + widthColumnChannelF + widthColumnTag)
         contentHeight: height
@@ -456,9 +456,9 @@ Rectangle {
             id: rxList
             objectName: "rxList"
             width: flkChannelSelectRxList.contentWidth
-            height: flkChannelSelectRxList.height - 7 * heightScale
+            height: flkChannelSelectRxList.height - 7 * KitTheme.heightScale
             color: KitTheme.panelColor
-            border.width: 1 * widthScale
+            border.width: 1 * KitTheme.widthScale
             border.color: KitTheme.tableBorderColor
             clip: true
 
@@ -541,7 +541,7 @@ Rectangle {
                             id: imgItemDropdownStatus
                             objectName: "imgItemDropdownStatus"
                             accessibleName: qsTranslate("KitControls", "Show or hide")
-                            x: 10 * widthScale
+                            x: 10 * KitTheme.widthScale
                             height: parent.height * 3 / 4
                             width: height
                             anchors.verticalCenter: parent.verticalCenter
@@ -554,7 +554,7 @@ Rectangle {
                             anchors.fill: imgItemDropdownStatus
                             source: imgItemDropdownStatus
                             color: KitTheme.shadowColor
-                            radius: 8 * widthScale
+                            radius: 8 * KitTheme.widthScale
                             samples: 17
                             horizontalOffset: 1
                             verticalOffset: 1
@@ -564,8 +564,8 @@ Rectangle {
                             id: recCheckedDevice
                             objectName: "recCheckedDevice"
                             property bool isCheckedDevice: selectRx.forUserScan ? modelData.selectedRxUserScan : false
-                            x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * widthScale
-                            height: 14 * heightScale
+                            x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * KitTheme.widthScale
+                            height: 14 * KitTheme.heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             visible: !selectRx.singleChannelMode
                             clickable: selectRx.rowTakesClicks(device.itemBandName)
@@ -585,7 +585,7 @@ Rectangle {
                         KitLabel {
                             id: textItemColumnModelBand
                             objectName: "textItemColumnModelBand"
-                            x: 10 * widthScale
+                            x: 10 * KitTheme.widthScale
                             width: widthColumnModelName
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
@@ -601,7 +601,7 @@ Rectangle {
                         KitLabel {
                             id: textUnitID
                             objectName: "textUnitID"
-                            x: 10 * widthScale
+                            x: 10 * KitTheme.widthScale
                             width: parent.width
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
@@ -617,7 +617,7 @@ Rectangle {
                         KitLabel {
                             id: textItemColumnIPAddress
                             objectName: "textItemColumnIPAddress"
-                            x: 10 * widthScale
+                            x: 10 * KitTheme.widthScale
                             width: widthColumnIPAddress
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
@@ -632,7 +632,7 @@ Rectangle {
                         color: KitTheme.unitRowColor
                         KitLabel {
                             objectName: "textItemColumnChannel"
-                            x: 10 * widthScale
+                            x: 10 * KitTheme.widthScale
                             width: widthColumnChannelF
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
@@ -653,7 +653,7 @@ Rectangle {
                             height: parent.height
                             anchors.verticalCenter: parent.verticalCenter
                             flow: Flow.LeftToRight
-                            spacing: 10 * widthScale
+                            spacing: 10 * KitTheme.widthScale
                             clip: true
 
                             Repeater {
@@ -661,11 +661,11 @@ Rectangle {
                                 delegate: KitTagChip {
                                     id: recUnitTagItem
                                     objectName: "recUnitTagItem"
-                                    width: chip.width + 5 * widthScale
+                                    width: chip.width + 5 * KitTheme.widthScale
                                     height: flowItemTags.height
                                     tagName: modelData.tagName
                                     tagColor: modelData.tagColor
-                                    fontSize: normalFontSize
+                                    fontSize: KitTheme.normalFontSize
                                     naturalTextWidth: true
                                     flat: true
                                     labelCentredOn: "holder"
@@ -721,15 +721,15 @@ Rectangle {
 
                     Rectangle {
                         id: itemDetailColumnDeviceSetting
-                        width: 60 * widthScale
+                        width: 60 * KitTheme.widthScale
                         height: parent.height
                         color: "transparent"
 
                         KitCheckMark {
                             id: recCheckedChannel
                             objectName: "recCheckedChannel"
-                            x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * widthScale
-                            height: 14 * heightScale
+                            x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * KitTheme.widthScale
+                            height: 14 * KitTheme.heightScale
                             anchors.verticalCenter: parent.verticalCenter
                             enabled: selectRx.forUserScan || selectRx.channelBoxEnabled(modelData)
                             color: enabled ? "transparent" : KitTheme.unavailableColor
@@ -787,7 +787,7 @@ Rectangle {
                     }
 
                     Rectangle {
-                        width: 1 * widthScale
+                        width: 1 * KitTheme.widthScale
                         height: parent.height * 3 / 4
                         anchors.verticalCenter: parent.verticalCenter
                         color: KitTheme.lightTileColor
@@ -804,11 +804,11 @@ Rectangle {
                         Flow {
                             id: flChannelTag
                             objectName: "flChannelTag"
-                            x: 5 * widthScale
-                            width: parent.width - 10 * widthScale
+                            x: 5 * KitTheme.widthScale
+                            width: parent.width - 10 * KitTheme.widthScale
                             height: parent.height
                             flow: Flow.LeftToRight
-                            spacing: 10 * widthScale
+                            spacing: 10 * KitTheme.widthScale
                             clip: true
 
                             Repeater {
@@ -820,7 +820,7 @@ Rectangle {
                                     height: flChannelTag.height
                                     tagName: modelData.tagName
                                     tagColor: modelData.tagColor
-                                    fontSize: normalFontSize
+                                    fontSize: KitTheme.normalFontSize
                                     labelCentredOn: "chip"
                                     textObjectName: "txtTagText01"
                                     chipObjectName: "btnChannelTagItem"
@@ -834,7 +834,7 @@ Rectangle {
 
             Rectangle {
                 width: parent.width
-                height: 1 * heightScale
+                height: 1 * KitTheme.heightScale
                 color: KitTheme.headingColor
             }
         }
@@ -845,7 +845,7 @@ Rectangle {
         id: csUnitList
         objectName: "csUnitList"
         flickable: flickablechannel
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
         z: 2
         anchors.top: flkChannelSelectRxList.top
         anchors.right: flkChannelSelectRxList.right
@@ -857,18 +857,18 @@ Rectangle {
         id: csHorizontalScrollbar
         objectName: "csHorizontalScrollbar"
         flickable: flkChannelSelectRxList
-        handleSize: 10 * heightScale
+        handleSize: 10 * KitTheme.heightScale
     }
 
     CustomButtonWhiteBorder {
         id: selectSelectRx
         buttonText: qsTr("Select")
         objectName: "selectSelectRx"
-        width: 60 * widthScale
+        width: 60 * KitTheme.widthScale
         height: baseSmallButtonHeight
-        y: selectRx.height - height - 10 * heightScale
+        y: selectRx.height - height - 10 * KitTheme.heightScale
         anchors.right: closeSelectRx.left
-        anchors.rightMargin: 5 * widthScale
+        anchors.rightMargin: 5 * KitTheme.widthScale
         enabled: !selectRx.forUserScan || selectRx.flagSelectedItem
         // Dimmed, not greyed, while nothing is chosen.
         disabledOpacity: 0.3
@@ -881,11 +881,11 @@ Rectangle {
         id: closeSelectRx
         buttonText: settingQML.ttCloseScreen
         objectName: "closeSelectRx"
-        width: 60 * widthScale
+        width: 60 * KitTheme.widthScale
         height: baseSmallButtonHeight
-        y: selectRx.height - height - 10 * heightScale
+        y: selectRx.height - height - 10 * KitTheme.heightScale
         anchors.right: parent.right
-        anchors.rightMargin: 10 * widthScale
+        anchors.rightMargin: 10 * KitTheme.widthScale
         onClicked: selectRx.revertAndClose()
     }
 

@@ -17,8 +17,8 @@ Rectangle {
     // Follows the width until the chart is first fitted; from then on it holds
     // the fitted range (refreshChart) and does not follow the width.
     property real fittedDisplayRange: -1
-    property real displayRange: fittedDisplayRange >= 0 ? fittedDisplayRange : width - 60 * widthScale
-    readonly property real fixedXMargin: 36 * widthScale
+    property real displayRange: fittedDisplayRange >= 0 ? fittedDisplayRange : width - 60 * KitTheme.widthScale
+    readonly property real fixedXMargin: 36 * KitTheme.widthScale
     property real nagativeDbm: 120
     property real usFreqStartIntant: 470
 
@@ -56,7 +56,7 @@ Rectangle {
     }
 
     function refreshChart() {
-        fittedDisplayRange = width - 68 * widthScale
+        fittedDisplayRange = width - 68 * KitTheme.widthScale
         currentChartXRatio = displayRange / currentChartXRange
         var span = chartValueAxisX.max - chartValueAxisX.min
         if (currentChartMinX === chartValueAxisX.min) {
@@ -161,7 +161,7 @@ Rectangle {
                 axisY: chartFrequency.axisY
                 color: KitTheme.spectrumFillColor
                 borderColor: KitTheme.spectrumLineColor
-                borderWidth: 1 * widthScale
+                borderWidth: 1 * KitTheme.widthScale
                 upperSeries: LineSeries {
                     id: lineSeriesChart
                     objectName: "lineSeriesChart"
@@ -189,11 +189,11 @@ Rectangle {
             readonly property real tickX: recChartView.x + chartFrequency.x + chartFrequency.plotArea.x
                                           + index * chartFrequency.plotArea.width / Math.max(1, chartValueAxisX.tickCount - 1)
             x: tickX - width / 2
-            y: plotTop + chartFrequency.plotArea.height + 4 * heightScale
+            y: plotTop + chartFrequency.plotArea.height + 4 * KitTheme.heightScale
             visible: x >= 0 && x + width <= rootFrequencyDispaly.width
             color: KitTheme.baseTextColor
             font.family: "Arial"
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
             text: (chartValueAxisX.min + index * (chartValueAxisX.max - chartValueAxisX.min)
                    / Math.max(1, chartValueAxisX.tickCount - 1)).toFixed(3)
         }
@@ -228,7 +228,7 @@ Rectangle {
                 objectName: "lineReceiverSquelch"
                 x: 0
                 width: recSquelchItem.width - inputReceiverSquelch.width
-                height: 1 * heightScale
+                height: 1 * KitTheme.heightScale
                 // Placed here at first, then by refreshSquelch, a change of scale and the drag.
                 Component.onCompleted: y = rootFrequencyDispaly.yOfLevel(settingQML.thresholdValueReal)
                 color: KitTheme.markerColor
@@ -263,7 +263,7 @@ Rectangle {
                     property real currentChartYRatioLocal: currentChartYRatio
                     anchors.centerIn: parent
                     width: parent.width
-                    height: 7 * heightScale
+                    height: 7 * KitTheme.heightScale
                     hoverEnabled: true
                     cursorShape: Qt.SizeVerCursor
                     enabled: rootFrequencyDispaly.enabled
@@ -290,8 +290,8 @@ Rectangle {
                 y: lineReceiverSquelch.y - height / 2
                 z: 2
                 // The number field and the whole "dBm" after it, with a margin of 3.
-                width: Math.max(50 * widthScale, Math.ceil(txtHz.x + txtHz.implicitWidth + 3 * widthScale))
-                height: 25 * heightScale
+                width: Math.max(50 * KitTheme.widthScale, Math.ceil(txtHz.x + txtHz.implicitWidth + 3 * KitTheme.widthScale))
+                height: 25 * KitTheme.heightScale
                 visible: lineReceiverSquelch.visible
                 enabled: rootFrequencyDispaly.enabled
                 color: KitTheme.selectorColor
@@ -299,13 +299,13 @@ Rectangle {
                 CustomGiveFocusOnCompleteTextInput {
                     id: tfinputReceiverSquelch
                     objectName: "tfinputReceiverSquelch"
-                    x: 5 * widthScale
-                    y: 2 * heightScale
-                    width: 20 * widthScale
-                    height: inputReceiverSquelch.height - 4 * heightScale
+                    x: 5 * KitTheme.widthScale
+                    y: 2 * KitTheme.heightScale
+                    width: 20 * KitTheme.widthScale
+                    height: inputReceiverSquelch.height - 4 * KitTheme.heightScale
                     verticalAlignment: TextInput.AlignVCenter
                     color: baseTextColor
-                    font.pixelSize: 9 * widthScale
+                    font.pixelSize: 9 * KitTheme.widthScale
                     text: lineReceiverSquelch.moved ? lineReceiverSquelch.level : settingQML.thresholdValue
                     validator: IntValidator { bottom: -120; top: -20 }
                     onEditingFinished: {
@@ -322,7 +322,7 @@ Rectangle {
                     x: tfinputReceiverSquelch.x + tfinputReceiverSquelch.width
                     y: inputReceiverSquelch.height / 2 - height / 2
                     color: KitTheme.markerColor
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     text: "dBm"
                 }
             }
@@ -361,7 +361,7 @@ Rectangle {
                     objectName: "recDisplayReceiverSplitOfDeviceDisplay"
                     z: 1
                     x: currentChartXRatio * (modelData.freqStart / settingQML.million_freq - valueMinX)
-                    width: 1 * widthScale
+                    width: 1 * KitTheme.widthScale
                     height: recSubItems.height
                     color: settingQML.color_UserScanDisplay
                     visible: repeaterReceiverSplitDisplay.count > 1 && index > 0
@@ -381,10 +381,10 @@ Rectangle {
                     // One line per receiver, as the coordination chart does, so
                     // that the labels of neighbouring bands do not print over
                     // each other; the lines repeat where the chart runs out.
-                    readonly property real lineStep: height + 4 * heightScale
+                    readonly property real lineStep: height + 4 * KitTheme.heightScale
                     readonly property int lines: Math.max(1, Math.floor(recSubItems.height / 2 / lineStep))
                     y: recSubItems.height / 2 + (index % lines) * lineStep
-                    height: 22 * heightScale
+                    height: 22 * KitTheme.heightScale
                     radius: height / 2
                     color: KitTheme.antennaAColor
 
@@ -393,14 +393,14 @@ Rectangle {
                     // the bar is narrower than the label.
                     Text {
                         objectName: "txtReceiverBandLabel"
-                        readonly property bool fitsInside: implicitWidth + 8 * widthScale <= parent.width
-                        readonly property bool roomRight: parent.x + parent.width + 4 * widthScale + implicitWidth
+                        readonly property bool fitsInside: implicitWidth + 8 * KitTheme.widthScale <= parent.width
+                        readonly property bool roomRight: parent.x + parent.width + 4 * KitTheme.widthScale + implicitWidth
                                                           <= recSubItems.width
                         x: fitsInside ? (parent.width - implicitWidth) / 2
-                                      : roomRight ? parent.width + 4 * widthScale : -implicitWidth - 4 * widthScale
+                                      : roomRight ? parent.width + 4 * KitTheme.widthScale : -implicitWidth - 4 * KitTheme.widthScale
                         anchors.verticalCenter: parent.verticalCenter
                         color: KitTheme.baseTextColor
-                        font.pixelSize: normalFontSize
+                        font.pixelSize: KitTheme.normalFontSize
                         text: recDisplayReceiverBandOfDeviceDisplay.label
                     }
                 }

@@ -31,8 +31,8 @@ Rectangle {
     // the fitted range (refreshChart) and does not follow the width.
     property real fittedDisplayRange: -1
     property real displayRange: fittedDisplayRange >= 0 ? fittedDisplayRange
-                                                        : rootFrequencyDispaly.width - 60 * widthScale
-    readonly property real fixedXMargin: 36 * widthScale
+                                                        : rootFrequencyDispaly.width - 60 * KitTheme.widthScale
+    readonly property real fixedXMargin: 36 * KitTheme.widthScale
     property bool printMode: false
     // The first second of this chart's window, as its last fit placed it.
     property real windowStart: 0
@@ -42,14 +42,14 @@ Rectangle {
     property int maxComment: 20
     // The level and squelch boxes stand at the right end of the chart: the
     // number field (20) and the whole "dBm" after it, with a margin of 3.
-    readonly property real levelFieldWidth: 20 * widthScale
-    readonly property real levelBoxWidth: Math.max(50 * widthScale,
-                                                   Math.ceil(5 * widthScale + levelFieldWidth + dbmMetrics.advanceWidth
-                                                             + 3 * widthScale))
+    readonly property real levelFieldWidth: 20 * KitTheme.widthScale
+    readonly property real levelBoxWidth: Math.max(50 * KitTheme.widthScale,
+                                                   Math.ceil(5 * KitTheme.widthScale + levelFieldWidth + dbmMetrics.advanceWidth
+                                                             + 3 * KitTheme.widthScale))
 
     TextMetrics {
         id: dbmMetrics
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         text: "dBm"
     }
 
@@ -163,7 +163,7 @@ Rectangle {
     }
 
     function refreshChart() {
-        fittedDisplayRange = rootFrequencyDispaly.width - 68 * widthScale
+        fittedDisplayRange = rootFrequencyDispaly.width - 68 * KitTheme.widthScale
         setChartXRatio(displayRange / chartXRange())
         var ratio = chartXRatio
         var min = chartValueAxisX.min, max = chartValueAxisX.max
@@ -278,7 +278,7 @@ Rectangle {
         tfinputYMarker.text = String(parseInt(level))
         if (button === Qt.RightButton) {
             menuComment.x = lineXMarker.x - menuCommentEdit.width / 2
-            menuComment.y = lineYMarker.y - menuCommentEdit.height / 2 + 3 * heightScale
+            menuComment.y = lineYMarker.y - menuCommentEdit.height / 2 + 3 * KitTheme.heightScale
             menuComment.open()
         }
     }
@@ -308,7 +308,7 @@ Rectangle {
         var note = noteAtMarkers()
         if (note)
             txtMenuCommentEdit.text = note.comment
-        menuCommentEdit.y = lineYMarker.y - menuCommentEdit.height / 2 + 3 * heightScale
+        menuCommentEdit.y = lineYMarker.y - menuCommentEdit.height / 2 + 3 * KitTheme.heightScale
         menuCommentEdit.x = lineXMarker.x - menuCommentEdit.width / 2
         menuCommentEdit.open()
     }
@@ -413,7 +413,7 @@ Rectangle {
                 id: lineXMarker
                 objectName: "lineXMarker"
                 y: 0
-                width: 1 * heightScale
+                width: 1 * KitTheme.heightScale
                 height: parent.height
                 x: recVerticalLines.width - (nagativeSec - settingQML.walkTestXMarker) * rootFrequencyDispaly.chartXRatio
                 color: KitTheme.levelColor
@@ -421,7 +421,7 @@ Rectangle {
                 // The report's copy has no drag areas on its markers.
                 Loader {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 7 * widthScale
+                    width: 7 * KitTheme.widthScale
                     height: parent.height
                     active: !rootFrequencyDispaly.printMode
                     sourceComponent: markerXDrag
@@ -447,8 +447,8 @@ Rectangle {
                 id: inputXMarker
                 objectName: "inputXMarker"
                 y: 0
-                width: 50 * widthScale
-                height: 25 * heightScale
+                width: 50 * KitTheme.widthScale
+                height: 25 * KitTheme.heightScale
                 x: settingQML.walkTestXMarker < 2 ? lineXMarker.x + lineXMarker.width
                    : settingQML.walkTestXMarker > 598 ? lineXMarker.x + lineXMarker.width - width
                    : lineXMarker.x + lineXMarker.width / 2 - width / 2
@@ -458,12 +458,12 @@ Rectangle {
                 TextInput {
                     id: tfinputXMarker
                     objectName: "tfinputXMarker"
-                    x: 5 * widthScale
-                    y: 2 * heightScale
+                    x: 5 * KitTheme.widthScale
+                    y: 2 * KitTheme.heightScale
                     width: inputXMarker.width * 2 / 5
-                    height: inputXMarker.height - 4 * heightScale
+                    height: inputXMarker.height - 4 * KitTheme.heightScale
                     color: baseTextColor
-                    font.pixelSize: 9 * widthScale
+                    font.pixelSize: 9 * KitTheme.widthScale
                     verticalAlignment: TextInput.AlignVCenter
                     text: settingQML.walkTestXMarker
                     validator: IntValidator { bottom: 0; top: 600 }
@@ -476,10 +476,10 @@ Rectangle {
                     id: txtXMarkerUnit
                     text: qsTr("sec")
                     objectName: "txtXMarkerUnit"
-                    x: tfinputXMarker.x + tfinputXMarker.width + 1 * widthScale
+                    x: tfinputXMarker.x + tfinputXMarker.width + 1 * KitTheme.widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     color: KitTheme.levelColor
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                 }
             }
         }
@@ -506,7 +506,7 @@ Rectangle {
                 id: lineReceiverSquelch
                 objectName: "lineReceiverSquelch"
                 width: parent.width
-                height: 1 * heightScale
+                height: 1 * KitTheme.heightScale
                 y: rootFrequencyDispaly.yOfLevel(settingQML.walkTestReceiverSquelch)
                 color: KitTheme.markerColor
                 enabled: flagDrapSquelch
@@ -527,7 +527,7 @@ Rectangle {
                     objectName: "mouselineReceiverSquelch"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
-                    height: 7 * heightScale
+                    height: 7 * KitTheme.heightScale
                     hoverEnabled: flagDrapSquelch
                     cursorShape: Qt.SizeVerCursor
                     drag.target: lineReceiverSquelch
@@ -543,7 +543,7 @@ Rectangle {
                 id: inputReceiverSquelch
                 objectName: "inputReceiverSquelch"
                 width: rootFrequencyDispaly.levelBoxWidth
-                height: 25 * heightScale
+                height: 25 * KitTheme.heightScale
                 x: lineReceiverSquelch.width - width
                 y: lineReceiverSquelch.y - height / 2
                 visible: rootFrequencyDispaly.printMode || lineReceiverSquelch.visible
@@ -553,12 +553,12 @@ Rectangle {
                 TextInput {
                     id: tfinputReceiverSquelch
                     objectName: "tfinputReceiverSquelch"
-                    x: 5 * widthScale
-                    y: 2 * heightScale
+                    x: 5 * KitTheme.widthScale
+                    y: 2 * KitTheme.heightScale
                     width: rootFrequencyDispaly.levelFieldWidth
-                    height: inputReceiverSquelch.height - 4 * heightScale
+                    height: inputReceiverSquelch.height - 4 * KitTheme.heightScale
                     color: baseTextColor
-                    font.pixelSize: 9 * widthScale
+                    font.pixelSize: 9 * KitTheme.widthScale
                     verticalAlignment: TextInput.AlignVCenter
                     text: settingQML.walkTestReceiverSquelch
                     validator: IntValidator { bottom: -120; top: -20 }
@@ -571,7 +571,7 @@ Rectangle {
                     x: tfinputReceiverSquelch.x + tfinputReceiverSquelch.width
                     anchors.verticalCenter: parent.verticalCenter
                     color: KitTheme.markerColor
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     text: "dBm"
                 }
             }
@@ -580,14 +580,14 @@ Rectangle {
                 id: lineYMarker
                 objectName: "lineYMarker"
                 width: parent.width
-                height: 1 * heightScale
+                height: 1 * KitTheme.heightScale
                 y: rootFrequencyDispaly.yOfLevel(settingQML.walkTestYMarker)
                 color: KitTheme.antennaBColor
 
                 Loader {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
-                    height: 7 * heightScale
+                    height: 7 * KitTheme.heightScale
                     active: !rootFrequencyDispaly.printMode
                     sourceComponent: markerYDrag
                 }
@@ -616,7 +616,7 @@ Rectangle {
                 id: inputYMarker
                 objectName: "inputYMarker"
                 width: rootFrequencyDispaly.levelBoxWidth
-                height: 25 * heightScale
+                height: 25 * KitTheme.heightScale
                 x: lineYMarker.width - width
                 y: lineYMarker.y - height / 2
                 visible: rootFrequencyDispaly.printMode || lineYMarker.visible
@@ -627,12 +627,12 @@ Rectangle {
                     objectName: "tfinputYMarker"
                     signal keyPressed(var event)
                     function validatInputY() { rootFrequencyDispaly.validatInputY() }
-                    x: 5 * widthScale
-                    y: 2 * heightScale
+                    x: 5 * KitTheme.widthScale
+                    y: 2 * KitTheme.heightScale
                     width: rootFrequencyDispaly.levelFieldWidth
-                    height: inputYMarker.height - 4 * heightScale
+                    height: inputYMarker.height - 4 * KitTheme.heightScale
                     color: baseTextColor
-                    font.pixelSize: 9 * widthScale
+                    font.pixelSize: 9 * KitTheme.widthScale
                     verticalAlignment: TextInput.AlignVCenter
                     maximumLength: 4
                     text: settingQML.walkTestYMarker
@@ -659,7 +659,7 @@ Rectangle {
                     x: tfinputYMarker.x + tfinputYMarker.width
                     anchors.verticalCenter: parent.verticalCenter
                     color: KitTheme.antennaBColor
-                    font.pixelSize: normalFontSize
+                    font.pixelSize: KitTheme.normalFontSize
                     text: "dBm"
                 }
             }
@@ -692,10 +692,10 @@ Rectangle {
                 delegate: Rectangle {
                     id: recCommentItem
                     objectName: "recCommentItem"
-                    height: heightScale * 32.5
-                    width: txtmenuCommentItem.width + 15 * widthScale > 75 * widthScale
-                           ? txtmenuCommentItem.width + 15 * widthScale : 75 * widthScale
-                    radius: 2 * widthScale
+                    height: KitTheme.heightScale * 32.5
+                    width: txtmenuCommentItem.width + 15 * KitTheme.widthScale > 75 * KitTheme.widthScale
+                           ? txtmenuCommentItem.width + 15 * KitTheme.widthScale : 75 * KitTheme.widthScale
+                    radius: 2 * KitTheme.widthScale
                     x: parent.width - rootFrequencyDispaly.chartXRatio * (nagativeSec - modelData.x) - width / 2
                     y: parent.height - currentChartYRatio * (modelData.y + nagativeDbm) - height / 2
                     visible: checkReceiver === true && commentsValue === true
@@ -717,9 +717,9 @@ Rectangle {
                     Rectangle {
                         id: btnCommentDelete
                         color: baseTextColor
-                        radius: 2 * widthScale
-                        width: parent.width - 7.5 * widthScale
-                        height: parent.height - 7.5 * heightScale
+                        radius: 2 * KitTheme.widthScale
+                        width: parent.width - 7.5 * KitTheme.widthScale
+                        height: parent.height - 7.5 * KitTheme.heightScale
                         anchors.bottom: parent.bottom
                         anchors.left: parent.left
 
@@ -738,10 +738,10 @@ Rectangle {
                             text: modelData.comment
                             color: KitTheme.chartLabelColor
                             maximumLength: 30
-                            font.pixelSize: normalFontSize
+                            font.pixelSize: KitTheme.normalFontSize
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            x: 5 * widthScale
+                            x: 5 * KitTheme.widthScale
                             width: contentWidth
                             height: parent.height
                             y: parent.height / 2 - height / 2
@@ -752,7 +752,7 @@ Rectangle {
                     Rectangle {
                         id: imgCommentDelete
                         objectName: "imgCommentDelete"
-                        width: (rootFrequencyDispaly.printMode ? 15 : 20) * widthScale
+                        width: (rootFrequencyDispaly.printMode ? 15 : 20) * KitTheme.widthScale
                         height: width
                         anchors.right: parent.right
                         color: "transparent"
@@ -783,8 +783,8 @@ Rectangle {
                 Menu {
                     id: menuComment
                     objectName: "menuComment"
-                    height: widthScale * 25
-                    width: heightScale * 70
+                    height: KitTheme.widthScale * 25
+                    width: KitTheme.heightScale * 70
                     background: Rectangle { color: "transparent" }
                     contentItem: KitMenuEntry {
                         id: recMenuComment
@@ -794,7 +794,7 @@ Rectangle {
                         height: menuComment.height
                         baseColor: baseTextColor
                         hoverColor: KitTheme.listHoverColor
-                        bodyRadius: 2 * widthScale
+                        bodyRadius: 2 * KitTheme.widthScale
                         focusPolicy: Qt.NoFocus
                         ownLabel: true
                         textObjectName: "txtMenuComment"
@@ -807,25 +807,25 @@ Rectangle {
                 Menu {
                     id: menuCommentEdit
                     objectName: "menuCommentEdit"
-                    height: widthScale * 25
-                    width: heightScale * 70
+                    height: KitTheme.widthScale * 25
+                    width: KitTheme.heightScale * 70
                     background: Rectangle { color: "transparent" }
                     contentItem: Rectangle {
                         clip: true
                         color: baseTextColor
-                        radius: 2 * widthScale
+                        radius: 2 * KitTheme.widthScale
                         height: parent ? parent.height : 0
-                        width: menuCommentEdit.width > txtMenuCommentEdit.implicitWidth + 10 * widthScale
-                               ? menuCommentEdit.width : txtMenuCommentEdit.implicitWidth + 10 * widthScale
+                        width: menuCommentEdit.width > txtMenuCommentEdit.implicitWidth + 10 * KitTheme.widthScale
+                               ? menuCommentEdit.width : txtMenuCommentEdit.implicitWidth + 10 * KitTheme.widthScale
                         CustomGiveFocusOnCompleteTextInput {
                             id: txtMenuCommentEdit
                             objectName: "txtMenuCommentEdit"
                             color: KitTheme.chartLabelColor
                             maximumLength: 30
-                            font.pixelSize: normalFontSize
+                            font.pixelSize: KitTheme.normalFontSize
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            x: 5 * widthScale
+                            x: 5 * KitTheme.widthScale
                             width: parent.width - x
                             height: parent.height
                             onEditingFinished: rootFrequencyDispaly.commitNote()

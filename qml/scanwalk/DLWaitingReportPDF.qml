@@ -22,9 +22,9 @@ Rectangle {
         id: waitingReportPDF
         objectName: "waitingReportPDF"
         anchors.centerIn: parent
-        width: 200 * widthScale
+        width: 200 * KitTheme.widthScale
         height: 4 * baseButtonHeight
-        radius: 5 * heightScale
+        radius: 5 * KitTheme.heightScale
         color: KitTheme.panelColor
 
         Rectangle {
@@ -37,14 +37,14 @@ Rectangle {
                 objectName: "txtWaitingReportPDF"
                 anchors.centerIn: parent
                 color: KitTheme.baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 text: qsTr("Processing...")
             }
         }
 
         Rectangle {
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 30 * heightScale
+            anchors.bottomMargin: 30 * KitTheme.heightScale
             width: parent.width
             height: baseButtonHeight
             color: "transparent"

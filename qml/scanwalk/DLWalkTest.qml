@@ -20,11 +20,11 @@ ScanWindowBase {
     titleBarItem: titleBar
     levelScroll: recVerticalScroll
     levelChart: frequencyDisplayMain
-    heightLimit: 820 * heightScale
+    heightLimit: 820 * KitTheme.heightScale
 
     // ---- Frame ----
-    property int marginLeft: 15 * widthScale
-    property int marginRight: 15 * widthScale
+    property int marginLeft: 15 * KitTheme.widthScale
+    property int marginRight: 15 * KitTheme.widthScale
 
     // ---- Chart view model ----
     readonly property real valueMinX: 0
@@ -87,22 +87,22 @@ ScanWindowBase {
     property bool flagDeleteButton: false
     property bool flagPrint: false
     property bool checkAll: false
-    property real columnCheckBoxWidth: 50 * widthScale
-    property real columnModelBandNameWidth: 140 * widthScale
-    property real columnTimeWidth: 80 * widthScale
-    property real columnRxWidth: 80 * widthScale
-    property real columnChannelNameWidth: 120 * widthScale
-    property real columnFrequencyRangeWidth: 120 * widthScale
-    property real columntxPWRWidth: 80 * widthScale
-    property real columnCommentsWidth: 300 * widthScale
-    readonly property real mincolumnCheckBoxWidth: 50 * widthScale
-    readonly property real mincolumnModelBandNameWidth: 140 * widthScale
-    readonly property real mincolumnTimeWidth: 80 * widthScale
-    readonly property real mincolumnRxWidth: 80 * widthScale
-    readonly property real mincolumnChannelNameWidth: 120 * widthScale
-    readonly property real mincolumnFrequencyRangeWidth: 120 * widthScale
-    readonly property real mincolumntxPWRWidth: 80 * widthScale
-    readonly property real mincolumnCommentsWidth: 300 * widthScale
+    property real columnCheckBoxWidth: 50 * KitTheme.widthScale
+    property real columnModelBandNameWidth: 140 * KitTheme.widthScale
+    property real columnTimeWidth: 80 * KitTheme.widthScale
+    property real columnRxWidth: 80 * KitTheme.widthScale
+    property real columnChannelNameWidth: 120 * KitTheme.widthScale
+    property real columnFrequencyRangeWidth: 120 * KitTheme.widthScale
+    property real columntxPWRWidth: 80 * KitTheme.widthScale
+    property real columnCommentsWidth: 300 * KitTheme.widthScale
+    readonly property real mincolumnCheckBoxWidth: 50 * KitTheme.widthScale
+    readonly property real mincolumnModelBandNameWidth: 140 * KitTheme.widthScale
+    readonly property real mincolumnTimeWidth: 80 * KitTheme.widthScale
+    readonly property real mincolumnRxWidth: 80 * KitTheme.widthScale
+    readonly property real mincolumnChannelNameWidth: 120 * KitTheme.widthScale
+    readonly property real mincolumnFrequencyRangeWidth: 120 * KitTheme.widthScale
+    readonly property real mincolumntxPWRWidth: 80 * KitTheme.widthScale
+    readonly property real mincolumnCommentsWidth: 300 * KitTheme.widthScale
     property string subbtnDeleteItem: qsTr(mtbtnDeleteItem)
     // The result list's columns after the tick column (see KitHeaderRow),
     // with their names.
@@ -154,7 +154,7 @@ ScanWindowBase {
         if (n < 2)
             return 600
         var chart = frequencyDisplayMainShader
-        var room = chart.displayRange > 0 ? (chart.levelBoxWidth + 10 * widthScale) / chart.displayRange : 0
+        var room = chart.displayRange > 0 ? (chart.levelBoxWidth + 10 * KitTheme.widthScale) / chart.displayRange : 0
         var range = room < 0.5 ? Math.max(n, (n - 1) / (1 - room)) : 2 * n
         // A span rounded up may call for a longer step; round again to it.
         for (;;) {
@@ -208,7 +208,7 @@ ScanWindowBase {
     function onClosing() {
         if (flagStart) {
             if (timeStart - 1 < 1) {
-                showMessage(settingQML.msStopWalkTest, 450 * widthScale)
+                showMessage(settingQML.msStopWalkTest, 450 * KitTheme.widthScale)
                 return
             }
             isPause = false
@@ -291,7 +291,7 @@ ScanWindowBase {
 
     function stopRun() {
         if (timeStart - 1 < 1) {
-            showMessage(settingQML.msStopWalkTest, 450 * widthScale)
+            showMessage(settingQML.msStopWalkTest, 450 * KitTheme.widthScale)
             return
         }
         isPause = false
@@ -768,7 +768,7 @@ ScanWindowBase {
         // Laid out for 820 px; on a lower screen the result list gives up
         // what the window lacks (down to a few rows), so that the list and
         // every command stay in view without scrolling.
-        readonly property real laidOutHeight: 820 * heightScale - titleBar.height
+        readonly property real laidOutHeight: 820 * KitTheme.heightScale - titleBar.height
         readonly property real listGivesUp: Math.max(0, Math.min(laidOutHeight - height,
                                                                   freqDataList.laidOutHeight - freqDataList.shortestHeight))
         contentHeight: isMinimized ? 0 : laidOutHeight - listGivesUp
@@ -777,8 +777,8 @@ ScanWindowBase {
             id: mapArea
             objectName: "mapArea"
             x: marginLeft
-            width: parent.width - propertySetting.width - marginLeft - marginRight - 25 * widthScale
-            height: 490 * heightScale
+            width: parent.width - propertySetting.width - marginLeft - marginRight - 25 * KitTheme.widthScale
+            height: 490 * KitTheme.heightScale
             color: "transparent"
 
             Rectangle {
@@ -789,10 +789,10 @@ ScanWindowBase {
 
                 ScanRangeScroll {
                     id: recHorizontalScroll
-                    y: 14 * heightScale
+                    y: 14 * KitTheme.heightScale
                     width: map.width
-                    fixedHandleWidth: 185 * widthScale
-                    handleInset: 3 * widthScale
+                    fixedHandleWidth: 185 * KitTheme.widthScale
+                    handleInset: 3 * KitTheme.widthScale
                     movesOnPress: true
                     keepsWheel: true
                     onMoved: frequencyDisplayMain.calculateChartHorizontalRatio()
@@ -802,9 +802,9 @@ ScanWindowBase {
                     id: overAllMap
                     objectName: "overAllMap"
                     x: 0
-                    y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
+                    y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * KitTheme.heightScale
                     width: map.width
-                    height: 70 * heightScale
+                    height: 70 * KitTheme.heightScale
                     color: KitTheme.displayColor
                     clip: true
                     Component.onCompleted: {
@@ -875,7 +875,7 @@ ScanWindowBase {
                         id: zoomToolsVertical
                         objectName: "zoomToolsVertical"
                         anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
+                        anchors.bottomMargin: 5 * KitTheme.heightScale
                         value: zoomVerticalValue
                         mipmapImage: true
                         onZoomOut: rootWalkTest.executeVerZoomOut()
@@ -915,9 +915,9 @@ ScanWindowBase {
             objectName: "selectRx"
             labelFills: true
             x: marginLeft
-            y: mapArea.y + mapArea.height + 10 * heightScale
-            width: 70 * widthScale
-            height: 20 * heightScale
+            y: mapArea.y + mapArea.height + 10 * KitTheme.heightScale
+            width: 70 * KitTheme.widthScale
+            height: 20 * KitTheme.heightScale
             enabled: !flagStart
             onClicked: rootWalkTest.openReceiverChooser()
         }
@@ -929,10 +929,10 @@ ScanWindowBase {
             text: rootWalkTest.flagStart ? qsTr("Stop") : qsTr("Start")
             textObjectName: "txtStart"
             labelFills: true
-            x: selectRx.x + selectRx.width + 10 * widthScale
+            x: selectRx.x + selectRx.width + 10 * KitTheme.widthScale
             y: selectRx.y
-            width: 70 * widthScale
-            height: 20 * heightScale
+            width: 70 * KitTheme.widthScale
+            height: 20 * KitTheme.heightScale
             // Stop stays usable when the receiver choice is lost during a run.
             enabled: flagStart || walkTestWindow.checkAddSelRx
             onClicked: rootWalkTest.startOrStop()
@@ -944,10 +944,10 @@ ScanWindowBase {
             text: qsTr("Pause")
             objectName: "pauseWalkTest"
             property bool blinkLit: false
-            x: startWalkTest.x + startWalkTest.width + 10 * widthScale
+            x: startWalkTest.x + startWalkTest.width + 10 * KitTheme.widthScale
             y: selectRx.y
-            width: 70 * widthScale
-            height: 20 * heightScale
+            width: 70 * KitTheme.widthScale
+            height: 20 * KitTheme.heightScale
             enabled: rootWalkTest.flagStart
             color: isPause ? (blinkLit ? hoverColor : baseColor) : (enabled && hovered ? hoverColor : baseColor)
             labelFills: true
@@ -970,11 +970,11 @@ ScanWindowBase {
             id: recLineBreak
             x: pauseWalkTest.x + pauseWalkTest.width
             y: selectRx.y
-            width: 35 * widthScale
-            height: 20 * heightScale
+            width: 35 * KitTheme.widthScale
+            height: 20 * KitTheme.heightScale
             Rectangle {
                 anchors.centerIn: parent
-                width: 1 * widthScale
+                width: 1 * KitTheme.widthScale
                 height: parent.height
                 color: KitTheme.dividerColor
             }
@@ -988,8 +988,8 @@ ScanWindowBase {
             labelFills: true
             x: recLineBreak.x + recLineBreak.width
             y: selectRx.y
-            width: 70 * widthScale
-            height: 20 * heightScale
+            width: 70 * KitTheme.widthScale
+            height: 20 * KitTheme.heightScale
             enabled: flagDeleteButton && !flagStart
             onClicked: rootWalkTest.confirmDelete()
         }
@@ -999,10 +999,10 @@ ScanWindowBase {
             text: qsTr("Print")
             objectName: "printWalkTest"
             labelFills: true
-            x: clearWalkTest.x + clearWalkTest.width + 10 * widthScale
+            x: clearWalkTest.x + clearWalkTest.width + 10 * KitTheme.widthScale
             y: selectRx.y
-            width: 70 * widthScale
-            height: 20 * heightScale
+            width: 70 * KitTheme.widthScale
+            height: 20 * KitTheme.heightScale
             enabled: !flagStart
             onClicked: rootWalkTest.preparePrint()
         }
@@ -1012,10 +1012,10 @@ ScanWindowBase {
             text: qsTr("Import")
             objectName: "importWalkTest"
             labelFills: true
-            x: exportWalkTest.x - 10 * widthScale - width
+            x: exportWalkTest.x - 10 * KitTheme.widthScale - width
             y: selectRx.y
-            width: 70 * widthScale
-            height: 20 * heightScale
+            width: 70 * KitTheme.widthScale
+            height: 20 * KitTheme.heightScale
             enabled: !flagStart
             onClicked: dlwtImport.open()
         }
@@ -1027,8 +1027,8 @@ ScanWindowBase {
             labelFills: true
             x: parent.width - marginRight - width
             y: selectRx.y
-            width: 80 * widthScale
-            height: 20 * heightScale
+            width: 80 * KitTheme.widthScale
+            height: 20 * KitTheme.heightScale
             enabled: !flagStart && countWalkTestResult
             onClicked: rootWalkTest.openExport()
         }
@@ -1053,7 +1053,7 @@ ScanWindowBase {
             x: flkWalkTestContent.width
             y: 0
             width: rootWalkTest.width
-            height: 820 * heightScale - 60 * heightScale
+            height: 820 * KitTheme.heightScale - 60 * KitTheme.heightScale
             smooth: true
             live: false
 
@@ -1098,10 +1098,10 @@ ScanWindowBase {
                     ScanRangeScroll {
                         id: recShaderHorizontalScroll
                         objectName: "recShaderHorizontalScroll"
-                        y: 14 * heightScale
+                        y: 14 * KitTheme.heightScale
                         width: parent.width
                         fixedHandleWidth: width
-                        handleInset: 3 * widthScale
+                        handleInset: 3 * KitTheme.widthScale
                         interactive: false
                     }
 
@@ -1109,16 +1109,16 @@ ScanWindowBase {
                         id: overAllMapShader
                         objectName: "overAllMapShader"
                         sourceItem: overAllMap
-                        y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
+                        y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * KitTheme.heightScale
                         width: parent.width
-                        height: 70 * heightScale
+                        height: 70 * KitTheme.heightScale
                     }
 
                     Rectangle {
                         id: zoomMapShader
                         objectName: "zoomMapShader"
                         x: overAllMapShader.x
-                        y: overAllMapShader.y + overAllMapShader.height + 13 * heightScale
+                        y: overAllMapShader.y + overAllMapShader.height + 13 * KitTheme.heightScale
                         width: parent.width
                         height: zoomMap.height
                         color: "transparent"
@@ -1149,10 +1149,10 @@ ScanWindowBase {
                 id: shaderPropertySetting
                 objectName: "shaderPropertySetting"
                 sourceItem: propertySetting
-                width: 140 * widthScale
-                height: mapArea.height - recChartTool.height - 13 * heightScale
+                width: 140 * KitTheme.widthScale
+                height: mapArea.height - recChartTool.height - 13 * KitTheme.heightScale
                 x: parent.width - marginRight - width
-                y: shaderTitleBar.y + shaderTitleBar.height + 15 * widthScale
+                y: shaderTitleBar.y + shaderTitleBar.height + 15 * KitTheme.widthScale
             }
 
             ShaderEffectSource {
@@ -1222,7 +1222,7 @@ ScanWindowBase {
 
     CustomScrollbar {
         flickable: flkWalkTestContent
-        handleSize: 10 * widthScale
+        handleSize: 10 * KitTheme.widthScale
     }
 
     // While a dialog stands over this window (its host counts one modal level).
@@ -1284,8 +1284,8 @@ ScanWindowBase {
         visible: false
         modality: Qt.ApplicationModal
         windowsName: settingQML.windowName_SelectRx
-        title: isMacOS ? windowsName : ""
-        flags: isMacOS ? (Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint
+        title: KitTheme.isMacOS ? windowsName : ""
+        flags: KitTheme.isMacOS ? (Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint
                           | Qt.CustomizeWindowHint | Qt.WindowModal)
                        : (Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal)
 

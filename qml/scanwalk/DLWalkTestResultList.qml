@@ -10,12 +10,12 @@ Rectangle {
     readonly property Item checkBoxHeader: rowChannelListHeader.count > 0 ? rowChannelListHeader.header(0) : null
     readonly property Item btnSelectAllChannel: rowChannelListHeader.count > 0 ? rowChannelListHeader.cell(0) : null
 
-    readonly property real laidOutHeight: 220 * heightScale
+    readonly property real laidOutHeight: 220 * KitTheme.heightScale
     // The header and three rows.
     readonly property real shortestHeight: baseSmallRowHeight + 3 * baseRowHeight
     width: parent.width
     height: laidOutHeight - flkWalkTestContent.listGivesUp
-    y: mapArea.y + mapArea.height + 50 * heightScale
+    y: mapArea.y + mapArea.height + 50 * KitTheme.heightScale
     // The window's own colour while printed: a software-rendered
     // copy would show the transparent parts black.
     color: flagPrint ? KitTheme.panelColor : "transparent"
@@ -61,17 +61,17 @@ Rectangle {
         Rectangle {
             y: rowChannelListHeader.height
             z: 1
-            x: (flagPrint ? 4 : 50) * widthScale
-            width: parent.width - 8 * widthScale
-            height: 1 * heightScale
+            x: (flagPrint ? 4 : 50) * KitTheme.widthScale
+            width: parent.width - 8 * KitTheme.widthScale
+            height: 1 * KitTheme.heightScale
             color: KitTheme.dividerColor
         }
         Rectangle {
             y: rowChannelListHeader.height
             z: 1
-            x: 13 * widthScale
-            width: 23 * widthScale
-            height: 1 * heightScale
+            x: 13 * KitTheme.widthScale
+            width: 23 * KitTheme.widthScale
+            height: 1 * KitTheme.heightScale
             color: flagPrint ? "transparent" : KitTheme.dividerColor
         }
 
@@ -88,7 +88,7 @@ Rectangle {
         CustomScrollbar {
             id: csChannelListList
             flickable: walkTestChannelContentLV
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
         }
     }
 
@@ -98,18 +98,18 @@ Rectangle {
         width: freqDataList.width - columnCheckBoxWidth - marginRight - marginLeft
         anchors.right: walkTestChannelListContent.right
         color: "transparent"
-        radius: 3 * widthScale
-        border.width: 1 * widthScale
+        radius: 3 * KitTheme.widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: flagPrint ? "transparent" : KitTheme.windowBorderColor
     }
     Rectangle {
         id: walkTestCheckBoxList
         height: freqDataList.height
-        width: freqDataList.width - walkTestListContent.width - 50 * heightScale
-        x: walkTestChannelListContent.x + 10 * heightScale
+        width: freqDataList.width - walkTestListContent.width - 50 * KitTheme.heightScale
+        x: walkTestChannelListContent.x + 10 * KitTheme.heightScale
         color: "transparent"
-        radius: 3 * widthScale
-        border.width: 1 * widthScale
+        radius: 3 * KitTheme.widthScale
+        border.width: 1 * KitTheme.widthScale
         border.color: flagPrint ? "transparent" : KitTheme.windowBorderColor
     }
 }

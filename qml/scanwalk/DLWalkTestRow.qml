@@ -27,9 +27,9 @@ Rectangle {
         id: menuDeleteItem
         objectName: "menuDeleteItem"
         height: baseSmallRowHeight
-        width: btnDeleteItemPopup.width + 10 * widthScale
+        width: btnDeleteItemPopup.width + 10 * KitTheme.widthScale
         padding: 0
-        background: Rectangle { color: "transparent"; radius: 3 * widthScale }
+        background: Rectangle { color: "transparent"; radius: 3 * KitTheme.widthScale }
         KitMenuEntry {
             id: btnDeleteItemPopup
             objectName: "btnDeleteItemPopup"
@@ -79,12 +79,12 @@ Rectangle {
             CustomGiveFocusOnCompleteTextInput {
                 id: txtCommentOfWT
                 objectName: "txtCommentOfWT"
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 width: parent.width - x
                 height: parent.height
                 verticalAlignment: TextInput.AlignVCenter
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 maximumLength: 30
                 text: recChannelItem.record.comments
                 onEditingFinished: recChannelItem.record.comments = text.trim()

@@ -18,43 +18,43 @@ Rectangle {
     property alias txtANTB: txtANTB
     property alias txtComment: txtComment
 
-    property int leftMarginValue: 5 * widthScale
-    width: 140 * widthScale
-    height: mapArea.height - recChartTool.height - 13 * heightScale
+    property int leftMarginValue: 5 * KitTheme.widthScale
+    width: 140 * KitTheme.widthScale
+    height: mapArea.height - recChartTool.height - 13 * KitTheme.heightScale
     x: parent.width - marginRight - width
-    y: mapArea.y + 15 * heightScale
+    y: mapArea.y + 15 * KitTheme.heightScale
     color: KitTheme.tableColor
     border.color: KitTheme.inkColor
-    border.width: 1 * widthScale
-    radius: 3 * widthScale
+    border.width: 1 * KitTheme.widthScale
+    radius: 3 * KitTheme.widthScale
 
     Rectangle {
         id: recMesurementTime
         y: 0
         width: parent.width
-        height: 40 * heightScale
+        height: 40 * KitTheme.heightScale
         radius: parent.radius
         color: "transparent"
         border.color: KitTheme.inkColor
-        border.width: 1 * widthScale
+        border.width: 1 * KitTheme.widthScale
 
         Text {
             id: txtTime
             x: propertySetting.leftMarginValue
             anchors.verticalCenter: parent.verticalCenter
             color: KitTheme.secondaryTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
 
         Rectangle {
             id: recInputTime
             objectName: "recInputTime"
-            width: 70 * widthScale
+            width: 70 * KitTheme.widthScale
             height: baseSmallButtonHeight
-            x: txtTime.x + txtTime.width + 5 * widthScale
+            x: txtTime.x + txtTime.width + 5 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
             color: KitTheme.selectorColor
-            radius: 2 * widthScale
+            radius: 2 * KitTheme.widthScale
 
             CustomGiveFocusOnCompleteTextInput {
                 id: txtInputTimeMinute
@@ -65,7 +65,7 @@ Rectangle {
                 horizontalAlignment: TextInput.AlignRight
                 verticalAlignment: TextInput.AlignVCenter
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 maximumLength: 2
                 readOnly: flagStart
                 validator: IntValidator { bottom: 0; top: 10 }
@@ -93,7 +93,7 @@ Rectangle {
                 horizontalAlignment: TextInput.AlignLeft
                 verticalAlignment: TextInput.AlignVCenter
                 color: baseTextColor
-                font.pixelSize: normalFontSize
+                font.pixelSize: KitTheme.normalFontSize
                 maximumLength: 2
                 readOnly: flagStart
                 validator: IntValidator { bottom: 0; top: 59 }
@@ -113,10 +113,10 @@ Rectangle {
 
         Text {
             id: txtSec
-            x: recInputTime.x + recInputTime.width + 5 * widthScale
+            x: recInputTime.x + recInputTime.width + 5 * KitTheme.widthScale
             anchors.verticalCenter: parent.verticalCenter
             color: KitTheme.secondaryTextColor
-            font.pixelSize: normalFontSize
+            font.pixelSize: KitTheme.normalFontSize
         }
     }
 
@@ -137,7 +137,7 @@ Rectangle {
             delegate: KitCheckMark {
                 objectName: modelData.box
                 x: propertySetting.leftMarginValue
-                y: 20 * heightScale + index * (height + 10 * heightScale)
+                y: 20 * KitTheme.heightScale + index * (height + 10 * KitTheme.heightScale)
                 checked: rootWalkTest[modelData.flag]
                 accessibleName: modelData.caption.text
                 onClicked: {
@@ -152,16 +152,16 @@ Rectangle {
         Text {
             id: txtDiversity
             objectName: "txtDiversity"
-            x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-            y: 20 * heightScale + 0 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+            x: propertySetting.leftMarginValue + 15 * KitTheme.heightScale + 10 * KitTheme.widthScale
+            y: 20 * KitTheme.heightScale + 0 * 25 * KitTheme.heightScale + 15 * KitTheme.heightScale / 2 - height / 2
             color: baseTextColor
             font.pixelSize: boldFontSize
         }
         Text {
             id: txtANTA
             objectName: "txtANTA"
-            x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-            y: 20 * heightScale + 1 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+            x: propertySetting.leftMarginValue + 15 * KitTheme.heightScale + 10 * KitTheme.widthScale
+            y: 20 * KitTheme.heightScale + 1 * 25 * KitTheme.heightScale + 15 * KitTheme.heightScale / 2 - height / 2
             color: baseTextColor
             font.pixelSize: boldFontSize
             text: ""
@@ -169,8 +169,8 @@ Rectangle {
         Text {
             id: txtANTB
             objectName: "txtANTB"
-            x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-            y: 20 * heightScale + 2 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+            x: propertySetting.leftMarginValue + 15 * KitTheme.heightScale + 10 * KitTheme.widthScale
+            y: 20 * KitTheme.heightScale + 2 * 25 * KitTheme.heightScale + 15 * KitTheme.heightScale / 2 - height / 2
             color: baseTextColor
             font.pixelSize: boldFontSize
             text: ""
@@ -178,8 +178,8 @@ Rectangle {
         Text {
             id: txtComment
             objectName: "txtComment"
-            x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
-            y: 20 * heightScale + 3 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+            x: propertySetting.leftMarginValue + 15 * KitTheme.heightScale + 10 * KitTheme.widthScale
+            y: 20 * KitTheme.heightScale + 3 * 25 * KitTheme.heightScale + 15 * KitTheme.heightScale / 2 - height / 2
             color: baseTextColor
             font.pixelSize: boldFontSize
             text: ""

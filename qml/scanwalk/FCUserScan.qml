@@ -21,7 +21,7 @@ ScanWindowBase {
     titleBarItem: titleBar
     levelScroll: recVerticalScroll
     levelChart: frequencyDisplayMain
-    heightLimit: 830 * heightScale
+    heightLimit: 830 * KitTheme.heightScale
 
     // ---- Scan state ----
     property bool isStopScan: true
@@ -58,26 +58,26 @@ ScanWindowBase {
     property real newChartXRatio: 1.0
     property real currentOverallXRatio: 0.0
     property real valueMinInputY: -120.0
-    property real minimumHorizontalRecHandle: 3 * widthScale
+    property real minimumHorizontalRecHandle: 3 * KitTheme.widthScale
     property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
 
     // ---- Result list (columns, check-all, model profile) ----
-    property real columnCheckBoxWidth: 50 * widthScale
-    property real columnIdWidth: 50 * widthScale
-    property real columnBandNameWidth: 160 * widthScale
-    property real columnTypeWidth: 100 * widthScale
-    property real columnFrequencyRangeWidth: 180 * widthScale
-    property real columnIMWidth: 50 * widthScale
-    property real columnModelProfileWidth: 300 * widthScale
-    property real mincolumnCheckBoxWidth: 50 * widthScale
-    property real mincolumnIdWidth: 50 * widthScale
-    property real mincolumnBandNameWidth: 160 * widthScale
-    property real mincolumnTypeWidth: 100 * widthScale
-    property real mincolumnFrequencyRangeWidth: 180 * widthScale
-    property real mincolumnIMWidth: 50 * widthScale
-    property real mincolumnModelProfileWidth: 300 * widthScale
-    property real marginLeft: 15 * widthScale
-    property real marginRight: 20 * widthScale
+    property real columnCheckBoxWidth: 50 * KitTheme.widthScale
+    property real columnIdWidth: 50 * KitTheme.widthScale
+    property real columnBandNameWidth: 160 * KitTheme.widthScale
+    property real columnTypeWidth: 100 * KitTheme.widthScale
+    property real columnFrequencyRangeWidth: 180 * KitTheme.widthScale
+    property real columnIMWidth: 50 * KitTheme.widthScale
+    property real columnModelProfileWidth: 300 * KitTheme.widthScale
+    property real mincolumnCheckBoxWidth: 50 * KitTheme.widthScale
+    property real mincolumnIdWidth: 50 * KitTheme.widthScale
+    property real mincolumnBandNameWidth: 160 * KitTheme.widthScale
+    property real mincolumnTypeWidth: 100 * KitTheme.widthScale
+    property real mincolumnFrequencyRangeWidth: 180 * KitTheme.widthScale
+    property real mincolumnIMWidth: 50 * KitTheme.widthScale
+    property real mincolumnModelProfileWidth: 300 * KitTheme.widthScale
+    property real marginLeft: 15 * KitTheme.widthScale
+    property real marginRight: 20 * KitTheme.widthScale
     property bool checkAll: true
     property int idUserScanChoosen: -1
     property string modelProfilte: ""
@@ -199,7 +199,7 @@ ScanWindowBase {
             return
         var repeat = String(imgcheckBoxRepeatScan.source) === settingQML.pictureCheck
         if (checkIfThereAreData()) {
-            showQuestion(settingQML.msStartNewScan, settingQML.ttStartNewScan, 400 * widthScale, function () {
+            showQuestion(settingQML.msStartNewScan, settingQML.ttStartNewScan, 400 * KitTheme.widthScale, function () {
                 confirmRepeatDialogShown = false
                 appController.startScanUserScan(repeat)
                 userChannelContentLV.model = appController.userScanListRunningResult()
@@ -229,7 +229,7 @@ ScanWindowBase {
             return
         confirmRepeatDialogShown = true
         var repeat = String(imgcheckBoxRepeatScan.source) === settingQML.pictureCheck
-        showQuestion(settingQML.msStartNewScan, settingQML.ttStartNewScan, 400 * widthScale, function () {
+        showQuestion(settingQML.msStartNewScan, settingQML.ttStartNewScan, 400 * KitTheme.widthScale, function () {
             console.log("repeat scan accepted")
             appController.acceptUserScanRepeat()
             confirmRepeatDialogShown = false
@@ -398,7 +398,7 @@ ScanWindowBase {
     function importTooLarge(pointsInFile, pointsUsable) {
         importFailed = true
         showQuestion(qsTr("The file holds %1 scan points, more than the chart and the frequency plan can use (%2: one a kHz from 150 to 2000 MHz). It was not imported.")
-                     .arg(pointsInFile).arg(pointsUsable), settingQML.ttFileError, 500 * widthScale, null, null, false)
+                     .arg(pointsInFile).arg(pointsUsable), settingQML.ttFileError, 500 * KitTheme.widthScale, null, null, false)
     }
 
     function importFinished(imported) {
@@ -712,9 +712,9 @@ ScanWindowBase {
             Rectangle {
                 id: mapArea
                 objectName: "mapArea"
-                readonly property real laidOutHeight: 490 * heightScale
+                readonly property real laidOutHeight: 490 * KitTheme.heightScale
                 // The overview strip and a level chart of 200 px.
-                readonly property real shortestHeight: 330 * heightScale
+                readonly property real shortestHeight: 330 * KitTheme.heightScale
                 x: marginLeft
                 width: parent.width - marginLeft - marginRight
                 height: laidOutHeight - flkUserScanDetail.chartGivesUp
@@ -729,7 +729,7 @@ ScanWindowBase {
 
                     ScanRangeScroll {
                         id: recHorizontalScroll
-                        y: 34 * heightScale
+                        y: 34 * KitTheme.heightScale
                         width: parent.width
                         minimumHandle: minimumHorizontalRecHandle
                         clamps: rootUserScan.visible
@@ -739,9 +739,9 @@ ScanWindowBase {
                     Rectangle {
                         id: overAllMap
                         objectName: "overAllMap"
-                        y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
+                        y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * KitTheme.heightScale
                         width: parent.width
-                        height: 70 * heightScale
+                        height: 70 * KitTheme.heightScale
                         color: KitTheme.displayColor
                         clip: true
                         Component.onCompleted: currentOverallXRatio = width / valueRangeX
@@ -768,7 +768,7 @@ ScanWindowBase {
                                 objectName: "recDisplayReceiverSplitOfDevice"
                                 z: 1
                                 x: (modelData.freqEnd / settingQML.million_freq - valueMinX) * currentOverallXRatio
-                                width: 1 * widthScale
+                                width: 1 * KitTheme.widthScale
                                 height: overAllMap.height
                                 color: settingQML.color_UserScanDisplay
                                 visible: repeaterReceiverSplit.count > 1 && index < repeaterReceiverSplit.count - 1
@@ -785,7 +785,7 @@ ScanWindowBase {
                                 x: (modelData.freqStart / settingQML.million_freq - valueMinX) * currentOverallXRatio
                                 width: currentOverallXRatio * (modelData.freqEnd - modelData.freqStart) / settingQML.million_freq
                                 y: overAllMap.height / 2
-                                height: 14 * heightScale
+                                height: 14 * KitTheme.heightScale
                                 radius: height / 2
                                 color: KitTheme.antennaAColor
                             }
@@ -835,7 +835,7 @@ ScanWindowBase {
                             objectName: "zoomToolsVertical"
                             anchors.left: parent.left
                             anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
+                            anchors.bottomMargin: 5 * KitTheme.heightScale
                             value: zoomVerticalValue
                             onZoomOut: rootUserScan.executeVerZoomOut()
                             onZoomIn: rootUserScan.executeVerZoomIn()
@@ -846,11 +846,11 @@ ScanWindowBase {
                             objectName: "zoomToolsHorizontal"
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
+                            anchors.bottomMargin: 5 * KitTheme.heightScale
                             value: zoomHorizontalValue
                             directionSource: "qrc:/resource/Zoom_Direct_H.png"
                             imageLeading: true
-                            percentWidth: 50 * widthScale
+                            percentWidth: 50 * KitTheme.widthScale
                             objectNameSuffix: "Right"
                             onZoomOut: rootUserScan.executeHorZoomOut()
                             onZoomIn: rootUserScan.executeHorZoomIn()
@@ -867,8 +867,8 @@ ScanWindowBase {
                 textObjectName: "txtBtnUserScanSelRx"
                 x: marginLeft
                 y: startUserScan.y
-                width: 70 * widthScale
-                height: 20 * heightScale
+                width: 70 * KitTheme.widthScale
+                height: 20 * KitTheme.heightScale
                 enabled: isStopScan
                 onClicked: rootUserScan.openReceiverChooser()
             }
@@ -877,10 +877,10 @@ ScanWindowBase {
                 id: startUserScan
                 objectName: "startUserScan"
                 textObjectName: "txtStart"
-                x: selectRx.x + selectRx.width + 10 * widthScale
-                y: mapArea.y + mapArea.height + 10 * heightScale
-                width: 70 * widthScale
-                height: 20 * heightScale
+                x: selectRx.x + selectRx.width + 10 * KitTheme.widthScale
+                y: mapArea.y + mapArea.height + 10 * KitTheme.heightScale
+                width: 70 * KitTheme.widthScale
+                height: 20 * KitTheme.heightScale
                 text: isStopScan ? subStart : subStop
                 // Stop stays usable when the choice is lost during a pass.
                 enabled: userScanWindow.isSelectedRxForAFScan || !isStopScan
@@ -890,9 +890,9 @@ ScanWindowBase {
             Rectangle {
                 id: recRepeatScan
                 objectName: "recRepeatScan"
-                x: startUserScan.x + startUserScan.width + 10 * widthScale
+                x: startUserScan.x + startUserScan.width + 10 * KitTheme.widthScale
                 y: startUserScan.y
-                width: checkBoxRepeatScan.width + repeatScanRec.width + 5 * widthScale
+                width: checkBoxRepeatScan.width + repeatScanRec.width + 5 * KitTheme.widthScale
                 height: startUserScan.height
                 color: "transparent"
                 enabled: isStopScan
@@ -902,7 +902,7 @@ ScanWindowBase {
                 KitCheckMark {
                     id: checkBoxRepeatScan
                     objectName: "checkBoxRepeatScan"
-                    height: 14 * heightScale
+                    height: 14 * KitTheme.heightScale
                     anchors.verticalCenter: parent.verticalCenter
                     checked: needRepeat
                     markSource: settingQML.pictureCheck
@@ -914,12 +914,12 @@ ScanWindowBase {
                 Rectangle {
                     id: repeatScanRec
                     objectName: "repeatScanRec"
-                    x: checkBoxRepeatScan.x + checkBoxRepeatScan.width + 5 * widthScale
+                    x: checkBoxRepeatScan.x + checkBoxRepeatScan.width + 5 * KitTheme.widthScale
                     anchors.verticalCenter: checkBoxRepeatScan.verticalCenter
-                    height: 20 * heightScale
+                    height: 20 * KitTheme.heightScale
                     // Wide enough for the whole label in any language.
-                    width: Math.max((appController.isUsingEnglish() ? (isMacOS ? 80 : 65) : (isMacOS ? 120 : 90)) * widthScale,
-                                    txtRepeatScan.implicitWidth + 4 * widthScale)
+                    width: Math.max((appController.isUsingEnglish() ? (KitTheme.isMacOS ? 80 : 65) : (KitTheme.isMacOS ? 120 : 90)) * KitTheme.widthScale,
+                                    txtRepeatScan.implicitWidth + 4 * KitTheme.widthScale)
                     color: "transparent"
 
                     KitLabel {
@@ -934,11 +934,11 @@ ScanWindowBase {
             Rectangle {
                 id: freqDataList
                 objectName: "freqDataList"
-                readonly property real laidOutHeight: 210 * heightScale
+                readonly property real laidOutHeight: 210 * KitTheme.heightScale
                 // The header and two rows: on a small laptop's screen
                 // (720 px) the commands below stay in view.
                 readonly property real shortestHeight: baseSmallRowHeight + 2 * baseRowHeight
-                y: mapArea.y + mapArea.height + 50 * heightScale
+                y: mapArea.y + mapArea.height + 50 * KitTheme.heightScale
                 width: parent.width
                 height: laidOutHeight - flkUserScanDetail.listGivesUp
                 color: "transparent"
@@ -983,10 +983,10 @@ ScanWindowBase {
                     Rectangle {
                         id: idLineAfterHeader
                         y: rowChannelListHeader.height
-                        x: 4 * widthScale
+                        x: 4 * KitTheme.widthScale
                         z: 1
-                        width: parent.width - 8 * widthScale
-                        height: 1 * heightScale
+                        width: parent.width - 8 * KitTheme.widthScale
+                        height: 1 * KitTheme.heightScale
                         color: KitTheme.dividerColor
                     }
 
@@ -1020,7 +1020,7 @@ ScanWindowBase {
                     CustomScrollbar {
                         id: csChannelListList
                         flickable: userChannelContentLV
-                        handleSize: 10 * widthScale
+                        handleSize: 10 * KitTheme.widthScale
                     }
                 }
             }
@@ -1083,7 +1083,7 @@ ScanWindowBase {
                             width: columnIdWidth
                             height: parent.height
                             KitLabel {
-                                x: 10 * widthScale
+                                x: 10 * KitTheme.widthScale
                                 width: parent.width - x
                                 height: parent.height
                                 text: recChannelItem.record.id
@@ -1099,12 +1099,12 @@ ScanWindowBase {
                                 id: tfUserScanBandName
                                 objectName: "tfUserScanBandName"
                                 property string preText: text
-                                x: 10 * widthScale
+                                x: 10 * KitTheme.widthScale
                                 width: parent.width - x
                                 height: parent.height
                                 verticalAlignment: TextInput.AlignVCenter
                                 color: baseTextColor
-                                font.pixelSize: normalFontSize
+                                font.pixelSize: KitTheme.normalFontSize
                                 maximumLength: 30
                                 text: recChannelItem.record.bandName
                                 onTextChanged: {
@@ -1128,7 +1128,7 @@ ScanWindowBase {
                             height: parent.height
                             KitLabel {
                                 objectName: "txtType"
-                                x: 10 * widthScale
+                                x: 10 * KitTheme.widthScale
                                 width: parent.width - x
                                 height: parent.height
                                 text: recChannelItem.record.type === 0 ? settingQML.turningTypeSingle
@@ -1142,7 +1142,7 @@ ScanWindowBase {
                             height: parent.height
                             KitLabel {
                                 objectName: "txtFrequencyRange"
-                                x: 10 * widthScale
+                                x: 10 * KitTheme.widthScale
                                 width: parent.width - x
                                 height: parent.height
                                 text: rootUserScan.frequencyText(recChannelItem.record.type,
@@ -1159,9 +1159,9 @@ ScanWindowBase {
 
                             KitCheckMark {
                                 objectName: "imBox"
-                                x: 10 * widthScale
+                                x: 10 * KitTheme.widthScale
                                 anchors.verticalCenter: parent.verticalCenter
-                                height: 14 * heightScale
+                                height: 14 * KitTheme.heightScale
                                 checked: !!recChannelItem.record.im
                                 markObjectName: "imgCheckedIM"
                                 accessibleName: qsTr("IM")
@@ -1183,12 +1183,12 @@ ScanWindowBase {
 
                             CustomGiveFocusOnCompleteTextInput {
                                 id: txtModelProfiles
-                                x: 10 * widthScale
+                                x: 10 * KitTheme.widthScale
                                 width: parent.width - x
                                 height: parent.height
                                 verticalAlignment: TextInput.AlignVCenter
                                 color: baseTextColor
-                                font.pixelSize: normalFontSize
+                                font.pixelSize: KitTheme.normalFontSize
                                 readOnly: true
                                 text: recChannelItem.record.modelProfile
                             }
@@ -1214,7 +1214,7 @@ ScanWindowBase {
                         width: Math.min(widthRCItem, recChannelItem.width)
                         height: 2 * baseSmallRowHeight
                         padding: 0
-                        background: Rectangle { color: KitTheme.entryColor; radius: 3 * widthScale }
+                        background: Rectangle { color: KitTheme.entryColor; radius: 3 * KitTheme.widthScale }
 
                         Column {
                             anchors.fill: parent
@@ -1249,15 +1249,15 @@ ScanWindowBase {
                 id: rowFileCommands
                 x: parent.width - marginRight - width
                 y: startUserScan.y
-                spacing: 10 * widthScale
+                spacing: 10 * KitTheme.widthScale
 
                 // The RF Explorer picture at the left, the label in the rest.
                 ScanTextButton {
                     id: rfExplorertUserScan
                     text: qsTr("RF Explorer")
                     objectName: "rfExplorertUserScan"
-                    width: Math.max(85 * widthScale, widthForText)
-                    height: 20 * heightScale
+                    width: Math.max(85 * KitTheme.widthScale, widthForText)
+                    height: 20 * KitTheme.heightScale
                     hoverEnabled: false
                     pressedColor: "transparent"
                     enabled: isStopScan
@@ -1268,7 +1268,7 @@ ScanWindowBase {
 
                     Image {
                         id: imgRFExplorerIcon
-                        x: 2 * widthScale
+                        x: 2 * KitTheme.widthScale
                         height: parent.height * 2 / 3
                         width: height
                         anchors.verticalCenter: parent.verticalCenter
@@ -1281,8 +1281,8 @@ ScanWindowBase {
                     text: qsTr("Import")
                     objectName: "importUserScan"
                     textObjectName: "txtBtnUserScanImport"
-                    width: 70 * widthScale
-                    height: 20 * heightScale
+                    width: 70 * KitTheme.widthScale
+                    height: 20 * KitTheme.heightScale
                     hoverEnabled: false
                     pressedColor: "transparent"
                     enabled: isStopScan
@@ -1293,8 +1293,8 @@ ScanWindowBase {
                     text: qsTr("Export")
                     objectName: "exportUserScan"
                     textObjectName: "txtBtnUserScanExport"
-                    width: 80 * widthScale
-                    height: 20 * heightScale
+                    width: 80 * KitTheme.widthScale
+                    height: 20 * KitTheme.heightScale
                     hoverEnabled: false
                     pressedColor: "transparent"
                     enabled: isStopScan && flagExport
@@ -1307,9 +1307,9 @@ ScanWindowBase {
                 text: qsTr("Apply")
                 objectName: "applyUserScan"
                 textObjectName: "txtApplyUserScan"
-                x: closeUserScan.x - width - 10 * widthScale
-                y: freqDataList.y + freqDataList.height + 20 * heightScale
-                width: 70 * widthScale
+                x: closeUserScan.x - width - 10 * KitTheme.widthScale
+                y: freqDataList.y + freqDataList.height + 20 * KitTheme.heightScale
+                width: 70 * KitTheme.widthScale
                 height: baseSmallRowHeight
                 hoverEnabled: false
                 pressedColor: "transparent"
@@ -1325,9 +1325,9 @@ ScanWindowBase {
                 textObjectName: "txtCloseUserScan"
                 x: parent.width - marginRight - width
                 y: applyUserScan.y
-                width: 70 * widthScale
+                width: 70 * KitTheme.widthScale
                 height: baseSmallRowHeight
-                fontSize: 12 * heightScale
+                fontSize: 12 * KitTheme.heightScale
                 onClicked: rootUserScan.onClosing()
             }
 
@@ -1342,7 +1342,7 @@ ScanWindowBase {
 
         CustomScrollbar {
             flickable: flkUserScanDetail
-            handleSize: 10 * widthScale
+            handleSize: 10 * KitTheme.widthScale
             visible: !isMinimized && flkUserScanDetail.visibleArea.heightRatio < 1
         }
     }
@@ -1367,7 +1367,7 @@ ScanWindowBase {
     Component {
         id: confirmDialog
         DLConfirm {
-            dialogWidth: 350 * widthScale
+            dialogWidth: 350 * KitTheme.widthScale
         }
     }
 
@@ -1436,8 +1436,8 @@ ScanWindowBase {
         height: userScanSelectRx.windowHeight
         modality: Qt.ApplicationModal
         windowsName: settingQML.windowName_SelectRx
-        title: isMacOS ? windowsName : ""
-        flags: isMacOS ? (Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint
+        title: KitTheme.isMacOS ? windowsName : ""
+        flags: KitTheme.isMacOS ? (Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint
                           | Qt.CustomizeWindowHint)
                        : (Qt.Window | Qt.FramelessWindowHint)
 

@@ -20,8 +20,8 @@ Popup {
     property string nameManu: ""
     property string nameModel: ""
     property string nameBand: ""
-    property int marginLeft: 14 * widthScale
-    property int marginRight: 14 * widthScale
+    property int marginLeft: 14 * KitTheme.widthScale
+    property int marginRight: 14 * KitTheme.widthScale
 
     // The list of a level: 0 manufacturers, 1 models, 2 bands.
     function libraryList(level) {
@@ -63,8 +63,8 @@ Popup {
 
     x: (rootUserScan.width - width) / 2
     y: flkUserScanDetail.y + (flkUserScanDetail.height - height) / 2
-    width: 670 * widthScale
-    height: 270 * heightScale
+    width: 670 * KitTheme.widthScale
+    height: 270 * KitTheme.heightScale
     padding: 0
     modal: false
     closePolicy: Popup.NoAutoClose
@@ -78,15 +78,15 @@ Popup {
 
     background: Rectangle {
         color: KitTheme.panelColor
-        radius: 3 * widthScale
+        radius: 3 * KitTheme.widthScale
     }
 
     Rectangle {
         id: titleBarMP
         objectName: "titleBarMP"
         width: parent.width
-        height: baseButtonHeight + 3 * widthScale
-        radius: 3 * widthScale
+        height: baseButtonHeight + 3 * KitTheme.widthScale
+        radius: 3 * KitTheme.widthScale
         color: KitTheme.windowColor
 
         Rectangle {
@@ -97,7 +97,7 @@ Popup {
 
             KitLabel {
                 id: txtHeaderTitleMP
-                x: 10 * widthScale
+                x: 10 * KitTheme.widthScale
                 height: parent.height
             }
         }
@@ -119,9 +119,9 @@ Popup {
     Row {
         id: deviceLibrary
         x: menuSelectModelProfile.marginLeft
-        y: titleBarMP.height + 30 * heightScale
-        height: 150 * heightScale
-        spacing: 10 * widthScale
+        y: titleBarMP.height + 30 * KitTheme.heightScale
+        height: 150 * KitTheme.heightScale
+        spacing: 10 * KitTheme.widthScale
 
         Repeater {
             id: libraryLists
@@ -129,12 +129,12 @@ Popup {
 
             Rectangle {
                 readonly property alias list: libraryView
-                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * KitTheme.widthScale
                         - menuSelectModelProfile.marginRight) / 3
                 height: deviceLibrary.height
                 color: "transparent"
-                radius: 5 * widthScale
-                border.width: 1 * widthScale
+                radius: 5 * KitTheme.widthScale
+                border.width: 1 * KitTheme.widthScale
                 border.color: KitTheme.windowBorderColor
 
                 ListView {
@@ -142,7 +142,7 @@ Popup {
                     objectName: modelData
                     property int level: index
                     anchors.fill: parent
-                    anchors.margins: index === 1 ? 2 : 2 * widthScale
+                    anchors.margins: index === 1 ? 2 : 2 * KitTheme.widthScale
                     clip: true
                     model: index === 0 ? appController.getManufacture()
                                        : index === 1 ? appController.getModel(menuSelectModelProfile.idManufacture)
@@ -165,7 +165,7 @@ Popup {
                                                          : menuSelectModelProfile.selectingIndexBand
             readonly property bool selected: index === selecting
             width: ListView.view.width
-            height: 24 * heightScale
+            height: 24 * KitTheme.heightScale
             baseColor: selected ? KitTheme.menuHoverColor : "transparent"
             hoverColor: baseColor
             bodyRadius: 0
@@ -174,7 +174,7 @@ Popup {
                               : level === 1 ? modelData.modelName : modelData.bandName
             ownLabel: true
             textColor: libraryRowItem.selected ? KitTheme.chosenTextColor : baseTextColor
-            textLeftPadding: 10 * widthScale
+            textLeftPadding: 10 * KitTheme.widthScale
             // The selected row of a fresh list or index brings its record in.
             function copyRecord() {
                 if (!selected)
@@ -207,18 +207,18 @@ Popup {
     CustomButtonWhiteBorder {
         id: cancelSelectModelProfile
         objectName: "cancelSelectModelProfile"
-        width: 70 * widthScale
+        width: 70 * KitTheme.widthScale
         height: baseSmallButtonHeight
-        x: parent.width - width - 10 * widthScale
-        y: parent.height - height - 15 * heightScale
+        x: parent.width - width - 10 * KitTheme.widthScale
+        y: parent.height - height - 15 * KitTheme.heightScale
         onClicked: menuSelectModelProfile.close()
     }
     CustomButtonWhiteBorder {
         id: okSelectModelProfile
         objectName: "okSelectModelProfile"
-        width: 70 * widthScale
+        width: 70 * KitTheme.widthScale
         height: baseSmallButtonHeight
-        x: cancelSelectModelProfile.x - width - 10 * widthScale
+        x: cancelSelectModelProfile.x - width - 10 * KitTheme.widthScale
         y: cancelSelectModelProfile.y
         onClicked: menuSelectModelProfile.accept()
     }

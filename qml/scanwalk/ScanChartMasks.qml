@@ -18,21 +18,21 @@ Item {
     Rectangle {
         x: -width
         width: chartMasks.viewportX
-        y: chartMasks.plotTop - 2 * heightScale
-        height: chartMasks.chart.plotArea.height + 4 * heightScale
+        y: chartMasks.plotTop - 2 * KitTheme.heightScale
+        height: chartMasks.chart.plotArea.height + 4 * KitTheme.heightScale
         color: chartMasks.maskColor
     }
     Rectangle {
         x: -chartMasks.viewportX
-        width: 2 * widthScale
+        width: 2 * KitTheme.widthScale
         height: chartMasks.height
         color: chartMasks.maskColor
     }
     Rectangle {
         x: chartMasks.width
-        width: 60 * widthScale
-        y: chartMasks.plotTop - 2 * heightScale
-        height: chartMasks.chart.plotArea.height + 4 * heightScale
+        width: 60 * KitTheme.widthScale
+        y: chartMasks.plotTop - 2 * KitTheme.heightScale
+        height: chartMasks.chart.plotArea.height + 4 * KitTheme.heightScale
         color: chartMasks.maskColor
     }
 }

@@ -27,7 +27,7 @@ ChartView {
     ValueAxis {
         id: chartValueAxisX
         labelsFont.family: "Arial"
-        labelsFont.pixelSize: normalFontSize
+        labelsFont.pixelSize: KitTheme.normalFontSize
         gridLineColor: KitTheme.chartGridColor
         lineVisible: false
     }

@@ -31,12 +31,12 @@ Rectangle {
         return Math.max(1, ticks)
     }
 
-    readonly property real labelWidth: Math.max(0, x - 4 * widthScale)
+    readonly property real labelWidth: Math.max(0, x - 4 * KitTheme.widthScale)
     readonly property int labelPixelSize: {
         var texts = []
         for (var i = 0; i <= tickCount; i += labelStep)
             texts.push(levelText(i))
-        return LevelLabels.pixelSize(levelAxisFont, texts, labelWidth, normalFontSize, 6)
+        return LevelLabels.pixelSize(levelAxisFont, texts, labelWidth, KitTheme.normalFontSize, 6)
     }
 
     function levelText(index) {
@@ -46,7 +46,7 @@ Rectangle {
     FontMetrics {
         id: levelAxisFont
         font.family: "Arial"
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
     }
 
     objectName: "recVerticalAxis"
@@ -66,7 +66,7 @@ Rectangle {
             y: (levelAxis.tickCount - index) * levelAxis.height / levelAxis.tickCount - height
             // As wide as the margin left of the frame allows.
             width: levelAxis.labelWidth
-            x: levelAxis.keepsInside ? Math.max(-levelAxis.x, -(width + 2 * widthScale)) : -(width + 2 * widthScale)
+            x: levelAxis.keepsInside ? Math.max(-levelAxis.x, -(width + 2 * KitTheme.widthScale)) : -(width + 2 * KitTheme.widthScale)
             visible: index % levelAxis.labelStep === 0
             color: KitTheme.baseTextColor
             font.family: "Arial"

@@ -31,10 +31,10 @@ Rectangle {
     }
 
     objectName: "recVerticalScroll"
-    width: 13 * heightScale
+    width: 13 * KitTheme.heightScale
     color: KitTheme.scrollTrackColor
     border.color: KitTheme.rangeFrameColor
-    border.width: 1 * widthScale
+    border.width: 1 * KitTheme.widthScale
 
     Rectangle {
         id: recHSHanlder
@@ -56,20 +56,20 @@ Rectangle {
 
         Rectangle {
             anchors.fill: parent
-            anchors.topMargin: 3 * widthScale
-            anchors.bottomMargin: 3 * widthScale
+            anchors.topMargin: 3 * KitTheme.widthScale
+            anchors.bottomMargin: 3 * KitTheme.widthScale
             color: KitTheme.scrollHandleActiveColor
         }
         Rectangle {
             anchors.top: parent.top
             width: parent.width
-            height: 3 * widthScale
+            height: 3 * KitTheme.widthScale
             color: KitTheme.rangeHandleColor
         }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 3 * widthScale
+            height: 3 * KitTheme.widthScale
             color: KitTheme.rangeHandleColor
         }
         MouseArea {

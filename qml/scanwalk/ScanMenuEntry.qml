@@ -10,11 +10,11 @@ KitMenuEntry {
     height: baseSmallRowHeight
     baseColor: "transparent"
     padding: 0
-    leftPadding: 10 * widthScale
+    leftPadding: 10 * KitTheme.widthScale
     rightPadding: 0
     contentItem: Text {
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
+        font.pixelSize: KitTheme.normalFontSize
         text: scanMenuEntry.text
     }
 }

@@ -66,10 +66,10 @@ Rectangle {
     }
 
     objectName: "recHorizontalScroll"
-    height: 13 * heightScale
+    height: 13 * KitTheme.heightScale
     color: KitTheme.scrollTrackColor
     border.color: KitTheme.rangeFrameColor
-    border.width: 1 * widthScale
+    border.width: 1 * KitTheme.widthScale
 
     Rectangle {
         id: rangeHandle
@@ -115,7 +115,7 @@ Rectangle {
         id: rangeHandleLeft
         objectName: rangeScroll.interactive ? "recHandlerLeft" : ""
         x: 0
-        width: 3 * widthScale
+        width: 3 * KitTheme.widthScale
         height: parent.height
         color: KitTheme.rangeHandleColor
         onXChanged: {
@@ -132,7 +132,7 @@ Rectangle {
         id: rangeHandleRight
         objectName: rangeScroll.interactive ? "recHandlerRight" : ""
         x: (rangeScroll.fixedHandleWidth >= 0 ? rangeScroll.fixedHandleWidth : rangeScroll.width) - width
-        width: 3 * widthScale
+        width: 3 * KitTheme.widthScale
         height: parent.height
         color: KitTheme.rangeHandleColor
         onXChanged: {

@@ -9,8 +9,8 @@ Rectangle {
     default property alias content: resultFrameInside.data
 
     color: "transparent"
-    radius: 3 * widthScale
-    border.width: 1 * widthScale
+    radius: 3 * KitTheme.widthScale
+    border.width: 1 * KitTheme.widthScale
     border.color: KitTheme.windowBorderColor
 
     Item {

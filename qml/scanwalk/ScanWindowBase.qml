@@ -16,7 +16,7 @@ Rectangle {
     property Item levelScroll: null
     property Item levelChart: null
     // The tallest the window gets on a screen tall enough.
-    property real heightLimit: 820 * heightScale
+    property real heightLimit: 820 * KitTheme.heightScale
     property bool isMinimized: false
 
     // ---- Level window ----

@@ -28,7 +28,7 @@ KitTitleBar {
     titleOnWholePixel: titleOnWholePixels
     txtHeaderTitle.text: title
     txtHeaderTitle.color: KitTheme.baseTextColor
-    txtHeaderTitle.font.pixelSize: 12 * heightScale
+    txtHeaderTitle.font.pixelSize: 12 * KitTheme.heightScale
     squareCloseIcon: false
     closeEnabled: interactive
     foldable: true

@@ -18,12 +18,12 @@ Row {
     signal zoomOut()
     signal zoomIn()
 
-    height: 17 * heightScale
-    spacing: 3 * widthScale
+    height: 17 * KitTheme.heightScale
+    spacing: 3 * KitTheme.widthScale
 
     Image {
         visible: zoomTools.imageLeading
-        width: 17 * heightScale
+        width: 17 * KitTheme.heightScale
         height: width
         fillMode: Image.PreserveAspectFit
         mipmap: zoomTools.mipmapImage
@@ -42,7 +42,7 @@ Row {
     Text {
         objectName: "zoomPercent" + zoomTools.objectNameSuffix
         width: zoomTools.percentWidth >= 0 ? zoomTools.percentWidth : implicitWidth
-        height: 17 * heightScale
+        height: 17 * KitTheme.heightScale
         clip: zoomTools.percentWidth >= 0
         color: KitTheme.baseTextColor
         font.pixelSize: 17
@@ -52,7 +52,7 @@ Row {
     }
     Image {
         visible: !zoomTools.imageLeading
-        width: 17 * heightScale
+        width: 17 * KitTheme.heightScale
         height: width
         fillMode: Image.PreserveAspectFit
         mipmap: zoomTools.mipmapImage

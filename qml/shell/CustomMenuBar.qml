@@ -12,9 +12,9 @@ Rectangle {
 
     readonly property Setting settingQML: SharedContext.setting
 
-    property int widthMenu: (isMacOS ? 60 : 50) * widthScale
-    property int heightMenu: 25 * heightScale
-    property int widthMenuSystem: (isMacOS ? 80 : 65) * widthScale
+    property int widthMenu: (KitTheme.isMacOS ? 60 : 50) * KitTheme.widthScale
+    property int heightMenu: 25 * KitTheme.heightScale
+    property int widthMenuSystem: (KitTheme.isMacOS ? 80 : 65) * KitTheme.widthScale
     // Bumped to read the limit mode from the controller again.
     property int limitModeReads: 0
     property bool isLimitMode: (limitModeReads, appController.checkLimitMode())
@@ -77,8 +77,8 @@ Rectangle {
 
     function askCloseProject(onAccepted) {
         var box = askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, onAccepted, null)
-        box.dialogWidth = settingQML.closeProjectBoxWidth * widthScale
-        box.dialogHeight = settingQML.closeProjectBoxHeight * heightScale
+        box.dialogWidth = settingQML.closeProjectBoxWidth * KitTheme.widthScale
+        box.dialogHeight = settingQML.closeProjectBoxHeight * KitTheme.heightScale
         return box
     }
 
@@ -98,7 +98,7 @@ Rectangle {
                                                       askCloseProject(function () { appController.changleLangure(language) })
                                               })
                                           }, null)
-        languageBox.dialogWidth = 400 * widthScale
+        languageBox.dialogWidth = 400 * KitTheme.widthScale
     }
 
     function getStatusItemInWindowMenu(itemName, currentTabCode) {
@@ -249,6 +249,8 @@ Rectangle {
 
     Connections {
         target: appController
+        // The headers and entries are bound to their translations.
+        function onLanguageChanged() { rootManuMain.changeTranslator() }
         function onPreferenceChanged() { rootManuMain.readModes() }
         function onRefreshProjectWhenNewProject() { rootManuMain.readModes() }
         function onRefreshOpenProjectChanged() { rootManuMain.readModes() }

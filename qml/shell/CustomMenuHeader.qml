@@ -18,7 +18,7 @@ Rectangle {
     // The width the bar gives the title; the header grows when its title
     // (in a longer language) needs more, so that titles never run together.
     property real minimumWidth: 0
-    readonly property real titlePadding: 8 * widthScale
+    readonly property real titlePadding: 8 * KitTheme.widthScale
 
     width: Math.max(minimumWidth, txtTitle.implicitWidth + titlePadding)
     color: "transparent"

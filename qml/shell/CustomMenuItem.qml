@@ -55,7 +55,7 @@ MenuItem {
         text: customMenuItemRoot.textNew
         color: customMenuItemRoot.textColor
         font.pixelSize: fontSizeHeaderMenu
-        x: 10 * widthScale
+        x: 10 * KitTheme.widthScale
         anchors.verticalCenter: parent.verticalCenter
         opacity: customMenuItemRoot.enabledText ? 1 : 0.3
     }
@@ -65,10 +65,10 @@ MenuItem {
         objectName: "imgSub"
         z: 1
         source: "qrc:/resource/PlayIcon.png"
-        width: 8 * widthScale
-        height: 8 * heightScale
+        width: 8 * KitTheme.widthScale
+        height: 8 * KitTheme.heightScale
         fillMode: Image.PreserveAspectFit
-        x: customMenuItemRoot.width - width - 8 * widthScale
+        x: customMenuItemRoot.width - width - 8 * KitTheme.widthScale
         y: (customMenuItemRoot.height - height) / 2
         visible: customMenuItemRoot.imgSubVisible
     }

@@ -7,13 +7,13 @@ MenuItem {
     // Not an entry: a click neither triggers it nor closes the menu.
     enabled: false
     width: parent ? parent.width : 0
-    height: 3 * heightScale
+    height: 3 * KitTheme.heightScale
     background: Rectangle { color: KitTheme.entryColor }
 
     Rectangle {
         color: KitTheme.lightFrameColor
-        width: parent.width - 4 * widthScale
-        height: 1 * heightScale
+        width: parent.width - 4 * KitTheme.widthScale
+        height: 1 * KitTheme.heightScale
         anchors.centerIn: parent
     }
 }

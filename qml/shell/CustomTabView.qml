@@ -64,6 +64,8 @@ TabView {
 
     Connections {
         target: appController
+        // The tab titles are bound to their translations.
+        function onLanguageChanged() { idmfTabview.changeTranslator() }
         function onBootUpCheckedChanged() {
             idmfTabview.currentIndex = 2
             settingQML.currentTabSelect = idmfTabview.currentIndex
@@ -193,8 +195,8 @@ TabView {
             objectName: "tabHeader" + styleData.index
             implicitWidth: idmfTabview.isOnlyMonitor ? (styleData.index === 2 ? mfBaseScreen.width : 0)
                                                      : mfBaseScreen.width / 3
-            implicitHeight: 30 * widthScale
-            radius: 2 * widthScale
+            implicitHeight: 30 * KitTheme.widthScale
+            radius: 2 * KitTheme.widthScale
             color: idmfTabview.isOnlyMonitor ? settingQML.backGroundColor[idmfTabview.bgColor].body
                                              : (styleData.selected ? KitTheme.tabBodyColor : KitTheme.mainTabColor)
             border.color: "transparent"

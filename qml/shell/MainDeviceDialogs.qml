@@ -32,7 +32,7 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_UnmatchedDetectedDevice
         windowsNaviName: "windowUnmatchedDetectedDevice"
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: settingQML.unmatchedDetectedDeviceWidth
         height: settingQML.unmatchedDetectedDeviceHeight
@@ -88,7 +88,7 @@ Item {
             x = area.x + area.width / 2 - width / 2
             y = area.y + area.height / 2 - height / 2
             clampSize(area)
-            if (isMacOS)
+            if (KitTheme.isMacOS)
                 height = height - macOSTitleBarHeight
             mfBaseScreen.keepUnsyncedBesideLinkQuestion()
             if (visible)
@@ -126,10 +126,10 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_AddDevice
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         escapeCloses: true
-        width: 700 * widthScale
+        width: 700 * KitTheme.widthScale
         // The content folds the window to its title bar; until it is built,
         // the height it opens with.
         height: addUnitContent.item ? addUnitContent.item.windowHeight : addUnitHeightDefault
@@ -203,8 +203,8 @@ Item {
         visible: false
         color: "transparent"
         flags: Qt.Window | Qt.FramelessWindowHint
-        width: 350 * widthScale
-        height: 220 * heightScale
+        width: 350 * KitTheme.widthScale
+        height: 220 * KitTheme.heightScale
 
         // Clicks beside the question go nowhere.
         MouseArea {
@@ -229,11 +229,11 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_Tags
         windowsNaviName: "windowTags"
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         // The content decides the window's size (its limits until it exists).
-        width: tagsContent.item ? tagsContent.item.windowWidth : 420 * widthScale
-        height: tagsContent.item ? tagsContent.item.windowHeight : 450 * heightScale
+        width: tagsContent.item ? tagsContent.item.windowWidth : 420 * KitTheme.widthScale
+        height: tagsContent.item ? tagsContent.item.windowHeight : 450 * KitTheme.heightScale
 
         onVisibleChanged: {
             var area = hostScreenArea(width, height)
@@ -292,9 +292,9 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_ImportChannel
         windowsNaviName: "Add Channel"
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 432 * widthScale
+        width: 432 * KitTheme.widthScale
         // The content fits the window's height to the screen; until it is
         // built, the height it is laid out for.
         height: addChannelContent.item ? addChannelContent.item.windowHeight : addChannelHeightDefault
@@ -339,15 +339,15 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_DeviceSetting
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: clampToScreen(1000 * widthScale, Screen.desktopAvailableWidth)
-        height: clampToScreen(840 * heightScale, Screen.desktopAvailableHeight)
+        width: clampToScreen(1000 * KitTheme.widthScale, Screen.desktopAvailableWidth)
+        height: clampToScreen(840 * KitTheme.heightScale, Screen.desktopAvailableHeight)
 
         // The size on the screen of the main window: at most 1000 x 840.
         function fitTo(area) {
-            height = clampToScreen(840 * heightScale, area.height) - (isMacOS ? macOSTitleBarHeight : 0)
-            width = clampToScreen(1000 * widthScale, area.width)
+            height = clampToScreen(840 * KitTheme.heightScale, area.height) - (KitTheme.isMacOS ? macOSTitleBarHeight : 0)
+            width = clampToScreen(1000 * KitTheme.widthScale, area.width)
         }
 
         onVisibleChanged: {

@@ -48,8 +48,8 @@ Item {
         objectName: "windowConfirmSaveWhenNewProject"
         property int functionCall: 0
         visible: false
-        dialogWidth: settingQML.closeProjectBoxWidth * widthScale
-        dialogHeight: settingQML.closeProjectBoxHeight * heightScale
+        dialogWidth: settingQML.closeProjectBoxWidth * KitTheme.widthScale
+        dialogHeight: settingQML.closeProjectBoxHeight * KitTheme.heightScale
         defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
@@ -75,8 +75,8 @@ Item {
         objectName: "windowConfirmSaveProject"
         property int functionCall: 0
         visible: false
-        dialogWidth: settingQML.closeProjectBoxWidth * widthScale
-        dialogHeight: settingQML.closeProjectBoxHeight * heightScale
+        dialogWidth: settingQML.closeProjectBoxWidth * KitTheme.widthScale
+        dialogHeight: settingQML.closeProjectBoxHeight * KitTheme.heightScale
         defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject

@@ -29,16 +29,16 @@ Item {
         id: windowDLWarningIndicator
         objectName: "windowDLWarningIndicator"
         property alias dl: idDlgWarningIndicator
-        property bool isCheckOnClosing: isMacOS
+        property bool isCheckOnClosing: KitTheme.isMacOS
         visible: false
         color: KitTheme.windowColor
         windowsName: settingQML.windowName_MonitorAlert
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 450 * widthScale
-        height: 350 * heightScale
+        width: 450 * KitTheme.widthScale
+        height: 350 * KitTheme.heightScale
 
-        onVisibleChanged: isCheckOnClosing = isMacOS
+        onVisibleChanged: isCheckOnClosing = KitTheme.isMacOS
         onClosing: function (close) {
             if (visible)
                 idDlgWarningIndicator.onClosing()
@@ -76,10 +76,10 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_SpectrallUpdates
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 640
-        height: isMacOS ? 322 - baseButtonHeight : 322
+        height: KitTheme.isMacOS ? 322 - baseButtonHeight : 322
         // The last answer of a version check (the automatic one at start)
         // that came before the dialog was built: "found", "notFound" or "".
         property string answerBeforeBuilt: ""
@@ -127,7 +127,7 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_About
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 640
         height: 322
@@ -155,12 +155,12 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_PreferencesScreen
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 710 * widthScale
-        height: isMacOS ? 710 * heightScale - macOSTitleBarHeight : 710 * heightScale
-        defaultWidth: 710 * widthScale
-        defaultHeight: isMacOS ? 710 * heightScale - macOSTitleBarHeight : 710 * heightScale
+        width: 710 * KitTheme.widthScale
+        height: KitTheme.isMacOS ? 710 * KitTheme.heightScale - macOSTitleBarHeight : 710 * KitTheme.heightScale
+        defaultWidth: 710 * KitTheme.widthScale
+        defaultHeight: KitTheme.isMacOS ? 710 * KitTheme.heightScale - macOSTitleBarHeight : 710 * KitTheme.heightScale
 
         onVisibleChanged: isCheckOnClosing = true
         // The monitor page takes the keyboard focus back even when the
@@ -206,13 +206,13 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_ProjectProperties
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         escapeCloses: true
         // The content fits the window to the screen; until it is built, the
         // size it is laid out for.
-        width: projectPropertiesContent.item ? projectPropertiesContent.item.windowWidth : 710 * widthScale
-        height: projectPropertiesContent.item ? projectPropertiesContent.item.windowHeight : 710 * heightScale
+        width: projectPropertiesContent.item ? projectPropertiesContent.item.windowWidth : 710 * KitTheme.widthScale
+        height: projectPropertiesContent.item ? projectPropertiesContent.item.windowHeight : 710 * KitTheme.heightScale
 
         // What the dialog's loading does outside it: the stored only-monitor
         // mode is announced and the monitor takes the stored background. The
@@ -320,11 +320,11 @@ Item {
         color: KitTheme.windowColor
         windowsName: settingQML.windowName_MonitorSetting
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         // The content fits the window to the screen; until it is built, the
         // size it starts with.
-        width: monitorSettingContent.item ? monitorSettingContent.item.windowWidth : 400 * widthScale
+        width: monitorSettingContent.item ? monitorSettingContent.item.windowWidth : 400 * KitTheme.widthScale
         height: monitorSettingContent.item ? monitorSettingContent.item.windowHeight : windowMonitorSettingHeightDefault
 
         Component.onCompleted: {
@@ -368,8 +368,8 @@ Item {
         visible: false
         color: "transparent"
         flags: Qt.Window | Qt.FramelessWindowHint
-        width: 400 * widthScale
-        height: 280 * heightScale
+        width: 400 * KitTheme.widthScale
+        height: 280 * KitTheme.heightScale
 
         HostContent {
             id: limitPasswordContent

@@ -36,12 +36,12 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_FrequencyPlan
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         // The content fits the window to the screen; until it is built, the
         // size it is laid out for.
-        width: frequencyPlanContent.item ? frequencyPlanContent.item.windowWidth : 800 * widthScale
-        height: frequencyPlanContent.item ? frequencyPlanContent.item.windowHeight : 700 * heightScale
+        width: frequencyPlanContent.item ? frequencyPlanContent.item.windowWidth : 800 * KitTheme.widthScale
+        height: frequencyPlanContent.item ? frequencyPlanContent.item.windowHeight : 700 * KitTheme.heightScale
 
         onIndexUseChanged: windowsName = indexUse === 0 ? settingQML.windowName_StartCalculate
                                                         : settingQML.windowName_FrequencyPlan
@@ -97,7 +97,7 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_Inclusions
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 698
         height: windowInclusionHeightDefault + 3
@@ -113,10 +113,10 @@ Item {
         Rectangle {
             objectName: "inclusionFrame"
             color: "transparent"
-            x: isMacOS ? 0 : 3
+            x: KitTheme.isMacOS ? 0 : 3
             y: 0
-            width: isMacOS ? windowInclusions.width : windowInclusions.width - 6
-            height: isMacOS ? windowInclusions.height : windowInclusions.height - 3
+            width: KitTheme.isMacOS ? windowInclusions.width : windowInclusions.width - 6
+            height: KitTheme.isMacOS ? windowInclusions.height : windowInclusions.height - 3
 
             HostContent {
                 id: inclusionContent
@@ -158,10 +158,10 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_Exclusions
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 715 * widthScale
-        height: isMacOS ? windowExclusionHeightDefault + 30 * heightScale - macOSTitleBarHeight
+        width: 715 * KitTheme.widthScale
+        height: KitTheme.isMacOS ? windowExclusionHeightDefault + 30 * KitTheme.heightScale - macOSTitleBarHeight
                         : windowExclusionHeightDefault
 
         onVisibleChanged: isCheckOnClosing = true
@@ -209,14 +209,14 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_UserScan
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 890 * widthScale
+        width: 890 * KitTheme.widthScale
         // The content fits the window's height to the screen; until it is
         // built, the height it is laid out for.
         height: userScanContent.item ? userScanContent.item.windowHeight
-                                     : 830 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
-        defaultHeight: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
+                                     : 830 * KitTheme.heightScale - (KitTheme.isMacOS ? macOSTitleBarHeight : 0)
+        defaultHeight: KitTheme.isMacOS ? 830 * KitTheme.heightScale - baseButtonHeight : 830 * KitTheme.heightScale
 
         Component.onCompleted: isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
         // Armed on showing only: once the content has cleared it and hidden
@@ -272,12 +272,12 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_TVChannelSetting
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 360 * widthScale
+        width: 360 * KitTheme.widthScale
         // The content fits the window's height to the screen; until it is
         // built, the height it is laid out for.
-        height: tvChannelContent.item ? tvChannelContent.item.windowHeight : 650 * heightScale
+        height: tvChannelContent.item ? tvChannelContent.item.windowHeight : 650 * KitTheme.heightScale
 
         // The place of the current TV channel setting chosen again in the
         // controller, as the dialog does each time it reads the setting: a
@@ -344,12 +344,12 @@ Item {
         visible: false
         color: "transparent"
         windowsName: settingQML.windowName_SelectRx
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         // The chooser decides the window's size; until it is built, the size
         // it starts with here.
-        readonly property real openHeight: 350 * heightScale
-        width: selectRxContent.item ? selectRxContent.item.windowWidth : 768 * widthScale
+        readonly property real openHeight: 350 * KitTheme.heightScale
+        width: selectRxContent.item ? selectRxContent.item.windowWidth : 768 * KitTheme.widthScale
         height: selectRxContent.item ? selectRxContent.item.windowHeight : openHeight
 
         HostContent {
@@ -377,10 +377,10 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_QuickCheck
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 670 * widthScale
-        height: isMacOS ? 410 * heightScale - baseButtonHeight : 410 * heightScale
+        width: 670 * KitTheme.widthScale
+        height: KitTheme.isMacOS ? 410 * KitTheme.heightScale - baseButtonHeight : 410 * KitTheme.heightScale
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
@@ -412,10 +412,10 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_CableLossCalculationTool
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 500 * widthScale
-        height: isMacOS ? 300 * heightScale - baseButtonHeight : 300 * heightScale
+        width: 500 * KitTheme.widthScale
+        height: KitTheme.isMacOS ? 300 * KitTheme.heightScale - baseButtonHeight : 300 * KitTheme.heightScale
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
@@ -448,12 +448,12 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_WalkTest
         escapeCloses: true
-        title: isMacOS ? windowsName : ""
+        title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 890 * widthScale
+        width: 890 * KitTheme.widthScale
         // The content fits the window's height to the screen; until it is
         // built, the height it is laid out for.
-        height: walkTestContent.item ? walkTestContent.item.windowHeight : 820 * heightScale
+        height: walkTestContent.item ? walkTestContent.item.windowHeight : 820 * KitTheme.heightScale
 
         Component.onCompleted: checkAddSelRx = appController.isSelectedRx()
         onVisibleChanged: isCheckOnClosing = true

@@ -320,6 +320,22 @@ Item {
     property real valueOfKeyEnter: 16777220
     property real valueOfKeyTab: 16777217
     property real valueOfKeyDelete: 16777223
+
+    // The modifier key held once a key event is through, as a key code:
+    // valueOfKeyControl while Control is down, else (withShift)
+    // valueOfKeyShift while Shift is, else -1. Taken from the event's
+    // modifiers, so a release that reached another window is not carried
+    // on; for the modifier key's own press or release, pressed decides, as
+    // the platforms differ on what its event's modifiers hold.
+    function heldModifierKey(key, modifiers, pressed, withShift) {
+        var control = (modifiers & Qt.ControlModifier) !== 0
+        var shift = withShift === true && (modifiers & Qt.ShiftModifier) !== 0
+        if (key === valueOfKeyControl)
+            control = pressed
+        else if (key === valueOfKeyShift && withShift === true)
+            shift = pressed
+        return control ? valueOfKeyControl : (shift ? valueOfKeyShift : -1)
+    }
     property real valueOfKeyBackSpace: 16777219
     property real valueOfKeyUp: 16777235
     property real valueOfKeyDown: 16777237
@@ -498,6 +514,8 @@ Item {
         // on its way out (replaced by a new main window's) follows nothing.
         function onRefreshProjectChanged() { if (settingRoot) settingRoot._followMultiPoint(false) }
         function onPreferenceChanged() { if (settingRoot) settingRoot._followMultiPoint(true) }
+        // The texts are bound: the retranslation rereads the range message too.
+        function onLanguageChanged() { if (settingRoot) settingRoot.changeTranslator() }
     }
 
     function _followMultiPoint(mayClear) {

@@ -7,6 +7,9 @@ import Spectrall.Shell 1.0
 // The main window and the shared scope of every screen: sizes, scale
 // factors, font sizes, mode flags, the modal count and the helper functions
 // that the documents inside it and the dialogs it hosts read by bare name.
+// The scale factors, the ordinary font size and the platform flag are read
+// from KitTheme instead, and the modal count as mfBaseScreen's
+// (tools/check-window-names.py).
 // It draws its own title bar, resize edges and footer (it is frameless
 // outside macOS), holds the tab view and the menu bar, and declares the
 // hidden dialog host windows through MainProjectBoxes, MainDeviceDialogs,
@@ -34,7 +37,7 @@ Window {
     property real screen_height: Screen.desktopAvailableHeight
     property real widthScale: KitTheme.widthScale
     property real heightScale: KitTheme.heightScale
-    property bool isMacOS: Qt.platform.os === "osx"
+    property bool isMacOS: KitTheme.isMacOS
     property int currentScreenIndex: 0
     // Whether the notice about an unusable data.db has had its one showing.
     property bool startupNoticeShown: false

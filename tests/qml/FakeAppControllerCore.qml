@@ -571,9 +571,18 @@ FakeAppControllerBase {
         _installTranslation(trans)
         languageChanged()
     }
+    // As the controller, no second retranslation while a change of language
+    // is announced (the engine has just had it): this handler is connected
+    // before any document's, so it marks the announcement first.
+    property bool _announcingLanguage: false
+    onLanguageChanged: {
+        _announcingLanguage = true
+        Qt.callLater(function () { _announcingLanguage = false })
+    }
     function retranslate() {
         _call("retranslate", arguments, undefined)
-        _retranslateEngine()
+        if (!_announcingLanguage)
+            _retranslateEngine()
     }
 
     // ---- Main window and start-up ----

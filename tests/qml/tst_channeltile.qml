@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "qrc:/"
 import Spectrall.Test 1.0
 import "harness"
 
@@ -67,8 +68,8 @@ SpectrallTestCase {
     function init() {
         appController._reset()
         appController._situation = "a new project, Monitor tab"
-        scope.widthScale = 1
-        scope.heightScale = 1
+        KitTheme.widthScale = 1
+        KitTheme.heightScale = 1
         scope.windowMonitorSetting.bgColor = 0
         ledSpy.clear()
         simplifySpy.clear()
@@ -169,7 +170,7 @@ SpectrallTestCase {
         compare(child(tile, data.full.name)[data.full.axis], data.full.at)
         compare(child(tile, data.simple.name)[data.simple.axis], data.simple.at)
         // A steady level: the pointer follows a longer strip all the same.
-        scope.heightScale = 2
+        KitTheme.heightScale = 2
         compare(child(tile, data.scaled.name)[data.full.axis], data.scaled.at)
         tile.audioValue = 0
         verify(!strip.visible)

@@ -866,4 +866,14 @@ SpectrallTestCase {
         compare(entryOf(file, "fileNewZone").textNew, "New Project")
         compare(entryOf(entryOf(file, "cusExport").ownSubMenu, "fileExportDLR").textNew, "Channel List Report")
     }
+
+    // A change of language reaches the menu bar through its own handler,
+    // which calls its changeTranslator (each asks the controller to
+    // retranslate once: the shared Setting, the tab view, the menu bar and the Monitor tab made with it).
+    function test_languageChangeHandler() {
+        makeMain(false, false)
+        appController._clearCalls()
+        appController.languageChanged()
+        compare(appController._callsTo("retranslate").length, 4)
+    }
 }

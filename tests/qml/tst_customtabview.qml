@@ -256,4 +256,14 @@ SpectrallTestCase {
                 [main.width / 3, main.width / 3, main.width / 3])
         compare(find(main.tab, "tabFrequency").enabled, true)
     }
+
+    // A change of language reaches the tab view through its own handler,
+    // which calls its changeTranslator (each asks the controller to
+    // retranslate once: the shared Setting, the tab view, the menu bar and the Monitor tab made with it).
+    function test_languageChangeHandler() {
+        makeMain(false, false)
+        appController._clearCalls()
+        appController.languageChanged()
+        compare(appController._callsTo("retranslate").length, 4)
+    }
 }

@@ -350,7 +350,7 @@ DeviceListTestCase {
         compare(tab.keyTemp, -1)
         keyPress(Qt.Key_Control)
         compare(tab.keyTemp, 16777249)
-        keyClick(Qt.Key_B)
+        keyPress(Qt.Key_B, Qt.ControlModifier)
         compare(tab.keyTemp, 16777249)
         // The focus goes elsewhere before Ctrl is released.
         findIn(tab, "maFillBlank").forceActiveFocus()
@@ -358,7 +358,7 @@ DeviceListTestCase {
         harness.forceActiveFocus()
         verify(!list.activeFocus)
         compare(tab.keyTemp, -1)
-        keyRelease(Qt.Key_Control)
+        keyRelease(Qt.Key_B, Qt.ControlModifier)
     }
 
     function test_matchingRule_data() {

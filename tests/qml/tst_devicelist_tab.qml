@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.2
+import "qrc:/"
 import Spectrall.Test 1.0
 import "harness"
 
@@ -436,10 +437,11 @@ DeviceListTestCase {
         var id = findIn(section("Battery Charger"), "headerColumnId")
         id.seperatorMoved(20)
         compare(tab.widthColumnId, 200)
-        harness.widthScale = 1.5
+        KitTheme.widthScale = 1.5
         compare(tab.widthColumnId, 200)
         compare(tab.widthColumnModelName, 255)
         compare(tab.minWidthColumnId, 210)
+        KitTheme.widthScale = 1
     }
 
     function test_autoMatchScroll_data() {

@@ -296,11 +296,14 @@ DeviceSettingsTestCase {
                 keyRelease(Qt.Key_Control)
         }
         pulse = dlg.keyToogle
-        keyClick(Qt.Key_A)
-        if (data.ctrl && !data.release)
+        // A held Control comes with the A as its modifier (the test's click
+        // presses Control once more before the A, and lets it go after).
+        var held = data.ctrl && !data.release
+        keyClick(Qt.Key_A, held ? Qt.ControlModifier : Qt.NoModifier)
+        if (held)
             keyRelease(Qt.Key_Control)
         compare(dlg.valKey, 65)
-        compare(dlg.keyToogle, !pulse)
+        compare(dlg.keyToogle, held ? pulse : !pulse)
         compare(dlg.keyTemp, -1)
         if (data.rows > 0) {
             var expected = ""

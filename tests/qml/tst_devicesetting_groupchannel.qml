@@ -325,7 +325,7 @@ DeviceSettingsTestCase {
         openWren({})
         dlg.forceActiveFocus()
         keyPress(Qt.Key_Control)
-        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_A, Qt.ControlModifier)
         keyRelease(Qt.Key_Control)
         verify(dlg.isCtrA)
         var idx = indexCell(3)

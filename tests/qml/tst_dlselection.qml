@@ -66,13 +66,28 @@ SpectrallTestCase {
         sel.isCtrMouse = false
     }
 
+    // Keys as the list gets them: Control and Shift stay down, the keys after
+    // them carrying them as modifiers, until "-" lets them go. A modifier's
+    // own press does not carry itself yet.
     function keys(values) {
+        var held = Qt.NoModifier
         for (var i = 0; i < values.length; ++i) {
-            var k = settingQML["valueOfKey" + values[i]]
-            if (values[i] === "-")
-                sel.keyReleased(sel.keyTemp)
-            else
-                sel.processKeys(k)
+            if (values[i] === "-") {
+                if (held & Qt.ShiftModifier) {
+                    held &= ~Qt.ShiftModifier
+                    sel.keyReleased(settingQML.valueOfKeyShift, held)
+                }
+                if (held & Qt.ControlModifier) {
+                    held &= ~Qt.ControlModifier
+                    sel.keyReleased(settingQML.valueOfKeyControl, held)
+                }
+                continue
+            }
+            sel.processKeys(settingQML["valueOfKey" + values[i]], held)
+            if (values[i] === "Control")
+                held |= Qt.ControlModifier
+            else if (values[i] === "Shift")
+                held |= Qt.ShiftModifier
         }
     }
 
@@ -80,7 +95,8 @@ SpectrallTestCase {
     // its category, as the row knows it); "k:Control,A" keys ("-" releases
     // the modifier); "list:[[..],..]" the list shown anew (sorted, a unit
     // added) and the anchor looked up again, as the tab does after a reload;
-    // "added:N" the unit the controller added last; "reset".
+    // "added:N" the unit the controller added last; "held:Control" a modifier
+    // remembered though its release reached another window; "reset".
     function run(steps) {
         for (var i = 0; i < steps.length; ++i) {
             var s = steps[i]
@@ -89,6 +105,8 @@ SpectrallTestCase {
                 sel.rowLeftClick(s[0], sel.getIndexOfDeviceBaseID(s[0], category), s[1])
             } else if (s.indexOf("k:") === 0) {
                 keys(s.substring(2).split(","))
+            } else if (s.indexOf("held:") === 0) {
+                sel.keyTemp = settingQML["valueOfKey" + s.substring(5)]
             } else if (s.indexOf("list:") === 0) {
                 show(JSON.parse(s.substring(5)))
                 sel.refreshAnchor()
@@ -115,6 +133,10 @@ SpectrallTestCase {
             { tag: "select all", steps: ["k:Control,A,-"], sel: "11:12:13:21:22:31:", anchor: 11, at: 0 },
             { tag: "select all keeps the anchor", steps: [[21, 0], "k:Control,A,-"], sel: "11:12:13:21:22:31:", anchor: 21, at: 0 },
             { tag: "A without ctrl", steps: [[21, 0], "k:A"], sel: "21:", anchor: 21, at: 0 },
+            { tag: "A after a Control whose release went elsewhere", steps: [[21, 0], "held:Control", "k:A"],
+              sel: "21:", anchor: 21, at: 0 },
+            { tag: "Down after a Shift whose release went elsewhere", steps: [[12, 0], "held:Shift", "k:Down"],
+              sel: "12:", anchor: 12, at: 1 },
             { tag: "select all over an empty list", steps: ["list:[[],[],[]]", "k:Control,A,-"], sel: "", anchor: -1, at: -1 },
             { tag: "shift down after select all", steps: [[12, 0], "k:Control,A,-", "k:Shift,Down,-"], sel: "12:13:", anchor: 12, at: 1 },
             { tag: "re-sort keeps the selection, the anchor follows",

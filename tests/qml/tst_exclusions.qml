@@ -146,7 +146,8 @@ Item {
         function test_ctrlA_data() {
             return [
                 { tag: "Ctrl+A", control: true, ids: "1:2:3:" },
-                { tag: "A alone", control: false, ids: "" }
+                { tag: "A alone", control: false, ids: "" },
+                { tag: "A after a Control whose release went elsewhere", control: false, stale: true, ids: "" }
             ]
         }
 
@@ -155,7 +156,9 @@ Item {
             win.forceActiveFocus()
             if (data.control)
                 keyPress(Qt.Key_Control)
-            keyClick(Qt.Key_A)
+            if (data.stale)
+                win.keyTemp = Qt.Key_Control
+            keyClick(Qt.Key_A, data.control ? Qt.ControlModifier : Qt.NoModifier)
             if (data.control)
                 keyRelease(Qt.Key_Control)
             compare(win.exclusionIDArray, data.ids)

@@ -198,5 +198,14 @@ Item {
             switchLanguage("english")
             compare(header.text, "Frequency")
         }
+
+        // A change of language reaches the channel list through its own
+        // handler, which calls its changeTranslator (each asks the controller
+        // to retranslate once, as the shared Setting does).
+        function test_languageChangeHandler() {
+            appController._clearCalls()
+            appController.languageChanged()
+            compare(appController._callsTo("retranslate").length, 2)
+        }
     }
 }

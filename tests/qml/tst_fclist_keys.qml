@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "qrc:/"
 import Spectrall.Test 1.0
 import "harness"
 
@@ -185,12 +186,12 @@ FcListTestCase {
 
     function test_buttonSizes(data) {
         makeHost(1)
-        host.heightScale = data.hs
-        host.widthScale = data.ws
+        KitTheme.heightScale = data.hs
+        KitTheme.widthScale = data.ws
         compare(find(list, "addChannel").width, data.addFrame)
         compare(find(list, "btnAddChannel").width, data.add)
         compare([find(list, "btnExtensions").width, find(list, "btnExtensions").height], [data.importW, data.importH])
-        host.heightScale = 1
-        host.widthScale = 1
+        KitTheme.heightScale = 1
+        KitTheme.widthScale = 1
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "qrc:/"
 import "harness"
 
 // What the dialog hosts do beyond showing and counting: footer hints, the
@@ -10,7 +11,11 @@ DialogsMain {
     name: "HostsBehaviour"
 
     function init() { createMain() }
-    function cleanup() { destroyMain() }
+    function cleanup() {
+        destroyMain()
+        KitTheme.widthScale = 1
+        KitTheme.heightScale = 1
+    }
 
     function footer() { return obj("txtFooterHintText1").text }
 
@@ -775,8 +780,8 @@ DialogsMain {
     }
 
     function test_inclusionsUnscaled() {
-        main.widthScale = 1.5
-        main.heightScale = 1.5
+        KitTheme.widthScale = 1.5
+        KitTheme.heightScale = 1.5
         var host = obj("windowInclusions")
         compare(host.width, 698)
         compare(host.height, 438)

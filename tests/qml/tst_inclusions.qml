@@ -225,7 +225,7 @@ Item {
         function test_ctrlA() {
             win.forceActiveFocus()
             keyPress(Qt.Key_Control)
-            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
             keyRelease(Qt.Key_Control)
             compare(win.inclusionIDArray, "1:2:3:")
             compare([win.idFirstShift, win.indexFirstShift, win.idInclusionChoosen, win.isCtrA], [1, 0, 1, true])

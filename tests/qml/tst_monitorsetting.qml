@@ -600,4 +600,13 @@ SpectrallTestCase {
         compare(String(child("recOrientationHorOut").border.color), data.hor)
         compare(String(child("recOrientationHorIn").border.color), data.hor)
     }
+
+    // A change of language reaches the Monitor setting window through its own handler,
+    // which calls its changeTranslator (each asks the controller to
+    // retranslate once, as the shared Setting does).
+    function test_languageChangeHandler() {
+        appController._clearCalls()
+        appController.languageChanged()
+        compare(appController._callsTo("retranslate").length, 2)
+    }
 }

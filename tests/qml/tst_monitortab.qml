@@ -337,4 +337,14 @@ SpectrallTestCase {
         compare(o("recImgLogExpandButton").rotation, 270)
         compare(o("recLogPanelHeader").height, tab.logPanel.height)
     }
+
+    // A change of language reaches the Monitor tab through its own handler,
+    // which calls its changeTranslator (each asks the controller to
+    // retranslate once, as the shared Setting does).
+    function test_languageChangeHandler() {
+        makeTab(false)
+        appController._clearCalls()
+        appController.languageChanged()
+        compare(appController._callsTo("retranslate").length, 2)
+    }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "qrc:/"
 import Spectrall.Test 1.0
 import "harness"
 
@@ -22,6 +23,8 @@ SpectrallTestCase {
     readonly property int page: 7
 
     function init() {
+        KitTheme.widthScale = 1
+        KitTheme.heightScale = 1
         appController._reset()
         // The controller's answers on a new project's Monitor tab.
         appController._situation = "a new project, Monitor tab"
@@ -421,8 +424,8 @@ SpectrallTestCase {
     }
 
     function test_buttonScale() {
-        scope.widthScale = 0.4
-        scope.heightScale = 0.4
+        KitTheme.widthScale = 0.4
+        KitTheme.heightScale = 0.4
         makeView([])
         compare(o(view, "btnDeleteChannel").width, 20)
         compare(o(view, "deleteChannel").width, 25)
@@ -454,8 +457,8 @@ SpectrallTestCase {
     }
 
     function test_alertBadgePlace(data) {
-        scope.widthScale = data.scale
-        scope.heightScale = data.scale
+        KitTheme.widthScale = data.scale
+        KitTheme.heightScale = data.scale
         makeView([])
         appController.alertWarningChanged("x")
         var badge = o(view, "recAlertText")

@@ -105,12 +105,16 @@ Item {
         }
 
         function test_fit(data) {
-            scene.isMacOS = data.macOS
-            appController.selectedScreen = { x: 0, y: 0, width: 1920, height: data.available }
-            open()
-            compare(host.height, data.height)
-            compare(host.x, 960 - 335)
-            compare(host.y, data.y)
+            KitTheme.isMacOS = data.macOS
+            try {
+                appController.selectedScreen = { x: 0, y: 0, width: 1920, height: data.available }
+                open()
+                compare(host.height, data.height)
+                compare(host.x, 960 - 335)
+                compare(host.y, data.y)
+            } finally {
+                KitTheme.isMacOS = false
+            }
         }
 
         function test_fit_on_drag_release_keeps_place() {

@@ -344,4 +344,13 @@ SpectrallTestCase {
         setting[data.property] = data.replacement
         compare(setting.setChangeLanguageMonitor(data.line), data.result)
     }
+
+    // A change of language reaches the shared Setting through its own handler,
+    // which calls its changeTranslator (each asks the controller to
+    // retranslate once).
+    function test_languageChangeHandler() {
+        appController._clearCalls()
+        appController.languageChanged()
+        compare(appController._callsTo("retranslate").length, 1)
+    }
 }

@@ -29,6 +29,7 @@ SpectrallTestCase {
     }
 
     function cleanup() {
+        KitTheme.isMacOS = false
         scene.walkTestWindow.visible = false
         scene = null
         win = null
@@ -49,7 +50,7 @@ SpectrallTestCase {
     }
     function test_fit(data) {
         appController.selectedScreen = data.screen
-        scene.isMacOS = data.mac
+        KitTheme.isMacOS = data.mac
         scene.walkTestWindow.visible = true
         compare(scene.walkTestWindow.height, data.height)
         compare([scene.walkTestWindow.x, scene.walkTestWindow.y], [data.x, data.y])
