@@ -1686,4 +1686,7 @@ private:
     QVector<QPair<int, int>> m_walkTestReportsSinceStep;
     int m_walkTestSilentSteps = 0;
     bool m_walkTestRelockWanted = false;
+    // The run's unit lost its connection (a reboot): its lock is asked again
+    // once it answers, whatever it reported before the break was seen.
+    bool m_walkTestRelockAfterBreak = false;
 };

@@ -273,7 +273,9 @@ void DataManager::onUnitConnectionError(QAbstractSocket::SocketError error, cons
     // panel's lock as well: it is locked again once it answers, however
     // short its silence was.
     if (m_walkTestRunning && m_currentWalkTestResult &&
-        presenceKey(m_currentWalkTestResult->ipAddress()) == entry.key())
+        presenceKey(m_currentWalkTestResult->ipAddress()) == entry.key()) {
         m_walkTestRelockWanted = true;
+        m_walkTestRelockAfterBreak = true;
+    }
     emit walkTestNotificationChanged();
 }

@@ -145,6 +145,7 @@ void DataManager::addWalkTestReportedSecond()
     if (!m_walkTestRunning) {
         m_walkTestSilentSteps = 0;
         m_walkTestRelockWanted = false;
+        m_walkTestRelockAfterBreak = false;
         return;
     }
     if (!reports.isEmpty()) {
@@ -174,7 +175,10 @@ void DataManager::addWalkTestReportedSecond()
             appendWalkTestSecond(reports.at(strongest).first, reports.at(strongest).second);
         }
         m_walkTestSilentSteps = 0;
-        m_walkTestRelockWanted = false;
+        // Reports of the seconds before a break (still on their way when it
+        // was seen) do not make the unit's lock sure again.
+        if (!m_walkTestRelockAfterBreak)
+            m_walkTestRelockWanted = false;
         return;
     }
     ++m_walkTestSilentSteps;
@@ -199,6 +203,7 @@ void DataManager::noteWalkTestUnitAnswered(const QString &address)
         m_currentWalkTestResult->ipAddress().trimmed().toLower() != address.trimmed().toLower())
         return;
     m_walkTestRelockWanted = false;
+    m_walkTestRelockAfterBreak = false;
     emit walkTestReportsStopped();
 }
 
@@ -252,6 +257,7 @@ void DataManager::addWalkTestReceiverToList(int totalTimeScan)
     m_walkTestReportsSinceStep.clear();
     m_walkTestSilentSteps = 0;
     m_walkTestRelockWanted = false;
+    m_walkTestRelockAfterBreak = false;
     previous->deleteLater();
 
     if (!m_walkTestResults.isEmpty()) {

@@ -456,6 +456,8 @@ Rectangle {
                 dotColor: KitTheme.listTextColor
                 dotSize: 8 * KitTheme.heightScale
                 ringPixelCentred: true
+                // The choices line up after their rings, short or long.
+                textAlignment: Text.AlignLeft
                 checkedFillColor: KitTheme.menuHoverColor
                 checkable: mfBaseScreen.isShowModalWindow <= 0
                 onClicked: {

@@ -184,16 +184,23 @@ void TestMutatedFiles::projectMutant(const QByteArray &written, quint32 seed, bo
     const QString where = Mutations::seedName(seed);
     const QString refusal = readerRefusal(mutant);
     // A project's units are read from the text itself: a text that is no
-    // JSON document may be refused there first, for the value it breaks.
-    std::unique_ptr<RepeatedFailureTrace> notJson;
+    // JSON document may be refused there first, for the value it breaks, or
+    // as a whole project (a byte between the values of a unit's lists).
+    std::unique_ptr<RepeatedFailureTrace> readerTrace;
     if (refusal.startsWith(QLatin1String("not a JSON object")))
-        notJson = std::make_unique<RepeatedFailureTrace>(failureTracePatternOf(
-            QRegularExpression::escape(refusal + mutantPath) + QLatin1Char('|') + ContentRefusals));
+        readerTrace = std::make_unique<RepeatedFailureTrace>(failureTracePatternOf(
+            QRegularExpression::escape(refusal + mutantPath) + QLatin1Char('|') +
+            QRegularExpression::escape(QStringLiteral("project refused: ") + mutantPath) + QLatin1Char('|') +
+            ContentRefusals));
     else if (!refusal.isEmpty())
-        expectFailureTrace(refusal + mutantPath);
+        readerTrace = std::make_unique<RepeatedFailureTrace>(refusal + mutantPath);
     const bool imported = m_manager->importProject(mutantPath);
-    notJson.reset();
+    const int readerTraces = readerTrace ? readerTrace->count() : -1;
+    readerTrace.reset();
     QVERIFY2(refusal.isEmpty() || !imported, qPrintable(where + ": taken though the reader refuses it"));
+    // Named here, with its seed: Qt Test itself only says at the end of the
+    // function that an expected trace never came.
+    QVERIFY2(readerTraces != 0, qPrintable(where + ": refused without the trace \"" + refusal + "\""));
     if (!imported) {
         QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
         QVERIFY2(projectState("after.splproj") == before,
@@ -244,6 +251,9 @@ void TestMutatedFiles::projectFoundSeeds_data()
     // A receiver's channel text holding a control character, kept as read:
     // the monitor tile of that channel wrote it, and its reader refused it.
     QTest::newRow("39574") << 39574u;
+    // A byte flipped between two values of a unit's frequency list: the
+    // project is refused whole, its reader naming no unit.
+    QTest::newRow("7068") << 7068u;
 }
 
 void TestMutatedFiles::projectFoundSeeds()

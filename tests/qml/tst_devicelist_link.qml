@@ -392,11 +392,15 @@ DeviceListTestCase {
         makeLinkTab()
         var menu = prepareLink()
         var names = ["control", "control01", "control02"]
+        var starts = []
         names.forEach(function (name) {
             var choice = findIn(menu.contentItem, name)
             var text = choice.contentItem
             var room = text.width - text.leftPadding - text.rightPadding
-            var start = text.mapToItem(menu.contentItem, 0, 0).x + text.leftPadding + (room - text.contentWidth) / 2
+            var free = text.horizontalAlignment === Text.AlignHCenter ? (room - text.contentWidth) / 2
+                     : text.horizontalAlignment === Text.AlignRight ? room - text.contentWidth : 0
+            var start = text.mapToItem(menu.contentItem, 0, 0).x + text.leftPadding + free
+            starts.push(start)
             var margin = choice.indicator.mapToItem(menu.contentItem, 0, 0).x
             verify(start >= margin + choice.indicator.width,
                    name + ": '" + text.text + "' starts at " + start + " over its ring")
@@ -404,6 +408,9 @@ DeviceListTestCase {
                    name + ": '" + text.text + "' ends at " + (start + text.contentWidth) + " in " + menu.width
                    + " less the margin " + margin)
         })
+        // Short or long, the choices' texts begin in one line.
+        compare(starts[0], starts[1], "'Device' starts where the other choices start")
+        compare(starts[2], starts[1])
         menu.close()
     }
 
