@@ -5,9 +5,8 @@ import QtTest 1.15
 // units, on a small laptop's screen): its first step opens a project of
 // that many Wrens, all on the network. The link question stands whole on the
 // screen; the answer that keeps the devices' settings links every unit and
-// writes none a setting; the project saved holds every unit with what it
-// holds (the walk's own reading of the file, after the step); then a new
-// project lists none of them.
+// writes none a setting; the Device List lists each unit once. Then the site
+// goes and the walk goes on with a fresh program.
 WanderEventSteps {
     // An item lies whole on the screen and inside the main window.
     function wholeOnScreen(item, what) {
@@ -106,23 +105,30 @@ WanderEventSteps {
             var unasked = writeWords.filter(function (w) { return counted[w] !== writes[u][w] })
             compare(unasked.join(" "), "", "the devices' settings kept: no settings write to " + u)
         })
-        // The record: each unit with what it holds; the save and the new
-        // project that follow are checked against it.
-        crowd.forEach(function (u) {
-            model.units.push(u)
-            recordHeld(u)
-            model.unitTags[u] = []
-            model.bandOf[u] = "ZA1"
-            model.expectWrites[u] = true
-        })
-        waitForUnitAnswers(own)
-        model.expectWrites[own] = true
-        var saved = stepSaveThenNew({ number: step.number, pick: 0 }, own)
-        if (reopenUnsynced) {
-            chooseMenu("Window", "Unsynced Devices")
-            waitFor(function () { return unsynced.visible }, "Unsynced Devices open again")
+        // Every unit listed once in the Device List's records.
+        var categories = find("lvDeviceListCategory", mainWindow).model || []
+        var listed = {}
+        for (var c = 0; c < categories.length; ++c) {
+            var rows = categories[c].subDevice
+            for (var d = 0; d < rows.length; ++d)
+                listed[rows[d].ipAddress] = (listed[rows[d].ipAddress] || 0) + 1
         }
-        return (count + 1) + " units linked in " + questions + " question(s), saved " + saved + ", new project"
+        all.forEach(function (u) { compare(listed[u] || 0, 1, "the Device List lists " + u + " once") })
+        // The site goes; the walk goes on with a fresh program.
+        stopProgram()
+        all.forEach(function (u) { emulator.stop(u) })
+        model.units = []
+        model.held = {}
+        model.levelsOn = {}
+        model.expectWrites = {}
+        model.unitTags = {}
+        model.saved = null
+        model.projectPath = ""
+        model.plans = []
+        noteApplied("", false)
+        startProgram()
+        model.tab = "Device List"
+        return (count + 1) + " units linked in " + questions + " question(s); the program started afresh"
     }
 
     function crowdStep(step, unit) {

@@ -160,14 +160,14 @@ WanderTakeAwaySteps {
 
     // ---- A locked channel ----
 
-    // The channel list row of a linked unit's channel outside any group
-    // whose name and frequency one channel of the record alone holds.
+    // The channel list row of a linked unit's channel outside any group or
+    // inclusion whose name and frequency one channel of the record alone holds.
     function lockable(step) {
         var rows = channelRows()
         var forbidden = planForbidden()
         var found = []
         for (var r = 0; r < rows.length; ++r) {
-            if (rows[r].matchedStatus !== true || Number(rows[r].mp) > 0)
+            if (rows[r].matchedStatus !== true || Number(rows[r].mp) > 0 || Number(rows[r].inclusionGroupID) > 0)
                 continue
             var khz = Checker.khz(rows[r].frequency)
             if (forbidden.some(function (f) { return khz >= f[0] && khz <= f[1] }))

@@ -16,6 +16,11 @@ WanderWalkTestSteps {
         return model.applied || ""
     }
 
+    // The steps that list, plan, apply and deploy as a plan step does.
+    function plansAsApply(kind) {
+        return ["planApply", "lockedPlan", "profileDeleted"].indexOf(kind) >= 0
+    }
+
     // A plan applied: its history, when kept, is the applied one.
     function noteApplied(name, kept) {
         model.applied = kept ? name : ""
