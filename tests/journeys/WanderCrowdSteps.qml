@@ -100,6 +100,9 @@ WanderEventSteps {
                         + all.filter(function (u) { return emulator.levelInterval(u) === 0 }).length + " not)"
             }, 180000)
         }
+        // Opening the file is the loading the freeze bound leaves aside: the
+        // bound holds from here.
+        program.watchStalls()
         crowd.forEach(function (u) {
             var counted = writeCounts(u)
             var unasked = writeWords.filter(function (w) { return counted[w] !== writes[u][w] })
@@ -115,6 +118,7 @@ WanderEventSteps {
         }
         all.forEach(function (u) { compare(listed[u] || 0, 1, "the Device List lists " + u + " once") })
         // The site goes; the walk goes on with a fresh program.
+        model.stepStall = program.longestStall()
         stopProgram()
         all.forEach(function (u) { emulator.stop(u) })
         model.units = []
