@@ -5,8 +5,9 @@ import QtTest 1.15
 // of another category dropped on a row is added as a unit of its own; the
 // Wren keeps its row, link, record and Monitor tiles, and gets no write.
 // Also what runs the steps of WanderInclusionSteps.qml ... this file and
+// of WanderTakeAwaySteps.qml ... WanderCrowdSteps.qml (its base), and
 // their checks after every step.
-WanderWalkTestSteps {
+WanderCrowdSteps {
     // The Wren's tiles in Online Device(s), as "address frequency".
     function onlineTileText(unit) {
         return onlineTiles(unit).map(function (t) { return t.ipAddressValue + " " + t.frequencyChannel }).join(", ")
@@ -62,13 +63,13 @@ WanderWalkTestSteps {
         case "chargerOnWren":
             return stepChargerOnWren(step, unit)
         }
-        return undefined
+        return takeAwayStep(step, unit)
     }
 
     function moreStepPossible(needs) {
         if (needs === "wrenAndRoom")
             return model.units.some(isWren) && model.units.length < maxUnits
-        return true
+        return takeAwayStepPossible(needs)
     }
 
     // No unit is listed twice: no two Device List records have its address,
@@ -111,5 +112,6 @@ WanderWalkTestSteps {
         checkInclusionRecord(step)
         walkRecordAfter(step)
         checkOneRowPerUnit()
+        checkTakeAwayRecord(step)
     }
 }

@@ -377,10 +377,10 @@ WanderSteps {
             return
         // The channel list is read as its tab shows it.
         showCoordinationTab()
-        if (step.kind === "planApply")
+        if (plansAsApply(step.kind))
             inclusionsAfterListing()
         checkInclusionRows()
-        if (step.kind === "planApply")
+        if (plansAsApply(step.kind))
             checkPlannedInclusions()
     }
 }

@@ -94,7 +94,17 @@ CoordinationJourney {
         { kind: "inclusionPlan", weight: 2, needs: "receiver" },
         { kind: "importFiles", weight: 2, needs: "receiver" },
         { kind: "walkTest", weight: 2, needs: "receiver" },
-        { kind: "chargerOnWren", weight: 1, needs: "wrenAndRoom" }
+        { kind: "chargerOnWren", weight: 1, needs: "wrenAndRoom" },
+        // What others refer to taken away, unit events, a locked channel
+        // (WanderTakeAwaySteps.qml, WanderEventSteps.qml)
+        { kind: "deleteHistory", weight: 2, needs: "history" },
+        { kind: "profileDeleted", weight: 1, needs: "receiver" },
+        { kind: "unitEvents", weight: 2, needs: "levels" },
+        { kind: "chargerEvents", weight: 1, needs: "charger" },
+        { kind: "lockedPlan", weight: 2, needs: "receiver" },
+        // A crowded site's project opened and linked: the first step of a
+        // run with a crowd (WanderCrowdSteps.qml), never drawn.
+        { kind: "crowdSite", weight: 0, needs: "empty" }
     ]
 
     // Whether a step of the kind can be taken now.
@@ -156,6 +166,8 @@ CoordinationJourney {
         var steps = []
         for (var i = 0; i < count; ++i)
             steps.push({ number: i, roll: random(), pick: Math.floor(random() * 1000) })
+        if (wander.crowd > 0 && steps.length > 0)
+            steps[0].kind = "crowdSite"
         return steps
     }
 

@@ -223,6 +223,7 @@ WanderCoordinationSteps {
         model.exclusions = []
         model.tv = null
         model.plans = []
+        noteApplied("", false)
         model.pages = []
         model.levelsOn = {}
         model.listed = {}
@@ -350,6 +351,7 @@ WanderCoordinationSteps {
         compare(Checker.conflicts(carriers, planForbidden(), true, [], true).slice(0, 10), [],
                 "the applied plan's conflicts (kept clear: " + JSON.stringify(planForbidden()) + ")")
         recordPlan(historyName, historyKept, rows)
+        noteApplied(historyName, historyKept)
         var heardBefore = {}
         planned.forEach(function (u) { heardBefore[u] = emulator.receivedWords(u).length })
         // One step in four, a unit answers its frequency writes late (within

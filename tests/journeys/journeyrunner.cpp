@@ -154,6 +154,9 @@ static QVariantMap wanderSettings()
     settings.insert(QStringLiteral("steps"), qMax(1, number("SPECTRALL_WANDER_STEPS", 15)));
     settings.insert(QStringLiteral("replay"), qEnvironmentVariable("SPECTRALL_WANDER_REPLAY"));
     settings.insert(QStringLiteral("shrinkSeconds"), qMax(0, number("SPECTRALL_WANDER_SHRINK_SECONDS", 300)));
+    // SPECTRALL_WANDER_CROWD: the units of the crowded project the walk's
+    // first step opens and links (0: none).
+    settings.insert(QStringLiteral("crowd"), qMax(0, number("SPECTRALL_WANDER_CROWD", 0)));
     // The seeds CI runs: each is a CTest test of its own (journey_wander_seedN,
     // run side by side); SPECTRALL_WANDER_SEEDS (comma separated, empty:
     // none) names those a run takes after the found step lists.

@@ -36,7 +36,8 @@ WanderChecks {
     // linked again one by one, plans, scans, many receivers added.
     readonly property var longKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "planApply", "rfScan",
                                       "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit",
-                                      "inclusionPlan", "importFiles", "walkTest", "chargerOnWren"]
+                                      "inclusionPlan", "importFiles", "walkTest", "chargerOnWren", "deleteHistory",
+                                      "profileDeleted", "lockedPlan", "crowdSite"]
     // The steps after which the Tags window is looked at too.
     readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                      "multipointOn"]

@@ -1,0 +1,149 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// The wandering journey's crowded site (a run with SPECTRALL_WANDER_CROWD
+// units, on a small laptop's screen): its first step opens a project of
+// that many Wrens, all on the network. The link question stands whole on the
+// screen; the answer that keeps the devices' settings links every unit and
+// writes none a setting; the Device List lists each unit once. Then the site
+// goes and the walk goes on with a fresh program.
+WanderEventSteps {
+    // An item lies whole on the screen and inside the main window.
+    function wholeOnScreen(item, what) {
+        verify(item !== null && isShown(item), what + " shown")
+        var area = screenArea()
+        var p = item.mapToGlobal(0, 0)
+        var w = mainWindow
+        var text = what + " at " + Math.round(p.x) + "," + Math.round(p.y) + " " + Math.round(item.width) + "x"
+                + Math.round(item.height) + " on a screen of " + area.width + "x" + area.height
+        verify(p.x >= 0 && p.y >= 0 && p.x + item.width <= area.width + 0.5 && p.y + item.height <= area.height + 0.5,
+               text)
+        verify(p.x >= w.x - 0.5 && p.y >= w.y - 0.5 && p.x + item.width <= w.x + w.width + 0.5
+               && p.y + item.height <= w.y + w.height + 0.5, text + ", inside the main window")
+    }
+
+    function stepCrowdSite(step, unit) {
+        var count = wander.crowd
+        if (count <= 0 || model.units.length > 0)
+            return "skipped"
+        // The template: the walk's own Wren, linked and saved.
+        var added = stepAddUnit({ number: step.number, pick: 1 }, null)
+        if (added === "skipped")
+            return "skipped"
+        var own = model.units[0]
+        waitForUnitAnswers(own)
+        showDeviceList()
+        waitForStill(find("flkdeviceList", mainWindow), "the Device List with the walk's own unit")
+        // The link's hold of the main window ends first (a click meanwhile
+        // does nothing).
+        waitFor(function () { return find("modalLockLayer", mainWindow, true) === null }, "the main window takes clicks")
+        // On the small screen Unsynced Devices lies over the menu bar: it is
+        // closed for the step, and opened again at its end.
+        var unsynced = find("windowUnmatchedDetectedDevice")
+        var reopenUnsynced = unsynced !== null && unsynced.visible
+        if (reopenUnsynced) {
+            clickName("maCloseUDDBtn")
+            waitFor(function () { return !unsynced.visible }, "Unsynced Devices closed")
+        }
+        var template = projectContent(saveAs("wander" + run + "_" + step.number + "t"))
+        var entry = JSON.stringify(template.device_list_info.device_list[0])
+        var crowd = []
+        for (var i = 0; i < count; ++i) {
+            var u = startUnit("KLV-Q7740", { band: "ZA1", echoOnChange: true, seed: step.pick * 1000 + i })
+            verify(u !== "", "crowd unit " + (i + 1) + " started: " + emulator.lastError)
+            crowd.push(u)
+        }
+        var devices = [template.device_list_info.device_list[0]]
+        var firstId = Number(devices[0].device_id)
+        crowd.forEach(function (u, i) {
+            var device = JSON.parse(entry)
+            device.device_id = firstId + i + 1
+            device.device_settings.network.ip.ipaddr = u
+            device.mac = emulator.identity(u).split(" ")[0]
+            devices.push(device)
+        })
+        template.device_list_info.device_list = devices
+        var name = "wander" + run + "_" + step.number + "crowd"
+        template.project_properties.project_information.project_name = name
+        var path = program.tempPath(name + ".splproj")
+        program.writeFile(path, JSON.stringify(template, null, 4))
+        var writes = {}
+        crowd.forEach(function (u) { writes[u] = writeCounts(u) })
+
+        showDeviceList()
+        chooseMenu("File", "Open Project")
+        waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
+                "the file dialog or a question")
+        verify(findText(closeQuestion) === null, "no question right after Save")
+        typeIntoFileDialog(path)
+        waitFor(function () { return mainWindow.title === "Spectrall - " + name }, "the crowded project open: "
+                + mainWindow.title, backWithin)
+        deviceListStillShown()
+        var all = [own].concat(crowd)
+        var questions = 0
+        while (questions === 0 || find("linkMenuContent", null, true) !== null) {
+            verify(questions < all.length, "more link questions than units")
+            var question = waitForName("linkMenuContent", null, 180000)
+            waitForStill(question, "the link question stands still")
+            ;["control", "control01", "control02", "linkCancel", "linkMenuUnitList"].forEach(function (part) {
+                wholeOnScreen(find(part, question), "the link question's " + part)
+            })
+            clickName("control", question)
+            answerMessage("OK", "Are you Sure?")
+            waitFor(function () { return find("linkMenuContent", null, true) !== question }, "the link question answered")
+            ++questions
+            waitFor(function () {
+                return find("linkMenuContent", null, true) !== null
+                        || all.every(function (u) { return emulator.levelInterval(u) > 0 })
+            }, function () {
+                return "another link question, or every unit linked and sending levels ("
+                        + all.filter(function (u) { return emulator.levelInterval(u) === 0 }).length + " not)"
+            }, 180000)
+        }
+        // Opening the file is the loading the freeze bound leaves aside: the
+        // bound holds from here.
+        program.watchStalls()
+        crowd.forEach(function (u) {
+            var counted = writeCounts(u)
+            var unasked = writeWords.filter(function (w) { return counted[w] !== writes[u][w] })
+            compare(unasked.join(" "), "", "the devices' settings kept: no settings write to " + u)
+        })
+        // Every unit listed once in the Device List's records.
+        var categories = find("lvDeviceListCategory", mainWindow).model || []
+        var listed = {}
+        for (var c = 0; c < categories.length; ++c) {
+            var rows = categories[c].subDevice
+            for (var d = 0; d < rows.length; ++d)
+                listed[rows[d].ipAddress] = (listed[rows[d].ipAddress] || 0) + 1
+        }
+        all.forEach(function (u) { compare(listed[u] || 0, 1, "the Device List lists " + u + " once") })
+        // The site goes; the walk goes on with a fresh program.
+        model.stepStall = program.longestStall()
+        stopProgram()
+        all.forEach(function (u) { emulator.stop(u) })
+        model.units = []
+        model.held = {}
+        model.levelsOn = {}
+        model.expectWrites = {}
+        model.unitTags = {}
+        model.saved = null
+        model.projectPath = ""
+        model.plans = []
+        noteApplied("", false)
+        startProgram()
+        model.tab = "Device List"
+        return (count + 1) + " units linked in " + questions + " question(s); the program started afresh"
+    }
+
+    function crowdStep(step, unit) {
+        if (step.kind === "crowdSite")
+            return stepCrowdSite(step, unit)
+        return undefined
+    }
+
+    function crowdStepPossible(needs) {
+        if (needs === "empty")
+            return model.units.length === 0 && wander.crowd > 0
+        return true
+    }
+}
