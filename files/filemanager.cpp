@@ -320,6 +320,8 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
     bool stripped = readStrippedText(fileName, extension, maxSize, maxContainers, minParsedBytes, bytes);
     if (stripped && project) {
         units = ProjectUnitCount::cutText(bytes, MaxProjectDevices);
+        // The units left out no longer take memory while the rest is read.
+        bytes.squeeze();
         stripped = units <= MaxProjectDevices;
     }
     if (stripped) {
@@ -345,6 +347,7 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
         }
     } else if (!stripped && result == fileReadSuccess && project) {
         units = ProjectUnitCount::cutText(bytes, MaxProjectDevices);
+        bytes.squeeze();
     }
     if (result != fileReadSuccess)
         return result;

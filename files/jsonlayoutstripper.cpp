@@ -66,6 +66,29 @@ qint64 JsonLayoutStripper::strip(const char *in, qint64 size, char *out)
             // end: the string goes on in the next piece, or the parse
             // refuses it).
             const char *at = read;
+            // Most strings are short keys: looked through byte by byte
+            // first, the search of the rest of the piece only for longer ones.
+            if (!m_escaped) {
+                const char *const near = end - read > 24 ? read + 24 : end;
+                while (at != near && *at != '"' && *at != '\\')
+                    ++at;
+                if (at != near && *at == '"') {
+                    ++at;
+                    m_inString = false;
+                }
+                if (!m_inString || at == end) {
+                    const size_t length = size_t(at - read);
+                    if (length > 0) {
+                        if (write != read)
+                            std::memmove(write, read, length);
+                        write += length;
+                        m_written += qint64(length);
+                        m_last = at[-1];
+                    }
+                    read = at;
+                    continue;
+                }
+            }
             for (;;) {
                 if (m_escaped) {
                     if (at == end)
@@ -118,6 +141,21 @@ qint64 JsonLayoutStripper::strip(const char *in, qint64 size, char *out)
                 ++m_written;
                 m_last = ' ';
             }
+        }
+        if (joins(c) && c != '\\') {
+            // A number or a literal (or bytes the parse refuses): to the
+            // next byte of layout or structure, as they are.
+            const char *at = read + 1;
+            while (at != end && joins(*at) && !isLayout(*at))
+                ++at;
+            const size_t length = size_t(at - read);
+            if (write != read)
+                std::memmove(write, read, length);
+            write += length;
+            m_written += qint64(length);
+            m_last = at[-1];
+            read = at;
+            continue;
         }
         if (c == '"') {
             m_inString = true;

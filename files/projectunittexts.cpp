@@ -14,6 +14,44 @@ using JsonTextKeys::isLayout;
 using JsonTextKeys::isPlainKey;
 using JsonTextKeys::keyIs;
 
+// From i on, while more than three brackets are open: the strings skipped
+// and the brackets followed (open as split() keeps it). Returns the index of
+// the closing bracket that would leave three open (not taken), of the first
+// byte after the text, or -1 for a text split() refuses (an unclosed string,
+// brackets that do not match, nesting deeper than MaxDepth).
+int skipDeep(const char *data, int size, int i, std::vector<char> &open)
+{
+    for (; i < size; ++i) {
+        switch (data[i]) {
+        case '"':
+            for (++i; i < size && data[i] != '"'; ++i) {
+                if (data[i] == '\\')
+                    ++i;
+            }
+            if (i >= size)
+                return -1;
+            break;
+        case '{':
+        case '[':
+            open.push_back(data[i]);
+            if (open.size() > size_t(ProjectUnitTexts::MaxDepth))
+                return -1;
+            break;
+        case '}':
+        case ']':
+            if (open.size() == 4)
+                return i;
+            if (open.back() != (data[i] == '}' ? '{' : '['))
+                return -1;
+            open.pop_back();
+            break;
+        default:
+            break;
+        }
+    }
+    return i;
+}
+
 } // namespace
 
 bool ProjectUnitTexts::split(QByteArray &text)
@@ -49,6 +87,16 @@ bool ProjectUnitTexts::split(QByteArray &text)
     QVector<int> ends;
 
     for (int i = 0; i < size; ++i) {
+        if (open.size() > 3) {
+            // Inside a unit, or deeper than the list anywhere: no key there
+            // is looked at, only strings and brackets are followed, up to
+            // the bracket that brings the text back to the list's depth.
+            i = skipDeep(data, size, i, open);
+            if (i < 0)
+                return false;
+            if (i >= size)
+                break;
+        }
         const char c = data[i];
         if (c == '"') {
             if (rootClosed || (inList && open.size() == 3))
