@@ -112,9 +112,13 @@ Rectangle {
             popUpGathered = popUpGathered || popUp
             return
         }
+        var since = Date.now()
         reloadCategories(false)
         if (popUp)
             applyPopUpRule()
+        // The next reload waits at least ten times as long as this one
+        // took: a long list leaves the window most of its time.
+        reloadGatherTimer.interval = Math.max(150, Math.min(2000, 10 * (Date.now() - since)))
         reloadGatherTimer.start()
     }
 
@@ -537,10 +541,13 @@ Rectangle {
             property bool isShowCategory: true
 
             // The units listed, and their rows: a row each. A row whose
-            // place now holds another record takes that record at once (the
+            // place now holds another record is made again at once (the
             // record it showed may go soon after), the rows past the end go
             // at once, and new rows are made a batch per frame of the window.
             property var units: []
+            // The record of each row, as unitRows holds it (read without a
+            // row object made for each).
+            property var rowUnits: []
             readonly property int rowBatch: 30
             property bool batchAwaitsFrame: false
 
@@ -551,19 +558,27 @@ Rectangle {
             function takeUnits(list) {
                 stopRowBatches()
                 units = list
-                if (unitRows.count > list.length)
+                if (unitRows.count > list.length) {
                     unitRows.remove(list.length, unitRows.count - list.length)
+                    rowUnits.length = list.length
+                }
                 for (var i = 0; i < unitRows.count; ++i) {
-                    if (unitRows.get(i).modelData !== list[i])
-                        unitRows.set(i, { "modelData": list[i] })
+                    // A row made again (a row's record does not follow a set).
+                    if (rowUnits[i] !== list[i]) {
+                        rowUnits[i] = list[i]
+                        unitRows.remove(i)
+                        unitRows.insert(i, { "modelData": list[i] })
+                    }
                 }
                 addRowBatch()
             }
 
             function addRowBatch() {
                 var end = Math.min(units.length, unitRows.count + rowBatch)
-                for (var i = unitRows.count; i < end; ++i)
+                for (var i = unitRows.count; i < end; ++i) {
+                    rowUnits.push(units[i])
                     unitRows.append({ "modelData": units[i] })
+                }
                 if (unitRows.count >= units.length)
                     return
                 var window = Window.window
