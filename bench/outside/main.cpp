@@ -119,8 +119,10 @@ QString g_scaleBench = QStringLiteral(SCALE_BENCH_EXECUTABLE);
 QString g_floor = QStringLiteral(FLOOR_EXECUTABLE);
 QString g_projectFiles = QStringLiteral(PROJECT_FILES_EXECUTABLE);
 QString g_crowdPeer = QStringLiteral(CROWD_PEER_EXECUTABLE);
-// Third octet of the crowd's first address (127.251.B.1), 250 units a block.
-int g_crowdBlock = 215;
+// The crowd's first address, 127.252.B.1 (250 units a block): apart from
+// the journeys' crowds on 127.251.x.y, which may run beside the bench.
+int g_crowdNet = 252;
+int g_crowdBlock = 0;
 QStringList g_extraEnvironment;
 // The cores the program (and the floor) run on, as taskset's list; empty:
 // not pinned. The units, Xvfb and the bench itself are not pinned: they
@@ -1448,7 +1450,7 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
 }
 
 // scale_bench's figures of the same steps, put beside the outside ones.
-// The crowd peer (tools/crowd): that many receivers on 127.251.B.x in one
+// The crowd peer (tools/crowd): that many receivers on 127.252.B.x in one
 // process, answering this run's search target; the program is told its port.
 class CrowdPeer
 {
@@ -1462,9 +1464,10 @@ public:
     bool start(int units)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(g_crowdPeer, {QStringLiteral("--units"), QString::number(units),
-                                      QStringLiteral("--block"), QString::number(g_crowdBlock),
-                                      QStringLiteral("--search-target"), Units::searchTarget()});
+        m_process.start(g_crowdPeer,
+                        {QStringLiteral("--units"), QString::number(units), QStringLiteral("--block"),
+                         QString::number(g_crowdBlock), QStringLiteral("--net"), QString::number(g_crowdNet),
+                         QStringLiteral("--search-target"), Units::searchTarget()});
         QByteArray out;
         while (!out.contains('\n') && m_process.waitForReadyRead(120000))
             out += m_process.readAllStandardOutput();
