@@ -44,6 +44,13 @@
 //              program's file worker reads it (project_files --read), and that
 //              read with the parse of the units the open's reading does, each
 //              against the time of the file at 500 MB/s
+//   crowd      --crowd receivers of the crowd peer (tools/crowd) answer the
+//              program's search: the pointer over the File menu header and
+//              off it again and again for --crowd-seconds while they arrive
+//              (the message that the program takes no more answered as it
+//              shows), then again after Refresh in Unsynced Devices; each
+//              hover timed to the frame that shows it, the longest and the
+//              95th percentile (goal: 100 ms), the CPU of the process
 //
 // The program and the floor run pinned to two cores (taskset; by default the
 // two least busy of those this process may use, --cores LIST picks others, --cores all none):
@@ -111,6 +118,11 @@ QString g_exe = QStringLiteral(SPECTRALL_EXECUTABLE);
 QString g_scaleBench = QStringLiteral(SCALE_BENCH_EXECUTABLE);
 QString g_floor = QStringLiteral(FLOOR_EXECUTABLE);
 QString g_projectFiles = QStringLiteral(PROJECT_FILES_EXECUTABLE);
+QString g_crowdPeer = QStringLiteral(CROWD_PEER_EXECUTABLE);
+// The crowd's first address, 127.252.B.1 (250 units a block): apart from
+// the journeys' crowds on 127.251.x.y, which may run beside the bench.
+int g_crowdNet = 252;
+int g_crowdBlock = 0;
 QStringList g_extraEnvironment;
 // The cores the program (and the floor) run on, as taskset's list; empty:
 // not pinned. The units, Xvfb and the bench itself are not pinned: they
@@ -141,6 +153,8 @@ const QPoint kFileMenu(36, 38);
 const QPoint kFileOpen(66, 109);
 const QPoint kFileSave(39, 153);
 const QPoint kTitleNeutral(600, 20);
+// Refresh in the title bar of Unsynced Devices, after its title.
+const QPoint kRefreshInTitle(135, 14);
 const QPoint kOnlineTiles(500, 560); // amid the Online Device(s) tiles
 constexpr int kRowColumnX = 40;
 // How long the freeze probe of an open goes on after the rows show.
@@ -1436,6 +1450,213 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
 }
 
 // scale_bench's figures of the same steps, put beside the outside ones.
+// The crowd peer (tools/crowd): that many receivers on 127.252.B.x in one
+// process, answering this run's search target; the program is told its port.
+class CrowdPeer
+{
+public:
+    ~CrowdPeer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+    bool start(int units)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(g_crowdPeer,
+                        {QStringLiteral("--units"), QString::number(units), QStringLiteral("--block"),
+                         QString::number(g_crowdBlock), QStringLiteral("--net"), QString::number(g_crowdNet),
+                         QStringLiteral("--search-target"), Units::searchTarget()});
+        QByteArray out;
+        while (!out.contains('\n') && m_process.waitForReadyRead(120000))
+            out += m_process.readAllStandardOutput();
+        const int at = out.indexOf("ssdp ");
+        m_port = at >= 0 ? out.mid(at + 5).trimmed().toInt() : 0;
+        return m_port > 0;
+    }
+    int port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// The dialog of Unsynced Devices (600x700, titled as the program).
+QRect unsyncedDialog(const XScreen &screen)
+{
+    for (const XScreen::TopWindow &window : screen.topWindows()) {
+        if ((window.name.isEmpty() || window.name == QLatin1String("Spectrall")) &&
+            window.rect.size() == QSize(600, 700))
+            return window.rect;
+    }
+    return QRect();
+}
+
+// A message over the windows (as the limit's is told): a small top window.
+bool questionShown(const XScreen &screen)
+{
+    for (const XScreen::TopWindow &window : screen.topWindows()) {
+        if (window.rect.width() > 200 && window.rect.width() < 600 && window.rect.height() < 400)
+            return true;
+    }
+    return false;
+}
+
+// The hover answers of a probe: their longest and their 95th percentile.
+void recordHovers(const QString &tag, const QList<QPair<qint64, qint64>> &answers, qint64 longest)
+{
+    QList<double> times;
+    for (const auto &answer : answers)
+        times << double(answer.second);
+    std::sort(times.begin(), times.end());
+    const double p95 =
+        times.isEmpty() ? -1 : times.at(std::min<int>(times.size() - 1, times.size() * 95 / 100));
+    record(tag + QStringLiteral("hover answered, longest"), double(longest), "ms");
+    record(tag + QStringLiteral("hover answered, p95"), p95, "ms");
+    record(tag + QStringLiteral("hovers"), times.size(), "");
+}
+
+// A crowd of --crowd units answers the program's search: the pointer goes
+// over the File menu header and off it again and again for --crowd-seconds
+// while they arrive (the message that the program takes no more is
+// answered as it shows), then once more after Refresh in Unsynced Devices.
+// Each hover is timed to the frame that shows it.
+int crowdRuns(XScreen &screen, const QString &display, int units, int seconds, int repeat)
+{
+    const QString tag = QStringLiteral("crowd of %1: ").arg(units);
+    CrowdPeer crowd;
+    if (!crowd.start(units)) {
+        std::fprintf(stderr, "%sthe crowd peer did not start (%s)\n", qPrintable(tag),
+                     qPrintable(g_crowdPeer));
+        return 1;
+    }
+    const QStringList extra = g_extraEnvironment;
+    g_extraEnvironment << QStringLiteral("SPL_SSDP_TARGET=127.0.0.1:%1").arg(crowd.port());
+    int result = 0;
+    for (int r = 0; r < repeat && result == 0; ++r) {
+        QTemporaryDir home;
+        home.setAutoRemove(!qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG"));
+        QDir().mkpath(home.filePath(QStringLiteral("data")));
+        Program program(screen, display, home.path(), {});
+        // The first units may be told before the window is seen usable, and
+        // Unsynced Devices (as large as the splash) may stand beside it.
+        const qint64 usable = until(
+            [&] {
+                const QRect window = program.mainWindow();
+                if (!program.running() || window.isEmpty())
+                    return !program.running();
+                program.setWindow(window);
+                return screen.grab() && (program.tabBarPainted() || questionShown(screen));
+            },
+            120000);
+        if (usable < 0 || !program.running()) {
+            home.setAutoRemove(false);
+            std::fprintf(stderr, "%sno usable main window; see %s/program.log\n", qPrintable(tag),
+                         qPrintable(home.path()));
+            result = 1;
+            break;
+        }
+        // The pointer over the File menu header and off it again and again
+        // for ms: each move timed to the frame in which the header looks
+        // different. A question over the window (the limit's message, told
+        // once) takes the input: OK, as the user would; the move it stood
+        // over is not counted.
+        const QRect header(program.onScreen(kFileMenu) - QPoint(14, 8), QSize(28, 16));
+        const auto questionAnswered = [&] {
+            if (!questionShown(screen))
+                return false;
+            screen.key(QStringLiteral("Return"));
+            return true;
+        };
+        const auto probe = [&](const QString &step, int ms) {
+            QElapsedTimer total;
+            total.start();
+            QList<QPair<qint64, qint64>> answers;
+            qint64 longest = 0;
+            bool over = false;
+            screen.move(program.onScreen(kTitleNeutral).x(), program.onScreen(kTitleNeutral).y());
+            sleepMs(200);
+            screen.grab();
+            uint64_t before = screen.hash(header);
+            QElapsedTimer looked;
+            looked.start();
+            while (total.elapsed() < ms) {
+                over = !over;
+                const QPoint target = program.onScreen(over ? kFileMenu : kTitleNeutral);
+                QElapsedTimer clock;
+                clock.start();
+                screen.move(target.x(), target.y());
+                bool question = false;
+                bool answered = false;
+                while (!answered && clock.elapsed() < 60000) {
+                    screen.grab();
+                    const uint64_t now = screen.hash(header);
+                    answered = now != before;
+                    before = now;
+                    if (!answered && looked.elapsed() > 100) {
+                        looked.restart();
+                        question = questionAnswered() || question;
+                    }
+                }
+                if (answered && !question) {
+                    answers.append({total.elapsed(), clock.elapsed()});
+                    longest = std::max(longest, clock.elapsed());
+                } else if (!answered) {
+                    std::fprintf(stderr, "%s%sa hover unanswered for 60 s\n", qPrintable(tag),
+                                 qPrintable(step));
+                    longest = std::max(longest, clock.elapsed());
+                }
+                sleepMs(20);
+            }
+            screen.move(program.onScreen(kTitleNeutral).x(), program.onScreen(kTitleNeutral).y());
+            const ProcessFigures figures = processFigures(program.pid());
+            recordHovers(tag + step, answers, longest);
+            record(tag + step + QStringLiteral("RSS"), figures.rssMb, "MB");
+        };
+        const ProcessFigures before = processFigures(program.pid());
+        QElapsedTimer arriving;
+        arriving.start();
+        probe(QStringLiteral("while they arrive: "), seconds * 1000);
+        const ProcessFigures arrived = processFigures(program.pid());
+        record(tag + QStringLiteral("while they arrive: main process CPU"),
+               (arrived.cpuSeconds - before.cpuSeconds) / (arriving.elapsed() / 1000.0), "cores");
+        const QRect dialog = unsyncedDialog(screen);
+        if (dialog.isEmpty()) {
+            home.setAutoRemove(false);
+            std::fprintf(stderr, "%sUnsynced Devices did not show; see %s/program.log\n", qPrintable(tag),
+                         qPrintable(home.path()));
+            result = 1;
+            break;
+        }
+        if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
+            QProcess shot;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            shot.setProcessEnvironment(environment);
+            shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                  QStringLiteral("/tmp/outside_bench_crowd.png")});
+            shot.waitForFinished(30000);
+        }
+        // Refresh: the button after the title in the dialog's title bar. The
+        // program locks its window while it asks the units again (for a
+        // second, its busy screen): the first hover after the click is
+        // answered once the lock is gone, a figure of its own.
+        screen.click(dialog.x() + kRefreshInTitle.x(), dialog.y() + kRefreshInTitle.y());
+        QElapsedTimer refresh;
+        refresh.start();
+        screen.grab();
+        const uint64_t idle = screen.hash(header);
+        screen.move(program.onScreen(kFileMenu).x(), program.onScreen(kFileMenu).y());
+        const qint64 first = until([&] { return screen.grab() && screen.hash(header) != idle; }, 60000, 0);
+        record(tag + QStringLiteral("Refresh: first hover answered after"),
+               first < 0 ? -1.0 : double(refresh.elapsed()), "ms");
+        probe(QStringLiteral("after Refresh: "), seconds * 1000);
+    }
+    g_extraEnvironment = extra;
+    return result;
+}
+
 void insideFigures(const QList<int> &sizes, int units, int monitorSeconds, bool start, bool monitor,
                    bool files)
 {
@@ -1569,7 +1790,7 @@ int main(int argc, char *argv[])
             "outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100] [--projects 100,500,1000]\n"
             "              [--monitor-seconds 20] [--only start,monitor,files] [--cores 13,14|all]\n"
             "              [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]\n"
-            "              [--project-files PATH]\n"
+            "              [--project-files PATH] [--crowd 10000] [--crowd-seconds 40]\n"
             "              [--env NAME=VALUE]... [--no-inside]\n"
             "outside_bench --smoke [--start-only]\n");
         return 0;
@@ -1640,8 +1861,8 @@ int main(int argc, char *argv[])
     const int tilesAt = value("--tiles-at", QStringLiteral("100")).toInt();
     const int monitorSeconds = value("--monitor-seconds", QStringLiteral("20")).toInt();
     const QList<int> sizes = numbers(value("--projects", QStringLiteral("100,500,1000")));
-    const QStringList only =
-        value("--only", QStringLiteral("start,monitor,files")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList only = value("--only", QStringLiteral("start,monitor,files,crowd"))
+                                 .split(QLatin1Char(','), Qt::SkipEmptyParts);
     int result = 0;
     if (only.contains(QLatin1String("start"))) {
         const SectionMark before;
@@ -1659,6 +1880,14 @@ int main(int argc, char *argv[])
         const SectionMark before;
         result |=
             sectionResult(QStringLiteral("files"), fileRuns(screen, xvfb.display(), sizes, repeat), before);
+    }
+    if (only.contains(QLatin1String("crowd"))) {
+        const SectionMark before;
+        const int crowdUnits = value("--crowd", QStringLiteral("10000")).toInt();
+        result |= sectionResult(QStringLiteral("crowd"),
+                                crowdRuns(screen, xvfb.display(), crowdUnits,
+                                          value("--crowd-seconds", QStringLiteral("40")).toInt(), 1),
+                                before);
     }
     if (!has("--no-inside"))
         insideFigures(sizes, tilesAt, monitorSeconds, only.contains(QLatin1String("start")),

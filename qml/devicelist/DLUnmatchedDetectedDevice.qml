@@ -81,9 +81,24 @@ Rectangle {
 
     // The categories from the controller; haveSort keeps the records (and
     // with them the fold and sort state) after a column sort.
+    // While the categories stay the same, their delegates stay and each
+    // takes its units' change in batches (takeUnits): a crowd arriving or a
+    // Refresh never rebuilds the whole list in one turn.
     function reloadCategories(haveSort) {
         reloadGathered = false
-        lvUDDCategory.model = appController.unmatchedDeviceCategory(haveSort)
+        var categories = appController.unmatchedDeviceCategory(haveSort)
+        var same = lvUDDCategory.count === categories.length
+        for (var i = 0; same && i < categories.length; ++i) {
+            var item = lvUDDCategory.itemAtIndex(i)
+            same = item !== null && item.categoryName === categories[i].categoryName
+        }
+        lvUDDCategory.categories = categories
+        if (!same) {
+            lvUDDCategory.model = categories
+            return
+        }
+        for (var c = 0; c < categories.length; ++c)
+            lvUDDCategory.itemAtIndex(c).takeUnits(categories[c].subDevice)
     }
 
     // Found devices arrive one by one: the first change reloads at once,
@@ -97,9 +112,13 @@ Rectangle {
             popUpGathered = popUpGathered || popUp
             return
         }
+        var since = Date.now()
         reloadCategories(false)
         if (popUp)
             applyPopUpRule()
+        // The next reload waits at least ten times as long as this one
+        // took: a long list leaves the window most of its time.
+        reloadGatherTimer.interval = Math.max(150, Math.min(2000, 10 * (Date.now() - since)))
         reloadGatherTimer.start()
     }
 
@@ -490,8 +509,14 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 delegate: categoryDelegate
+                // The categories last read (the model may be older: its
+                // delegates take the units of these).
+                property var categories: []
                 // Loaded once here, then again by reloadCategories().
-                Component.onCompleted: model = appController.unmatchedDeviceCategory(false)
+                Component.onCompleted: {
+                    categories = appController.unmatchedDeviceCategory(false)
+                    model = categories
+                }
             }
         }
 
@@ -510,8 +535,85 @@ Rectangle {
         Rectangle {
             id: categoryItem
             objectName: "categoryItem_" + categoryName
-            property string categoryName: modelData.categoryName
+            // Taken once: a later reload of the same categories hands this
+            // delegate their units (takeUnits) and drops the records it came with.
+            property string categoryName
             property bool isShowCategory: true
+
+            // The units listed, and their rows: a row each. A row whose
+            // place now holds another record is made again at once (the
+            // record it showed may go soon after), the rows past the end go
+            // at once, and new rows are made a batch per frame of the window.
+            property var units: []
+            // The record of each row, as unitRows holds it (read without a
+            // row object made for each).
+            property var rowUnits: []
+            readonly property int rowBatch: 30
+            property bool batchAwaitsFrame: false
+
+            ListModel {
+                id: unitRows
+            }
+
+            function takeUnits(list) {
+                stopRowBatches()
+                units = list
+                if (unitRows.count > list.length) {
+                    unitRows.remove(list.length, unitRows.count - list.length)
+                    rowUnits.length = list.length
+                }
+                for (var i = 0; i < unitRows.count; ++i) {
+                    // A row made again (a row's record does not follow a set).
+                    if (rowUnits[i] !== list[i]) {
+                        rowUnits[i] = list[i]
+                        unitRows.remove(i)
+                        unitRows.insert(i, { "modelData": list[i] })
+                    }
+                }
+                addRowBatch()
+            }
+
+            function addRowBatch() {
+                var end = Math.min(units.length, unitRows.count + rowBatch)
+                for (var i = unitRows.count; i < end; ++i) {
+                    rowUnits.push(units[i])
+                    unitRows.append({ "modelData": units[i] })
+                }
+                if (unitRows.count >= units.length)
+                    return
+                var window = Window.window
+                if (window !== null && window.visible) {
+                    batchAwaitsFrame = true
+                    window.update()
+                } else {
+                    rowBatchTimer.start()
+                }
+            }
+
+            function stopRowBatches() {
+                batchAwaitsFrame = false
+                rowBatchTimer.stop()
+            }
+
+            Timer {
+                id: rowBatchTimer
+                interval: 0
+                onTriggered: categoryItem.addRowBatch()
+            }
+
+            // The frame is being made: the next batch in a turn after it.
+            Connections {
+                target: categoryItem.batchAwaitsFrame ? categoryItem.Window.window : null
+                function onAfterAnimating() {
+                    categoryItem.batchAwaitsFrame = false
+                    rowBatchTimer.start()
+                }
+            }
+
+            Component.onCompleted: {
+                categoryName = modelData.categoryName
+                takeUnits(modelData.subDevice)
+            }
             width: lvUDDCategory.width
             height: recCategoryHeader.height + (isShowCategory ? recCategoryContent.height : 0)
             color: "transparent"
@@ -616,7 +718,7 @@ Rectangle {
                     width: parent.width
 
                     Repeater {
-                        model: modelData.subDevice
+                        model: unitRows
                         delegate: Item {
                             id: deviceSlot
                             // The place's top in the list's content.

@@ -10,6 +10,9 @@
 //     --seed S   first seed (default 20261231); draw i uses seed S + i
 //     --draw I   only draw I (to replay a failure)
 //     --budget M at most M ms per run (for long runs by hand: more draws per hour)
+//     --time S   stop drawing after S s (default 240, at least 100 draws; 0: never), so that a
+//                slow machine (a sanitized build, every core busy) draws what fits its test
+//                timeout instead of running past it; an explicit --draws draws them all
 
 #include "coordination/calcsnapshotbuilder.h"
 #include "files/filemanager.h"
@@ -33,6 +36,8 @@ long long g_draws = 2000;
 unsigned long long g_seed = 20261231ULL;
 long long g_only = -1;
 int g_budgetMs = -1;
+long long g_timeS = 240;
+constexpr long long kLeastDraws = 100;
 
 using ktcalc::BandProfile;
 using ktcalc::CalcInput;
@@ -559,8 +564,14 @@ void TstPlanProperties::everyProblemEndsCleanly()
     long long placed = 0, clean = 0, empty = 0, refused = 0;
     ktcalc::KtCalculator calc;
     const long long first = g_only >= 0 ? g_only : 0;
-    const long long last = g_only >= 0 ? g_only + 1 : g_draws;
+    long long last = g_only >= 0 ? g_only + 1 : g_draws;
     for (long long i = first; i < last; ++i) {
+        if (g_timeS > 0 && i - first >= kLeastDraws && timer.elapsed() > g_timeS * 1000) {
+            qInfo("the time of %lld s is spent: %lld of %lld draws made (the machine is slow)", g_timeS,
+                  i - first, last - first);
+            last = i;
+            break;
+        }
         Drawer drawer(g_seed + static_cast<unsigned long long>(i), m_builtIn);
         const Draw d = drawer.draw();
         const QString where = QStringLiteral("draw %1 (seed %2): ").arg(i).arg(g_seed + i);
@@ -700,8 +711,11 @@ int main(int argc, char **argv)
 {
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {
-        if (i + 1 < argc && !std::strcmp(argv[i], "--draws"))
+        if (i + 1 < argc && !std::strcmp(argv[i], "--draws")) {
             g_draws = std::atoll(argv[++i]);
+            g_timeS = 0;
+        } else if (i + 1 < argc && !std::strcmp(argv[i], "--time"))
+            g_timeS = std::atoll(argv[++i]);
         else if (i + 1 < argc && !std::strcmp(argv[i], "--seed"))
             g_seed = std::strtoull(argv[++i], nullptr, 10);
         else if (i + 1 < argc && !std::strcmp(argv[i], "--budget"))

@@ -12,10 +12,12 @@ TestCase {
 
     // How long the program may take to show its main window. Both only bound
     // waits that end as soon as their condition holds: they are set for a
-    // machine busy with other work, not for a quiet one.
-    property int startTimeout: 90000
+    // machine busy with other work, not for a quiet one, and grow with how
+    // much slower than its processor time the machine runs now (another
+    // process busy on every core).
+    property int startTimeout: 90000 * program.slowness()
     // Default wait of the helpers below.
-    property int waitTimeout: 30000
+    property int waitTimeout: 30000 * program.slowness()
     // The program's main window while it runs (set by startProgram).
     property var mainWindow: null
 

@@ -42,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -487,6 +488,28 @@ QString JourneyProgram::screenColorAt(int x, int y) const
     if (pixel.isNull())
         return QString();
     return QColor(pixel.pixel(0, 0)).name();
+}
+
+double JourneyProgram::slowness()
+{
+    if (m_slowness > 0)
+        return m_slowness;
+    double most = 1;
+    for (int piece = 0; piece < 5; ++piece) {
+        const qint64 wallFrom = nanosecondsOf(CLOCK_MONOTONIC);
+        const qint64 cpuFrom = nanosecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        volatile quint64 sum = 0;
+        // About 20 ms of processor time, whatever the machine.
+        while (nanosecondsOf(CLOCK_THREAD_CPUTIME_ID) - cpuFrom < 20000000) {
+            for (int i = 0; i < 10000; ++i)
+                sum = sum + quint64(i) * 2654435761u;
+        }
+        const double wall = double(nanosecondsOf(CLOCK_MONOTONIC) - wallFrom);
+        const double cpu = double(nanosecondsOf(CLOCK_THREAD_CPUTIME_ID) - cpuFrom);
+        most = std::max(most, wall / std::max(1.0, cpu));
+    }
+    m_slowness = std::min(16.0, most);
+    return m_slowness;
 }
 
 bool JourneyProgram::sanitized() const

@@ -81,6 +81,12 @@ public:
     // Built with a sanitizer: the program runs several times slower, so a
     // bound on how long the main thread may be busy tells nothing there.
     Q_INVOKABLE bool sanitized() const;
+    // How many times longer than its own processor time a piece of work
+    // takes on this machine now (1 on a quiet one, about 2 with another
+    // busy process on every core, at most 16): what a bound set for a quiet
+    // machine is multiplied by. Measured at its first call (a few short
+    // pieces, the most of them) and kept.
+    Q_INVOKABLE double slowness();
     // Whether an item and all its ancestors are visible, in a visible window.
     Q_INVOKABLE bool isShown(QObject *object) const;
     // The colour the screen shows at (x, y), whatever window is on top there
@@ -188,6 +194,7 @@ signals:
     void runningChanged();
 
 private:
+    double m_slowness = 0;
     void onInitialized();
     void onDropTick();
     bool programDragRuns() const;

@@ -14,13 +14,14 @@ JourneyCase {
     readonly property string limitText: "More units answer on the network than the program takes: the first "
                                         + takenUnits + " found are listed in Unsynced Devices, further ones are left out."
 
+    // The units in the categories Unsynced Devices last took.
     function listedFoundUnits() {
         var list = find("lvUDDCategory")
-        if (!list || !list.model)
+        if (!list || !list.categories)
             return 0
         var count = 0
-        for (var i = 0; i < list.model.length; ++i)
-            count += list.model[i].subDevice.length
+        for (var i = 0; i < list.categories.length; ++i)
+            count += list.categories[i].subDevice.length
         return count
     }
 
@@ -60,6 +61,16 @@ JourneyCase {
         program.watchStalls()
         verify(crowd.start(crowdUnits), "the crowd of " + crowdUnits + " units runs")
 
+        // Told once, with the limit: as soon as more answer the search than
+        // are taken, long before their descriptions are all read.
+        answerMessage("OK", limitText)
+        // While the units arrive the window answers a click: the File menu opens.
+        waitFor(function () { return listedFoundUnits() >= 20 }, "the first units listed", 300000)
+        var arriving = listedFoundUnits()
+        var arrivingAnswer = menuAnswerMs()
+        crowd.report("with " + arriving + " units listed the File menu opened in " + arrivingAnswer + " ms")
+        if (arriving >= takenUnits)
+            warn("every unit was listed before the File menu was clicked")
         var lastLook = Date.now()
         waitFor(function () {
             if (Date.now() - lastLook > 5000) {
@@ -68,8 +79,6 @@ JourneyCase {
             }
             return listedFoundUnits() >= takenUnits
         }, "Unsynced Devices lists the " + takenUnits + " units taken", 300000)
-        // Told once, with the limit.
-        answerMessage("OK", limitText)
         var during = stats("the units listed")
         crowd.report("Unsynced Devices lists " + listedFoundUnits() + " units")
 

@@ -42,8 +42,10 @@ WanderChecks {
     readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                      "multipointOn"]
 
+    // Set for a quiet machine; as many times longer as the machine is
+    // slower now (another process busy on every core).
     function boundOf(kind) {
-        return (longKinds.indexOf(kind) >= 0 ? 420 : 180) * 1000
+        return (longKinds.indexOf(kind) >= 0 ? 420 : 180) * 1000 * program.slowness()
     }
 
     function startBound(what, ms) {

@@ -26,12 +26,17 @@ int main(int argc, char **argv)
     const QCommandLineOption targetOption(QStringLiteral("search-target"),
                                           QStringLiteral("The discovery search target the units answer."),
                                           QStringLiteral("st"));
-    parser.addOptions({unitsOption, blockOption, targetOption});
+    const QCommandLineOption netOption(
+        QStringLiteral("net"),
+        QStringLiteral("Second octet of the addresses, 127.NET.BLOCK.1 (251; the journeys' crowds use 251)."),
+        QStringLiteral("n"), QStringLiteral("251"));
+    parser.addOptions({unitsOption, blockOption, targetOption, netOption});
     parser.process(app);
 
     CrowdPeer::Options options;
     options.units = qBound(1, parser.value(unitsOption).toInt(), 60000);
     options.firstThirdOctet = qBound(0, parser.value(blockOption).toInt(), 255);
+    options.secondOctet = qBound(1, parser.value(netOption).toInt(), 254);
     options.searchTarget = parser.value(targetOption);
     if (options.firstThirdOctet + (options.units + 249) / 250 > 256 || options.searchTarget.isEmpty()) {
         std::fprintf(stderr, "error: the units do not fit from that block, or no search target\n");
