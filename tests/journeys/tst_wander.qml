@@ -344,6 +344,16 @@ WanderChecks {
             { tag: "a charger dropped on a Wren's row as the eighth unit",
               steps: ["addUnit:552", "addUnit:478", "addUnit:372", "chargerOnWren:990", "addUnit:670",
                       "chargerOnWren:523", "addUnit:463", "chargerOnWren:78"] },
+            // A project opened with multipoint on while a unit's link
+            // question stood over a Device List made anew: closed as its
+            // row's list went, the question wrote to names gone with it
+            // (seeds 2 and 3).
+            { tag: "a project opened under a link question",
+              steps: ["saveThenNew:324", "addUnit:537", "groupTable:630", "deleteUnit:357", "saveThenReopen:114",
+                      "saveThenReopen:201", "addUnit:834", "cancelSetting:141", "planApply:366", "walkTest:39",
+                      "inclusionPlan:62", "powerCycle:191", "addUnit:940", "levelsUnanswered:634", "chargerOnWren:232",
+                      "applySetting:348", "powerCycle:521", "powerCycle:57", "walkTest:805", "addUnit:982",
+                      "powerCycle:972", "refusedApply:194", "monitorPage:51", "properties:911", "multipointOn:445"] },
         ])
     }
 
