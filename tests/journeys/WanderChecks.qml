@@ -331,7 +331,8 @@ WanderDropSteps {
         for (var i = 0; i < items.model.length; ++i) {
             var c = items.model[i]
             var khz = Checker.khz(c.frequency)
-            var code = Number(c.mp) || 0
+            // (A multipoint group's members, on one frequency, count once.)
+            var code = c.channel ? Number(c.channel.mp) || 0 : 0
             if (!(khz > 0) || (code > 0 && seen[code] === khz))
                 continue
             seen[code] = khz
