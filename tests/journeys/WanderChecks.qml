@@ -303,11 +303,14 @@ WanderDropSteps {
         })
     }
 
-    // After an open: a plan made again over the channel list as it was
-    // opened, by the walk's checker free of conflicts against the TV
-    // channels and exclusions the record keeps clear. Closed again with
+    // After an open, once the record keeps TV channels or exclusions clear:
+    // a plan made again over the channel list as it was opened, by the
+    // walk's checker free of conflicts against them. Closed again with
     // nothing applied and no history saved.
     function checkPlanAgain() {
+        // (Without limits recorded the plan steps' own checks say it all.)
+        if (planForbidden().length === 0)
+            return
         var tab = model.tab
         showCoordinationTab()
         var rows = channelRows() || []
