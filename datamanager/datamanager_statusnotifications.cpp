@@ -291,15 +291,19 @@ void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, c
             emit squelchWalkTestChanged(-20 - 100 * ((level - 1) / 15), unit->ipAddress().trimmed());
         }
         channel->setBackupFrequency(values.at(6).trimmed() != QLatin1String("0"));
-        double mhz = 0;
-        if (!hzTextToMhz(values.at(7), &mhz)) {
-            SPL_WARN << "channel status ignored, backup frequency is no number: " << values.at(7) << " from "
-                     << unit->ipAddress();
-            return;
+        // Empty backup fields: the unit keeps no backup frequency (a channel
+        // write that sets none is echoed so); the one known stays.
+        if (!values.at(7).trimmed().isEmpty()) {
+            double mhz = 0;
+            if (!hzTextToMhz(values.at(7), &mhz)) {
+                SPL_WARN << "channel status ignored, backup frequency is no number: " << values.at(7)
+                         << " from " << unit->ipAddress();
+                return;
+            }
+            channel->setFrequencyBackup(mhz);
+            channel->setGroupBackup(values.at(8).trimmed());
+            channel->setChannelBackup(values.at(9).trimmed());
         }
-        channel->setFrequencyBackup(mhz);
-        channel->setGroupBackup(values.at(8).trimmed());
-        channel->setChannelBackup(values.at(9).trimmed());
     }
     channel->setAfMeter(isOne(values.at(10)) ? 1 : 0);
     emit refreshDeviceListTab();

@@ -282,11 +282,17 @@ Rectangle {
                 radius: 5 * KitTheme.widthScale
             }
             onVisibleChanged: {
-                mfBaseScreen.lockUnmatchedDetected = !visible
+                // Closed as the list that made its row goes (a project opened
+                // under it), the row's and the Device List's names are gone
+                // already, and with them what held the question: the main
+                // window is reached directly.
+                var screen = SharedContext.mainWindow
+                screen.lockUnmatchedDetected = !visible
                 if (!visible) {
-                    tempMenuUserActualSetting = null
-                    if (mfBaseScreen.linkQuestion === contentItem)
-                        mfBaseScreen.linkQuestion = null
+                    if (typeof tempMenuUserActualSetting !== "undefined")
+                        tempMenuUserActualSetting = null
+                    if (screen.linkQuestion === contentItem)
+                        screen.linkQuestion = null
                 }
             }
             // Shown whole: Unsynced Devices moves beside it.

@@ -78,6 +78,7 @@ private slots:
     void channelParametersTooShortAreDropped();
     void channelParametersWren_data();
     void channelParametersWren();
+    void channelParametersWrenWithoutBackupFrequency();
     void channelStatus_data();
     void channelStatus();
     void backupFrequencyReport_data();
@@ -318,6 +319,25 @@ void TestStatusNotifications::channelParametersWren()
     QCOMPARE(channel->frequencyBackup(), backupMhz);
     QCOMPARE(channel->backupFrequency(), true);
     QCOMPARE(channel->groupBackup(), QString("2"));
+}
+
+// A Wren tells its channel settings with the backup frequency's fields empty
+// when it keeps none (as it echoes a channel write that sets none): the rest
+// is taken and the Device List told, the backup frequency left as it was.
+void TestStatusNotifications::channelParametersWrenWithoutBackupFrequency()
+{
+    Device *unit = addUnit(MODEL_NAME_WREN_RX, kIp);
+    Channel *channel = unit->getChannels().first();
+    channel->setFrequencyBackup(470.1);
+    channel->setAfMeter(0);
+    QSignalSpy refreshed(m_dm.get(), &DataManager::refreshDeviceListTab);
+    m_dm->applyCHParameterSettingsChanged(kIp, {"1", "\"WN5\"", "0", "0", "0", "", "0", "", "", "", "1"});
+    QCOMPARE(channel->channelName(), QString("WN5"));
+    QCOMPARE(channel->squelchAuto(), true);
+    QCOMPARE(channel->backupFrequency(), false);
+    QCOMPARE(channel->frequencyBackup(), 470.1);
+    QCOMPARE(channel->afMeter(), 1);
+    QCOMPARE(refreshed.count(), 1);
 }
 
 void TestStatusNotifications::channelStatus_data()

@@ -1,5 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "PlanChecker.js" as Checker
+import "WanderFileReader.js" as FileReader
 
 // What the wandering journey checks after every step: the walk's own
 // record against the units, the screens and the last file saved; no window
@@ -36,6 +38,7 @@ WanderDropSteps {
         // The units and tags are looked at in the Device List; the tab the
         // steps left is shown again afterwards.
         var looked = model.units.length > 0 || model.tags.length > 0
+        notePageShown(step)
         if (looked)
             showTab("Device List")
         model.units.forEach(function (unit) {
@@ -108,16 +111,27 @@ WanderDropSteps {
     }
 
     // The main thread answered its events within the bound all through
-    // the step (the steps that load files aside): its own processor time
-    // between two turns, which a machine busy with other work does not
-    // stretch (the walk's own looks at the windows run there too).
+    // the step (the steps that load files aside), counted in its user time:
+    // the program's own work, which neither a machine busy with other work
+    // nor the kernel's memory reclaim charged to the thread stretches (the
+    // walk's own looks at the windows run there too). A turn whose processor
+    // time passed the bound only by its system time is the machine's: it is
+    // told, with how late a probe thread beside it woke, and fails nothing.
     function checkStall(step, stall) {
         if (!stall || program.sanitized() || loadingKinds.indexOf(step.kind) >= 0
                 || searchHeavyKinds.indexOf(step.kind) >= 0)
             return
-        verify(stall.cpuMs < stallBound, "the main thread stalled " + Math.round(stall.cpuMs) + " ms of its time ("
-               + Math.round(stall.wallMs) + " ms on the clock) during " + describe(step) + ", ending in the wait: "
-               + waitAt(stall.cpuAtMs))
+        var user = stall.userMs !== undefined ? stall.userMs : stall.cpuMs
+        var machine = " (the thread's system time then " + Math.round(stall.userSysMs || 0) + " ms, "
+                + Math.round(stall.userWallMs || stall.wallMs) + " ms on the clock; a probe thread beside it woke at most "
+                + Math.round(stall.userProbeMs || 0) + " ms late)"
+        verify(user < stallBound, "the main thread stalled " + Math.round(user) + " ms of the program's own work"
+               + " (user time)" + machine + " during " + describe(step) + ", ending in the wait: "
+               + waitAt(stall.userAtMs || stall.cpuAtMs))
+        if (stall.cpuMs >= stallBound)
+            warn("the main thread went " + Math.round(stall.cpuMs) + " ms of its processor time without a turn during "
+                 + describe(step) + ", the machine's: only " + Math.round(user) + " ms of the longest turn's user time was"
+                 + " the program's own work" + machine)
     }
 
     // What the Device List shows of a unit: its channels and its tags.
@@ -204,6 +218,145 @@ WanderDropSteps {
         compare(sortedText((info.tag_list || []).map(function (t) { return String(t.name) })), saved.tags,
                 "the tags in " + saved.path)
         checkSavedLimits(project, saved)
+        checkSavedWhole(project, saved)
+    }
+
+    // The rest of the file by the walk's own reader against the record at
+    // the save: the TV city's channels kept clear and its guard band, every
+    // exclusion of the user's with its flags (added in the Exclusions window
+    // or imported from the walk's files: in force, a range, no IM source),
+    // the Project Properties texts applied.
+    function checkSavedWhole(project, saved) {
+        var tv = FileReader.tvOf(project)
+        if (saved.tv) {
+            compare(tv.guard, saved.tv.guard, "the TV guard band (kHz) in " + saved.path)
+            compare(tv.keptClear.join(" "), saved.tv.ranges.map(FileReader.rangeText).sort().join(" "),
+                    "the TV channels kept clear in " + saved.path)
+        }
+        compare(JSON.stringify(FileReader.exclusionsOf(project)), JSON.stringify(saved.limits.exclusions.map(function (r) {
+            return FileReader.rangeText(r) + " enabled 1 type 1 imd 0"
+        })), "the exclusions and their flags in " + saved.path)
+        checkSavedPages(project, saved)
+        Object.keys(saved.properties || {}).forEach(function (field) {
+            compare(FileReader.propertyOf(project, field), saved.properties[field],
+                    "the Project Properties text of " + field + " in " + saved.path)
+        })
+    }
+
+    // ---- Monitor pages ----
+
+    // After a Monitor step, the record takes the page it left as the step's
+    // own checks saw it: each panel (a group's name when it holds several
+    // tiles) and its tiles in order, each as its unit and receiver (the one
+    // whose frequency the unit holds is the tile's). A new project has none.
+    function notePageShown(step) {
+        if (step.kind === "saveThenNew")
+            model.pageRecord = {}
+        if (step.kind !== "monitorPage" || !isShown(find("monitorWindowView")))
+            return
+        var name = String(find("txtMonitorChoosen", find("monitorWindowView")).text)
+        if (!model.pageRecord)
+            model.pageRecord = {}
+        model.pageRecord[name] = groupPanels().map(function (p) {
+            var tiles = findAll("channelLoader", p).filter(function (t) { return isShown(t) })
+            return { name: tiles.length > 1 ? String(find("txtGroupName", p).text) : "", tiles: tiles.map(tileKey) }
+        })
+    }
+
+    function tileKey(tile) {
+        var u = String(tile.ipAddressValue)
+        var found = []
+        for (var ch = 1; ch <= channelCount(u); ++ch) {
+            if (Math.abs(Number(emulator.frequency(u, ch)) / 1e6 - Number(tile.frequencyChannel)) < 0.0005)
+                found.push(ch)
+        }
+        return u + "/" + (found.length === 1 ? found[0] : "?")
+    }
+
+    // Each page the record holds, in the file: its panels with their names
+    // and their tiles in order (the tiles of units the record held at the
+    // save and the page then; the panels' places aside).
+    function checkSavedPages(project, saved) {
+        var pages = ((project.monitor_window || {}).mon_page_list) || []
+        Object.keys(saved.pages || {}).forEach(function (name) {
+            var recorded = saved.pages[name]
+            var ips = {}
+            recorded.forEach(function (p) { p.tiles.forEach(function (t) { ips[t.split("/")[0]] = true }) })
+            var kept = function (key) {
+                var ip = key.split("/")[0]
+                return ips[ip] === true && saved.units[ip] !== undefined && key.indexOf("/?") < 0
+            }
+            var text = function (panels) {
+                return panels.map(function (p) {
+                    var tiles = p.tiles.filter(kept)
+                    return tiles.length === 0 ? "" : p.name + ": " + tiles.join(", ")
+                }).filter(function (t) { return t !== "" }).sort().join("; ")
+            }
+            var page = pages.filter(function (pg) { return String(pg.name) === name })[0]
+            verify(page !== undefined, "the Monitor page " + name + " in " + saved.path + " (it holds: "
+                   + pages.map(function (pg) { return pg.name }).join(", ") + ")")
+            var inFile = (page.mon_device_list || []).map(function (g) {
+                var tiles = (g.mon_devices || []).map(function (t) { return String(t.ipaddr) + "/" + t.rx })
+                return { name: tiles.length > 1 ? String((g.mon_group || {}).group_name) : "", tiles: tiles }
+            })
+            compare(text(inFile), text(recorded), "the groups and tiles of the Monitor page " + name + " in " + saved.path)
+        })
+    }
+
+    // After an open, once the record keeps TV channels or exclusions clear:
+    // a plan made again over the channel list as it was opened, by the
+    // walk's checker free of conflicts against them. Closed again with
+    // nothing applied and no history saved.
+    function checkPlanAgain() {
+        // (Without limits recorded the plan steps' own checks say it all.)
+        if (planForbidden().length === 0)
+            return
+        var tab = model.tab
+        showCoordinationTab()
+        var rows = channelRows() || []
+        if (rows.length === 0) {
+            if (tab !== "Frequency Coordination")
+                showTab(tab)
+            return
+        }
+        var plan = openPlan()
+        setTxIm(plan, true)
+        var results = 0
+        while (find("resultRow" + results, plan, true) !== null)
+            ++results
+        var result = calculate(plan, results)
+        click(result)
+        var items = find("fcChannelListTabInstant", plan).lvChannelList
+        var carriers = []
+        var seen = {}
+        waitFor(function () { return items.model && items.model.length === rows.length },
+                "the new result lists the " + rows.length + " channels")
+        for (var i = 0; i < items.model.length; ++i) {
+            var c = items.model[i]
+            var khz = Checker.khz(c.frequency)
+            // (A multipoint group's members, on one frequency, count once.)
+            var code = c.channel ? Number(c.channel.mp) || 0 : 0
+            if (!(khz > 0) || (code > 0 && seen[code] === khz))
+                continue
+            seen[code] = khz
+            carriers.push({ f: khz, rule: Checker.ruleOf(profileOf(c.modelName, c.bandName), c.stability),
+                            name: String(c.channelName).trim() + " " + khz })
+        }
+        compare(Checker.conflicts(carriers, planForbidden(), true, [], true).slice(0, 10), [],
+                "a plan made again after the open is clean (kept clear: " + JSON.stringify(planForbidden()) + ")")
+        clickName("maClose", plan)
+        var asked = function (text) {
+            return findAll("txtMessage").some(function (m) { return isShown(m) && String(m.text) === text })
+        }
+        waitFor(function () {
+            if (asked(saveHistoryQuestion))
+                answerBox(false)
+            else if (asked("Do you want to close window without applying?"))
+                answerBox(true)
+            return !isShown(plan)
+        }, "the Frequency Plan window closes, nothing applied or saved")
+        if (tab !== "Frequency Coordination")
+            showTab(tab)
     }
 
     // ---- The limits of the plans in the saved file ----

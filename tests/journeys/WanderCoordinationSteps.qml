@@ -222,6 +222,7 @@ WanderListSteps {
     // shows its result, whose channels have the frequencies recorded. The
     // window is closed again with nothing applied or saved.
     function checkHistoriesShown(step) {
+        checkPlanAgain()
         if (!model.plans || model.plans.length === 0)
             return
         var tab = model.tab

@@ -25,7 +25,7 @@ WanderCrowdSteps {
         }
         showDeviceList()
         waitForUnitAnswers(wren)
-        var options = { echoOnChange: true, seed: step.pick * 1000 + step.number, latencyMin: 0, latencyMax: 50,
+        var options = { echoOnChange: true, echo: true, seed: step.pick * 1000 + step.number, latencyMin: 0, latencyMax: 50,
                         udpLoss: 10, udpReorder: 10 }
         var charger = startUnit("KLV-PWR6N", options)
         platformDragTo(waitForFoundRow(charger), waitForUnitRow(wren), 200, 12)

@@ -480,7 +480,10 @@ CoordinationJourney {
         })
         model.saved = { path: path, units: units, tags: sortedText(model.tags), groups: groupsRecorded(),
                         cells: cellsRecorded(), inclusions: inclusionsRecorded(), plans: plansRecorded(),
-                        limits: { exclusions: model.exclusions.slice(), city: model.tv ? model.tv.city : "" } }
+                        limits: { exclusions: model.exclusions.slice(), city: model.tv ? model.tv.city : "" },
+                        tv: model.tv ? JSON.parse(JSON.stringify(model.tv)) : null,
+                        properties: JSON.parse(JSON.stringify(model.properties || {})),
+                        pages: JSON.parse(JSON.stringify(model.pageRecord || {})) }
         model.projectPath = path
     }
 

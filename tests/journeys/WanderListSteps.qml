@@ -16,11 +16,13 @@ WanderGroupSteps {
         var blank = waitForName("blankDropArea")
         if (blank.height < 10)
             return "skipped"
-        // A unit as a site has it: it tells changes made on it by itself, and
-        // its answers and notifications meet a network that delays, loses
-        // and reorders a few (seeded by the step, so a replay meets the same).
+        // A unit as a site has it: it tells each change of its settings,
+        // made on it or written by the program, and its answers and
+        // notifications meet a network that delays, loses and reorders a
+        // few (seeded by the step, so a replay meets the same).
         var options = m.band ? { band: m.band } : {}
         options.echoOnChange = true
+        options.echo = true
         options.seed = step.pick * 1000 + step.number
         options.latencyMin = 0
         options.latencyMax = 50

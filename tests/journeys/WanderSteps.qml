@@ -267,6 +267,41 @@ WanderCoordinationSteps {
         return false
     }
 
+    // The planned units by the id their Device List rows carry (the
+    // channel list names each channel's unit by it).
+    function unitsByRowId(units) {
+        showDeviceList()
+        var byId = {}
+        units.forEach(function (u) {
+            bringRowOut(u)
+            var row = waitForUnitRow(u)
+            byId[String(row.objectName).slice("deviceMain_".length)] = u
+        })
+        return byId
+    }
+
+    // Each linked channel-list row as its unit and receiver and the kHz it
+    // lists: "unit/rx" -> { unit, channel, khz }. Every receiver of the
+    // planned units is listed once.
+    function deployedByChannel(rows, unitOfRow, planned) {
+        var planOf = {}
+        for (var r = 0; r < rows.length; ++r) {
+            if (rows[r].matchedStatus !== true)
+                continue
+            var u = unitOfRow[String(rows[r].deviceID)]
+            verify(u !== undefined, "channel " + (r + 1) + " is of a planned unit (id " + rows[r].deviceID + ")")
+            var channel = Number(String(rows[r].rx).replace(/[^0-9]/g, ""))
+            var key = u + "/" + channel
+            verify(planOf[key] === undefined, "one channel-list row per unit and receiver: " + key)
+            planOf[key] = { unit: u, channel: channel, khz: Checker.khz(rows[r].frequency) }
+        }
+        planned.forEach(function (u) {
+            for (var ch = 1; ch <= channelCount(u); ++ch)
+                verify(planOf[u + "/" + ch] !== undefined, "the channel list lists " + u + " receiver " + ch)
+        })
+        return planOf
+    }
+
     function stepPlanApply(step, unit) {
         // The linked receivers' channels brought into the channel list,
         // a plan calculated with TX-TX IM checking, applied, and
@@ -277,6 +312,7 @@ WanderCoordinationSteps {
         var planned = receivers()
         if (planned.length === 0)
             return "skipped"
+        var unitOfRow = unitsByRowId(planned)
         var wanted = 0
         planned.forEach(function (u) { wanted += channelCount(u) })
         model.tab = "Frequency Coordination"
@@ -334,13 +370,10 @@ WanderCoordinationSteps {
         compare(unlinkedRows(), model.leftListed, "the applied plan's unlinked channels")
         var carriers = []
         var listed = []
-        var deployed = []
         var groupCarriers = {}
         for (var r = 0; r < rows.length; ++r) {
             verify(rows[r].frequency > 0, "channel " + (r + 1) + " has a frequency")
             listed.push(Checker.khz(rows[r].frequency))
-            if (rows[r].matchedStatus === true)
-                deployed.push(listed[r])
             if (!groupCarrier(groupCarriers, rows[r].mp, listed[r], r))
                 continue
             carriers.push({ f: listed[r], rule: Checker.ruleOf(profileOf(rows[r].modelName, rows[r].bandName),
@@ -363,24 +396,31 @@ WanderCoordinationSteps {
         compare(answerSendResult().split("\n")[0], "Send success")
         if (late)
             emulator.clearFaults(late)
-        var held = function () {
-            var all = []
-            planned.forEach(function (u) {
-                for (var ch = 1; ch <= channelCount(u); ++ch)
-                    all.push(Math.round(Number(emulator.frequency(u, ch)) / 1000))
+        var planOf = deployedByChannel(rows, unitOfRow, planned)
+        var wrong = []
+        waitFor(function () {
+            wrong = Object.keys(planOf).filter(function (key) {
+                var at = planOf[key]
+                return Math.round(Number(emulator.frequency(at.unit, at.channel)) / 1000) !== at.khz
             })
-            return all.sort().join(" ")
-        }
-        var shown = deployed.sort().join(" ")
-        waitFor(function () { return held() === shown }, function () {
-            return "the units hold the listed frequencies " + shown + " (held: " + held() + ")"
+            return wrong.length === 0
+        }, function () {
+            return "each unit's receiver holds the frequency its channel-list row shows; wrong: "
+                    + wrong.map(function (key) {
+                        var at = planOf[key]
+                        return key + " listed " + at.khz + " held "
+                                + Math.round(Number(emulator.frequency(at.unit, at.channel)) / 1000)
+                    }).join(", ")
         }, backWithin)
         planned.forEach(function (u) {
             var other = writesSince(u, heardBefore[u]).filter(function (w) { return w !== "sprrx" })
             compare(other, [], "only frequency writes to " + u)
             model.expectWrites[u] = true
-            // They hold what the list shows (checked above as a whole).
-            recordHeld(u)
+        })
+        // The record takes the plan, never what the units report after it.
+        Object.keys(planOf).forEach(function (key) {
+            var at = planOf[key]
+            model.held[at.unit][at.channel - 1].hz = at.khz * 1000
         })
         groupsAfterPlan()
         return planned.length + " units, " + wanted + " channels" + excluded + (late ? ", " + late + " answers late" : "")

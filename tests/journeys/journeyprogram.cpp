@@ -46,6 +46,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +105,23 @@ qint64 nanosecondsOf(clockid_t clock)
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// The calling thread's user and system time (ns).
+void threadTimes(qint64 &user, qint64 &system)
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    user = qint64(usage.ru_utime.tv_sec) * 1000000000 + qint64(usage.ru_utime.tv_usec) * 1000;
+    system = qint64(usage.ru_stime.tv_sec) * 1000000000 + qint64(usage.ru_stime.tv_usec) * 1000;
+}
+
+qint64 threadUserNs()
+{
+    qint64 user = 0;
+    qint64 system = 0;
+    threadTimes(user, system);
+    return user;
+}
+
 QFileDialog *visibleFileDialog()
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
@@ -135,6 +153,7 @@ JourneyProgram::JourneyProgram(ApplicationStartup *application, JourneyEmulator 
 
 JourneyProgram::~JourneyProgram()
 {
+    stopProbe();
     stop();
     if (g_program == this)
         g_program = nullptr;
@@ -399,11 +418,13 @@ public:
         : m_program(program)
         , m_wall(nanosecondsOf(CLOCK_MONOTONIC))
         , m_cpu(nanosecondsOf(CLOCK_THREAD_CPUTIME_ID))
+        , m_user(threadUserNs())
     {}
     ~SearchTime()
     {
         m_program->m_searchWallNs += nanosecondsOf(CLOCK_MONOTONIC) - m_wall;
         m_program->m_searchCpuNs += nanosecondsOf(CLOCK_THREAD_CPUTIME_ID) - m_cpu;
+        m_program->m_searchUserNs += threadUserNs() - m_user;
     }
     SearchTime(const SearchTime &) = delete;
     SearchTime &operator=(const SearchTime &) = delete;
@@ -412,6 +433,7 @@ private:
     const JourneyProgram *m_program;
     qint64 m_wall;
     qint64 m_cpu;
+    qint64 m_user;
 };
 
 QVariantList JourneyProgram::windows() const
@@ -802,32 +824,82 @@ void JourneyProgram::watchStalls()
         m_stallTimer->setInterval(2);
         connect(m_stallTimer, &QTimer::timeout, this, &JourneyProgram::onStallTick);
     }
+    startProbe();
     m_stallWallNs = nanosecondsOf(CLOCK_MONOTONIC);
     m_stallCpuNs = nanosecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    threadTimes(m_stallUserNs, m_stallSysNs);
     m_longestWallNs = 0;
     m_longestCpuNs = 0;
     m_longestCpuAtMs = 0;
+    m_longestUserNs = 0;
+    m_longestUserSysNs = 0;
+    m_longestUserWallNs = 0;
+    m_longestUserProbeNs = 0;
+    m_longestUserAtMs = 0;
     m_searchWallNs = 0;
     m_searchCpuNs = 0;
+    m_searchUserNs = 0;
+    m_probeLateNs = 0;
     m_stallTimer->start();
+}
+
+void JourneyProgram::startProbe()
+{
+    if (m_probeRuns)
+        return;
+    m_probeRuns = true;
+    m_probe = std::thread([this] {
+        const timespec pause{0, 1000000};
+        while (m_probeRuns) {
+            const qint64 before = nanosecondsOf(CLOCK_MONOTONIC);
+            nanosleep(&pause, nullptr);
+            const qint64 late = nanosecondsOf(CLOCK_MONOTONIC) - before - pause.tv_nsec;
+            qint64 seen = m_probeLateNs;
+            while (late > seen && !m_probeLateNs.compare_exchange_weak(seen, late)) {
+            }
+        }
+    });
+}
+
+void JourneyProgram::stopProbe()
+{
+    if (!m_probeRuns)
+        return;
+    m_probeRuns = false;
+    m_probe.join();
 }
 
 void JourneyProgram::onStallTick()
 {
     const qint64 wall = nanosecondsOf(CLOCK_MONOTONIC);
     const qint64 cpu = nanosecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    qint64 user = 0;
+    qint64 system = 0;
+    threadTimes(user, system);
     // The turn without the searches the test made in it.
     const qint64 turnWall = wall - m_stallWallNs - m_searchWallNs;
     const qint64 turnCpu = cpu - m_stallCpuNs - m_searchCpuNs;
+    const qint64 turnUser = user - m_stallUserNs - m_searchUserNs;
+    const qint64 probeLate = m_probeLateNs.exchange(0);
     m_searchWallNs = 0;
     m_searchCpuNs = 0;
+    m_searchUserNs = 0;
     m_longestWallNs = qMax(m_longestWallNs, turnWall);
     if (turnCpu > m_longestCpuNs) {
         m_longestCpuNs = turnCpu;
         m_longestCpuAtMs = QDateTime::currentMSecsSinceEpoch();
     }
+    if (turnUser > m_longestUserNs) {
+        m_longestUserNs = turnUser;
+        m_longestUserSysNs = system - m_stallSysNs;
+        m_longestUserWallNs = turnWall;
+        m_longestUserProbeNs = probeLate;
+        m_longestUserAtMs = QDateTime::currentMSecsSinceEpoch();
+    }
     m_stallWallNs = wall;
     m_stallCpuNs = cpu;
+    m_stallUserNs = user;
+    m_stallSysNs = system;
 }
 
 QVariantMap JourneyProgram::longestStall()
@@ -836,11 +908,18 @@ QVariantMap JourneyProgram::longestStall()
         onStallTick();
         m_stallTimer->stop();
     }
-    std::fprintf(stderr, "main thread: longest turn %.0f ms of its time, %.0f ms on the clock\n",
-                 double(m_longestCpuNs) / 1e6, double(m_longestWallNs) / 1e6);
+    stopProbe();
+    std::fprintf(
+        stderr, "main thread: longest turn %.0f ms of its time, %.0f ms on the clock; %.0f ms of user time\n",
+        double(m_longestCpuNs) / 1e6, double(m_longestWallNs) / 1e6, double(m_longestUserNs) / 1e6);
     return {{QStringLiteral("wallMs"), double(m_longestWallNs) / 1e6},
             {QStringLiteral("cpuMs"), double(m_longestCpuNs) / 1e6},
-            {QStringLiteral("cpuAtMs"), double(m_longestCpuAtMs)}};
+            {QStringLiteral("cpuAtMs"), double(m_longestCpuAtMs)},
+            {QStringLiteral("userMs"), double(m_longestUserNs) / 1e6},
+            {QStringLiteral("userSysMs"), double(m_longestUserSysNs) / 1e6},
+            {QStringLiteral("userWallMs"), double(m_longestUserWallNs) / 1e6},
+            {QStringLiteral("userProbeMs"), double(m_longestUserProbeNs) / 1e6},
+            {QStringLiteral("userAtMs"), double(m_longestUserAtMs)}};
 }
 
 int JourneyProgram::pendingReplies(const QString &address) const

@@ -11,6 +11,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
+#include <thread>
+
 class AppController;
 class ApplicationStartup;
 class JourneyEmulator;
@@ -183,9 +186,14 @@ public:
     // milliseconds notes the longest time between two of its turns.
     Q_INVOKABLE void watchStalls();
     // Since watchStalls(): the longest time without a turn, { wallMs, cpuMs,
-    // cpuAtMs }: on the clock and in the main thread's own processor time
-    // (which a busy machine does not stretch), and when the turn of the
-    // longest processor time ended (ms since the epoch). Ends the watch.
+    // cpuAtMs, userMs, userSysMs, userWallMs, userProbeMs, userAtMs }: on the
+    // clock and in the main thread's own processor time, and when the turn of
+    // the longest processor time ended (ms since the epoch); then the turn of
+    // the longest user time (the program's own work, which neither a busy
+    // machine nor the kernel's memory reclaim charged to the thread
+    // stretches): its system time, its time on the clock, how late a probe
+    // thread's 1 ms sleeps came at most meanwhile (the machine's slowness),
+    // and when it ended. Ends the watch.
     // The time the test's own searches of the windows took (findAllByName,
     // findAllByText, windows) is not counted: no user waits for them.
     Q_INVOKABLE QVariantMap longestStall();
@@ -240,8 +248,25 @@ private:
     qint64 m_longestCpuNs = 0;
     // When the turn of the longest processor time ended (ms since the epoch).
     qint64 m_longestCpuAtMs = 0;
+    qint64 m_stallUserNs = 0;
+    qint64 m_stallSysNs = 0;
+    // The turn of the longest user time: its user, system and clock time,
+    // the probe's longest lateness in it, when it ended.
+    qint64 m_longestUserNs = 0;
+    qint64 m_longestUserSysNs = 0;
+    qint64 m_longestUserWallNs = 0;
+    qint64 m_longestUserProbeNs = 0;
+    qint64 m_longestUserAtMs = 0;
+    // The probe of the machine's slowness: a thread that sleeps 1 ms again
+    // and again and notes how late it wakes (the longest since the last tick).
+    void startProbe();
+    void stopProbe();
+    std::thread m_probe;
+    std::atomic<bool> m_probeRuns{false};
+    std::atomic<qint64> m_probeLateNs{0};
     // The searches' own time since the last tick, left out of the turn.
     mutable qint64 m_searchWallNs = 0;
     mutable qint64 m_searchCpuNs = 0;
+    mutable qint64 m_searchUserNs = 0;
     friend class SearchTime;
 };

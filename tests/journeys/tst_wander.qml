@@ -70,6 +70,9 @@ WanderChecks {
         startProgram()
         for (var i = 0; i < steps.length; ++i) {
             var step = steps[i]
+            // A shrinker's try stops where its time runs out: it did not fail.
+            if (runDeadline > 0 && Date.now() > runDeadline)
+                return null
             try {
                 if (!step.kind)
                     step.kind = drawKind(step)
@@ -131,9 +134,13 @@ WanderChecks {
     // down to single steps, from the front and the middle, each try a run
     // of the program; at most `runs` tries, within the time given. Returns
     // the shortest failing list found.
+    // When the shrinker's try must end (ms since the epoch; 0: no bound).
+    property real runDeadline: 0
+
     function shrink(steps, failure, runs) {
         var started = Date.now()
         var bound = wander.shrinkSeconds * 1000
+        runDeadline = started + bound
         var current = fixedSteps(steps.slice(0, failure.failedAt + 1))
         var tries = 0
         var last = current.pop()
@@ -150,8 +157,9 @@ WanderChecks {
             if (chunk === 1)
                 break
         }
+        runDeadline = 0
         var shortest = current.concat([last])
-        return { steps: shortest, tries: tries }
+        return { steps: shortest, tries: tries, timeUp: Date.now() - started >= bound }
     }
 
     // Whether the list fails again as it failed, on a fresh program.
@@ -186,7 +194,7 @@ WanderChecks {
         var failedSteps = steps.slice(0, failure.failedAt + 1)
         var text = "seed " + seed + " failed at step " + describe(steps[failure.failedAt]) + " after " + failure.taken
                 + " steps taken (the FAIL line above says what)"
-        warn("wander seed " + seed + " failed; steps run: " + stepsText(failedSteps))
+        warn("wander seed " + seed + " failed; steps run: " + stepsText(failedSteps) + "; what failed: " + failure.message)
         var again = function (list) {
             return "SPECTRALL_WANDER_REPLAY=" + replayText(list)
                     + " build/tests/journeys/spectrall_journeys -input tests/journeys/tst_wander.qml"
@@ -195,7 +203,8 @@ WanderChecks {
             var shrunk = shrink(steps, failure, 40)
             var shortest = shrunk.steps
             var replayed = replays(shortest)
-            warn("wander seed " + seed + " shortest failing steps found in " + shrunk.tries + " runs: "
+            warn("wander seed " + seed + " shortest failing steps found in " + shrunk.tries + " runs"
+                 + (shrunk.timeUp ? " (its " + wander.shrinkSeconds + " s were up: the shortest found so far)" : "") + ": "
                  + stepsText(shortest) + (replayed ? " (fails again when replayed)" : " (does NOT fail again when replayed)"))
             warn("wander seed " + seed + " again: " + again(shortest))
             text += "; shortest failing steps: " + stepsText(shortest)
@@ -338,6 +347,16 @@ WanderChecks {
             { tag: "a charger dropped on a Wren's row as the eighth unit",
               steps: ["addUnit:552", "addUnit:478", "addUnit:372", "chargerOnWren:990", "addUnit:670",
                       "chargerOnWren:523", "addUnit:463", "chargerOnWren:78"] },
+            // A project opened with multipoint on while a unit's link
+            // question stood over a Device List made anew: closed as its
+            // row's list went, the question wrote to names gone with it
+            // (seeds 2 and 3).
+            { tag: "a project opened under a link question",
+              steps: ["saveThenNew:324", "addUnit:537", "groupTable:630", "deleteUnit:357", "saveThenReopen:114",
+                      "saveThenReopen:201", "addUnit:834", "cancelSetting:141", "planApply:366", "walkTest:39",
+                      "inclusionPlan:62", "powerCycle:191", "addUnit:940", "levelsUnanswered:634", "chargerOnWren:232",
+                      "applySetting:348", "powerCycle:521", "powerCycle:57", "walkTest:805", "addUnit:982",
+                      "powerCycle:972", "refusedApply:194", "monitorPage:51", "properties:911", "multipointOn:445"] },
         ])
     }
 
