@@ -1261,14 +1261,8 @@ Row {
             enabled: !isLimitMode
             opacity: isLimitMode ? 0.3 : 1.0
 
-            KitPictureButton {
+            DLAddTagButton {
                 id: imgIconAddChannelTag
-                accessibleName: qsTranslate("KitControls", "Add tag")
-                width: 18 * KitTheme.widthScale
-                height: 18 * KitTheme.heightScale
-                anchors.centerIn: parent
-                fillMode: Image.PreserveAspectFit
-                source: "qrc:/resource/Add_Tags.png"
                 areaObjectName: "maIconAddChannelTag"
                 areaEnabled: !isDlMsgShowing
                 onClicked: {

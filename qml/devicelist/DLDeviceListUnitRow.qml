@@ -991,14 +991,8 @@ Rectangle {
                     enabled: !isLimitMode
                     opacity: isLimitMode ? 0.3 : 1.0
 
-                    KitPictureButton {
+                    DLAddTagButton {
                         id: imgIconAdd
-                        accessibleName: qsTranslate("KitControls", "Add tag")
-                        width: 18 * KitTheme.widthScale
-                        height: 18 * KitTheme.heightScale
-                        anchors.centerIn: parent
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/resource/Add_Tags.png"
                         areaObjectName: "maIconAdd"
                         areaEnabled: !isDlMsgShowing
                         onClicked: {
