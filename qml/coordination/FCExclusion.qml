@@ -68,7 +68,7 @@ Rectangle {
     // The list's columns (see KitHeaderRow); a key is the sort code a click
     // on the header sorts by.
     readonly property var listColumns: [
-        { widthProperty: "widthColumnFirstColumn", minimumWidth: minWidthColumnFirstColumn, cell: rangeCheckCell },
+        { widthProperty: "widthColumnFirstColumn", minimumWidth: minWidthColumnFirstColumn, cell: rowFrequencyListHeader.checkCell },
         { objectName: "headerColumnSharp", text: "#", widthProperty: "widthColumnSharp",
           minimumWidth: minWidthColumnSharp, key: settingQML.exclusionNumber },
         { objectName: "headerColumnName", text: columnTitles.name, widthProperty: "widthColumnName",
@@ -659,28 +659,14 @@ Rectangle {
                 border.color: KitTheme.tableFrameColor
                 radius: 3 * KitTheme.heightScale
 
-                KitHeaderRow {
+                FCRangeListHeader {
                     id: rowFrequencyListHeader
-                    x: 1
-                    y: 1
                     width: parent.width - 2
                     height: baseSmallRowHeight
-                    clip: true
-                    separatorColor: KitTheme.dividerColor
                     widthOwner: menuExclusionObject
                     columns: menuExclusionObject.listColumns
-                    onHeaderClicked: {
-                        if (column.key !== undefined)
-                            sortBy(header, column.key)
-                    }
-                }
-
-                Component {
-                    id: rangeCheckCell
-                    FCRangeCheckHeader {
-                        anchors.fill: parent
-                        onAllCheckClicked: checkAllClicked()
-                    }
+                    onSortRequested: sortBy(header, key)
+                    onAllCheckClicked: checkAllClicked()
                 }
 
                 Rectangle {

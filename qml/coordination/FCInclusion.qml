@@ -64,7 +64,7 @@ Rectangle {
     // The list's columns (see KitHeaderRow); a key is the sort code a click
     // on the header sorts by.
     readonly property var listColumns: [
-        { widthProperty: "widthColumnFirstColumn", minimumWidth: minWidthColumnFirstColumn, cell: rangeCheckCell },
+        { widthProperty: "widthColumnFirstColumn", minimumWidth: minWidthColumnFirstColumn, cell: rowInclusionListHeader.checkCell },
         { objectName: "headerColumnSharp", text: "#", widthProperty: "widthColumnSharp",
           minimumWidth: minWidthColumnSharp, key: settingQML.inclusionNumber },
         { objectName: "headerColumnName", text: columnTitles.name, widthProperty: "widthColumnName",
@@ -560,28 +560,14 @@ Rectangle {
                 border.color: KitTheme.tableFrameColor
                 radius: 3 * KitTheme.heightScale
 
-                KitHeaderRow {
+                FCRangeListHeader {
                     id: rowInclusionListHeader
-                    x: 1
-                    y: 1
                     width: parent.width - 2 * KitTheme.widthScale
                     height: baseSmallRowHeight
-                    clip: true
-                    separatorColor: KitTheme.dividerColor
                     widthOwner: recInclusionObject
                     columns: recInclusionObject.listColumns
-                    onHeaderClicked: {
-                        if (column.key !== undefined)
-                            sortBy(header, column.key)
-                    }
-                }
-
-                Component {
-                    id: rangeCheckCell
-                    FCRangeCheckHeader {
-                        anchors.fill: parent
-                        onAllCheckClicked: checkAllClicked()
-                    }
+                    onSortRequested: sortBy(header, key)
+                    onAllCheckClicked: checkAllClicked()
                 }
 
                 Rectangle {
