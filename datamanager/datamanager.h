@@ -1689,4 +1689,8 @@ private:
     // The run's unit lost its connection (a reboot): its lock is asked again
     // once it answers, whatever it reported before the break was seen.
     bool m_walkTestRelockAfterBreak = false;
+    // When the run's unit fell silent and when its lock was last asked again
+    // (presenceNow()), -1 for none.
+    qint64 m_walkTestSilentSinceMs = -1;
+    qint64 m_walkTestRelockAskedMs = -1;
 };

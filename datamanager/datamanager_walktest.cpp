@@ -146,6 +146,8 @@ void DataManager::addWalkTestReportedSecond()
         m_walkTestSilentSteps = 0;
         m_walkTestRelockWanted = false;
         m_walkTestRelockAfterBreak = false;
+        m_walkTestSilentSinceMs = -1;
+        m_walkTestRelockAskedMs = -1;
         return;
     }
     if (!reports.isEmpty()) {
@@ -181,7 +183,8 @@ void DataManager::addWalkTestReportedSecond()
             m_walkTestRelockWanted = false;
         return;
     }
-    ++m_walkTestSilentSteps;
+    if (++m_walkTestSilentSteps == 1)
+        m_walkTestSilentSinceMs = presenceNow();
     // One step without a report is a unit's timing against the window's
     // clock; from the second one on the unit is away, both seconds included.
     if (m_walkTestSilentSteps < SilentStepsToGap)
@@ -194,6 +197,17 @@ void DataManager::addWalkTestReportedSecond()
         SPL_TRACE << "walk test: no report of " << m_currentWalkTestResult->ipAddress() << " for "
                   << m_walkTestSilentSteps << " s, its panel is locked again once it answers";
         m_walkTestRelockWanted = true;
+        // A unit that answered during its silence came back before the
+        // silence was counted (a quick reboot): no later answer need come,
+        // so it is asked now. Its answer to the lock is an answer too: asked
+        // again no sooner than a silence counts, so that its reports (which
+        // each lock starts anew) can come in between.
+        const QString address = m_currentWalkTestResult->ipAddress();
+        const qint64 answered = presenceOf(address).lastAnswerMs;
+        const bool askedLately = m_walkTestRelockAskedMs >= 0 &&
+                                 presenceNow() - m_walkTestRelockAskedMs < SilentStepsToRelock * 1000;
+        if (answered > m_walkTestSilentSinceMs && !askedLately)
+            noteWalkTestUnitAnswered(address);
     }
 }
 
@@ -204,6 +218,7 @@ void DataManager::noteWalkTestUnitAnswered(const QString &address)
         return;
     m_walkTestRelockWanted = false;
     m_walkTestRelockAfterBreak = false;
+    m_walkTestRelockAskedMs = presenceNow();
     emit walkTestReportsStopped();
 }
 
@@ -258,6 +273,8 @@ void DataManager::addWalkTestReceiverToList(int totalTimeScan)
     m_walkTestSilentSteps = 0;
     m_walkTestRelockWanted = false;
     m_walkTestRelockAfterBreak = false;
+    m_walkTestSilentSinceMs = -1;
+    m_walkTestRelockAskedMs = -1;
     previous->deleteLater();
 
     if (!m_walkTestResults.isEmpty()) {
