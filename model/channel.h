@@ -28,8 +28,9 @@ class Channel : public QObject
 
 public:
     // Where the channel's frequency stands, which its cell on the Frequency
-    // Coordination tab shows by the colour behind it.
-    enum FrequencyState
+    // Coordination tab shows by the colour behind it. Held as an int, so that
+    // any number a document or a property write hands over is a value.
+    enum FrequencyState : int
     {
         FrequencyAtRest,     // nothing to tell: no risk, or sent and waiting
         FrequencyEdited,     // changed here and not yet written to the receiver
