@@ -67,6 +67,12 @@ for kind in "${kinds[@]}"; do
   echo "== $kind suite ($build)"
   # Sanitized code runs several times slower: the tests get more time.
   run=(ctest --output-on-failure -j "$jobs" --timeout 1500)
+  # Each run's failures are added to the summary tools/test.sh prints last.
+  summarize() {
+    [ -z "${SPECTRALL_FAILURE_SUMMARY:-}" ] ||
+      python3 "$root/tools/ctest-failures.py" "$build" "$1" >>"$SPECTRALL_FAILURE_SUMMARY"
+  }
+  rm -f "$build/Testing/Temporary/LastTestsFailed.log"
   # Qt Test's own watchdog stops a test function after 5 minutes, counted over
   # all its data rows; the sanitized one is bounded by ctest's limit above.
   export QTEST_FUNCTION_TIMEOUT=1500000
@@ -79,9 +85,13 @@ for kind in "${kinds[@]}"; do
     # undefined-behaviour checks but without the leak check at exit.
     quick='^(qml_|journey_|tst_smoke$)'
     (cd "$build" && "${run[@]}" -E "$quick") || status=1
+    summarize "The $kind suite, leak-checked part"
+    rm -f "$build/Testing/Temporary/LastTestsFailed.log"
     (cd "$build" && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" "${run[@]}" -R "$quick") || status=1
-  elif ! (cd "$build" && "${run[@]}" "$@"); then
-    status=1
+    summarize "The $kind suite, Quick Tests and journeys"
+  else
+    (cd "$build" && "${run[@]}" "$@") || status=1
+    summarize "The $kind suite"
   fi
 done
 exit $status

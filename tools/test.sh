@@ -8,7 +8,8 @@
 # for their builds (about 4 GB each, plus the compiler's cache), or with
 # SPECTRALL_SANITIZE=0 (both) or SPECTRALL_TSAN=0 (ThreadSanitizer only), the
 # first lines printed say which is left out and why.
-# The last line printed is the closing summary of the last suite run.
+# The last lines printed name, for each suite run, the tests that failed and
+# the first lines of their output that say why (tools/ctest-failures.py).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -47,10 +48,18 @@ else
 fi
 
 bash "$root/tools/build.sh"
+build="${SPECTRALL_BUILD_DIR:-$root/build}"
+export SPECTRALL_FAILURE_SUMMARY="$build/Testing/suite-summary.txt"
+mkdir -p "$build/Testing"
+: >"$SPECTRALL_FAILURE_SUMMARY"
 status=0
-(cd "${SPECTRALL_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j "$cores" "$@") || status=$?
+rm -f "$build/Testing/Temporary/LastTestsFailed.log"
+(cd "$build" && ctest --output-on-failure -j "$cores" "$@") || status=$?
+python3 "$root/tools/ctest-failures.py" "$build" "The normal suite" >>"$SPECTRALL_FAILURE_SUMMARY"
 for kind in ${kinds[@]+"${kinds[@]}"}; do
   echo "== The ${names[$kind]} suite (tools/sanitize.sh $kind)"
   SANITIZE_JOBS="${SANITIZE_JOBS:-$cores}" bash "$root/tools/sanitize.sh" "$kind" "$@" || status=1
 done
+echo "== What failed, suite by suite"
+cat "$SPECTRALL_FAILURE_SUMMARY"
 exit "$status"
