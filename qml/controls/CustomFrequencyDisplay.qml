@@ -382,7 +382,7 @@ Rectangle {
         readonly property real labelWidth: Math.max(0, x - 4 * KitTheme.widthScale)
         readonly property int labelPixelSize: {
             var texts = []
-            for (var i = 0; i <= verticalTickCounts; i += labelStep)
+            for (var i = 0; labelStep > 0 && i <= verticalTickCounts; i += labelStep)
                 texts.push(levelText(i))
             return LevelLabels.pixelSize(levelLabelFont, texts, labelWidth, KitTheme.normalFontSize, 6)
         }
@@ -393,13 +393,14 @@ Rectangle {
 
         // The smallest step of at least 2 that divides the tick count and
         // leaves each label a fifth of its height free above it; the tick
-        // count (the two ends) when none does.
+        // count (the two ends) when none does; 0 (no label) when the plot
+        // is lower than the two ends need, as at the splitter's lowest.
         function levelLabelStep(plotHeight, ticks, labelHeight) {
             for (var step = 2; step < ticks; ++step) {
                 if (ticks % step === 0 && plotHeight * step / ticks >= labelHeight * 1.2)
                     return step
             }
-            return Math.max(1, ticks)
+            return plotHeight >= labelHeight * 1.2 ? Math.max(1, ticks) : 0
         }
 
         FontMetrics {
@@ -417,7 +418,7 @@ Rectangle {
                 width: recVerticalAxis.labelWidth
                 x: -(width + 2 * KitTheme.widthScale)
                 horizontalAlignment: Text.AlignRight
-                visible: index % recVerticalAxis.labelStep === 0
+                visible: recVerticalAxis.labelStep > 0 && index % recVerticalAxis.labelStep === 0
                 text: recVerticalAxis.levelText(index)
                 color: KitTheme.baseTextColor
                 font.family: "Arial"

@@ -210,15 +210,18 @@ void ScreenFitCheck::checkCommand(QQuickItem *command, QQuickWindow *window, QSt
     const QRectF box = command->mapRectToScene(QRectF(0, 0, command->width(), command->height()));
     bool scrolled = false;
     const QRectF view = viewOf(command, &scrolled);
-    if ((scrolled || insideList(command)) && !view.intersects(box))
+    const bool scrolls = scrolled || insideList(command);
+    if (scrolls && !view.intersects(box))
         return;
-    const QRectF onScreen = box.translated(window->position());
+    // Of a command partly scrolled out of its pane, the part in view is what
+    // must lie on the screen: the rest is reached by scrolling.
+    const QRectF onScreen = (scrolls ? box.intersected(view) : box).translated(window->position());
     if (!holds(m_screen, onScreen)) {
         problems << QStringLiteral("command off the screen: %1 at %2 on a screen of %3%4")
                         .arg(describe(command), rectText(onScreen), rectText(m_screen), where);
         return;
     }
-    if (!scrolled && !insideList(command) && !holds(view, box)) {
+    if (!scrolls && !holds(view, box)) {
         problems << QStringLiteral("command cut: %1 at %2 by its pane at %3%4")
                         .arg(describe(command), rectText(box), rectText(view), where);
         return;

@@ -184,7 +184,10 @@ SpectrallTestCase {
             { tag: "full height", plot: 0, labels: ["-120.0", "-100.0", "-80.0", "-60.0", "-40.0", "-20.0"] },
             { tag: "plot of 100 px", plot: 100 },
             { tag: "plot of 60 px", plot: 60 },
-            { tag: "plot of 30 px", plot: 30 }
+            { tag: "plot of 30 px", plot: 30 },
+            // Lower than two labels: none, rather than two drawn over each
+            // other and cut by the chart's pane.
+            { tag: "the splitter at its lowest", plot: -1, labels: [] }
         ]
     }
 
@@ -194,6 +197,9 @@ SpectrallTestCase {
         if (data.plot > 0) {
             tab.channelListGrowth += axis.height - data.plot
             tryVerify(function () { return Math.abs(axis.height - data.plot) < 8 }, 2000, "plot " + axis.height + " high")
+        } else if (data.plot < 0) {
+            while (tab.moveSplitter(-5)) {}
+            verify(axis.height < 20, "plot " + axis.height + " high with the list at its highest")
         }
         waitForRendering(chart)
         var repeater = find(chart, "repeaterLevelLabels")
@@ -204,7 +210,8 @@ SpectrallTestCase {
         }
         if (data.labels)
             compare(shown.map(function (t) { return t.text }), data.labels)
-        verify(shown.length >= 2, shown.length + " labels")
+        if (!data.labels)
+            verify(shown.length >= 2, shown.length + " labels")
         for (var k = 0; k < shown.length; ++k) {
             var label = shown[k]
             var painted = label.mapToItem(chart, label.width - label.contentWidth, 0).x

@@ -84,10 +84,14 @@ Item {
         return out
     }
 
-    // The channel list made high enough to show its rows.
+    // The channel list made high enough to show its rows, as far as the
+    // splitter lets a user drag it (on a small screen, to the chart's least).
     function channelList() {
         var list = find(tab, "subFCChannelTab")
-        list.height = 470
+        for (var wanted = 470; wanted > list.height; wanted -= 5) {
+            if (tab.moveSplitter(list.height - wanted))
+                break
+        }
         host.settingQML.currentTabSelect = 1
         return list
     }
