@@ -50,6 +50,8 @@ else the nearest id above it and the element's type.
 import os
 import re
 import sys
+
+import qmlscan
 from collections import Counter
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -80,38 +82,7 @@ class Block:
 def strip_comments_and_strings(line, in_block_comment):
     """The line without comments and with string contents blanked (so that
     braces in strings do not count)."""
-    out = []
-    i = 0
-    quote = None
-    while i < len(line):
-        c = line[i]
-        if in_block_comment:
-            if line.startswith("*/", i):
-                in_block_comment = False
-                i += 2
-            else:
-                i += 1
-            continue
-        if quote:
-            out.append(c if c == quote else "_")
-            if c == "\\":
-                i += 2
-                continue
-            if c == quote:
-                quote = None
-            i += 1
-            continue
-        if line.startswith("//", i):
-            break
-        if line.startswith("/*", i):
-            in_block_comment = True
-            i += 2
-            continue
-        if c in "\"'`":
-            quote = c
-        out.append(c)
-        i += 1
-    return "".join(out), in_block_comment
+    return qmlscan.strip(line, in_block_comment, string_fill="_")
 
 
 def parse(path):

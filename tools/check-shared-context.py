@@ -30,6 +30,8 @@ import os
 import re
 import sys
 
+from qmlscan import code_lines, tree_documents as scan_tree
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 NAMES = ("settingQML", "mfBaseScreen")
@@ -48,50 +50,6 @@ ID = re.compile(r"\bid\s*:\s*(%s)\b" % "|".join(NAMES))
 # A binding to an object's own property of that name (Setting's mfBaseScreen).
 BINDING = re.compile(r"(?:^|(?<=[{;]))\s*(%s)\s*:" % "|".join(NAMES))
 READ = re.compile(r"(?<![\w.$])(%s)\b" % "|".join(NAMES))
-
-
-def strip_comments_and_strings(line, in_comment):
-    """The line with comments and string contents blanked; whether a block
-    comment is still open after it."""
-    out = []
-    i = 0
-    quote = None
-    while i < len(line):
-        c = line[i]
-        if in_comment:
-            if line.startswith("*/", i):
-                in_comment = False
-                i += 2
-            else:
-                i += 1
-            continue
-        if quote:
-            if c == "\\":
-                i += 2
-                continue
-            if c == quote:
-                quote = None
-                out.append(c)
-            i += 1
-            continue
-        if line.startswith("//", i):
-            break
-        if line.startswith("/*", i):
-            in_comment = True
-            i += 2
-            continue
-        if c in "\"'`":
-            quote = c
-        out.append(c)
-        i += 1
-    return "".join(out), in_comment
-
-
-def code_lines(text):
-    in_comment = False
-    for raw in text.split("\n"):
-        line, in_comment = strip_comments_and_strings(raw, in_comment)
-        yield raw, line
 
 
 def root_type(text):
@@ -139,14 +97,7 @@ def places_of(docs):
 
 
 def tree_documents(root=ROOT):
-    docs = {}
-    for folder, _, files in os.walk(os.path.join(root, "qml")):
-        for f in files:
-            if f.endswith(".qml"):
-                p = os.path.join(folder, f)
-                with open(p, encoding="utf-8") as fh:
-                    docs[os.path.relpath(p, root)] = fh.read()
-    return docs
+    return scan_tree(root)
 
 
 # ---- Self-test ----

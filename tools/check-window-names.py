@@ -32,6 +32,8 @@ import os
 import re
 import sys
 
+from qmlscan import code_spans, tree_documents as scan_tree
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 NAMES = ("widthScale", "heightScale", "normalFontSize", "isMacOS", "isShowModalWindow")
@@ -46,6 +48,11 @@ HOME = {
 # The document that declares them for every other.
 OWNER = "qml/shell/main.qml"
 
+
+def tree_documents(root=ROOT):
+    return scan_tree(root, (".qml", ".js"))
+
+
 ROOT_OPEN = re.compile(r"^([A-Z][A-Za-z0-9_.]*)\s*\{\s*$")
 ROOT_DECLARATION = re.compile(r"^    (?:readonly\s+)?property\s+[\w.<>]+\s+(%s)\b" % "|".join(NAMES))
 NAME = re.compile(r"(?<![\w.$])(%s)\b" % "|".join(NAMES))
@@ -53,46 +60,6 @@ NAME = re.compile(r"(?<![\w.$])(%s)\b" % "|".join(NAMES))
 # declaration of one, or a key of a script object: none of them reads it.
 OWN_BINDING = re.compile(r"^\s*(?:(?:readonly\s+)?property\s+[\w.<>]+\s+)?(%s)\s*:(?!:)" % "|".join(NAMES))
 OWN_DECLARATION = re.compile(r"\bproperty\s+[\w.<>]+\s+(%s)\b" % "|".join(NAMES))
-
-
-def code_spans(text):
-    """Yields (line number, line, mask): mask[i] is True where line[i] is code
-    (not a comment nor inside a string)."""
-    in_comment = False
-    for number, line in enumerate(text.split("\n"), 1):
-        mask = [False] * len(line)
-        i = 0
-        quote = None
-        while i < len(line):
-            c = line[i]
-            if in_comment:
-                if line.startswith("*/", i):
-                    in_comment = False
-                    i += 2
-                else:
-                    i += 1
-                continue
-            if quote:
-                if c == "\\":
-                    i += 2
-                    continue
-                if c == quote:
-                    quote = None
-                i += 1
-                continue
-            if line.startswith("//", i):
-                break
-            if line.startswith("/*", i):
-                in_comment = True
-                i += 2
-                continue
-            if c in "\"'`":
-                quote = c
-                i += 1
-                continue
-            mask[i] = True
-            i += 1
-        yield number, line, mask
 
 
 def root_declared(text):
@@ -136,17 +103,6 @@ def places_of(docs):
             if name not in own:
                 found.append("%s:%d|%s" % (path, number, name))
     return found
-
-
-def tree_documents(root=ROOT):
-    docs = {}
-    for folder, _, files in os.walk(os.path.join(root, "qml")):
-        for f in files:
-            if f.endswith(".qml") or f.endswith(".js"):
-                p = os.path.join(folder, f)
-                with open(p, encoding="utf-8") as fh:
-                    docs[os.path.relpath(p, root)] = fh.read()
-    return docs
 
 
 def counts(places):
