@@ -405,7 +405,10 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
     discovery->start();
 
     const QString lark =
-        emulator->start(QStringLiteral("KLV-QD6630"), {{QStringLiteral("band"), QStringLiteral("VE1")}});
+        emulator->start(QStringLiteral("KLV-QD6630"), {{QStringLiteral("band"), QStringLiteral("VE1")},
+                                                       // A point every 5 s on its second channel.
+                                                       {QStringLiteral("slowSweepRx"), QStringLiteral("2")},
+                                                       {QStringLiteral("slowSweepFactor"), 250}});
     const QString wren =
         emulator->start(QStringLiteral("KLV-Q7740"), {{QStringLiteral("band"), QStringLiteral("ZA1")}});
     const QString charger = emulator->start(QStringLiteral("KLV-PWR6N"));
@@ -1156,7 +1159,8 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
 
     if (!CommandScenarios::deviceList(controller, &commands, site) ||
         !CommandScenarios::unitWrites(controller, &commands, site) ||
-        !CommandScenarios::scanAndWalk(controller, &commands, site))
+        !CommandScenarios::scanAndWalk(controller, &commands, site) ||
+        !CommandScenarios::scanStopped(controller, &commands))
         return 2;
     // Last: its last step opens the project saved at its start.
     QTemporaryDir files;
