@@ -1043,6 +1043,12 @@ QString compact(const QJsonValue &value)
     return value.toVariant().toString();
 }
 
+// Signals of an awaited step whose values the units' timing decides: when
+// a device list is replaced, the units are found again in the order they
+// answer, and the one offered for linking first (its found id and the listed
+// unit's id) is whichever answered first. They are compared by their shapes.
+const QSet<QString> kValuesByTiming = {QStringLiteral("autoMatchDeviceSignal(int,int,QString)")};
+
 // A step as it is compared: one whose end is awaited by which signals came
 // (each of its parts as a set: their order and their sequence numbers depend
 // on the timing of units and threads), the others as recorded.
@@ -1055,6 +1061,8 @@ QJsonObject comparable(QJsonObject step)
         for (const QJsonValue &v : step.value(QString::fromLatin1(part)).toArray()) {
             QJsonObject e = v.toObject();
             e.remove(QStringLiteral("sequence"));
+            if (kValuesByTiming.contains(e.value(QStringLiteral("signal")).toString()))
+                e.remove(QStringLiteral("values"));
             entries << QString::fromUtf8(QJsonDocument(e).toJson(QJsonDocument::Compact));
         }
         entries.removeDuplicates();
