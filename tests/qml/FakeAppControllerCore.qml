@@ -299,12 +299,15 @@ FakeAppControllerBase {
     // controller emitted for it: the signals that came inside the call before
     // it returns, those that came after on a later turn of the event loop.
     // The recorded step given the same arguments, else the command's first
-    // one (the good outcome: a file written, imported or opened).
+    // one (the good outcome: a file written, imported or opened). The steps
+    // of the scenario a test names in _scenario come first (an RF scan
+    // stopped while its pass runs: "scan stopped mid-pass").
+    property string _scenario: ""
     function _command(name, args, defaultValue) {
         var scripted = returns !== undefined && returns !== null && returns.hasOwnProperty(name)
         var answer = _call(name, args, defaultValue)
         if (!scripted)
-            _actAsRecorded(ControllerRecording.commandStep(name, Array.prototype.slice.call(args)),
+            _actAsRecorded(ControllerRecording.commandStep(name, Array.prototype.slice.call(args), _scenario),
                            Array.prototype.slice.call(args))
         return answer
     }
@@ -313,7 +316,7 @@ FakeAppControllerBase {
     // the fake acts as recorded and answers true; otherwise false.
     function _actedAsRecordedStep(name, args) {
         var argList = Array.prototype.slice.call(args)
-        var step = ControllerRecording.commandStep(name, argList)
+        var step = ControllerRecording.commandStep(name, argList, _scenario)
         if (step.matched !== true)
             return false
         _actAsRecorded(step, argList)
@@ -414,6 +417,7 @@ FakeAppControllerBase {
         _unchecked = ({})
         _insideCall = ({})
         _situation = ""
+        _scenario = ""
         usingEnglish = true
         startupWait = ""
         finishedInitialization = false

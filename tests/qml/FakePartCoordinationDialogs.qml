@@ -152,9 +152,9 @@ FakePartMonitorPanels {
     function getSpacingList(indexHis, indexHisItem) { return _call("getSpacingList", arguments, _fpValidItem(indexHis, indexHisItem) ? CoordinationDialogsRecords.spacingItemsOf(fpWorking[indexHis].items[indexHisItem]) : []) }
     function getTXIMCheck(indexHis, indexHisItem) { return _call("getTXIMCheck", arguments, _fpValidItem(indexHis, indexHisItem) ? fpWorking[indexHis].items[indexHisItem].txImCheck === 1 : false) }
     function updateChannelListFromFrequencyPlan(indexHis, indexHisItem) {
-        _call("updateChannelListFromFrequencyPlan", arguments, undefined)
         if (_fpValidItem(indexHis, indexHisItem))
             fpApplied = { his: indexHis, item: indexHisItem }
+        return _command("updateChannelListFromFrequencyPlan", arguments, undefined)
     }
     function updateCalculateConditions(indexHis) { return _call("updateCalculateConditions", arguments, undefined) }
 

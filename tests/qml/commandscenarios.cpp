@@ -131,8 +131,16 @@ bool unitWrites(AppController *controller, CommandRecorder *commands, const Reco
     step("collectionInfoDeviceSetting", {lark});
     step("applyDeviceSettingRequest", {lark, 0, -1, false, false, false, false}, unitsAnswered(controller));
     // The Frequency Coordination tab: a plan calculated, applied to the
-    // channel list and deployed to the units.
+    // channel list and deployed to the units. The site's exclusion spans the
+    // whole range and would leave the plan no frequency: it is unticked in
+    // the Exclusions window for the plan, and ticked again afterwards.
     controller->setCurrentTab(1);
+    auto tickExclusions = [controller](bool ticked) {
+        controller->exclusionListRunningInitial();
+        controller->selectAllExclusions(ticked, false, false);
+        controller->saveToExclusion(true);
+    };
+    tickExclusions(false);
     const int history = 0;
     controller->frequencyPlanRunningListInitial();
     controller->setIndexHistoryCalculateOfRunning(history);
@@ -141,6 +149,7 @@ bool unitWrites(AppController *controller, CommandRecorder *commands, const Reco
     step("updateChannelListFromFrequencyPlan", {history, 0});
     step("requestSendFrequencyToRealDevice", {},
          emitted(controller, &AppController::sendFrequencyToRealDeviceResultSignal));
+    tickExclusions(true);
     controller->setCurrentTab(0);
     return ok;
 }
@@ -174,6 +183,37 @@ bool scanAndWalk(AppController *controller, CommandRecorder *commands, const Rec
     controller->addWalkTestReceiver();
     step("startBodyWalkTesk", {}, unitsAnswered(controller));
     step("stopBodyWalkTesk", {}, unitsAnswered(controller));
+    return ok;
+}
+
+bool scanStopped(AppController *controller, CommandRecorder *commands)
+{
+    const QString scenario = QStringLiteral("scan stopped mid-pass");
+    controller->setCurrentTab(1);
+    commands->learnIdleSignals(1000);
+    bool ok = true;
+    auto step = stepper(commands, scenario, &ok);
+    // The Lark's second channel alone in the RF Scan window's Sel RX: its
+    // sweep is slow (a point every few seconds), so the pass is still
+    // running when Stop comes, right after a point.
+    controller->selectRxDeviceForUserScan();
+    controller->storeTempRxDeviceForUserScan();
+    controller->selectChannelForUserScan(0, 0, false, 1);
+    controller->selectChannelForUserScan(0, 1, true, 0);
+    if (!controller->addUserScanReceiver()) {
+        std::fprintf(stderr, "controllerrecorder: no receiver for the stopped RF scan\n");
+        return false;
+    }
+    auto started = emitted(controller, &AppController::userScanStarted);
+    auto point = emitted(controller, &AppController::userScanItemChanged);
+    step("startScanUserScan", {false}, [started, point] { return started() && point(); });
+    auto finished = emitted(controller, &AppController::userScanItemFinish);
+    auto answered = unitsAnswered(controller);
+    step("stopScanUserScan", {}, [finished, answered] { return finished() && answered(); });
+    controller->selectChannelForUserScan(0, 1, false, 1);
+    controller->selectChannelForUserScan(0, 0, true, 0);
+    controller->addUserScanReceiver();
+    controller->setCurrentTab(0);
     return ok;
 }
 

@@ -25,6 +25,9 @@ bool deviceList(AppController *controller, CommandRecorder *commands, const Reco
 bool unitWrites(AppController *controller, CommandRecorder *commands, const RecordedSite &site);
 // An RF scan and a walk test started and stopped.
 bool scanAndWalk(AppController *controller, CommandRecorder *commands, const RecordedSite &site);
+// An RF scan stopped while its pass is running (the Lark's slow second
+// channel).
+bool scanStopped(AppController *controller, CommandRecorder *commands);
 // Exports and imports of every kind, saves and opens, good and refused, in
 // folder; the project saved first is opened again.
 bool files(AppController *controller, CommandRecorder *commands, const RecordedSite &site,

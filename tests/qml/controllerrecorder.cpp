@@ -405,7 +405,10 @@ bool buildSite(AppController *controller, JourneyEmulator *emulator, Recorder *r
     discovery->start();
 
     const QString lark =
-        emulator->start(QStringLiteral("KLV-QD6630"), {{QStringLiteral("band"), QStringLiteral("VE1")}});
+        emulator->start(QStringLiteral("KLV-QD6630"), {{QStringLiteral("band"), QStringLiteral("VE1")},
+                                                       // A point every 5 s on its second channel.
+                                                       {QStringLiteral("slowSweepRx"), QStringLiteral("2")},
+                                                       {QStringLiteral("slowSweepFactor"), 250}});
     const QString wren =
         emulator->start(QStringLiteral("KLV-Q7740"), {{QStringLiteral("band"), QStringLiteral("ZA1")}});
     const QString charger = emulator->start(QStringLiteral("KLV-PWR6N"));
@@ -1040,6 +1043,12 @@ QString compact(const QJsonValue &value)
     return value.toVariant().toString();
 }
 
+// Signals of an awaited step whose values the units' timing decides: when
+// a device list is replaced, the units are found again in the order they
+// answer, and the one offered for linking first (its found id and the listed
+// unit's id) is whichever answered first. They are compared by their shapes.
+const QSet<QString> kValuesByTiming = {QStringLiteral("autoMatchDeviceSignal(int,int,QString)")};
+
 // A step as it is compared: one whose end is awaited by which signals came
 // (each of its parts as a set: their order and their sequence numbers depend
 // on the timing of units and threads), the others as recorded.
@@ -1052,6 +1061,8 @@ QJsonObject comparable(QJsonObject step)
         for (const QJsonValue &v : step.value(QString::fromLatin1(part)).toArray()) {
             QJsonObject e = v.toObject();
             e.remove(QStringLiteral("sequence"));
+            if (kValuesByTiming.contains(e.value(QStringLiteral("signal")).toString()))
+                e.remove(QStringLiteral("values"));
             entries << QString::fromUtf8(QJsonDocument(e).toJson(QJsonDocument::Compact));
         }
         entries.removeDuplicates();
@@ -1156,7 +1167,8 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
 
     if (!CommandScenarios::deviceList(controller, &commands, site) ||
         !CommandScenarios::unitWrites(controller, &commands, site) ||
-        !CommandScenarios::scanAndWalk(controller, &commands, site))
+        !CommandScenarios::scanAndWalk(controller, &commands, site) ||
+        !CommandScenarios::scanStopped(controller, &commands))
         return 2;
     // Last: its last step opens the project saved at its start.
     QTemporaryDir files;

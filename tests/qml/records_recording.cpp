@@ -39,9 +39,10 @@ public:
         QFile commands(QStringLiteral(SPECTRALL_CONTROLLER_COMMANDS));
         if (commands.open(QIODevice::ReadOnly)) {
             const QJsonObject scenarios = QJsonDocument::fromJson(commands.readAll()).object();
-            for (const QJsonValue &scenario : scenarios) {
-                for (const QJsonValue &step : scenario.toArray()) {
-                    const QJsonObject s = step.toObject();
+            for (auto scenario = scenarios.constBegin(); scenario != scenarios.constEnd(); ++scenario) {
+                for (const QJsonValue &step : scenario.value().toArray()) {
+                    QJsonObject s = step.toObject();
+                    s.insert(QStringLiteral("scenario"), scenario.key());
                     const QString name = s.value(QStringLiteral("call")).toString();
                     m_commands.insert(name);
                     m_steps[name].append(s);
@@ -59,16 +60,21 @@ public:
     Q_INVOKABLE bool answersLater(const QString &name) const { return m_answeredLater.contains(name); }
 
     // What the controller did for the recorded command: the step given these
-    // arguments, else the command's first step. {arguments, inside, after}:
+    // arguments, else the command's first step; with a scenario, its steps
+    // come before the others'. {arguments, inside, after}:
     // the emissions of each part in the order they came, as {name, count,
     // values} (values the recording did not keep are those of their kind:
     // 0, "", false, null).
     // Empty when the command is not recorded.
-    Q_INVOKABLE QVariantMap commandStep(const QString &name, const QVariant &arguments) const
+    Q_INVOKABLE QVariantMap commandStep(const QString &name, const QVariant &arguments,
+                                        const QString &scenario = QString()) const
     {
-        const QList<QJsonObject> steps = m_steps.value(name);
+        QList<QJsonObject> steps = m_steps.value(name);
         if (steps.isEmpty())
             return {};
+        std::stable_partition(steps.begin(), steps.end(), [&scenario](const QJsonObject &s) {
+            return s.value(QStringLiteral("scenario")).toString() == scenario;
+        });
         const QJsonArray given = QJsonArray::fromVariantList(arguments.toList());
         QJsonObject step = steps.first();
         bool matched = false;

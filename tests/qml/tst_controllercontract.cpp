@@ -546,6 +546,7 @@ void TestControllerContract::fakeCommandsActAsRecorded()
     int steps = 0;
     for (auto scenario = scenarios.constBegin(); scenario != scenarios.constEnd(); ++scenario) {
         QVERIFY(QMetaObject::invokeMethod(fake.get(), "_reset"));
+        fake->setProperty("_scenario", scenario.key());
         for (const QJsonValue &stepValue : scenario.value().toArray()) {
             const QJsonObject step = stepValue.toObject();
             const QString name = step.value(QStringLiteral("call")).toString();

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Spectrall.Test 1.0
 import "harness"
 
 // The Frequency Coordination tab's frame inside a test host: refresh and the
@@ -98,6 +99,39 @@ SpectrallTestCase {
         // A second emission flips the same flags back.
         appController[data.tag]()
         compare(flags(), before)
+    }
+
+    // A result applied in the Frequency Plan window as the user applies it,
+    // then only what the controller emitted for the apply (nothing sent by
+    // hand): the tab's overview strip and chart mark the plan's channels.
+    function test_planAppliedAsRecorded() {
+        var R = CoordinationRecords
+        var marks = [R.frequencyItem({ frequency: 512.0625, channelName: "Vocal 1" }),
+                     R.frequencyItem({ frequency: 585.5, channelName: "Vocal 2" })]
+        makeHost({ isCheckChanelList: true, getListFreqItemChoosenOfFreqPlan: function () {
+            return appController.fpApplied.his >= 0 ? marks : ""
+        } })
+        var chart = find(find(tab, "frequencyDisplayMain"), "recSubItems")
+        function shown() {
+            return [findAll(tab, "lineFrequencyPlanSub").length, findAll(chart, "lineFrequencyPlan").length]
+        }
+        compare(shown(), [0, 0])
+        appController._fpReset()
+        appController.fpSaved = [appController._fpHistory("Saved", 2, 1)]
+        host.withPlanWindow = true
+        var plan = host.planWindow
+        mouseClick(find(tab, "freqPlan"))
+        verify(plan.visible, "the window is shown")
+        findRequired(plan, "menuHistoryPopup").open()
+        var row = null
+        tryVerify(function () { row = findChild(findRequired(plan, "lvHistoryPopup"), "historyRow0"); return row !== null && row.visible })
+        mouseClick(row)
+        tryVerify(function () { row = findChild(findRequired(plan, "lvConcernedChannelList"), "resultRow0"); return row !== null })
+        mouseClick(row)
+        mouseClick(findRequired(plan, "maApply"))
+        compare(appController._callsTo("updateChannelListFromFrequencyPlan"), [[0, 0]])
+        waitForRendering(tab)
+        compare(shown(), [2, 2])
     }
 
     function test_isCheckChanelListFollowsUnitChange() {

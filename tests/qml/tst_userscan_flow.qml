@@ -125,6 +125,32 @@ SpectrallTestCase {
         compare(find(win, "txtStart").text, "Start")
     }
 
+    // Start, then Stop while the pass runs, as the user clicks them, with
+    // only what the controller emitted for a scan stopped mid-pass: the
+    // window runs, stops, and once the receiver has been released stands on
+    // "Start" with the list of the stopped pass read again.
+    function test_recordedScanStoppedMidPass() {
+        appController._scenario = "scan stopped mid-pass"
+        open()
+        click("startUserScan")
+        waitUntil(function () { return find(win, "txtStart").text === "Stop" }, "the pass has started")
+        verify(!win.isStopScan)
+        // The pass's points so far, in the controller's list once it stops.
+        appController.scan.working = [appController._makeUserScan({ id: 1, bandName: "Stopped pass" })]
+        appController._clearCalls()
+        click("startUserScan")
+        compare(count("stopScanUserScan"), 1)
+        verify(win.isStopScan)
+        waitUntil(function () { return count("userScanListRunningResult") > 0 }, "the stopped pass is read")
+        settle()
+        compare(find(win, "userChannelContentLV").model.map(function (r) { return r.bandName }), ["Stopped pass"])
+        compare(find(win, "txtStart").text, "Start")
+        // The stop's own message; the release adds none.
+        compare(boxes().map(function (b) { return b.message }), ["Completed"])
+        verify(!find(win, "tmResultUserScan").running && !find(win, "tmMapUserScanMap").running)
+        verify(find(win, "frequencyDisplayMain").enabled)
+    }
+
     function test_runningDisablesCommands() {
         open()
         startRunning()

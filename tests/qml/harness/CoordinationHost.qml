@@ -21,6 +21,7 @@ Rectangle {
     property real heightScale: 1
     property real baseSmallButtonHeight: heightScale * 25
     property real baseSmallRowHeight: heightScale * 25
+    property real baseRowHeight: heightScale * 30
     property int normalSmallFontSize: heightScale * 10
     property int normalFontSize: heightScale * 11
     property int largeFontSize: heightScale * 14
@@ -40,6 +41,11 @@ Rectangle {
     property StubHost windowQuickCheck: StubHost { objectName: "windowQuickCheck" }
     property StubHost frequencyPlanWindow: StubHost {
         objectName: "frequencyPlanWindow"
+        // The geometry the Frequency Plan window places its host by.
+        property real x: 0
+        property real y: 0
+        property real width: 800
+        property real height: 700
         indexUse: 0
         onIndexUseChanged: appController._call("frequencyPlanWindow.indexUse", [indexUse], undefined)
     }
@@ -74,5 +80,18 @@ Rectangle {
     MFFrequencyCoordinationTab {
         id: recTab
         anchors.fill: parent
+    }
+
+    // The Frequency Plan window the tool strip opens, made when a test asks
+    // for it (withPlanWindow), over the tab.
+    property bool withPlanWindow: false
+    readonly property Item planWindow: planLoader.item
+    Loader {
+        id: planLoader
+        active: withPlanWindow
+        width: 800
+        height: 700
+        z: 10
+        sourceComponent: FCFrequencyPlan { anchors.fill: parent }
     }
 }
