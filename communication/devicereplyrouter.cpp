@@ -28,6 +28,7 @@ void DeviceReplyRouter::setController(ConnectionController *controller)
         QObject::disconnect(connection);
     m_connections.clear();
     m_pending.clear();
+    m_pendingByWord.clear();
     m_controller = controller;
 }
 
@@ -65,6 +66,7 @@ void DeviceReplyRouter::expect(const QString &address, const QString &word, cons
     entry.dropped = std::move(dropped);
     entry.command = m_controller->nextCommandNumber(address);
     m_pending[normalizedAddress(address)].append(entry);
+    ++m_pendingByWord[word];
     ensureConnected(word);
     ensureConnected(QString());
 }
@@ -108,6 +110,7 @@ QList<DeviceReplyRouter::Entry> DeviceReplyRouter::takeFirst(Pending::iterator i
     entries.erase(entries.begin(), entries.begin() + count);
     if (entries.isEmpty())
         m_pending.erase(it);
+    forgetPending(taken);
     releaseUnusedConnections();
     return taken;
 }
@@ -115,6 +118,7 @@ QList<DeviceReplyRouter::Entry> DeviceReplyRouter::takeFirst(Pending::iterator i
 void DeviceReplyRouter::dropAddress(const QString &address)
 {
     const QList<Entry> entries = m_pending.take(normalizedAddress(address));
+    forgetPending(entries);
     releaseUnusedConnections();
     runDropped(entries);
 }
@@ -211,16 +215,23 @@ void DeviceReplyRouter::onUnanswered(const QString &address, const QString &word
     runDropped(finished);
 }
 
+void DeviceReplyRouter::forgetPending(const QList<Entry> &entries)
+{
+    for (const Entry &entry : entries) {
+        auto it = m_pendingByWord.find(entry.word);
+        if (it != m_pendingByWord.end() && --it.value() <= 0)
+            m_pendingByWord.erase(it);
+    }
+}
+
 void DeviceReplyRouter::releaseUnusedConnections()
 {
-    QSet<QString> used;
-    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
-        for (const Entry &entry : it.value())
-            used.insert(entry.word);
-    }
+    // From the counts of the pending words: a walk over every pending entry
+    // at each reply took the main thread for long with many units talking.
+    const bool nothingPending = m_pendingByWord.isEmpty();
     for (auto it = m_connections.begin(); it != m_connections.end();) {
         const bool timeout = it.key().isEmpty() || it.key() == UnansweredKey;
-        if ((timeout && used.isEmpty()) || (!timeout && !used.contains(it.key()))) {
+        if ((timeout && nothingPending) || (!timeout && !m_pendingByWord.contains(it.key()))) {
             QObject::disconnect(it.value());
             it = m_connections.erase(it);
         } else {

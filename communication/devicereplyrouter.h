@@ -100,6 +100,8 @@ private:
     void onUnanswered(const QString &address, const QString &word, const QString &code);
     void ensureConnected(const QString &word);
     void releaseUnusedConnections();
+    // Takes entries that are no longer pending off the counts of their words.
+    void forgetPending(const QList<Entry> &entries);
     static bool isKeyed(const QString &word);
     QList<Entry> takeFirst(Pending::iterator it, int count);
     static void runDropped(const QList<Entry> &entries);
@@ -108,6 +110,7 @@ private:
 
     ConnectionController *m_controller = nullptr;
     Pending m_pending;                                     // by normalized address, in send order
+    QHash<QString, int> m_pendingByWord;                   // pending entries of each word (none: absent)
     QHash<QString, QMetaObject::Connection> m_connections; // by word; "" for the time-out, "#unanswered"
     bool m_dropUnsent = false;
 };

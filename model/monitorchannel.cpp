@@ -7,6 +7,8 @@
 #include "common/constants.h"
 #include "device.h"
 
+#include <algorithm>
+
 MonitorChannel::MonitorChannel(QObject *parent)
     : QObject(parent)
 {}
@@ -196,6 +198,7 @@ void MonitorChannel::setTxPower(double value)
 void MonitorChannel::setAudioValue(int value)
 {
     assignPending(m_audioValue, value, LevelGroup);
+    m_highestAudioOfTick = std::max(m_highestAudioOfTick, value);
 }
 
 void MonitorChannel::setRxValueA(int value)
@@ -296,12 +299,17 @@ void MonitorChannel::emitPendingChange()
     m_pendingGroups = 0;
     if (groups & LevelGroup) {
         if (!m_keptPeaks.isEmpty()) {
+            // A loud level replaced by a quieter one before this tick is a
+            // peak all the same: the holds take it first.
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
             for (PeakHold &hold : m_keptPeaks) {
+                if (m_highestAudioOfTick > m_audioValue && hold.level != m_highestAudioOfTick)
+                    hold.take(now, m_highestAudioOfTick);
                 if (hold.level != m_audioValue)
                     hold.take(now, m_audioValue);
             }
         }
+        m_highestAudioOfTick = m_audioValue;
         emit levelChanged();
     }
     if (groups & BatteryGroup)

@@ -221,8 +221,9 @@ public:
 
     // --- peak holds kept for the screens ------------------------------------------------
     // The audio meters' peak holds of a tile whose panel is given up, in the
-    // map form of PeakHold: every change of the audio level at the next
-    // emitPendingChange counts on them as on the meters, until the panel
+    // map form of PeakHold: at each emitPendingChange the highest audio level
+    // since the previous one, then the level now, count on them as on the
+    // meters, until the panel
     // made again takes them back. Keeping replaces what was kept.
     Q_INVOKABLE void keepPeaks(const QVariantList &holds);
     // The holds kept, as they are now; none are kept afterwards.
@@ -324,4 +325,5 @@ private:
     };
     int m_pendingGroups = 0;
     QVector<PeakHold> m_keptPeaks;
+    int m_highestAudioOfTick = 0; // the highest audio level since the last emitPendingChange
 };

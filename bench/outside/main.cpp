@@ -44,7 +44,7 @@
 //              program's file worker reads it (project_files --read), and that
 //              read with the parse of the units the open's reading does, each
 //              against the time of the file at 500 MB/s
-//   crowd      --crowd receivers of the crowd peer (tools/crowd) answer the
+//   crowd      --crowd receivers of the crowd peer (tools/crowd, on 127.--crowd-net.x.y) answer the
 //              program's search: the pointer over the File menu header and
 //              off it again and again for --crowd-seconds while they arrive
 //              (the message that the program takes no more answered as it
@@ -102,11 +102,13 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -1482,6 +1484,14 @@ private:
     int m_port = 0;
 };
 
+// CLOCK_MONOTONIC in milliseconds, the clock of the sampler and of perf -k CLOCK_MONOTONIC.
+qint64 monotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 // The dialog of Unsynced Devices (600x700, titled as the program).
 QRect unsyncedDialog(const XScreen &screen)
 {
@@ -1524,6 +1534,12 @@ void recordHovers(const QString &tag, const QList<QPair<qint64, qint64>> &answer
 // Each hover is timed to the frame that shows it.
 int crowdRuns(XScreen &screen, const QString &display, int units, int seconds, int repeat)
 {
+    // OUTSIDE_BENCH_SLOW_HOVER=MS: each hover answered in MS or more is told
+    // with the monotonic time of its move, to be laid beside a sampler's
+    // record of the program (bench/outside/threadsampler.py).
+    const qint64 slowHoverMs = qEnvironmentVariableIsSet("OUTSIDE_BENCH_SLOW_HOVER")
+                                   ? qEnvironmentVariableIntValue("OUTSIDE_BENCH_SLOW_HOVER")
+                                   : std::numeric_limits<qint64>::max();
     const QString tag = QStringLiteral("crowd of %1: ").arg(units);
     CrowdPeer crowd;
     if (!crowd.start(units)) {
@@ -1586,6 +1602,7 @@ int crowdRuns(XScreen &screen, const QString &display, int units, int seconds, i
                 const QPoint target = program.onScreen(over ? kFileMenu : kTitleNeutral);
                 QElapsedTimer clock;
                 clock.start();
+                const qint64 movedAt = monotonicMs();
                 screen.move(target.x(), target.y());
                 bool question = false;
                 bool answered = false;
@@ -1599,6 +1616,10 @@ int crowdRuns(XScreen &screen, const QString &display, int units, int seconds, i
                         question = questionAnswered() || question;
                     }
                 }
+                if (answered && !question && clock.elapsed() >= slowHoverMs)
+                    std::fprintf(stderr,
+                                 "%s%sslow hover: moved at %lld ms (monotonic), answered in %lld ms\n",
+                                 qPrintable(tag), qPrintable(step), movedAt, clock.elapsed());
                 if (answered && !question) {
                     answers.append({total.elapsed(), clock.elapsed()});
                     longest = std::max(longest, clock.elapsed());
@@ -1790,7 +1811,7 @@ int main(int argc, char *argv[])
             "outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100] [--projects 100,500,1000]\n"
             "              [--monitor-seconds 20] [--only start,monitor,files] [--cores 13,14|all]\n"
             "              [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]\n"
-            "              [--project-files PATH] [--crowd 10000] [--crowd-seconds 40]\n"
+            "              [--project-files PATH] [--crowd 10000] [--crowd-seconds 40] [--crowd-net 252]\n"
             "              [--env NAME=VALUE]... [--no-inside]\n"
             "outside_bench --smoke [--start-only]\n");
         return 0;
@@ -1884,6 +1905,8 @@ int main(int argc, char *argv[])
     if (only.contains(QLatin1String("crowd"))) {
         const SectionMark before;
         const int crowdUnits = value("--crowd", QStringLiteral("10000")).toInt();
+        // Two benches at once: each crowd on its own 127.NET.x.y.
+        g_crowdNet = qBound(1, value("--crowd-net", QStringLiteral("252")).toInt(), 254);
         result |= sectionResult(QStringLiteral("crowd"),
                                 crowdRuns(screen, xvfb.display(), crowdUnits,
                                           value("--crowd-seconds", QStringLiteral("40")).toInt(), 1),

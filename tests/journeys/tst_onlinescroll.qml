@@ -140,6 +140,12 @@ LinkingJourney {
         // batteries and levels. The loud one comes to a meter at rest, so
         // that the quiet one starts its hold.
         waitFor(function () { return Date.now() >= steadyFrom + peakSettledMs }, "the peak meters at rest")
+        // The levels the screens were told meanwhile, for the message of a
+        // peak not held.
+        var peakRecord = records[peakUnit + "/1"]
+        var told = []
+        var noteTold = function () { told.push(peakRecord.audioValue) }
+        peakRecord.levelChanged.connect(noteTold)
         emulator.setLevels(peakUnit, 1, { rxLevel: loud })
         waitFor(function () { return records[peakUnit + "/1"].audioValue === loud }, "the loud level came")
         var quietFrom = Date.now()
@@ -151,6 +157,8 @@ LinkingJourney {
             ++k
         })
         waitFor(function () { return records[peakUnit + "/1"].audioValue === quiet }, "the quiet level came")
+        waitFor(function () { return told.indexOf(quiet) >= 0 }, "the quiet level told to the screens")
+        peakRecord.levelChanged.disconnect(noteTold)
 
         scrollOnlineToTheTop()
         var peak = -1
@@ -165,7 +173,8 @@ LinkingJourney {
         // Read while the hold that the quiet level's first notification
         // started cannot have ended: the loud peak.
         if (readAt < quietFrom + peakHoldMs)
-            compare(peak, loud, "the loud peak held " + (readAt - quietFrom) + " ms after the quiet level was sent")
+            compare(peak, loud, "the loud peak held " + (readAt - quietFrom)
+                    + " ms after the quiet level was sent (levels told to the screens meanwhile: " + told.join(",") + ")")
         else
             warn("the peak read " + (readAt - quietFrom) + " ms after the quiet level was sent, past its hold: " + peak)
         eachChannel(function (u, c) { waitForAgreement(u, c, 5000) })

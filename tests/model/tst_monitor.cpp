@@ -60,6 +60,7 @@ private slots:
     void pendingValuesNotifyTheirGroup();
     void chargerPortsUpdateInPlace();
     void keptPeaksCountTheTicksLevels();
+    void keptPeaksTakeALoudLevelGoneBeforeTheTick();
     void copiesFromChannelAndDevice();
     void deviceChangeRelinksCharger();
     // layout
@@ -239,6 +240,36 @@ void TestMonitor::keptPeaksCountTheTicksLevels()
         QCOMPARE(map.value(QStringLiteral("nextFallAt")).toDouble(), -1.0);
     }
     QVERIFY(t.takeKeptPeaks().isEmpty());
+}
+
+// A loud level that a quiet one replaced before the tick still raises the
+// holds' peak, and the quiet one starts their hold.
+void TestMonitor::keptPeaksTakeALoudLevelGoneBeforeTheTick()
+{
+    MonitorChannel t;
+    t.setAudioValue(4);
+    t.emitPendingChange();
+    const QVariantMap rest{{QStringLiteral("peak"), 4},        {QStringLiteral("level"), 4},
+                           {QStringLiteral("holdEndsAt"), -1}, {QStringLiteral("nextFallAt"), -1},
+                           {QStringLiteral("holdMs"), 2000},   {QStringLiteral("stepMs"), 100},
+                           {QStringLiteral("minimum"), 0},     {QStringLiteral("maximum"), 16}};
+    t.keepPeaks({rest});
+    t.setAudioValue(14);
+    t.setAudioValue(4);
+    const qint64 from = QDateTime::currentMSecsSinceEpoch();
+    t.emitPendingChange();
+    QVariantMap hold = t.takeKeptPeaks().value(0).toMap();
+    QCOMPARE(hold.value(QStringLiteral("peak")).toInt(), 14);
+    QCOMPARE(hold.value(QStringLiteral("level")).toInt(), 4);
+    QVERIFY(hold.value(QStringLiteral("holdEndsAt")).toDouble() >= from + 2000);
+
+    // The next tick counts only its own levels.
+    t.keepPeaks({rest});
+    t.setAudioValue(6);
+    t.emitPendingChange();
+    hold = t.takeKeptPeaks().value(0).toMap();
+    QCOMPARE(hold.value(QStringLiteral("peak")).toInt(), 6);
+    QCOMPARE(hold.value(QStringLiteral("level")).toInt(), 6);
 }
 
 // What the screens bind to: each value that waits for the tick is announced
