@@ -659,12 +659,17 @@ public:
         }
         return best;
     }
+    // The splash: a picture wider than it is tall. Unsynced Devices, which
+    // may come up beside the main window as soon as a unit is proposed for
+    // linking, is as wide, has the same title (none yet when it is first
+    // mapped) and stands upright: it is no splash.
     bool splashShown() const
     {
         for (const XScreen::TopWindow &window : m_screen.topWindows()) {
             // Its title may not be set yet when it is first mapped.
             if ((window.name.isEmpty() || window.name == QLatin1String("Spectrall")) &&
-                window.rect.width() > 100 && window.rect.width() < 800)
+                window.rect.width() > 100 && window.rect.width() < 800 &&
+                window.rect.width() > window.rect.height())
                 return true;
         }
         return false;
@@ -744,8 +749,13 @@ public:
             for (const XScreen::TopWindow &window : m_screen.topWindows())
                 std::fprintf(stderr, "window '%s' %d,%d %dx%d\n", qPrintable(window.name), window.rect.x(),
                              window.rect.y(), window.rect.width(), window.rect.height());
-            std::fprintf(stderr, "tab bar %06x %06x %06x\n", at(100, kTabHeaderY),
-                         at(kTabWidth + 100, kTabHeaderY), at(2 * kTabWidth + 100, kTabHeaderY));
+            // Read where the main window was last seen: a window never
+            // seen has no tab bar to tell of.
+            if (m_window.isEmpty())
+                std::fprintf(stderr, "the main window was never seen without the splash\n");
+            else
+                std::fprintf(stderr, "tab bar %06x %06x %06x\n", at(100, kTabHeaderY),
+                             at(kTabWidth + 100, kTabHeaderY), at(2 * kTabWidth + 100, kTabHeaderY));
         }
         return found < 0 || !running() ? -1 : sinceExec();
     }

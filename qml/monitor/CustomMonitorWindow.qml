@@ -657,11 +657,15 @@ Rectangle {
         settingQML.monitorArrayId = kept
     }
 
+    // The menus are null while the panel has made none (a left click
+    // opens none).
     function groupClicked(panel, mouse, groupMenu, unGroupMenu, settingMenu) {
         var id = panel.record.id
         console.debug("CustomMonitorWindow: click on group " + id)
-        groupMenu.x = mouse.x
-        groupMenu.y = mouse.y
+        if (groupMenu) {
+            groupMenu.x = mouse.x
+            groupMenu.y = mouse.y
+        }
         if (mouse.button === Qt.LeftButton) {
             if (mouse.modifiers & Qt.ControlModifier) {
                 if (chkExistIn_groupIDArray(id))

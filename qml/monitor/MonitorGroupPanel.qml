@@ -67,6 +67,14 @@ Rectangle {
         color = modelData.groupColor
     }
 
+    // The group's menus (mnuGroup, mnuUnGroup, mnuSetting), made first when
+    // `make` holds; null while none were made.
+    function menus(make) {
+        if (make)
+            groupMenus.active = true
+        return groupMenus.item
+    }
+
     Component.onCompleted: copyRecord()
     onDelegateGroupListChanged: copyRecord()
 
@@ -87,7 +95,11 @@ Rectangle {
         onPositionChanged: groupDragged(groupItem, groupMouse, mouse)
         onReleased: groupReleased(groupItem, groupMouse, mouse)
         onCanceled: groupReleased(groupItem, groupMouse, null)
-        onClicked: groupClicked(groupItem, mouse, mnuGroup, mnuUnGroup, mnuSetting)
+        onClicked: {
+            var shown = menus(mouse.button !== Qt.LeftButton)
+            groupClicked(groupItem, mouse, shown ? shown.mnuGroup : null, shown ? shown.mnuUnGroup : null,
+                         shown ? shown.mnuSetting : null)
+        }
         onDoubleClicked: {
             console.debug("CustomMonitorWindow: double click on group " + modelData.id)
             if (mouse.button === Qt.LeftButton)
@@ -193,82 +205,95 @@ Rectangle {
         }
 
         // ---- Group menus ----
-        MonitorGroupActionMenu {
-            id: mnuGroup
-            objectName: "mnuGroup"
-            entryObjectName: "btnGroupPopup"
-            entryText: mtGroupPopup
-            onChosen: {
-                prepareCreateGroup(false)
-                mnuGroup.visible = false
-            }
-        }
+        // Made at the first click that may open one: a page holds many
+        // panels, and few of them are ever asked for a menu.
+        Loader {
+            id: groupMenus
+            objectName: "groupMenus"
+            active: false
+            sourceComponent: Item {
+                property alias mnuGroup: mnuGroup
+                property alias mnuUnGroup: mnuUnGroup
+                property alias mnuSetting: mnuSetting
 
-        MonitorGroupActionMenu {
-            id: mnuUnGroup
-            objectName: "mnuUnGroup"
-            entryObjectName: "btnUnGroupPopup"
-            entryWidth: 85 * KitTheme.widthScale
-            entryText: mtUnGroupPopup
-            onChosen: {
-                mnuUnGroup.visible = false
-                ungroupGroup(modelData)
-            }
-        }
-
-        Menu {
-            id: mnuSetting
-            objectName: "mnuSetting"
-            x: 100
-            y: 100
-            width: 200 * KitTheme.widthScale
-            height: 2 * baseSmallRowHeight
-            padding: 0
-            background: Rectangle { color: KitTheme.entryColor; radius: 3 * KitTheme.widthScale }
-
-            MenuItem {
-                height: baseSmallRowHeight
-                contentItem: KitMenuEntry {
-                    id: recPreferencesEntry
-                    objectName: "preferencesEntry"
-                    width: mnuSetting.width
-                    height: baseSmallRowHeight
-                    text: mtPreferencesPopup
-                    hoverColor: KitTheme.listHoverColor
-                    clip: true
-                    enabled: !isLimitMode
-                    opacity: isLimitMode ? 0.3 : 1.0
-                    ownLabel: true
-                    textColor: KitTheme.groupTextColor
-                    textLeftPadding: 10 * KitTheme.widthScale
-                    onClicked: {
-                        console.debug("CustomMonitorWindow: preferences from a group")
-                        windowPreferencesScreen.visible = true
-                        windowPreferencesScreen.raise()
-                        windowPreferencesScreen.requestActivate()
-                        mnuSetting.visible = false
+                MonitorGroupActionMenu {
+                    id: mnuGroup
+                    objectName: "mnuGroup"
+                    entryObjectName: "btnGroupPopup"
+                    entryText: mtGroupPopup
+                    onChosen: {
+                        prepareCreateGroup(false)
+                        mnuGroup.visible = false
                     }
                 }
-            }
 
-            MenuItem {
-                height: baseSmallRowHeight
-                contentItem: KitMenuEntry {
-                    id: recSimpleEntry
-                    objectName: "simpleEntry"
-                    width: mnuSetting.width
-                    height: baseSmallRowHeight
-                    text: mtSwitchFullSimplePopup
-                    hoverVeil: true
-                    clip: true
-                    ownLabel: true
-                    textColor: KitTheme.groupTextColor
-                    textLeftPadding: 10 * KitTheme.widthScale
-                    onClicked: {
-                        console.debug("CustomMonitorWindow: full/simple display")
-                        groupItem.simplify()
-                        mnuSetting.visible = false
-                        appController.signalChangeIsFocusOnMonitor()
+                MonitorGroupActionMenu {
+                    id: mnuUnGroup
+                    objectName: "mnuUnGroup"
+                    entryObjectName: "btnUnGroupPopup"
+                    entryWidth: 85 * KitTheme.widthScale
+                    entryText: mtUnGroupPopup
+                    onChosen: {
+                        mnuUnGroup.visible = false
+                        ungroupGroup(modelData)
+                    }
+                }
+
+                Menu {
+                    id: mnuSetting
+                    objectName: "mnuSetting"
+                    x: 100
+                    y: 100
+                    width: 200 * KitTheme.widthScale
+                    height: 2 * baseSmallRowHeight
+                    padding: 0
+                    background: Rectangle { color: KitTheme.entryColor; radius: 3 * KitTheme.widthScale }
+
+                    MenuItem {
+                        height: baseSmallRowHeight
+                        contentItem: KitMenuEntry {
+                            id: recPreferencesEntry
+                            objectName: "preferencesEntry"
+                            width: mnuSetting.width
+                            height: baseSmallRowHeight
+                            text: mtPreferencesPopup
+                            hoverColor: KitTheme.listHoverColor
+                            clip: true
+                            enabled: !isLimitMode
+                            opacity: isLimitMode ? 0.3 : 1.0
+                            ownLabel: true
+                            textColor: KitTheme.groupTextColor
+                            textLeftPadding: 10 * KitTheme.widthScale
+                            onClicked: {
+                                console.debug("CustomMonitorWindow: preferences from a group")
+                                windowPreferencesScreen.visible = true
+                                windowPreferencesScreen.raise()
+                                windowPreferencesScreen.requestActivate()
+                                mnuSetting.visible = false
+                            }
+                        }
+                    }
+
+                    MenuItem {
+                        height: baseSmallRowHeight
+                        contentItem: KitMenuEntry {
+                            id: recSimpleEntry
+                            objectName: "simpleEntry"
+                            width: mnuSetting.width
+                            height: baseSmallRowHeight
+                            text: mtSwitchFullSimplePopup
+                            hoverVeil: true
+                            clip: true
+                            ownLabel: true
+                            textColor: KitTheme.groupTextColor
+                            textLeftPadding: 10 * KitTheme.widthScale
+                            onClicked: {
+                                console.debug("CustomMonitorWindow: full/simple display")
+                                groupItem.simplify()
+                                mnuSetting.visible = false
+                                appController.signalChangeIsFocusOnMonitor()
+                            }
+                        }
                     }
                 }
             }

@@ -464,12 +464,23 @@ SpectrallTestCase {
         }
     }
 
+    function test_menusMadeAtTheFirstRightClick() {
+        makeView([group(3, [tile({})]), group(7, [tile({})])])
+        compare(panel(3).menus(false), null)
+        mouseClick(panel(3), 5, 5, Qt.LeftButton)
+        compare(panel(3).menus(false), null)
+        mouseClick(panel(3), 30, 40, Qt.RightButton)
+        verify(panel(3).menus(false) !== null)
+        verify(o(panel(3), "mnuSetting").visible)
+        compare(panel(7).menus(false), null)
+    }
+
     function test_settingMenu() {
         appController._setModes(true, false)
         scope.isLimitMode = true
         var g = group(3, [tile({})])
         makeView([g])
-        var menu = o(panel(3), "mnuSetting")
+        var menu = panel(3).menus(true).mnuSetting
         menu.visible = true
         compare(o(panel(3), "preferencesEntry").opacity, 0.3)
         verify(!o(panel(3), "preferencesEntry").enabled)
@@ -559,7 +570,7 @@ SpectrallTestCase {
 
     function test_preferencesEntry() {
         makeView([group(3, [tile({})])])
-        var menu = o(panel(3), "mnuSetting")
+        var menu = panel(3).menus(true).mnuSetting
         menu.visible = true
         tryVerify(function () { return menu.opened })
         mouseClick(o(panel(3), "preferencesEntry"))

@@ -116,7 +116,7 @@ Item {
         else if (action === "editCreate")
             view.prepareCreateGroup(true)
         else if (action === "groupSetting") {
-            var menu = scope.find(scope.find(view, "groupItem2"), "mnuSetting")
+            var menu = scope.find(view, "groupItem2").menus(true).mnuSetting
             menu.x = 40
             menu.y = 60
             menu.visible = true
