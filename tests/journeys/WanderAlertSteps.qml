@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "PlanChecker.js" as Checker
 
 // The wandering journey's alert kinds: each kind of alert the Monitor
 // raises that a unit here can cause, how the unit causes it and the line
@@ -7,7 +8,9 @@ import QtTest 1.15
 // whole unit) into the state, keeps it there, takes it out and brings it
 // back: the alert comes once per change, on the line of that unit's model
 // and ID and of that channel's number and name, never again while the
-// state stays, and on no other channel's line.
+// state stays, and on no other channel's line. And an inclusion just wide
+// enough for its two channels at their rule's spacing: a plan must fill it
+// edge to edge.
 WanderDropSteps {
     // scope: "channel" (the line names the channel) or "unit"; text: what
     // the line says after the channel's name (or the unit's ID); offText:
@@ -231,9 +234,87 @@ WanderDropSteps {
         return u + " ch" + ch + " " + done.join(", ")
     }
 
+    // ---- An inclusion a plan must fill ----
+
+    // A range [lo, lo + spacing] (kHz) on the band's grid, inside one of its
+    // ranges, clear of what plans keep free and of the other inclusions; or null.
+    function fillableRange(rule, spacing, pick) {
+        var avoid = planForbidden().concat(inclusionsNow().map(function (n) { return n.range }))
+        var places = []
+        rule.ranges.forEach(function (r) {
+            for (var lo = r[0]; lo + spacing <= r[1]; lo += rule.step) {
+                var range = [lo, lo + spacing]
+                if (!avoid.some(function (a) { return overlaps(a, range) }))
+                    places.push(range)
+            }
+        })
+        return places.length === 0 ? null : places[(pick * 37) % places.length]
+    }
+
+    // Two free channels of one model and band put into a new inclusion no
+    // wider than their spacing: the only plan keeping both inside puts
+    // them on its two ends.
+    function stepNarrowInclusion(step, unit) {
+        var rx = pickReceiver(step)
+        if (!rx)
+            return "skipped"
+        model.tab = "Frequency Coordination"
+        showCoordinationTab()
+        var made = null
+        var planned = stepPlanApply({ number: step.number, pick: step.pick - step.pick % 6, beforePlan: function () {
+            inclusionsAfterListing()
+            checkInclusionRows()
+            var rows = channelRows()
+            var first = null
+            for (var i = 0; i < rows.length && first === null; ++i) {
+                if (rows[i].modelName === emulator.model(rx) && rows[i].matchedStatus === true)
+                    first = rows[i]
+            }
+            if (first === null)
+                return
+            var free = freeRowsOfBand(first.modelName, Checker.khz(first.defaultFreqStart), Checker.khz(first.defaultFreqEnd))
+                    .filter(function (r) { return rows[r].lockCalc !== true }).slice(0, inclusionMembers)
+            if (free.length < inclusionMembers)
+                return
+            var element = profileOf(first.modelName, first.bandName)
+            var rules = free.map(function (r) { return Checker.ruleOf(element, rows[r].stability) })
+            var spacing = Math.max.apply(null, rules.map(function (r) { return r.spacing }))
+            var range = fillableRange(rules[0], spacing, step.pick)
+            if (range === null)
+                return
+            var members = free.map(function (r) { return memberOf(rows[r]) })
+            var added = addInclusion((range[0] / 1000).toFixed(3), (range[1] / 1000).toFixed(3))
+            compare(added.range, range, "the new inclusion's range as typed")
+            var entry = { name: added.name, range: added.range, members: [],
+                          band: [Checker.khz(first.defaultFreqStart), Checker.khz(first.defaultFreqEnd)], model: first.modelName }
+            inclusionsNow().push(entry)
+            members.forEach(function (m) {
+                var at = channelRows().indexOf(memberRow(m))
+                verify(at >= 0, "the channel " + memberText(m) + " is still listed")
+                joinInclusion(at, entry.name)
+                entry.members.push(m)
+            })
+            checkInclusionRows()
+            made = { entry: entry, spacing: spacing, step: rules[0].step }
+        } }, unit)
+        if (made === null)
+            return "no inclusion to fill; plan: " + planned
+        var n = made.entry
+        checkPlannedInclusions()
+        var rows = channelRows()
+        var placed = rowsInInclusion(n.name).map(function (i) { return Checker.khz(rows[i].frequency) })
+                .sort(function (a, b) { return a - b })
+        // Both inside, neither a step beyond an end: the two ends.
+        compare(placed.join(", "), n.range.join(", "), "the plan fills the inclusion " + n.name + " ("
+                + n.range.join("-") + " kHz, spacing " + made.spacing + ", step " + made.step + ") end to end")
+        return n.name + " " + n.range.join("-") + " filled; plan: " + planned
+    }
+
     function alertStep(step, unit) {
         if (step.kind === "alertKinds")
             return stepAlertKinds(step, unit)
+        if (step.kind === "narrowInclusion")
+            return stepNarrowInclusion(step, unit)
         return undefined
     }
 
