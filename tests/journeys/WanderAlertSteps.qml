@@ -237,12 +237,14 @@ WanderDropSteps {
     // ---- An inclusion a plan must fill ----
 
     // A range [lo, lo + spacing] (kHz) on the band's grid, inside one of its
-    // ranges, clear of what plans keep free and of the other inclusions; or null.
+    // ranges with a step to spare at each end (a plan a step beyond it stays
+    // in the band), clear of what plans keep free and of the other
+    // inclusions; or null.
     function fillableRange(rule, spacing, pick) {
         var avoid = planForbidden().concat(inclusionsNow().map(function (n) { return n.range }))
         var places = []
         rule.ranges.forEach(function (r) {
-            for (var lo = r[0]; lo + spacing <= r[1]; lo += rule.step) {
+            for (var lo = r[0] + rule.step; lo + spacing + rule.step <= r[1]; lo += rule.step) {
                 var range = [lo, lo + spacing]
                 if (!avoid.some(function (a) { return overlaps(a, range) }))
                     places.push(range)
@@ -252,8 +254,8 @@ WanderDropSteps {
     }
 
     // Two free channels of one model and band put into a new inclusion no
-    // wider than their spacing: the only plan keeping both inside puts
-    // them on its two ends.
+    // wider than their spacing (on the band's grid): the only plan keeping
+    // both inside puts them on its two ends.
     function stepNarrowInclusion(step, unit) {
         var rx = pickReceiver(step)
         if (!rx)
@@ -278,7 +280,10 @@ WanderDropSteps {
                 return
             var element = profileOf(first.modelName, first.bandName)
             var rules = free.map(function (r) { return Checker.ruleOf(element, rows[r].stability) })
-            var spacing = Math.max.apply(null, rules.map(function (r) { return r.spacing }))
+            // The spacing taken up to the band's tuning step: the two grid
+            // points that far apart are the only ones that fit.
+            var grid = rules[0].step
+            var spacing = Math.ceil(Math.max.apply(null, rules.map(function (r) { return r.spacing })) / grid) * grid
             var range = fillableRange(rules[0], spacing, step.pick)
             if (range === null)
                 return
@@ -295,7 +300,7 @@ WanderDropSteps {
                 entry.members.push(m)
             })
             checkInclusionRows()
-            made = { entry: entry, spacing: spacing, step: rules[0].step }
+            made = { entry: entry, spacing: spacing, step: grid }
         } }, unit)
         if (made === null)
             return "no inclusion to fill; plan: " + planned
