@@ -8,9 +8,9 @@ import "PlanChecker.js" as Checker
 // whole unit) into the state, keeps it there, takes it out and brings it
 // back: the alert comes once per change, on the line of that unit's model
 // and ID and of that channel's number and name, never again while the
-// state stays, and on no other channel's line. And an inclusion just wide
-// enough for its two channels at their rule's spacing: a plan must fill it
-// edge to edge.
+// state stays, and on no other channel's line. And plans: channels given
+// priorities by their cells, and an inclusion just wide enough for its two
+// channels at their rule's spacing, which a plan must fill edge to edge.
 WanderDropSteps {
     // scope: "channel" (the line names the channel) or "unit"; text: what
     // the line says after the channel's name (or the unit's ID); offText:
@@ -315,7 +315,68 @@ WanderDropSteps {
         return n.name + " " + n.range.join("-") + " filled; plan: " + planned
     }
 
+    // ---- Priorities in a plan ----
+
+    readonly property var priorityNames: ["High", "Middle", "Low"]
+
+    // The channel row's priority chosen in its Priority cell's menu; false
+    // when the row was part of a wider selection (the change would go to
+    // all of it: it is cancelled).
+    function choosePriority(index, value) {
+        var menuShown = function () { return find("lvItemColumnPriority", null, true) !== null }
+        for (var attempt = 0; attempt < 3 && !menuShown(); ++attempt) {
+            click(channelCellInView(index, "maPriorityDisplay"))
+            cameTrue(menuShown, 2000)
+        }
+        verify(menuShown(), "the Priority menu of channel " + (index + 1) + " opens")
+        clickText(priorityNames[value], waitForName("lvItemColumnPriority"))
+        if (cameTrue(function () { return find("btnCancel", null, true) !== null }, 500)) {
+            answerBox(false)
+            channelListScrolledHome()
+            return false
+        }
+        waitFor(function () { return channelRows()[index].priority === value },
+                "channel " + (index + 1) + " holds the priority " + priorityNames[value])
+        channelListScrolledHome()
+        return true
+    }
+
+    // Before a plan, two listed channels get the high and the low priority
+    // by their cells. A priority only orders which channels a plan that
+    // cannot place them all gives up first: where every channel fits, the
+    // plan still places every one, free of conflicts, and the channels keep
+    // the priorities given.
+    function stepPriorityPlan(step, unit) {
+        var given = []
+        var planned = stepPlanApply({ number: step.number, pick: step.pick - step.pick % 6, beforePlan: function () {
+            var rows = channelRows()
+            var linked = []
+            for (var i = 0; i < rows.length; ++i) {
+                if (rows[i].matchedStatus === true)
+                    linked.push(i)
+            }
+            if (linked.length < 2)
+                return
+            var first = linked[step.pick % linked.length]
+            var second = linked[(step.pick + 1 + Math.floor(step.pick / 5) % (linked.length - 1)) % linked.length]
+            ;[[first, 0], [second, 2]].forEach(function (c) {
+                if (choosePriority(c[0], c[1]))
+                    given.push({ member: memberOf(channelRows()[c[0]]), value: c[1] })
+            })
+        } }, unit)
+        given.forEach(function (g) {
+            var row = memberRow(g.member)
+            verify(row !== null, "the channel " + memberText(g.member) + " is still listed after the plan")
+            compare(priorityNames[row.priority] || String(row.priority), priorityNames[g.value],
+                    "the channel " + memberText(g.member) + " keeps its priority through the plan")
+        })
+        return given.map(function (g) { return memberText(g.member) + " " + priorityNames[g.value] }).join(", ")
+                + "; plan: " + planned
+    }
+
     function alertStep(step, unit) {
+        if (step.kind === "priorityPlan")
+            return stepPriorityPlan(step, unit)
         if (step.kind === "alertKinds")
             return stepAlertKinds(step, unit)
         if (step.kind === "narrowInclusion")
