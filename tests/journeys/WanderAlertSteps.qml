@@ -84,6 +84,14 @@ WanderDropSteps {
         { what: "temperature", scope: "unit", text: ", Temperature alert 3", offText: ", Temperature alert 0",
           on: function (u, ch) { emulator.setTemperature(u, 3) },
           off: function (u, ch) { emulator.setTemperature(u, 0) } },
+        // The channel tuned on the unit itself, told to the program, then
+        // tuned back: the record stays as it is.
+        { what: "frequency change", scope: "channel", prepare: prepareRetune,
+          text: function (u, ch) { return " Frequency is changed to " + (retune.to / 1e6).toFixed(3) + "MHz" },
+          offText: function (u, ch) { return " Frequency is changed to " + (retune.from / 1e6).toFixed(3) + "MHz" },
+          on: function (u, ch) { return retuneTo(u, ch, retune.to) },
+          hold: function (u, ch) { emulator.notify(u, "nprrx", emulator.answer(u, "gprrx", String(ch))) },
+          off: function (u, ch) { retuneTo(u, ch, retune.from) } },
         // The unit restarts on its own and is read again.
         { what: "reboot", scope: "unit", text: ", Reboot", offText: "", once: true,
           on: function (u, ch) { stepReboot({}, u) },
@@ -94,6 +102,29 @@ WanderDropSteps {
     // Kinds no unit here causes: an RF overload, an internal processing
     // error and a Dante connection error (nothing the units send raises
     // them); a device detected is not logged unless the user asks for it.
+
+    // The frequencies (Hz) a retuned channel goes to and comes back from.
+    property var retune: ({ from: 0, to: 0 })
+
+    // A frequency 125 kHz from the channel's, inside its band; false when
+    // there is none.
+    function prepareRetune(u, ch) {
+        var from = Number(emulator.frequency(u, ch))
+        var rule = Checker.ruleOf(profileOf(emulator.model(u), model.bandOf[u] || "VE1"), 1)
+        var inBand = function (hz) {
+            return rule.ranges.some(function (r) { return hz / 1000 >= r[0] && hz / 1000 <= r[1] })
+        }
+        var to = inBand(from + 125000) ? from + 125000 : from - 125000
+        retune = { from: from, to: to }
+        return inBand(to)
+    }
+
+    function retuneTo(u, ch, hz) {
+        var values = emulator.answer(u, "gprrx", String(ch)).slice()
+        values[1] = String(hz)
+        emulator.setAnswer(u, "gprrx", String(ch), values)
+        return true
+    }
 
     // The log line's head for a unit, or for one of its channels.
     function alertLineHead(u, ch, scope) {
@@ -159,6 +190,10 @@ WanderDropSteps {
     function alertKindCycle(kind, u, ch) {
         var what = u + " ch" + ch + " " + kind.what
         var head = alertLineHead(u, ch, kind.scope)
+        if (kind.prepare && !kind.prepare(u, ch))
+            return ""
+        var text = typeof kind.text === "function" ? kind.text(u, ch) : kind.text
+        var offText = typeof kind.offText === "function" ? kind.offText(u, ch) : kind.offText
         lastAlertUnit = u
         if (kind.told) {
             // A first mute status known: a change is told from it.
@@ -166,35 +201,37 @@ WanderDropSteps {
             if (kind.shownOff)
                 waitTile(u, ch, kind.shownOff, what + " before")
         }
-        var before = alertLines(kind.text, head)
+        var before = alertLines(text, head)
         if (kind.on(u, ch) === false)
             return ""
         if (kind.shownOn)
             waitTile(u, ch, kind.shownOn, what)
-        alertCountIs(kind.text, head, before, 1, what + " comes")
+        alertCountIs(text, head, before, 1, what + " comes")
         if (kind.once)
             return kind.what
         // Told again as it is: nothing new.
         if (kind.told)
             tellMuteStatus(u, ch)
+        else if (kind.hold)
+            kind.hold(u, ch)
         else if (!kind.shownOn)
             kind.on(u, ch)
-        alertCountIs(kind.text, head, before, 1, what + " told again unchanged")
-        var offBefore = kind.offText !== "" ? alertLines(kind.offText, head) : null
+        alertCountIs(text, head, before, 1, what + " told again unchanged")
+        var offBefore = offText !== "" ? alertLines(offText, head) : null
         kind.off(u, ch)
         if (kind.shownOff)
             waitTile(u, ch, kind.shownOff, what + " gone")
         if (offBefore !== null)
-            alertCountIs(kind.offText, head, offBefore, 1, what + " gone")
+            alertCountIs(offText, head, offBefore, 1, what + " gone")
         kind.on(u, ch)
         if (kind.shownOn)
             waitTile(u, ch, kind.shownOn, what + " again")
-        alertCountIs(kind.text, head, before, 2, what + " again")
+        alertCountIs(text, head, before, 2, what + " again")
         kind.off(u, ch)
         if (kind.shownOff)
             waitTile(u, ch, kind.shownOff, what + " gone again")
         if (offBefore !== null)
-            alertCountIs(kind.offText, head, offBefore, 2, what + " gone again")
+            alertCountIs(offText, head, offBefore, 2, what + " gone again")
         if (kind.free)
             emulator.setLevels(u, ch, kind.free)
         return kind.what
