@@ -99,9 +99,12 @@ WanderDropSteps {
     ]
     // Kinds the walk counts in other steps: the backup frequency and the
     // charger's start, end and error of a charge (WanderEventSteps.qml).
-    // Kinds no unit here causes: an RF overload, an internal processing
-    // error and a Dante connection error (nothing the units send raises
-    // them); a device detected is not logged unless the user asks for it.
+    // Kinds not counted: power off and on (a unit switched off tells
+    // nothing first; the alert comes when the program finds it gone, at a
+    // time of the program's own), a charger's linked unit error, a device
+    // detected (not logged unless the user asks for it). Kinds no unit here
+    // causes: an RF overload, an internal processing error and a Dante
+    // connection error (nothing the units send raises them).
 
     // The frequencies (Hz) a retuned channel goes to and comes back from.
     property var retune: ({ from: 0, to: 0 })
