@@ -138,12 +138,12 @@ WanderEventSteps {
     function crowdStep(step, unit) {
         if (step.kind === "crowdSite")
             return stepCrowdSite(step, unit)
-        return undefined
+        return alertStep(step, unit)
     }
 
     function crowdStepPossible(needs) {
         if (needs === "empty")
             return model.units.length === 0 && wander.crowd > 0
-        return true
+        return alertStepPossible(needs)
     }
 }

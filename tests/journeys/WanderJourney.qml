@@ -102,6 +102,10 @@ CoordinationJourney {
         { kind: "unitEvents", weight: 2, needs: "levels" },
         { kind: "chargerEvents", weight: 1, needs: "charger" },
         { kind: "lockedPlan", weight: 2, needs: "receiver" },
+        // Every alert kind a unit can cause, once per change (WanderAlertSteps.qml)
+        { kind: "alertKinds", weight: 3, needs: "levels" },
+        { kind: "narrowInclusion", weight: 1, needs: "receiver" },
+        { kind: "priorityPlan", weight: 1, needs: "receiver" },
         // A crowded site's project opened and linked: the first step of a
         // run with a crowd (WanderCrowdSteps.qml), never drawn.
         { kind: "crowdSite", weight: 0, needs: "empty" }

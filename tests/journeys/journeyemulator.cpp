@@ -14,10 +14,12 @@ const QStringList kWriteWords{QStringLiteral("sprcm"), QStringLiteral("sprrx"), 
 
 // Positions in a channel's level notification block.
 const QMap<QString, int> kLevelFields{
-    {QStringLiteral("txLevel"), 1},     {QStringLiteral("rxLevel"), 2},  {QStringLiteral("antennaA"), 3},
-    {QStringLiteral("antennaAdBm"), 4}, {QStringLiteral("antennaB"), 5}, {QStringLiteral("antennaBdBm"), 6},
-    {QStringLiteral("mute"), 8},        {QStringLiteral("txMute"), 17},  {QStringLiteral("lock"), 20},
-    {QStringLiteral("rfPower"), 22},    {QStringLiteral("battery"), 25}};
+    {QStringLiteral("txLevel"), 1},      {QStringLiteral("rxLevel"), 2},  {QStringLiteral("antennaA"), 3},
+    {QStringLiteral("antennaAdBm"), 4},  {QStringLiteral("antennaB"), 5}, {QStringLiteral("antennaBdBm"), 6},
+    {QStringLiteral("mute"), 8},         {QStringLiteral("squelchN"), 9}, {QStringLiteral("squelchT"), 10},
+    {QStringLiteral("acch"), 11},        {QStringLiteral("busy"), 12},    {QStringLiteral("remote"), 13},
+    {QStringLiteral("monitorMode"), 14}, {QStringLiteral("txMute"), 17},  {QStringLiteral("lock"), 20},
+    {QStringLiteral("rfPower"), 22},     {QStringLiteral("battery"), 25}};
 
 QString levelText(const QVariant &value)
 {
