@@ -37,7 +37,8 @@ WanderChecks {
     readonly property var longKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "planApply", "rfScan",
                                       "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit",
                                       "inclusionPlan", "importFiles", "walkTest", "chargerOnWren", "deleteHistory",
-                                      "profileDeleted", "lockedPlan", "crowdSite"]
+                                      "profileDeleted", "lockedPlan", "crowdSite", "profileEdited",
+                                      "profileDeletionSaved"]
     // The steps after which the Tags window is looked at too.
     readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                      "multipointOn"]
