@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "PlanChecker.js" as Checker
+import "WanderFileReader.js" as FileReader
 
 // The wandering journey's steps that take away what others refer to: a plan
 // history deleted (the one applied among them), a device profile deleted
@@ -483,6 +484,140 @@ WanderWalkTestSteps {
                 + "imported again"
     }
 
+    // ---- A group's playing member taken away ----
+
+    // The members of a group of two or more that play now (what the units'
+    // outputs show), once the group has settled on one.
+    function playingMembers(code) {
+        return membersOf(code).filter(function (m) { return !emulator.isMuted(m.unit, m.channel) })
+    }
+
+    function switchBound(members) {
+        var slowest = 0
+        members.forEach(function (m) { slowest = Math.max(slowest, emulator.levelInterval(m.unit)) })
+        return holdMs + 2 * slowest * 100 + switchSlackMs
+    }
+
+    // The member a group of two or more plays is taken away: its unit
+    // powered off (kept off until another plays), deleted from the Device
+    // List, or moved to a new address. Another member plays then, with
+    // nothing left muted that should play: while the unit is off, the
+    // others keep their weak levels and one of them must take over.
+    function stepPlayingMemberGone(step, unit) {
+        var codes = usedCodes().filter(function (code) { return membersOf(code).length >= 2 })
+        if (codes.length === 0)
+            return "skipped"
+        var code = codes[step.pick % codes.length]
+        var members = membersOf(code)
+        var playing = []
+        waitFor(function () { playing = playingMembers(code); return playing.length === 1 }, function () {
+            return groupName(code) + " plays one member before it goes; playing: "
+                    + playing.map(function (m) { return memberKey(m.unit, m.channel) }).join(", ")
+        }, switchBound(members))
+        var gone = playing[0]
+        compare(memberKey(gone.unit, gone.channel), model.strong[code], groupName(code) + " plays its strong member")
+        var others = members.filter(function (m) { return m.unit !== gone.unit })
+        var how = Math.floor(step.pick / 3) % 3
+        if (others.length === 0)
+            how = 1
+        if (how === 1)
+            return groupName(code) + "'s playing " + gone.unit + " deleted: " + stepDeleteUnit(step, gone.unit)
+        if (how === 2)
+            return groupName(code) + "'s playing " + gone.unit + " moved: " + stepMoveUnit(step, gone.unit)
+        emulator.switchOff(gone.unit, step.pick % 2 ? "unanswered" : "refuse")
+        showTab("Device List")
+        waitFor(function () { return isOffline(gone.unit) }, "offline after power off: " + gone.unit, offlineWithin * 3)
+        var taking = []
+        waitFor(function () {
+            taking = others.filter(function (m) { return !emulator.isMuted(m.unit, m.channel) })
+            return taking.length === 1
+        }, function () {
+            return groupName(code) + " plays one of its other members once " + gone.unit + " is off; playing: "
+                    + (taking.map(function (m) { return memberKey(m.unit, m.channel) }).join(", ") || "none")
+        }, switchBound(others) + offlineWithin)
+        // The one that took over stays strong; the one back is weak.
+        model.strong[code] = memberKey(taking[0].unit, taking[0].channel)
+        pinGroup(code)
+        verify(emulator.switchOn(gone.unit), "switched on again: " + emulator.lastError)
+        waitFor(function () { return isOnlineSought(gone.unit) }, "back online: " + gone.unit, backWithin)
+        waitForUnitAnswers(gone.unit)
+        return groupName(code) + "'s playing " + gone.unit + " off: " + model.strong[code] + " took over"
+    }
+
+    // ---- A unit's optional key gone from a file the walk writes ----
+
+    // The optional keys of a unit's network settings a file may leave out.
+    readonly property var optionalUnitKeys: ["ntp", "syslog", "discovery"]
+
+    function deviceEntries(project, unit) {
+        return ((project.device_list_info || {}).device_list || []).filter(function (d) {
+            return String((((d.device_settings || {}).network || {}).ip || {}).ipaddr) === unit
+        })
+    }
+
+    // The project opened from a file (nothing to ask right after a save),
+    // its units linked again as the pick answers.
+    function openSavedFile(path, name, pick, what) {
+        chooseMenu("File", "Open Project")
+        waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
+                "the file dialog or a question")
+        verify(findText(closeQuestion) === null, "no question right after Save")
+        typeIntoFileDialog(path)
+        waitFor(function () { return mainWindow.title === "Spectrall - " + name }, what + " open: " + mainWindow.title)
+        deviceListStillShown()
+        answerLinkQuestions(pick, what)
+    }
+
+    // Every unit once among the Device List's records.
+    function checkListedOnce(what) {
+        var categories = find("lvDeviceListCategory", mainWindow).model || []
+        var listed = {}
+        for (var c = 0; c < categories.length; ++c) {
+            var rows = categories[c].subDevice
+            for (var d = 0; d < rows.length; ++d)
+                listed[rows[d].ipAddress] = (listed[rows[d].ipAddress] || 0) + 1
+        }
+        model.units.forEach(function (u) { compare(listed[u] || 0, 1, "the Device List lists " + u + " once " + what) })
+    }
+
+    // The project saved, the file written again by the walk with one
+    // optional key of a receiver's network settings left out, and opened:
+    // it opens, every unit is listed once, and the next save writes the key
+    // again; that file, opened and saved, gives the same file.
+    function stepOptionalKeyGone(step, unit) {
+        var rx = receivers()
+        if (rx.length === 0)
+            return "skipped"
+        var target = rx[step.pick % rx.length]
+        var key = optionalUnitKeys[Math.floor(step.pick / 7) % optionalUnitKeys.length]
+        var base = "wander" + run + "_" + step.number
+        var project = projectContent(saveAs(base + "w"))
+        var entries = deviceEntries(project, target)
+        compare(entries.length, 1, "the saved file lists " + target + " once")
+        var network = entries[0].device_settings.network
+        verify(network[key] !== undefined, "the saved file holds " + target + "'s " + key)
+        delete network[key]
+        var name = base + "nokey"
+        project.project_properties.project_information.project_name = name
+        var written = program.tempPath(name + ".splproj")
+        program.writeFile(written, JSON.stringify(project, null, 4))
+        openSavedFile(written, name, step.pick, "the file without " + target + "'s " + key)
+        checkListedOnce("after the file without its " + key)
+        var again = saveAs(base + "k1")
+        var saved = projectContent(again)
+        compare(deviceEntries(saved, target).length, 1, "the next save lists " + target + " once")
+        verify(deviceEntries(saved, target)[0].device_settings.network[key] !== undefined,
+               "the next save writes " + target + "'s " + key + " again")
+        compare(FileReader.unitsOf(saved).length, model.units.length, "the next save lists every unit once")
+        openSavedFile(again, base + "k1", step.pick + 1, "the file saved after it")
+        checkListedOnce("after the file saved after it")
+        var last = saveAs(base + "k2")
+        var differences = differencesOf(saved, projectContent(last), "")
+        verify(differences.length === 0, "the file saved after the open without " + key + " opens alike; differs in:\n"
+               + differences.slice(0, 20).join("\n"))
+        return target + "'s " + key + " left out: opened, saved, opened alike"
+    }
+
     // ---- The steps of this file, and their checks ----
 
     function takeAwayStep(step, unit) {
@@ -495,6 +630,10 @@ WanderWalkTestSteps {
             return stepProfileEdited(step, unit)
         case "profileDeletionSaved":
             return stepProfileDeletionSaved(step, unit)
+        case "playingMemberGone":
+            return stepPlayingMemberGone(step, unit)
+        case "optionalKeyGone":
+            return stepOptionalKeyGone(step, unit)
         }
         return eventStep(step, unit)
     }

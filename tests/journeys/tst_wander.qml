@@ -38,7 +38,7 @@ WanderChecks {
                                       "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit",
                                       "inclusionPlan", "importFiles", "walkTest", "chargerOnWren", "deleteHistory",
                                       "profileDeleted", "lockedPlan", "crowdSite", "profileEdited",
-                                      "profileDeletionSaved"]
+                                      "profileDeletionSaved", "optionalKeyGone"]
     // The steps after which the Tags window is looked at too.
     readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                      "multipointOn"]
