@@ -816,6 +816,9 @@ public slots:
     void deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
     // The channels and units that use a band of the library, as texts to show.
     QStringList usersOfModelProfile(int idManu, int idModel, int idBand);
+    // The listed channels of a band (by its names) whose frequency lies
+    // outside it, as texts to show.
+    QStringList channelsOutsideModelProfile(QString nameManufacture, QString nameModel, QString nameBand);
     // Gives up the library's unsaved changes: it is read again from the database.
     void reloadModelProfilesFromDatabase();
     void deleteSpecificFrequency(int idSpec);

@@ -174,6 +174,12 @@ QStringList AppController::usersOfModelProfile(int idManu, int idModel, int idBa
     return m_dataManager->usersOfModelProfile(idManu, idModel, idBand);
 }
 
+QStringList AppController::channelsOutsideModelProfile(QString nameManufacture, QString nameModel,
+                                                       QString nameBand)
+{
+    return m_dataManager->channelsOutsideModelProfile(nameManufacture, nameModel, nameBand);
+}
+
 void AppController::reloadModelProfilesFromDatabase()
 {
     SPL_TRACE << "the library's unsaved changes are given up";

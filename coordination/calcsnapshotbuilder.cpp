@@ -200,10 +200,32 @@ ktcalc::BandProfile CalcSnapshotBuilder::bandProfile(const QString &manufactureN
         profile.specificRows.push_back(specific);
     }
 
-    // The application's table of valid ranges wins over the band's own rows.
+    // The application's table of valid ranges is what the hardware tunes and
+    // wins over the band's own rows; a band the user narrowed keeps to its
+    // rows inside it.
     if (const ModelBandRange *table = findModelBandRange(modelBandKey(modelName, band->bandName()))) {
-        for (const QPair<double, double> &range : table->validRanges)
-            profile.tableRanges.push_back({khz(range.first), khz(range.second)});
+        std::vector<ktcalc::KhzInterval> own;
+        for (const ktcalc::BandProfile::SpecificRow &row : profile.specificRows) {
+            if (row.type == 0 && row.startKhz >= 0)
+                own.push_back({row.startKhz, row.startKhz});
+            else if (row.type == 1 && row.startKhz >= 0 && row.endKhz >= 0)
+                own.push_back({std::min(row.startKhz, row.endKhz), std::max(row.startKhz, row.endKhz)});
+        }
+        for (const QPair<double, double> &range : table->validRanges) {
+            const ktcalc::KhzInterval valid{khz(range.first), khz(range.second)};
+            if (own.empty()) {
+                profile.tableRanges.push_back(valid);
+                continue;
+            }
+            for (const ktcalc::KhzInterval &mine : own) {
+                const int low = std::max(valid.lo, mine.lo);
+                const int high = std::min(valid.hi, mine.hi);
+                if (low <= high)
+                    profile.tableRanges.push_back({low, high});
+            }
+        }
+        std::sort(profile.tableRanges.begin(), profile.tableRanges.end(),
+                  [](const ktcalc::KhzInterval &a, const ktcalc::KhzInterval &b) { return a.lo < b.lo; });
         profile.tableStepKhz = std::max(0, khz(table->step));
     }
     profile.stepSizeKhz = band->stepSize();

@@ -1037,6 +1037,10 @@ public:
     // What uses the band of the library: the channel list's channels and the
     // Device List's units of its manufacturer, model and band, as texts to show.
     QStringList usersOfModelProfile(int idManu, int idModel, int idBand) const;
+    // The listed channels of a band of the library (by its names) whose
+    // frequency lies outside its frequency rows, as texts to show.
+    QStringList channelsOutsideModelProfile(const QString &nameManu, const QString &nameModel,
+                                            const QString &nameBand) const;
     // The library read again from the database: edits not saved are given up.
     void reloadModelProfilesFromDatabase();
     QVariantMap profileSavedOverByNames(const QString &nameManufacture, const QString &nameModel,

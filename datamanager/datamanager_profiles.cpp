@@ -4,6 +4,8 @@
 
 #include "datamanager.h"
 
+#include <algorithm>
+
 #include "common/constants.h"
 #include "common/trace.h"
 #include "common/tracewarning.h"
@@ -17,6 +19,7 @@
 #include "model/masterdevice.h"
 #include "model/model.h"
 #include "model/spacing.h"
+#include "model/specificfrequency.h"
 #include "storage/databasemanager.h"
 
 const QString DataManager::GenericProfileName = QStringLiteral("Generic Profile");
@@ -274,6 +277,59 @@ QStringList DataManager::usersOfModelProfile(int idManu, int idModel, int idBand
                 QObject::tr("unit %1 %2").arg(unit->modelName().trimmed(), unit->ipAddress().trimmed()));
     }
     return users;
+}
+
+QStringList DataManager::channelsOutsideModelProfile(const QString &nameManu, const QString &nameModel,
+                                                     const QString &nameBand) const
+{
+    const auto key = [](const QString &name) {
+        return name.trimmed().toUpper();
+    };
+    const Band *band = nullptr;
+    for (QObject *object : m_deviceLibrary->getListModelProfile()) {
+        const auto *manufacture = qobject_cast<const Manufacture *>(object);
+        if (!manufacture || key(manufacture->manufactureName()) != key(nameManu))
+            continue;
+        for (const Model *model : manufacture->models()) {
+            if (key(model->modelName()) != key(nameModel))
+                continue;
+            for (const Band *candidate : model->bands()) {
+                if (key(candidate->bandName()) == key(nameBand))
+                    band = candidate;
+            }
+        }
+    }
+    if (!band)
+        return {};
+    // The band's frequency rows (kHz), a single frequency as a range of one;
+    // without rows, its start and end.
+    const auto kHz = [](double mhz) {
+        return qRound64(mhz * 1000.0);
+    };
+    QList<QPair<qint64, qint64>> ranges;
+    for (QObject *object : band->getListSpecificFrequency()) {
+        const auto *row = qobject_cast<const SpecificFrequency *>(object);
+        if (!row || row->freqStart() < 0)
+            continue;
+        const qint64 start = kHz(row->freqStart());
+        const qint64 end = row->type() == 1 && row->freqEnd() >= 0 ? kHz(row->freqEnd()) : start;
+        ranges.append({std::min(start, end), std::max(start, end)});
+    }
+    if (ranges.isEmpty())
+        ranges.append({kHz(band->freqStart()), kHz(band->freqEnd())});
+    QStringList outside;
+    for (const Channel *channel : m_channelList->channels()) {
+        if (key(channel->manufactureName()) != key(nameManu) || key(channel->modelName()) != key(nameModel) ||
+            key(channel->bandName()) != key(nameBand) || channel->frequency() <= 0)
+            continue;
+        const qint64 at = kHz(channel->frequency());
+        const bool inside = std::any_of(ranges.cbegin(), ranges.cend(), [at](const QPair<qint64, qint64> &r) {
+            return at >= r.first && at <= r.second;
+        });
+        if (!inside)
+            outside.append(channelLabel(channel));
+    }
+    return outside;
 }
 
 void DataManager::reloadModelProfilesFromDatabase()

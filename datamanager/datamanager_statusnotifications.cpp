@@ -198,6 +198,9 @@ void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QSt
         } else {
             unit->setDevicePowerStatus(false);
             delDeviceOfDevlist(unit);
+            // Its last levels no longer count in its groups' decisions: the
+            // group chooses among the receivers still on.
+            multiPointUnitAway(unit);
         }
     }
     const QString wanted = strIpAddress.trimmed();

@@ -799,9 +799,23 @@ Rectangle {
             isNewModel = false
             specFreqItem.idSpec = -1
             newTempModel = false
+            Qt.callLater(tellChannelsOutside, m, n, b)
         }, function () {
             newTempModel = false
         })
+    }
+
+    // After a save: the listed channels the saved band no longer holds are
+    // named; they keep their frequencies until a plan moves them into it.
+    function tellChannelsOutside(manufacture, model, band) {
+        var outside = appController.channelsOutsideModelProfile(manufacture, model, band) || []
+        if (outside.length === 0 || isShowingDlg)
+            return
+        isShowingDlg = true
+        boxes.open(messageDialog, recMainDeviceProfiles, saveBtn.text,
+                   qsTr("These channels lie outside the band %1 as saved: %2. They keep their frequencies until a plan moves them into the band.")
+                   .arg(manufacture + " / " + model + " / " + band).arg(outside.join(", ")),
+                   function () { isShowingDlg = false }, function () { isShowingDlg = false })
     }
 
     function clearClicked() {

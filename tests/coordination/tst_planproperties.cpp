@@ -20,6 +20,7 @@
 #include "model/band.h"
 #include "model/manufacture.h"
 #include "model/model.h"
+#include "model/specificfrequency.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -538,6 +539,8 @@ private slots:
     void everyProblemEndsCleanly();
     void aBandLeftEmptyGivesNoFrequency_data();
     void aBandLeftEmptyGivesNoFrequency();
+    void aNarrowedBuiltInBandKeepsToItsRows_data();
+    void aNarrowedBuiltInBandKeepsToItsRows();
 
 private:
     std::vector<BandProfile> m_builtIn;
@@ -705,6 +708,85 @@ void TstPlanProperties::aBandLeftEmptyGivesNoFrequency()
     QCOMPARE(calc.blocking(in).channelsWithoutRoom, 2);
     if (what != 2) // an inclusion binds channels, not the band a count is made on
         QCOMPARE(calc.maximumChannels(in, band, 470000, 700000), 0);
+}
+
+void TstPlanProperties::aNarrowedBuiltInBandKeepsToItsRows_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<double>("start"); // MHz, the first row's new start (-1: as it is)
+    QTest::addColumn<double>("end");   // MHz, the first row's new end (-1: as it is)
+    QTest::addColumn<QString>("ranges");
+    QTest::newRow("as built in") << "KLV-Q7740"
+                                 << "RA1" << -1.0 << -1.0 << "470125-607875 657100-662900";
+    QTest::newRow("start raised") << "KLV-Q7740"
+                                  << "ZA1" << 513.125 << -1.0 << "513125-699875";
+    QTest::newRow("end lowered") << "KLV-QD6630"
+                                 << "VE1" << -1.0 << 808.0 << "806125-808000";
+    QTest::newRow("first of two rows narrowed") << "KLV-Q7740"
+                                                << "RA1" << 491.6 << 500.0 << "491600-500000 657100-662900";
+}
+
+// A built-in band narrowed in its own rows: a plan keeps to the rows, inside
+// what the hardware tunes.
+void TstPlanProperties::aNarrowedBuiltInBandKeepsToItsRows()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, band);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(QString, ranges);
+    FileManager files;
+    QList<Manufacture *> makers;
+    QVERIFY(files.importModelProfile(QStringLiteral(":/data/Model Profile.json"), makers, 1));
+    BandProfile profile;
+    for (const Manufacture *m : makers) {
+        for (const Model *candidate : m->models()) {
+            if (candidate->modelName() != model)
+                continue;
+            for (Band *b : candidate->bands()) {
+                if (b->bandName() != band)
+                    continue;
+                auto *row = qobject_cast<SpecificFrequency *>(b->getListSpecificFrequency().value(0));
+                QVERIFY(row);
+                if (start > 0)
+                    row->setFreqStart(start);
+                if (end > 0)
+                    row->setFreqEnd(end);
+                profile = CalcSnapshotBuilder::bandProfile(m->manufactureName(), candidate->modelName(), b);
+            }
+        }
+    }
+    qDeleteAll(makers);
+    QVERIFY(!profile.modelProfile.empty());
+    QStringList shown;
+    for (const ktcalc::KhzInterval &r : profile.tableRanges)
+        shown << QStringLiteral("%1-%2").arg(r.lo).arg(r.hi);
+    QCOMPARE(shown.join(QLatin1Char(' ')), ranges);
+
+    CalcInput in;
+    in.profiles = {profile};
+    for (int i = 0; i < 6; ++i) {
+        ChannelInput ch;
+        ch.id = i + 1;
+        ch.profile = 0;
+        in.channels.push_back(ch);
+    }
+    ktcalc::KtCalculator calc;
+    ktcalc::CalcOptions options;
+    options.timeBudgetMs = 2000;
+    calc.setOptions(options);
+    const std::vector<ktcalc::AllocatedFrequency> result = calc.coordinate(in);
+    QCOMPARE(result.size(), in.channels.size());
+    QVERIFY(result.front().frequency > 0);
+    for (const ktcalc::AllocatedFrequency &f : result) {
+        if (f.frequency < 0) // a narrow band holds fewer
+            continue;
+        const bool inside =
+            std::any_of(profile.tableRanges.cbegin(), profile.tableRanges.cend(),
+                        [&f](const ktcalc::KhzInterval &r) { return r.contains(f.frequency); });
+        QVERIFY2(inside, qPrintable(QStringLiteral("%1 kHz outside %2").arg(f.frequency).arg(ranges)));
+    }
 }
 
 int main(int argc, char **argv)

@@ -90,6 +90,7 @@ private slots:
     void deployedFrequencyKeepsGroup_data();
     void deployedFrequencyKeepsGroup();
     void memberLinkedAtNewAddress_data();
+    void memberAwayLeavesTheDecision_data();
     void memberAwayLeavesTheDecision();
     void memberLinkedAtNewAddress();
     void settingsFrequencyKeepsGroup_data();
@@ -808,8 +809,16 @@ QTEST_MAIN(TestMultipointChanges)
 // A member that goes away (here: unlinked) leaves its group's decision at
 // once: of two, the one left plays, as the group had muted it; the one that
 // went keeps its group and comes back with its next levels.
+void TestMultipointChanges::memberAwayLeavesTheDecision_data()
+{
+    QTest::addColumn<bool>("switchedOff");
+    QTest::newRow("unlinked") << false;
+    QTest::newRow("tells it is switched off") << true;
+}
+
 void TestMultipointChanges::memberAwayLeavesTheDecision()
 {
+    QFETCH(bool, switchedOff);
     g_MultiPoint = 1;
     QVERIFY(startEmulator(1));
     EmulatorConfig otherConfig;
@@ -829,12 +838,17 @@ void TestMultipointChanges::memberAwayLeavesTheDecision()
     QTRY_VERIFY_WITH_TIMEOUT(m_emulator->isMuted(QStringLiteral("1")), 20000);
     QVERIFY(!other.isMuted(QStringLiteral("1")));
 
-    m_dm->unmatchDevice(2, false);
+    if (switchedOff)
+        m_dm->ApplyPowerStatusChanged(kOtherIp, QStringLiteral("0"));
+    else
+        m_dm->unmatchDevice(2, false);
     QVERIFY(!inTable(group, kOtherIp, "1"));
     QVERIFY(group->currentRssiInfo().ipAddress.isEmpty());
     QCOMPARE(player->getChannels().first()->mp(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(!m_emulator->isMuted(QStringLiteral("1")), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 20000);
+    if (switchedOff)
+        return;
 
     // Its levels while unlinked count for nothing.
     m_dm->ApplyLevelChanged(kOtherIp, levelBlock(-50));

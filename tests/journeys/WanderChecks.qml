@@ -9,7 +9,7 @@ import "WanderFileReader.js" as FileReader
 WanderAlertSteps {
     // The steps that open or read files: the freeze bound is not theirs.
     readonly property var loadingKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
-                                         "multipointOn", "importFiles"]
+                                         "multipointOn", "importFiles", "optionalKeyGone"]
     // The steps whose own looks at the windows take the main thread longer
     // than the bound: after an RF scan the walk's searches through the scan
     // window's many objects alone take 250-350 ms of it (a profile of the

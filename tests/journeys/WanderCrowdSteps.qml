@@ -1,12 +1,14 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "WanderFileReader.js" as FileReader
 
 // The wandering journey's crowded site (a run with SPECTRALL_WANDER_CROWD
 // units, on a small laptop's screen): its first step opens a project of
 // that many Wrens, all on the network. The link question stands whole on the
 // screen; the answer that keeps the devices' settings links every unit and
-// writes none a setting; the Device List lists each unit once. Then the site
-// goes and the walk goes on with a fresh program.
+// writes none a setting; the Device List lists each unit once; saved, the
+// file lists each once. Then the site goes and the walk goes on with a fresh
+// program.
 WanderEventSteps {
     // An item lies whole on the screen and inside the main window.
     function wholeOnScreen(item, what) {
@@ -22,56 +24,91 @@ WanderEventSteps {
                && p.y + item.height <= w.y + w.height + 0.5, text + ", inside the main window")
     }
 
-    function stepCrowdSite(step, unit) {
-        var count = wander.crowd
-        if (count <= 0 || model.units.length > 0)
-            return "skipped"
-        // The template: the walk's own Wren, linked and saved.
-        var added = stepAddUnit({ number: step.number, pick: 1 }, null)
-        if (added === "skipped")
-            return "skipped"
-        var own = model.units[0]
-        waitForUnitAnswers(own)
-        showDeviceList()
-        waitForStill(find("flkdeviceList", mainWindow), "the Device List with the walk's own unit")
-        // The link's hold of the main window ends first (a click meanwhile
-        // does nothing).
-        waitFor(function () { return find("modalLockLayer", mainWindow, true) === null }, "the main window takes clicks")
-        // On the small screen Unsynced Devices lies over the menu bar: it is
-        // closed for the step, and opened again at its end.
+    // On the small screen Unsynced Devices, which comes up again as the
+    // units of an open are found before they are linked, lies over the menu
+    // bar: it is closed before the menu is used, as a user does.
+    function closeUnsynced() {
+        waitFor(function () { return find("modalLockLayer", mainWindow, true) === null && !appController.projectFileBusy },
+                function () {
+                    return "the main window takes clicks (held by " + mainWindow.isShowModalWindow + " window(s), file busy: "
+                            + appController.projectFileBusy + ")"
+                })
         var unsynced = find("windowUnmatchedDetectedDevice")
-        var reopenUnsynced = unsynced !== null && unsynced.visible
-        if (reopenUnsynced) {
-            clickName("maCloseUDDBtn")
-            waitFor(function () { return !unsynced.visible }, "Unsynced Devices closed")
-        }
-        var template = projectContent(saveAs("wander" + run + "_" + step.number + "t"))
-        var entry = JSON.stringify(template.device_list_info.device_list[0])
-        var crowd = []
-        for (var i = 0; i < count; ++i) {
-            var u = startUnit("KLV-Q7740", { band: "ZA1", echoOnChange: true, seed: step.pick * 1000 + i })
-            verify(u !== "", "crowd unit " + (i + 1) + " started: " + emulator.lastError)
-            crowd.push(u)
-        }
-        var devices = [template.device_list_info.device_list[0]]
-        var firstId = Number(devices[0].device_id)
-        crowd.forEach(function (u, i) {
-            var device = JSON.parse(entry)
-            device.device_id = firstId + i + 1
-            device.device_settings.network.ip.ipaddr = u
-            device.mac = emulator.identity(u).split(" ")[0]
-            devices.push(device)
-        })
-        template.device_list_info.device_list = devices
-        var name = "wander" + run + "_" + step.number + "crowd"
-        template.project_properties.project_information.project_name = name
-        var path = program.tempPath(name + ".splproj")
-        program.writeFile(path, JSON.stringify(template, null, 4))
-        var writes = {}
-        crowd.forEach(function (u) { writes[u] = writeCounts(u) })
+        if (unsynced === null || !unsynced.visible)
+            return false
+        clickName("maCloseUDDBtn")
+        waitFor(function () { return !unsynced.visible }, "Unsynced Devices closed")
+        return true
+    }
 
+    // A menu-bar entry chosen; the menu of the small screen's crowded site
+    // at times does not drop at the first click on its header right after a
+    // file dialog closed: the header is clicked again, as a user does, at
+    // most three times. The clicks taken are kept in model.menuClicks.
+    function chooseFromMenu(title, entry) {
+        for (var tries = 1; tries <= 3; ++tries) {
+            waitFor(function () { return program.findAllByName("waitingReportPDF", mainWindow, true).length === 0 },
+                    "the busy box has gone", 60000)
+            clickText(title, mainWindow)
+            if (cameTrue(function () { return findText(entry) !== null }, 5000)) {
+                model.menuClicks = (model.menuClicks || []).concat([entry + " " + tries])
+                var label = findText(entry)
+                waitForStill(label, "the menu entry " + entry)
+                click(label)
+                return
+            }
+        }
+        fail("the " + title + " menu drops with " + entry + " after three clicks on its header")
+    }
+
+    function saveCrowdAs(name) {
+        var path = program.tempPath(name + ".splproj")
         showDeviceList()
-        chooseMenu("File", "Open Project")
+        closeUnsynced()
+        chooseFromMenu("File", "Save As")
+        typeIntoFileDialog(path)
+        waitFor(function () { return program.fileExists(path) }, "saved: " + path)
+        waitFor(function () { return mainWindow.title === "Spectrall - " + name }, "named after the file: " + mainWindow.title)
+        noteSaved(path)
+        return path
+    }
+
+    // The link question shown, once the same one has stood still a frame
+    // apart (one made anew as more units answer counts as moved).
+    function stillQuestion() {
+        var last = ""
+        var shown = null
+        var seen = []
+        waitFor(function () {
+            shown = find("linkMenuContent", null, true)
+            if (shown === null) {
+                last = ""
+                return false
+            }
+            if (seen.indexOf(shown) < 0)
+                seen.push(shown)
+            var p = shown.mapToItem(null, 0, 0)
+            var now = seen.indexOf(shown) + ":" + p.x + "," + p.y + "," + shown.width + "," + shown.height
+            var still = now === last
+            last = now
+            if (!still)
+                waitForRendering(program.windowOf(shown).contentItem, 2000)
+            return still
+        }, function () {
+            return "a link question stands still (" + seen.length + " questions seen, " + (shown === null ? "none"
+                    : "the last at " + last) + ")"
+        }, 180000)
+        return shown
+    }
+
+    // The crowded project opened; every link question answered keeping the
+    // devices' settings, each standing whole on the screen; no settings
+    // write to any unit; the Device List lists each unit once. Returns how
+    // many questions were answered.
+    function openCrowded(path, name, all, crowd, writes) {
+        showDeviceList()
+        closeUnsynced()
+        chooseFromMenu("File", "Open Project")
         waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
                 "the file dialog or a question")
         verify(findText(closeQuestion) === null, "no question right after Save")
@@ -79,12 +116,10 @@ WanderEventSteps {
         waitFor(function () { return mainWindow.title === "Spectrall - " + name }, "the crowded project open: "
                 + mainWindow.title, backWithin)
         deviceListStillShown()
-        var all = [own].concat(crowd)
         var questions = 0
         while (questions === 0 || find("linkMenuContent", null, true) !== null) {
             verify(questions < all.length, "more link questions than units")
-            var question = waitForName("linkMenuContent", null, 180000)
-            waitForStill(question, "the link question stands still")
+            var question = stillQuestion()
             ;["control", "control01", "control02", "linkCancel", "linkMenuUnitList"].forEach(function (part) {
                 wholeOnScreen(find(part, question), "the link question's " + part)
             })
@@ -117,6 +152,58 @@ WanderEventSteps {
                 listed[rows[d].ipAddress] = (listed[rows[d].ipAddress] || 0) + 1
         }
         all.forEach(function (u) { compare(listed[u] || 0, 1, "the Device List lists " + u + " once") })
+        return questions
+    }
+
+    function stepCrowdSite(step, unit) {
+        var count = wander.crowd
+        if (count <= 0 || model.units.length > 0)
+            return "skipped"
+        // The template: the walk's own Wren, linked and saved.
+        var added = stepAddUnit({ number: step.number, pick: 1 }, null)
+        if (added === "skipped")
+            return "skipped"
+        var own = model.units[0]
+        waitForUnitAnswers(own)
+        showDeviceList()
+        waitForStill(find("flkdeviceList", mainWindow), "the Device List with the walk's own unit")
+        // The link's hold of the main window ends first (a click meanwhile
+        // does nothing).
+        waitFor(function () { return find("modalLockLayer", mainWindow, true) === null }, "the main window takes clicks")
+        closeUnsynced()
+        var template = projectContent(saveAs("wander" + run + "_" + step.number + "t"))
+        var entry = JSON.stringify(template.device_list_info.device_list[0])
+        var crowd = []
+        for (var i = 0; i < count; ++i) {
+            var u = startUnit("KLV-Q7740", { band: "ZA1", echoOnChange: true, seed: step.pick * 1000 + i })
+            verify(u !== "", "crowd unit " + (i + 1) + " started: " + emulator.lastError)
+            crowd.push(u)
+        }
+        var devices = [template.device_list_info.device_list[0]]
+        var firstId = Number(devices[0].device_id)
+        crowd.forEach(function (u, i) {
+            var device = JSON.parse(entry)
+            device.device_id = firstId + i + 1
+            device.device_settings.network.ip.ipaddr = u
+            device.mac = emulator.identity(u).split(" ")[0]
+            devices.push(device)
+        })
+        template.device_list_info.device_list = devices
+        var name = "wander" + run + "_" + step.number + "crowd"
+        template.project_properties.project_information.project_name = name
+        var path = program.tempPath(name + ".splproj")
+        program.writeFile(path, JSON.stringify(template, null, 4))
+        var writes = {}
+        crowd.forEach(function (u) { writes[u] = writeCounts(u) })
+
+        var all = [own].concat(crowd)
+        var questions = openCrowded(path, name, all, crowd, writes)
+        // Saved again under a name of its own: the file lists every unit
+        // once, as the walk's own reader reads it.
+        var saved = saveCrowdAs(name + "s")
+        var units = FileReader.unitsOf(projectContent(saved))
+        var expected = all.map(function (u) { return u + " " + emulator.identity(u).split(" ")[0] })
+        compare(units.slice().sort(), expected.slice().sort(), "the saved file lists every unit once")
         // The site goes; the walk goes on with a fresh program.
         model.stepStall = program.longestStall()
         stopProgram()
@@ -132,7 +219,8 @@ WanderEventSteps {
         noteApplied("", false)
         startProgram()
         model.tab = "Device List"
-        return (count + 1) + " units linked in " + questions + " question(s); the program started afresh"
+        return (count + 1) + " units linked in " + questions + " question(s), saved (menu clicks: "
+                + (model.menuClicks || []).join(", ") + "); the program started afresh"
     }
 
     function crowdStep(step, unit) {

@@ -50,3 +50,11 @@ function propertyOf(project, field) {
         at = at[path[i]]
     return at === undefined || at === null ? undefined : String(at)
 }
+
+// The units of the file's device list: "address mac" each, in the file's order.
+function unitsOf(project) {
+    return ((project.device_list_info || {}).device_list || []).map(function (d) {
+        var ip = ((((d.device_settings || {}).network || {}).ip || {}).ipaddr)
+        return String(ip) + " " + String(d.mac)
+    })
+}

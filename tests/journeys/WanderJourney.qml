@@ -99,6 +99,10 @@ CoordinationJourney {
         // (WanderTakeAwaySteps.qml, WanderEventSteps.qml)
         { kind: "deleteHistory", weight: 2, needs: "history" },
         { kind: "profileDeleted", weight: 1, needs: "receiver" },
+        { kind: "profileEdited", weight: 1, needs: "receiver" },
+        { kind: "profileDeletionSaved", weight: 1, needs: "receiver" },
+        { kind: "playingMemberGone", weight: 2, needs: "switchable" },
+        { kind: "optionalKeyGone", weight: 1, needs: "receiver" },
         { kind: "unitEvents", weight: 2, needs: "levels" },
         { kind: "chargerEvents", weight: 1, needs: "charger" },
         { kind: "lockedPlan", weight: 2, needs: "receiver" },

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "PlanChecker.js" as Checker
+import "WanderFileReader.js" as FileReader
 
 // The wandering journey's steps that take away what others refer to: a plan
 // history deleted (the one applied among them), a device profile deleted
@@ -18,7 +19,7 @@ WanderWalkTestSteps {
 
     // The steps that list, plan, apply and deploy as a plan step does.
     function plansAsApply(kind) {
-        return ["planApply", "lockedPlan", "profileDeleted"].indexOf(kind) >= 0
+        return ["planApply", "lockedPlan", "profileDeleted", "profileEdited"].indexOf(kind) >= 0
     }
 
     // A plan applied: its history, when kept, is the applied one.
@@ -213,6 +214,410 @@ WanderWalkTestSteps {
         return told.what + "; then " + planned
     }
 
+    // ---- A band edited, a deletion saved ----
+
+    function channelLabel(row) {
+        return row.channelName !== "" ? row.channelName : row.modelName + " RX " + row.rx
+    }
+
+    // The listed channels of a model and band, { name, khz }.
+    function channelsOfBand(modelName, bandName) {
+        return channelRows().filter(function (r) { return r.modelName === modelName && r.bandName === bandName })
+                            .map(function (r) { return { name: channelLabel(r), khz: Checker.khz(r.frequency) } })
+    }
+
+    // What data.db holds of a band's frequency rows, [low, high] kHz each;
+    // null when it holds no such band.
+    function bandInDataFile(maker, modelName, bandName) {
+        var bands = program.readDataFile("SELECT b.id FROM Band b JOIN Model m ON b.model_id = m.id JOIN Manufacture f "
+                                         + "ON m.manufacture_id = f.id WHERE f.name = ? AND m.name = ? AND b.name = ?",
+                                         [maker, modelName, bandName])
+        if (bands.length === 0)
+            return null
+        var rows = program.readDataFile("SELECT freq_start, freq_end FROM SpecificFrequency WHERE band_id = ? "
+                                        + "ORDER BY freq_start", [bands[0][0]])
+        return rows.map(function (r) { return [Math.round(Number(r[0]) * 1000), Math.round(Number(r[1]) * 1000)] })
+    }
+
+    function insideRanges(khz, ranges) {
+        return ranges.some(function (r) { return khz >= r[0] && khz <= r[1] })
+    }
+
+    // The band of a listed channel chosen in Device Profiles.
+    function chooseListedBand(editor, chosen) {
+        clickProfileRow(editor, "manufactureRow", chosen.manufactureName)
+        clickProfileRow(editor, "modelRow", chosen.modelName)
+        clickProfileRow(editor, "bandRow", chosen.bandName)
+        var field = find("txtInBandDetail", editor)
+        waitFor(function () { return field.text.trim() === chosen.bandName }, "the band is shown: " + chosen.bandName)
+    }
+
+    // The texts of the boxes a save shows: its question, answered OK, and
+    // any message after it (answered OK too).
+    function saveProfiles(editor) {
+        clickName("saveBtn", editor)
+        var texts = [boxMessage()]
+        answerBox(true)
+        var later = function () {
+            return findAll("txtMessage").filter(function (m) { return isShown(m) && texts.indexOf(String(m.text)) < 0 })[0]
+                    || null
+        }
+        if (cameTrue(function () { return later() !== null }, 2000)) {
+            texts.push(String(later().text))
+            answerBox(true)
+        }
+        return texts
+    }
+
+    // A frequency row of the band shown typed anew: its start or end, Return.
+    function typeBandEdge(editor, row, start, khz) {
+        var field = find((start ? "txtInFreqStartSpecific" : "txtInFreqEndSpecific") + row, editor)
+        verify(field !== null, "the band's frequency row " + row + " is shown")
+        focusOn(field)
+        typeInto(field, (khz / 1000).toFixed(3), true)
+        pressKey(Qt.Key_Return)
+        waitFor(function () { return Checker.khz(field.text) === khz }, "the row " + row + " takes " + khz + " kHz: "
+                + field.text)
+    }
+
+    // Where the edit takes the band's first row: its start past the
+    // lowest channel in it, or its end below the highest (one time in two a
+    // channel is left outside, else every one stays inside); null when the
+    // channels leave no room for either.
+    function bandEdit(ranges, channels, stepKhz, outside) {
+        var lo = ranges[0][0], hi = ranges[0][1]
+        var f = channels.map(function (c) { return c.khz }).filter(function (k) { return k >= lo && k <= hi })
+                        .sort(function (a, b) { return a - b })
+        if (f.length === 0)
+            return null
+        var mid = lo + Math.floor((hi - lo) / 2 / stepKhz) * stepKhz
+        var fromLow = f[0] - lo <= hi - f[f.length - 1]
+        if (outside) {
+            if (fromLow && f[0] + stepKhz <= mid)
+                return { start: true, khz: f[0] + stepKhz }
+            if (!fromLow && f[f.length - 1] - stepKhz >= mid)
+                return { start: false, khz: f[f.length - 1] - stepKhz }
+        }
+        var below = lo + Math.floor((f[0] - lo) / 2 / stepKhz) * stepKhz
+        if (below > lo)
+            return { start: true, khz: below }
+        var above = hi - Math.floor((hi - f[f.length - 1]) / 2 / stepKhz) * stepKhz
+        if (above < hi)
+            return { start: false, khz: above }
+        return null
+    }
+
+    // Before the plan of a plan step: the band of a listed channel edited
+    // in Device Profiles (its first frequency row narrowed) and saved. The
+    // channels then outside the band are named by what the save shows;
+    // data.db holds the edited rows. done: what the step did, the edit
+    // made and the band's rows before and after it.
+    function editProfileInUse(step, done) {
+        var linked = channelRows().filter(function (r) { return r.matchedStatus === true })
+        if (linked.length === 0)
+            return
+        var chosen = linked[step.pick % linked.length]
+        var element = profileOf(chosen.modelName, chosen.bandName)
+        var before = Checker.ruleOf(element, 0).ranges
+        var channels = channelsOfBand(chosen.modelName, chosen.bandName)
+        var edit = bandEdit(before, channels, element.detail_profiles.step, Math.floor(step.pick / 7) % 2 === 0)
+        if (edit === null) {
+            done.what = "no room to narrow " + chosen.bandName
+            return
+        }
+        var after = before.map(function (r) { return r.slice() })
+        after[0][edit.start ? 0 : 1] = edit.khz
+        var editor = openProfiles()
+        chooseListedBand(editor, chosen)
+        typeBandEdge(editor, 0, edit.start, edit.khz)
+        var told = saveProfiles(editor).join("\n")
+        closeProfilesUnsaved(editor)
+        done.band = { maker: chosen.manufactureName, model: chosen.modelName, band: chosen.bandName, before: before,
+                      after: after, edit: edit }
+        compare(JSON.stringify(bandInDataFile(chosen.manufactureName, chosen.modelName, chosen.bandName)),
+                JSON.stringify(after), "data.db holds the edited band " + chosen.bandName)
+        var outside = channels.filter(function (c) { return !insideRanges(c.khz, after) })
+        outside.forEach(function (c) {
+            verify(told.indexOf(c.name) >= 0, "the save of the edited band names the channel " + c.name + " at " + c.khz
+                   + " kHz, outside " + JSON.stringify(after) + ": " + told)
+        })
+        done.what = chosen.modelName + " " + chosen.bandName + " narrowed to " + JSON.stringify(after) + " ("
+                + outside.length + " of " + channels.length + " channels outside, told)"
+    }
+
+    // The band given its first row back as it was, saved.
+    function restoreBand(band) {
+        var editor = openProfiles()
+        chooseListedBand(editor, { manufactureName: band.maker, modelName: band.model, bandName: band.band })
+        typeBandEdge(editor, 0, band.edit.start, band.before[0][band.edit.start ? 0 : 1])
+        saveProfiles(editor)
+        closeProfilesUnsaved(editor)
+        compare(JSON.stringify(bandInDataFile(band.maker, band.model, band.band)), JSON.stringify(band.before),
+                "data.db holds the band " + band.band + " as it was again")
+    }
+
+    function stepProfileEdited(step, unit) {
+        var done = { what: "no linked channel listed" }
+        var planned = stepPlanApply({ number: step.number, pick: step.pick - step.pick % 6,
+                                      beforePlan: function () { editProfileInUse(step, done) } }, unit)
+        if (done.band) {
+            var away = channelsOfBand(done.band.model, done.band.band).filter(function (c) {
+                return !insideRanges(c.khz, done.band.after)
+            })
+            compare(away.map(function (c) { return c.name + " " + c.khz }), [],
+                    "the plan keeps every channel inside the edited band " + JSON.stringify(done.band.after) + " kHz")
+            restoreBand(done.band)
+        }
+        return done.what + "; then " + planned
+    }
+
+    // The channel list filled with every linked receiver's channels, as a
+    // plan step fills it.
+    function listEveryChannel() {
+        var planned = receivers()
+        var wanted = 0
+        planned.forEach(function (u) { wanted += channelCount(u) })
+        model.tab = "Frequency Coordination"
+        importAllChannels(wanted + model.leftListed)
+        planned.forEach(function (u) { model.listed[u] = channelCount(u) })
+    }
+
+    // A plan after the band's deletion was saved: it gives the channels of
+    // that band no frequency and names them (its no-result notice, or the
+    // question of Apply); nothing is applied, the new history let go.
+    function planWithoutBand(users, modelName, bandName) {
+        var plan = openPlan()
+        var results = 0
+        while (find("resultRow" + results, plan, true) !== null)
+            ++results
+        clickName("maCalculate", plan)
+        var box = function () { return findAll("txtMessage").filter(isShown)[0] || null }
+        waitFor(function () {
+            return box() !== null || (find("resultRow" + results, plan, true) !== null
+                                      && find("txtBtnFrequencyPlanCalculate", plan).text === "Calculate")
+        }, "the plan without the band ends", 60000)
+        var told = ""
+        if (box() !== null) {
+            told = String(box().text)
+            answerBox(true)
+        } else {
+            clickName("maApply", plan)
+            told = boxMessage()
+            answerBox(false)
+        }
+        waitFor(function () { return find("txtBtnFrequencyPlanCalculate", plan).text === "Calculate" }, "the run ends")
+        users.forEach(function (n) {
+            verify(told.indexOf(n + " (" + modelName + " " + bandName + ")") >= 0, "the plan names the channel " + n
+                   + " of the deleted band: " + told)
+        })
+        clickName("maClose", plan)
+        waitFor(function () {
+            if (!isShown(plan))
+                return true
+            var question = box()
+            if (question !== null && String(question.text) === saveHistoryQuestion && program.hasKeyFocus(find("btnCancel", null, true)))
+                click(find("btnCancel", null, true))
+            return !isShown(plan)
+        }, "the Frequency Plan window closes, its new history let go")
+    }
+
+    // The band of a listed channel deleted in Device Profiles and the
+    // deletion saved: the question names its channels, data.db and the
+    // editor's lists hold it no more, a plan names its channels and gives
+    // them no frequency, and they keep theirs. The band is then imported
+    // again from a file the walk writes, as the built-in file gives it.
+    function stepProfileDeletionSaved(step, unit) {
+        if (receivers().length === 0)
+            return "skipped"
+        listEveryChannel()
+        var rows = channelRows()
+        var linked = rows.filter(function (r) { return r.matchedStatus === true })
+        if (linked.length === 0)
+            return "no linked channel listed"
+        var chosen = linked[step.pick % linked.length]
+        var users = channelsOfBand(chosen.modelName, chosen.bandName).map(function (c) { return c.name })
+        var listedBefore = listedKhzSorted()
+        var editor = openProfiles()
+        chooseListedBand(editor, chosen)
+        clickName("deleteBtn", editor)
+        var question = boxMessage()
+        answerBox(true)
+        saveProfiles(editor)
+        closeProfilesUnsaved(editor)
+        users.forEach(function (n) {
+            verify(question.indexOf(n) >= 0, "the deletion's question names the channel " + n + ": " + question)
+        })
+        compare(bandInDataFile(chosen.manufactureName, chosen.modelName, chosen.bandName), null,
+                "data.db holds the deleted band " + chosen.bandName + " no more")
+        editor = openProfiles()
+        clickProfileRow(editor, "manufactureRow", chosen.manufactureName)
+        clickProfileRow(editor, "modelRow", chosen.modelName)
+        var shown = []
+        for (var i = 0; find("bandRow" + i, editor) !== null; ++i) {
+            if (findText(chosen.bandName, find("bandRow" + i, editor)) !== null)
+                shown.push(i)
+        }
+        compare(shown, [], "Device Profiles lists the deleted band " + chosen.bandName + " no more")
+        closeProfilesUnsaved(editor)
+        planWithoutBand(users, chosen.modelName, chosen.bandName)
+        compare(listedKhzSorted(), listedBefore, "the channels keep their frequencies after the saved deletion")
+
+        // The band back from a file of the built-in profile.
+        if (profileText === "")
+            readProfiles()
+        var file = JSON.parse(profileText)
+        file.model_profile = [profileOf(chosen.modelName, chosen.bandName)]
+        var path = program.tempPath("band-" + step.number + ".json")
+        program.writeFile(path, JSON.stringify(file))
+        editor = openProfiles()
+        clickName("importBtn", editor)
+        if (cameTrue(function () { return findText("Are you sure to close this window without saving?") !== null }, 2000))
+            answerMessage("OK", "Are you sure to close this window without saving?")
+        typeIntoFileDialog(path)
+        var builtIn = Checker.ruleOf(profileOf(chosen.modelName, chosen.bandName), 0).ranges
+        waitFor(function () {
+            return JSON.stringify(bandInDataFile(chosen.manufactureName, chosen.modelName, chosen.bandName))
+                    === JSON.stringify(builtIn)
+        }, "data.db holds the band " + chosen.bandName + " imported again")
+        closeProfilesUnsaved(editor)
+        return chosen.modelName + " " + chosen.bandName + " (" + users.length + " channels) deleted and saved, then "
+                + "imported again"
+    }
+
+    // ---- A group's playing member taken away ----
+
+    // The members of a group of two or more that play now (what the units'
+    // outputs show), once the group has settled on one.
+    function playingMembers(code) {
+        return membersOf(code).filter(function (m) { return !emulator.isMuted(m.unit, m.channel) })
+    }
+
+    function switchBound(members) {
+        var slowest = 0
+        members.forEach(function (m) { slowest = Math.max(slowest, emulator.levelInterval(m.unit)) })
+        return holdMs + 2 * slowest * 100 + switchSlackMs
+    }
+
+    // The member a group of two or more plays is taken away: its unit
+    // powered off (kept off until another plays), deleted from the Device
+    // List, or moved to a new address. Another member plays then, with
+    // nothing left muted that should play: while the unit is off, the
+    // others keep their weak levels and one of them must take over.
+    function stepPlayingMemberGone(step, unit) {
+        var codes = usedCodes().filter(function (code) { return membersOf(code).length >= 2 })
+        if (codes.length === 0)
+            return "skipped"
+        var code = codes[step.pick % codes.length]
+        var members = membersOf(code)
+        var playing = []
+        waitFor(function () { playing = playingMembers(code); return playing.length === 1 }, function () {
+            return groupName(code) + " plays one member before it goes; playing: "
+                    + playing.map(function (m) { return memberKey(m.unit, m.channel) }).join(", ")
+        }, switchBound(members))
+        var gone = playing[0]
+        compare(memberKey(gone.unit, gone.channel), model.strong[code], groupName(code) + " plays its strong member")
+        var others = members.filter(function (m) { return m.unit !== gone.unit })
+        var how = Math.floor(step.pick / 3) % 3
+        if (others.length === 0)
+            how = 1
+        if (how === 1)
+            return groupName(code) + "'s playing " + gone.unit + " deleted: " + stepDeleteUnit(step, gone.unit)
+        if (how === 2)
+            return groupName(code) + "'s playing " + gone.unit + " moved: " + stepMoveUnit(step, gone.unit)
+        emulator.switchOff(gone.unit, step.pick % 2 ? "unanswered" : "refuse")
+        showTab("Device List")
+        waitFor(function () { return isOffline(gone.unit) }, "offline after power off: " + gone.unit, offlineWithin * 3)
+        var taking = []
+        waitFor(function () {
+            taking = others.filter(function (m) { return !emulator.isMuted(m.unit, m.channel) })
+            return taking.length === 1
+        }, function () {
+            return groupName(code) + " plays one of its other members once " + gone.unit + " is off; playing: "
+                    + (taking.map(function (m) { return memberKey(m.unit, m.channel) }).join(", ") || "none")
+        }, switchBound(others) + offlineWithin)
+        // The one that took over stays strong; the one back is weak.
+        model.strong[code] = memberKey(taking[0].unit, taking[0].channel)
+        pinGroup(code)
+        verify(emulator.switchOn(gone.unit), "switched on again: " + emulator.lastError)
+        waitFor(function () { return isOnlineSought(gone.unit) }, "back online: " + gone.unit, backWithin)
+        waitForUnitAnswers(gone.unit)
+        return groupName(code) + "'s playing " + gone.unit + " off: " + model.strong[code] + " took over"
+    }
+
+    // ---- A unit's optional key gone from a file the walk writes ----
+
+    // The optional keys of a unit's network settings a file may leave out.
+    readonly property var optionalUnitKeys: ["ntp", "syslog", "discovery"]
+
+    function deviceEntries(project, unit) {
+        return ((project.device_list_info || {}).device_list || []).filter(function (d) {
+            return String((((d.device_settings || {}).network || {}).ip || {}).ipaddr) === unit
+        })
+    }
+
+    // The project opened from a file (nothing to ask right after a save),
+    // its units linked again as the pick answers.
+    function openSavedFile(path, name, pick, what) {
+        chooseMenu("File", "Open Project")
+        waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
+                "the file dialog or a question")
+        verify(findText(closeQuestion) === null, "no question right after Save")
+        typeIntoFileDialog(path)
+        waitFor(function () { return mainWindow.title === "Spectrall - " + name }, what + " open: " + mainWindow.title)
+        deviceListStillShown()
+        answerLinkQuestions(pick, what)
+    }
+
+    // Every unit once among the Device List's records.
+    function checkListedOnce(what) {
+        var categories = find("lvDeviceListCategory", mainWindow).model || []
+        var listed = {}
+        for (var c = 0; c < categories.length; ++c) {
+            var rows = categories[c].subDevice
+            for (var d = 0; d < rows.length; ++d)
+                listed[rows[d].ipAddress] = (listed[rows[d].ipAddress] || 0) + 1
+        }
+        model.units.forEach(function (u) { compare(listed[u] || 0, 1, "the Device List lists " + u + " once " + what) })
+    }
+
+    // The project saved, the file written again by the walk with one
+    // optional key of a receiver's network settings left out, and opened:
+    // it opens, every unit is listed once, and the next save writes the key
+    // again; that file, opened and saved, gives the same file.
+    function stepOptionalKeyGone(step, unit) {
+        var rx = receivers()
+        if (rx.length === 0)
+            return "skipped"
+        var target = rx[step.pick % rx.length]
+        var key = optionalUnitKeys[Math.floor(step.pick / 7) % optionalUnitKeys.length]
+        var base = "wander" + run + "_" + step.number
+        var project = projectContent(saveAs(base + "w"))
+        var entries = deviceEntries(project, target)
+        compare(entries.length, 1, "the saved file lists " + target + " once")
+        var network = entries[0].device_settings.network
+        verify(network[key] !== undefined, "the saved file holds " + target + "'s " + key)
+        delete network[key]
+        var name = base + "nokey"
+        project.project_properties.project_information.project_name = name
+        var written = program.tempPath(name + ".splproj")
+        program.writeFile(written, JSON.stringify(project, null, 4))
+        openSavedFile(written, name, step.pick, "the file without " + target + "'s " + key)
+        checkListedOnce("after the file without its " + key)
+        var again = saveAs(base + "k1")
+        var saved = projectContent(again)
+        compare(deviceEntries(saved, target).length, 1, "the next save lists " + target + " once")
+        verify(deviceEntries(saved, target)[0].device_settings.network[key] !== undefined,
+               "the next save writes " + target + "'s " + key + " again")
+        compare(FileReader.unitsOf(saved).length, model.units.length, "the next save lists every unit once")
+        openSavedFile(again, base + "k1", step.pick + 1, "the file saved after it")
+        checkListedOnce("after the file saved after it")
+        var last = saveAs(base + "k2")
+        var differences = differencesOf(saved, projectContent(last), "")
+        verify(differences.length === 0, "the file saved after the open without " + key + " opens alike; differs in:\n"
+               + differences.slice(0, 20).join("\n"))
+        return target + "'s " + key + " left out: opened, saved, opened alike"
+    }
+
     // ---- The steps of this file, and their checks ----
 
     function takeAwayStep(step, unit) {
@@ -221,6 +626,14 @@ WanderWalkTestSteps {
             return stepDeleteHistory(step, unit)
         case "profileDeleted":
             return stepProfileDeleted(step, unit)
+        case "profileEdited":
+            return stepProfileEdited(step, unit)
+        case "profileDeletionSaved":
+            return stepProfileDeletionSaved(step, unit)
+        case "playingMemberGone":
+            return stepPlayingMemberGone(step, unit)
+        case "optionalKeyGone":
+            return stepOptionalKeyGone(step, unit)
         }
         return eventStep(step, unit)
     }

@@ -39,6 +39,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -668,6 +669,36 @@ void JourneyProgram::releaseDataFile()
         holder.close();
     }
     QSqlDatabase::removeDatabase(DataFileHolder);
+}
+
+QVariantList JourneyProgram::readDataFile(const QString &select, const QVariantList &values) const
+{
+    static const QString Reader = QStringLiteral("journey-data-file-reader");
+    QVariantList rows;
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Reader);
+        reader.setDatabaseName(dataPath(QStringLiteral("data.db")));
+        reader.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (reader.open()) {
+            QSqlQuery query(reader);
+            query.setForwardOnly(true);
+            if (query.prepare(select)) {
+                for (const QVariant &value : values)
+                    query.addBindValue(value);
+                if (query.exec()) {
+                    while (query.next()) {
+                        QVariantList row;
+                        for (int i = 0; i < query.record().count(); ++i)
+                            row.append(query.value(i));
+                        rows.append(QVariant(row));
+                    }
+                }
+            }
+        }
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(Reader);
+    return rows;
 }
 
 QStringList JourneyProgram::listFolder(const QString &path) const

@@ -137,6 +137,10 @@ public:
     // releaseDataFile() and by stop().
     Q_INVOKABLE bool holdDataFile();
     Q_INVOKABLE void releaseDataFile();
+    // What data.db holds, read as another program reads it: the rows of a
+    // SELECT (values bound to its ? marks in order), each a list of its
+    // columns; an empty list when the file cannot be read.
+    Q_INVOKABLE QVariantList readDataFile(const QString &select, const QVariantList &values = QVariantList()) const;
 
     // ---- The file dialog (a widget dialog under this application) ----
     Q_INVOKABLE bool fileDialogShown() const;

@@ -37,8 +37,8 @@ WanderChecks {
     readonly property var longKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "planApply", "rfScan",
                                       "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit",
                                       "inclusionPlan", "importFiles", "walkTest", "chargerOnWren", "deleteHistory",
-                                      "profileDeleted", "lockedPlan", "crowdSite",
-                                      "narrowInclusion", "priorityPlan"]
+                                      "profileDeleted", "lockedPlan", "crowdSite", "profileEdited",
+                                      "profileDeletionSaved", "optionalKeyGone", "narrowInclusion", "priorityPlan"]
     // The steps after which the Tags window is looked at too.
     readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                      "multipointOn"]

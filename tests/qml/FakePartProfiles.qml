@@ -197,6 +197,11 @@ FakePartScanWalk {
     function usersOfModelProfile(id, modelId, bandId) {
         return _call("usersOfModelProfile", arguments, pfUsers[id + "/" + modelId + "/" + bandId] || [])
     }
+    // The listed channels outside a band; a test sets pfOutside["manu/model/band"].
+    property var pfOutside: ({})
+    function channelsOutsideModelProfile(manu, modelName, band) {
+        return _call("channelsOutsideModelProfile", arguments, pfOutside[manu + "/" + modelName + "/" + band] || [])
+    }
     function reloadModelProfilesFromDatabase() { return _call("reloadModelProfilesFromDatabase", arguments, undefined) }
     function deleteDeviceInModelProfile(id, modelId, bandId) {
         _call("deleteDeviceInModelProfile", arguments, undefined)

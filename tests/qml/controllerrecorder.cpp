@@ -672,6 +672,8 @@ void recordTabLookups(Recorder *recorder, int tab, const QString &phase)
         }
         recorder->record(phase, QStringLiteral("unitIdOfFoundDevice"), {1});
         recorder->record(phase, QStringLiteral("usersOfModelProfile"), {0, 0, 0});
+        recorder->record(phase, QStringLiteral("channelsOutsideModelProfile"),
+                         {QStringLiteral("Brennick"), QStringLiteral("KLV-Q7740"), QStringLiteral("ZA1")});
     } else if (tab == 1) {
         recorder->record(phase, QStringLiteral("getHistoryName"), {0});
         recorder->record(phase, QStringLiteral("getIdOfHistoryItemSelect"), {0, 0});
