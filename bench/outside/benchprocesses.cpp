@@ -172,6 +172,16 @@ qint64 until(const std::function<bool()> &done, int timeoutMs, int stepMs)
     return clock.elapsed();
 }
 
+void saveScreen(const QString &display, const QString &path)
+{
+    QProcess shot;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    shot.setProcessEnvironment(environment);
+    shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    shot.waitForFinished(30000);
+}
+
 bool writeProject(const QString &path, int units, int chargers, bool matching, bool tiles)
 {
     QProcess child;

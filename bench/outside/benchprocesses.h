@@ -43,6 +43,10 @@ QProcessEnvironment startEnvironment(const QString &display, const QString &home
 // Polls `done` until it holds; the time it took, or -1 after timeoutMs.
 qint64 until(const std::function<bool()> &done, int timeoutMs, int stepMs = 2);
 
+// A picture of the whole screen of `display` at `path` (import -window root),
+// to look at what a run saw.
+void saveScreen(const QString &display, const QString &path);
+
 // A generated project of `units` units (`chargers` of them chargers) at
 // `path` (scale_bench --write-project); false when it could not be written.
 bool writeProject(const QString &path, int units, int chargers, bool matching, bool tiles = false);

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -185,15 +184,8 @@ int crowdRuns(XScreen &screen, const QString &display, int units, int seconds, i
             result = 1;
             break;
         }
-        if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
-            QProcess shot;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("DISPLAY"), display);
-            shot.setProcessEnvironment(environment);
-            shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                  QStringLiteral("/tmp/outside_bench_crowd.png")});
-            shot.waitForFinished(30000);
-        }
+        if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG"))
+            saveScreen(display, QStringLiteral("/tmp/outside_bench_crowd.png"));
         // Refresh: the button after the title in the dialog's title bar. The
         // program locks its window while it asks the units again (for a
         // second, its busy screen): the first hover after the click is

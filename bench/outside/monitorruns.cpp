@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -205,15 +204,8 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
                            [&] { return program.selectedSubTab() == 0; }) < 0)
                 return notShown("the User Defined page");
             sleepMs(5000);
-            if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
-                QProcess shot;
-                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-                environment.insert(QStringLiteral("DISPLAY"), display);
-                shot.setProcessEnvironment(environment);
-                shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                      QStringLiteral("/tmp/outside_bench_monitor.png")});
-                shot.waitForFinished(30000);
-            }
+            if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG"))
+                saveScreen(display, QStringLiteral("/tmp/outside_bench_monitor.png"));
             if (!monitorFigures(screen, program, player, tag + QStringLiteral("User Defined page: "), units,
                                 monitorSeconds,
                                 [&] { return program.selectedTab() == 2 && program.selectedSubTab() == 0; }))
