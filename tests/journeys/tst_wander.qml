@@ -357,6 +357,10 @@ WanderChecks {
                       "inclusionPlan:62", "powerCycle:191", "addUnit:940", "levelsUnanswered:634", "chargerOnWren:232",
                       "applySetting:348", "powerCycle:521", "powerCycle:57", "walkTest:805", "addUnit:982",
                       "powerCycle:972", "refusedApply:194", "monitorPage:51", "properties:911", "multipointOn:445"] },
+            // The same channel's backup frequency told twice: the second
+            // tells the backup the channel has already, no alert (seed 3).
+            { tag: "a backup frequency told again unchanged",
+              steps: ["addUnit:403", "unitEvents:94", "unitEvents:194"] },
         ])
     }
 
