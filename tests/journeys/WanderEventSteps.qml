@@ -23,9 +23,14 @@ WanderTakeAwaySteps {
           act: function (u, ch) { emulator.setAntennaOverload(u, 1 + ch % 2, true) },
           undo: function (u, ch) { emulator.setAntennaOverload(u, 1 + ch % 2, false) } },
         // The backup frequency is the one the channel holds: the record
-        // stays as it is.
+        // stays as it is. Told again on a channel whose backup is that
+        // frequency already, nothing changed: no alert.
         { what: "backup frequency", text: "Backup frequency actuated",
           act: function (u, ch) { return emulator.actuateBackup(u, ch, Number(emulator.frequency(u, ch))) },
+          unchanged: function (u, ch) {
+              var told = emulator.answer(u, "gprch", String(ch))
+              return told.length > 7 && Number(told[7]) === Number(emulator.frequency(u, ch))
+          },
           undo: function (u, ch) {} }
     ]
 
@@ -86,9 +91,18 @@ WanderTakeAwaySteps {
         for (var i = 0; i < 2; ++i) {
             var event = unitEvents[(first + i) % unitEvents.length]
             var before = logFileLines(event.text)
+            var unchanged = event.unchanged !== undefined && event.unchanged(u, ch)
             var acted = event.act(u, ch)
             if (acted === false)
                 continue
+            if (unchanged) {
+                wait(1500)
+                compare(logFileLines(event.text), before, u + " ch" + ch + " " + event.what + " told again unchanged: \""
+                        + event.text + "\" not in the alert log again")
+                event.undo(u, ch)
+                done.push(event.what + " again, unchanged")
+                continue
+            }
             alertOnce(event.text, before, u + " ch" + ch + " " + event.what)
             event.undo(u, ch)
             done.push(event.what)

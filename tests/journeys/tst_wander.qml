@@ -351,13 +351,13 @@ WanderChecks {
             // A project opened with multipoint on while a unit's link
             // question stood over a Device List made anew: closed as its
             // row's list went, the question wrote to names gone with it
-            // (seeds 2 and 3).
+            // (seeds 2 and 3; shrunk from 25 steps).
             { tag: "a project opened under a link question",
-              steps: ["saveThenNew:324", "addUnit:537", "groupTable:630", "deleteUnit:357", "saveThenReopen:114",
-                      "saveThenReopen:201", "addUnit:834", "cancelSetting:141", "planApply:366", "walkTest:39",
-                      "inclusionPlan:62", "powerCycle:191", "addUnit:940", "levelsUnanswered:634", "chargerOnWren:232",
-                      "applySetting:348", "powerCycle:521", "powerCycle:57", "walkTest:805", "addUnit:982",
-                      "powerCycle:972", "refusedApply:194", "monitorPage:51", "properties:911", "multipointOn:445"] },
+              steps: ["addUnit:940", "chargerOnWren:232", "addUnit:982", "multipointOn:445"] },
+            // The same channel's backup frequency told twice: the second
+            // tells the backup the channel has already, no alert (seed 3).
+            { tag: "a backup frequency told again unchanged",
+              steps: ["addUnit:403", "unitEvents:94", "unitEvents:194"] },
         ])
     }
 
