@@ -498,6 +498,52 @@ DeviceSettingsTestCase {
         compare(appController._callsTo("getDeviceSetting").length >= 3, true)
     }
 
+    // The whole way in the real main window: the user picks Device Settings
+    // in the System menu with a receiver selected; the selection is gathered,
+    // the host reads the gathered records and the receiver dialog shows them.
+    function test_openedFromTheSystemMenu() {
+        var unit = lark([{ frequency: 606.1, channelName: "VOX" }, { frequency: 612.5, channelName: "GTR" }])
+        appController._reset()
+        appController._situation = "a new project, Device List tab"
+        appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
+        appController.returns = { getDeviceSetting: function () { return [unit] } }
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        var main = component.createObject(null)
+        verify(main !== null)
+        try {
+            appController.startDisplayMainwindow()
+            waitForRendering(main.contentItem)
+            main.settingQML.arrayDeviceIDDelete = "6:"
+            main.settingQML.iDDeviceSettingSelectedArray = "6:"
+            appController._clearCalls()
+            var header = findChild(main, "systemMenu")
+            mouseClick(header)
+            tryVerify(function () { return header.menu.opened }, 2000, "the System menu opens")
+            var entry = findChild(header.menu.contentItem, "systemDeviceSettings")
+            verify(entry.enabled)
+            mouseClick(entry)
+            var host = findChild(main, "windowDeviceSetting")
+            tryVerify(function () { return host.visible }, 2000, "the Device Settings window opens")
+            var calls = appController._calls()
+            var gathered = calls.indexOf("collectionInfoDeviceSetting")
+            verify(gathered >= 0, "the selection was not gathered")
+            compare(appController._callsTo("collectionInfoDeviceSetting"), [["6:"]])
+            verify(calls.indexOf("getDeviceSetting", gathered) > gathered, "the gathered records were not read")
+            var shown = findChild(host.contentItem, "dlSettingForReceiverDev")
+            verify(shown !== null && shown.visible)
+            compare(shown.modelName, "KLV-QD6630")
+            compare(shown.freqRX, 612.5)
+            compare(findAllIn(shown, "txtInChannelNameS").map(function (f) { return f.text }), ["VOX", "GTR"])
+        } finally {
+            main.isNeedCheckOnClose = false
+            main.isClosingChoosen = true
+            main.visible = false
+            main.destroy()
+            wait(0)
+        }
+    }
+
     function test_texts() {
         makeScene([wren()], "5:", {})
         var expected = {
