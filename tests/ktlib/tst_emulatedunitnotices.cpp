@@ -48,6 +48,7 @@ private slots:
     void initTestCase();
     void unitNotices_data();
     void unitNotices();
+    void backupSwitchTellsTheChannelSettingsItChanged();
     void changesOnTheUnitAreToldOnlyWhenAsked_data();
     void changesOnTheUnitAreToldOnlyWhenAsked();
     void powerIsToldWhenChangesAre();
@@ -138,6 +139,32 @@ void TestEmulatedUnitNotices::unitNotices()
     QCOMPARE(control.execute(emulator->address() + QLatin1Char(' ') + event), QStringLiteral("ok"));
     QCOMPARE(collect(1000, 1), QStringList{told});
     QVERIFY(collect(200).isEmpty());
+}
+
+// A unit that tells changes made on it tells after the switch to its backup
+// the channel settings the switch changed: backup mode on, the frequency left
+// now the backup.
+void TestEmulatedUnitNotices::backupSwitchTellsTheChannelSettingsItChanged()
+{
+    EmulatorConfig config;
+    config.modelName = QStringLiteral("KLV-Q7740");
+    config.band = QStringLiteral("ZA1");
+    config.notifyChanges = true;
+    auto emulator = start(config, 42);
+    EmulatorControl control;
+    control.addUnit(emulator.get());
+    QCOMPARE(collect(1000, 1), QStringList{"npwst 1"});
+    drain();
+    QCOMPARE(control.execute(emulator->address() + QStringLiteral(" backup 1 530250000")),
+             QStringLiteral("ok"));
+    const QStringList told = collect(1000, 2);
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.at(0), QStringLiteral("nbkmd 1,530250000,00,00,513100000,00,00"));
+    QVERIFY2(told.at(1).startsWith(QLatin1String("nprch 1,")), qPrintable(told.at(1)));
+    const QStringList fields = told.at(1).mid(6).split(QLatin1Char(','));
+    QCOMPARE(fields.size(), 11);
+    QCOMPARE(fields.at(6), QStringLiteral("1"));
+    QCOMPARE(fields.at(7), QStringLiteral("513100000"));
 }
 
 void TestEmulatedUnitNotices::changesOnTheUnitAreToldOnlyWhenAsked_data()

@@ -518,6 +518,9 @@ bool EmulatedDevice::actuateBackup(const QString &rx, qint64 hz)
     if (values.isEmpty())
         return false;
     sendUnitNotification(QStringLiteral("nbkmd"), values);
+    // The switch also turns the channel's backup mode on and swaps its
+    // backup for the frequency left: a change of its settings, told as such.
+    notifyChange(m_state.changeNotification(QStringLiteral("gprch"), rx));
     return true;
 }
 
