@@ -950,6 +950,10 @@
         <source>This band is in use by %1. A plan gives them no frequency while their band is missing.</source>
         <translation>このバンドは%1で使用中です。バンドがない間、プランはそれらに周波数を割り当てません。</translation>
     </message>
+    <message>
+        <source>These channels lie outside the band %1 as saved: %2. They keep their frequencies until a plan moves them into the band.</source>
+        <translation>これらのチャンネルは保存したバンド %1 の範囲外にあります: %2。プランでバンド内に移されるまで、周波数はそのまま保たれます。</translation>
+    </message>
 </context>
 <context>
     <name>DLDeviceProfilesFilter</name>
