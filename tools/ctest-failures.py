@@ -47,8 +47,12 @@ def main():
             for l in section.splitlines()
             if WHY.search(l) and not l.startswith(("Command:", "Directory:"))
         ]
+        if not why:
+            # No line of a known kind: the last lines of its output.
+            output = section.split("Output:", 1)[-1].split("<end of output>", 1)[0]
+            why = [l.strip() for l in output.splitlines() if l.strip() and not set(l.strip()) <= {"-"}][-6:]
         print(f"  {name}:")
-        for line in why[:MAX_LINES] or ["(no line of its output says why; see LastTest.log)"]:
+        for line in why[:MAX_LINES] or ["(its output is empty; see LastTest.log)"]:
             print(f"    {line[:300]}")
 
 

@@ -140,7 +140,8 @@ public:
     // What data.db holds, read as another program reads it: the rows of a
     // SELECT (values bound to its ? marks in order), each a list of its
     // columns; an empty list when the file cannot be read.
-    Q_INVOKABLE QVariantList readDataFile(const QString &select, const QVariantList &values = QVariantList()) const;
+    Q_INVOKABLE QVariantList readDataFile(const QString &select,
+                                          const QVariantList &values = QVariantList()) const;
 
     // ---- The file dialog (a widget dialog under this application) ----
     Q_INVOKABLE bool fileDialogShown() const;

@@ -358,6 +358,16 @@ WanderChecks {
             // tells the backup the channel has already, no alert (seed 3).
             { tag: "a backup frequency told again unchanged",
               steps: ["addUnit:403", "unitEvents:94", "unitEvents:194"] },
+            // A listed channel's band narrowed in Device Profiles and saved:
+            // the save named none of the channels it no longer held.
+            { tag: "a band of a listed channel narrowed and saved", steps: ["addUnit:1", "profileEdited:0"] },
+            // A built-in band narrowed by the user: the plan took the whole
+            // tuning table of its hardware, outside the band's own rows.
+            { tag: "a plan after a built-in band is narrowed", steps: ["addUnit:1", "addUnit:3", "profileEdited:7"] },
+            // A group's playing receiver told it was switched off: kept in
+            // its group's decision, it left the group silent.
+            { tag: "a group's playing member switched off",
+              steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "playingMemberGone:0"] },
         ])
     }
 
