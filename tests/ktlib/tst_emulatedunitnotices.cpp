@@ -38,6 +38,8 @@ class TestEmulatedUnitNotices : public QObject
 
 private:
     std::unique_ptr<DeviceEmulator> start(EmulatorConfig config, int host);
+    // A unit of model and band that tells the changes made on it.
+    std::unique_ptr<DeviceEmulator> startTelling(const QString &model, const QString &band, int host);
     // Every datagram that arrives within ms (the sink emptied first by drain()).
     QStringList collect(int ms, int atLeast = 1 << 30);
     void drain();
@@ -75,6 +77,16 @@ std::unique_ptr<DeviceEmulator> TestEmulatedUnitNotices::start(EmulatorConfig co
     if (!emulator->start())
         qWarning() << emulator->errorString();
     return emulator;
+}
+
+std::unique_ptr<DeviceEmulator> TestEmulatedUnitNotices::startTelling(const QString &model,
+                                                                      const QString &band, int host)
+{
+    EmulatorConfig config;
+    config.modelName = model;
+    config.band = band;
+    config.notifyChanges = true;
+    return start(config, host);
 }
 
 void TestEmulatedUnitNotices::drain()
@@ -146,11 +158,7 @@ void TestEmulatedUnitNotices::unitNotices()
 // now the backup.
 void TestEmulatedUnitNotices::backupSwitchTellsTheChannelSettingsItChanged()
 {
-    EmulatorConfig config;
-    config.modelName = QStringLiteral("KLV-Q7740");
-    config.band = QStringLiteral("ZA1");
-    config.notifyChanges = true;
-    auto emulator = start(config, 42);
+    auto emulator = startTelling(QStringLiteral("KLV-Q7740"), QStringLiteral("ZA1"), 46);
     EmulatorControl control;
     control.addUnit(emulator.get());
     QCOMPARE(collect(1000, 1), QStringList{"npwst 1"});
@@ -201,11 +209,7 @@ void TestEmulatedUnitNotices::changesOnTheUnitAreToldOnlyWhenAsked()
     }
 
     // A settings answer changed on the unit, and a mute the program asked for.
-    EmulatorConfig config;
-    config.modelName = QStringLiteral("KLV-Q7740");
-    config.band = QStringLiteral("ZA1");
-    config.notifyChanges = true;
-    auto emulator = start(config, 42);
+    auto emulator = startTelling(QStringLiteral("KLV-Q7740"), QStringLiteral("ZA1"), 42);
     QCOMPARE(collect(1000, 1), QStringList{"npwst 1"});
     emulator->setAnswerOnUnit(QStringLiteral("gprgr"), QStringLiteral("1"),
                               {"1", "1", "1", "2", "470125000", "470150000"});
@@ -217,11 +221,7 @@ void TestEmulatedUnitNotices::changesOnTheUnitAreToldOnlyWhenAsked()
 
 void TestEmulatedUnitNotices::powerIsToldWhenChangesAre()
 {
-    EmulatorConfig config;
-    config.modelName = QStringLiteral("KLV-QD6630");
-    config.band = QStringLiteral("VE1");
-    config.notifyChanges = true;
-    auto emulator = start(config, 43);
+    auto emulator = startTelling(QStringLiteral("KLV-QD6630"), QStringLiteral("VE1"), 43);
     QCOMPARE(collect(1000, 1), QStringList{"npwst 1"});
     emulator->powerOff();
     QCOMPARE(collect(1000, 1), QStringList{"npwst 0"});
