@@ -443,12 +443,16 @@ void DataManager::finishStartupImports()
     if (rows.isEmpty() || !m_databaseReady)
         return;
     const QString path = DataBaseManager::getDatabase()->databaseName();
-    m_builtInTvWrite = std::async(std::launch::async, [path, rows = std::move(rows)] {
-                           const bool written = DataBaseManager::writeTVCHSettings(
-                               path, QStringLiteral("tv-settings-first-start"), rows);
-                           SPL_TRACE << "built-in TV channel settings written: " << written << " ("
-                                     << rows.size() << " rows)";
-                           return written;
+    // The shared state keeps the task (and what it captured) for as long as
+    // the future is kept, which is the program's life: the rows are moved
+    // out of the capture, so that they go once written.
+    m_builtInTvWrite = std::async(std::launch::async, [path, rows = std::move(rows)]() mutable {
+                           const QVector<TvChannelSettingRow> written = std::exchange(rows, {});
+                           const bool done = DataBaseManager::writeTVCHSettings(
+                               path, QStringLiteral("tv-settings-first-start"), written);
+                           SPL_TRACE << "built-in TV channel settings written: " << done << " ("
+                                     << written.size() << " rows)";
+                           return done;
                        }).share();
     // This program's own connection waits for it before it writes.
     DataBaseManager::setBackgroundWrite(m_builtInTvWrite);

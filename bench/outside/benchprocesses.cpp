@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sched.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace outsidebench {
@@ -157,6 +158,13 @@ QProcessEnvironment startEnvironment(const QString &display, const QString &home
     for (const QString &pair : qAsConst(g_extraEnvironment))
         environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
     return environment;
+}
+
+qint64 monotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 qint64 until(const std::function<bool()> &done, int timeoutMs, int stepMs)

@@ -40,6 +40,9 @@ QString otherCores();
 // The environment the program and the floor start with.
 QProcessEnvironment startEnvironment(const QString &display, const QString &home);
 
+// CLOCK_MONOTONIC in milliseconds, the clock of the sampler and of perf -k CLOCK_MONOTONIC.
+qint64 monotonicMs();
+
 // Polls `done` until it holds; the time it took, or -1 after timeoutMs.
 qint64 until(const std::function<bool()> &done, int timeoutMs, int stepMs = 2);
 

@@ -15,19 +15,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <time.h>
 
 namespace outsidebench {
 
 namespace {
-
-// CLOCK_MONOTONIC in milliseconds, the clock of the sampler and of perf -k CLOCK_MONOTONIC.
-qint64 monotonicMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 // The dialog of Unsynced Devices (600x700, titled as the program).
 QRect unsyncedDialog(const XScreen &screen)

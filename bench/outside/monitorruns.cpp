@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace outsidebench {
 
@@ -241,12 +242,30 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
         record(tag + QStringLiteral("threads"), after.threads, "");
 
         // Tab and sub-tab switches, each to the frame that shows it.
+        // OUTSIDE_BENCH_SLOW_SWITCH=MS: each switch shown in MS or more is
+        // told with the monotonic time of its click, to be laid beside a
+        // sampler's record of the program (bench/outside/threadsampler.py).
+        const qint64 slowSwitchMs = qEnvironmentVariableIsSet("OUTSIDE_BENCH_SLOW_SWITCH")
+                                        ? qEnvironmentVariableIntValue("OUTSIDE_BENCH_SLOW_SWITCH")
+                                        : std::numeric_limits<qint64>::max();
+        if (slowSwitchMs != std::numeric_limits<qint64>::max())
+            std::fprintf(stderr, "%sswitches of program %lld\n", qPrintable(tag),
+                         static_cast<long long>(program.pid()));
+        const auto told = [&](const char *what, int to, qint64 clickedAt, qint64 took) {
+            if (took >= slowSwitchMs)
+                std::fprintf(stderr,
+                             "%sslow %s switch to %d: clicked at %lld ms (monotonic), shown in %lld ms\n",
+                             qPrintable(tag), what, to, static_cast<long long>(clickedAt),
+                             static_cast<long long>(took));
+        };
         QList<double> tabs;
         for (int i = 0; i < 6; ++i) {
             const int to = i % 3;
+            const qint64 clickedAt = monotonicMs();
             const qint64 took =
                 clickUntil(screen, program.onScreen(QPoint(to * kTabWidth + 200, kTabHeaderY)),
                            [&] { return program.selectedTab() == to; });
+            told("tab", to, clickedAt, took);
             tabs << double(took);
             sleepMs(400);
         }
@@ -256,8 +275,10 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int tilesAt,
         QList<double> subTabs;
         for (int i = 0; i < 6; ++i) {
             const int to = i % 2;
+            const qint64 clickedAt = monotonicMs();
             const qint64 took = clickUntil(screen, program.onScreen(QPoint(kSubTabX[to] + 40, kSubTabY)),
                                            [&] { return program.selectedSubTab() == to; });
+            told("sub-tab", to, clickedAt, took);
             subTabs << double(took);
             sleepMs(400);
         }

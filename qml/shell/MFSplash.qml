@@ -126,7 +126,9 @@ Item {
         Image {
             id: splashImgae
             objectName: "splashImgae"
-            source: "qrc:/resource/SPLapp_SplashScreen.png"
+            // Hidden for good once the main window shows: the picture goes
+            // with it rather than staying decoded for the program's life.
+            source: splashRoot.startapp ? "" : "qrc:/resource/SPLapp_SplashScreen.png"
             asynchronous: true
             width: splash.contentItem.width
             height: splash.contentItem.height
