@@ -550,9 +550,9 @@ WanderWalkTestSteps {
                 break
             pressKey(Qt.Key_Escape)
         }
+        var mutesBefore = emulator.count(unit, "rmute")
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
-        var mutesBefore = emulator.count(unit, "rmute")
         var took = []
         groups.forEach(function (g) {
             groupCellsShow(membersOf(g.code), "while " + unit + " is unlinked")
