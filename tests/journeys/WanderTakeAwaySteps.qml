@@ -498,11 +498,110 @@ WanderWalkTestSteps {
         return holdMs + 2 * slowest * 100 + switchSlackMs
     }
 
+    // One of the others plays once the one that played is gone (why), at
+    // the weak levels they keep: the one that takes over.
+    function othersTakeOver(code, others, why, moreMs) {
+        var taking = []
+        waitFor(function () {
+            taking = others.filter(function (m) { return !emulator.isMuted(m.unit, m.channel) })
+            return taking.length === 1
+        }, function () {
+            return groupName(code) + " plays one of its other members once " + why + "; playing: "
+                    + (taking.map(function (m) { return memberKey(m.unit, m.channel) }).join(", ") || "none")
+        }, switchBound(others) + moreMs)
+        return taking[0]
+    }
+
+    // The Multi Point cells of the group's members show the groups the
+    // record keeps for them.
+    function groupCellsShow(members, what) {
+        members.forEach(function (m) {
+            var wanted = groupName(groupOf(m.unit, m.channel))
+            var agree = function () { return groupShown(m.unit, m.channel) === wanted }
+            verify(cameTrue(agree, 5000) || agree(), "the Multi Point cell of " + memberKey(m.unit, m.channel) + " shows "
+                   + wanted + " " + what + "; it shows: " + groupShown(m.unit, m.channel))
+        })
+    }
+
+    // The playing member's unit unlinked through its row's menu, as the
+    // user does. It stays listed and keeps its channels' places in their
+    // groups (their cells show them, a save keeps them), but no group
+    // decides with it any more: in each group of one of its channels, one of
+    // the others plays (the one the record has strong, where it was not the
+    // unit's), and the unit, no longer the program's, gets no mute command.
+    // Linked again on its own row (the pick says whose settings it keeps),
+    // it is back in its groups, which mute it, weak now, and play on the
+    // ones that took over.
+    function unlinkPlayingMember(step, gone) {
+        var unit = gone.unit
+        var groups = []
+        usedCodes().forEach(function (code) {
+            var mine = membersOf(code).filter(function (m) { return m.unit === unit })
+            var others = membersOf(code).filter(function (m) { return m.unit !== unit })
+            if (mine.length > 0 && others.length > 0)
+                groups.push({ code: code, member: mine[0], others: others })
+        })
+        showDeviceList()
+        waitForUnitAnswers(unit)
+        for (var attempt = 0; attempt < 3; ++attempt) {
+            waitForStill(waitForUnitRow(unit), "the unit's row")
+            rightClick(unitRowPart("imgItemMatchedStatus", unit))
+            if (cameTrue(function () { return findText("Unlink") !== null }, 5000))
+                break
+            pressKey(Qt.Key_Escape)
+        }
+        var mutesBefore = emulator.count(unit, "rmute")
+        clickText("Unlink")
+        waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
+        var took = []
+        groups.forEach(function (g) {
+            groupCellsShow(membersOf(g.code), "while " + unit + " is unlinked")
+            var taker = othersTakeOver(g.code, g.others, unit + " is unlinked", 0)
+            var key = memberKey(taker.unit, taker.channel)
+            if (model.strong[g.code] === memberKey(g.member.unit, g.member.channel)) {
+                model.strong[g.code] = key
+                took.push(groupName(g.code) + " " + key)
+            } else {
+                compare(key, model.strong[g.code], groupName(g.code) + " plays on its strong member while " + unit
+                        + " is unlinked")
+            }
+            pinGroup(g.code)
+        })
+        compare(emulator.count(unit, "rmute"), mutesBefore, "no mute command to " + unit + " while it is unlinked: "
+                + emulator.sent(unit, "rmute").slice(-3).join(" | "))
+
+        var choice = choices[step.pick % choices.length]
+        if (find("maRefresh", null, true) === null)
+            chooseMenu("Window", "Unsynced Devices")
+        clickName("maRefresh")
+        platformDragTo(waitForFoundRow(unit), unitRow(unit), 200, 12)
+        chooseLinkMode(choice, [unit])
+        waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked again: " + unit, backWithin)
+        waitForUnitAnswers(unit)
+        model.expectWrites[unit] = true
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send its levels again: " + unit, backWithin)
+        groups.forEach(function (g) {
+            var strong = model.strong[g.code]
+            var played = function (m) { return emulator.isMuted(m.unit, m.channel) ? " muted" : " plays" }
+            var settled = function () {
+                return membersOf(g.code).every(function (m) {
+                    return emulator.isMuted(m.unit, m.channel) === (memberKey(m.unit, m.channel) !== strong)
+                })
+            }
+            verify(cameTrue(settled, switchBound(membersOf(g.code))) || settled(), groupName(g.code) + " plays " + strong
+                   + " only once " + unit + " is linked again: " + membersOf(g.code).map(function (m) {
+                       return memberKey(m.unit, m.channel) + played(m) }).join(", "))
+        })
+        levelsAfterLink(unit)
+        return took.join(", ") + " took over; linked again " + choice
+    }
+
     // The member a group of two or more plays is taken away: its unit
     // powered off (kept off until another plays), deleted from the Device
-    // List, or moved to a new address. Another member plays then, with
-    // nothing left muted that should play: while the unit is off, the
-    // others keep their weak levels and one of them must take over.
+    // List, moved to a new address, or unlinked (linked again once another
+    // plays). Another member plays then, with nothing left muted that
+    // should play: while the unit is off or unlinked, the others keep their
+    // weak levels and one of them must take over.
     function stepPlayingMemberGone(step, unit) {
         var codes = usedCodes().filter(function (code) { return membersOf(code).length >= 2 })
         if (codes.length === 0)
@@ -517,26 +616,23 @@ WanderWalkTestSteps {
         var gone = playing[0]
         compare(memberKey(gone.unit, gone.channel), model.strong[code], groupName(code) + " plays its strong member")
         var others = members.filter(function (m) { return m.unit !== gone.unit })
-        var how = Math.floor(step.pick / 3) % 3
+        // A quarter of the picks unlink it; the others keep the ways they
+        // had before.
+        var how = Math.floor(step.pick / 9) % 4 === 3 ? 3 : Math.floor(step.pick / 3) % 3
         if (others.length === 0)
             how = 1
         if (how === 1)
             return groupName(code) + "'s playing " + gone.unit + " deleted: " + stepDeleteUnit(step, gone.unit)
         if (how === 2)
             return groupName(code) + "'s playing " + gone.unit + " moved: " + stepMoveUnit(step, gone.unit)
+        if (how === 3)
+            return groupName(code) + "'s playing " + gone.unit + " unlinked: " + unlinkPlayingMember(step, gone)
         emulator.switchOff(gone.unit, step.pick % 2 ? "unanswered" : "refuse")
         showTab("Device List")
         waitFor(function () { return isOffline(gone.unit) }, "offline after power off: " + gone.unit, offlineWithin * 3)
-        var taking = []
-        waitFor(function () {
-            taking = others.filter(function (m) { return !emulator.isMuted(m.unit, m.channel) })
-            return taking.length === 1
-        }, function () {
-            return groupName(code) + " plays one of its other members once " + gone.unit + " is off; playing: "
-                    + (taking.map(function (m) { return memberKey(m.unit, m.channel) }).join(", ") || "none")
-        }, switchBound(others) + offlineWithin)
+        var taking = othersTakeOver(code, others, gone.unit + " is off", offlineWithin)
         // The one that took over stays strong; the one back is weak.
-        model.strong[code] = memberKey(taking[0].unit, taking[0].channel)
+        model.strong[code] = memberKey(taking.unit, taking.channel)
         pinGroup(code)
         verify(emulator.switchOn(gone.unit), "switched on again: " + emulator.lastError)
         waitFor(function () { return isOnlineSought(gone.unit) }, "back online: " + gone.unit, backWithin)
