@@ -169,6 +169,41 @@ TestCase {
         }, timeout || waitTimeout, "settled: " + (message || item))
     }
 
+    // Waits until the item is drawn where the user would click it: its
+    // middle inside what its window shows, at the same place on two looks
+    // with a frame asked for and drawn between them. A window just shown (a menu's) takes
+    // its size from the display a moment later and lays its content out
+    // then; a click before that lands on nothing drawn.
+    function waitForDrawn(item, message, timeout) {
+        var last = ""
+        var seen = "not shown"
+        var drawn = cameTrue(function () {
+            var window = item && program.isShown(item) ? program.windowOf(item) : null
+            var content = window ? window.contentItem : null
+            if (!content) {
+                last = ""
+                return false
+            }
+            var p = item.mapToItem(content, item.width / 2, item.height / 2)
+            seen = "middle at " + p.x + "," + p.y + " in a window content of " + content.width + "x" + content.height
+            if (p.x < 0 || p.y < 0 || p.x >= content.width || p.y >= content.height) {
+                last = ""
+                return false
+            }
+            var now = seen + "," + item.width + "," + item.height
+            var still = now === last
+            last = now
+            if (!still) {
+                // A frame asked for and drawn: the window shows this look.
+                window.update()
+                if (!waitForRendering(content, 2000))
+                    last = ""
+            }
+            return still
+        }, timeout || waitTimeout)
+        verify(drawn, "drawn: " + (message || item) + " (" + seen + ")")
+    }
+
     // Waits until the program has every answer it asked the unit for (its
     // query chain has ended) and the screens have been drawn since.
     function waitForUnitAnswers(unit, timeout) {
@@ -300,14 +335,7 @@ TestCase {
                 waitFor(function () { return menu.opened }, "menu opened: " + entry)
                 menus.push(menu)
             }
-            var place = ""
-            waitFor(function () {
-                var p = label.mapToItem(null, 0, 0)
-                var now = p.x + "," + p.y
-                var still = now === place
-                place = now
-                return still
-            }, "menu entry in place: " + entry)
+            waitForDrawn(label, "menu entry in place: " + entry)
             click(label)
         }
         // The user goes on once a closing menu has gone (it still takes the

@@ -53,7 +53,7 @@ WanderEventSteps {
             if (cameTrue(function () { return findText(entry) !== null }, 5000)) {
                 model.menuClicks = (model.menuClicks || []).concat([entry + " " + tries])
                 var label = findText(entry)
-                waitForStill(label, "the menu entry " + entry)
+                waitForDrawn(label, "the menu entry " + entry)
                 click(label)
                 return
             }
