@@ -106,6 +106,7 @@ private slots:
     void linkedFoundDeviceGoesWithTheLink_data();
     void linkedFoundDeviceGoesWithTheLink();
     void leaveAndReturn();
+    void readAgainAfterTheAnswerAsksNothing();
     void silentUnitIsPoweredOff();
     void removalReportedByDiscovery();
     void matchWritesUnitSettings();
@@ -678,6 +679,50 @@ void TestAppControllerDevices::leaveAndReturn()
     QVERIFY(!unit->matchedStatus());
     QCOMPARE(unit->macAddress(), QString());
     QVERIFY(m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp));
+}
+
+// A device read again while its unit waits for the user's choice stays one
+// entry of the question; once the answer linked the unit, a later reading of
+// the device is merged into it without another question.
+void TestAppControllerDevices::readAgainAfterTheAnswerAsksNothing()
+{
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    const DetectedDevice::DetectedDeviceDetail d = detail(kWrenIp, MODEL_NAME_WREN_RX, "RB1");
+    m_dm->onUpdateDetectedDevice(d);
+    QTRY_VERIFY_WITH_TIMEOUT(m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp), 8000);
+    const QString mac = m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp)->macAddress();
+    QVERIFY(!mac.isEmpty());
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, mac));
+    addOwnedChannel(unit, receiverChannel(1, "1", 500.0, "U1"));
+    const QStringList queued{QString::number(unit->id())};
+
+    QSignalSpy proposals(m_controller, &AppController::autoMatchDeviceSignal);
+    m_dm->onUpdateDetectedDevice(d);
+    QTRY_COMPARE_WITH_TIMEOUT(proposals.size(), 1, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+    m_dm->onUpdateDetectedDevice(d);
+    QTRY_COMPARE_WITH_TIMEOUT(proposals.size(), 2, 8000);
+    QCOMPARE(m_controller->autoMatchDestinations(), queued);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+
+    m_controller->updateAutoMatchedDevice(unit->id(), proposals.last().at(0).toInt(), true, 0, true,
+                                          QString());
+    QVERIFY(unit->matchedStatus());
+    QVERIFY(m_controller->autoMatchDestinations().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+
+    const int readings = m_emulator->receivedCount(QStringLiteral("gilog"));
+    const int levelAsks = m_emulator->receivedCount(QStringLiteral("sitlv"));
+    m_dm->onUpdateDetectedDevice(d);
+    QVERIFY(m_emulator->waitForLines(readings + 1, QStringLiteral("gilog"), 8000));
+    // Merged again, the unit is asked for its levels once more.
+    QVERIFY(m_emulator->waitForLines(levelAsks + 1, QStringLiteral("sitlv"), 8000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+    QCOMPARE(proposals.size(), 2);
+    QVERIFY(m_controller->autoMatchDestinations().isEmpty());
+    QVERIFY(unit->matchedStatus());
+    QCOMPARE(m_dm->matchedDevices().size(), 1);
+    QVERIFY(!m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp));
 }
 
 void TestAppControllerDevices::silentUnitIsPoweredOff()

@@ -105,7 +105,13 @@ WanderEventSteps {
     // devices' settings, each standing whole on the screen; no settings
     // write to any unit; the Device List lists each unit once. Returns how
     // many questions were answered.
+    // A unit is linked by this open once it is asked for its levels again:
+    // one linked before (in the project open until now) still sends them, and
+    // its device, read again after the open, may come in a later question.
     function openCrowded(path, name, all, crowd, writes) {
+        var asked = {}
+        all.forEach(function (u) { asked[u] = emulator.count(u, "sitlv") })
+        var linkedAgain = function (u) { return emulator.count(u, "sitlv") > asked[u] }
         showDeviceList()
         closeUnsynced()
         chooseFromMenu("File", "Open Project")
@@ -129,10 +135,11 @@ WanderEventSteps {
             ++questions
             waitFor(function () {
                 return find("linkMenuContent", null, true) !== null
-                        || all.every(function (u) { return emulator.levelInterval(u) > 0 })
+                        || all.every(function (u) { return linkedAgain(u) && emulator.levelInterval(u) > 0 })
             }, function () {
                 return "another link question, or every unit linked and sending levels ("
-                        + all.filter(function (u) { return emulator.levelInterval(u) === 0 }).length + " not)"
+                        + all.filter(function (u) { return !linkedAgain(u) || emulator.levelInterval(u) === 0 })
+                          .join(" ") + " not)"
             }, 180000)
         }
         // Opening the file is the loading the freeze bound leaves aside: the
@@ -152,6 +159,39 @@ WanderEventSteps {
                 listed[rows[d].ipAddress] = (listed[rows[d].ipAddress] || 0) + 1
         }
         all.forEach(function (u) { compare(listed[u] || 0, 1, "the Device List lists " + u + " once") })
+        return questions
+    }
+
+    // The saved site opened again from its file through File > Open
+    // Project, as a user does: every link question stands whole on the
+    // screen, answered keeping the devices' settings it writes no unit a
+    // setting, and the Device List lists each unit once (openCrowded). The
+    // walk's record takes the crowd in (what each unit holds since its
+    // link); the file opened holds it by the walk's own reader, the units
+    // hold it still after the open, and the file saved from what opened
+    // holds each unit once, the record, and what the file opened held.
+    // Returns how many link questions the open asked.
+    function reopenCrowdSaved(saved, name, own, crowd, expected, stalls) {
+        var all = [own].concat(crowd)
+        model.units = all.slice()
+        crowd.forEach(recordHeld)
+        noteSaved(saved)
+        var record = model.saved
+        checkSavedFile(record)
+        var writes = {}
+        crowd.forEach(function (u) { writes[u] = writeCounts(u) })
+        var questions = openCrowded(saved, name, all, crowd, writes)
+        all.forEach(function (u) {
+            compare(recordText(heldByUnit(u)), record.units[u].channels, "what " + u + " holds after the open")
+        })
+        var again = saveCrowdAs(name + "r")
+        stalls.push(program.longestStall())
+        checkSavedFile(model.saved)
+        compare(FileReader.unitsOf(projectContent(again)).sort(), expected.slice().sort(),
+                "the file saved after the open lists every unit once")
+        var differences = differencesOf(projectContent(saved), projectContent(again), "")
+        verify(differences.length === 0, "the site opened from its file is the saved one; differs in:\n"
+               + differences.slice(0, 20).join("\n"))
         return questions
     }
 
@@ -201,11 +241,20 @@ WanderEventSteps {
         // Saved again under a name of its own: the file lists every unit
         // once, as the walk's own reader reads it.
         var saved = saveCrowdAs(name + "s")
+        // The walk's own reading of the files it saved (several megabytes,
+        // parsed in one turn of the main thread) is no wait of the program's:
+        // the watch ends before each, and opening the saved file again is
+        // the loading it leaves aside.
+        var stalls = [program.longestStall()]
         var units = FileReader.unitsOf(projectContent(saved))
         var expected = all.map(function (u) { return u + " " + emulator.identity(u).split(" ")[0] })
         compare(units.slice().sort(), expected.slice().sort(), "the saved file lists every unit once")
+        var reopenQuestions = reopenCrowdSaved(saved, name + "s", own, crowd, expected, stalls)
         // The site goes; the walk goes on with a fresh program.
-        model.stepStall = program.longestStall()
+        model.stepStall = stalls.reduce(function (worst, stall) {
+            var work = function (st) { return st.userMs !== undefined ? st.userMs : st.cpuMs }
+            return work(stall) > work(worst) ? stall : worst
+        })
         stopProgram()
         all.forEach(function (u) { emulator.stop(u) })
         model.units = []
@@ -219,7 +268,8 @@ WanderEventSteps {
         noteApplied("", false)
         startProgram()
         model.tab = "Device List"
-        return (count + 1) + " units linked in " + questions + " question(s), saved (menu clicks: "
+        return (count + 1) + " units linked in " + questions + " question(s), saved, opened again in " + reopenQuestions
+                + " question(s) (menu clicks: "
                 + (model.menuClicks || []).join(", ") + "); the program started afresh"
     }
 
