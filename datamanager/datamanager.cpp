@@ -1,5 +1,7 @@
 #include "datamanager.h"
 
+#include "walktestrecorder.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -23,7 +25,6 @@
 #include "model/multipointsettingfile.h"
 #include "model/pagelist.h"
 #include "model/taglist.h"
-#include "model/walktestresult.h"
 #include "storage/databasemanager.h"
 #include "storage/projectproperties.h"
 
@@ -45,16 +46,6 @@ DataManager::DataManager(QObject *parent, StartupImports imports)
     qRegisterMetaType<MonitorLog>("MonitorLog");
     qRegisterMetaType<MultiPointData::rssiInfo_str>("MultiPointData::rssiInfo_str");
 
-    m_currentWalkTestResult = new WalkTestResult();
-
-    // Transmit-power steps of the two receiver series.
-    const int larger[4] = {0, 2, 10, 50};
-    const int smaller[4] = {0, 2, 10, 20};
-    for (int i = 0; i < 4; ++i) {
-        m_txPowerLarger[i] = larger[i];
-        m_txPowerSmaller[i] = smaller[i];
-    }
-
     SPL_TRACE << "New DataManager";
 
     m_deviceLibrary = new DeviceLibrary();
@@ -72,6 +63,7 @@ DataManager::DataManager(QObject *parent, StartupImports imports)
 
     m_channelList = new ChannelList();
     m_userSettingFrequency = new UserSettingFrequency();
+    createWalkTestRecorder();
     m_multiPointLst = new MultiPointLst();
 
     addFirstMonitorPage();
@@ -153,7 +145,7 @@ DataManager::~DataManager()
     delete m_dataBaseManager;
     delete m_tagList;
     delete m_deviceLibrary;
-    delete m_currentWalkTestResult;
+    delete m_walkTest;
 }
 
 void DataManager::setConnectionController(ConnectionController *controller)
@@ -335,6 +327,6 @@ void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)
     }
     delDeviceOfDevlist(unit);
     unit->resetChannelsState(false);
-    m_selectedWalkTestDevices.removeOne(unit);
+    m_walkTest->unitUnlinked(unit);
     m_selectedUserScanDevices.removeOne(unit);
 }

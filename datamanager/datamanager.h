@@ -58,6 +58,7 @@ class Spacing;
 class Tag;
 class TagList;
 class UserSettingFrequency;
+class WalkTestRecorder;
 class WalkTestResult;
 class Exclusion;
 class FrequencyPlan;
@@ -85,6 +86,7 @@ class UserScanFileRead;
 //   receiver choice, working lists, project properties, Import Channel copies
 //   datamanager_profilestore.cpp  model-profile files into the library, the library into data.db
 //   datamanager_tvchannels.cpp  built-in TV channel presets and city table, stored TV settings
+//   datamanager_walktest.cpp  forwarders to the walk test's recorder (WalkTestRecorder)
 class DataManager : public QObject
 {
     Q_OBJECT
@@ -138,7 +140,7 @@ public:
     ProjectProperties *projectPropertiesRunning() const { return m_projectPropertiesRunning; }
     ProjectProperties *projectProperties() const { return m_projectProperties; }
     MasterRX *masterRX(int index) const { return index == 0 ? m_masterRX1 : m_masterRX2; }
-    WalkTestResult *currentWalkTestResult() const { return m_currentWalkTestResult; }
+    WalkTestResult *currentWalkTestResult() const;
     QList<MasterDevice *> masterDevices() const { return m_masterDevices; }
     QThread *workerThread() const { return m_workerThread; }
     CalculationManager *calculationManager() const { return m_calculationManager; }
@@ -757,23 +759,14 @@ public:
     static QList<QString> channelParameterList(const Channel *channel, const QString &name);
 
     // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
-    // Prepares the current result from the chosen receiver channel.
+    // Forwarders to the walk test's recorder (walktestrecorder.h says what each does).
     void addWalkTestReceiver();
-    // The run's one-second step: one sample made from the level dumps, or,
-    // while its unit reports its own samples, a floor-level sample for each
-    // second without a report (the time the unit was away shows as a gap);
-    // a unit silent for a few seconds is asked to lock again once it answers
-    // (walkTestReportsStopped), since a unit back on a new connection, or after
-    // a power cycle, reports no more until then.
     void addDataWalkTest();
-    // Any answer of a unit: the unit of the running walk test, silent
-    // before, is asked to lock again.
     void noteWalkTestUnitAnswered(const QString &address);
     // One body walk-test report for the run being recorded.
     void addWalkTestData(const QString &strAddress, const QString &strModelName, const QString &strUnitNo,
                          const QString &strCH, const QString &strTime, const QString &strANTAResult,
                          const QString &strANTBResult);
-    // Closes the run and puts a copy of it at the head of the result list.
     void addWalkTestReceiverToList(int totalTimeScan);
     QString getIPWalkTestReceiver() const;
     bool checkDelete() const;
@@ -783,17 +776,13 @@ public:
     void clearWalkTestResult();
     int getCountSelectRxDevice() const;
     QVariant getDeviceSelectRxForWalkTest() const;
-    // Series of the chart: -1 reads the current result, other values a
-    // position of the result list; a position outside the list gives nothing.
     QVector<int> getListAntennaAOfWalkTest(int walkTestID) const;
     QVector<int> getListAntennaBOfWalkTest(int walkTestID) const;
     QVector<int> getListDiversityOfWalkTest(int walkTestID) const;
     QVector<int> getListTimeOfWalkTest(int walkTestId) const;
-    QList<WalkTestResult *> walkTestResults() const { return m_walkTestResults; }
-    // Series code of the receiver prepared last (0 larger, 1 smaller, -1 other).
-    int walkTestDeviceSeries() const { return m_walkTestDeviceSeries; }
-    // The receivers offered and chosen in the walk test's receiver window.
-    QList<Device *> selectedWalkTestDevices() const { return m_selectedWalkTestDevices; }
+    QList<WalkTestResult *> walkTestResults() const;
+    int walkTestDeviceSeries() const;
+    QList<Device *> selectedWalkTestDevices() const;
     void setSelectedWalkTestDevices(const QList<Device *> &devices);
 
     // ---- Coordination runs and results (datamanager_coordination.cpp) ----------------
@@ -1175,7 +1164,7 @@ public:
     // Walk-test run flag; both clear the level dumps.
     void startBodyWalkTesk();
     void stopBodyWalkTesk();
-    bool isWalkTestRunning() const { return m_walkTestRunning; }
+    bool isWalkTestRunning() const;
 
     // ---- Working lists and forwarders (datamanager_workinglists.cpp) -----------------
     void saveToExclusion();
@@ -1409,14 +1398,10 @@ private:
     // The one path by which a unit leaves the project device list.
     void removeUnitAt(int index);
 
-    // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
-    WalkTestResult *walkTestSeriesSource(int walkTestID) const;
-    // addDataWalkTest for a run on its unit's own reports: the second's
-    // sample from its reports, or the gap.
-    void addWalkTestReportedSecond();
-    // Appends a sample of the run's next second.
-    void appendWalkTestSecond(int antennaA, int antennaB);
-    int m_walkTestDeviceSeries = -1;
+    // ---- Walk-test recording (walktestrecorder.cpp) ---------------------------------
+    // Its receiver choice, the run being recorded and the result list.
+    void createWalkTestRecorder();
+    WalkTestRecorder *m_walkTest = nullptr;
 
     // Members in the order the constructor leaves them.
     QThread *m_workerThread = nullptr;
@@ -1430,12 +1415,9 @@ private:
     DeviceList *m_deviceList = nullptr;
     DeviceList *m_detectedDeviceList = nullptr;
 
-    // Walk-test and RF-scan receiver selections, with a saved copy of each for cancelling.
-    QList<Device *> m_selectedWalkTestDevices;
+    // RF-scan receiver selection, with a saved copy for cancelling.
     QList<Device *> m_selectedUserScanDevices;
-    QList<Device *> m_savedWalkTestDevices;
     QList<Device *> m_savedUserScanDevices;
-    QList<QObject *> m_selectedWalkTestChannels;
 
     ChannelList *m_channelList = nullptr;
     QList<PageList *> m_pageList;
@@ -1452,11 +1434,6 @@ private:
     QList<MasterDevice *> m_masterDevices;
     MasterRX *m_masterRX1 = nullptr;
     MasterRX *m_masterRX2 = nullptr;
-    QList<WalkTestResult *> m_walkTestResults;
-    WalkTestResult *m_currentWalkTestResult = nullptr;
-    int m_walkTestCounter = 0;
-    int m_walkTestPlotCounter = 0;
-    bool m_scanOrWalkTestRunning = false;
     ConnectionController *m_connectionController = nullptr;
     bool m_andFilterTagsMonitor = true;
     // Digest of the project's contents when it was last made new, opened or
@@ -1555,9 +1532,6 @@ private:
     QSet<QString> m_settingsGroupWrites;     // its writes to grouped channels still waiting
     QTimer m_refreshTimer;
     CalculationManager *m_calculationManager = nullptr;
-    // Transmit-power steps by series code: 0 the larger series, 1 the smaller.
-    int m_txPowerLarger[4] = {0, 0, 0, 0};
-    int m_txPowerSmaller[4] = {0, 0, 0, 0};
     // The primary charger channel's name while a charger's channels are rebuilt.
     QString m_savedChargerName;
     // IP addresses of devices found since they were last handled.
@@ -1661,7 +1635,7 @@ private:
     // Units whose identification LED is on, with their switch-off timers.
     QList<QPair<Device *, QTimer *>> m_identifyTimers;
 
-    // ---- Receiver choice, walk-test run, new project ---------------------------------
+    // ---- Receiver choice, new project ----------------------------------------------
     // A receiver choice kept while the Select Rx window is open: unit id, its
     // mark and (channel id, mark) of each channel.
     struct SavedRxChoice
@@ -1682,19 +1656,4 @@ private:
     // The receivers whose panel the running RF scan locked, for its stop.
     QList<QPointer<ReceiverScan>> m_lockedScanReceivers;
     mutable QVector<int> m_frequencyChannelValues;
-    bool m_walkTestRunning = false;
-    // The run in progress has samples reported by its unit.
-    bool m_walkTestReportedSamples = false;
-    // Antenna A and B levels the run's unit reported since its last
-    // one-second step, and the steps in a row without a report.
-    QVector<QPair<int, int>> m_walkTestReportsSinceStep;
-    int m_walkTestSilentSteps = 0;
-    bool m_walkTestRelockWanted = false;
-    // The run's unit lost its connection (a reboot): its lock is asked again
-    // once it answers, whatever it reported before the break was seen.
-    bool m_walkTestRelockAfterBreak = false;
-    // When the run's unit fell silent and when its lock was last asked again
-    // (presenceNow()), -1 for none.
-    qint64 m_walkTestSilentSinceMs = -1;
-    qint64 m_walkTestRelockAskedMs = -1;
 };

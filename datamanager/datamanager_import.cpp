@@ -4,6 +4,8 @@
 
 #include "datamanager.h"
 
+#include "walktestrecorder.h"
+
 #include "common/threadhandoff.h"
 #include "common/trace.h"
 #include "common/tracewarning.h"
@@ -489,7 +491,7 @@ void DataManager::exportModelProfile(const QString &fileName, bool isNewModel, b
 
 void DataManager::exportWalkTest(const QString &fileName)
 {
-    m_fileManager->exportWalkTest(fileName, m_walkTestResults);
+    m_fileManager->exportWalkTest(fileName, m_walkTest->results());
 }
 
 bool DataManager::importWalkTest(const QString &fileName)
@@ -503,11 +505,7 @@ bool DataManager::importWalkTest(const QString &fileName)
         emit errorFromFileManager(FileManager::idWalkTest, FileManager::fileErrorData);
         return false;
     }
-    for (WalkTestResult *result : qAsConst(read)) {
-        result->setId(++m_walkTestCounter);
-        result->setParent(this);
-        m_walkTestResults.append(result);
-    }
+    m_walkTest->addResults(read);
     emit walkTestItemChanged();
     return true;
 }

@@ -8,6 +8,8 @@
 
 #include "datamanager.h"
 
+#include "walktestrecorder.h"
+
 #include "common/constants.h"
 #include "common/frequencyunits.h"
 #include "common/trace.h"
@@ -22,7 +24,6 @@
 #include "model/devicelist.h"
 #include "model/tag.h"
 #include "model/taglist.h"
-#include "model/walktestresult.h"
 
 #include <algorithm>
 #include <random>
@@ -185,19 +186,6 @@ QVariant DataManager::userScanListRunningResult() const
     return m_userSettingFrequency->userScanListRunningResult();
 }
 
-QVariant DataManager::walkTestListResult() const
-{
-    QVariantList list;
-    for (WalkTestResult *result : m_walkTestResults)
-        list.append(QVariant::fromValue(static_cast<QObject *>(result)));
-    return list;
-}
-
-int DataManager::coutWalkTestResult() const
-{
-    return m_walkTestResults.size();
-}
-
 QVector<int> DataManager::getFrequencyChannelValue() const
 {
     if (m_frequencyChannelValues.isEmpty()) {
@@ -277,8 +265,8 @@ void DataManager::setAndFilterTagsChannelList(bool value)
 
 QVariant DataManager::selectRxDevice()
 {
-    m_selectedWalkTestDevices = receiverChoice(m_deviceList);
-    return devicesVariant(m_selectedWalkTestDevices);
+    m_walkTest->setSelectedDevices(receiverChoice(m_deviceList));
+    return devicesVariant(m_walkTest->selectedDevices());
 }
 
 QVariant DataManager::selectRxDeviceForUserScan()
@@ -289,13 +277,8 @@ QVariant DataManager::selectRxDeviceForUserScan()
 
 void DataManager::sortDeviceOfSelectRx(int nColumnIndex, bool sortUp)
 {
-    SPL_TRACE << "sortDeviceOfSelectRx " << m_selectedWalkTestDevices.size() << " devices, column "
-              << nColumnIndex << ", up " << sortUp;
-    if (m_selectedWalkTestDevices.isEmpty())
-        return;
-    std::sort(m_selectedWalkTestDevices.begin(), m_selectedWalkTestDevices.end(),
-              DeviceComparator(nColumnIndex, sortUp));
-    emit sortDeviceOfSelectRxSuccess();
+    if (m_walkTest->sortSelectedDevices(nColumnIndex, sortUp))
+        emit sortDeviceOfSelectRxSuccess();
 }
 
 void DataManager::sortDeviceOfSelectRxForUserScan(int nColumnIndex, bool sortUp)
@@ -356,13 +339,13 @@ void DataManager::restoreRxChoice(const QList<Device *> &devices, const QList<Sa
 void DataManager::storeTempRxDeviceForWalkTest()
 {
     SPL_TRACE << "storeTempRxDeviceForWalkTest";
-    m_savedWalkTestChoice = saveRxChoice(m_selectedWalkTestDevices, false);
+    m_savedWalkTestChoice = saveRxChoice(m_walkTest->selectedDevices(), false);
 }
 
 void DataManager::revertTempRxDeviceForWalkTest()
 {
     SPL_TRACE << "revertTempRxDeviceForWalkTest";
-    restoreRxChoice(m_selectedWalkTestDevices, m_savedWalkTestChoice, false);
+    restoreRxChoice(m_walkTest->selectedDevices(), m_savedWalkTestChoice, false);
 }
 
 void DataManager::storeTempRxDeviceForUserScan()
@@ -379,7 +362,7 @@ void DataManager::revertTempRxDeviceForUserScan()
 
 bool DataManager::isSelectedRx() const
 {
-    for (const Device *device : m_selectedWalkTestDevices) {
+    for (const Device *device : m_walkTest->selectedDevices()) {
         for (const Channel *channel : device->getChannels()) {
             if (channel->selectRx())
                 return true;
@@ -472,18 +455,4 @@ QVariant DataManager::getRxChannelsOfSelectedDevice()
         }
     }
     return list;
-}
-
-// ---- Walk-test run ----
-
-void DataManager::startBodyWalkTesk()
-{
-    m_walkTestRunning = true;
-    m_userSettingFrequency->clearWalkTestDumps();
-}
-
-void DataManager::stopBodyWalkTesk()
-{
-    m_walkTestRunning = false;
-    m_userSettingFrequency->clearWalkTestDumps();
 }
