@@ -761,6 +761,10 @@ public:
     // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
     // Forwarders to the walk test's recorder (walktestrecorder.h says what each does).
     void addWalkTestReceiver();
+    // The run flag; both clear the level dumps.
+    void startBodyWalkTesk();
+    void stopBodyWalkTesk();
+    bool isWalkTestRunning() const;
     void addDataWalkTest();
     void noteWalkTestUnitAnswered(const QString &address);
     // One body walk-test report for the run being recorded.
@@ -774,6 +778,10 @@ public:
     void clearAllSelectedRx();
     void clearAllWalkTestResult();
     void clearWalkTestResult();
+    void sortWalkTestListResult(int nColumnIndex, bool sortUp);
+    QVariant walkTestListResult() const;
+    int coutWalkTestResult() const;
+    bool isCheckToExportWalkTestList() const;
     int getCountSelectRxDevice() const;
     QVariant getDeviceSelectRxForWalkTest() const;
     QVector<int> getListAntennaAOfWalkTest(int walkTestID) const;
@@ -1078,7 +1086,6 @@ public:
     void sortUserScanRuningList(int nColumnIndex, bool sortUp);
     void sortTVChannelSettingList(int nColumnIndex, bool sortUp, int idCountry);
     void sortFrequencyPlanRunningList(int nColumnIndex, bool sortUp, int indexHis, int indexHisItem);
-    void sortWalkTestListResult(int nColumnIndex, bool sortUp);
     void sortMonitorChannel(int idPage, int idSort, bool ascending);
     // "Select MP" (the first entry) stays first.
     void sortMultiPointDataLst(int idSort);
@@ -1123,8 +1130,6 @@ public:
     QVariant userScanList() const;
     QVariant userScanListRunningReceiver(bool isFreqBand) const;
     QVariant userScanListRunningResult() const;
-    QVariant walkTestListResult() const;
-    int coutWalkTestResult() const;
     // 300 values of 200 to 899, drawn once; later calls return the same values.
     QVector<int> getFrequencyChannelValue() const;
     void selectAllChannel(bool isChecked);
@@ -1161,10 +1166,6 @@ public:
     // with the range of the receiver's model and band in Hz. The entries of
     // the previous call are released.
     QVariant getRxChannelsOfSelectedDevice();
-    // Walk-test run flag; both clear the level dumps.
-    void startBodyWalkTesk();
-    void stopBodyWalkTesk();
-    bool isWalkTestRunning() const;
 
     // ---- Working lists and forwarders (datamanager_workinglists.cpp) -----------------
     void saveToExclusion();
@@ -1212,7 +1213,6 @@ public:
     // Always true; a history that does not exist empties the tag list.
     bool updateTagListFromHistory(int indexHis);
     void updateModelWhenListHistoryEmpty();
-    bool isCheckToExportWalkTestList() const;
 
     // ---- Import Channel window (datamanager_importchannels.cpp) ----------------------
     void importChannelToChannelList();

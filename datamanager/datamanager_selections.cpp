@@ -1,7 +1,6 @@
 // Small reads and selections the screens make through the controller: list
 // and count queries, select-all of units and channels, TV-channel regions,
-// tag filters, the receiver choice of the walk test and of the RF scan, and
-// the walk-test run flag.
+// tag filters, the receiver choice of the walk test and of the RF scan.
 //
 // Positions handed in from the screens are checked: a position outside its
 // list changes nothing and gives the unchanged count back.

@@ -453,43 +453,35 @@ void WalkTestRecorder::addResults(const QList<WalkTestResult *> &read)
     }
 }
 
-WalkTestResult *WalkTestRecorder::seriesSource(int walkTestID) const
+QVector<int> WalkTestRecorder::series(int walkTestID, int (*value)(const Plot *plot)) const
 {
+    // -1 reads the current result, other values a position of the list.
+    const WalkTestResult *result = nullptr;
     if (walkTestID == -1)
-        return m_current;
-    if (walkTestID < 0 || walkTestID >= m_results.size())
-        return nullptr;
-    return m_results.at(walkTestID);
+        result = m_current;
+    else if (walkTestID >= 0 && walkTestID < m_results.size())
+        result = m_results.at(walkTestID);
+    QVector<int> values;
+    if (result) {
+        for (const Plot *plot : result->getPlotList())
+            values.append(value(plot));
+    }
+    return values;
 }
 
 QVector<int> WalkTestRecorder::antennaASeries(int walkTestID) const
 {
-    QVector<int> values;
-    if (const WalkTestResult *result = seriesSource(walkTestID)) {
-        for (const Plot *plot : result->getPlotList())
-            values.append(plot->antennaA());
-    }
-    return values;
+    return series(walkTestID, [](const Plot *plot) { return plot->antennaA(); });
 }
 
 QVector<int> WalkTestRecorder::antennaBSeries(int walkTestID) const
 {
-    QVector<int> values;
-    if (const WalkTestResult *result = seriesSource(walkTestID)) {
-        for (const Plot *plot : result->getPlotList())
-            values.append(plot->antennaB());
-    }
-    return values;
+    return series(walkTestID, [](const Plot *plot) { return plot->antennaB(); });
 }
 
 QVector<int> WalkTestRecorder::diversitySeries(int walkTestID) const
 {
-    QVector<int> values;
-    if (const WalkTestResult *result = seriesSource(walkTestID)) {
-        for (const Plot *plot : result->getPlotList())
-            values.append(qMax(plot->antennaA(), plot->antennaB()));
-    }
-    return values;
+    return series(walkTestID, [](const Plot *plot) { return qMax(plot->antennaA(), plot->antennaB()); });
 }
 
 QVector<int> WalkTestRecorder::timeSeries(int walkTestId) const

@@ -9,6 +9,7 @@
 #include <functional>
 
 class Device;
+class Plot;
 class UserSettingFrequency;
 class WalkTestResult;
 
@@ -117,7 +118,8 @@ signals:
     void reportsStopped();
 
 private:
-    WalkTestResult *seriesSource(int walkTestID) const;
+    // One value of each sample of a chart series (walkTestID as for antennaASeries).
+    QVector<int> series(int walkTestID, int (*value)(const Plot *plot)) const;
     // addSecond for a run on its unit's own reports: the second's sample
     // from its reports, or the gap.
     void addReportedSecond();
