@@ -36,12 +36,8 @@ const QString OnlineMonitorPageName = QStringLiteral("Monitor Online");
 DataManager::DataManager(QObject *parent, StartupImports imports)
     : QObject(parent)
     , m_workerThread(new QThread())
-    , m_projectFileWorker(new QThreadPool(this))
+    , m_fileJobs(new ProjectFileJobs(*this))
 {
-    m_projectFileWorker->setMaxThreadCount(1);
-    std::promise<QByteArray> noDigest;
-    noDigest.set_value(QByteArray());
-    m_unchangedProjectDigest = noDigest.get_future().share();
     qRegisterMetaType<Alert::ALERT_CODE>("Alert::ALERT_CODE");
     qRegisterMetaType<MonitorLog>("MonitorLog");
     qRegisterMetaType<MultiPointData::rssiInfo_str>("MultiPointData::rssiInfo_str");
@@ -120,7 +116,7 @@ DataManager::~DataManager()
     waitForStartupWrites();
     // A save under way is written to its end (within a bound); the answers
     // of the jobs go with this object.
-    endProjectFileJobs();
+    m_fileJobs->end();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_refreshTimer.stop();
     stopWorkerThread();

@@ -16,7 +16,6 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
-#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -27,6 +26,7 @@
 #include "coordination/exclusionimport.h"
 #include "model/multipointdata.h"
 #include "monitorlog.h"
+#include "projectfilejobs.h"
 #include "storage/tvchannelsettingrow.h"
 
 class Band;
@@ -48,7 +48,6 @@ class MonitorChannel;
 class MultiPointLst;
 class PageList;
 class ProjectUnitTexts;
-class QThreadPool;
 class ProjectProperties;
 struct ProjectContents;
 struct TvChannelSettingRow;
@@ -96,10 +95,8 @@ public:
     // Longest wait for the worker thread at destruction; a calculation that
     // does not come back in time is abandoned with the exiting process.
     static constexpr int WorkerStopTimeoutMs = 3000;
-    // Longest wait at destruction for the file worker's jobs (a save being
-    // written); one still running then finishes on its own thread, its
-    // answer no longer posted (datamanager_files.cpp).
-    static constexpr int ProjectFileJobsStopMs = 10000;
+    // Longest wait at destruction for the file worker's jobs (projectfilejobs.h).
+    static constexpr int ProjectFileJobsStopMs = ProjectFileJobs::StopMs;
     // Period of the monitor refresh timer.
     static constexpr int MonitorRefreshIntervalMs = 100;
 
@@ -271,50 +268,16 @@ public:
     // units: the units the read kept as text, if any.
     bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut = 0,
                           ProjectUnitTexts *units = nullptr);
-    // Longest a turn of the event loop spends reading an opened project's
-    // records (openProjectInBackground): the window keeps answering meanwhile.
-    static constexpr int ProjectOpenSliceMs = 30;
-    // After a save of a text this large, the memory its objects took is
-    // given back to the system at once.
-    static constexpr qint64 LargeSaveBytes = 8LL * 1024 * 1024;
-    // The same for taking the project whole on this thread (the opened one
-    // as the unchanged one, the project for a change check): a turn of it
-    // follows the screens' own turns, and after an open it shares the
-    // window's frames with the making of the opened project's rows.
-    static constexpr int UnchangedSnapshotSliceMs = 5;
-    // Whether the project differs from what it was when it was last made new,
-    // opened or saved (its file contents, the saving date and time aside).
-    // Waits for a save still being written.
+    // Forwarders to the project's file jobs (projectfilejobs.h says what each does);
+    // openProjectInBackground and saveProjectInBackground are its open and save.
     bool isProjectChanged() const;
-    // The same question without waiting here: once the file jobs asked
-    // before have ended (a save still being written included), the project
-    // is taken a slice of units per turn of the event loop and its digest
-    // compared on the file worker;
-    // projectChangeKnown(request, changed) follows. Returns the request's number.
     quint64 checkProjectChanged();
-    // Takes the project as it is now as the unchanged one.
     void markProjectUnchanged();
-    // The same as importProject and exportProject with the file work on a
-    // worker thread, one job after another in the order asked: the file is
-    // read and parsed there, its records are read here a slice per turn of
-    // the event loop and applied in the turn after the last
-    // (projectFileOpened), or the
-    // project is taken here and its text built and written there
-    // (projectFileSaved, only once the file is complete on disk).
-    // A save with newName writes the project under that name and renames the
-    // open project only once the file is on disk. The end of a save (path,
-    // name) applies only to the project it wrote: after a new project or an
-    // opening meanwhile it changes nothing but the file.
     void openProjectInBackground(const QString &fileName);
     void saveProjectInBackground(const QString &fileName, const QString &newName = QString());
-    // Whether an open or save is still under way (projectFileWorkChanged).
-    bool isProjectFileWorkRunning() const { return m_projectFileJobs > 0; }
-    // Changes whenever the project is replaced (new or opened).
-    quint64 projectGeneration() const { return m_projectGeneration; }
-    // Whether an open is under way: the project is not yet in place
-    // (projectOpeningChanged).
-    bool isProjectOpening() const { return m_projectOpenJobs > 0; }
-    // Blocks until every file job has ended (their results not yet applied).
+    bool isProjectFileWorkRunning() const { return m_fileJobs->isRunning(); }
+    quint64 projectGeneration() const { return m_fileJobs->generation(); }
+    bool isProjectOpening() const { return m_fileJobs->isOpening(); }
     void waitForProjectFileJobs();
     bool getAndFilterTagsMonitorWindow() const { return m_andFilterTagsMonitor; }
     void setAndFilterTagsMonitorWindow(bool value) { m_andFilterTagsMonitor = value; }
@@ -1436,9 +1399,6 @@ private:
     MasterRX *m_masterRX2 = nullptr;
     ConnectionController *m_connectionController = nullptr;
     bool m_andFilterTagsMonitor = true;
-    // Digest of the project's contents when it was last made new, opened or
-    // saved; made on the file worker.
-    std::shared_future<QByteArray> m_unchangedProjectDigest;
     // The first start's built-in TV channel settings: their read, and then
     // the write of their rows (finishStartupImports).
     std::future<BuiltInTvRead> m_builtInTvRead;
@@ -1447,45 +1407,10 @@ private:
     // instead of writing them.
     bool m_deferTvRows = false;
     QVector<TvChannelSettingRow> m_deferredTvRows;
-    // The file worker: one thread, jobs in order.
-    QThreadPool *m_projectFileWorker = nullptr;
-    // What the jobs post to this object goes through this, which a job keeps
-    // and this object leaves at its destruction (endProjectFileJobs).
-    struct ProjectFileAnswers;
-    std::shared_ptr<ProjectFileAnswers> projectFileAnswers();
-    std::shared_ptr<ProjectFileAnswers> m_projectFileAnswers;
-    // At destruction: waits ProjectFileJobsStopMs at most for the file jobs,
-    // then leaves the ones still running to finish on their own.
-    void endProjectFileJobs();
-    // Opens whose file was read and parsed, oldest first: the first one's
-    // records are read a slice per turn of the event loop
-    // (stepProjectOpening), the others wait for it, so that they are applied
-    // in the order asked. An open overtaken by a later open or a new
-    // project (m_projectOpenTicket) ends without being applied.
-    struct ProjectOpening;
-    std::deque<std::shared_ptr<ProjectOpening>> m_projectOpenings;
-    void stepProjectOpening();
-    // The next step of the first opening in a later turn (m_projectOpeningTimer).
-    void nextProjectOpeningStep();
-    QTimer *m_projectOpeningTimer = nullptr;
-    void endProjectOpening(bool opened);
-    void finishProjectOpening();
-    // The project as the file writes it, taken a slice of units per turn of
-    // the event loop (at most UnchangedSnapshotSliceMs each), the rest of the
-    // project in the last one; then done with it. Snapshots asked while one
-    // is taken follow it in order. Should the project be replaced meanwhile
-    // (generation), followsNewProject takes the new one from the start;
-    // otherwise nothing is taken and done gets null at once.
-    struct ProjectSnapshot;
-    std::deque<std::shared_ptr<ProjectSnapshot>> m_projectSnapshots;
-    // Runs the next slice of the first snapshot.
-    QTimer *m_projectSnapshotTimer = nullptr;
-    void takeProjectInSlices(bool followsNewProject, const std::function<void(const QJsonObject *)> &done);
-    void stepProjectSnapshot();
-    // markProjectUnchanged for the end of an opening, in slices; the digest
-    // job is started in the last one, then done. The project in place
-    // meanwhile is the opened one (the busy box holds the window).
-    void takeUnchangedProjectInSlices(const std::function<void()> &done);
+    // The project's file jobs: the file worker, the opens and saves under way and
+    // the project's unchanged state (projectfilejobs.h).
+    ProjectFileJobs *m_fileJobs = nullptr;
+    friend class ProjectFileJobs;
     // convertProjectToJson with the units already converted (in list order).
     QJsonObject convertProjectToJson(const QJsonArray *units) const;
     // Replaces the project by the records read (the part of an opening
@@ -1496,17 +1421,6 @@ private:
     // Save must not replace the whole file by what was opened.
     void applyProjectContents(const QString &fileName, ProjectContents &contents, const QStringList &notAdded,
                               const QStringList &dropped, bool markUnchanged, qint64 unitsCut = 0);
-    int m_projectFileJobs = 0;
-    int m_projectOpenJobs = 0;
-    quint64 m_projectChangeChecks = 0;
-    // Counts the saves asked (saveProjectInBackground).
-    quint64 m_projectSaveRequests = 0;
-    // Changes whenever the project is replaced (new or opened): a save that
-    // ends finds out whether the project it wrote is still the open one.
-    quint64 m_projectGeneration = 0;
-    // Changes with every open asked and every new project: only the opening
-    // that holds the latest is applied, the project asked for last stays.
-    quint64 m_projectOpenTicket = 0;
     bool m_andFilterTagsMonitorOnline = true;
     QList<Alert *> m_alertList;
     // The alert of every line of the Alert window's list, oldest first.
