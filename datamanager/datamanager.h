@@ -22,12 +22,16 @@
 
 #include "alert.h"
 #include "allocatedfrequency.h"
+#include "bandranges.h"
+#include "builtintvread.h"
 #include "communication/detecteddevice.h"
 #include "coordination/exclusionimport.h"
 #include "model/multipointdata.h"
 #include "monitorlog.h"
 #include "projectfilejobs.h"
+#include "savedrxchoice.h"
 #include "storage/tvchannelsettingrow.h"
+#include "unitpresence.h"
 
 class Band;
 class CalculationManager;
@@ -553,28 +557,10 @@ public:
     void requestChargerStatus(Device *device, int chargerNo);
     // appEnable from the database's band; channel limits and names from the profiles.
     void updateDeviceInfoForChannel(Device *device);
-    // What updateDeviceInfoForChannel takes from the database and the profiles
-    // for a unit's manufacturer, model and band.
-    struct BandRanges
-    {
-        bool appEnable = false;
-        double defaultStart = 0;
-        double defaultEnd = 0;
-        double start = 0;
-        double end = 0;
-        // The band's transmitter power (mW), -1 when the band is not known.
-        double txPower = -1;
-    };
+    // What updateDeviceInfoForChannel takes for a unit's band (bandranges.h).
     BandRanges bandRangesOf(const Device *device) const;
     static void applyBandRanges(Device *device, const BandRanges &ranges);
-    // A channel's transmitter power is its band's (mW, rounded): neither a file
-    // nor a unit tells it. A band of no known power (-1) gives a new channel
-    // that -1 (Take); a channel read from a file keeps the power it has (Keep).
-    enum class UnknownBandPower
-    {
-        Take,
-        Keep
-    };
+    // A channel's transmitter power is its band's (UnknownBandPower, bandranges.h).
     static void takeBandTxPower(Channel *channel, double bandTxPower, UnknownBandPower unknown);
     // After a merge: asks a matched unit for its notification switch (gnetw) and
     // turns the switch off on a socket error of its address.
@@ -1307,15 +1293,7 @@ private:
     // ---- Start-up loading (datamanager_startup.cpp) -----------------------------------
     void loadBuiltInModelProfiles();
     void loadBuiltInTvChannelSettings(StartupImports imports);
-    // The built-in TV channel settings and cities read on a worker thread
-    // (loadBuiltInTvChannelSettings in the background), handed to this thread.
-    struct BuiltInTvRead
-    {
-        bool presetsRead = false;
-        QList<TVChannelSetting *> presets;
-        bool citiesRead = false;
-        QList<TVChannelSetting *> cities;
-    };
+    // Reads the built-in TV channel settings on a worker thread (builtintvread.h).
     void startBuiltInTvRead(const QString &presetFile, const QString &cityTable);
 
     // ---- TV channel settings (datamanager_tvchannels.cpp) -----------------------------
@@ -1512,19 +1490,7 @@ private:
                       const QString &bandName) const;
     DeviceReplyRouter *m_replyRouter = nullptr; // only without a controller
     // ---- Presence of linked units (datamanager_presence.cpp) ---------------------------
-    struct UnitPresence
-    {
-        qint64 lastAnswerMs = -1;       // last reply on the command connection
-        qint64 lastNotificationMs = -1; // last notification
-        qint64 probeSentMs = -1;        // the presence query in flight, -1: none
-        qint64 lastProbeMs = -1;        // the last presence query sent
-        int levelInterval = 0;          // the level-notification interval last set, 0: none
-        bool levelsHeard = false;       // the unit sent level notifications while linked
-        bool returned = false;          // back online; the next presence answer restores its levels
-        bool levelsRestoring = false;   // the interval set again on the program's own is unanswered yet
-        bool notificationsLost = false; // a connection error cut the unit's notifications
-        QPointer<Device> errorWatch;    // the unit whose notifications the next socket error clears
-    };
+    // What is known of each linked unit's presence (unitpresence.h).
     UnitPresence &presenceOf(const QString &address);
     qint64 presenceNow() const;
     void noteUnitAnswered(const QString &address);
@@ -1550,14 +1516,7 @@ private:
     QList<QPair<Device *, QTimer *>> m_identifyTimers;
 
     // ---- Receiver choice, new project ----------------------------------------------
-    // A receiver choice kept while the Select Rx window is open: unit id, its
-    // mark and (channel id, mark) of each channel.
-    struct SavedRxChoice
-    {
-        int deviceId = 0;
-        bool selected = false;
-        QList<QPair<int, bool>> channels;
-    };
+    // Receiver choices kept while the Select Rx window is open (savedrxchoice.h).
     static QList<SavedRxChoice> saveRxChoice(const QList<Device *> &devices, bool forUserScan);
     static void restoreRxChoice(const QList<Device *> &devices, const QList<SavedRxChoice> &saved,
                                 bool forUserScan);

@@ -80,7 +80,7 @@ qint64 DataManager::presenceNow() const
     return m_presenceClock.elapsed();
 }
 
-DataManager::UnitPresence &DataManager::presenceOf(const QString &address)
+UnitPresence &DataManager::presenceOf(const QString &address)
 {
     return m_presence[presenceKey(address)];
 }

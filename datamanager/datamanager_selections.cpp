@@ -291,7 +291,7 @@ void DataManager::sortDeviceOfSelectRxForUserScan(int nColumnIndex, bool sortUp)
     emit sortDeviceOfSelectRxForUserScanSuccess();
 }
 
-QList<DataManager::SavedRxChoice> DataManager::saveRxChoice(const QList<Device *> &devices, bool forUserScan)
+QList<SavedRxChoice> DataManager::saveRxChoice(const QList<Device *> &devices, bool forUserScan)
 {
     QList<SavedRxChoice> saved;
     for (const Device *device : devices) {
