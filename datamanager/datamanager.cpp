@@ -122,10 +122,7 @@ DataManager::~DataManager()
     stopWorkerThread();
 
     // Reverse order of creation. The containers own their records.
-    for (Alert *alert : qAsConst(m_alertList))
-        delete alert;
-    m_alertList.clear();
-    m_alertLineOrder.clear();
+    m_alertLines.deleteAll();
     qDeleteAll(m_onlinePageList);
     qDeleteAll(m_pageList);
     delete m_masterRX2;

@@ -18,19 +18,23 @@
 #include <QVector>
 #include <functional>
 #include <future>
-#include <memory>
 
 #include "alert.h"
+#include "alertrepeatlimit.h"
+#include "alertwindowlist.h"
 #include "allocatedfrequency.h"
 #include "bandranges.h"
 #include "builtintvread.h"
 #include "communication/detecteddevice.h"
 #include "coordination/exclusionimport.h"
+#include "frequencysendrecord.h"
 #include "model/multipointdata.h"
 #include "monitorlog.h"
+#include "ownfrequencywrites.h"
 #include "projectfilejobs.h"
 #include "savedrxchoice.h"
 #include "storage/tvchannelsettingrow.h"
+#include "tvmergesource.h"
 #include "unitpresence.h"
 
 class Band;
@@ -54,7 +58,6 @@ class PageList;
 class ProjectUnitTexts;
 class ProjectProperties;
 struct ProjectContents;
-struct TvChannelSettingRow;
 class ReceiverScan;
 class QThread;
 class Spacing;
@@ -83,7 +86,7 @@ class UserScanFileRead;
 //   datamanager_startup.cpp  start-up loading: database, built-in data, multipoint settings
 //   datamanager_alerts.cpp   alert builder and the Alert window's list
 //   datamanager_ranges.cpp   valid frequency ranges and step correction
-//   datamanager_files.cpp    project opening and saving
+//   datamanager_files.cpp    project opening and saving (the file jobs: ProjectFileJobs)
 //   datamanager_sorting.cpp, _channelupkeep.cpp, _selections.cpp, _workinglists.cpp,
 //   _project.cpp, _importchannels.cpp: list sorts, channel upkeep, queries and
 //   receiver choice, working lists, project properties, Import Channel copies
@@ -399,8 +402,8 @@ public:
     bool isCheckAllFrequencyTVCH() const;
 
     // ---- Alerts (datamanager_alerts.cpp) ----------------------------------------------
-    // Most alert lines the Alert window's list holds; beyond it the oldest go.
-    static constexpr int MaxAlertLines = 100;
+    // Most alert lines the Alert window's list holds (alertwindowlist.h).
+    static constexpr int MaxAlertLines = AlertWindowList::MaxLines;
     // Text that stands for "no first substitution" (a minus and 24 ones).
     static const QString NoTextMarker;
     // The same alert (unit, numbers, text) is raised at most this many times
@@ -418,14 +421,12 @@ public:
     bool admitAlert(int alertCode, const MonitorLog &entry);
     // Appends one line to the alert log; false when it was not written.
     bool writeStrToLogFile(const QString &content);
+    // Forwarders to the Alert window's list (alertwindowlist.h says what each does).
     void addAlert(Alert *alert);
     void clearAllAlertList();
     QVariant getAlertList() const;
-    QList<Alert *> getAlertListObj() const { return m_alertList; }
+    QList<Alert *> getAlertListObj() const { return m_alertLines.alerts(); }
     int getCountAlertContent() const;
-    // Files one Alert window line under the alert of its code (created when
-    // the list has none), keeping every kind; when the list then holds more
-    // than MaxAlertLines lines, the oldest lines go.
     void addAlertLine(int alertCode, const QString &line);
 
     // ---- Valid frequency ranges and step correction (datamanager_ranges.cpp) ---------
@@ -675,9 +676,7 @@ public:
     // in under the new one), a group whose playing channel that was chooses
     // again, and what the groups had muted there is known under the new one.
     void multiPointUnitReaddressed(const Device *unit, const QString &oldAddress);
-    // A frequency write the program sends to a receiver channel, until its
-    // answer: the unit's report of that frequency, which may come first, is
-    // the program's own change and takes no channel out of its group.
+    // Forwarders to the program's own frequency writes (ownfrequencywrites.h).
     void noteOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz);
     void forgetOwnFrequencyWrite(const QString &ipAddress, const QString &rx);
     bool isOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz) const;
@@ -752,17 +751,11 @@ public:
                                            double freqEnd);
     // Writes the channel list's frequencies to the linked receivers.
     void executeSendFrequencyToRealDevice();
-    // Number of channels whose send is waiting for an answer.
+    // Forwarders to the record of the send's writes (frequencysendrecord.h: waiting,
+    // waitsOn, takeRefusalTold, outcomes).
     int pendingFrequencySends() const;
-    // Whether a write of the running Deploy to that address still waits for its outcome.
     bool frequencySendWaitsOn(const QString &address) const;
-    // Whether a refusal of a Deploy's write was just told with the Deploy's result (once:
-    // the refusal's own error report that follows it in the same turn is then left out).
     bool takeFrequencySendRefusal();
-    // What each write of the last send brought: one map per channel written, in the order
-    // sent, with "model", "ip", "rx", "channelName", "frequency" (MHz) and "outcome" ("written",
-    // "refused", "no answer" or "not sent": queued behind a silent write, or no connection).
-    // The result signal comes once, when every write has its outcome.
     QVariantList lastFrequencySendOutcomes() const;
     void filterDataBaseExclusion(double beginFreq, double endFreq, bool isExclusion);
     QList<QPair<float, float>> getListFreqRangeBaseExclusion(double beginFreq, double endFreq) const;
@@ -1297,12 +1290,6 @@ private:
     void startBuiltInTvRead(const QString &presetFile, const QString &cityTable);
 
     // ---- TV channel settings (datamanager_tvchannels.cpp) -----------------------------
-    enum class TvMergeSource
-    {
-        File,     // a TV-channel-setting file: rows written, the merged setting becomes current
-        CityData, // the city table: rows written, cities keep their channel numbers
-        Database, // the stored rows: nothing written, nothing becomes current
-    };
     // Takes ownership of settings.
     bool mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvMergeSource source, bool isPreset);
     // Updates the row of the setting's location, or inserts it.
@@ -1318,21 +1305,13 @@ private:
     void applyMonitorWindowFromProject(ProjectContents &contents);
     void bindMonitorTilesToUnits();
 
-    // ---- Alerts (datamanager_alerts.cpp) ----------------------------------------------
-    void dropOldestAlertLine();
-
     // ---- Coordination runs and results (datamanager_coordination.cpp) ----------------
     void noteCoordinationRequest(int indexHistory);
     // The lasting identity of the target history of every coordination request
     // whose result has not come back, oldest first (0: no such history).
     QList<quint64> m_pendingCoordinationTargets;
-    // Channel frequency writes waiting for their answer.
-    int m_frequencySendsWaiting = 0;
-    // The outcomes of the writes of the send under way (or the last one), and whether the
-    // channels are still being sent (a write that fails at once must not end the send).
-    QVariantList m_frequencySendOutcomes;
-    bool m_frequencySendStarting = false;
-    bool m_frequencySendRefusalTold = false;
+    // The writes of the send under way (or the last one) and their outcomes.
+    FrequencySendRecord m_frequencySends;
     void noteFrequencySendOutcome(int index, const QString &outcome);
 
     // ---- Device list operations (datamanager_devicelist.cpp) --------------------------
@@ -1400,9 +1379,7 @@ private:
     void applyProjectContents(const QString &fileName, ProjectContents &contents, const QStringList &notAdded,
                               const QStringList &dropped, bool markUnchanged, qint64 unitsCut = 0);
     bool m_andFilterTagsMonitorOnline = true;
-    QList<Alert *> m_alertList;
-    // The alert of every line of the Alert window's list, oldest first.
-    QList<Alert *> m_alertLineOrder;
+    AlertWindowList m_alertLines{this};
     QList<PageList *> m_onlinePageList;
     QString m_bgImagePath;
     int m_bgStyle = 0;
@@ -1417,9 +1394,7 @@ private:
     // Set once the program has stopped deciding for good (exit): levels no
     // longer start a group.
     bool m_multiPointEnded = false;
-    // The frequency (MHz) of each write sent and not yet answered, by
-    // "address-rx" as the groups key their receivers.
-    QHash<QString, double> m_ownFrequencyWrites;
+    OwnFrequencyWrites m_ownFrequencyWrites;
     bool m_settingsApplyMovesGroups = false; // inside an apply answered "all the devices in the group"
     QSet<QString> m_settingsGroupWrites;     // its writes to grouped channels still waiting
     QTimer m_refreshTimer;
@@ -1437,14 +1412,7 @@ private:
     void probeWaitingDevices();
     // The one probe path of a found device (discovery and refresh), bounded by MaxConcurrentProbes.
     void probeFoundDevice(const DetectedDevice::DetectedDeviceDetail &detail);
-    struct AlertBurst
-    {
-        qint64 windowStartMs = 0;
-        int count = 0;
-        int suppressed = 0;
-    };
-    QHash<QString, AlertBurst> m_recentAlerts; // by the alert's identity
-    QElapsedTimer m_alertClock;                // addresses whose found device is being probed
+    AlertRepeatLimit m_alertRepeats{MaxIdenticalAlertsPerWindow, IdenticalAlertWindowMs};
 
     bool m_databaseReady = false;
     bool m_multiPointFileRejected = false;
@@ -1517,9 +1485,6 @@ private:
 
     // ---- Receiver choice, new project ----------------------------------------------
     // Receiver choices kept while the Select Rx window is open (savedrxchoice.h).
-    static QList<SavedRxChoice> saveRxChoice(const QList<Device *> &devices, bool forUserScan);
-    static void restoreRxChoice(const QList<Device *> &devices, const QList<SavedRxChoice> &saved,
-                                bool forUserScan);
     // Empties the device list and the channel list and deletes their records
     // (later), after every list of the data manager has let go of them.
     void releaseProjectUnits();

@@ -291,72 +291,28 @@ void DataManager::sortDeviceOfSelectRxForUserScan(int nColumnIndex, bool sortUp)
     emit sortDeviceOfSelectRxForUserScanSuccess();
 }
 
-QList<SavedRxChoice> DataManager::saveRxChoice(const QList<Device *> &devices, bool forUserScan)
-{
-    QList<SavedRxChoice> saved;
-    for (const Device *device : devices) {
-        SavedRxChoice entry;
-        entry.deviceId = device->id();
-        entry.selected = forUserScan ? device->selectedRxUserScan() : device->selectedRx();
-        for (const Channel *channel : device->getChannels())
-            entry.channels.append(
-                qMakePair(channel->id(), forUserScan ? channel->selectRxUserScan() : channel->selectRx()));
-        saved.append(entry);
-    }
-    return saved;
-}
-
-void DataManager::restoreRxChoice(const QList<Device *> &devices, const QList<SavedRxChoice> &saved,
-                                  bool forUserScan)
-{
-    for (const SavedRxChoice &entry : saved) {
-        Device *device = nullptr;
-        for (Device *candidate : devices) {
-            if (candidate->id() == entry.deviceId) {
-                device = candidate;
-                break;
-            }
-        }
-        if (!device)
-            continue;
-        if (forUserScan)
-            device->setSelectedRxUserScan(entry.selected);
-        else
-            device->setSelectedRx(entry.selected);
-        for (const auto &pair : entry.channels) {
-            Channel *channel = device->findChannelById(pair.first);
-            if (!channel)
-                continue;
-            if (forUserScan)
-                channel->setSelectRxUserScan(pair.second);
-            else
-                channel->setSelectRx(pair.second);
-        }
-    }
-}
-
 void DataManager::storeTempRxDeviceForWalkTest()
 {
     SPL_TRACE << "storeTempRxDeviceForWalkTest";
-    m_savedWalkTestChoice = saveRxChoice(m_walkTest->selectedDevices(), false);
+    m_savedWalkTestChoice = SavedRxChoice::save(m_walkTest->selectedDevices(), false);
 }
 
 void DataManager::revertTempRxDeviceForWalkTest()
 {
     SPL_TRACE << "revertTempRxDeviceForWalkTest";
-    restoreRxChoice(m_walkTest->selectedDevices(), m_savedWalkTestChoice, false);
+    SavedRxChoice::restore(m_walkTest->selectedDevices(), m_savedWalkTestChoice, false);
 }
 
 void DataManager::storeTempRxDeviceForUserScan()
 {
     SPL_TRACE << "storeTempRxDeviceForUserScan";
-    m_savedUserScanChoice = saveRxChoice(m_selectedUserScanDevices, true);
+    m_savedUserScanChoice = SavedRxChoice::save(m_selectedUserScanDevices, true);
 }
 
 void DataManager::revertTempRxDeviceForUserScan()
 {
     SPL_TRACE << "revertTempRxDeviceForUserScan";
-    restoreRxChoice(m_selectedUserScanDevices, m_savedUserScanChoice, true);
+    SavedRxChoice::restore(m_selectedUserScanDevices, m_savedUserScanChoice, true);
 }
 
 bool DataManager::isSelectedRx() const
