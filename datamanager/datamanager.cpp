@@ -1,5 +1,7 @@
 #include "datamanager.h"
 
+#include "walktestrecorder.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -23,7 +25,6 @@
 #include "model/multipointsettingfile.h"
 #include "model/pagelist.h"
 #include "model/taglist.h"
-#include "model/walktestresult.h"
 #include "storage/databasemanager.h"
 #include "storage/projectproperties.h"
 
@@ -35,25 +36,11 @@ const QString OnlineMonitorPageName = QStringLiteral("Monitor Online");
 DataManager::DataManager(QObject *parent, StartupImports imports)
     : QObject(parent)
     , m_workerThread(new QThread())
-    , m_projectFileWorker(new QThreadPool(this))
+    , m_fileJobs(new ProjectFileJobs(*this))
 {
-    m_projectFileWorker->setMaxThreadCount(1);
-    std::promise<QByteArray> noDigest;
-    noDigest.set_value(QByteArray());
-    m_unchangedProjectDigest = noDigest.get_future().share();
     qRegisterMetaType<Alert::ALERT_CODE>("Alert::ALERT_CODE");
     qRegisterMetaType<MonitorLog>("MonitorLog");
     qRegisterMetaType<MultiPointData::rssiInfo_str>("MultiPointData::rssiInfo_str");
-
-    m_currentWalkTestResult = new WalkTestResult();
-
-    // Transmit-power steps of the two receiver series.
-    const int larger[4] = {0, 2, 10, 50};
-    const int smaller[4] = {0, 2, 10, 20};
-    for (int i = 0; i < 4; ++i) {
-        m_txPowerLarger[i] = larger[i];
-        m_txPowerSmaller[i] = smaller[i];
-    }
 
     SPL_TRACE << "New DataManager";
 
@@ -72,6 +59,7 @@ DataManager::DataManager(QObject *parent, StartupImports imports)
 
     m_channelList = new ChannelList();
     m_userSettingFrequency = new UserSettingFrequency();
+    createWalkTestRecorder();
     m_multiPointLst = new MultiPointLst();
 
     addFirstMonitorPage();
@@ -128,16 +116,13 @@ DataManager::~DataManager()
     waitForStartupWrites();
     // A save under way is written to its end (within a bound); the answers
     // of the jobs go with this object.
-    endProjectFileJobs();
+    m_fileJobs->end();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_refreshTimer.stop();
     stopWorkerThread();
 
     // Reverse order of creation. The containers own their records.
-    for (Alert *alert : qAsConst(m_alertList))
-        delete alert;
-    m_alertList.clear();
-    m_alertLineOrder.clear();
+    m_alertLines.deleteAll();
     qDeleteAll(m_onlinePageList);
     qDeleteAll(m_pageList);
     delete m_masterRX2;
@@ -153,7 +138,7 @@ DataManager::~DataManager()
     delete m_dataBaseManager;
     delete m_tagList;
     delete m_deviceLibrary;
-    delete m_currentWalkTestResult;
+    delete m_walkTest;
 }
 
 void DataManager::setConnectionController(ConnectionController *controller)
@@ -335,6 +320,6 @@ void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)
     }
     delDeviceOfDevlist(unit);
     unit->resetChannelsState(false);
-    m_selectedWalkTestDevices.removeOne(unit);
+    m_walkTest->unitUnlinked(unit);
     m_selectedUserScanDevices.removeOne(unit);
 }

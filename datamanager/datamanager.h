@@ -16,18 +16,26 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
-#include <deque>
 #include <functional>
 #include <future>
-#include <memory>
 
 #include "alert.h"
+#include "alertrepeatlimit.h"
+#include "alertwindowlist.h"
 #include "allocatedfrequency.h"
+#include "bandranges.h"
+#include "builtintvread.h"
 #include "communication/detecteddevice.h"
 #include "coordination/exclusionimport.h"
+#include "frequencysendrecord.h"
 #include "model/multipointdata.h"
 #include "monitorlog.h"
+#include "ownfrequencywrites.h"
+#include "projectfilejobs.h"
+#include "savedrxchoice.h"
 #include "storage/tvchannelsettingrow.h"
+#include "tvmergesource.h"
+#include "unitpresence.h"
 
 class Band;
 class CalculationManager;
@@ -48,16 +56,15 @@ class MonitorChannel;
 class MultiPointLst;
 class PageList;
 class ProjectUnitTexts;
-class QThreadPool;
 class ProjectProperties;
 struct ProjectContents;
-struct TvChannelSettingRow;
 class ReceiverScan;
 class QThread;
 class Spacing;
 class Tag;
 class TagList;
 class UserSettingFrequency;
+class WalkTestRecorder;
 class WalkTestResult;
 class Exclusion;
 class FrequencyPlan;
@@ -79,12 +86,13 @@ class UserScanFileRead;
 //   datamanager_startup.cpp  start-up loading: database, built-in data, multipoint settings
 //   datamanager_alerts.cpp   alert builder and the Alert window's list
 //   datamanager_ranges.cpp   valid frequency ranges and step correction
-//   datamanager_files.cpp    project opening and saving
+//   datamanager_files.cpp    project opening and saving (the file jobs: ProjectFileJobs)
 //   datamanager_sorting.cpp, _channelupkeep.cpp, _selections.cpp, _workinglists.cpp,
 //   _project.cpp, _importchannels.cpp: list sorts, channel upkeep, queries and
 //   receiver choice, working lists, project properties, Import Channel copies
 //   datamanager_profilestore.cpp  model-profile files into the library, the library into data.db
 //   datamanager_tvchannels.cpp  built-in TV channel presets and city table, stored TV settings
+//   datamanager_walktest.cpp  forwarders to the walk test's recorder (WalkTestRecorder)
 class DataManager : public QObject
 {
     Q_OBJECT
@@ -94,10 +102,8 @@ public:
     // Longest wait for the worker thread at destruction; a calculation that
     // does not come back in time is abandoned with the exiting process.
     static constexpr int WorkerStopTimeoutMs = 3000;
-    // Longest wait at destruction for the file worker's jobs (a save being
-    // written); one still running then finishes on its own thread, its
-    // answer no longer posted (datamanager_files.cpp).
-    static constexpr int ProjectFileJobsStopMs = 10000;
+    // Longest wait at destruction for the file worker's jobs (projectfilejobs.h).
+    static constexpr int ProjectFileJobsStopMs = ProjectFileJobs::StopMs;
     // Period of the monitor refresh timer.
     static constexpr int MonitorRefreshIntervalMs = 100;
 
@@ -138,7 +144,7 @@ public:
     ProjectProperties *projectPropertiesRunning() const { return m_projectPropertiesRunning; }
     ProjectProperties *projectProperties() const { return m_projectProperties; }
     MasterRX *masterRX(int index) const { return index == 0 ? m_masterRX1 : m_masterRX2; }
-    WalkTestResult *currentWalkTestResult() const { return m_currentWalkTestResult; }
+    WalkTestResult *currentWalkTestResult() const;
     QList<MasterDevice *> masterDevices() const { return m_masterDevices; }
     QThread *workerThread() const { return m_workerThread; }
     CalculationManager *calculationManager() const { return m_calculationManager; }
@@ -269,50 +275,16 @@ public:
     // units: the units the read kept as text, if any.
     bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut = 0,
                           ProjectUnitTexts *units = nullptr);
-    // Longest a turn of the event loop spends reading an opened project's
-    // records (openProjectInBackground): the window keeps answering meanwhile.
-    static constexpr int ProjectOpenSliceMs = 30;
-    // After a save of a text this large, the memory its objects took is
-    // given back to the system at once.
-    static constexpr qint64 LargeSaveBytes = 8LL * 1024 * 1024;
-    // The same for taking the project whole on this thread (the opened one
-    // as the unchanged one, the project for a change check): a turn of it
-    // follows the screens' own turns, and after an open it shares the
-    // window's frames with the making of the opened project's rows.
-    static constexpr int UnchangedSnapshotSliceMs = 5;
-    // Whether the project differs from what it was when it was last made new,
-    // opened or saved (its file contents, the saving date and time aside).
-    // Waits for a save still being written.
+    // Forwarders to the project's file jobs (projectfilejobs.h says what each does);
+    // openProjectInBackground and saveProjectInBackground are its open and save.
     bool isProjectChanged() const;
-    // The same question without waiting here: once the file jobs asked
-    // before have ended (a save still being written included), the project
-    // is taken a slice of units per turn of the event loop and its digest
-    // compared on the file worker;
-    // projectChangeKnown(request, changed) follows. Returns the request's number.
     quint64 checkProjectChanged();
-    // Takes the project as it is now as the unchanged one.
     void markProjectUnchanged();
-    // The same as importProject and exportProject with the file work on a
-    // worker thread, one job after another in the order asked: the file is
-    // read and parsed there, its records are read here a slice per turn of
-    // the event loop and applied in the turn after the last
-    // (projectFileOpened), or the
-    // project is taken here and its text built and written there
-    // (projectFileSaved, only once the file is complete on disk).
-    // A save with newName writes the project under that name and renames the
-    // open project only once the file is on disk. The end of a save (path,
-    // name) applies only to the project it wrote: after a new project or an
-    // opening meanwhile it changes nothing but the file.
     void openProjectInBackground(const QString &fileName);
     void saveProjectInBackground(const QString &fileName, const QString &newName = QString());
-    // Whether an open or save is still under way (projectFileWorkChanged).
-    bool isProjectFileWorkRunning() const { return m_projectFileJobs > 0; }
-    // Changes whenever the project is replaced (new or opened).
-    quint64 projectGeneration() const { return m_projectGeneration; }
-    // Whether an open is under way: the project is not yet in place
-    // (projectOpeningChanged).
-    bool isProjectOpening() const { return m_projectOpenJobs > 0; }
-    // Blocks until every file job has ended (their results not yet applied).
+    bool isProjectFileWorkRunning() const { return m_fileJobs->isRunning(); }
+    quint64 projectGeneration() const { return m_fileJobs->generation(); }
+    bool isProjectOpening() const { return m_fileJobs->isOpening(); }
     void waitForProjectFileJobs();
     bool getAndFilterTagsMonitorWindow() const { return m_andFilterTagsMonitor; }
     void setAndFilterTagsMonitorWindow(bool value) { m_andFilterTagsMonitor = value; }
@@ -430,8 +402,8 @@ public:
     bool isCheckAllFrequencyTVCH() const;
 
     // ---- Alerts (datamanager_alerts.cpp) ----------------------------------------------
-    // Most alert lines the Alert window's list holds; beyond it the oldest go.
-    static constexpr int MaxAlertLines = 100;
+    // Most alert lines the Alert window's list holds (alertwindowlist.h).
+    static constexpr int MaxAlertLines = AlertWindowList::MaxLines;
     // Text that stands for "no first substitution" (a minus and 24 ones).
     static const QString NoTextMarker;
     // The same alert (unit, numbers, text) is raised at most this many times
@@ -449,14 +421,12 @@ public:
     bool admitAlert(int alertCode, const MonitorLog &entry);
     // Appends one line to the alert log; false when it was not written.
     bool writeStrToLogFile(const QString &content);
+    // Forwarders to the Alert window's list (alertwindowlist.h says what each does).
     void addAlert(Alert *alert);
     void clearAllAlertList();
     QVariant getAlertList() const;
-    QList<Alert *> getAlertListObj() const { return m_alertList; }
+    QList<Alert *> getAlertListObj() const { return m_alertLines.alerts(); }
     int getCountAlertContent() const;
-    // Files one Alert window line under the alert of its code (created when
-    // the list has none), keeping every kind; when the list then holds more
-    // than MaxAlertLines lines, the oldest lines go.
     void addAlertLine(int alertCode, const QString &line);
 
     // ---- Valid frequency ranges and step correction (datamanager_ranges.cpp) ---------
@@ -588,28 +558,10 @@ public:
     void requestChargerStatus(Device *device, int chargerNo);
     // appEnable from the database's band; channel limits and names from the profiles.
     void updateDeviceInfoForChannel(Device *device);
-    // What updateDeviceInfoForChannel takes from the database and the profiles
-    // for a unit's manufacturer, model and band.
-    struct BandRanges
-    {
-        bool appEnable = false;
-        double defaultStart = 0;
-        double defaultEnd = 0;
-        double start = 0;
-        double end = 0;
-        // The band's transmitter power (mW), -1 when the band is not known.
-        double txPower = -1;
-    };
+    // What updateDeviceInfoForChannel takes for a unit's band (bandranges.h).
     BandRanges bandRangesOf(const Device *device) const;
     static void applyBandRanges(Device *device, const BandRanges &ranges);
-    // A channel's transmitter power is its band's (mW, rounded): neither a file
-    // nor a unit tells it. A band of no known power (-1) gives a new channel
-    // that -1 (Take); a channel read from a file keeps the power it has (Keep).
-    enum class UnknownBandPower
-    {
-        Take,
-        Keep
-    };
+    // A channel's transmitter power is its band's (UnknownBandPower, bandranges.h).
     static void takeBandTxPower(Channel *channel, double bandTxPower, UnknownBandPower unknown);
     // After a merge: asks a matched unit for its notification switch (gnetw) and
     // turns the switch off on a socket error of its address.
@@ -724,9 +676,7 @@ public:
     // in under the new one), a group whose playing channel that was chooses
     // again, and what the groups had muted there is known under the new one.
     void multiPointUnitReaddressed(const Device *unit, const QString &oldAddress);
-    // A frequency write the program sends to a receiver channel, until its
-    // answer: the unit's report of that frequency, which may come first, is
-    // the program's own change and takes no channel out of its group.
+    // Forwarders to the program's own frequency writes (ownfrequencywrites.h).
     void noteOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz);
     void forgetOwnFrequencyWrite(const QString &ipAddress, const QString &rx);
     bool isOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz) const;
@@ -757,23 +707,18 @@ public:
     static QList<QString> channelParameterList(const Channel *channel, const QString &name);
 
     // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
-    // Prepares the current result from the chosen receiver channel.
+    // Forwarders to the walk test's recorder (walktestrecorder.h says what each does).
     void addWalkTestReceiver();
-    // The run's one-second step: one sample made from the level dumps, or,
-    // while its unit reports its own samples, a floor-level sample for each
-    // second without a report (the time the unit was away shows as a gap);
-    // a unit silent for a few seconds is asked to lock again once it answers
-    // (walkTestReportsStopped), since a unit back on a new connection, or after
-    // a power cycle, reports no more until then.
+    // The run flag; both clear the level dumps.
+    void startBodyWalkTesk();
+    void stopBodyWalkTesk();
+    bool isWalkTestRunning() const;
     void addDataWalkTest();
-    // Any answer of a unit: the unit of the running walk test, silent
-    // before, is asked to lock again.
     void noteWalkTestUnitAnswered(const QString &address);
     // One body walk-test report for the run being recorded.
     void addWalkTestData(const QString &strAddress, const QString &strModelName, const QString &strUnitNo,
                          const QString &strCH, const QString &strTime, const QString &strANTAResult,
                          const QString &strANTBResult);
-    // Closes the run and puts a copy of it at the head of the result list.
     void addWalkTestReceiverToList(int totalTimeScan);
     QString getIPWalkTestReceiver() const;
     bool checkDelete() const;
@@ -781,19 +726,19 @@ public:
     void clearAllSelectedRx();
     void clearAllWalkTestResult();
     void clearWalkTestResult();
+    void sortWalkTestListResult(int nColumnIndex, bool sortUp);
+    QVariant walkTestListResult() const;
+    int coutWalkTestResult() const;
+    bool isCheckToExportWalkTestList() const;
     int getCountSelectRxDevice() const;
     QVariant getDeviceSelectRxForWalkTest() const;
-    // Series of the chart: -1 reads the current result, other values a
-    // position of the result list; a position outside the list gives nothing.
     QVector<int> getListAntennaAOfWalkTest(int walkTestID) const;
     QVector<int> getListAntennaBOfWalkTest(int walkTestID) const;
     QVector<int> getListDiversityOfWalkTest(int walkTestID) const;
     QVector<int> getListTimeOfWalkTest(int walkTestId) const;
-    QList<WalkTestResult *> walkTestResults() const { return m_walkTestResults; }
-    // Series code of the receiver prepared last (0 larger, 1 smaller, -1 other).
-    int walkTestDeviceSeries() const { return m_walkTestDeviceSeries; }
-    // The receivers offered and chosen in the walk test's receiver window.
-    QList<Device *> selectedWalkTestDevices() const { return m_selectedWalkTestDevices; }
+    QList<WalkTestResult *> walkTestResults() const;
+    int walkTestDeviceSeries() const;
+    QList<Device *> selectedWalkTestDevices() const;
     void setSelectedWalkTestDevices(const QList<Device *> &devices);
 
     // ---- Coordination runs and results (datamanager_coordination.cpp) ----------------
@@ -806,17 +751,11 @@ public:
                                            double freqEnd);
     // Writes the channel list's frequencies to the linked receivers.
     void executeSendFrequencyToRealDevice();
-    // Number of channels whose send is waiting for an answer.
+    // Forwarders to the record of the send's writes (frequencysendrecord.h: waiting,
+    // waitsOn, takeRefusalTold, outcomes).
     int pendingFrequencySends() const;
-    // Whether a write of the running Deploy to that address still waits for its outcome.
     bool frequencySendWaitsOn(const QString &address) const;
-    // Whether a refusal of a Deploy's write was just told with the Deploy's result (once:
-    // the refusal's own error report that follows it in the same turn is then left out).
     bool takeFrequencySendRefusal();
-    // What each write of the last send brought: one map per channel written, in the order
-    // sent, with "model", "ip", "rx", "channelName", "frequency" (MHz) and "outcome" ("written",
-    // "refused", "no answer" or "not sent": queued behind a silent write, or no connection).
-    // The result signal comes once, when every write has its outcome.
     QVariantList lastFrequencySendOutcomes() const;
     void filterDataBaseExclusion(double beginFreq, double endFreq, bool isExclusion);
     QList<QPair<float, float>> getListFreqRangeBaseExclusion(double beginFreq, double endFreq) const;
@@ -1089,7 +1028,6 @@ public:
     void sortUserScanRuningList(int nColumnIndex, bool sortUp);
     void sortTVChannelSettingList(int nColumnIndex, bool sortUp, int idCountry);
     void sortFrequencyPlanRunningList(int nColumnIndex, bool sortUp, int indexHis, int indexHisItem);
-    void sortWalkTestListResult(int nColumnIndex, bool sortUp);
     void sortMonitorChannel(int idPage, int idSort, bool ascending);
     // "Select MP" (the first entry) stays first.
     void sortMultiPointDataLst(int idSort);
@@ -1134,8 +1072,6 @@ public:
     QVariant userScanList() const;
     QVariant userScanListRunningReceiver(bool isFreqBand) const;
     QVariant userScanListRunningResult() const;
-    QVariant walkTestListResult() const;
-    int coutWalkTestResult() const;
     // 300 values of 200 to 899, drawn once; later calls return the same values.
     QVector<int> getFrequencyChannelValue() const;
     void selectAllChannel(bool isChecked);
@@ -1172,10 +1108,6 @@ public:
     // with the range of the receiver's model and band in Hz. The entries of
     // the previous call are released.
     QVariant getRxChannelsOfSelectedDevice();
-    // Walk-test run flag; both clear the level dumps.
-    void startBodyWalkTesk();
-    void stopBodyWalkTesk();
-    bool isWalkTestRunning() const { return m_walkTestRunning; }
 
     // ---- Working lists and forwarders (datamanager_workinglists.cpp) -----------------
     void saveToExclusion();
@@ -1223,7 +1155,6 @@ public:
     // Always true; a history that does not exist empties the tag list.
     bool updateTagListFromHistory(int indexHis);
     void updateModelWhenListHistoryEmpty();
-    bool isCheckToExportWalkTestList() const;
 
     // ---- Import Channel window (datamanager_importchannels.cpp) ----------------------
     void importChannelToChannelList();
@@ -1355,24 +1286,10 @@ private:
     // ---- Start-up loading (datamanager_startup.cpp) -----------------------------------
     void loadBuiltInModelProfiles();
     void loadBuiltInTvChannelSettings(StartupImports imports);
-    // The built-in TV channel settings and cities read on a worker thread
-    // (loadBuiltInTvChannelSettings in the background), handed to this thread.
-    struct BuiltInTvRead
-    {
-        bool presetsRead = false;
-        QList<TVChannelSetting *> presets;
-        bool citiesRead = false;
-        QList<TVChannelSetting *> cities;
-    };
+    // Reads the built-in TV channel settings on a worker thread (builtintvread.h).
     void startBuiltInTvRead(const QString &presetFile, const QString &cityTable);
 
     // ---- TV channel settings (datamanager_tvchannels.cpp) -----------------------------
-    enum class TvMergeSource
-    {
-        File,     // a TV-channel-setting file: rows written, the merged setting becomes current
-        CityData, // the city table: rows written, cities keep their channel numbers
-        Database, // the stored rows: nothing written, nothing becomes current
-    };
     // Takes ownership of settings.
     bool mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvMergeSource source, bool isPreset);
     // Updates the row of the setting's location, or inserts it.
@@ -1388,35 +1305,23 @@ private:
     void applyMonitorWindowFromProject(ProjectContents &contents);
     void bindMonitorTilesToUnits();
 
-    // ---- Alerts (datamanager_alerts.cpp) ----------------------------------------------
-    void dropOldestAlertLine();
-
     // ---- Coordination runs and results (datamanager_coordination.cpp) ----------------
     void noteCoordinationRequest(int indexHistory);
     // The lasting identity of the target history of every coordination request
     // whose result has not come back, oldest first (0: no such history).
     QList<quint64> m_pendingCoordinationTargets;
-    // Channel frequency writes waiting for their answer.
-    int m_frequencySendsWaiting = 0;
-    // The outcomes of the writes of the send under way (or the last one), and whether the
-    // channels are still being sent (a write that fails at once must not end the send).
-    QVariantList m_frequencySendOutcomes;
-    bool m_frequencySendStarting = false;
-    bool m_frequencySendRefusalTold = false;
+    // The writes of the send under way (or the last one) and their outcomes.
+    FrequencySendRecord m_frequencySends;
     void noteFrequencySendOutcome(int index, const QString &outcome);
 
     // ---- Device list operations (datamanager_devicelist.cpp) --------------------------
     // The one path by which a unit leaves the project device list.
     void removeUnitAt(int index);
 
-    // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
-    WalkTestResult *walkTestSeriesSource(int walkTestID) const;
-    // addDataWalkTest for a run on its unit's own reports: the second's
-    // sample from its reports, or the gap.
-    void addWalkTestReportedSecond();
-    // Appends a sample of the run's next second.
-    void appendWalkTestSecond(int antennaA, int antennaB);
-    int m_walkTestDeviceSeries = -1;
+    // ---- Walk-test recording (walktestrecorder.cpp) ---------------------------------
+    // Its receiver choice, the run being recorded and the result list.
+    void createWalkTestRecorder();
+    WalkTestRecorder *m_walkTest = nullptr;
 
     // Members in the order the constructor leaves them.
     QThread *m_workerThread = nullptr;
@@ -1430,12 +1335,9 @@ private:
     DeviceList *m_deviceList = nullptr;
     DeviceList *m_detectedDeviceList = nullptr;
 
-    // Walk-test and RF-scan receiver selections, with a saved copy of each for cancelling.
-    QList<Device *> m_selectedWalkTestDevices;
+    // RF-scan receiver selection, with a saved copy for cancelling.
     QList<Device *> m_selectedUserScanDevices;
-    QList<Device *> m_savedWalkTestDevices;
     QList<Device *> m_savedUserScanDevices;
-    QList<QObject *> m_selectedWalkTestChannels;
 
     ChannelList *m_channelList = nullptr;
     QList<PageList *> m_pageList;
@@ -1452,16 +1354,8 @@ private:
     QList<MasterDevice *> m_masterDevices;
     MasterRX *m_masterRX1 = nullptr;
     MasterRX *m_masterRX2 = nullptr;
-    QList<WalkTestResult *> m_walkTestResults;
-    WalkTestResult *m_currentWalkTestResult = nullptr;
-    int m_walkTestCounter = 0;
-    int m_walkTestPlotCounter = 0;
-    bool m_scanOrWalkTestRunning = false;
     ConnectionController *m_connectionController = nullptr;
     bool m_andFilterTagsMonitor = true;
-    // Digest of the project's contents when it was last made new, opened or
-    // saved; made on the file worker.
-    std::shared_future<QByteArray> m_unchangedProjectDigest;
     // The first start's built-in TV channel settings: their read, and then
     // the write of their rows (finishStartupImports).
     std::future<BuiltInTvRead> m_builtInTvRead;
@@ -1470,45 +1364,10 @@ private:
     // instead of writing them.
     bool m_deferTvRows = false;
     QVector<TvChannelSettingRow> m_deferredTvRows;
-    // The file worker: one thread, jobs in order.
-    QThreadPool *m_projectFileWorker = nullptr;
-    // What the jobs post to this object goes through this, which a job keeps
-    // and this object leaves at its destruction (endProjectFileJobs).
-    struct ProjectFileAnswers;
-    std::shared_ptr<ProjectFileAnswers> projectFileAnswers();
-    std::shared_ptr<ProjectFileAnswers> m_projectFileAnswers;
-    // At destruction: waits ProjectFileJobsStopMs at most for the file jobs,
-    // then leaves the ones still running to finish on their own.
-    void endProjectFileJobs();
-    // Opens whose file was read and parsed, oldest first: the first one's
-    // records are read a slice per turn of the event loop
-    // (stepProjectOpening), the others wait for it, so that they are applied
-    // in the order asked. An open overtaken by a later open or a new
-    // project (m_projectOpenTicket) ends without being applied.
-    struct ProjectOpening;
-    std::deque<std::shared_ptr<ProjectOpening>> m_projectOpenings;
-    void stepProjectOpening();
-    // The next step of the first opening in a later turn (m_projectOpeningTimer).
-    void nextProjectOpeningStep();
-    QTimer *m_projectOpeningTimer = nullptr;
-    void endProjectOpening(bool opened);
-    void finishProjectOpening();
-    // The project as the file writes it, taken a slice of units per turn of
-    // the event loop (at most UnchangedSnapshotSliceMs each), the rest of the
-    // project in the last one; then done with it. Snapshots asked while one
-    // is taken follow it in order. Should the project be replaced meanwhile
-    // (generation), followsNewProject takes the new one from the start;
-    // otherwise nothing is taken and done gets null at once.
-    struct ProjectSnapshot;
-    std::deque<std::shared_ptr<ProjectSnapshot>> m_projectSnapshots;
-    // Runs the next slice of the first snapshot.
-    QTimer *m_projectSnapshotTimer = nullptr;
-    void takeProjectInSlices(bool followsNewProject, const std::function<void(const QJsonObject *)> &done);
-    void stepProjectSnapshot();
-    // markProjectUnchanged for the end of an opening, in slices; the digest
-    // job is started in the last one, then done. The project in place
-    // meanwhile is the opened one (the busy box holds the window).
-    void takeUnchangedProjectInSlices(const std::function<void()> &done);
+    // The project's file jobs: the file worker, the opens and saves under way and
+    // the project's unchanged state (projectfilejobs.h).
+    ProjectFileJobs *m_fileJobs = nullptr;
+    friend class ProjectFileJobs;
     // convertProjectToJson with the units already converted (in list order).
     QJsonObject convertProjectToJson(const QJsonArray *units) const;
     // Replaces the project by the records read (the part of an opening
@@ -1519,21 +1378,8 @@ private:
     // Save must not replace the whole file by what was opened.
     void applyProjectContents(const QString &fileName, ProjectContents &contents, const QStringList &notAdded,
                               const QStringList &dropped, bool markUnchanged, qint64 unitsCut = 0);
-    int m_projectFileJobs = 0;
-    int m_projectOpenJobs = 0;
-    quint64 m_projectChangeChecks = 0;
-    // Counts the saves asked (saveProjectInBackground).
-    quint64 m_projectSaveRequests = 0;
-    // Changes whenever the project is replaced (new or opened): a save that
-    // ends finds out whether the project it wrote is still the open one.
-    quint64 m_projectGeneration = 0;
-    // Changes with every open asked and every new project: only the opening
-    // that holds the latest is applied, the project asked for last stays.
-    quint64 m_projectOpenTicket = 0;
     bool m_andFilterTagsMonitorOnline = true;
-    QList<Alert *> m_alertList;
-    // The alert of every line of the Alert window's list, oldest first.
-    QList<Alert *> m_alertLineOrder;
+    AlertWindowList m_alertLines{this};
     QList<PageList *> m_onlinePageList;
     QString m_bgImagePath;
     int m_bgStyle = 0;
@@ -1548,16 +1394,11 @@ private:
     // Set once the program has stopped deciding for good (exit): levels no
     // longer start a group.
     bool m_multiPointEnded = false;
-    // The frequency (MHz) of each write sent and not yet answered, by
-    // "address-rx" as the groups key their receivers.
-    QHash<QString, double> m_ownFrequencyWrites;
+    OwnFrequencyWrites m_ownFrequencyWrites;
     bool m_settingsApplyMovesGroups = false; // inside an apply answered "all the devices in the group"
     QSet<QString> m_settingsGroupWrites;     // its writes to grouped channels still waiting
     QTimer m_refreshTimer;
     CalculationManager *m_calculationManager = nullptr;
-    // Transmit-power steps by series code: 0 the larger series, 1 the smaller.
-    int m_txPowerLarger[4] = {0, 0, 0, 0};
-    int m_txPowerSmaller[4] = {0, 0, 0, 0};
     // The primary charger channel's name while a charger's channels are rebuilt.
     QString m_savedChargerName;
     // IP addresses of devices found since they were last handled.
@@ -1571,14 +1412,7 @@ private:
     void probeWaitingDevices();
     // The one probe path of a found device (discovery and refresh), bounded by MaxConcurrentProbes.
     void probeFoundDevice(const DetectedDevice::DetectedDeviceDetail &detail);
-    struct AlertBurst
-    {
-        qint64 windowStartMs = 0;
-        int count = 0;
-        int suppressed = 0;
-    };
-    QHash<QString, AlertBurst> m_recentAlerts; // by the alert's identity
-    QElapsedTimer m_alertClock;                // addresses whose found device is being probed
+    AlertRepeatLimit m_alertRepeats{MaxIdenticalAlertsPerWindow, IdenticalAlertWindowMs};
 
     bool m_databaseReady = false;
     bool m_multiPointFileRejected = false;
@@ -1624,19 +1458,7 @@ private:
                       const QString &bandName) const;
     DeviceReplyRouter *m_replyRouter = nullptr; // only without a controller
     // ---- Presence of linked units (datamanager_presence.cpp) ---------------------------
-    struct UnitPresence
-    {
-        qint64 lastAnswerMs = -1;       // last reply on the command connection
-        qint64 lastNotificationMs = -1; // last notification
-        qint64 probeSentMs = -1;        // the presence query in flight, -1: none
-        qint64 lastProbeMs = -1;        // the last presence query sent
-        int levelInterval = 0;          // the level-notification interval last set, 0: none
-        bool levelsHeard = false;       // the unit sent level notifications while linked
-        bool returned = false;          // back online; the next presence answer restores its levels
-        bool levelsRestoring = false;   // the interval set again on the program's own is unanswered yet
-        bool notificationsLost = false; // a connection error cut the unit's notifications
-        QPointer<Device> errorWatch;    // the unit whose notifications the next socket error clears
-    };
+    // What is known of each linked unit's presence (unitpresence.h).
     UnitPresence &presenceOf(const QString &address);
     qint64 presenceNow() const;
     void noteUnitAnswered(const QString &address);
@@ -1661,18 +1483,8 @@ private:
     // Units whose identification LED is on, with their switch-off timers.
     QList<QPair<Device *, QTimer *>> m_identifyTimers;
 
-    // ---- Receiver choice, walk-test run, new project ---------------------------------
-    // A receiver choice kept while the Select Rx window is open: unit id, its
-    // mark and (channel id, mark) of each channel.
-    struct SavedRxChoice
-    {
-        int deviceId = 0;
-        bool selected = false;
-        QList<QPair<int, bool>> channels;
-    };
-    static QList<SavedRxChoice> saveRxChoice(const QList<Device *> &devices, bool forUserScan);
-    static void restoreRxChoice(const QList<Device *> &devices, const QList<SavedRxChoice> &saved,
-                                bool forUserScan);
+    // ---- Receiver choice, new project ----------------------------------------------
+    // Receiver choices kept while the Select Rx window is open (savedrxchoice.h).
     // Empties the device list and the channel list and deletes their records
     // (later), after every list of the data manager has let go of them.
     void releaseProjectUnits();
@@ -1682,19 +1494,4 @@ private:
     // The receivers whose panel the running RF scan locked, for its stop.
     QList<QPointer<ReceiverScan>> m_lockedScanReceivers;
     mutable QVector<int> m_frequencyChannelValues;
-    bool m_walkTestRunning = false;
-    // The run in progress has samples reported by its unit.
-    bool m_walkTestReportedSamples = false;
-    // Antenna A and B levels the run's unit reported since its last
-    // one-second step, and the steps in a row without a report.
-    QVector<QPair<int, int>> m_walkTestReportsSinceStep;
-    int m_walkTestSilentSteps = 0;
-    bool m_walkTestRelockWanted = false;
-    // The run's unit lost its connection (a reboot): its lock is asked again
-    // once it answers, whatever it reported before the break was seen.
-    bool m_walkTestRelockAfterBreak = false;
-    // When the run's unit fell silent and when its lock was last asked again
-    // (presenceNow()), -1 for none.
-    qint64 m_walkTestSilentSinceMs = -1;
-    qint64 m_walkTestRelockAskedMs = -1;
 };

@@ -80,31 +80,8 @@ bool DataManager::admitAlert(int alertCode, const MonitorLog &entry)
 {
     // A unit repeating the same state change cannot flood the alert list and
     // the log: identical alerts pass a few times per window.
-    if (!m_alertClock.isValid())
-        m_alertClock.start();
-    const qint64 now = m_alertClock.elapsed();
-    const QString key = QString::number(alertCode) + QLatin1Char('|') + entry.toAlertInfoString();
-    if (m_recentAlerts.size() > 4096) {
-        for (auto it = m_recentAlerts.begin(); it != m_recentAlerts.end();) {
-            if (now - it->windowStartMs >= IdenticalAlertWindowMs)
-                it = m_recentAlerts.erase(it);
-            else
-                ++it;
-        }
-    }
-    AlertBurst &burst = m_recentAlerts[key];
-    if (burst.count == 0 || now - burst.windowStartMs >= IdenticalAlertWindowMs) {
-        if (burst.suppressed > 0)
-            SPL_TRACE << burst.suppressed << " copies of the alert \"" << entry.toAlertInfoString()
-                      << "\" not raised";
-        burst = AlertBurst{now, 0, 0};
-    }
-    if (burst.count >= MaxIdenticalAlertsPerWindow) {
-        ++burst.suppressed;
-        return false;
-    }
-    ++burst.count;
-    return true;
+    const QString shown = entry.toAlertInfoString();
+    return m_alertRepeats.admit(QString::number(alertCode) + QLatin1Char('|') + shown, shown);
 }
 
 bool DataManager::writeStrToLogFile(const QString &content)
@@ -117,82 +94,30 @@ bool DataManager::writeStrToLogFile(const QString &content)
 
 void DataManager::addAlert(Alert *alert)
 {
-    if (!alert || m_alertList.contains(alert))
-        return;
-    alert->setParent(this);
-    m_alertList.append(alert);
-    for (int i = 0; i < alert->contentCount(); ++i)
-        m_alertLineOrder.append(alert);
+    m_alertLines.add(alert);
 }
 
 void DataManager::clearAllAlertList()
 {
-    while (!m_alertList.isEmpty())
-        m_alertList.takeFirst()->deleteLater();
-    m_alertLineOrder.clear();
+    m_alertLines.clear();
 }
 
 QVariant DataManager::getAlertList() const
 {
+    const QList<Alert *> alerts = m_alertLines.alerts();
     QList<QObject *> objects;
-    objects.reserve(m_alertList.size());
-    for (Alert *alert : m_alertList)
+    objects.reserve(alerts.size());
+    for (Alert *alert : alerts)
         objects.append(alert);
     return QVariant::fromValue(objects);
 }
 
 int DataManager::getCountAlertContent() const
 {
-    int count = 0;
-    for (const Alert *alert : m_alertList)
-        count += alert->contentCount();
-    return count;
+    return m_alertLines.lineCount();
 }
 
 void DataManager::addAlertLine(int alertCode, const QString &line)
 {
-    const QString name = Alert::alertCodeToName(alertCode);
-    Alert *target = nullptr;
-    for (Alert *alert : qAsConst(m_alertList)) {
-        if (alert->alertName() == name) {
-            target = alert;
-            break;
-        }
-    }
-    if (!target) {
-        target = new Alert(alertCode);
-        addAlert(target);
-    }
-    target->appendContent(new AlertContent(line));
-    m_alertLineOrder.append(target);
-    while (getCountAlertContent() > MaxAlertLines)
-        dropOldestAlertLine();
-}
-
-void DataManager::dropOldestAlertLine()
-{
-    Alert *alert = nullptr;
-    while (!m_alertLineOrder.isEmpty() && !alert) {
-        Alert *candidate = m_alertLineOrder.takeFirst();
-        if (m_alertList.contains(candidate) && candidate->contentCount() > 0)
-            alert = candidate;
-    }
-    if (!alert) {
-        // Lines added to an alert directly are not in the order list: the
-        // first alert's oldest line goes.
-        for (Alert *candidate : qAsConst(m_alertList)) {
-            if (candidate->contentCount() > 0) {
-                alert = candidate;
-                break;
-            }
-        }
-    }
-    if (!alert)
-        return;
-    alert->removeOldestContent();
-    if (alert->contentCount() == 0) {
-        m_alertList.removeOne(alert);
-        m_alertLineOrder.removeAll(alert);
-        alert->deleteLater();
-    }
+    m_alertLines.addLine(alertCode, line);
 }

@@ -229,61 +229,38 @@ bool DataManager::checkHasDeviceInDeviceList(const Channel *channel) const
 
 int DataManager::pendingFrequencySends() const
 {
-    return m_frequencySendsWaiting;
+    return m_frequencySends.waiting();
 }
 
 bool DataManager::takeFrequencySendRefusal()
 {
-    const bool told = m_frequencySendRefusalTold;
-    m_frequencySendRefusalTold = false;
-    return told;
+    return m_frequencySends.takeRefusalTold();
 }
 
 bool DataManager::frequencySendWaitsOn(const QString &address) const
 {
-    if (m_frequencySendsWaiting <= 0)
-        return false;
-    const QString wanted = address.trimmed();
-    for (const QVariant &entry : m_frequencySendOutcomes) {
-        const QVariantMap map = entry.toMap();
-        if (map.value(QStringLiteral("ip")).toString() == wanted &&
-            map.value(QStringLiteral("outcome")).toString().isEmpty())
-            return true;
-    }
-    return false;
+    return m_frequencySends.waitsOn(address);
 }
 
 QVariantList DataManager::lastFrequencySendOutcomes() const
 {
-    return m_frequencySendOutcomes;
+    return m_frequencySends.outcomes();
 }
 
 // One write has its outcome; the last one of a send tells the result once, a failure when any
 // write was refused or not answered.
 void DataManager::noteFrequencySendOutcome(int index, const QString &outcome)
 {
-    --m_frequencySendsWaiting;
-    if (index >= 0 && index < m_frequencySendOutcomes.size()) {
-        QVariantMap entry = m_frequencySendOutcomes.at(index).toMap();
-        entry.insert(QStringLiteral("outcome"), outcome);
-        m_frequencySendOutcomes[index] = entry;
-    }
-    if (m_frequencySendsWaiting > 0 || m_frequencySendStarting)
-        return;
-    bool allWritten = true;
-    for (const QVariant &entry : qAsConst(m_frequencySendOutcomes))
-        allWritten = allWritten &&
-                     entry.toMap().value(QStringLiteral("outcome")).toString() == QLatin1String("written");
-    emit sendFrequencyToRealDeviceResultSignal(allWritten);
+    bool allWritten = false;
+    if (m_frequencySends.noteOutcome(index, outcome, &allWritten))
+        emit sendFrequencyToRealDeviceResultSignal(allWritten);
 }
 
 void DataManager::executeSendFrequencyToRealDevice()
 {
     SPL_TRACE << "executeSendFrequencyToRealDevice";
     // A send started while writes of an earlier one still wait joins it: one result for both.
-    if (m_frequencySendsWaiting == 0)
-        m_frequencySendOutcomes.clear();
-    m_frequencySendStarting = true;
+    m_frequencySends.begin();
     for (Channel *channel : m_channelList->channels()) {
         if (!channel->matchedStatus() || !checkHasDeviceInDeviceList(channel) || !m_connectionController)
             continue;
@@ -303,8 +280,6 @@ void DataManager::executeSendFrequencyToRealDevice()
         // Each write waits for its own answer: the device answers its
         // commands in order, and a time-out of the address ends every write
         // still waiting there.
-        ++m_frequencySendsWaiting;
-        const int index = m_frequencySendOutcomes.size();
         QVariantMap entry;
         entry.insert(QStringLiteral("model"), device->modelName());
         entry.insert(QStringLiteral("ip"), ip);
@@ -312,7 +287,7 @@ void DataManager::executeSendFrequencyToRealDevice()
         entry.insert(QStringLiteral("channelName"), channel->channelName());
         entry.insert(QStringLiteral("frequency"), frequency);
         entry.insert(QStringLiteral("outcome"), QString());
-        m_frequencySendOutcomes.append(entry);
+        const int index = m_frequencySends.addWrite(entry);
         replyRouter()->expect(
             ip, QStringLiteral("sprrx"), QString(), channel,
             [this, channel, unit, ip, rx, frequency, index](const DeviceReplyRouter::Reply &reply) {
@@ -338,8 +313,8 @@ void DataManager::executeSendFrequencyToRealDevice()
                     // The refusal is told with the Deploy's result; the
                     // controller's own report of it, which follows at once,
                     // is not (takeFrequencySendRefusal).
-                    m_frequencySendRefusalTold = true;
-                    QTimer::singleShot(0, this, [this] { m_frequencySendRefusalTold = false; });
+                    m_frequencySends.setRefusalTold(true);
+                    QTimer::singleShot(0, this, [this] { m_frequencySends.setRefusalTold(false); });
                     noteFrequencySendOutcome(index, QStringLiteral("refused"));
                 }
             },
@@ -354,12 +329,9 @@ void DataManager::executeSendFrequencyToRealDevice()
         noteOwnFrequencyWrite(ip, rx, frequency);
         m_connectionController->changeReceivingParametersSetting(ip, rx, frequencyText, QString(), QString());
     }
-    m_frequencySendStarting = false;
     // Every write may have had its outcome already (none sent, or each failed at once).
-    if (m_frequencySendsWaiting == 0 && !m_frequencySendOutcomes.isEmpty()) {
-        ++m_frequencySendsWaiting;
+    if (m_frequencySends.finishSending())
         noteFrequencySendOutcome(-1, QString());
-    }
 }
 
 // ---- Profile filter of the Add Unit dialog ----

@@ -2,8 +2,10 @@
 // deletes, automatic matching and the look-ups of the list.
 
 #include "datamanager.h"
+
 #include "devicesettingscopy.h"
 #include "libraryband.h"
+#include "walktestrecorder.h"
 
 #include "common/constants.h"
 #include "common/trace.h"
@@ -290,12 +292,9 @@ void DataManager::removeUnitAt(int index)
         if (m_matchedDevices.at(i).first == unit->id())
             releaseLinkedFoundDevice(m_matchedDevices.takeAt(i).second);
     }
-    m_selectedWalkTestDevices.removeAll(unit);
-    m_savedWalkTestDevices.removeAll(unit);
+    m_walkTest->unitRemoved(unit);
     m_selectedUserScanDevices.removeAll(unit);
     m_savedUserScanDevices.removeAll(unit);
-    for (Channel *channel : unit->getChannels())
-        m_selectedWalkTestChannels.removeAll(channel);
 
     unit->setMatchedStatus(false);
     m_deviceList->removeDeviceAt(index);

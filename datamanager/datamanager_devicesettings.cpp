@@ -4,6 +4,8 @@
 
 #include "datamanager.h"
 
+#include "walktestrecorder.h"
+
 #include "common/trace.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
@@ -85,7 +87,7 @@ QVariant DataManager::getEnableChannels() const
 bool DataManager::getRemoteNotification() const
 {
     bool answer = false;
-    for (const Device *receiver : m_selectedWalkTestDevices) {
+    for (const Device *receiver : m_walkTest->selectedDevices()) {
         if (!receiver)
             continue;
         const QList<Channel *> channels = receiver->getChannels();

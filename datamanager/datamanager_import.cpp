@@ -4,6 +4,8 @@
 
 #include "datamanager.h"
 
+#include "walktestrecorder.h"
+
 #include "common/threadhandoff.h"
 #include "common/trace.h"
 #include "common/tracewarning.h"
@@ -314,7 +316,7 @@ void DataManager::importUserScanInBackground(const QString &fileName)
     const int scanStart = m_userSettingFrequency->getUserScanFreqStart();
     const int scanEnd = m_userSettingFrequency->getUserScanFreqEnd();
     const QString scanTime = m_userSettingFrequency->getUserScanTime();
-    const quint64 generation = m_projectGeneration;
+    const quint64 generation = m_fileJobs->generation();
     QThread *owner = thread();
     // Read and parsed on the file worker; applied here, where the lists live.
     // The reading has one owner at a time, handed over once: the worker makes
@@ -322,8 +324,8 @@ void DataManager::importUserScanInBackground(const QString &fileName)
     // takes it out of the functor (the mark of the hand-off is the functor's
     // call) and deletes it, with the bands not taken, on this thread. Qt may
     // free the emptied functor on either thread.
-    m_projectFileWorker->start(ThreadHandOff::handedOver([this, fileName, scanStart, scanEnd, scanTime, owner,
-                                                          generation] {
+    m_fileJobs->worker()->start(ThreadHandOff::handedOver([this, fileName, scanStart, scanEnd, scanTime,
+                                                           owner, generation] {
         auto read = std::make_unique<UserScanFileRead>();
         read->read(fileName, scanStart, scanEnd, scanTime, owner, UserSettingFrequency::MaxUserScanPoints);
         QMetaObject::invokeMethod(
@@ -331,7 +333,7 @@ void DataManager::importUserScanInBackground(const QString &fileName)
                 const std::unique_ptr<UserScanFileRead> taken = std::move(read);
                 // A project made new or opened meanwhile is not the one the
                 // file was chosen for.
-                const bool imported = generation == m_projectGeneration && applyUserScanFileRead(*taken);
+                const bool imported = generation == m_fileJobs->generation() && applyUserScanFileRead(*taken);
                 emit userScanImportFinished(imported);
             }),
             Qt::QueuedConnection);
@@ -389,18 +391,18 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
 
 void DataManager::importGraphOnUserScanInBackground(const QString &fileName)
 {
-    const quint64 generation = m_projectGeneration;
+    const quint64 generation = m_fileJobs->generation();
     FileManager *files = m_fileManager;
     // As the user-scan file: read, parsed and sorted on the file worker, the
     // reading handed once to this thread, which applies and deletes it.
-    m_projectFileWorker->start(ThreadHandOff::handedOver([this, files, fileName, generation] {
+    m_fileJobs->worker()->start(ThreadHandOff::handedOver([this, files, fileName, generation] {
         auto read = std::make_unique<SpectrumFileRead>();
         read->read(*files, fileName);
         QMetaObject::invokeMethod(
             this, ThreadHandOff::handedOver([this, fileName, read = std::move(read), generation]() mutable {
                 const std::unique_ptr<SpectrumFileRead> taken = std::move(read);
                 const bool imported =
-                    generation == m_projectGeneration && applySpectrumFileRead(fileName, *taken);
+                    generation == m_fileJobs->generation() && applySpectrumFileRead(fileName, *taken);
                 emit spectrumImportFinished(imported);
             }),
             Qt::QueuedConnection);
@@ -489,7 +491,7 @@ void DataManager::exportModelProfile(const QString &fileName, bool isNewModel, b
 
 void DataManager::exportWalkTest(const QString &fileName)
 {
-    m_fileManager->exportWalkTest(fileName, m_walkTestResults);
+    m_fileManager->exportWalkTest(fileName, m_walkTest->results());
 }
 
 bool DataManager::importWalkTest(const QString &fileName)
@@ -503,11 +505,7 @@ bool DataManager::importWalkTest(const QString &fileName)
         emit errorFromFileManager(FileManager::idWalkTest, FileManager::fileErrorData);
         return false;
     }
-    for (WalkTestResult *result : qAsConst(read)) {
-        result->setId(++m_walkTestCounter);
-        result->setParent(this);
-        m_walkTestResults.append(result);
-    }
+    m_walkTest->addResults(read);
     emit walkTestItemChanged();
     return true;
 }

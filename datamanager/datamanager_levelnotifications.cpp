@@ -9,6 +9,7 @@
 
 #include "devicevalues.h"
 #include "linkedunit.h"
+#include "walktestrecorder.h"
 
 #include "common/constants.h"
 #include "common/trace.h"
@@ -38,9 +39,10 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
     // It has a level interval of its own, to be set again should it restart.
     presenceOf(strIpAddress).levelsHeard = true;
 
-    const bool walkTestUnit = !m_currentWalkTestResult->ipAddress().trimmed().isEmpty() &&
-                              m_currentWalkTestResult->ipAddress().trimmed().compare(
-                                  unit->ipAddress().trimmed(), Qt::CaseInsensitive) == 0;
+    const WalkTestResult *walkTestRun = m_walkTest->currentResult();
+    const bool walkTestUnit =
+        !walkTestRun->ipAddress().trimmed().isEmpty() &&
+        walkTestRun->ipAddress().trimmed().compare(unit->ipAddress().trimmed(), Qt::CaseInsensitive) == 0;
     const bool larger = unit->modelName() == MODEL_NAME_WREN_RX;
 
     int blocks = 0;
@@ -69,7 +71,7 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
 
         // The walk test records the levels of its own receiver only.
         int rxNumber = 0;
-        if (walkTestUnit && readInt(rx, &rxNumber) && rxNumber == m_currentWalkTestResult->rx())
+        if (walkTestUnit && readInt(rx, &rxNumber) && rxNumber == walkTestRun->rx())
             m_userSettingFrequency->appendWalkTestDump(p[4], p[6]);
 
         for (int i = 8; i <= 28 && !stop; ++i) {

@@ -261,18 +261,17 @@ void DataManager::multiPointUnitReaddressed(const Device *unit, const QString &o
 
 void DataManager::noteOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz)
 {
-    m_ownFrequencyWrites.insert(MultiPointData::rssiKey(ipAddress, rx), mhz);
+    m_ownFrequencyWrites.note(ipAddress, rx, mhz);
 }
 
 void DataManager::forgetOwnFrequencyWrite(const QString &ipAddress, const QString &rx)
 {
-    m_ownFrequencyWrites.remove(MultiPointData::rssiKey(ipAddress, rx));
+    m_ownFrequencyWrites.forget(ipAddress, rx);
 }
 
 bool DataManager::isOwnFrequencyWrite(const QString &ipAddress, const QString &rx, double mhz) const
 {
-    const auto found = m_ownFrequencyWrites.constFind(MultiPointData::rssiKey(ipAddress, rx));
-    return found != m_ownFrequencyWrites.constEnd() && FrequencyUnits::sameFrequency(found.value(), mhz);
+    return m_ownFrequencyWrites.isOwn(ipAddress, rx, mhz);
 }
 
 void DataManager::frequencyWrittenToMember(const Channel *channel, double mhz)

@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include "linkedunit.h"
+#include "walktestrecorder.h"
 
 #include "common/constants.h"
 #include "common/tracewarning.h"
@@ -79,7 +80,7 @@ qint64 DataManager::presenceNow() const
     return m_presenceClock.elapsed();
 }
 
-DataManager::UnitPresence &DataManager::presenceOf(const QString &address)
+UnitPresence &DataManager::presenceOf(const QString &address)
 {
     return m_presence[presenceKey(address)];
 }
@@ -272,10 +273,7 @@ void DataManager::onUnitConnectionError(QAbstractSocket::SocketError error, cons
     // A walk test's unit whose connection broke (a reboot) has lost its
     // panel's lock as well: it is locked again once it answers, however
     // short its silence was.
-    if (m_walkTestRunning && m_currentWalkTestResult &&
-        presenceKey(m_currentWalkTestResult->ipAddress()) == entry.key()) {
-        m_walkTestRelockWanted = true;
-        m_walkTestRelockAfterBreak = true;
-    }
+    if (presenceKey(m_walkTest->currentResult()->ipAddress()) == entry.key())
+        m_walkTest->noteConnectionBroken();
     emit walkTestNotificationChanged();
 }

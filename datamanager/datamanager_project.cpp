@@ -5,6 +5,8 @@
 
 #include "datamanager.h"
 
+#include "walktestrecorder.h"
+
 #include "common/constants.h"
 #include "common/trace.h"
 #include "coordination/usersettingfrequency.h"
@@ -14,7 +16,6 @@
 #include "model/devicelist.h"
 #include "model/tag.h"
 #include "model/taglist.h"
-#include "model/walktestresult.h"
 #include "storage/databasemanager.h"
 #include "storage/projectproperties.h"
 
@@ -29,11 +30,9 @@ void DataManager::releaseProjectUnits()
     for (const QPair<int, Device *> &link : qAsConst(m_matchedDevices))
         releaseLinkedFoundDevice(link.second);
     m_matchedDevices.clear();
-    m_selectedWalkTestDevices.clear();
-    m_savedWalkTestDevices.clear();
+    m_walkTest->clearChoice();
     m_selectedUserScanDevices.clear();
     m_savedUserScanDevices.clear();
-    m_selectedWalkTestChannels.clear();
     m_savedWalkTestChoice.clear();
     m_savedUserScanChoice.clear();
 
@@ -171,14 +170,4 @@ void DataManager::updateModelWhenListHistoryEmpty()
     for (Channel *channel : m_channelList->filterChannelsByTags(tags))
         filtered.addChannel(channel);
     m_userSettingFrequency->updateModelWhenListHistoryEmpty(&filtered);
-}
-
-bool DataManager::isCheckToExportWalkTestList() const
-{
-    SPL_TRACE << "isCheckToExportWalkTestList in datamanager with num = " << m_walkTestResults.size();
-    for (const WalkTestResult *result : m_walkTestResults) {
-        if (result->selectedItem())
-            return true;
-    }
-    return false;
 }

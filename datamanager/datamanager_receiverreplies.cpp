@@ -259,7 +259,7 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
         m_connectionController->removeConnectToDevice(detail.ipAddress.trimmed());
 }
 
-DataManager::BandRanges DataManager::bandRangesOf(const Device *device) const
+BandRanges DataManager::bandRangesOf(const Device *device) const
 {
     Band band;
     const QString bandName = device->modelName().compare(MODEL_NAME_CHARGER, Qt::CaseInsensitive) == 0

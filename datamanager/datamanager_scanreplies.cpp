@@ -3,6 +3,7 @@
 #include "datamanager.h"
 
 #include "devicevalues.h"
+#include "walktestrecorder.h"
 
 #include "common/trace.h"
 #include "common/tracewarning.h"
@@ -223,8 +224,9 @@ void DataManager::requestWalkTestSquelch(Device *unit, const QString &rx)
         int level = 0;
         if (!DeviceValues::squelch(reply.values.at(3), &level) || level == 0)
             return;
-        m_currentWalkTestResult->setSquelch(-20 - 100 * ((level - 1) / 15));
-        emit squelchWalkTestChanged(m_currentWalkTestResult->squelch(), m_currentWalkTestResult->ipAddress());
+        WalkTestResult *run = m_walkTest->currentResult();
+        run->setSquelch(-20 - 100 * ((level - 1) / 15));
+        emit squelchWalkTestChanged(run->squelch(), run->ipAddress());
     });
     m_connectionController->getCHParameterSetting(ip, rx.trimmed());
 }

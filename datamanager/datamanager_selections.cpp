@@ -1,12 +1,13 @@
 // Small reads and selections the screens make through the controller: list
 // and count queries, select-all of units and channels, TV-channel regions,
-// tag filters, the receiver choice of the walk test and of the RF scan, and
-// the walk-test run flag.
+// tag filters, the receiver choice of the walk test and of the RF scan.
 //
 // Positions handed in from the screens are checked: a position outside its
 // list changes nothing and gives the unchanged count back.
 
 #include "datamanager.h"
+
+#include "walktestrecorder.h"
 
 #include "common/constants.h"
 #include "common/frequencyunits.h"
@@ -22,7 +23,6 @@
 #include "model/devicelist.h"
 #include "model/tag.h"
 #include "model/taglist.h"
-#include "model/walktestresult.h"
 
 #include <algorithm>
 #include <random>
@@ -185,19 +185,6 @@ QVariant DataManager::userScanListRunningResult() const
     return m_userSettingFrequency->userScanListRunningResult();
 }
 
-QVariant DataManager::walkTestListResult() const
-{
-    QVariantList list;
-    for (WalkTestResult *result : m_walkTestResults)
-        list.append(QVariant::fromValue(static_cast<QObject *>(result)));
-    return list;
-}
-
-int DataManager::coutWalkTestResult() const
-{
-    return m_walkTestResults.size();
-}
-
 QVector<int> DataManager::getFrequencyChannelValue() const
 {
     if (m_frequencyChannelValues.isEmpty()) {
@@ -277,8 +264,8 @@ void DataManager::setAndFilterTagsChannelList(bool value)
 
 QVariant DataManager::selectRxDevice()
 {
-    m_selectedWalkTestDevices = receiverChoice(m_deviceList);
-    return devicesVariant(m_selectedWalkTestDevices);
+    m_walkTest->setSelectedDevices(receiverChoice(m_deviceList));
+    return devicesVariant(m_walkTest->selectedDevices());
 }
 
 QVariant DataManager::selectRxDeviceForUserScan()
@@ -289,13 +276,8 @@ QVariant DataManager::selectRxDeviceForUserScan()
 
 void DataManager::sortDeviceOfSelectRx(int nColumnIndex, bool sortUp)
 {
-    SPL_TRACE << "sortDeviceOfSelectRx " << m_selectedWalkTestDevices.size() << " devices, column "
-              << nColumnIndex << ", up " << sortUp;
-    if (m_selectedWalkTestDevices.isEmpty())
-        return;
-    std::sort(m_selectedWalkTestDevices.begin(), m_selectedWalkTestDevices.end(),
-              DeviceComparator(nColumnIndex, sortUp));
-    emit sortDeviceOfSelectRxSuccess();
+    if (m_walkTest->sortSelectedDevices(nColumnIndex, sortUp))
+        emit sortDeviceOfSelectRxSuccess();
 }
 
 void DataManager::sortDeviceOfSelectRxForUserScan(int nColumnIndex, bool sortUp)
@@ -309,77 +291,33 @@ void DataManager::sortDeviceOfSelectRxForUserScan(int nColumnIndex, bool sortUp)
     emit sortDeviceOfSelectRxForUserScanSuccess();
 }
 
-QList<DataManager::SavedRxChoice> DataManager::saveRxChoice(const QList<Device *> &devices, bool forUserScan)
-{
-    QList<SavedRxChoice> saved;
-    for (const Device *device : devices) {
-        SavedRxChoice entry;
-        entry.deviceId = device->id();
-        entry.selected = forUserScan ? device->selectedRxUserScan() : device->selectedRx();
-        for (const Channel *channel : device->getChannels())
-            entry.channels.append(
-                qMakePair(channel->id(), forUserScan ? channel->selectRxUserScan() : channel->selectRx()));
-        saved.append(entry);
-    }
-    return saved;
-}
-
-void DataManager::restoreRxChoice(const QList<Device *> &devices, const QList<SavedRxChoice> &saved,
-                                  bool forUserScan)
-{
-    for (const SavedRxChoice &entry : saved) {
-        Device *device = nullptr;
-        for (Device *candidate : devices) {
-            if (candidate->id() == entry.deviceId) {
-                device = candidate;
-                break;
-            }
-        }
-        if (!device)
-            continue;
-        if (forUserScan)
-            device->setSelectedRxUserScan(entry.selected);
-        else
-            device->setSelectedRx(entry.selected);
-        for (const auto &pair : entry.channels) {
-            Channel *channel = device->findChannelById(pair.first);
-            if (!channel)
-                continue;
-            if (forUserScan)
-                channel->setSelectRxUserScan(pair.second);
-            else
-                channel->setSelectRx(pair.second);
-        }
-    }
-}
-
 void DataManager::storeTempRxDeviceForWalkTest()
 {
     SPL_TRACE << "storeTempRxDeviceForWalkTest";
-    m_savedWalkTestChoice = saveRxChoice(m_selectedWalkTestDevices, false);
+    m_savedWalkTestChoice = SavedRxChoice::save(m_walkTest->selectedDevices(), false);
 }
 
 void DataManager::revertTempRxDeviceForWalkTest()
 {
     SPL_TRACE << "revertTempRxDeviceForWalkTest";
-    restoreRxChoice(m_selectedWalkTestDevices, m_savedWalkTestChoice, false);
+    SavedRxChoice::restore(m_walkTest->selectedDevices(), m_savedWalkTestChoice, false);
 }
 
 void DataManager::storeTempRxDeviceForUserScan()
 {
     SPL_TRACE << "storeTempRxDeviceForUserScan";
-    m_savedUserScanChoice = saveRxChoice(m_selectedUserScanDevices, true);
+    m_savedUserScanChoice = SavedRxChoice::save(m_selectedUserScanDevices, true);
 }
 
 void DataManager::revertTempRxDeviceForUserScan()
 {
     SPL_TRACE << "revertTempRxDeviceForUserScan";
-    restoreRxChoice(m_selectedUserScanDevices, m_savedUserScanChoice, true);
+    SavedRxChoice::restore(m_selectedUserScanDevices, m_savedUserScanChoice, true);
 }
 
 bool DataManager::isSelectedRx() const
 {
-    for (const Device *device : m_selectedWalkTestDevices) {
+    for (const Device *device : m_walkTest->selectedDevices()) {
         for (const Channel *channel : device->getChannels()) {
             if (channel->selectRx())
                 return true;
@@ -472,18 +410,4 @@ QVariant DataManager::getRxChannelsOfSelectedDevice()
         }
     }
     return list;
-}
-
-// ---- Walk-test run ----
-
-void DataManager::startBodyWalkTesk()
-{
-    m_walkTestRunning = true;
-    m_userSettingFrequency->clearWalkTestDumps();
-}
-
-void DataManager::stopBodyWalkTesk()
-{
-    m_walkTestRunning = false;
-    m_userSettingFrequency->clearWalkTestDumps();
 }

@@ -16,8 +16,6 @@
 #include "model/grouplist.h"
 #include "model/multipointlst.h"
 #include "model/pagelist.h"
-#include "model/walktestresult.h"
-#include "model/walktestresultcomparator.h"
 
 #include <algorithm>
 
@@ -190,12 +188,6 @@ void DataManager::sortTVChannelSettingList(int nColumnIndex, bool sortUp, int id
 void DataManager::sortFrequencyPlanRunningList(int nColumnIndex, bool sortUp, int indexHis, int indexHisItem)
 {
     m_userSettingFrequency->sortFrequencyPlanRunningList(nColumnIndex, sortUp, indexHis, indexHisItem);
-}
-
-void DataManager::sortWalkTestListResult(int nColumnIndex, bool sortUp)
-{
-    std::sort(m_walkTestResults.begin(), m_walkTestResults.end(),
-              WalkTestResultComparator(nColumnIndex, sortUp));
 }
 
 void DataManager::sortMonitorChannel(int idPage, int idSort, bool ascending)
