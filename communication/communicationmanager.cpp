@@ -1,6 +1,7 @@
 #include "communicationmanager.h"
 
 #include "commandmodel.h"
+#include "common/bulkthread.h"
 #include "common/threadhandoff.h"
 #include "common/threadreaper.h"
 #include "common/trace.h"
@@ -113,6 +114,8 @@ QThread *CommunicationManager::sharedThread()
 {
     if (!m_sharedThread) {
         m_sharedThread = UnitThread::create(QStringLiteral("tcp found units"));
+        // Bulk work for every unit found: it yields the cores to the window.
+        BulkThread::lowerWhenStarted(m_sharedThread);
         m_budget = new ConnectionBudget(SharedConnectionLimit);
         m_budget->moveToThread(m_sharedThread);
         connect(m_sharedThread, &QThread::finished, m_budget, &QObject::deleteLater);

@@ -872,16 +872,11 @@ void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool
 
 void DataManager::listFoundDevice(Device *device)
 {
-    const QList<Device *> before = m_detectedDeviceList->getDevices();
-    m_detectedDeviceList->replaceOrAppendDevice(device);
-    const QList<Device *> listed = m_detectedDeviceList->getDevices();
-    // A set: with a thousand found devices, a search of the list for each
-    // would take the main thread for a long moment at every arrival.
-    const QSet<Device *> after(listed.cbegin(), listed.cend());
-    for (Device *old : before) {
-        if (old != device && !after.contains(old) && !old->parent())
-            m_detectedDeviceList->deleteWhenUnlisted(old);
-    }
+    // Only the record it replaced can leave the list: no walk over every
+    // listed record at each arrival.
+    Device *replaced = m_detectedDeviceList->replaceOrAppendDevice(device);
+    if (replaced && !replaced->parent())
+        m_detectedDeviceList->deleteWhenUnlisted(replaced);
 }
 
 void DataManager::releaseLinkedFoundDevice(Device *found)

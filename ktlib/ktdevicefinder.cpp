@@ -4,6 +4,7 @@
 
 #include "ktlogging.h"
 
+#include "common/bulkthread.h"
 #include "common/threadhandoff.h"
 #include "common/threadreaper.h"
 
@@ -35,6 +36,9 @@ bool KtDeviceFinder::start()
     }
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("KtDeviceFinder"));
+    // The searches, and the description of every device that answers,
+    // fetched and read here: bulk work that yields the cores to the window.
+    BulkThread::lowerWhenStarted(m_thread);
     m_worker = new KtDeviceFinderWorker(m_settings);
     m_worker->moveToThread(m_thread);
     // The record is handed over to this object's thread as a functor made on

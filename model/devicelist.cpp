@@ -44,6 +44,21 @@ QString normalisedMac(const QString &mac)
     return result;
 }
 
+// Whether the MAC address `mac` reduces to `normalised` (normalisedMac), read
+// in place: the look-up of a found device walks every listed one.
+bool macReducesTo(const QString &mac, const QString &normalised)
+{
+    int at = 0;
+    for (const QChar c : mac) {
+        if (!c.isLetterOrNumber())
+            continue;
+        if (at >= normalised.size() || normalised.at(at) != c.toLower())
+            return false;
+        ++at;
+    }
+    return at == normalised.size();
+}
+
 QString normalisedIp(const QString &ip)
 {
     return ip.trimmed().toLower();
@@ -149,10 +164,10 @@ void DeviceList::insertDevice(int index, Device *device)
     m_devices.insert(qBound(0, index, m_devices.size()), device);
 }
 
-void DeviceList::replaceOrAppendDevice(Device *device)
+Device *DeviceList::replaceOrAppendDevice(Device *device)
 {
     if (!device || atLimit())
-        return;
+        return nullptr;
 
     const QString ip = device->ipAddress().trimmed();
     const QString mac = normalisedMac(device->macAddress());
@@ -161,7 +176,7 @@ void DeviceList::replaceOrAppendDevice(Device *device)
         const Device *entry = m_devices.at(i);
         if (entry->ipAddress().trimmed() == ip)
             match = i;
-        else if (!mac.isEmpty() && normalisedMac(entry->macAddress()) == mac)
+        else if (!mac.isEmpty() && macReducesTo(entry->macAddress(), mac))
             match = i;
     }
 
@@ -169,7 +184,7 @@ void DeviceList::replaceOrAppendDevice(Device *device)
         adopt(device);
         device->setId(getMaxIDOfDeviceList() + 1);
         m_devices.append(device);
-        return;
+        return nullptr;
     }
 
     Device *replaced = m_devices.at(match);
@@ -178,6 +193,7 @@ void DeviceList::replaceOrAppendDevice(Device *device)
     device->setIsUnDetectedSimple(replaced->isUnDetectedSimple());
     release(replaced);
     m_devices[match] = device;
+    return replaced == device ? nullptr : replaced;
 }
 
 void DeviceList::removeDeviceAt(int index)

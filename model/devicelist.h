@@ -53,8 +53,9 @@ public:
     void addDevice(Device *device);
     void insertDevice(int index, Device *device);
     // Replaces the entry with the same IP address, else with the same non-empty
-    // MAC address, keeping its id; appends with a new id otherwise.
-    void replaceOrAppendDevice(Device *device);
+    // MAC address, keeping its id; appends with a new id otherwise. Returns the
+    // entry it replaced (released), nullptr when it appended or changed nothing.
+    Device *replaceOrAppendDevice(Device *device);
     void removeDeviceAt(int index);
     void removeDeviceByIpAddress(const QString &ip);
     // Stores a new order; keeps the first MaxDevices entries.

@@ -20,6 +20,10 @@ namespace outsidebench {
 
 namespace {
 
+// How long the header stays the same after the click on Refresh before its
+// look is taken as that of the locked window.
+constexpr qint64 kSettledMs = 250;
+
 // The dialog of Unsynced Devices (600x700, titled as the program).
 QRect unsyncedDialog(const XScreen &screen)
 {
@@ -180,12 +184,29 @@ int crowdRuns(XScreen &screen, const QString &display, int units, int seconds, i
         // Refresh: the button after the title in the dialog's title bar. The
         // program locks its window while it asks the units again (for a
         // second, its busy screen): the first hover after the click is
-        // answered once the lock is gone, a figure of its own.
+        // answered once the lock is gone, a figure of its own. The click may
+        // change the header too, and a busy program draws that after the
+        // screen is first read back (seen on busy cores: a change some 40 ms
+        // after the click, then the lock holding the next hovers for most of
+        // its second): that change is no answer to the hover. The header's
+        // look is taken once it has stayed the same for a moment, well
+        // within the lock.
         screen.click(dialog.x() + kRefreshInTitle.x(), dialog.y() + kRefreshInTitle.y());
         QElapsedTimer refresh;
         refresh.start();
         screen.grab();
-        const uint64_t idle = screen.hash(header);
+        uint64_t idle = screen.hash(header);
+        QElapsedTimer unchanged;
+        unchanged.start();
+        while (unchanged.elapsed() < kSettledMs && refresh.elapsed() < 5000) {
+            sleepMs(10);
+            screen.grab();
+            const uint64_t now = screen.hash(header);
+            if (now != idle) {
+                idle = now;
+                unchanged.restart();
+            }
+        }
         screen.move(program.onScreen(kFileMenu).x(), program.onScreen(kFileMenu).y());
         const qint64 first = until([&] { return screen.grab() && screen.hash(header) != idle; }, 60000, 0);
         record(tag + QStringLiteral("Refresh: first hover answered after"),

@@ -8,6 +8,7 @@
 #include "deviceemulator.h"
 #include "testports.h"
 #include "tests/support/testnetwork.h"
+#include "tests/support/threadnice.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -227,6 +228,17 @@ void TestDiscovery::knownModelsComeOnline()
     QTest::qWait(300);
     QCOMPARE(seen.size(), 2);
     QCOMPARE(list.count(), 2);
+#ifdef Q_OS_LINUX
+    // The searches and descriptions run below the window's thread.
+    const QList<int> finder = ThreadNice::ofThreadsNamed(QStringLiteral("KtDeviceFinder"));
+    const QList<int> window = ThreadNice::ofThread(QCoreApplication::applicationPid());
+    QCOMPARE(finder.size(), 1);
+    QCOMPARE(window.size(), 1);
+    QVERIFY2(finder.first() > window.first(),
+             qPrintable(QStringLiteral("discovery at nice %1, the main thread at %2")
+                            .arg(finder.first())
+                            .arg(window.first())));
+#endif
 
     std::sort(seen.begin(), seen.end(),
               [](const Detail &a, const Detail &b) { return a.ipAddress < b.ipAddress; });

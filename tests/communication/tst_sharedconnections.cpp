@@ -9,6 +9,7 @@
 #include "communicationmanager.h"
 #include "tcpchannel.h"
 #include "tests/support/testnetwork.h"
+#include "tests/support/threadnice.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
@@ -146,6 +147,7 @@ private slots:
     void aLinkedUnitGetsItsOwnThreadAndKeepsItsQueue();
     void aChannelMovedToItsOwnThreadLeavesNoTimerBehind_data();
     void aChannelMovedToItsOwnThreadLeavesNoTimerBehind();
+    void foundUnitsYieldTheCoresToTheWindowALinkedUnitDoesNot();
 };
 
 void TestSharedConnections::initTestCase()
@@ -300,6 +302,38 @@ void TestSharedConnections::aChannelMovedToItsOwnThreadLeavesNoTimerBehind()
         shared.quit();
         QVERIFY(shared.wait(5000));
     }
+}
+
+void TestSharedConnections::foundUnitsYieldTheCoresToTheWindowALinkedUnitDoesNot()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("reads the threads' nice values from /proc");
+#endif
+    EchoUnits echo;
+    QVERIFY(echo.listen(2));
+    CommunicationManager manager;
+    QSet<QString> answered;
+    connect(&manager, &CommunicationManager::lineReceived, this,
+            [&answered](const QString &ip, const QString &, const QByteArray &, bool) { answered << ip; });
+    const QString found = TestNetwork::unitAddress(1);
+    const QString linked = TestNetwork::unitAddress(2);
+    manager.giveOwnThread(linked);
+    QVERIFY(manager.sendCommand(found, QStringLiteral("gilog"), {}));
+    QVERIFY(manager.sendCommand(linked, QStringLiteral("gilog"), {}));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, 20000);
+
+    const QList<int> window = ThreadNice::ofThread(QCoreApplication::applicationPid());
+    const QList<int> foundUnits = ThreadNice::ofThreadsNamed(QStringLiteral("tcp found units"));
+    const QList<int> linkedUnit = ThreadNice::ofThreadsNamed(QStringLiteral("tcp ") + linked);
+    QCOMPARE(window.size(), 1);
+    QCOMPARE(foundUnits.size(), 1);
+    QCOMPARE(linkedUnit.size(), 1);
+    QVERIFY2(foundUnits.first() > window.first(),
+             qPrintable(QStringLiteral("found units' thread at nice %1, the main thread at %2")
+                            .arg(foundUnits.first())
+                            .arg(window.first())));
+    QCOMPARE(linkedUnit.first(), window.first());
+    manager.shutdown();
 }
 
 QTEST_GUILESS_MAIN(TestSharedConnections)
