@@ -13,6 +13,20 @@ WanderCrowdSteps {
         return onlineTiles(unit).map(function (t) { return t.ipAddressValue + " " + t.frequencyChannel }).join(", ")
     }
 
+    // Whether the Device List's records hold the unit, for a failed wait:
+    // a record whose row is not made yet, or none at all.
+    function listedShown(unit) {
+        var categories = find("lvDeviceListCategory", mainWindow).model || []
+        for (var c = 0; c < categories.length; ++c) {
+            var devices = categories[c].subDevice
+            for (var d = 0; d < devices.length; ++d) {
+                if (devices[d].ipAddress === unit)
+                    return "listed under " + categories[c].categoryName
+            }
+        }
+        return "not listed"
+    }
+
     function stepChargerOnWren(step, unit) {
         var wrens = model.units.filter(isWren)
         if (wrens.length === 0 || model.units.length >= maxUnits)
@@ -39,8 +53,12 @@ WanderCrowdSteps {
         model.held[charger] = []
         model.expectWrites[charger] = true // what a link writes is the link journeys' to check
         model.unitTags[charger] = []
-        bringRowOut(wren)
-        verify(isOnline(wren), "the Wren dropped on stays linked: " + wren + " (" + onlineShown(wren) + ")")
+        // The list is made anew as the charger is listed and answers, and
+        // under load its rows follow a frame or more apart: the Wren's row
+        // may come a while after the charger's.
+        waitFor(function () { return isOnlineSought(wren) }, function () {
+            return "the Wren dropped on stays linked: " + wren + " (" + onlineShown(wren) + "; " + listedShown(wren) + ")"
+        }, backWithin)
         if (tiles !== "") {
             showOnlineTiles(wren)
             compare(onlineTileText(wren), tiles, "the Wren's tiles in Online Device(s) as they were")
