@@ -410,15 +410,29 @@ WanderWalkTestSteps {
             verify(told.indexOf(n + " (" + modelName + " " + bandName + ")") >= 0, "the plan names the channel " + n
                    + " of the deleted band: " + told)
         })
+        // The result the window has chosen is not applied (a new one, or,
+        // when this run added none, the last one of the history, which a
+        // plan before it may have left unapplied): the close asks first
+        // whether to close without applying, OK, then whether to keep the
+        // history, Don't save.
         clickName("maClose", plan)
+        var asked = []
         waitFor(function () {
             if (!isShown(plan))
                 return true
             var question = box()
-            if (question !== null && String(question.text) === saveHistoryQuestion && program.hasKeyFocus(find("btnCancel", null, true)))
-                click(find("btnCancel", null, true))
+            var text = question !== null ? String(question.text) : ""
+            if (text !== "" && asked.indexOf(text) < 0)
+                asked.push(text)
+            var button = find(text === closeUnapplied ? "btnOK" : "btnCancel", null, true)
+            if ((text === closeUnapplied || text === saveHistoryQuestion) && button !== null
+                    && program.hasKeyFocus(button))
+                click(button)
             return !isShown(plan)
-        }, "the Frequency Plan window closes, its new history let go")
+        }, function () {
+            return "the Frequency Plan window closes, nothing applied, its new history let go (asked: "
+                    + (asked.length > 0 ? asked.join(" / ") : "nothing") + ")"
+        })
     }
 
     // The band of a listed channel deleted in Device Profiles and the
