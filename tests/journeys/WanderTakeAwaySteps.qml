@@ -243,6 +243,21 @@ WanderWalkTestSteps {
         return ranges.some(function (r) { return khz >= r[0] && khz <= r[1] })
     }
 
+    // The texts of a library list's rows in Device Profiles (prefix
+    // "manufactureRow", "modelRow" or "bandRow"), in their order.
+    function profileRowTexts(editor, prefix) {
+        var texts = []
+        for (var i = 0; find(prefix + i, editor, true) !== null; ++i)
+            texts.push(String(find(prefix + i, editor, true).text).trim())
+        return texts
+    }
+
+    // Whether data.db holds a model of that maker.
+    function modelInDataFile(maker, modelName) {
+        return program.readDataFile("SELECT m.id FROM Model m JOIN Manufacture f ON m.manufacture_id = f.id "
+                                    + "WHERE f.name = ? AND m.name = ?", [maker, modelName]).length > 0
+    }
+
     // The band of a listed channel chosen in Device Profiles.
     function chooseListedBand(editor, chosen) {
         clickProfileRow(editor, "manufactureRow", chosen.manufactureName)
@@ -410,26 +425,43 @@ WanderWalkTestSteps {
             verify(told.indexOf(n + " (" + modelName + " " + bandName + ")") >= 0, "the plan names the channel " + n
                    + " of the deleted band: " + told)
         })
+        // The result the window has chosen is not applied (a new one, or,
+        // when this run added none, the last one of the history, which a
+        // plan before it may have left unapplied): the close asks first
+        // whether to close without applying, OK, then whether to keep the
+        // history, Don't save.
         clickName("maClose", plan)
+        var asked = []
         waitFor(function () {
             if (!isShown(plan))
                 return true
             var question = box()
-            if (question !== null && String(question.text) === saveHistoryQuestion && program.hasKeyFocus(find("btnCancel", null, true)))
-                click(find("btnCancel", null, true))
+            var text = question !== null ? String(question.text) : ""
+            if (text !== "" && asked.indexOf(text) < 0)
+                asked.push(text)
+            var button = find(text === closeUnapplied ? "btnOK" : "btnCancel", null, true)
+            if ((text === closeUnapplied || text === saveHistoryQuestion) && button !== null
+                    && program.hasKeyFocus(button))
+                click(button)
             return !isShown(plan)
-        }, "the Frequency Plan window closes, its new history let go")
+        }, function () {
+            return "the Frequency Plan window closes, nothing applied, its new history let go (asked: "
+                    + (asked.length > 0 ? asked.join(" / ") : "nothing") + ")"
+        })
     }
 
     // The band of a listed channel deleted in Device Profiles and the
     // deletion saved: the question names its channels, data.db and the
-    // editor's lists hold it no more, a plan names its channels and gives
+    // editor's lists hold it no more (nor its model, when it was the
+    // model's only band), a plan names its channels and gives
     // them no frequency, and they keep theirs. The band is then imported
     // again from a file the walk writes, as the built-in file gives it.
     function stepProfileDeletionSaved(step, unit) {
         if (receivers().length === 0)
             return "skipped"
         listEveryChannel()
+        // Listed again from their units, the channels left their inclusions.
+        inclusionsAfterListing()
         var rows = channelRows()
         var linked = rows.filter(function (r) { return r.matchedStatus === true })
         if (linked.length === 0)
@@ -439,6 +471,15 @@ WanderWalkTestSteps {
         var listedBefore = listedKhzSorted()
         var editor = openProfiles()
         chooseListedBand(editor, chosen)
+        // A model's last band takes the model with it, and a maker's last
+        // model the maker.
+        var makers = profileRowTexts(editor, "manufactureRow")
+        var models = profileRowTexts(editor, "modelRow")
+        var bands = profileRowTexts(editor, "bandRow")
+        var modelGoes = bands.length === 1
+        var makerGoes = modelGoes && models.length === 1
+        verify(bands.indexOf(chosen.bandName) >= 0, "Device Profiles lists the band " + chosen.bandName + ": "
+               + bands.join(", "))
         clickName("deleteBtn", editor)
         var question = boxMessage()
         answerBox(true)
@@ -449,15 +490,31 @@ WanderWalkTestSteps {
         })
         compare(bandInDataFile(chosen.manufactureName, chosen.modelName, chosen.bandName), null,
                 "data.db holds the deleted band " + chosen.bandName + " no more")
+        compare(modelInDataFile(chosen.manufactureName, chosen.modelName), !modelGoes, "data.db holds the model "
+                + chosen.modelName + (modelGoes ? " no more: " + chosen.bandName + " was its only band"
+                                                : " still: its bands were " + bands.join(", ")))
         editor = openProfiles()
-        clickProfileRow(editor, "manufactureRow", chosen.manufactureName)
-        clickProfileRow(editor, "modelRow", chosen.modelName)
-        var shown = []
-        for (var i = 0; find("bandRow" + i, editor) !== null; ++i) {
-            if (findText(chosen.bandName, find("bandRow" + i, editor)) !== null)
-                shown.push(i)
+        var gone = makerGoes ? chosen.manufactureName : modelGoes ? chosen.modelName : chosen.bandName
+        var left = []
+        if (makerGoes) {
+            waitFor(function () {
+                left = profileRowTexts(editor, "manufactureRow")
+                return left.length === makers.length - 1
+            }, function () { return "Device Profiles lists the makers but " + gone + ": " + left.join(", ") })
+        } else {
+            clickProfileRow(editor, "manufactureRow", chosen.manufactureName)
+            if (!modelGoes)
+                clickProfileRow(editor, "modelRow", chosen.modelName)
+            var prefix = modelGoes ? "modelRow" : "bandRow"
+            var before = modelGoes ? models : bands
+            waitFor(function () {
+                left = profileRowTexts(editor, prefix)
+                return left.length === before.length - 1
+            }, function () { return "Device Profiles lists the " + (modelGoes ? "models" : "bands") + " but " + gone
+                                    + ": " + left.join(", ") })
         }
-        compare(shown, [], "Device Profiles lists the deleted band " + chosen.bandName + " no more")
+        compare(left.indexOf(gone), -1, "Device Profiles lists the deleted " + (makerGoes ? "maker " : modelGoes
+                ? "model " : "band ") + gone + " no more: " + left.join(", "))
         closeProfilesUnsaved(editor)
         planWithoutBand(users, chosen.modelName, chosen.bandName)
         compare(listedKhzSorted(), listedBefore, "the channels keep their frequencies after the saved deletion")
@@ -480,8 +537,8 @@ WanderWalkTestSteps {
                     === JSON.stringify(builtIn)
         }, "data.db holds the band " + chosen.bandName + " imported again")
         closeProfilesUnsaved(editor)
-        return chosen.modelName + " " + chosen.bandName + " (" + users.length + " channels) deleted and saved, then "
-                + "imported again"
+        return chosen.modelName + " " + chosen.bandName + " (" + users.length + " channels) deleted and saved"
+                + (makerGoes ? ", its maker with it" : modelGoes ? ", its model with it" : "") + ", then imported again"
     }
 
     // ---- A group's playing member taken away ----
