@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -53,8 +54,10 @@
 
 namespace {
 
-JourneyProgram *g_program = nullptr;
-QtMessageHandler g_previousHandler = nullptr;
+// Set on the main thread as a program starts and ends; read by the handler on
+// whichever thread logs, a thread of an earlier start included.
+std::atomic<JourneyProgram *> g_program{nullptr};
+std::atomic<QtMessageHandler> g_previousHandler{nullptr};
 // The program's debug trace goes to the log only when asked for.
 const bool g_showTrace = qEnvironmentVariableIntValue("SPECTRALL_JOURNEY_TRACE") == 1;
 
@@ -62,13 +65,14 @@ const bool g_showTrace = qEnvironmentVariableIntValue("SPECTRALL_JOURNEY_TRACE")
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
-    if (g_program && type != QtDebugMsg && type != QtInfoMsg &&
+    JourneyProgram *program = g_program.load();
+    if (program && type != QtDebugMsg && type != QtInfoMsg &&
         (category == "qml" || category == "js" || message.contains(QLatin1String(".qml:"))))
-        g_program->addWarning(message);
+        program->addWarning(message);
     if ((type == QtDebugMsg || type == QtInfoMsg) && !g_showTrace)
         return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
+    if (const QtMessageHandler previous = g_previousHandler.load())
+        previous(type, context, message);
 }
 
 // The test library installs its own handler when a test case starts: ours
@@ -156,8 +160,8 @@ JourneyProgram::~JourneyProgram()
 {
     stopProbe();
     stop();
-    if (g_program == this)
-        g_program = nullptr;
+    JourneyProgram *self = this;
+    g_program.compare_exchange_strong(self, nullptr);
 }
 
 void JourneyProgram::setEngine(QQmlEngine *engine)
