@@ -86,6 +86,11 @@ void DataManager::feedMultiPoint(const Device *unit, const Channel *channel, int
     MultiPointData *entry = channel->mp() != 0 ? m_multiPointLst->getMultiPointData(channel->mp()) : nullptr;
     if (!entry)
         return;
+    // A unit taken as off (it told so, or went silent) has left its groups'
+    // decisions; a level of its own arriving late, held up on the way, would
+    // put it back as the strongest and mute the receivers still on.
+    if (!unit->devicePowerStatus())
+        return;
     // A group read from a project (or kept over a restart) has no running
     // decision yet: its first level starts it, as a channel chosen by hand does.
     if (!entry->isProcessRssiRunning()) {

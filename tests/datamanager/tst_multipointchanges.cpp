@@ -847,12 +847,14 @@ void TestMultipointChanges::memberAwayLeavesTheDecision()
     QCOMPARE(player->getChannels().first()->mp(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(!m_emulator->isMuted(QStringLiteral("1")), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 20000);
-    if (switchedOff)
-        return;
 
-    // Its levels while unlinked count for nothing.
+    // Its levels while unlinked, or while off (one held up on the way and
+    // arriving after it told it is off), count for nothing: the group keeps
+    // playing the one left.
     m_dm->ApplyLevelChanged(kOtherIp, levelBlock(-50));
     QVERIFY(!inTable(group, kOtherIp, "1"));
+    group->timerProcessRssi();
+    QVERIFY(group->currentRssiInfo().ipAddress != kOtherIp);
 }
 
 #include "tst_multipointchanges.moc"
