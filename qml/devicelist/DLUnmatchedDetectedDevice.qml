@@ -549,6 +549,10 @@ Rectangle {
             // row object made for each).
             property var rowUnits: []
             readonly property int rowBatch: 30
+            // A batch also ends once it has taken this long: on a slow
+            // machine a row takes about a millisecond to make, and the
+            // window must answer between batches.
+            readonly property int rowBatchMs: 6
             property bool batchAwaitsFrame: false
 
             ListModel {
@@ -574,10 +578,13 @@ Rectangle {
             }
 
             function addRowBatch() {
+                var since = Date.now()
                 var end = Math.min(units.length, unitRows.count + rowBatch)
                 for (var i = unitRows.count; i < end; ++i) {
                     rowUnits.push(units[i])
                     unitRows.append({ "modelData": units[i] })
+                    if (Date.now() - since >= rowBatchMs)
+                        break
                 }
                 if (unitRows.count >= units.length)
                     return

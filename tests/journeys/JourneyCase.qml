@@ -215,6 +215,24 @@ TestCase {
 
     // Whether the condition comes true within timeout ms; no failure when
     // it does not (for a step that is taken only when needed).
+    // After a close that asks only when something changed: waits until the
+    // window is closed (closed() true) or the question is shown, whichever
+    // comes first. True when it asked, once the question has the keyboard
+    // (a key pressed before that goes to the window behind it).
+    function closesOrAsks(closed, message) {
+        var question = null
+        waitFor(function () {
+            question = find("btnOK", null, true)
+            return question !== null || closed()
+        }, message)
+        if (question === null)
+            return false
+        var box = program.windowOf(question)
+        waitFor(function () { return program.hasKeyFocus(question) && box.activeFocusItem !== null },
+                "the question has the keyboard")
+        return true
+    }
+
     function cameTrue(condition, timeout) {
         var end = Date.now() + timeout
         while (!condition()) {

@@ -120,7 +120,8 @@ CoordinationJourney {
         var message = answerKindMessage("json")
         verify(message.indexOf("Can't open file!") === -1, message)
         clickName("closeExclusion", win)
-        if (cameTrue(function () { return find("btnOK", null, true) !== null }, 1500))
+        if (closesOrAsks(function () { return !isShown(find("flkExclusionList", win)) },
+                         "the Exclusions window closes or asks"))
             answerBox(true)
         waitFor(function () { return !isShown(find("flkExclusionList", win)) }, "the Exclusions window closes")
     }

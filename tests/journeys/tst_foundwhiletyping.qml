@@ -77,7 +77,7 @@ LinkingJourney {
         // Back in the main window, the found unit is shown.
         pressKey(Qt.Key_Escape)
         // A dialog with a change asks; its default answer closes it.
-        if (cameTrue(function () { return find("btnOK", null, true) !== null }, 1500))
+        if (closesOrAsks(function () { return !dialog.win.visible }, "the dialog closes or asks"))
             pressKey(Qt.Key_Return)
         waitFor(function () { return !dialog.win.visible }, "the dialog closed")
         program.activate(mainWindow)
