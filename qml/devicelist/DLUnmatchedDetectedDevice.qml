@@ -586,6 +586,7 @@ Rectangle {
                     if (Date.now() - since >= rowBatchMs)
                         break
                 }
+                placeNewRows()
                 if (unitRows.count >= units.length)
                     return
                 var window = Window.window
@@ -594,6 +595,23 @@ Rectangle {
                     window.update()
                 } else {
                     rowBatchTimer.start()
+                }
+            }
+
+            // Places of rows made this turn: the column would lay them out
+            // only at the next frame, and until then each stands at the
+            // category's top (in view, so its row would be made there, and
+            // a press could land on it). Laid out now, each is told its
+            // place is known.
+            property var unplacedSlots: []
+
+            function placeNewRows() {
+                lvDeviceList.forceLayout()
+                var slots = unplacedSlots
+                unplacedSlots = []
+                for (var i = 0; i < slots.length; ++i) {
+                    if (slots[i])
+                        slots[i].placed = true
                 }
             }
 
@@ -728,6 +746,9 @@ Rectangle {
                         model: unitRows
                         delegate: Item {
                             id: deviceSlot
+                            // Laid out by the column: its row may be made.
+                            property bool placed: false
+                            Component.onCompleted: categoryItem.unplacedSlots.push(deviceSlot)
                             // The place's top in the list's content.
                             readonly property real contentTop: categoryItem.y + recCategoryContent.y
                                                                + lvDeviceList.y + y
@@ -737,7 +758,7 @@ Rectangle {
 
                             Loader {
                                 id: deviceLoader
-                                active: categoryItem.isShowCategory
+                                active: deviceSlot.placed && categoryItem.isShowCategory
                                         && deviceSlot.contentTop < flkdeviceList.contentY + flkdeviceList.height
                                         && deviceSlot.contentTop + deviceSlot.height > flkdeviceList.contentY
                                 sourceComponent: Rectangle {

@@ -213,8 +213,6 @@ TestCase {
             waitForRendering(mainWindow.contentItem, 2000)
     }
 
-    // Whether the condition comes true within timeout ms; no failure when
-    // it does not (for a step that is taken only when needed).
     // After a close that asks only when something changed: waits until the
     // window is closed (closed() true) or the question is shown, whichever
     // comes first. True when it asked, once the question has the keyboard
@@ -233,6 +231,8 @@ TestCase {
         return true
     }
 
+    // Whether the condition comes true within timeout ms; no failure when
+    // it does not (for a step that is taken only when needed).
     function cameTrue(condition, timeout) {
         var end = Date.now() + timeout
         while (!condition()) {

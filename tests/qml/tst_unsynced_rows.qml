@@ -259,6 +259,30 @@ UnsyncedTestCase {
                 [[true, 70, "KLV-PWR6N", "192.168.0.70", "Battery Charger", "m70", 7]])
     }
 
+    // A row a reload adds stands at its place at once, before any frame:
+    // a press that comes first lands on the row it aims at, not on a new
+    // row left at the top of its category.
+    function test_a_row_added_by_a_reload_stands_at_its_place() {
+        makeWindow()
+        var devices = foundDevices()
+        devices[1].devices.push({ id: 82, deviceID: 5, modelName: "R1", bandName: "C", ipAddress: "192.168.1.101",
+                                  macAddress: "aa-82", channels: [ { rx: "A", frequency: 0 } ] })
+        appController.unmatchedCategories = DeviceListRecords.categories(devices)
+        udd.reloadCategories(false)
+        var column = findIn(category("Wireless Microphone"), "lvDeviceList")
+        var top = 0
+        var ids = [80, 81, 82]
+        for (var i = 0; i < ids.length; ++i) {
+            var row = deviceRow(ids[i])
+            verify(row !== null, "row " + ids[i] + " made")
+            compare(row.mapToItem(column, 0, 0).y, top, "the top of row " + ids[i])
+            top += row.height
+        }
+        var at = inRow(80, "device").mapToItem(udd, 200, harness.baseRowHeight / 2)
+        mouseClick(udd, at.x, at.y)
+        compare(appController._callsTo("selectDeviceOnUnmatchedDeviceDetected"), [[80]])
+    }
+
     // A long list makes the rows of the devices in view, not one per found
     // device; scrolled, the rows come into view at the places the rows above
     // them leave, expanded ones included.
