@@ -388,6 +388,9 @@ TestCase {
     // window.
     function platformDragTo(source, target, x, y) {
         verify(program.isShown(source), "drag source on screen")
+        // A row made this turn is pressed as a user presses it: once drawn
+        // (until then a press where it will stand lands beside its list).
+        waitForDrawn(source, "the drag source")
         verify(program.isShown(target), "drop target on screen")
         program.dropOn(target, x === undefined ? target.width / 2 : x, y === undefined ? target.height / 2 : y,
                        waitTimeout)
