@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 using CC = ConnectionController;
 // Key of the connection to commandUnanswered (words are never empty or start with '#').
@@ -71,13 +73,19 @@ void DeviceReplyRouter::expect(const QString &address, const QString &word, cons
     ensureConnected(QString());
 }
 
-int DeviceReplyRouter::pendingCount(const QString &address) const
+int DeviceReplyRouter::pendingCount(const QString &address, const QString &word) const
 {
+    const auto countOf = [&word](const QList<Entry> &entries) {
+        if (word.isEmpty())
+            return int(entries.size());
+        return int(std::count_if(entries.cbegin(), entries.cend(),
+                                 [&word](const Entry &entry) { return entry.word == word; }));
+    };
     if (!address.isEmpty())
-        return m_pending.value(normalizedAddress(address)).size();
+        return countOf(m_pending.value(normalizedAddress(address)));
     int count = 0;
     for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
-        count += it.value().size();
+        count += countOf(it.value());
     return count;
 }
 

@@ -67,7 +67,8 @@ public:
     // Drops every pending entry of the address (their drop handlers run).
     void dropAddress(const QString &address);
 
-    int pendingCount(const QString &address = QString()) const;
+    // Entries still awaited, of every address or of one; of one word only when word is given.
+    int pendingCount(const QString &address = QString(), const QString &word = QString()) const;
     // While a drop handler of a time-out runs: its command never reached the
     // device (queued behind a command the device left unanswered, or no
     // connection to the device could be made). False otherwise: the command

@@ -568,8 +568,8 @@ public:
     void requestNetworkSettingOfMatchedDevice(Device *unit);
     // Device frequency text in Hz to MHz ("-1" stays -1); false when not a number.
     static bool hzTextToMhz(const QString &text, double *mhz);
-    // Replies still awaited, of every address or of one.
-    int pendingDeviceReplies(const QString &address = QString()) const;
+    // Replies still awaited, of every address or of one; of one command word when word is given.
+    int pendingDeviceReplies(const QString &address = QString(), const QString &word = QString()) const;
 
     // ---- Scan, walk-test and multipoint reply handlers (datamanager_scanreplies.cpp) -
     // RF scan of the receivers of the coordination settings: clears the stop flag

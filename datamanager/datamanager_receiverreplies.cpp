@@ -102,10 +102,10 @@ DeviceReplyRouter *DataManager::replyRouter()
     return m_replyRouter;
 }
 
-int DataManager::pendingDeviceReplies(const QString &address) const
+int DataManager::pendingDeviceReplies(const QString &address, const QString &word) const
 {
     if (m_connectionController)
-        return m_connectionController->replyRouter()->pendingCount(address);
+        return m_connectionController->replyRouter()->pendingCount(address, word);
     return 0;
 }
 

@@ -270,9 +270,15 @@ void TestDeviceReplyRouter::removedConnectionDropsItsReplies()
                    [&seen]() { seen << QStringLiteral("A"); });
     router->expect(kUnitB, QStringLiteral("sprch"), QString(), &context, nullptr,
                    [&seen]() { seen << QStringLiteral("B"); });
+    router->expect(kUnitB, QStringLiteral("gnetw"), QString(), &context, nullptr,
+                   [&seen]() { seen << QStringLiteral("B gnetw"); });
     m_controller->removeConnectToDevice(QStringLiteral(" ") + kUnitA);
     QCOMPARE(seen, QStringList{QStringLiteral("A")});
-    QCOMPARE(router->pendingCount(kUnitB), 1);
+    QCOMPARE(router->pendingCount(kUnitB), 2);
+    // Counted by word: of one address, and of every address.
+    QCOMPARE(router->pendingCount(kUnitB, QStringLiteral("sprch")), 1);
+    QCOMPARE(router->pendingCount(kUnitB, QStringLiteral("sprrx")), 0);
+    QCOMPARE(router->pendingCount(QString(), QStringLiteral("sprch")), 1);
     router->dropAddress(kUnitB);
 }
 

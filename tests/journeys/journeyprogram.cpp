@@ -957,10 +957,10 @@ QVariantMap JourneyProgram::longestStall()
             {QStringLiteral("userAtMs"), double(m_longestUserAtMs)}};
 }
 
-int JourneyProgram::pendingReplies(const QString &address) const
+int JourneyProgram::pendingReplies(const QString &address, const QString &word) const
 {
     const DataManager *data = m_controller ? m_controller->getDataManager() : nullptr;
-    return data ? data->pendingDeviceReplies(address) : 0;
+    return data ? data->pendingDeviceReplies(address, word) : 0;
 }
 
 void JourneyProgram::allowWarning(const QString &pattern)

@@ -174,7 +174,8 @@ public:
                                    int presenceSilenceMs);
     // Requests of the program still waiting for an answer of the unit at
     // address (of every unit when empty): 0 once a query chain has ended.
-    Q_INVOKABLE int pendingReplies(const QString &address = QString()) const;
+    // With a command word, only the requests of that word are counted.
+    Q_INVOKABLE int pendingReplies(const QString &address = QString(), const QString &word = QString()) const;
     // A slow disk: the program's background project saves wait before
     // writing until released (at most timeoutMs); also released by stop().
     Q_INVOKABLE void holdProjectWrites(int timeoutMs);

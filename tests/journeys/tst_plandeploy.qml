@@ -90,7 +90,7 @@ CoordinationJourney {
         waitFor(function () { box = sendResultBoxes()[0] || null; return box !== null }, "the Deploy's result is shown", 60000)
         // Shown only once the late unit has answered both writes.
         compare(emulator.sent(late, "sprrx").length, 2, "the late unit got both writes")
-        compare(program.pendingReplies(late), 0, "the late unit's answers were in before the box")
+        compare(program.pendingReplies(late, "sprrx"), 0, "the late unit's answers were in before the box")
         compare(sendResultBoxes().length, 1, "one box")
         var lines = box.text.split("\n")
         compare(lines[0], "Send success")
@@ -188,8 +188,10 @@ CoordinationJourney {
             return box !== null
         }, "the Deploy's result is shown", 90000)
         verify(!bare, "no bare failure box before the Deploy's result")
-        compare(program.pendingReplies(late), 0, "the late unit's writes had their outcome before the box")
-        compare(program.pendingReplies(off), 0, "the switched-off unit's writes had their outcome before the box")
+        // Only the writes count here: a late answer brings the unit back,
+        // and the presence query that follows may be on its way already.
+        compare(program.pendingReplies(late, "sprrx"), 0, "the late unit's writes had their outcome before the box")
+        compare(program.pendingReplies(off, "sprrx"), 0, "the switched-off unit's writes had their outcome before the box")
         compare(sendResultBoxes().length, 1, "one box")
         var lines = box.text.split("\n")
         compare(lines[0], "Update failed")
