@@ -19,7 +19,7 @@ WHY = re.compile(
 # Qt Test names the place of every message on the line after it; a place is
 # kept only for a line kept for its own sake, or the many warnings a journey
 # prints would take the room of the failure.
-WHERE = re.compile(r"^\s*(> )?\s*Loc: ")
+WHERE = re.compile(r"^\s*Loc: ")
 MAX_LINES = 12
 
 
