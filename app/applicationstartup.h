@@ -8,7 +8,8 @@
 // The application object. It remembers the path of the latest file-open event
 // (a project opened through the desktop), which the controller imports once
 // it has started, when the command line named no project. It also keeps the
-// file dialogs tidy between openings (FileDialogHygiene).
+// file dialogs tidy between openings (FileDialogHygiene), and tells
+// WindowShowing when it delivers the user's input.
 class ApplicationStartup : public QApplication
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
     ~ApplicationStartup() override;
 
     QString fileOpenPath() const { return m_fileOpenPath; }
+
+    bool notify(QObject *receiver, QEvent *event) override;
 
 protected:
     bool event(QEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "mainwindowentry.h"
 #include "model/channel.h"
+#include "windowshowing.h"
 
 #include <qqml.h>
 
@@ -15,6 +16,7 @@ void registerAll()
     done = true;
     qmlRegisterUncreatableType<MainWindowEntry>("Spectrall.Shell", 1, 0, "MainWindowEntry",
                                                 QStringLiteral("MainWindowEntry is only attached"));
+    qmlRegisterSingletonType<WindowShowing>("Spectrall.Shell", 1, 0, "WindowShowing", &WindowShowing::create);
     // For its frequency states (Channel.FrequencyEdited ...); channels come
     // from the controller.
     qmlRegisterUncreatableType<Channel>("Spectrall.Model", 1, 0, "Channel",

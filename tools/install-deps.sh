@@ -14,6 +14,8 @@ PACKAGES=(
   qml-module-qttest qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools
   libquazip1-qt5-dev zlib1g-dev libssl-dev xvfb xauth
   imagemagick x11-utils poppler-utils libxtst-dev
+  # The window manager the journeys that need one run under.
+  openbox
   # Japanese: Qt's own translations (file dialog, standard buttons) and a
   # font with Japanese glyphs, without which those texts show as boxes.
   qttranslations5-l10n fonts-ipafont-gothic

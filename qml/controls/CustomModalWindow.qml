@@ -1,14 +1,18 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
+import Spectrall.Shell 1.0
 
 // Top-level window of every modal dialog. It registers itself with the
 // controller's window list while shown, centres itself on the screen that
 // holds the main window each time it is shown or hidden, keeps the main
 // window's count of open modal windows, and rescues itself to the desktop
 // origin when a screen change makes it flip between pixel ratios in a loop.
-// Each time it is shown it comes above the other windows and takes the
-// keyboard. With escapeCloses on, Escape closes it as the close icon does
+// It belongs to the window it was opened from (WindowShowing): the window
+// manager keeps it above that window. Each time it is shown it comes above
+// the other windows and takes the keyboard, unless the program shows it by
+// itself while the user types in another window: then it comes up without
+// taking the keys, and blocks nothing that time. With escapeCloses on, Escape closes it as the close icon does
 // (close(): its onClosing asks what it asks); otherwise Escape only reports
 // escapePressed(). Escape is left to a popup of the window that has the keys.
 Window {
@@ -45,11 +49,21 @@ Window {
         if (!holdsModalPlace)
             return
         holdsModalPlace = false
+        SharedContext.modalHidden(customModalWindowRoot)
         if (mfBaseScreen.isShowModalWindow > 0)
             mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
         else
             mfBaseScreen.isShowModalWindow = 0
         appController.removeWindows(windowsName)
+    }
+
+    // Comes above the other windows and takes the keyboard, unless the
+    // program does so by itself while the user types in another window.
+    function comeForward() {
+        if (WindowShowing.takesKeys(customModalWindowRoot)) {
+            raise()
+            requestActivate()
+        }
     }
 
     // Centres the window on the screen that holds the main window; answers
@@ -68,21 +82,27 @@ Window {
 
     onVisibleChanged: {
         console.debug("CustomModalWindow visible changed: " + windowsName + " " + visible)
+        // Before the platform shows it (the change is told first).
+        var takesKeys = visible && WindowShowing.prepareShow(customModalWindowRoot, mfBaseScreen)
         var area = centreOnMainScreen()
         if (visible) {
             console.debug("CustomModalWindow shown at " + x + "," + y + " on screen " + area.x + ","
                           + area.y + " " + area.width + "x" + area.height)
             mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
             holdsModalPlace = true
+            SharedContext.modalShown(customModalWindowRoot)
             appController.openNewWindows(windowsName)
-            raise()
-            requestActivate()
+            if (takesKeys) {
+                raise()
+                requestActivate()
+            }
         } else {
             if (mfBaseScreen.isShowModalWindow > 0)
                 mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
             else
                 mfBaseScreen.isShowModalWindow = 0
             holdsModalPlace = false
+            SharedContext.modalHidden(customModalWindowRoot)
             console.debug("CustomModalWindow hidden, open modal windows: " + mfBaseScreen.isShowModalWindow)
             appController.removeWindows(windowsName)
         }

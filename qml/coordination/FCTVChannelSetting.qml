@@ -906,8 +906,10 @@ Rectangle {
                                     height: parent.height
 
                                     FCTVFrequencyEdge {
+                                        id: edgeStart
                                         x: 5 * KitTheme.widthScale
                                         height: parent.height
+                                        nextEdge: edgeEnd
                                         value: channel ? channel.freStart : undefined
                                         labelObjectName: "txtFrquencyRangeStart"
                                         editorObjectName: "txtInputFrquencyRangeStart"
@@ -921,8 +923,10 @@ Rectangle {
                                         text: "-"
                                     }
                                     FCTVFrequencyEdge {
+                                        id: edgeEnd
                                         x: 72 * KitTheme.widthScale
                                         height: parent.height
+                                        previousEdge: edgeStart
                                         value: channel ? channel.freEnd : undefined
                                         labelObjectName: "txtFrquencyRangeEnd"
                                         editorObjectName: "txtInputFrquencyRangeEnd"

@@ -520,6 +520,8 @@ Item {
                                     CustomGiveFocusOnCompleteTextInput {
                                         id: txtInFreqStartSpecific
                                         objectName: "txtInFreqStartSpecific" + index
+                                        // Tab goes on to the row's End (a range's), then the next row.
+                                        activeFocusOnTab: true
                                         property string prevTextStart: ""
                                         function checkFreqStartSpecificValue() {
                                             specFreqItem.lastFocusOut = "check"
@@ -562,6 +564,7 @@ Item {
                                     CustomGiveFocusOnCompleteTextInput {
                                         id: txtInFreqEndSpecific
                                         objectName: "txtInFreqEndSpecific" + index
+                                        activeFocusOnTab: true
                                         property string prevTextEnd: ""
                                         function checkFreqEndSpecificValue() {
                                             checkSpecificValue(false, txtInFreqEndSpecific, txtInFreqStartSpecific, modelData, index)

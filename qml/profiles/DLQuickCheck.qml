@@ -565,6 +565,7 @@ Rectangle {
             CustomGiveFocusOnCompleteTextInput {
                 id: txtFreqFrom
                 objectName: "txtFreqFrom"
+                activeFocusOnTab: true
                 property string prevTextFrom: ""
                 anchors.fill: parent
                 anchors.leftMargin: 5 * KitTheme.widthScale
@@ -604,6 +605,7 @@ Rectangle {
             CustomGiveFocusOnCompleteTextInput {
                 id: txtFreqTo
                 objectName: "txtFreqTo"
+                activeFocusOnTab: true
                 property string prevTextTo: ""
                 anchors.fill: parent
                 anchors.leftMargin: 5 * KitTheme.widthScale

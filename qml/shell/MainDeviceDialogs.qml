@@ -32,6 +32,8 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_UnmatchedDetectedDevice
         windowsNaviName: "windowUnmatchedDetectedDevice"
+        // As its Close does.
+        escapeCloses: true
         title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: settingQML.unmatchedDetectedDeviceWidth
@@ -60,9 +62,9 @@ Item {
                 return
             }
             discoveryWaiting = false
+            // Comes up as its window type lets what the program shows by
+            // itself come up: not with the keys of a window the user types in.
             visible = true
-            raise()
-            requestActivate()
         }
 
         Timer {
@@ -229,6 +231,8 @@ Item {
         color: "transparent"
         windowsName: settingQML.windowName_Tags
         windowsNaviName: "windowTags"
+        // As its close icon does.
+        escapeCloses: true
         title: KitTheme.isMacOS ? windowsName : ""
         flags: dialogHostFlags
         // The content decides the window's size (its limits until it exists).

@@ -25,6 +25,31 @@ QtObject {
     // every other binding of the engine.
     readonly property Setting setting: _setting
 
+    // The modal windows shown, in the order they came up (the last is in
+    // front): the main window, locked while one is up, hands the keyboard
+    // back to the front one when it gets it (a click on it).
+    readonly property var modalWindows: _modalWindows
+
+    function modalShown(window) {
+        var shown = _modalWindows.filter(function (w) { return w !== window })
+        shown.push(window)
+        _modalWindows = shown
+    }
+
+    function modalHidden(window) {
+        if (_modalWindows.indexOf(window) >= 0)
+            _modalWindows = _modalWindows.filter(function (w) { return w !== window })
+    }
+
+    // The modal window in front (null: none is up).
+    function frontModalWindow() {
+        for (var i = _modalWindows.length - 1; i >= 0; --i) {
+            if (_modalWindows[i] && _modalWindows[i].visible)
+                return _modalWindows[i]
+        }
+        return null
+    }
+
     // Makes window the main window (done when MainWindowEntry hands one over).
     function handOver(window) {
         if (window === _mainWindow)
@@ -44,6 +69,7 @@ QtObject {
     }
 
     property var _mainWindow: null
+    property var _modalWindows: []
     property int _windowsServed: 0
     property Component _settingMaker: Component {
         Setting {

@@ -324,8 +324,7 @@ Window {
             settingQML.displayMainwindows = true
             if (windowUnmatchedDetectedDevice.visible === true) {
                 keepUnsyncedBesideLinkQuestion()
-                windowUnmatchedDetectedDevice.raise()
-                windowUnmatchedDetectedDevice.requestActivate()
+                windowUnmatchedDetectedDevice.comeForward()
             }
         }
         function onRefreshSwitchModeChange() {
@@ -991,8 +990,32 @@ Window {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: modalLockArea.visible
+            // The user reaches for the locked window: the dialog that locks
+            // it comes back to the front with the keyboard.
+            onPressed: giveKeysToFrontDialog()
             onClicked: console.log("lock onClicked")
             onDoubleClicked: console.log("lock onDoubleClicked")
+        }
+    }
+
+    // While a dialog locks the window, the keyboard the window gets (a click
+    // on it, the window manager's choice) goes back to the dialog in front,
+    // which the window manager keeps above it.
+    function giveKeysToFrontDialog() {
+        if (isShowModalWindow === 0)
+            return
+        var front = SharedContext.frontModalWindow()
+        if (front) {
+            front.raise()
+            front.requestActivate()
+        }
+    }
+
+    Connections {
+        target: mfBaseScreen.contentItem
+        function onActiveFocusChanged() {
+            if (mfBaseScreen.contentItem.activeFocus && isShowModalWindow !== 0)
+                Qt.callLater(giveKeysToFrontDialog)
         }
     }
 

@@ -148,6 +148,8 @@ JourneyProgram::JourneyProgram(ApplicationStartup *application, JourneyEmulator 
 {
     RuntimeEnvironment::setDataDirectory(m_data.path());
     RuntimeEnvironment::setLoopbackOnly(true);
+    m_desktop.start();
+    application->installNativeEventFilter(&m_desktop);
     // Until the program's discovery moves to this run's ports (onInitialized),
     // it searches for a target no unit answers: units of another program or of
     // the standalone emulator on the usual ports never reach the lists.
@@ -160,6 +162,8 @@ JourneyProgram::~JourneyProgram()
 {
     stopProbe();
     stop();
+    if (m_application)
+        m_application->removeNativeEventFilter(&m_desktop);
     JourneyProgram *self = this;
     g_program.compare_exchange_strong(self, nullptr);
 }
@@ -556,6 +560,76 @@ bool JourneyProgram::isShown(QObject *object) const
     if (!item)
         return false;
     return item->isVisible() && item->window() && item->window()->isVisible() && item->opacity() > 0;
+}
+
+QString JourneyProgram::windowManager()
+{
+    return m_desktop.windowManager();
+}
+
+QObject *JourneyProgram::programWindow(quint64 id) const
+{
+    if (id == 0)
+        return nullptr;
+    const QVariantList shown = windows();
+    for (const QVariant &entry : shown) {
+        auto *window = qobject_cast<QWindow *>(entry.value<QObject *>());
+        if (window && window->handle() && quint64(window->winId()) == id)
+            return window;
+    }
+    return nullptr;
+}
+
+QVariantList JourneyProgram::stackingOrder()
+{
+    QVariantList result;
+    const QList<quint64> order = m_desktop.stacking();
+    for (quint64 id : order) {
+        if (QObject *window = programWindow(id))
+            result << QVariant::fromValue(window);
+    }
+    return result;
+}
+
+QObject *JourneyProgram::activeWindow()
+{
+    return programWindow(m_desktop.activeWindow());
+}
+
+QObject *JourneyProgram::transientOwner(QObject *window)
+{
+    auto *shown = qobject_cast<QWindow *>(windowOf(window));
+    if (!shown || !shown->handle())
+        return nullptr;
+    return programWindow(m_desktop.transientFor(quint64(shown->winId())));
+}
+
+bool JourneyProgram::screenClick(QObject *item, qreal x, qreal y)
+{
+    QPoint global;
+    if (auto *quickItem = qobject_cast<QQuickItem *>(item)) {
+        if (!quickItem->window())
+            return false;
+        global = quickItem->window()->mapToGlobal(quickItem->mapToScene(QPointF(x, y)).toPoint());
+    } else if (auto *window = qobject_cast<QWindow *>(item)) {
+        global = window->mapToGlobal(QPointF(x, y).toPoint());
+    } else {
+        return false;
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || !screen->geometry().contains(global))
+        return false;
+    return m_desktop.click(global.x(), global.y());
+}
+
+bool JourneyProgram::screenType(const QString &text)
+{
+    return m_desktop.type(text);
+}
+
+bool JourneyProgram::screenKey(int key)
+{
+    return m_desktop.key(key);
 }
 
 QString JourneyProgram::resolve(const QString &path) const

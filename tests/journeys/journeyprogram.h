@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "journeydesktop.h"
+
 #include <atomic>
 #include <thread>
 
@@ -95,6 +97,32 @@ public:
     // The colour the screen shows at (x, y), whatever window is on top there
     // ("#rrggbb"; "" when the screen cannot be read).
     Q_INVOKABLE QString screenColorAt(int x, int y) const;
+
+    // ---- The display as a window manager and a user's hands see it ----
+    // The window manager that manages the runner's display ("": none; see
+    // SPECTRALL_JOURNEY_WM in tests/journeys/CMakeLists.txt).
+    Q_INVOKABLE QString windowManager();
+    // The program's visible windows in the window manager's stacking order,
+    // bottom to top (windows it does not manage left out).
+    Q_INVOKABLE QVariantList stackingOrder();
+    // The program's window the window manager holds active (null: none of
+    // the program's).
+    Q_INVOKABLE QObject *activeWindow();
+    // The program's window a window tells the window manager it belongs to
+    // (its WM_TRANSIENT_FOR; null: none, or no window of the program).
+    Q_INVOKABLE QObject *transientOwner(QObject *window);
+    // A click of the left button at (x, y) of the item, through the X server
+    // (the window manager sees it as it sees a user's); false when the point
+    // is not on the screen or the server cannot be reached.
+    Q_INVOKABLE bool screenClick(QObject *item, qreal x, qreal y);
+    // Keys through the X server, to wherever its keyboard focus is: the
+    // characters of text (Latin-1), or one named key (Qt.Key_Tab ...).
+    Q_INVOKABLE bool screenType(const QString &text);
+    Q_INVOKABLE bool screenKey(int key);
+    // The pointer presses the program's windows got from the X server so
+    // far (one blocked by a modal box included): a click through the server
+    // has reached the program, and the window manager has had it first.
+    Q_INVOKABLE int pointerPresses() const { return m_desktop.pointerPresses(); }
 
     // ---- Drag and drop ----
     // The program drags with a platform drag, which runs until the mouse is
@@ -209,6 +237,9 @@ signals:
 
 private:
     double m_slowness = 0;
+    JourneyDesktop m_desktop;
+    // The program's visible window with that X window id (null: none).
+    QObject *programWindow(quint64 id) const;
     void onInitialized();
     void onDropTick();
     bool programDragRuns() const;

@@ -8,6 +8,7 @@
 #include "app/qmltypes.h"
 #include "common/trace.h"
 #include "journeycrowd.h"
+#include "journeydesktop.h"
 #include "journeyemulator.h"
 #include "journeyprogram.h"
 
@@ -303,6 +304,11 @@ int main(int argc, char **argv)
     if (display < 0)
         std::fprintf(stderr, "no virtual X server (Xvfb): drags do not work on %s\n",
                      qgetenv("QT_QPA_PLATFORM").constData());
+    // A window manager on that display, for the journeys that ask for one
+    // (tests/journeys/CMakeLists.txt).
+    if (display > 0 && JourneyDesktop::startWindowManager() < 0)
+        std::fprintf(stderr, "the window manager %s did not come up\n",
+                     qgetenv("SPECTRALL_JOURNEY_WM").constData());
     takeWanderArguments(argc, argv);
     QmlTypes::registerAll();
     const int result = runJourneys(argc, argv);
