@@ -177,6 +177,58 @@ Item {
             compare(appController._callsTo("normalizedFrequency")[0][3], "KLV-Q7740_RA1")
         }
 
+        // Tab leads from a field to the next one a value can go into, Shift+Tab
+        // back, and what is typed after it lands there: a range's Start to its
+        // End (never opened by a double click only), a single frequency's
+        // Start to the next row's Start (its End takes none).
+        function test_tab_moves_into_the_next_cell_data() {
+            return [
+                { tag: "a range's Start to its End", from: "txtInFreqStartSpecific1", first: "610",
+                  to: "txtInFreqEndSpecific1", second: "640", start: 610, end: 640 },
+                { tag: "a single frequency's Start to the next row's Start", from: "txtInFreqStartSpecific0",
+                  first: "510", to: "txtInFreqStartSpecific1", second: "590", start: 510 },
+                { tag: "a new range row: Start 470, Tab, 490", newRange: true, from: "txtInFreqStartSpecific2",
+                  first: "470", to: "txtInFreqEndSpecific2", second: "490", start: 470, end: 490 }
+            ]
+        }
+
+        function test_tab_moves_into_the_next_cell(data) {
+            openRows()
+            if (data.newRange) {
+                clickName("btnAddSpecFreq")
+                var newRow = null
+                tryVerify(function () { newRow = findChild(ed, "specRow2"); return newRow !== null }, 5000, "a row added")
+                var typeCell = findChild(newRow, "maSpecificType")
+                click(typeCell)
+                var menu = findChild(typeCell.parent, "menuSpecificType")
+                tryVerify(function () { return menu.opened })
+                var range = null
+                tryVerify(function () { range = findChild(menu.contentItem, "specTypeChoice1"); return range !== null })
+                click(range)
+                tryVerify(function () { return !menu.visible })
+                compare(records()[2].type, 1, "the new row is a range")
+            }
+            var from = input(data.from)
+            var to = input(data.to)
+            from.forceActiveFocus()
+            from.selectAll()
+            for (var i = 0; i < data.first.length; ++i)
+                keyClick(data.first.charAt(i))
+            keyClick(Qt.Key_Tab)
+            verify(to.activeFocus, "Tab from " + data.from + " leads to " + data.to)
+            compare(ed.pendingBox, null, "the value left is taken")
+            for (var k = 0; k < data.second.length; ++k)
+                keyClick(data.second.charAt(k))
+            compare(String(to.text), data.second, "typed after the Tab into " + data.to)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(from.activeFocus, "Shift+Tab leads back to " + data.from)
+            compare(ed.pendingBox, null, "the value typed after the Tab is taken")
+            var row = Number(data.from.slice(-1))
+            compare(records()[row].freqStart, data.start)
+            if (data.end !== undefined)
+                compare(records()[row].freqEnd, data.end)
+        }
+
         function test_emptied_start_keeps_end() {
             openRows()
             ed.dataChanged = false

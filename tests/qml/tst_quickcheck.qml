@@ -226,6 +226,25 @@ DialogsMain {
         compare(appController._callsTo("getFreqEndValid").pop(), [-1, -1, -1])
     }
 
+    // Tab leads from the range's From to its To, what is typed then landing
+    // there; Shift+Tab back.
+    function test_tab_from_to() {
+        var from = field("txtFreqFrom")
+        var to = field("txtFreqTo")
+        from.forceActiveFocus()
+        for (var i = 0; i < 3; ++i)
+            keyClick("500".charAt(i))
+        keyClick(Qt.Key_Tab)
+        verify(to.activeFocus, "Tab from From leads to To")
+        compare(from.text, "500.000", "From taken as it was left")
+        for (var k = 0; k < 3; ++k)
+            keyClick("600".charAt(k))
+        compare(to.text, "600", "typed after the Tab replaces what To showed")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(from.activeFocus, "Shift+Tab leads back to From")
+        compare(to.text, "600.000")
+    }
+
     function test_run_and_result() {
         choose(0, 0, 0)
         mouseClick(field("calculate"))

@@ -507,6 +507,33 @@ Item {
             compare(win.isFreqChanged, data.unchanged !== true)
         }
 
+        // Tab in an edge's editor takes its value and opens the next edge's,
+        // what is typed then replacing that edge's value (no double click
+        // needed); Shift+Tab leads back the same way.
+        function test_frequencyEditorTab() {
+            open("Europe", "Germany", "", "")
+            var startText = findChild(row(0), "txtFrquencyRangeStart")
+            mouseDoubleClickSequence(startText, 5, startText.height / 2)
+            var startEditor = findChild(row(0), "txtInputFrquencyRangeStart")
+            var endEditor = findChild(row(0), "txtInputFrquencyRangeEnd")
+            tryVerify(function () { return startEditor.activeFocus })
+            startEditor.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < 3; ++i)
+                keyClick("471".charAt(i))
+            keyClick(Qt.Key_Tab)
+            verify(endEditor.visible && endEditor.activeFocus, "Tab opens the End's editor")
+            verify(!startEditor.visible, "the Start's editor closed")
+            for (var k = 0; k < 3; ++k)
+                keyClick("477".charAt(k))
+            compare(endEditor.text, "477", "typed after the Tab replaces the End")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(startEditor.visible && startEditor.activeFocus, "Shift+Tab opens the Start's editor again")
+            keyClick(Qt.Key_Return)
+            var channel = appController.tvCurrent.frequencyListTVChannel[0]
+            compare([channel.freStart, channel.freEnd], [471.0, 477.0])
+        }
+
         function test_editorTyping() {
             open("Europe", "Germany", "", "")
             var text = findChild(row(0), "txtFrquencyRangeStart")
