@@ -23,10 +23,12 @@
 # whether every picture was written; with --check a state also fails when its
 # log holds a QML warning or a failed check, and two states fail when their
 # pictures are byte-identical (unless the pair is allowed below). Every state
-# is checked for texts hard to read (a Japanese line that starts with a blank
-# or a closing mark; on the coordination chart a label or mark name of less
-# than 4.5:1 contrast with what lies under it, or over another label); those
-# fail with --check too, unless fit-known.txt names them.
+# is checked for texts hard to read (a line that starts with a blank, a
+# Japanese one also with a closing mark; on the coordination chart a label or
+# mark name of less than 4.5:1 contrast with what lies under it, or over
+# another label; a value of a group/channel table's cell of less than 4.5:1
+# contrast with its cell, a chosen row's too); those fail with --check too,
+# unless fit-known.txt names them.
 #
 # Every scene tests/qml/screens/<state>.qml whose name begins with a lower-case
 # letter is a state (capitalised files there are shared pieces of scenes): an

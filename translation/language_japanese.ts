@@ -3383,9 +3383,9 @@
     </message>
     <message>
         <source>It exceeds the max number of histories.
- Please delete several histories</source>
+Please delete several histories</source>
         <translation>履歴の上限数を超えています。
- 履歴をいくつか削除してください</translation>
+履歴をいくつか削除してください</translation>
     </message>
     <message>
         <source>Limit of histories</source>
@@ -3479,7 +3479,7 @@ Please check Notification setting and try again.</source>
     </message>
     <message>
         <source>The existing scanned data will be replaced.
- Do you want to continue ?</source>
+Do you want to continue ?</source>
         <translation>既存のスキャンデータは置き換えられます。
 続行しますか？</translation>
     </message>

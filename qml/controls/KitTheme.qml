@@ -112,6 +112,10 @@ QtObject {
     // a cell that takes a choice, the header of the printed report.
     readonly property color entryColor: "#ffffff"
     readonly property color rowSelectionColor: "#4cffffff"
+    // The frame round the chosen rows of a table of coloured cells with
+    // white values (a receiver's group/channel table): a veil over them
+    // would wash out the values.
+    readonly property color cellRowSelectionColor: "#ffffff"
     readonly property color unitRowColor: "#485459"
     readonly property color headingColor: "#5e6d72"
     readonly property color categoryColor: "#29363f"
@@ -182,9 +186,11 @@ QtObject {
     readonly property color frequencyNotWrittenColor: "red"
     // The bands' parts are texts: a group/channel cell keeps the name with
     // its value and compares it, so it must stay the name written here.
+    // Each stands out from the white value written on it by at least 4.5:1
+    // (the high part a deep orange).
     readonly property string frequencyLowColor: "green"
     readonly property string frequencyMidColor: "blue"
-    readonly property string frequencyHighColor: "orange"
+    readonly property string frequencyHighColor: "#b35900"
     // The walk test's and user scan's traces: antenna A (and its line in
     // the walk test's chart), antenna B, both antennas.
     readonly property color antennaAColor: "#9464f4"

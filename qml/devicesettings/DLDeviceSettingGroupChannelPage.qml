@@ -596,7 +596,10 @@ Item {
                             objectName: "recGroupChannelSelected"
                             anchors.fill: parent
                             z: 1
-                            color: KitTheme.rowSelectionColor
+                            // Framed: the values stay as readable as on any row.
+                            color: "transparent"
+                            border.color: KitTheme.cellRowSelectionColor
+                            border.width: 2 * KitTheme.widthScale
                             visible: settingQML.checkExistIn_ArrayID(channelIndexArray, index)
                         }
                     }

@@ -184,36 +184,49 @@ QStringList TextReadabilityCheck::problems() const
 }
 
 void TextReadabilityCheck::walk(QQuickItem *item, bool onChart, QStringList &problems,
-                                QList<QQuickItem *> &chartTexts) const
+                                QList<QQuickItem *> &chartTexts, bool inCells) const
 {
     if (!item->isVisible() || item->opacity() <= 0.01)
         return;
     onChart = onChart || item->objectName() == QLatin1String("recSubItems");
+    inCells = inCells || item->objectName() == QLatin1String("lvGroupChannel");
     if (item->inherits("QQuickText") && isShown(item) &&
         !item->property("text").toString().trimmed().isEmpty()) {
         checkLines(item, problems);
         if (onChart && !paintedRect(item).isEmpty()) {
-            checkContrast(item, problems);
+            checkContrast(item, problems, QStringLiteral("on the chart"));
             chartTexts << item;
+        } else if (inCells && !paintedRect(item).isEmpty()) {
+            checkContrast(item, problems, QStringLiteral("in a group/channel cell"));
         }
     }
+    // A cell's value is a text field.
+    if (inCells && item->inherits("QQuickTextInput") && isShown(item) &&
+        !item->property("text").toString().trimmed().isEmpty() && !paintedRect(item).isEmpty())
+        checkContrast(item, problems, QStringLiteral("in a group/channel cell"));
     for (QQuickItem *child : item->childItems())
-        walk(child, onChart, problems, chartTexts);
+        walk(child, onChart, problems, chartTexts, inCells);
 }
 
 void TextReadabilityCheck::checkLines(QQuickItem *text, QStringList &problems) const
 {
     const QString s = text->property("text").toString();
-    if (!isJapanese(s) || paintedRect(text).isEmpty())
+    if (paintedRect(text).isEmpty())
         return;
+    // Japanese lines start with neither a blank nor a closing mark; the
+    // lines of every other text with no blank.
+    const bool japanese = isJapanese(s);
     QString mismatch;
     const QStringList lines = linesOf(text, &mismatch);
     const QString where = QStringLiteral(" in \"%1\"").arg(m_window->title());
-    if (!mismatch.isEmpty())
-        problems << QStringLiteral("Japanese line: %1 %2%3").arg(describe(text), mismatch, where);
+    const QString kind = japanese ? QStringLiteral("Japanese line") : QStringLiteral("line");
+    if (!mismatch.isEmpty() && japanese)
+        problems << QStringLiteral("%1: %2 %3%4").arg(kind, describe(text), mismatch, where);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        if (line.isEmpty() || !noLineStart().contains(line.at(0)))
+        if (line.isEmpty())
+            continue;
+        if (japanese ? !noLineStart().contains(line.at(0)) : !line.at(0).isSpace())
             continue;
         // A one-line text that starts with a blank goes on from a text
         // beside it (the title bar's " - project"); it starts no line.
@@ -221,14 +234,14 @@ void TextReadabilityCheck::checkLines(QQuickItem *text, QStringList &problems) c
             continue;
         const QString what =
             line.at(0).isSpace() ? QStringLiteral("a blank") : QStringLiteral("'%1'").arg(line.at(0));
-        problems << QStringLiteral("Japanese line: %1: line %2 starts with %3 (\"%4\")%5")
-                        .arg(describe(text))
+        problems << QStringLiteral("%1: %2: line %3 starts with %4 (\"%5\")%6")
+                        .arg(kind, describe(text))
                         .arg(i + 1)
                         .arg(what, line, where);
     }
 }
 
-void TextReadabilityCheck::checkContrast(QQuickItem *text, QStringList &problems) const
+void TextReadabilityCheck::checkContrast(QQuickItem *text, QStringList &problems, const QString &place) const
 {
     if (m_picture.isNull())
         return;
@@ -275,13 +288,13 @@ void TextReadabilityCheck::checkContrast(QQuickItem *text, QStringList &problems
         }
     }
     if (worst < leastContrast)
-        problems
-            << QStringLiteral(
-                   "low contrast: %1 at %7,%8 in %2 over %3 is %4:1 (at least %5:1) on the chart in \"%6\"")
-                   .arg(describe(text), hex(worstShown), hex(worstUnder))
-                   .arg(worst, 0, 'f', 1)
-                   .arg(leastContrast, 0, 'f', 1)
-                   .arg(m_window->title())
-                   .arg(box.x())
-                   .arg(box.y());
+        problems << QStringLiteral(
+                        "low contrast: %1 at %7,%8 in %2 over %3 is %4:1 (at least %5:1) %9 in \"%6\"")
+                        .arg(describe(text), hex(worstShown), hex(worstUnder))
+                        .arg(worst, 0, 'f', 1)
+                        .arg(leastContrast, 0, 'f', 1)
+                        .arg(m_window->title())
+                        .arg(box.x())
+                        .arg(box.y())
+                        .arg(place);
 }

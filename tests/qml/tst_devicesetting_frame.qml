@@ -220,8 +220,8 @@ DeviceSettingsTestCase {
             { tag: "579.999", value: "579.999_1", color: "green", text: "579.999" },
             { tag: "580", value: "580.000_1", color: "blue", text: "580.000" },
             { tag: "590", value: "590.000_1", color: "blue", text: "590.000" },
-            { tag: "469.975", value: "469.975_1", color: "orange", text: "469.975" },
-            { tag: "590.025", value: "590.025_1", color: "orange", text: "590.025" },
+            { tag: "469.975", value: "469.975_1", color: "#b35900", text: "469.975" },
+            { tag: "590.025", value: "590.025_1", color: "#b35900", text: "590.025" },
             { tag: "-1", value: "-1.000_1", color: "transparent", text: "" },
             // A cell of the second list: the recording holds none.
             { tag: "0 of the other list", value: "0_2", color: "transparent", text: "", unrecorded: true },

@@ -410,7 +410,7 @@ Item {
                 compare(host.visible, false)
                 return
             }
-            compare(plan.pendingBox.message, "It exceeds the max number of histories.\n Please delete several histories")
+            compare(plan.pendingBox.message, "It exceeds the max number of histories.\nPlease delete several histories")
             compare(plan.pendingBox.title, "Limit of histories")
             compare(host.visible, true)
             answer(true)

@@ -90,7 +90,7 @@ SpectrallTestCase {
         compare(boxes().length, data.question ? 1 : 0)
         if (data.question) {
             var box = onlyBox()
-            compare(box.message, "The existing scanned data will be replaced.\n Do you want to continue ?")
+            compare(box.message, "The existing scanned data will be replaced.\nDo you want to continue ?")
             compare(box.title, "Start scanning")
             compare(box.width, 400)
             box[data.answer]()

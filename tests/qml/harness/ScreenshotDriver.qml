@@ -25,8 +25,9 @@ import QtTest 1.2
 // (screenshotStage.fitProblems(); problems known for a state are listed and
 // let through, see tests/qml/screens/fit-known.txt). Without it too a state
 // fails on a text hard to read (screenshotStage.readabilityProblems(): a
-// Japanese line that starts with a blank or a closing mark, a chart label
-// of too little contrast or over another label).
+// line that starts with a blank, a Japanese one also with a closing mark, a
+// chart label of too little contrast or over another label, a group/channel
+// cell's value of too little contrast).
 SpectrallTestCase {
     id: driver
     name: "ScreenshotDriver"
@@ -113,8 +114,9 @@ SpectrallTestCase {
             var file = screenshotDir + "/" + data.tag + ".png"
             verify(render(scene, file), "cannot write " + file)
             console.info("screenshot: " + file)
-            // Every state: no Japanese line starting with a blank or a
-            // closing mark, the chart's labels readable (see
+            // Every state: no line starting with a blank (a Japanese one
+            // nor with a closing mark), the chart's labels and the
+            // group/channel cells' values readable (see
             // TextReadabilityCheck).
             var unreadable = screenshotStage.readabilityProblems(data.tag)
             var knownUnreadable = screenshotStage.knownFitProblems()
