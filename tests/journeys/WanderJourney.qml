@@ -13,7 +13,7 @@ CoordinationJourney {
     // Bounds for a loaded machine; every wait ends once its condition holds.
     readonly property int backWithin: 60000
     readonly property string closeQuestion: "Are you sure to close current project without saving?"
-    readonly property string historyLimitText: "It exceeds the max number of histories.\n Please delete several histories"
+    readonly property string historyLimitText: "It exceeds the max number of histories.\nPlease delete several histories"
     readonly property string saveHistoryQuestion: "Do you want to save the result as history?"
     // Settings writes, and the restart and factory reset a unit is told.
     readonly property var writeWords: ["sprcm", "sprrx", "sprch", "sprad", "sprtx", "sprgr", "snetw", "snmlb", "silog",
