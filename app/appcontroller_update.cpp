@@ -23,7 +23,6 @@
 #include "storage/preferenceinfor.h"
 
 namespace {
-const QString AppCopyrights = QStringLiteral("Copyright (C) Brennick. All rights reserved.");
 const QString VersionPath = QStringLiteral("/api/applications/spltool-win-x86/versions/latest");
 constexpr int DefaultUpdateTimeoutMs = 30000;
 // A version answer larger than this, or listing more files, is refused.
@@ -111,7 +110,7 @@ QString AppController::getAppVer() const
 
 QString AppController::getAppCopyrights() const
 {
-    return AppCopyrights;
+    return APP_COPYRIGHT;
 }
 
 void AppController::startCheckLatestVersion()

@@ -61,12 +61,16 @@ file(CONFIGURE OUTPUT ${qrc_file}
 # The QML documents and scripts are compiled ahead of time (the Qt Quick
 # compiler): the program starts without compiling them, and a document with
 # a syntax error fails the build.
+# The collection is written in rcc's first format, which keeps no file times:
+# the later ones record each file's modification time, which differs from one
+# checkout to the next, so two builds of one commit would differ. (Qt takes
+# the program's own time instead where it wants one, for its QML disk cache.)
 option(SPECTRALL_QML_AHEAD_OF_TIME "Compile the QML documents at build time" ON)
 find_package(Qt5QuickCompiler QUIET)
 if(SPECTRALL_QML_AHEAD_OF_TIME AND Qt5QuickCompiler_FOUND)
-    qtquick_compiler_add_resources(spectrall_rcc_sources ${qrc_file})
+    qtquick_compiler_add_resources(spectrall_rcc_sources ${qrc_file} OPTIONS --format-version 1)
 else()
-    qt5_add_resources(spectrall_rcc_sources ${qrc_file})
+    qt5_add_resources(spectrall_rcc_sources ${qrc_file} OPTIONS --format-version 1)
 endif()
 if(SPECTRALL_SHARED_LIBS)
     # Registered when the library is loaded; tools/sanitize.sh links with

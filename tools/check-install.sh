@@ -9,20 +9,36 @@
 #   - `cpack -G DEB` makes a package that holds only files under /usr and depends on
 #     the libraries the program links and on what it loads at run time;
 #   - the package is the project's version and carries a copyright file, a changelog and a
-#     manual page; the program is hardened (PIE, relro, now, stack protector, fortified
-#     calls); lintian finds no error or warning but those packaging/linux/lintian-allow.txt
-#     names with its reason.
+#     manual page, dated by the sources' date; the copyright file, the metainfo and the
+#     program state one licence and one holder in the same words, and the data the
+#     project did not make has a paragraph of its own (tools/check-copyright.py);
+#   - the program is hardened (PIE, relro, now, stack protector, fortified calls) and
+#     stripped as dh_strip strips, in the package and in `cmake --install`; no file of the
+#     package names the build or source folder;
+#   - lintian finds no error or warning but those packaging/linux/lintian-allow.txt names
+#     with its reason (tools/check-lintian.sh).
+# A tool it needs that is missing fails it at once: a check that did not run passes nothing.
 #
 #   tools/check-install.sh BUILD [SCRATCH]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?usage: check-install.sh BUILD [SCRATCH]}" && pwd)"
 scratch="${2:-$(mktemp -d)}"
-rm -rf "$scratch"
-mkdir -p "$scratch"
 id=com.brennick.spectrall
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
+
+missing=()
+for tool in lintian cpack dpkg-deb desktop-file-validate appstreamcli xmllint update-mime-database \
+            readelf man python3 gzip; do
+  command -v "$tool" > /dev/null || missing+=("$tool")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "FAIL: not installed: ${missing[*]}; nothing was checked (tools/install-deps.sh installs them)" >&2
+  exit 1
+fi
+rm -rf "$scratch"
+mkdir -p "$scratch"
 
 # ---- cmake --install into a scratch root ----
 dest="$scratch/root"
@@ -34,6 +50,13 @@ for f in bin/spectrall share/applications/$id.desktop share/mime/packages/$id.xm
 done
 outside="$(cd "$dest" && find . -mindepth 1 -maxdepth 1 ! -name usr)"
 [ -z "$outside" ] || fail "installed outside /usr: $outside"
+# A Release build is installed stripped, as the package is.
+if grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt"; then
+  readelf -SW "$dest/usr/bin/spectrall" > "$scratch/sections.txt"
+  if grep -E ' \.(symtab|comment|note) ' "$scratch/sections.txt"; then
+    fail "cmake --install leaves the program unstripped (symbol table, .comment or .note)"
+  fi
+fi
 
 # ---- the desktop's files ----
 desktop-file-validate "$dest/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
@@ -81,7 +104,7 @@ deb="$(ls "$scratch"/deb/*.deb 2>/dev/null | head -1)"
 if [ -z "$deb" ]; then
   fail "no .deb was made"
 else
-  dpkg-deb -c "$deb" > "$scratch/contents.txt"
+  TZ=UTC dpkg-deb -c "$deb" > "$scratch/contents.txt"
   awk '{ print $6 }' "$scratch/contents.txt" | grep -v '^\./$' | grep -v '^\./usr/' && fail "the package holds files outside /usr"
   for f in ./usr/bin/spectrall ./usr/share/applications/$id.desktop ./usr/share/mime/packages/$id.xml \
            ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$id.png; do
@@ -91,12 +114,25 @@ else
     fail "the package holds test or bench programs"
   fi
   depends="$(dpkg-deb -f "$deb" Depends)"
+  names() { printf '%s\n' "$1" | tr ',|' '\n\n' | sed 's/^ *//; s/ .*//'; }
   for p in libc6 libqt5core5a libqt5quick5 libquazip1-qt5-1 libqt5sql5-sqlite qml-module-qtquick2 \
-           qml-module-qtquick-controls2 qml-module-qtcharts qttranslations5-l10n fonts-ipafont-gothic; do
-    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$p" || fail "Depends lacks $p"
+           qml-module-qtquick-controls2 qml-module-qtcharts qttranslations5-l10n; do
+    names "$depends" | grep -qxF "$p" || fail "Depends lacks $p"
   done
+  # The program runs without the Japanese font (the description says what is then seen).
+  recommends="$(dpkg-deb -f "$deb" Recommends)"
+  names "$recommends" | grep -qxF fonts-ipafont-gothic || fail "Recommends lacks fonts-ipafont-gothic"
+  ! names "$depends" | grep -qxF fonts-ipafont-gothic || fail "the Japanese font is a Depends, not a Recommends"
+  dpkg-deb -f "$deb" Description | grep -qF "fonts-ipafont-gothic" ||
+    fail "the description does not tell what happens without the Japanese font"
+  # No contact address and no web site are published (README.md): the package says neither.
+  maintainer="$(dpkg-deb -f "$deb" Maintainer)"
+  [[ "$maintainer" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is not a name and an address: $maintainer"
+  [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "Homepage names a site the project does not publish"
   echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, $(grep -c . "$scratch/contents.txt") entries"
   echo "Depends: $depends"
+  echo "Recommends: $recommends"
+  echo "Maintainer: $maintainer"
 
   # ---- what a Debian maintainer checks: one version, the documents, hardening, lintian ----
   version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
@@ -111,6 +147,35 @@ else
     fail "the changelog does not begin with version $version"
   grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
     fail "the copyright file is not machine-readable"
+  python3 "$root/tools/check-copyright.py" --source "$root" --copyright "$doc/copyright" \
+    --metainfo "$dest/usr/share/metainfo/$id.metainfo.xml" --binary "$dest/usr/bin/spectrall" >&2 ||
+    fail "the licence and its holder are not stated alike (tools/check-copyright.py)"
+
+  # One date, the sources' (SOURCE_DATE_EPOCH, else the last commit's time), in the
+  # changelog, the manual page, the metainfo and every file time of the package.
+  epoch="$(cat "$build/packaging/source-date-epoch")"
+  day="$(date -u -d "@$epoch" +%Y-%m-%d)"
+  zcat "$doc/changelog.gz" | grep -qxF -- " -- $(dpkg-deb -f "$deb" Maintainer)  $(LC_ALL=C date -u -d "@$epoch" -R)" ||
+    fail "the changelog's trailer is not the maintainer and the sources' date ($day)"
+  zcat "$dest/usr/share/man/man1/spectrall.1.gz" | grep -qxF ".TH SPECTRALL 1 \"$day\" \"Spectrall $version\" \"User Commands\"" ||
+    fail "the manual page is not dated $day"
+  grep -qF "<release version=\"$version\" date=\"$day\"/>" "$dest/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo's release is not version $version of $day"
+  stamp="$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')"
+  awk -v stamp="$stamp" '$4 " " $5 != stamp' "$scratch/contents.txt" > "$scratch/other-times.txt"
+  if [ -s "$scratch/other-times.txt" ]; then
+    head -5 "$scratch/other-times.txt" >&2
+    fail "files of the package are not dated $stamp, the sources' date"
+  fi
+  # No file of the package names the folders it was built in.
+  mkdir -p "$scratch/unpacked"
+  dpkg-deb -x "$deb" "$scratch/unpacked"
+  folders=(-e "$build/")
+  for entry in "$root"/*; do folders+=(-e "$entry"); done
+  if grep -rlaF "${folders[@]}" "$scratch/unpacked" > "$scratch/paths.txt"; then
+    cat "$scratch/paths.txt" >&2
+    fail "files of the package name the build or source folder"
+  fi
   page="$dest/usr/share/man/man1/spectrall.1.gz"
   if [ -f "$page" ]; then
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" > "$scratch/man.txt" 2> "$scratch/man.log" ||
@@ -118,6 +183,12 @@ else
     if [ -s "$scratch/man.log" ]; then cat "$scratch/man.log" >&2; fail "the manual page has warnings"; fi
     for option in --data-dir --loopback-only --trace --quit-after .splproj "$version"; do
       grep -qF -- "$option" "$scratch/man.txt" || fail "the manual page does not tell $option"
+    done
+    # Every folder the program writes to, under FILES.
+    sed -n '/^FILES/,/^[A-Z]/p' "$scratch/man.txt" > "$scratch/man-files.txt"
+    for folder in '~/.local/share/Spectrall/Spectrall/' '~/Documents/Brennick/Logs/' 'Logs/' \
+                  '~/.cache/Spectrall/Spectrall/qmlcache/'; do
+      grep -qF -- "$folder" "$scratch/man-files.txt" || fail "the manual page's FILES does not tell $folder"
     done
   fi
   # Read into a file first: grep -q ending the pipe early would fail it under pipefail.
@@ -127,20 +198,7 @@ else
   grep -Eq 'BIND_NOW|FLAGS.*NOW' "$scratch/elf.txt" || fail "the program is not linked with -z now"
   grep -q ' __stack_chk_fail@' "$scratch/elf.txt" || fail "the program has no stack protector"
   grep -Eq ' __[a-z0-9_]+printf_chk@| __mem[a-z]+_chk@' "$scratch/elf.txt" || fail "the program has no fortified calls"
-  if command -v lintian > /dev/null; then
-    # Every error and warning fails, but those the allow-list names with its reason.
-    allow="$root/packaging/linux/lintian-allow.txt"
-    lintian -i -I --pedantic --tag-display-limit 0 "$deb" > "$scratch/lintian.log" 2>&1 || true
-    { grep -E '^[EW]: ' "$scratch/lintian.log" || true; } | awk '{ print $3 }' | sort -u > "$scratch/lintian-tags.txt"
-    while read -r tag; do
-      grep -Eq "^$tag( |$)" "$allow" || { grep -E "^[EW]: [^ ]+ $tag" "$scratch/lintian.log" >&2; fail "lintian: $tag"; }
-    done < "$scratch/lintian-tags.txt"
-    echo "lintian: $(grep -cE '^[EWIPX]: ' "$scratch/lintian.log" || true) finding(s)," \
-      "$(grep -cE '^[EW]: ' "$scratch/lintian.log" || true) error(s) or warning(s), each allowed"
-    grep -E '^[EWIPX]: ' "$scratch/lintian.log" || true
-  else
-    echo "lintian is not installed: the package was not checked by it (tools/install-deps.sh installs it)"
-  fi
+  bash "$root/tools/check-lintian.sh" "$deb" "$scratch/lintian.log" || fail "lintian (tools/check-lintian.sh)"
 fi
 
 [ "$failed" -eq 0 ] && echo "the installed program and its package are whole"
