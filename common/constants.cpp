@@ -6,8 +6,7 @@
 // ---- Application identity and update service ----
 const QString APP_VERSION = QStringLiteral(SPECTRALL_VERSION);
 const QString MANUFACTURE_NAME = QStringLiteral("Brennick");
-const QString APP_COPYRIGHT =
-    QStringLiteral("Copyright (C) 2026-2027 Brennick. All rights reserved; not to be passed on.");
+const QString APP_COPYRIGHT = QStringLiteral("© Brennick. All rights reserved; not to be passed on.");
 const QString APP_PRODUCT_ID = QStringLiteral("spltool");
 const QString APP_PLATFORM_ID = APP_PRODUCT_ID + QStringLiteral("-win-x86");
 const QString UPDATE_SERVER_HOST = QStringLiteral("updates.brennick.example");

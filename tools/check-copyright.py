@@ -6,18 +6,19 @@
 The copyright file (machine-readable, Debian's copyright format 1.0) is the
 reference: its "Files: *" paragraph names the holder (Copyright: YEARS HOLDER)
 and the licence (License: NAME, and the statement as its text, one sentence).
-From them follows the program's copyright line,
+From them follows the program's copyright line (one line, short enough for
+the About box and the splash),
 
-    Copyright (C) YEARS HOLDER. STATEMENT
+    © HOLDER. STATEMENT
 
 which must be, word for word:
   - a paragraph of the AppStream metainfo's description, whose project_license
     is LicenseRef-NAME and whose developer_name is HOLDER;
   - every copyright line the program carries (About, splash, the controller's
-    text and their translations: every text in the binary with "Copyright (C)"
-    in it, in UTF-8, UTF-16LE or UTF-16BE), and at least one in UTF-16, as the
-    compiled windows keep their texts;
-and no other text of the binary may say "rights reserved".
+    text and their translations: every text in the binary with "©" in it, in
+    UTF-8, UTF-16LE or UTF-16BE), and at least one in UTF-16, as the compiled
+    windows keep their texts;
+and no other text of the binary may say "Copyright (C)" or "rights reserved".
 
 Files the project did not make itself: every row of resource/data/README.md's
 table that a tools/ script did not write has a "Files:" paragraph of its own,
@@ -79,16 +80,16 @@ def whole(f):
 
 
 def text_strings(data):
-    """Printable ASCII runs of the binary, read as UTF-8, UTF-16LE and UTF-16BE.
+    """Runs of printable ASCII and "©" in the binary, read as UTF-8, UTF-16LE and UTF-16BE.
 
     A UTF-16BE text also reads as UTF-16LE one byte further on, short of its
     last letter; such a reading is left out."""
-    found = [("UTF-8", m.group().decode("ascii")) for m in re.finditer(rb"[\x20-\x7e]{8,}", data)]
+    found = [("UTF-8", m.group().decode("utf-8")) for m in re.finditer(rb"(?:[\x20-\x7e]|\xc2\xa9){8,}", data)]
     big = [(m.start(), m.end(), m.group().decode("utf-16-be"))
-           for m in re.finditer(rb"(?:\x00[\x20-\x7e]){8,}", data)]
+           for m in re.finditer(rb"(?:\x00[\x20-\x7e\xa9]){8,}", data)]
     found += [("UTF-16BE", text) for _, _, text in big]
     ends = {start + 1: end for start, end, _ in big}
-    for m in re.finditer(rb"(?:[\x20-\x7e]\x00){8,}", data):
+    for m in re.finditer(rb"(?:[\x20-\x7e\xa9]\x00){8,}", data):
         end = ends.get(m.start())
         if end is not None and m.end() <= end:
             continue
@@ -137,7 +138,7 @@ def check(source, copyright_path, metainfo_path, binary_path):
     statement = " ".join(x for x in licence_field[2] if x) or standalone.get(licence, "")
     if not statement:
         problems.append("the licence %s has no text" % licence)
-    line = "Copyright (C) %s. %s" % (copyright_value, statement)
+    line = "\u00a9 %s. %s" % (holder, statement)
 
     # ---- the metainfo ----
     try:
@@ -167,7 +168,7 @@ def check(source, copyright_path, metainfo_path, binary_path):
     seen_utf16 = False
     others = {}
     for encoding, text in text_strings(data):
-        at = text.find("Copyright (C)")
+        at = text.find("\u00a9")
         if at >= 0:
             # The windows' sources are kept beside their compiled form: there
             # the line is a quoted text.
@@ -175,7 +176,7 @@ def check(source, copyright_path, metainfo_path, binary_path):
                 seen_utf16 = seen_utf16 or encoding != "UTF-8"
             else:
                 others.setdefault(text[at:], set()).add(encoding)
-        elif "rights reserved" in text.lower():
+        elif "rights reserved" in text.lower() or "Copyright (C)" in text:
             others.setdefault(text, set()).add(encoding)
     for text, encodings in sorted(others.items()):
         problems.append("the program says %r (%s), not %r" % (text, ", ".join(sorted(encodings)), line))
@@ -232,7 +233,7 @@ Comment: Converted from https://example.org/table.zip.
 License: public-domain
  A work of a government, not protected.
 """
-GOOD_LINE = "Copyright (C) 2026-2027 Maker. All rights reserved; not to be passed on."
+GOOD_LINE = "\u00a9 Maker. All rights reserved; not to be passed on."
 GOOD_METAINFO = """<?xml version="1.0" encoding="UTF-8"?>
 <component type="desktop-application">
   <id>org.example.sample</id>
@@ -240,7 +241,7 @@ GOOD_METAINFO = """<?xml version="1.0" encoding="UTF-8"?>
   <developer_name>Maker</developer_name>
   <description>
     <p>A sample.</p>
-    <p>Copyright (C) 2026-2027 Maker.
+    <p>\u00a9 Maker.
        All rights reserved; not to be passed on.</p>
   </description>
 </component>
@@ -260,7 +261,7 @@ GOOD_README = """| File | Made by |
 
 def good_binary(line=GOOD_LINE):
     return (b"\x7fELF\x00" + line.encode("utf-16-le") + b"\x00\x00" + b"recCopyRight\x00"
-            + line.encode("ascii") + b"\x00" + b"\x01\x02" + line.encode("utf-16-be") + b"\x00\x00")
+            + line.encode("utf-8") + b"\x00" + b"\x01\x02" + line.encode("utf-16-be") + b"\x00\x00")
 
 
 CASES = [
@@ -275,14 +276,17 @@ CASES = [
     ("the metainfo says another licence",
      {"metainfo": GOOD_METAINFO.replace("LicenseRef-proprietary", "MIT")}, "project_license is 'MIT'"),
     ("the About box names the holder otherwise",
-     {"binary": good_binary() + "Copyright (C) 2026 The developers".encode("utf-16-le") + b"\x00\x00"},
-     "'Copyright (C) 2026 The developers' (UTF-16"),
+     {"binary": good_binary() + "\u00a9 2026 The developers".encode("utf-16-le") + b"\x00\x00"},
+     "'\u00a9 2026 The developers' (UTF-16"),
+    ("the splash keeps the old line",
+     {"binary": good_binary() + "Copyright (C) Maker. All rights".encode("utf-16-le") + b"\x00\x00"},
+     "'Copyright (C) Maker. All rights' (UTF-16"),
     ("a translation words it otherwise",
-     {"binary": good_binary() + b"\x00\x01" + "Copyright (C) Maker".encode("utf-16-be") + b"\x00\x00"},
-     "'Copyright (C) Maker' (UTF-16"),
+     {"binary": good_binary() + b"\x00\x01" + "\u00a9 Maker, 2026".encode("utf-16-be") + b"\x00\x00"},
+     "'\u00a9 Maker, 2026' (UTF-16"),
     ("another text reserves the rights",
      {"binary": good_binary() + b"Maker. All rights reserved.\x00"}, "'Maker. All rights reserved.' (UTF-8)"),
-    ("the windows do not carry the line", {"binary": GOOD_LINE.encode("ascii") + b"\x00"}, "no UTF-16 text"),
+    ("the windows do not carry the line", {"binary": GOOD_LINE.encode("utf-8") + b"\x00"}, "no UTF-16 text"),
     ("the copyright file names two holders",
      {"copyright": GOOD_COPYRIGHT.replace("2026-2027 Maker\n", "2026-2027 Maker\n 2026 Other\n")},
      "more than one holder"),

@@ -562,8 +562,8 @@
         <translation>バージョン </translation>
     </message>
     <message>
-        <source>Copyright (C) 2026-2027 Brennick. All rights reserved; not to be passed on.</source>
-        <translation>Copyright (C) 2026-2027 Brennick. All rights reserved; not to be passed on.</translation>
+        <source>© Brennick. All rights reserved; not to be passed on.</source>
+        <translation>© Brennick. All rights reserved; not to be passed on.</translation>
     </message>
 </context>
 <context>
@@ -2879,8 +2879,8 @@
         <translation>ver.</translation>
     </message>
     <message>
-        <source>Copyright (C) 2026-2027 Brennick. All rights reserved; not to be passed on.</source>
-        <translation>Copyright (C) 2026-2027 Brennick. All rights reserved; not to be passed on.</translation>
+        <source>© Brennick. All rights reserved; not to be passed on.</source>
+        <translation>© Brennick. All rights reserved; not to be passed on.</translation>
     </message>
     <message>
         <source>Starting</source>

@@ -106,7 +106,7 @@ Rectangle {
 
             KitLabel {
                 id: txtCopyRight
-                text: qsTr("Copyright (C) 2026-2027 Brennick. All rights reserved; not to be passed on.")
+                text: qsTr("© Brennick. All rights reserved; not to be passed on.")
                 objectName: "txtCopyRight"
                 anchors.fill: parent
                 anchors.leftMargin: 30 * KitTheme.widthScale

@@ -196,7 +196,7 @@ Item {
             id: copyright
             objectName: "copyright"
             z: 1
-            text: qsTr("Copyright (C) 2026-2027 Brennick. All rights reserved; not to be passed on.")
+            text: qsTr("© Brennick. All rights reserved; not to be passed on.")
             color: KitTheme.splashTextColor
             font.pixelSize: 14
             anchors.fill: splashImgae

@@ -77,6 +77,11 @@ SpectrallTestCase {
         // The window takes whole pixels.
         compare(splash.width, Math.floor(data.w))
         compare(splash.height, Math.floor(data.h))
+        // The copyright line ends inside the window, however narrow it is.
+        var copyright = findObject(root, "copyright")
+        var copyrightRight = copyright.mapToItem(splash.contentItem, copyright.contentWidth, 0).x
+        verify(copyrightRight <= splash.width,
+               "the copyright line ends at " + copyrightRight + " of " + splash.width)
         var caption = findObject(root, "loadingapl")
         fuzzyCompare(caption.font.pixelSize, Math.round(36 * data.scale), 1)
         // The dots begin clear of the caption's last letter, in English and
