@@ -153,19 +153,24 @@ else
 
   # One date, the sources' (SOURCE_DATE_EPOCH, else the last commit's time), in the
   # changelog, the manual page, the metainfo and every file time of the package.
-  epoch="$(cat "$build/packaging/source-date-epoch")"
-  day="$(date -u -d "@$epoch" +%Y-%m-%d)"
-  zcat "$doc/changelog.gz" | grep -qxF -- " -- $(dpkg-deb -f "$deb" Maintainer)  $(LC_ALL=C date -u -d "@$epoch" -R)" ||
-    fail "the changelog's trailer is not the maintainer and the sources' date ($day)"
-  zcat "$dest/usr/share/man/man1/spectrall.1.gz" | grep -qxF ".TH SPECTRALL 1 \"$day\" \"Spectrall $version\" \"User Commands\"" ||
-    fail "the manual page is not dated $day"
-  grep -qF "<release version=\"$version\" date=\"$day\"/>" "$dest/usr/share/metainfo/$id.metainfo.xml" ||
-    fail "the metainfo's release is not version $version of $day"
-  stamp="$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')"
-  awk -v stamp="$stamp" '$4 " " $5 != stamp' "$scratch/contents.txt" > "$scratch/other-times.txt"
-  if [ -s "$scratch/other-times.txt" ]; then
-    head -5 "$scratch/other-times.txt" >&2
-    fail "files of the package are not dated $stamp, the sources' date"
+  epoch_file="$build/packaging/source-date-epoch"
+  if [ ! -s "$epoch_file" ]; then
+    fail "the build wrote no sources' date ($epoch_file): the package's dates are not checked"
+  else
+    epoch="$(cat "$epoch_file")"
+    day="$(date -u -d "@$epoch" +%Y-%m-%d)"
+    zcat "$doc/changelog.gz" | grep -xF -- " -- $(dpkg-deb -f "$deb" Maintainer)  $(LC_ALL=C date -u -d "@$epoch" -R)" > /dev/null ||
+      fail "the changelog's trailer is not the maintainer and the sources' date ($day)"
+    zcat "$dest/usr/share/man/man1/spectrall.1.gz" | grep -xF ".TH SPECTRALL 1 \"$day\" \"Spectrall $version\" \"User Commands\"" > /dev/null ||
+      fail "the manual page is not dated $day"
+    grep -qF "<release version=\"$version\" date=\"$day\"/>" "$dest/usr/share/metainfo/$id.metainfo.xml" ||
+      fail "the metainfo's release is not version $version of $day"
+    stamp="$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')"
+    awk -v stamp="$stamp" '$4 " " $5 != stamp' "$scratch/contents.txt" > "$scratch/other-times.txt"
+    if [ -s "$scratch/other-times.txt" ]; then
+      head -5 "$scratch/other-times.txt" >&2
+      fail "files of the package are not dated $stamp, the sources' date"
+    fi
   fi
   # No file of the package names the folders it was built in.
   mkdir -p "$scratch/unpacked"

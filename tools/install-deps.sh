@@ -22,8 +22,9 @@ PACKAGES=(
   # The installed program and its package: the checks of the desktop entry,
   # the metainfo and the MIME package, and what `cpack -G DEB` runs.
   desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
-  # The package's own checks: lintian, and man for the manual page.
-  lintian man-db
+  # The package's own checks: lintian, man for the manual page, python3 for the
+  # licence check and git for the copy of the sources the second build is made of.
+  lintian man-db python3 git
 )
 
 missing=()
