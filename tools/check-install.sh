@@ -172,6 +172,12 @@ else
       fail "files of the package are not dated $stamp, the sources' date"
     fi
   fi
+  # The archive's entries and the control's checksums in a fixed order, not the file system's.
+  awk '{ print $6 }' "$scratch/contents.txt" | LC_ALL=C sort -c 2> /dev/null ||
+    fail "the package's files are not in sorted order"
+  dpkg-deb -e "$deb" "$scratch/control"
+  awk '{ print $2 }' "$scratch/control/md5sums" | LC_ALL=C sort -c 2> /dev/null ||
+    fail "the package's md5sums are not in sorted order"
   # No file of the package names the folders it was built in.
   mkdir -p "$scratch/unpacked"
   dpkg-deb -x "$deb" "$scratch/unpacked"

@@ -8,11 +8,15 @@
 # own, so both its source and its build folder differ from the first; it is
 # dated with the first build's date (the copy has no history to read it
 # from). Only what the package holds is built. The compiler's cache serves
-# it: its compilations are those of the first build to the byte (the same
-# sources, the same options, the same paths relative to the sources, as the
-# compiler is called through the cache), while the steps the cache does not
-# keep (rcc, qmlcachegen, lrelease, moc, the link, the documents, CPack) run
-# afresh, in the new folders.
+# its compilations, and hides nothing there: the build calls the compiler
+# through the cache with paths relative to the sources, so a compilation
+# taken from the cache is the one the compiler would make anew in the second
+# folder (same sources, same options, same relative paths; no debug
+# information in a Release build). The steps the cache does not keep (rcc,
+# qmlcachegen, lrelease, moc, the link, the documents, CPack) run afresh, in
+# the new folders. SPECTRALL_REPRODUCIBLE_CACHE=0 compiles the second build
+# without the cache, with the absolute paths of its own folders (some three
+# minutes on three cores).
 #
 #   tools/check-reproducible.sh BUILD SCRATCH
 #   tools/check-reproducible.sh --compare FIRST.deb SECOND.deb SCRATCH
@@ -104,16 +108,25 @@ fi
 (cd "$root" && git ls-files -z --cached --others --exclude-standard |
    while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
    tar --null -T - -cf -) | tar -xf - -C "$sources"
-second="$sources/build"
+# The second build lies where the first lies relative to its sources, so that
+# the compiler sees the same relative paths (and its cache serves it).
+relative="$(realpath --relative-to="$root" "$build")"
+case "$relative" in
+  ..*) second="$sources/build"
+       echo "note: $build lies outside the sources: the second build may find little in the compiler's cache" ;;
+  *) second="$sources/$relative" ;;
+esac
 options=(-G "$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")")
 while IFS= read -r entry; do
   options+=("-D$entry")
 done < <(grep -E '^(CMAKE_BUILD_TYPE|SPECTRALL_[A-Z0-9_]+):(STRING|BOOL)=' "$build/CMakeCache.txt")
 # `cpack` builds nothing more than the package needs.
+cache=()
+[ "${SPECTRALL_REPRODUCIBLE_CACHE:-1}" != 0 ] || cache=(CCACHE_DISABLE=1)
 SOURCE_DATE_EPOCH="$epoch" cmake -S "$sources" -B "$second" "${options[@]}" \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON > "$scratch/configure.log" 2>&1 ||
   { tail -20 "$scratch/configure.log" >&2; echo "FAIL: configuring the second build" >&2; exit 1; }
-SOURCE_DATE_EPOCH="$epoch" cmake --build "$second" -j "${SPECTRALL_REPRODUCIBLE_JOBS:-3}" \
+env "${cache[@]}" SOURCE_DATE_EPOCH="$epoch" cmake --build "$second" -j "${SPECTRALL_REPRODUCIBLE_JOBS:-3}" \
   --target spectrall spectrall_docs > "$scratch/build.log" 2>&1 ||
   { tail -20 "$scratch/build.log" >&2; echo "FAIL: the second build" >&2; exit 1; }
 (cd "$second" && cpack -G DEB -B "$scratch/second" > "$scratch/second.log" 2>&1) ||
