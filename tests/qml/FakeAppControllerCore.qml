@@ -449,7 +449,7 @@ FakeAppControllerBase {
 
     function isUsingEnglish() { return _call("isUsingEnglish", arguments, usingEnglish) }
     function getAppVer() { return _call("getAppVer", arguments, "1.0.0") }
-    function getAppCopyrights() { return _call("getAppCopyrights", arguments, "Copyright (C) Spectrall") }
+    function getAppCopyrights() { return _call("getAppCopyrights", arguments, "© Brennick. All rights reserved; not to be passed on.") }
     function getValidFreqRangeMsg() { return _call("getValidFreqRangeMsg", arguments, _recorded("getValidFreqRangeMsg", arguments, "Frequency have to from 150 to 2000")) }
     function getMultiPointChecked() {
         return _call("getMultiPointChecked", arguments, multiPointChecked !== undefined ? multiPointChecked
