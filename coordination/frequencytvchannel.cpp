@@ -121,6 +121,8 @@ QJsonObject FrequencyTVChannel::convertToJsonObject() const
     object.insert(QStringLiteral("imd_source"), m_im ? 1 : 0);
     object.insert(QStringLiteral("region"), m_countryCode);
     object.insert(QStringLiteral("zip_code"), m_zipCode);
+    // The number its row bears in the Exclusions window.
+    object.insert(QStringLiteral("tv_id"), m_tvID);
     return object;
 }
 

@@ -247,6 +247,12 @@ bool FileManager::importChannelList(const QJsonObject &source, QList<Channel *> 
                 return fail("inclusion_name");
             channel->setInclusionGroup(text);
         }
+        // Files of earlier versions hold no lock: their channels are unlocked.
+        if (item.contains(QStringLiteral("lock"))) {
+            if (!JsonReader::readFlag(item, QStringLiteral("lock"), number))
+                return fail("lock");
+            channel->setLockCalc(number == 1);
+        }
         channels.append(channel.release());
     }
     SPL_TRACE << "importChannelList is success";

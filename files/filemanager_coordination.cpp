@@ -19,6 +19,7 @@
 #include "userscan.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 #include <climits>
 #include <functional>
@@ -317,6 +318,10 @@ bool FileManager::readTVchannelSettingInfo(const QJsonObject &source, QList<TVCh
         if (!JsonReader::readObjectArray(element, QStringLiteral("tv_ch_list"), channelArray))
             return failKey(QStringLiteral("tv_ch_list"));
         int position = 0;
+        // The numbers the file gives its channels; a channel without one
+        // (files of earlier versions) takes the running number.
+        QSet<int> givenIds;
+        QList<FrequencyTVChannel *> numbered;
         for (const QJsonValue &channelValue : channelArray) {
             const QJsonObject item = channelValue.toObject();
             if (!JsonReader::containsAll(item, channelRequired, &missing))
@@ -352,11 +357,41 @@ bool FileManager::readTVchannelSettingInfo(const QJsonObject &source, QList<TVCh
                 return failKey(QStringLiteral("zip_code (at most 9 digits)"));
             }
             channel->setZipCode(number);
-            channel->setTvID(runningNumber++);
+            if (item.contains(QStringLiteral("tv_id"))) {
+                if (!JsonReader::readIntInRange(item, QStringLiteral("tv_id"), 0, JsonReader::InvalidInt - 1,
+                                                number))
+                    return failKey(QStringLiteral("tv_id"));
+                // Two rows of one number would take each other's edits.
+                if (givenIds.contains(number))
+                    return failKey(QStringLiteral("tv_id (duplicate)"));
+                givenIds.insert(number);
+                channel->setTvID(number);
+                numbered.append(channel.get());
+            }
+            const int running = runningNumber++;
+            if (!item.contains(QStringLiteral("tv_id")))
+                channel->setTvID(running);
             channel->setTvChannel(location[0] + QLatin1Char('_') + QString::number(position));
             channel->setCountryCode(location[0]);
             channels.append(channel.release());
             ++position;
+        }
+        // A running number that a number of the file took already moves
+        // to the first one free past the setting's highest.
+        if (!givenIds.isEmpty() && numbered.size() < channels.size()) {
+            int next = 0;
+            for (const int id : qAsConst(givenIds))
+                next = qMax(next, id + 1);
+            for (FrequencyTVChannel *channel : qAsConst(channels)) {
+                if (numbered.contains(channel))
+                    continue;
+                if (givenIds.contains(channel->tvID())) {
+                    while (givenIds.contains(next))
+                        ++next;
+                    channel->setTvID(next);
+                }
+                givenIds.insert(channel->tvID());
+            }
         }
         settings.append(new TVChannelSetting(1, 1, name, comment, area, location[0], location[1], location[2],
                                              guardBand, channels));

@@ -336,6 +336,7 @@ QJsonObject ChannelList::convertChannelListToJson() const
         object.insert(QStringLiteral("inclusion_id"), channel->inclusionGroupID());
         object.insert(QStringLiteral("inclusion_name"), channel->inclusionGroup());
         object.insert(QStringLiteral("stability"), channel->stability());
+        object.insert(QStringLiteral("lock"), channel->lockCalc() ? 1 : 0);
         list.append(object);
     }
     QJsonObject result;

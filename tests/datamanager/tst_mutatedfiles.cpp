@@ -3,6 +3,7 @@
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "fixture_mutations.h"
+#include "fixture_tvchannels.h"
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
@@ -130,6 +131,7 @@ void TestMutatedFiles::populate()
     channel->setRx("1");
     channel->setChannelName("Vox");
     channel->setFrequency(512.05);
+    channel->setLockCalc(true);
     m_manager->channelList()->addChannel(channel);
     m_manager->addGroup(receiver, receiver->getChannels().first(), m_manager->pageList().first());
 
@@ -139,6 +141,7 @@ void TestMutatedFiles::populate()
     settings->addInclusionRunning("Band A", -1, 1, 470.0, 480.0, "", true);
     settings->addDataUserScanResult(470100000.0, -80);
     settings->addDataUserScanResult(470125000.0, -70);
+    TvChannelsFixture::addNumberedChannels(settings->getCurrentTVChannelSetting());
     m_manager->projectProperties()->setProjectname("Tour");
 }
 

@@ -5,7 +5,10 @@
 #include "files/projectwriter.h"
 #include "fixture_datamanager.h"
 #include "fixture_mutations.h"
+#include "fixture_tvchannels.h"
 #include "model/band.h"
+#include "model/channel.h"
+#include "model/channellist.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"
@@ -144,6 +147,24 @@ void TestMutatedReaders::populate()
         }
     }
     QCOMPARE(m_manager->deviceList()->getDevices().size(), 2);
+
+    // A channel of the receiver in the channel list, locked against the
+    // coordination, and TV channels numbered as a reading of every stored
+    // setting numbers them.
+    Device *receiver = m_manager->deviceList()->getDevices().first();
+    auto *channel = new Channel(m_manager->channelList()); // the list owns what it holds
+    channel->setId(m_manager->channelList()->allocateChannelId());
+    channel->setManufactureName(receiver->manufactureName());
+    channel->setModelName(receiver->modelName());
+    channel->setBandName(receiver->bandName());
+    channel->setDevice(receiver);
+    channel->setDeviceID(receiver->id());
+    channel->setRx("1");
+    channel->setChannelName("Vox");
+    channel->setFrequency(512.05);
+    channel->setLockCalc(true);
+    m_manager->channelList()->addChannel(channel);
+    TvChannelsFixture::addNumberedChannels(m_manager->userSettingFrequency()->getCurrentTVChannelSetting());
 
     // Two walk-test recordings, as a walk test leaves them.
     QList<WalkTestResult *> recordings;

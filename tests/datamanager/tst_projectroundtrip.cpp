@@ -125,6 +125,7 @@ void TestProjectRoundTrip::populate()
             channel->setPriority(2);
             channel->setInclusionGroupID(1);
             channel->setInclusionGroup("Band A");
+            channel->setLockCalc(n == 2); // locked against the coordination
             if (n == 2) {
                 auto *single = new SpecificFrequency;
                 single->setId(1);
@@ -162,7 +163,15 @@ void TestProjectRoundTrip::populate()
     tv->setFreEnd(478.0);
     tv->setSelect(true);
     tv->setCountryCode("Austria"); // a channel's region is its setting's
-    current->setFrequencyList({tv});
+    // Numbered as a reading of every stored setting numbers them, not from 0.
+    tv->setTvID(50);
+    auto *tv2 = new FrequencyTVChannel;
+    tv2->setTvChNo(22);
+    tv2->setFreStart(478.0);
+    tv2->setFreEnd(486.0);
+    tv2->setCountryCode("Austria");
+    tv2->setTvID(56);
+    current->setFrequencyList({tv, tv2});
 
     USER_SCAN_THRESHOLD = -90;
     USER_SCAN_STEP = 0.025;
@@ -257,6 +266,8 @@ void TestProjectRoundTrip::fullProject()
     QCOMPARE(channels.first()->mp(), 2);
     QCOMPARE(channels.at(1)->getSpecificFrequencyList().size(), 2);
     QCOMPARE(channels.last()->frequency(), 512.05);
+    for (int i = 0; i < channels.size(); ++i)
+        QCOMPARE(channels.at(i)->lockCalc(), i == 1);
     QVERIFY(!m_manager->channelList()->getAndFilterTagsChannelList());
 
     UserSettingFrequency *settings = m_manager->userSettingFrequency();
@@ -266,7 +277,22 @@ void TestProjectRoundTrip::fullProject()
     QCOMPARE(settings->getListInclusion().at(1)->checked(), false);
     QCOMPARE(settings->getListInclusion().at(1)->tvCh(), 21);
     QCOMPARE(settings->getCurrentTVChannelSetting()->cityNameTVChannel(), QString("Wien"));
-    QCOMPARE(settings->getCurrentTVChannelSetting()->frequencyListTVChannel().size(), 1);
+    // The TV channels keep their numbers, and so do their rows in the exclusions.
+    const auto tvNumbers = [](const TVChannelSetting *setting) {
+        QList<int> ids;
+        for (const FrequencyTVChannel *channel : setting->frequencyListTVChannel())
+            ids << channel->tvID();
+        return ids;
+    };
+    QCOMPARE(tvNumbers(settings->getCurrentTVChannelSetting()), (QList<int>{50, 56}));
+    settings->exclusionListRunningInitial();
+    QStringList tvRows;
+    for (const Exclusion *row : settings->getListExclusionRunning()) {
+        if (row->symbolType() == Exclusion::SymbolTV)
+            tvRows << row->symbolType() + QString::number(row->id());
+    }
+    QCOMPARE(tvRows, (QStringList{"T50", "T56"}));
+    QCOMPARE(tvNumbers(settings->getFrequencyPlan()->historyAt(0)->tvChannelSetting()), (QList<int>{50, 56}));
     QCOMPARE(settings->getListUserScan().size(), 1);
     QCOMPARE(settings->userScanPointCount(), 2);
     QCOMPARE(settings->getUserScanFreqEnd(), 512050000);
@@ -275,6 +301,11 @@ void TestProjectRoundTrip::fullProject()
     QCOMPARE(settings->getFrequencyPlan()->count(), 2);
     QCOMPARE(settings->getFrequencyPlan()->historyAt(1)->historyItemAt(0)->txImCheck(), 1);
     QCOMPARE(settings->getFrequencyPlan()->historyAt(0)->applyHistoryItem(), 0);
+    // A history keeps its channels as they were, locks included.
+    const QList<Channel *> historyChannels = settings->getFrequencyPlan()->historyAt(0)->channels();
+    QCOMPARE(historyChannels.size(), channels.size());
+    for (int i = 0; i < historyChannels.size(); ++i)
+        QCOMPARE(historyChannels.at(i)->lockCalc(), i == 1);
     QCOMPARE(m_manager->projectProperties()->venuecity(), QString("Wien"));
 
     // Everything written comes back: the next save is the same file.
@@ -367,6 +398,12 @@ void TestProjectRoundTrip::acceptedShapes_data()
     QTest::newRow("tx_power not set")
         << "channel_list_info/channel_list/0/tx_power" << QJsonValue(-1) << true;
     QTest::newRow("monitor tile of an older file") << "OLDTILE" << QJsonValue() << true;
+    // A channel of an older file has no lock: it opens unlocked.
+    QTest::newRow("channel without lock") << "channel_list_info/channel_list/1/lock" << removed << true;
+    QTest::newRow("channel unlocked") << "channel_list_info/channel_list/1/lock" << QJsonValue(0) << true;
+    // A TV channel of an older file has no number: it takes the running one.
+    QTest::newRow("TV channel without number")
+        << "tv_channel_setting/0/tv_ch_list/1/tv_id" << removed << true;
     QTest::newRow("charger tile of an older file") << "OLDCHARGERTILE" << QJsonValue() << true;
     QTest::newRow("notes over two lines")
         << "project_properties/notes" << QJsonValue("line 1\nline 2") << true;
@@ -405,6 +442,12 @@ void TestProjectRoundTrip::acceptedShapes_data()
     QTest::newRow("two TV settings") << "TV2" << QJsonValue() << false;
     QTest::newRow("levels fewer than frequencies")
         << "user_scan/data_sets/plot_data/plot_ampl_list" << QJsonValue(QJsonArray{-80}) << false;
+    QTest::newRow("TV channels of one number")
+        << "tv_channel_setting/0/tv_ch_list/1/tv_id" << QJsonValue(50) << false;
+    QTest::newRow("TV channel number below 0")
+        << "tv_channel_setting/0/tv_ch_list/1/tv_id" << QJsonValue(-1) << false;
+    QTest::newRow("lock 2") << "channel_list_info/channel_list/1/lock" << QJsonValue(2) << false;
+    QTest::newRow("lock true") << "channel_list_info/channel_list/1/lock" << QJsonValue(true) << false;
     QTest::newRow("channel name with line break")
         << "channel_list_info/channel_list/0/ch_name" << QJsonValue("A\nB") << false;
     QTest::newRow("exclusion name with ESC")
@@ -423,7 +466,7 @@ void TestProjectRoundTrip::acceptedShapes()
         expectFailureTrace(QStringLiteral("file holds a NUL byte: "));
     // The coordination sections' readers trace what they refuse.
     static const QStringList coordination = {"exclusions", "inclusions", "user_scan", "frequency_plan"};
-    if (!opens && coordination.contains(path.section(QLatin1Char('/'), 0, 0)))
+    if (!opens && (coordination.contains(path.section(QLatin1Char('/'), 0, 0)) || path.endsWith("/tv_id")))
         expectFailureTrace(QStringLiteral(": wrong or missing key "));
     if (!opens && path != QLatin1String("NULBYTE"))
         expectFailureTrace(QStringLiteral("project refused: "));
@@ -512,6 +555,15 @@ void TestProjectRoundTrip::acceptedShapes()
         const Device *unit = m_manager->deviceList()->getDevices().at(at);
         QCOMPARE(unit->mode(), value.isUndefined() ? unit->modelName() : value.toString());
     }
+    if (path.endsWith("/tv_id")) {
+        const QList<FrequencyTVChannel *> tv =
+            m_manager->userSettingFrequency()->getCurrentTVChannelSetting()->frequencyListTVChannel();
+        QCOMPARE(tv.size(), 2);
+        QCOMPARE(tv.at(0)->tvID(), 50);
+        QCOMPARE(tv.at(1)->tvID(), 1); // its place in the reading
+    }
+    if (path.endsWith("/lock"))
+        QCOMPARE(m_manager->channelList()->channels().at(1)->lockCalc(), false);
     if (path.endsWith("tx_power"))
         QCOMPARE(valueAt(QJsonDocument::fromJson(second).object(), path.split('/')), value);
 }

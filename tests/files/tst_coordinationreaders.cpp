@@ -58,6 +58,8 @@ private slots:
     void tvSettings_data();
     void tvSettings();
     void tvChannelNumbering();
+    void tvChannelNumbersOfTheFile_data();
+    void tvChannelNumbersOfTheFile();
 
     void userScan_data();
     void userScan();
@@ -158,6 +160,12 @@ void TestCoordinationReaders::channelList_data()
     QTest::newRow("specific list an object")
         << "specific_freq_list" << QJsonValue(QJsonObject()) << false << "" << QVariant();
     QTest::newRow("backup 2") << "backup" << QJsonValue(2) << false << "" << QVariant();
+    // The lock against the coordination; files of earlier versions have none.
+    QTest::newRow("lock 1") << "lock" << QJsonValue(1) << true << "lockCalc" << QVariant(true);
+    QTest::newRow("lock 0") << "lock" << QJsonValue(0) << true << "lockCalc" << QVariant(false);
+    QTest::newRow("lock missing") << "lock" << none << true << "lockCalc" << QVariant(false);
+    QTest::newRow("lock 2") << "lock" << QJsonValue(2) << false << "" << QVariant();
+    QTest::newRow("lock true") << "lock" << QJsonValue(true) << false << "" << QVariant();
     QTest::newRow("priority 3") << "priority" << QJsonValue(3) << false << "" << QVariant();
     QTest::newRow("stability missing") << "stability" << none << false << "" << QVariant();
     QTest::newRow("device_id 999999") << "device_id" << QJsonValue(999999) << false << "" << QVariant();
@@ -450,6 +458,57 @@ void TestCoordinationReaders::tvChannelNumbering()
 
     expectRefusal("importTVchannelSettingInfo");
     QVERIFY(!manager.importTVchannelSettingInfo(QJsonObject(), list));
+}
+
+void TestCoordinationReaders::tvChannelNumbersOfTheFile_data()
+{
+    // The "tv_id" of each channel of one setting (Undefined: none, as in
+    // files of earlier versions) and the numbers read, empty when refused.
+    QTest::addColumn<QVariantList>("given");
+    QTest::addColumn<QList<int>>("read");
+    const QVariant none;
+    QTest::newRow("numbers kept") << QVariantList{50, 51, 56} << QList<int>{50, 51, 56};
+    QTest::newRow("none: running numbers") << QVariantList{none, none, none} << QList<int>{0, 1, 2};
+    QTest::newRow("some: the others run") << QVariantList{7, none, none} << QList<int>{7, 1, 2};
+    QTest::newRow("a running number taken moves on") << QVariantList{1, none, none} << QList<int>{1, 2, 3};
+    QTest::newRow("two alike") << QVariantList{5, 5} << QList<int>{};
+    QTest::newRow("below zero") << QVariantList{-1} << QList<int>{};
+    QTest::newRow("a fraction") << QVariantList{2.5} << QList<int>{};
+    QTest::newRow("a text") << QVariantList{"5"} << QList<int>{};
+}
+
+void TestCoordinationReaders::tvChannelNumbersOfTheFile()
+{
+    QFETCH(QVariantList, given);
+    QFETCH(QList<int>, read);
+    QJsonObject setting = tvSetting();
+    const QJsonObject channel = setting.value("tv_ch_list").toArray().first().toObject();
+    QJsonArray channels;
+    for (const QVariant &id : given) {
+        QJsonObject item = channel;
+        if (id.isValid())
+            item.insert("tv_id", QJsonValue::fromVariant(id));
+        channels.append(item);
+    }
+    setting.insert("tv_ch_list", channels);
+    FileManager manager;
+    QList<TVChannelSetting *> list;
+    if (read.isEmpty())
+        expectRefusal("importTVchannelSettingInfo");
+    QCOMPARE(
+        manager.importTVchannelSettingInfo(QJsonObject{{"tv_channel_setting", QJsonArray{setting}}}, list),
+        !read.isEmpty());
+    if (!read.isEmpty()) {
+        QList<int> ids;
+        for (const FrequencyTVChannel *tv : list.first()->frequencyListTVChannel())
+            ids << tv->tvID();
+        QCOMPARE(ids, read);
+        // Written back as read.
+        const QJsonArray written = list.first()->convertToJsonObject().value("tv_ch_list").toArray();
+        for (int i = 0; i < written.size(); ++i)
+            QCOMPARE(written.at(i).toObject().value("tv_id").toInt(), read.at(i));
+    }
+    qDeleteAll(list);
 }
 
 QJsonObject TestCoordinationReaders::userScan(const QJsonObject &section)

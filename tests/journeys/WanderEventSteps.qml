@@ -258,6 +258,22 @@ WanderTakeAwaySteps {
         compare(Checker.khz(channelRows()[at].frequency), c.khz, "the plan keeps the locked channel's frequency in the list")
         compare(Math.round(Number(emulator.frequency(c.unit, c.channel)) / 1000), c.khz,
                 "the locked channel's unit holds its frequency after the deploy: " + c.unit + " ch" + c.channel)
+        // Saved and opened again, the channel is locked still, at its frequency.
+        var saved = saveAs("wander" + run + "_" + step.number + "lock")
+        chooseMenu("File", "Open Project")
+        waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
+                "the file dialog or a question")
+        verify(findText(closeQuestion) === null, "no question right after Save")
+        typeIntoFileDialog(saved)
+        waitFor(function () { return mainWindow.title === "Spectrall - wander" + run + "_" + step.number + "lock" },
+                "the saved project open again: " + mainWindow.title)
+        deviceListStillShown()
+        answerLinkQuestions(step.pick, "the reopen")
+        model.tab = "Frequency Coordination"
+        showCoordinationTab()
+        at = channelRows().map(function (r) { return r.lockCalc === true }).indexOf(true)
+        verify(at >= 0, "the locked channel is locked after a save and an open of " + saved)
+        compare(Checker.khz(channelRows()[at].frequency), c.khz, "the locked channel's frequency after the open")
         toggleLock(at)
         return c.unit + " ch" + c.channel + " locked at " + c.khz + " kHz; " + planned
     }

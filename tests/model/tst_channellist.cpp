@@ -301,6 +301,7 @@ void TestChannelList::json()
     first->setInclusionGroupID(4);
     first->setInclusionGroup("Stage");
     first->setStability(3);
+    first->setLockCalc(true);
     for (int i = 0; i < 2; ++i) {
         auto *entry = new SpecificFrequency;
         entry->setId(i + 1);
@@ -337,6 +338,7 @@ void TestChannelList::json()
     QCOMPARE(a.value("inclusion_id").toInt(), 4);
     QCOMPARE(a.value("inclusion_name").toString(), QString("Stage"));
     QCOMPARE(a.value("stability").toInt(), 3);
+    QCOMPARE(a.value("lock").toInt(-1), 1);
     const QJsonArray specific = a.value("specific_freq_list").toArray();
     QCOMPARE(specific.size(), 2);
     QCOMPARE(specific.at(0).toObject(), (QJsonObject{{"turning_type", 0}, {"start", 500100}, {"end", -1}}));
@@ -349,7 +351,8 @@ void TestChannelList::json()
     QCOMPARE(b.value("priority").toInt(), 0);
     QCOMPARE(b.value("backup").toInt(), 0);
     QCOMPARE(b.value("frequency").toDouble(), -1.0);
-    QCOMPARE(b.keys().size(), 19);
+    QCOMPARE(b.value("lock").toInt(-1), 0);
+    QCOMPARE(b.keys().size(), 20);
 }
 
 void TestChannelList::frequencyPlanEntries()
