@@ -56,12 +56,10 @@ QString FileManager::extensionOf(const QString &fileName)
 
 bool FileManager::hasExtension(const QString &fileName, const QString &extension)
 {
-    // "show.SPLPROJ" is a project as "show.splproj" is: a project's name is
-    // saved as typed, capitals included, so it must open again. Other kinds
-    // keep their extension in the case they are written.
-    if (extension == QLatin1String("splproj"))
-        return extensionOf(fileName).compare(extension, Qt::CaseInsensitive) == 0;
-    return extensionOf(fileName) == extension;
+    // "show.SPLPROJ" is a project as "show.splproj" is, and "list.JSON" a
+    // JSON file: a name is saved as typed, capitals included, so that every
+    // file written opens again.
+    return extensionOf(fileName).compare(extension, Qt::CaseInsensitive) == 0;
 }
 
 QByteArray FileManager::readBounded(QFile &file, qint64 maxSize)
@@ -189,7 +187,7 @@ bool FileManager::readStrippedText(const QString &fileName, const QString &exten
                                    qint64 maxContainers, qint64 minParsedBytes, QByteArray &text)
 {
     text.clear();
-    if (extensionOf(fileName) != extension || fileName.contains(QChar(0)) || !QFileInfo(fileName).isFile())
+    if (!hasExtension(fileName, extension) || fileName.contains(QChar(0)) || !QFileInfo(fileName).isFile())
         return false;
     QFile file;
     if (!openRegularFile(file, fileName))
@@ -301,7 +299,7 @@ int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &
                                                          : MaxOtherFileSize;
     // Far larger than any project: refused before any of it is read (its
     // units would otherwise be counted over the whole file).
-    if (project && extensionOf(fileName) == extension) {
+    if (project && hasExtension(fileName, extension)) {
         const QFileInfo info(fileName);
         if (info.isFile() && info.size() > MaxProjectReadSize) {
             SPL_WARN << "file too large: " << fileName << " " << info.size();
@@ -401,7 +399,7 @@ int FileManager::readFileSplp(const QString &fileName, QString &text)
 
 int FileManager::checkReadFileCsv(const QString &fileName)
 {
-    if (extensionOf(fileName) != QLatin1String("csv")) {
+    if (!hasExtension(fileName, QStringLiteral("csv"))) {
         SPL_WARN << "wrong extension: " << fileName;
         return fileWrongExtension;
     }

@@ -129,8 +129,7 @@ public:
     // ---- Reading and checking (filemanager.cpp) -------------------------------------
     // Text after the last "." of fileName; the whole name when there is none.
     static QString extensionOf(const QString &fileName);
-    // Whether the file name ends with that extension: a project's in any case,
-    // the others' as given.
+    // Whether the file name ends with that extension, in any case.
     static bool hasExtension(const QString &fileName, const QString &extension);
     // Opens fileName for reading when it is a plain file, without waiting
     // (a FIFO, a device or a socket is refused at once); false otherwise.

@@ -4039,6 +4039,10 @@ The file still holds them all: Save asks for a new file name, so that the file i
         <source>This file cannot be used here: a file of the kind &quot;%1&quot; is expected.</source>
         <translation>このファイルはここでは使用できません: 種類が「%1」のファイルを選んでください。</translation>
     </message>
+    <message>
+        <source>Saved as &quot;%1&quot;: a file of this kind ends in &quot;%2&quot;.</source>
+        <translation>「%1」として保存しました: この種類のファイル名は「%2」で終わります。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

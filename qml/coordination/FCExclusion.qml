@@ -285,7 +285,7 @@ Rectangle {
     function fileSuccess(idScreenCapt, codeSuccess) {
         if (idScreenCapt !== settingQML.idExclusions)
             return
-        messageSuccess = codeSuccess === settingQML.fileExportSuccess ? settingQML.mtExportSuccesMsgs : ""
+        messageSuccess = codeSuccess === settingQML.fileExportSuccess ? settingQML.exportSuccessText(settingQML.idExclusions) : ""
         if (messageSuccess !== "")
             successDlObj = makeBox(messageDialog, settingQML.ttDoneMsg, messageSuccess, null, null)
     }
@@ -370,7 +370,7 @@ Rectangle {
     }
 
     function exportAccepted(url) {
-        appController.exportOfExclusion(settingQML.fileUrlWithExtension(url, ".json"))
+        appController.exportOfExclusion(settingQML.exportFileUrl(settingQML.idExclusions, url, ".json"))
         appController.savePathOfFiles(String(exportExclusion.dialog.folder))
     }
 

@@ -286,7 +286,7 @@ Rectangle {
     function fileSuccess(idScreenCapt, codeSuccess) {
         if (!visible || idScreenCapt !== settingQML.idInclusions || codeSuccess !== settingQML.fileExportSuccess)
             return
-        messageSuccess = settingQML.mtExportSuccesMsgs
+        messageSuccess = settingQML.exportSuccessText(settingQML.idInclusions)
         successDlObj = makeBox(messageDialog, recInclusionObject, settingQML.ttDoneMsg, messageSuccess, null, null)
     }
 
@@ -354,7 +354,7 @@ Rectangle {
     }
 
     function exportAccepted(url) {
-        appController.exportOfInclusion(settingQML.fileUrlWithExtension(url, ".json"))
+        appController.exportOfInclusion(settingQML.exportFileUrl(settingQML.idInclusions, url, ".json"))
         appController.savePathOfFiles(String(exportInclusion.dialog.folder))
     }
 

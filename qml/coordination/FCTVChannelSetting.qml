@@ -357,7 +357,7 @@ Rectangle {
 
     function fileSuccess(idScreenCapt, codeSuccess) {
         if (idScreenCapt === settingQML.idTVChannelSetting && codeSuccess === settingQML.fileExportSuccess)
-            makeBox(messageDialog, settingQML.ttDoneMsg, settingQML.mtExportSuccesMsgs, null)
+            makeBox(messageDialog, settingQML.ttDoneMsg, settingQML.exportSuccessText(settingQML.idTVChannelSetting), null)
     }
 
     // ---- Buttons ----
@@ -1070,7 +1070,7 @@ Rectangle {
             defaultSuffix: "json"
             folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
             onAccepted: {
-                appController.exportTVChannelSettingList(settingQML.fileUrlWithExtension(files[0], ".json"), idCountry - 1)
+                appController.exportTVChannelSettingList(settingQML.exportFileUrl(settingQML.idTVChannelSetting, files[0], ".json"), idCountry - 1)
                 appController.savePathOfFiles(String(folder))
             }
         }
@@ -1082,7 +1082,8 @@ Rectangle {
             defaultSuffix: "splproj"
             folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
             onAccepted: {
-                var chosen = String(file)
+                // As Save As: the project's extension added to a name without it.
+                var chosen = settingQML.fileUrlWithExtension(file, ".splproj")
                 writeProject(appController.convertUrlToLocalFile(chosen), function () {
                     appController.exportProject(chosen, true)
                 })

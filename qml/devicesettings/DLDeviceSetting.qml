@@ -1029,7 +1029,7 @@ DLDeviceSettingFrame {
     }
 
     function exportGroupChannelFile(fileUrl) {
-        appController.exportGroupChannelToCSV(fileUrl)
+        appController.exportGroupChannelToCSV(settingQML.exportFileUrl(settingQML.idGroupChannel, fileUrl, ".csv"))
         appController.savePathOfFiles(fdlgExport.folder)
     }
 
@@ -1062,7 +1062,7 @@ DLDeviceSettingFrame {
             var message = codeSuccess === settingQML.fileExportSuccess ? settingQML.mtExportSuccesMsgs : ""
             if (message === "")
                 return
-            var box = openMessage(rootDeviceSetting, { message: settingQML.mtExportSuccesMsgs,
+            var box = openMessage(rootDeviceSetting, { message: settingQML.exportSuccessText(settingQML.idGroupChannel),
                                                        title: settingQML.ttDoneMsg })
             box.accepted.connect(function () {
                 closeBox(box)

@@ -930,7 +930,7 @@ Rectangle {
     }
 
     function exportAccepted(fileUrl, folderUrl) {
-        var target = settingQML.fileUrlWithExtension(fileUrl, ".json")
+        var target = settingQML.exportFileUrl(settingQML.idModelProfiles, fileUrl, ".json")
         console.log("You choose: " + target)
         if (newTempModel === true)
             appController.exportModelProfile(target, true, false)
@@ -959,7 +959,7 @@ Rectangle {
 
     function fileSuccess(idScreenCapt, codeSuccess) {
         if (idScreenCapt === settingQML.idModelProfiles && codeSuccess === settingQML.fileExportSuccess)
-            showReport(messageDialog, settingQML.ttDoneMsg, settingQML.mtExportSuccesMsgs, false)
+            showReport(messageDialog, settingQML.ttDoneMsg, settingQML.exportSuccessText(settingQML.idModelProfiles), false)
     }
 
     // ---- Detail Profiles page: fields, drop-downs, TX powers ----

@@ -472,12 +472,9 @@ ScanWindowBase {
         dlwtExport.open()
     }
 
-    // Linux save dialogs add no suffix: an export named without one gets ".json".
+    // Linux save dialogs add no suffix: an export named without ".json" gets it.
     function exportAccepted(fileUrl, folder) {
-        var name = String(fileUrl)
-        var base = name.substring(name.lastIndexOf("/") + 1)
-        if (base.indexOf(".") < 0)
-            name += ".json"
+        var name = settingQML.exportFileUrl(settingQML.idWalkTest, fileUrl, ".json")
         console.log("You choose: " + name)
         appController.exportOfWalkTest(name)
         appController.savePathOfFiles(String(folder))
@@ -502,7 +499,7 @@ ScanWindowBase {
 
     function fileSuccess(idScreenCapt, codeSuccess) {
         if (idScreenCapt === settingQML.idWalkTest && codeSuccess === settingQML.fileExportSuccess)
-            showFileBox(messageDialog, settingQML.mtExportSuccesMsgs, settingQML.ttDoneMsg)
+            showFileBox(messageDialog, settingQML.exportSuccessText(settingQML.idWalkTest), settingQML.ttDoneMsg)
     }
 
     // ---- Printing ----

@@ -354,12 +354,9 @@ ScanWindowBase {
             showQuestion(settingQML.msCheckItemToExport, settingQML.ttError, 0, null, null)
     }
 
-    // Linux save dialogs add no suffix: an export named without one gets ".json".
+    // Linux save dialogs add no suffix: an export named without ".json" gets it.
     function exportAccepted(fileUrl, folder) {
-        var name = String(fileUrl)
-        var base = name.substring(name.lastIndexOf("/") + 1)
-        if (base.indexOf(".") < 0)
-            name += ".json"
+        var name = settingQML.exportFileUrl(settingQML.idUserScan, fileUrl, ".json")
         appController.exportUserScanRunning(name)
         appController.savePathOfFiles(String(folder))
     }
@@ -639,7 +636,7 @@ ScanWindowBase {
         }
         function onProcessSuccess(idScreenCapt, codeSuccess) {
             if (idScreenCapt === settingQML.idUserScan && codeSuccess === settingQML.fileExportSuccess)
-                rootUserScan.showMessage(settingQML.mtExportSuccesMsgs, settingQML.ttDoneMsg, null)
+                rootUserScan.showMessage(settingQML.exportSuccessText(settingQML.idUserScan), settingQML.ttDoneMsg, null)
         }
     }
 

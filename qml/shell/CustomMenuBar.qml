@@ -481,6 +481,12 @@ Rectangle {
                                 folder: folderUrl(appController.getPathOfFileOpenOrSave())
                                 onAccepted: {
                                     console.log("Import device list: " + fdlgImport.file)
+                                    // A file of another kind is told, not read.
+                                    var refused = fdlgImport.refusedKind(fdlgImport.file)
+                                    if (refused !== "") {
+                                        tellWrongFileKind(refused)
+                                        return
+                                    }
                                     appController.importDeviceListInfo(fdlgImport.file)
                                     appController.savePathOfFiles(fdlgImport.folder)
                                 }
@@ -512,6 +518,11 @@ Rectangle {
                                 folder: folderUrl(appController.getPathOfFileOpenOrSave())
                                 onAccepted: {
                                     console.log("Import model profiles: " + fdlgImportMP.file)
+                                    var refused = fdlgImportMP.refusedKind(fdlgImportMP.file)
+                                    if (refused !== "") {
+                                        tellWrongFileKind(refused)
+                                        return
+                                    }
                                     appController.importModelProfile(fdlgImportMP.file, true)
                                     appController.savePathOfFiles(fdlgImportMP.folder)
                                 }
@@ -559,7 +570,7 @@ Rectangle {
                                 folder: folderUrl(appController.getPathOfFileOpenOrSave())
                                 onAccepted: {
                                     console.log("Export device list: " + fdlgExport.file)
-                                    appController.exportDeviceList(fdlgExport.file, false)
+                                    appController.exportDeviceList(settingQML.exportFileUrl(settingQML.idDeviceListmenu, fdlgExport.file, ".json"), false)
                                     appController.savePathOfFiles(fdlgExport.folder)
                                 }
                                 onRejected: console.log("Canceled")
@@ -589,7 +600,7 @@ Rectangle {
                                 folder: folderUrl(appController.getPathOfFileOpenOrSave())
                                 onAccepted: {
                                     console.log("Export model profiles: " + fdlgExportMP.file)
-                                    appController.exportModelProfile(fdlgExportMP.file, false, true)
+                                    appController.exportModelProfile(settingQML.exportFileUrl(settingQML.idModelProfilesMenu, fdlgExportMP.file, ".json"), false, true)
                                     appController.savePathOfFiles(fdlgExportMP.folder)
                                 }
                                 onRejected: console.log("Canceled")

@@ -79,6 +79,7 @@ Item {
     property string mtValidDeleteItemMsg: qsTr("Are you sure to delete this item?")
     property string mtConfirmSavingMsg: qsTr("Are you sure to close this window without saving?")
     property string mtExportSuccesMsgs: qsTr("Export success!")
+    property string msExportRenamed: qsTr("Saved as \"%1\": a file of this kind ends in \"%2\".")
     property string ttDoneMsg: qsTr("Done")
     property string mtConfirmApplyingMsg: qsTr("Do you want to close window without applying?")
     property string mtConfirmDuplicateNameMsg: qsTr("Same name already in use")
@@ -741,6 +742,30 @@ Item {
         var name = text.substring(text.lastIndexOf("/") + 1)
         var ending = name.substring(name.length - extension.length).toLowerCase()
         return ending === extension.toLowerCase() ? text : text + extension
+    }
+
+    // The file an export of the screen fileId writes for the URL its dialog
+    // gave: fileUrlWithExtension. When that adds the extension to a name of
+    // another one ("excl.csv" written as "excl.csv.json", so that the import
+    // takes it), the screen's next success message says so
+    // (exportSuccessText); a name without one takes it as a save dialog adds it.
+    property var exportRenames: ({})
+    function exportFileUrl(fileId, url, extension) {
+        var text = String(url)
+        var written = fileUrlWithExtension(text, extension)
+        var typedName = decodeURIComponent(text.substring(text.lastIndexOf("/") + 1))
+        var writtenName = decodeURIComponent(written.substring(written.lastIndexOf("/") + 1))
+        exportRenames[fileId] = written !== text && typedName.indexOf(".") >= 0
+                ? msExportRenamed.arg(writtenName).arg(extension) : ""
+        return written
+    }
+
+    // "Export success!", with the change of the name of the screen's last
+    // export when there was one.
+    function exportSuccessText(fileId) {
+        var note = exportRenames[fileId] || ""
+        exportRenames[fileId] = ""
+        return note === "" ? mtExportSuccesMsgs : mtExportSuccesMsgs + "\n" + note
     }
 
     // ---- Receiver choosers, RF scan, walk test

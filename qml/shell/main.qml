@@ -394,7 +394,7 @@ Window {
                 var text = ""
                 if ((idScreenCapt === settingQML.idProject || idScreenCapt === settingQML.idModelProfilesMenu
                      || idScreenCapt === settingQML.idDeviceListmenu) && codeSuccess === settingQML.fileExportSuccess)
-                    text = settingQML.mtExportSuccesMsgs
+                    text = settingQML.exportSuccessText(idScreenCapt)
                 if (text === "")
                     return
                 var box = boxes.open(messageDialogBS, mfBaseScreen, settingQML.ttDoneMsg, text, null, null)

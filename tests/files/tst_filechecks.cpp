@@ -207,7 +207,6 @@ void TestFileChecks::checkCorrectImportFile_data()
 
     // The extension is tested before the file is touched: a missing file with
     // a wrong extension still gives 4, not 1.
-    QTest::newRow("upper-case JSON") << 2 << "devices.JSON" << NotCreated << 4 << "";
     QTest::newRow("no extension") << 4 << "exclusions" << NotCreated << 4 << "";
     QTest::newRow("trailing dot") << 4 << "exclusions." << NotCreated << 4 << "";
     QTest::newRow("project as json") << 10 << "site.json" << NotCreated << 4 << "";
@@ -217,6 +216,7 @@ void TestFileChecks::checkCorrectImportFile_data()
     QTest::newRow("missing json") << 4 << "missing.json" << NotCreated << 1 << "";
     QTest::newRow("missing project") << 10 << "missing.splproj" << NotCreated << 1 << "";
     QTest::newRow("missing csv") << 8 << "missing.csv" << NotCreated << 1 << "";
+    QTest::newRow("upper-case JSON missing") << 2 << "devices.JSON" << NotCreated << 1 << "";
 
     QTest::newRow("empty json") << 6 << "scan.json" << QByteArray() << 2 << "";
     QTest::newRow("empty project") << 10 << "site.splproj" << QByteArray() << 2 << "";
@@ -243,6 +243,13 @@ void TestFileChecks::checkCorrectImportFile_data()
     QTest::newRow("id 6") << 6 << "u.json" << QByteArray(R"({"user_scan": {}})") << 0 << "";
     QTest::newRow("id 7") << 7 << "w.json" << QByteArray(R"({"walk_test_result": {"test_result_list": []}})")
                           << 0 << "";
+    // A name keeps the case it was typed in: every kind opens in any case.
+    QTest::newRow("id 2 upper-case") << 2 << "d.JSON"
+                                     << QByteArray(R"({"device_list_info": {"device_list": []}})") << 0 << "";
+    QTest::newRow("id 4 mixed-case") << 4 << "e.Json" << QByteArray(R"({"exclusions": {"ex_band_list": []}})")
+                                     << 0 << "";
+    QTest::newRow("csv upper-case") << 8 << "groups.CSV" << QByteArray("\n") << 0 << "";
+    QTest::newRow("project upper-case") << 10 << "site.SPLPROJ" << QByteArray() << 2 << "";
     QTest::newRow("json with CRLF") << 4 << "e.json"
                                     << QByteArray("{\r\n\"exclusions\": {\"ex_band_list\": []}\r\n}\r\n") << 0
                                     << "";

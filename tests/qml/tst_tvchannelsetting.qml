@@ -248,10 +248,16 @@ Item {
 
         // A project never saved: Save asks for a file; the flags wait for
         // the answer for that file.
+        // The file is named as Save As names it: a name without the
+        // project's extension, in any case, gets it.
         function test_saveAs_data() {
             return [
-                { tag: "written", answer: "saved", cleared: true },
-                { tag: "not written", answer: "notSaved", cleared: false }
+                { tag: "written", answer: "saved", cleared: true, chosen: "new.splproj", written: "new.splproj" },
+                { tag: "not written", answer: "notSaved", cleared: false, chosen: "new.splproj",
+                  written: "new.splproj" },
+                { tag: "in capitals", answer: "saved", cleared: true, chosen: "new.SPLPROJ", written: "new.SPLPROJ" },
+                { tag: "of another extension", answer: "saved", cleared: true, chosen: "new.txt",
+                  written: "new.txt.splproj" }
             ]
         }
 
@@ -262,15 +268,15 @@ Item {
             click(find("saveTVChannelSetting"))
             var dialog = find("fctvSaveProject")
             tryVerify(function () { return dialog.visible })
-            dialog.file = "file:///tmp/new.splproj"
+            dialog.file = "file:///tmp/" + data.chosen
             dialog.accepted()
             dialog.close()
-            compare(appController._callsTo("exportProject"), [["file:///tmp/new.splproj", true]])
+            compare(appController._callsTo("exportProject"), [["file:///tmp/" + data.written, true]])
             compare(win.isFreqChanged, true, "nothing is taken as saved before the answer")
             if (data.answer === "saved")
-                appController.projectFileSaved("/tmp/new.splproj")
+                appController.projectFileSaved("/tmp/" + data.written)
             else
-                appController.projectFileNotSaved("/tmp/new.splproj", 1, "")
+                appController.projectFileNotSaved("/tmp/" + data.written, 1, "")
             compare(win.isFreqChanged, !data.cleared)
         }
 
