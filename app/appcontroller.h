@@ -338,7 +338,13 @@ public slots:
     void dropReceiverToUserScan(int idDevice);
     void addUserScanSingle(double freqStart);
     void clearListThresholdOfUserScan();
+    // Apply keeps the RF Scan window's changes (and what it changes after).
     void saveToUserScan(bool isFinal);
+    // The RF Scan window's changes from its showing (or its last Apply):
+    // begun when it shows; ended when it hides, given back when discard is
+    // true (its imports and scans are not kept, their memory goes with them).
+    void beginUserScanChanges();
+    void endUserScanChanges(bool discard);
     void sortUserScanRuningList(int nColumnIndex, bool sortUp);
     bool isCheckToExportUserScanList();
     bool getCheckBoxAllUserScan();
@@ -1311,6 +1317,9 @@ signals:
     // A user-scan file held more points than the chart and the plan can use
     // (pointsUsable) and was not imported.
     void userScanImportTooLarge(int pointsInFile, int pointsUsable);
+    // A scan or a spectrum file held more ranges above the threshold (found)
+    // than the entries list (listed): the first ones are listed.
+    void userScanRangesLeftOut(int found, int listed);
     // The end of an import of a spectrum analyser's text file.
     void spectrumImportFinished(bool imported);
 

@@ -9,6 +9,7 @@
 
 #include "appcontroller.h"
 
+#include "common/freedmemory.h"
 #include "common/trace.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
@@ -580,7 +581,29 @@ void AppController::saveToUserScan(bool isFinal)
     Q_UNUSED(isFinal)
     if (DataManager *dm = coordinationData())
         dm->saveToUserScan();
+    // What the window changes from here on is what a discard gives back.
+    coordinationSettings()->keepUserScanForDiscard();
     emit userScanMapChanged();
+}
+
+void AppController::beginUserScanChanges()
+{
+    coordinationSettings()->keepUserScanForDiscard();
+}
+
+void AppController::endUserScanChanges(bool discard)
+{
+    UserSettingFrequency *settings = coordinationSettings();
+    if (!discard) {
+        settings->dropUserScanKept();
+        return;
+    }
+    if (settings->restoreUserScanKept()) {
+        SPL_TRACE << "RF scan changes discarded";
+        // The memory of a large import or scan not kept goes back at once.
+        FreedMemory::giveBack();
+        emit userScanMapChanged();
+    }
 }
 
 void AppController::sortUserScanRuningList(int nColumnIndex, bool sortUp)

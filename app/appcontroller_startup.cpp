@@ -314,6 +314,7 @@ void AppController::connectDataManagerSignalsFirst()
         emit userScanImportFinished(imported);
     });
     connect(dm, &DataManager::userScanFileTooLarge, this, &AppController::userScanImportTooLarge);
+    connect(dm, &DataManager::userScanRangesLeftOut, this, &AppController::userScanRangesLeftOut);
     connect(dm, &DataManager::spectrumImportFinished, this, &AppController::spectrumImportFinished);
 }
 

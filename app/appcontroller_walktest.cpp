@@ -344,7 +344,10 @@ void AppController::setCheckBoxAllUserScan(bool flag)
 
 void AppController::updateUserScanFollowRSSI()
 {
-    m_dataManager->userSettingFrequency()->updateUserScanFollowRSSI();
+    UserSettingFrequency *settings = m_dataManager->userSettingFrequency();
+    const int found = settings->updateUserScanFollowRSSI();
+    if (found > settings->getListUserScan().size())
+        emit userScanRangesLeftOut(found, settings->getListUserScan().size());
 }
 
 void AppController::updateUserScanThreshold(int value)

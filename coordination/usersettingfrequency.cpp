@@ -80,6 +80,8 @@ void UserSettingFrequency::clearUserSettingFrequency()
     clearUserScanList(m_listUserScanRunning);
     clearUserScanReceivers();
     clearScanPoints();
+    // What the RF Scan window kept was of the project that goes.
+    dropUserScanKept();
     m_userScanFreqStart = DefaultUserScanStart;
     m_userScanFreqEnd = DefaultUserScanEnd;
     m_userScanTime.clear();

@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 class Channel;
 class Device;
 class Exclusion;
@@ -224,8 +226,21 @@ public:
     void addUserScanSingle(double freqStart);
     void clearListThresholdOfUserScan();
     void addUserScanData(const QString &ip, const QString &rx, int step, double frequency, int level);
-    // Rebuilds the entries from the points with the current threshold.
-    void updateUserScanFollowRSSI();
+    // Rebuilds the entries from the points with the current threshold: one
+    // per range above it at the kHz the window shows (ScanRuns), the first
+    // MaxUserScanEntries of them. Returns how many ranges there are.
+    int updateUserScanFollowRSSI();
+    // The most entries a scan lists: a trace that crosses its threshold at
+    // every other kHz would otherwise make a million.
+    static constexpr int MaxUserScanEntries = 1000;
+    // What the RF Scan window may change (its entries, points, range, time,
+    // threshold and step), kept as they are now (shared, not copied) until
+    // it is applied or discarded: restoreUserScanKept gives them back and
+    // lets go of the changes' points (false when nothing was kept),
+    // dropUserScanKept keeps the changes.
+    void keepUserScanForDiscard();
+    bool restoreUserScanKept();
+    void dropUserScanKept();
     void setCheckBoxAllUserScan(bool flag = true);
     bool getCheckBoxAllUserScan() const { return m_checkAllUserScan; }
     bool isCheckToExportEnable() const;
@@ -241,6 +256,8 @@ public:
     void addDataUserScanResults(const QList<ScanData *> &points);
     // The same for points given as frequencies (Hz) and levels of equal length.
     void addDataUserScanResults(const QVector<double> &frequencies, const QVector<int> &levels);
+    // The points become these, already in frequency order (taken over).
+    void replaceScanPoints(QVector<double> frequencies, QVector<int> levels);
     // Shared copies of the lists (no copy of the points is made).
     QVector<double> getListFrequencyUserScan() const { return m_scanFrequencies; }
     QVector<int> getListANTUserScan() const { return m_scanLevels; }
@@ -401,6 +418,18 @@ private:
     int m_userScanFreqEnd = DefaultUserScanEnd;
     QString m_userScanTime;
     bool m_checkAllUserScan = true;
+    struct KeptScan
+    {
+        QList<UserScan *> entries;
+        QVector<double> frequencies;
+        QVector<int> levels;
+        int start = 0;
+        int end = 0;
+        QString time;
+        int threshold = 0;
+        double step = 0.0;
+    };
+    std::unique_ptr<KeptScan> m_keptScan;
 
     QList<int> m_walkTestDumpA;
     QList<int> m_walkTestDumpB;

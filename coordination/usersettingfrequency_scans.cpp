@@ -9,6 +9,7 @@
 #include "frequencyunits.h"
 #include "receiverscan.h"
 #include "scandata.h"
+#include "scanruns.h"
 #include "trace.h"
 #include "userscan.h"
 
@@ -219,48 +220,93 @@ void UserSettingFrequency::addUserScanData(const QString &ip, const QString &rx,
     m_listUserScanRunning.append(scan);
 }
 
-void UserSettingFrequency::updateUserScanFollowRSSI()
+int UserSettingFrequency::updateUserScanFollowRSSI()
 {
     clearUserScanList(m_listUserScan);
     clearUserScanList(m_listUserScanRunning);
 
+    // One entry per range above the threshold at the kHz the window shows,
+    // a range ending where the next point lies more than a step away.
     const qint64 step = qMax<qint64>(1, stepHz());
-    UserScan *entry = nullptr;
-    qint64 lastFrequency = 0;
-    for (int i = 0; i < m_scanFrequencies.size(); ++i) {
-        const double pointFrequency = m_scanFrequencies.at(i);
-        const int pointLevel = m_scanLevels.at(i);
-        const qint64 frequency = qRound64(pointFrequency);
-        if (pointLevel <= USER_SCAN_THRESHOLD) {
-            entry = nullptr;
-            continue;
-        }
-        if (entry && frequency - lastFrequency <= step) {
-            entry->addScanData(pointFrequency, pointLevel);
-            entry->setType(1);
-            entry->setFreqEnd(pointFrequency);
-        } else {
-            const int id = m_listUserScan.size() + 1;
-            entry = new UserScan(this);
-            entry->setId(id);
-            entry->setBandName(bandNameFor(id));
-            entry->setType(0);
-            entry->setFreqStart(pointFrequency);
-            entry->setFreqEnd(pointFrequency);
-            entry->setModelProfile(GenericDevice);
-            entry->setChecked(m_checkAllUserScan);
-            entry->setThreshold(USER_SCAN_THRESHOLD);
-            entry->setStepSize(static_cast<int>(step));
-            entry->addScanData(pointFrequency, pointLevel);
-            m_listUserScan.append(entry);
-        }
-        lastFrequency = frequency;
+    int found = 0;
+    const QVector<ScanRuns::Run> runs = ScanRuns::find(m_scanFrequencies, m_scanLevels, USER_SCAN_THRESHOLD,
+                                                       step, MaxUserScanEntries, &found);
+    m_listUserScan.reserve(runs.size());
+    for (const ScanRuns::Run &run : runs) {
+        const int id = m_listUserScan.size() + 1;
+        auto *entry = new UserScan(this);
+        entry->setId(id);
+        entry->setBandName(bandNameFor(id));
+        entry->setType(run.single ? 0 : 1);
+        entry->setFreqStart(run.start);
+        entry->setFreqEnd(run.single ? run.start : run.end);
+        entry->setModelProfile(GenericDevice);
+        entry->setChecked(m_checkAllUserScan);
+        entry->setThreshold(USER_SCAN_THRESHOLD);
+        entry->setStepSize(static_cast<int>(step));
+        entry->addScanData(run.last, run.lastLevel);
+        m_listUserScan.append(entry);
     }
     for (const UserScan *scan : qAsConst(m_listUserScan)) {
         UserScan *copy = scan->clone();
         copy->setParent(this);
         m_listUserScanRunning.append(copy);
     }
+    if (found > runs.size())
+        SPL_TRACE << "RF scan entries: " << found << " ranges above the threshold, the first " << runs.size()
+                  << " listed";
+    return found;
+}
+
+// ---- What the RF Scan window changed, kept until it is applied ----------------
+
+void UserSettingFrequency::keepUserScanForDiscard()
+{
+    dropUserScanKept();
+    m_keptScan = std::make_unique<KeptScan>();
+    for (const UserScan *scan : qAsConst(m_listUserScan)) {
+        UserScan *copy = scan->clone();
+        copy->setParent(this);
+        m_keptScan->entries.append(copy);
+    }
+    // Shared with the lists until either changes: nothing is copied.
+    m_keptScan->frequencies = m_scanFrequencies;
+    m_keptScan->levels = m_scanLevels;
+    m_keptScan->start = m_userScanFreqStart;
+    m_keptScan->end = m_userScanFreqEnd;
+    m_keptScan->time = m_userScanTime;
+    m_keptScan->threshold = USER_SCAN_THRESHOLD;
+    m_keptScan->step = USER_SCAN_STEP;
+}
+
+bool UserSettingFrequency::restoreUserScanKept()
+{
+    if (!m_keptScan)
+        return false;
+    std::unique_ptr<KeptScan> kept = std::move(m_keptScan);
+    clearUserScanList(m_listUserScan);
+    m_listUserScan = kept->entries;
+    kept->entries.clear();
+    // The points of the changes go with their lists, whole.
+    m_scanFrequencies = std::move(kept->frequencies);
+    m_scanLevels = std::move(kept->levels);
+    m_scanFrequencies.squeeze();
+    m_scanLevels.squeeze();
+    m_userScanFreqStart = kept->start;
+    m_userScanFreqEnd = kept->end;
+    m_userScanTime = kept->time;
+    USER_SCAN_THRESHOLD = kept->threshold;
+    USER_SCAN_STEP = kept->step;
+    userScanListRunningReceiverInitial();
+    return true;
+}
+
+void UserSettingFrequency::dropUserScanKept()
+{
+    if (!m_keptScan)
+        return;
+    clearUserScanList(m_keptScan->entries);
+    m_keptScan.reset();
 }
 
 void UserSettingFrequency::setCheckBoxAllUserScan(bool flag)
@@ -314,6 +360,15 @@ void UserSettingFrequency::addDataUserScanResults(const QList<ScanData *> &point
         levels.append(point->amplitude());
     }
     addDataUserScanResults(frequencies, levels);
+}
+
+void UserSettingFrequency::replaceScanPoints(QVector<double> frequencies, QVector<int> levels)
+{
+    const int count = qMin(frequencies.size(), levels.size());
+    frequencies.resize(count);
+    levels.resize(count);
+    m_scanFrequencies = std::move(frequencies);
+    m_scanLevels = std::move(levels);
 }
 
 void UserSettingFrequency::addDataUserScanResults(const QVector<double> &frequencies,

@@ -1241,6 +1241,9 @@ signals:
     void spectrumImportFinished(bool imported);
     // A user-scan file with more points than the chart and the plan can use was refused.
     void userScanFileTooLarge(int pointsInFile, int pointsUsable);
+    // A scan held more ranges above its threshold (found) than its entries
+    // list (listed): the first ones are listed.
+    void userScanRangesLeftOut(int found, int listed);
     // Values an opened file held that could not be taken were left out, the
     // rest of the project was opened (one line per value left out).
     void projectValuesDropped(const QString &details);

@@ -385,7 +385,7 @@ bool DataManager::applyUserScanFileRead(UserScanFileRead &read)
 bool DataManager::importGraphOnUserScan(const QString &fileName)
 {
     SpectrumFileRead read;
-    read.read(*m_fileManager, fileName);
+    read.read(*m_fileManager, fileName, USER_SCAN_THRESHOLD, UserSettingFrequency::MaxUserScanEntries);
     return applySpectrumFileRead(fileName, read);
 }
 
@@ -393,11 +393,13 @@ void DataManager::importGraphOnUserScanInBackground(const QString &fileName)
 {
     const quint64 generation = m_fileJobs->generation();
     FileManager *files = m_fileManager;
-    // As the user-scan file: read, parsed and sorted on the file worker, the
-    // reading handed once to this thread, which applies and deletes it.
-    m_fileJobs->worker()->start(ThreadHandOff::handedOver([this, files, fileName, generation] {
+    const int threshold = USER_SCAN_THRESHOLD;
+    // As the user-scan file: read, parsed, sorted and cut into its ranges on
+    // the file worker, the reading handed once to this thread, which applies
+    // and deletes it.
+    m_fileJobs->worker()->start(ThreadHandOff::handedOver([this, files, fileName, generation, threshold] {
         auto read = std::make_unique<SpectrumFileRead>();
-        read->read(*files, fileName);
+        read->read(*files, fileName, threshold, UserSettingFrequency::MaxUserScanEntries);
         QMetaObject::invokeMethod(
             this, ThreadHandOff::handedOver([this, fileName, read = std::move(read), generation]() mutable {
                 const std::unique_ptr<SpectrumFileRead> taken = std::move(read);
@@ -416,20 +418,11 @@ bool DataManager::applySpectrumFileRead(const QString &fileName, const SpectrumF
         emit errorFromFileManager(FileManager::idUserScan, FileManager::fileErrorData);
         return false;
     }
-    m_userSettingFrequency->clearDataOfListUserScanResultTCP();
     m_userSettingFrequency->clearUserScanRunning();
-
     // The points come sorted by frequency (equal ones in the file's order).
-    const QVector<int> &frequencies = read.frequencies();
-    const QVector<int> &levels = read.levels();
+    const QVector<double> &frequencies = read.frequencies();
     const int count = frequencies.size();
-    {
-        QVector<double> hz;
-        hz.reserve(count);
-        for (const int f : frequencies)
-            hz.append(f);
-        m_userSettingFrequency->addDataUserScanResults(hz, levels);
-    }
+    m_userSettingFrequency->replaceScanPoints(frequencies, read.levels());
 
     // The trace's step is the spacing most of its neighbouring points have;
     // it is what the scan is written with again (1 to 1000 kHz).
@@ -437,27 +430,18 @@ bool DataManager::applySpectrumFileRead(const QString &fileName, const SpectrumF
     if (commonGap >= 1000 && commonGap <= 1000000)
         USER_SCAN_STEP = commonGap / 1000000.0;
 
-    // One scan entry per run of consecutive points (in the file's order)
-    // above the threshold, holding the run's last point. The step stays in
-    // the entries' unit (Hz).
-    const QVector<int> &fileFrequencies = read.fileFrequencies();
-    const QVector<int> &fileLevels = read.fileLevels();
+    // One scan entry per range above the threshold at the kHz the window
+    // shows (found with the read), holding the range's last point. The step
+    // stays in the entries' unit (Hz).
     const int threshold = USER_SCAN_THRESHOLD;
     const int stepHz = int(qRound64(USER_SCAN_STEP * 1000000.0));
     const QString receiver = QStringLiteral("1");
     int run = 0;
-    for (int i = 0; i < count; ++i) {
-        if (fileLevels.at(i) <= threshold)
-            continue;
+    for (const ScanRuns::Run &range : read.ranges()) {
         auto *scan = new UserScan();
-        scan->setType(0);
-        scan->setFreqStart(fileFrequencies.at(i));
-        scan->setFreqEnd(fileFrequencies.at(i));
-        while (i + 1 < count && fileLevels.at(i + 1) > threshold) {
-            ++i;
-            scan->setType(1);
-            scan->setFreqEnd(fileFrequencies.at(i));
-        }
+        scan->setType(range.single ? 0 : 1);
+        scan->setFreqStart(range.start);
+        scan->setFreqEnd(range.single ? range.start : range.end);
         scan->setIm(false);
         scan->setModelProfile(UserSettingFrequency::GenericDevice);
         scan->setChecked(m_userSettingFrequency->getCheckBoxAllUserScan());
@@ -465,20 +449,23 @@ bool DataManager::applySpectrumFileRead(const QString &fileName, const SpectrumF
         scan->setStepSize(stepHz);
         scan->setRx(receiver);
         scan->setIsReceiveData(false);
-        scan->addScanData(fileFrequencies.at(i), fileLevels.at(i));
+        scan->addScanData(range.last, range.lastLevel);
         // Numbered from 01, as the rows of a receiver scan.
         scan->setId(run + 1);
         scan->setBandName(QStringLiteral("Band Name %1").arg(run + 1, 2, 10, QLatin1Char('0')));
         m_userSettingFrequency->addUserScan(scan);
-        m_userSettingFrequency->addUserScanData(QString(), receiver, stepHz, fileFrequencies.at(i),
-                                                fileLevels.at(i));
+        m_userSettingFrequency->addUserScanData(QString(), receiver, stepHz, range.last, range.lastLevel);
         ++run;
+    }
+    if (read.rangesFound() > read.ranges().size()) {
+        SPL_TRACE << "spectrum file: " << read.rangesFound() << " ranges above the threshold, the first "
+                  << read.ranges().size() << " listed";
+        emit userScanRangesLeftOut(read.rangesFound(), read.ranges().size());
     }
 
     if (count > 0) {
-        const auto range = std::minmax_element(fileFrequencies.begin(), fileFrequencies.end());
-        m_userSettingFrequency->setUserScanFreqStart(*range.first);
-        m_userSettingFrequency->setUserScanFreqEnd(*range.second);
+        m_userSettingFrequency->setUserScanFreqStart(int(frequencies.first()));
+        m_userSettingFrequency->setUserScanFreqEnd(int(frequencies.last()));
     }
     return true;
 }

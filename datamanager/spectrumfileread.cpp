@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
-void SpectrumFileRead::read(FileManager &files, const QString &fileName)
+void SpectrumFileRead::read(FileManager &files, const QString &fileName, int threshold, int maxRanges)
 {
     QList<int> frequencies;
     QList<int> levels;
@@ -28,8 +28,10 @@ void SpectrumFileRead::read(FileManager &files, const QString &fileName)
         m_frequencies.append(frequencies.at(i));
         m_levels.append(levels.at(i));
     }
-    m_fileFrequencies = QVector<int>(frequencies.cbegin(), frequencies.cbegin() + count);
-    m_fileLevels = QVector<int>(levels.cbegin(), levels.cbegin() + count);
+    // The file's lists go before the ranges are found.
+    frequencies = QList<int>();
+    levels = QList<int>();
+    m_ranges = ScanRuns::find(m_frequencies, m_levels, threshold, LLONG_MAX, maxRanges, &m_rangesFound);
 
     QHash<qint64, int> gaps;
     for (int k = 1; k < count; ++k) {

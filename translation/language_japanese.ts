@@ -2599,6 +2599,10 @@
         <source>The file holds %1 scan points, more than the chart and the frequency plan can use (%2: one a kHz from 150 to 2000 MHz). It was not imported.</source>
         <translation>ファイルには %1 点のスキャンポイントがあり、チャートと周波数プランで扱える数（%2：150〜2000 MHz で 1 kHz ごとに 1 点）を超えています。インポートしませんでした。</translation>
     </message>
+    <message>
+        <source>The scan holds %1 ranges above the threshold, more than the list can hold. The first %2 are listed.</source>
+        <translation>スキャンにはしきい値を超える範囲が %1 個あり、リストに表示できる数を超えています。最初の %2 個を表示しています。</translation>
+    </message>
 </context>
 <context>
     <name>KitControls</name>

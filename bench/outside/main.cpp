@@ -44,6 +44,18 @@
 //              program's file worker reads it (project_files --read), and that
 //              read with the parse of the units the open's reading does, each
 //              against the time of the file at 500 MB/s
+//   scan       a spectrum analyser's trace of --scan-points lines (2,000,000),
+//              above the threshold at every other kHz, read into the RF Scan
+//              window by its RF Explorer button; from the Return in the file
+//              dialog until the busy box has gone and the program is idle,
+//              the longest time its turning indicator stood still (the
+//              window did not answer; goal: 250 ms), the memory after the
+//              import, and after the window was closed without applying, each
+//              above that before the import (the file dialog opened and
+//              cancelled once before); then the same again: the memory after
+//              the second close above that after the first (goal: 5 MB, the
+//              scan not kept holds nothing; what the first leaves is the C
+//              library's pools, used again)
 //   crowd      --crowd receivers of the crowd peer (tools/crowd, on 127.--crowd-net.x.y) answer the
 //              program's search: the pointer over the File menu header and
 //              off it again and again for --crowd-seconds while they arrive
@@ -171,7 +183,9 @@ int main(int argc, char *argv[])
     if (has("--help")) {
         std::printf(
             "outside_bench [--repeat 5] [--units 20,100,300] [--tiles-at 100] [--projects 100,500,1000]\n"
-            "              [--monitor-seconds 20] [--only start,monitor,files] [--cores 13,14|all]\n"
+            "              [--monitor-seconds 20] [--only start,monitor,files,scan,crowd] [--cores "
+            "13,14|all]\n"
+            "              [--scan-points 2000000]\n"
             "              [--busy LIST|others] [--busy-work copy|compute] [--exe PATH]\n"
             "              [--project-files PATH] [--crowd 10000] [--crowd-seconds 40] [--crowd-net 252]\n"
             "              [--env NAME=VALUE]... [--no-inside]\n"
@@ -244,7 +258,7 @@ int main(int argc, char *argv[])
     const int tilesAt = value("--tiles-at", QStringLiteral("100")).toInt();
     const int monitorSeconds = value("--monitor-seconds", QStringLiteral("20")).toInt();
     const QList<int> sizes = numbers(value("--projects", QStringLiteral("100,500,1000")));
-    const QStringList only = value("--only", QStringLiteral("start,monitor,files,crowd"))
+    const QStringList only = value("--only", QStringLiteral("start,monitor,files,scan,crowd"))
                                  .split(QLatin1Char(','), Qt::SkipEmptyParts);
     int result = 0;
     if (only.contains(QLatin1String("start"))) {
@@ -263,6 +277,14 @@ int main(int argc, char *argv[])
         const SectionMark before;
         result |=
             sectionResult(QStringLiteral("files"), fileRuns(screen, xvfb.display(), sizes, repeat), before);
+    }
+    if (only.contains(QLatin1String("scan"))) {
+        const SectionMark before;
+        result |=
+            sectionResult(QStringLiteral("scan"),
+                          userScanRuns(screen, xvfb.display(),
+                                       value("--scan-points", QStringLiteral("2000000")).toInt(), repeat),
+                          before);
     }
     if (only.contains(QLatin1String("crowd"))) {
         const SectionMark before;

@@ -28,6 +28,12 @@ int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, i
 // Each hover is timed to the frame that shows it.
 int crowdRuns(XScreen &screen, const QString &display, int units, int seconds, int repeat);
 
+// A spectrum analyser's trace of `points` lines read into the RF Scan window
+// (RF Explorer), the window then closed without applying: the import's time
+// and longest freeze (the busy box's indicator standing still), and the
+// memory after the import and after the close, above that before it.
+int userScanRuns(XScreen &screen, const QString &display, int points, int repeat);
+
 // scale_bench's figures of the same steps, put beside the outside ones.
 void insideFigures(const QList<int> &sizes, int units, int monitorSeconds, bool start, bool monitor,
                    bool files);

@@ -392,6 +392,12 @@ ScanWindowBase {
         appController.importUserScanRunning(String(fileUrl))
     }
 
+    // A trace that crosses its threshold more often than the list can show.
+    function rangesLeftOut(found, listed) {
+        showQuestion(qsTr("The scan holds %1 ranges above the threshold, more than the list can hold. The first %2 are listed.")
+                     .arg(found).arg(listed), settingQML.ttWarning, 500 * KitTheme.widthScale, null, null, false)
+    }
+
     function importTooLarge(pointsInFile, pointsUsable) {
         importFailed = true
         showQuestion(qsTr("The file holds %1 scan points, more than the chart and the frequency plan can use (%2: one a kHz from 150 to 2000 MHz). It was not imported.")
@@ -543,6 +549,8 @@ ScanWindowBase {
     // ---- Visibility and size ----
     onVisibleChanged: {
         if (visible) {
+            // What the window changes from here is given back unless applied.
+            appController.beginUserScanChanges()
             readPoints()
             canvasFrequency.requestPaint()
             frequencyDisplayMain.redrawChartViewUserScan(usFreqStart, usStepInstant, arrFrequency, arrANT, false)
@@ -554,10 +562,22 @@ ScanWindowBase {
             frequencyDisplayMain.lineReceiverSquelch.refreshSquelch()
             userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
             flagExport = appController.isCheckToExportUserScanList()
-        } else if (!isStopScan) {
-            // Hidden some other way (tab switch, new project): no pass runs
-            // for a hidden window.
-            processStopScan()
+        } else {
+            if (!isStopScan) {
+                // Hidden some other way (tab switch, new project): no pass runs
+                // for a hidden window.
+                processStopScan()
+            }
+            // Closed without applying (asked, or by the program): the scan and
+            // imports not applied are not kept.
+            appController.endUserScanChanges(needApply)
+            if (needApply) {
+                needApply = false
+                // The rows shown were the discarded ones.
+                userChannelContentLV.model = appController.userScanListRunningResult()
+                settingQML.thresholdValue = appController.getUserScanThreshold()
+                settingQML.thresholdValueReal = appController.getUserScanThreshold()
+            }
         }
         updateWindowsSize(true)
     }
@@ -619,6 +639,9 @@ ScanWindowBase {
         function onSpectrumImportFinished(imported) {
             if (importBusy.waitingForDone)
                 rootUserScan.spectrumFinished(imported)
+        }
+        function onUserScanRangesLeftOut(found, listed) {
+            rootUserScan.rangesLeftOut(found, listed)
         }
         function onUserScanImportTooLarge(pointsInFile, pointsUsable) {
             rootUserScan.importTooLarge(pointsInFile, pointsUsable)

@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <numeric>
+
 #include <memory>
 
 class TstUserSettingFrequency : public QObject
@@ -47,6 +49,9 @@ private slots:
     void userScanData();
     void scanPointsSorted();
     void scanPointsAddedAtOnce();
+    void entriesFollowTheTrace();
+    void changesKeptUntilApplied_data();
+    void changesKeptUntilApplied();
     void walkTest();
     void runningPlan();
     void addResultOnlyWithChannels_data();
@@ -546,6 +551,88 @@ void TstUserSettingFrequency::scanPointsAddedAtOnce()
     QCOMPARE(large.userScanPointCount(), Count);
     QCOMPARE(large.getListFrequencyUserScan().first(), 470000100.0);
     QVERIFY2(ms < 10000, qPrintable(QString::number(ms) + " ms"));
+}
+
+void TstUserSettingFrequency::entriesFollowTheTrace()
+{
+    // A kHz read twice and points below a kHz apart give one entry each, a
+    // single frequency where its range is one kHz as shown.
+    USER_SCAN_THRESHOLD = -85;
+    USER_SCAN_STEP = 0.001;
+    UserSettingFrequency settings;
+    settings.replaceScanPoints({472301000.0, 472301400.0, 472302000.0, 472302000.0, 472310000.0, 472311000.0},
+                               {-60, -61, -95, -50, -60, -60});
+    QCOMPARE(settings.updateUserScanFollowRSSI(), 2);
+    const QList<UserScan *> entries = settings.getListUserScan();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0)->type(), 1);
+    QCOMPARE(entries.at(0)->freqStart(), 472301000.0);
+    QCOMPARE(entries.at(0)->freqEnd(), 472302000.0);
+    QCOMPARE(entries.at(1)->freqStart(), 472310000.0);
+    QCOMPARE(settings.getListUserScanRunning().size(), 2);
+
+    settings.replaceScanPoints({472301000.0, 472301400.0}, {-60, -61});
+    settings.updateUserScanFollowRSSI();
+    QCOMPARE(settings.getListUserScan().size(), 1);
+    QCOMPARE(settings.getListUserScan().first()->type(), 0);
+    QCOMPARE(settings.getListUserScan().first()->freqEnd(), 472301000.0);
+
+    // A trace crossing its threshold at every other kHz lists the first ones.
+    QVector<double> frequencies;
+    QVector<int> levels;
+    for (int i = 0; i < 10000; ++i) {
+        frequencies.append(470000000.0 + 1000.0 * i);
+        levels.append(i % 2 == 0 ? -50 : -100);
+    }
+    settings.replaceScanPoints(frequencies, levels);
+    QCOMPARE(settings.updateUserScanFollowRSSI(), 5000);
+    QCOMPARE(settings.getListUserScan().size(), UserSettingFrequency::MaxUserScanEntries);
+    QCOMPARE(settings.getListUserScanRunning().size(), UserSettingFrequency::MaxUserScanEntries);
+}
+
+void TstUserSettingFrequency::changesKeptUntilApplied_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("discarded") << true;
+    QTest::newRow("applied") << false;
+}
+
+void TstUserSettingFrequency::changesKeptUntilApplied()
+{
+    QFETCH(bool, discard);
+    USER_SCAN_THRESHOLD = -85;
+    UserSettingFrequency settings;
+    settings.replaceScanPoints({470000000.0, 470001000.0}, {-60, -90});
+    settings.updateUserScanFollowRSSI();
+    settings.setUserScanTime("before");
+    settings.keepUserScanForDiscard();
+
+    // What an import or a scan does meanwhile.
+    QVector<double> many(1000000);
+    std::iota(many.begin(), many.end(), 500000000.0);
+    settings.replaceScanPoints(many, QVector<int>(1000000, -60));
+    many = QVector<double>();
+    settings.updateUserScanFollowRSSI();
+    settings.setUserScanTime("after");
+    USER_SCAN_THRESHOLD = -70;
+
+    if (discard) {
+        QVERIFY(settings.restoreUserScanKept());
+        QCOMPARE(settings.getListFrequencyUserScan(), (QVector<double>{470000000.0, 470001000.0}));
+        // The changes' points are let go, not kept beside.
+        QVERIFY(settings.getListFrequencyUserScan().capacity() < 1000);
+        QCOMPARE(settings.getUserScanTime(), QString("before"));
+        QCOMPARE(USER_SCAN_THRESHOLD, -85);
+        QCOMPARE(settings.getListUserScan().size(), 1);
+        QCOMPARE(settings.getListUserScan().first()->freqStart(), 470000000.0);
+        QCOMPARE(settings.getListUserScanRunning().size(), 1);
+    } else {
+        settings.dropUserScanKept();
+        QCOMPARE(settings.userScanPointCount(), 1000000);
+        QCOMPARE(settings.getUserScanTime(), QString("after"));
+    }
+    // Given back once only.
+    QVERIFY(!settings.restoreUserScanKept());
 }
 
 void TstUserSettingFrequency::walkTest()

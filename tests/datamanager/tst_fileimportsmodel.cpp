@@ -118,6 +118,7 @@ private slots:
     void walkTestsTwiceDouble();
     void spectrumRuns_data();
     void spectrumRuns();
+    void spectrumRangesBounded();
     void spectrumRunNames();
     void spectrumStepIsTheTraces_data();
     void spectrumStepIsTheTraces();
@@ -322,6 +323,13 @@ void TestFileImportsModel::spectrumRuns_data()
                                   << QList<int>{1, 500100, 500300, 500300, -75};
     QTest::newRow("run at the end") << QByteArray("500 -90\n500.1 -60\n500.2 -61\n") << 3
                                     << QList<int>{1, 500100, 500200, 500200, -61};
+    // A trace swept twice: one range, not one per sweep.
+    QTest::newRow("two sweeps") << QByteArray("472.3 -60\n472.4 -61\n472.5 -90\n"
+                                              "472.3 -62\n472.4 -59\n472.5 -95\n")
+                                << 6 << QList<int>{1, 472300, 472400, 472400, -59};
+    // Points within a kHz are one frequency as the window shows it.
+    QTest::newRow("within a kHz") << QByteArray("472.3011 -60\n472.3013 -61\n472.303 -90\n") << 3
+                                  << QList<int>{0, 472301, 472301, 472301, -60};
 }
 
 void TestFileImportsModel::spectrumRuns()
@@ -341,10 +349,10 @@ void TestFileImportsModel::spectrumRuns()
     QCOMPARE(settings->getListUserScan().size(), 1);
     const UserScan *entry = settings->getListUserScan().first();
     QCOMPARE(entry->type(), scan.at(0));
-    QCOMPARE(entry->freqStart(), scan.at(1) * 1000.0);
-    QCOMPARE(entry->freqEnd(), scan.at(2) * 1000.0);
+    QCOMPARE(qRound64(entry->freqStart() / 1000.0), qint64(scan.at(1)));
+    QCOMPARE(qRound64(entry->freqEnd() / 1000.0), qint64(scan.at(2)));
     QCOMPARE(entry->scanData().size(), 1);
-    QCOMPARE(entry->scanData().first()->frequency(), scan.at(3) * 1000.0);
+    QCOMPARE(qRound64(entry->scanData().first()->frequency() / 1000.0), qint64(scan.at(3)));
     QCOMPARE(entry->scanData().first()->amplitude(), scan.at(4));
     QCOMPARE(entry->modelProfile(), UserSettingFrequency::GenericDevice);
     QCOMPARE(entry->threshold(), -85);
@@ -352,6 +360,22 @@ void TestFileImportsModel::spectrumRuns()
     QCOMPARE(entry->stepSize(), 100000);
     QCOMPARE(entry->rx(), QStringLiteral("1"));
     QCOMPARE(settings->getListUserScanRunning().size(), 1);
+}
+
+void TestFileImportsModel::spectrumRangesBounded()
+{
+    // Above and below the threshold at every other kHz: the first ranges are
+    // listed, and the user is told how many there are.
+    QByteArray text;
+    for (int i = 0; i < 4000; ++i)
+        text += QByteArray::number(500 + i / 1000.0, 'f', 3) + (i % 2 == 0 ? " -50\n" : " -100\n");
+    QSignalSpy leftOut(m_manager.get(), &DataManager::userScanRangesLeftOut);
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    QVERIFY(m_manager->importGraphOnUserScan(write("noisy.txt", text)));
+    QCOMPARE(settings->userScanPointCount(), 4000);
+    QCOMPARE(settings->getListUserScan().size(), UserSettingFrequency::MaxUserScanEntries);
+    QCOMPARE(leftOut.count(), 1);
+    QCOMPARE(leftOut.first(), (QList<QVariant>{2000, UserSettingFrequency::MaxUserScanEntries}));
 }
 
 void TestFileImportsModel::spectrumRunNames()

@@ -113,6 +113,7 @@ FakeAppControllerBase {
     signal userScanImportFinished(bool imported)
     signal spectrumImportFinished(bool imported)
     signal userScanImportTooLarge(int pointsInFile, int pointsUsable)
+    signal userScanRangesLeftOut(int found, int listed)
     signal userScanStarted()
     signal userScanMapChanged()
     signal userScanNeedConfirmRepeat()

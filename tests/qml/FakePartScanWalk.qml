@@ -200,6 +200,8 @@ FakePartCoordinationDialogs {
     function acceptUserScanRepeat() { return _call("acceptUserScanRepeat", arguments, undefined) }
     function updateUserScanFollowRSSI() { _call("updateUserScanFollowRSSI", arguments, undefined); userScanItemChanged() }
     function saveToUserScan(isFinal) { return _call("saveToUserScan", arguments, undefined) }
+    function beginUserScanChanges() { return _call("beginUserScanChanges", arguments, undefined) }
+    function endUserScanChanges(discard) { return _call("endUserScanChanges", arguments, undefined) }
     function setCheckBoxAllUserScan(flag) {
         scan.working.forEach(function (r) { r.checked = flag })
         return _call("setCheckBoxAllUserScan", arguments, undefined)
