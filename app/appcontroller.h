@@ -1317,11 +1317,11 @@ signals:
     // A user-scan file held more points than the chart and the plan can use
     // (pointsUsable) and was not imported.
     void userScanImportTooLarge(int pointsInFile, int pointsUsable);
+    // The end of an import of a spectrum analyser's text file.
+    void spectrumImportFinished(bool imported);
     // A scan or a spectrum file held more ranges above the threshold (found)
     // than the entries list (listed): the first ones are listed.
     void userScanRangesLeftOut(int found, int listed);
-    // The end of an import of a spectrum analyser's text file.
-    void spectrumImportFinished(bool imported);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -73,6 +73,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {192, "userScanImportFinished(bool)"},
         {193, "userScanImportTooLarge(int,int)"},
         {194, "spectrumImportFinished(bool)"},
+        {195, "userScanRangesLeftOut(int,int)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -93,7 +94,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 195);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 196);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)
