@@ -288,10 +288,24 @@ QString DataBaseManager::repairNotice() const
     QStringList notices;
     const QString path = QDir::toNativeSeparators(databasePath());
     for (const Repair &repair : m_repairs) {
+        const QString columns = repair.columns.join(QStringLiteral(", "));
+        if (repair.table == TABLE_PREFERENCES) {
+            notices << tr("The settings file %1 lacked the columns %2 of its table %3 (an older or damaged "
+                          "file): they were added, and the preferences stored there take their default "
+                          "values in them.")
+                           .arg(path, columns, repair.table);
+            continue;
+        }
+        if (repair.rows == 0) {
+            notices << tr("The settings file %1 lacked the columns %2 of its table %3 (an older or damaged "
+                          "file): they were added; the table held no rows, so nothing stored was lost.")
+                           .arg(path, columns, repair.table);
+            continue;
+        }
         QString notice =
             tr("The settings file %1 lacked the columns %2 of its table %3 (an older or damaged file): they "
                "were added, and the %4 rows stored there hold empty values in them.")
-                .arg(path, repair.columns.join(QStringLiteral(", ")), repair.table)
+                .arg(path, columns, repair.table)
                 .arg(repair.rows);
         if (repair.table == TABLE_TV_CH_SETTING && repair.columns.contains(QStringLiteral("tv_ch_list")))
             notice += QLatin1Char(' ') +
@@ -505,14 +519,14 @@ bool DataBaseManager::addMissingColumns(const QString &table)
     if (added.isEmpty())
         return true;
     SPL_TRACE << "data.db: columns added to " << table << ": " << added.join(QStringLiteral(", "));
-    // Preferences written before a column existed take its default, as
-    // designed; rows of any other table lack what the column held.
-    if (table != TABLE_PREFERENCES) {
-        QSqlQuery count(*getDatabase());
-        if (count.exec(QStringLiteral("SELECT count(*) FROM ") + quotedTable(table)) && count.next() &&
-            count.value(0).toLongLong() > 0)
-            m_repairs.append({table, added, count.value(0).toLongLong()});
-    }
+    // Every column added is told: rows of a table lack what it held, and
+    // preferences written before it existed take its default.
+    QSqlQuery count(*getDatabase());
+    const qint64 rows =
+        count.exec(QStringLiteral("SELECT count(*) FROM ") + quotedTable(table)) && count.next()
+            ? count.value(0).toLongLong()
+            : 0;
+    m_repairs.append({table, added, rows});
     if (table != TABLE_PREFERENCES)
         return true;
     // Rows written before the columns existed take the default of each new value.

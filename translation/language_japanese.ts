@@ -1998,6 +1998,14 @@
         <source>If it is still in use after %1 seconds, Spectrall starts with its default settings, leaves the file as it is, and changes made in this session are not saved.</source>
         <translation>%1 秒後もまだ使用中の場合、Spectrall は既定の設定で起動します。ファイルはそのまま残し、このセッションでの変更は保存されません。</translation>
     </message>
+    <message>
+        <source>The settings file %1 lacked the columns %2 of its table %3 (an older or damaged file): they were added, and the preferences stored there take their default values in them.</source>
+        <translation>設定ファイル %1 のテーブル %3 に列 %2 がありませんでした（古いか壊れたファイル）: 列を追加し、そこに保存されている環境設定のその列には既定値を入れました。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 lacked the columns %2 of its table %3 (an older or damaged file): they were added; the table held no rows, so nothing stored was lost.</source>
+        <translation>設定ファイル %1 のテーブル %3 に列 %2 がありませんでした（古いか壊れたファイル）: 列を追加しました。テーブルには行がなかったため、保存されていた内容は失われていません。</translation>
+    </message>
 </context>
 <context>
     <name>DataFileGuard</name>

@@ -152,6 +152,8 @@ private slots:
     void unusableFileIsNamedWithItsCause_data();
     void unusableFileIsNamedWithItsCause();
     void missingColumnsAreAddedWithTheirDefaults();
+    void everyColumnAddedBackIsNamed_data();
+    void everyColumnAddedBackIsNamed();
     void fileInUseIsToldWithoutWaiting_data();
     void fileInUseIsToldWithoutWaiting();
     void spentWaitGivesALockedFileUpAtOnce_data();
@@ -527,6 +529,69 @@ void TestDataBaseManager::missingColumnsAreAddedWithTheirDefaults()
     manager.editPreferenceInfor()->setProperty(unitColumn, 120);
     QVERIFY(manager.updateTablePreferencesInfo(manager.editPreferenceInfor()));
     QCOMPARE(db.value(QStringLiteral("SELECT threshold FROM PreferencesInfo")), QVariant(120));
+}
+
+// Every column of every table, dropped from a file that holds rows (or from
+// an empty table), is named by the notice of the start that adds it back,
+// with its table; the next start has nothing to tell.
+void TestDataBaseManager::everyColumnAddedBackIsNamed_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("withRows");
+    DatabaseFixture db;
+    {
+        DataBaseManager first;
+        QVERIFY(first.isReady());
+    }
+    const QList<QVariantList> tables =
+        db.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    QCOMPARE(tables.size(), 14);
+    for (const QVariantList &table : tables) {
+        const QString name = table.at(0).toString();
+        bool first = true;
+        for (const QVariantList &row : db.rows(QStringLiteral("PRAGMA table_info(%1)").arg(name))) {
+            if (row.at(5).toInt() != 0)
+                continue; // the key column cannot be dropped, nor added back
+            const QString column = row.at(1).toString();
+            QTest::addRow("%s.%s", qPrintable(name), qPrintable(column)) << name << column << true;
+            if (first)
+                QTest::addRow("%s.%s, no rows", qPrintable(name), qPrintable(column))
+                    << name << column << false;
+            first = false;
+        }
+    }
+}
+
+void TestDataBaseManager::everyColumnAddedBackIsNamed()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(bool, withRows);
+    DatabaseFixture db;
+    {
+        DataBaseManager first;
+        QVERIFY(first.isReady());
+    }
+    QVERIFY(db.exec(QStringLiteral("DELETE FROM %1").arg(table)));
+    if (withRows)
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)));
+    // A column of the TV channel settings' key is dropped with the key.
+    QVERIFY(db.exec(QStringLiteral("DROP INDEX IF EXISTS TVCHSetting_key")));
+    QVERIFY(db.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column)));
+
+    {
+        DataBaseManager manager;
+        QVERIFY(manager.isReady());
+        QCOMPARE(int(manager.startupProblem()), int(DataBaseManager::StartupProblem::None));
+        const QString notice = manager.repairNotice();
+        QVERIFY2(notice.contains(table) && notice.contains(column),
+                 qPrintable(QStringLiteral("%1.%2 not named: \"%3\"").arg(table, column, notice)));
+    }
+    QVERIFY(!db.rows(QStringLiteral("SELECT %1 FROM %2").arg(column, table)).isEmpty() || !withRows);
+    DataBaseManager again;
+    QVERIFY(again.isReady());
+    QVERIFY2(again.repairNotice().isEmpty(), qPrintable(again.repairNotice()));
 }
 
 namespace {
