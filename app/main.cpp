@@ -11,6 +11,7 @@
 #include "scenegraphbackend.h"
 #include "startupoptions.h"
 #include "storage/datafolderlock.h"
+#include "windowsystemcheck.h"
 
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
@@ -40,13 +41,35 @@ int main(int argc, char *argv[])
     // Selects the GL backend, so it must come before the application object.
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
 #endif
+    // What the command line asks before any window: the help, the version,
+    // an option without its value (also where no display can be opened).
+    {
+        const StartupOptions early = StartupOptions::parse(StartupOptions::rawArguments(argc, argv));
+        if (early.help || early.version) {
+            std::fputs(qPrintable(early.help ? StartupOptions::usage() : StartupOptions::versionText()),
+                       stdout);
+            return 0;
+        }
+        if (!early.error.isEmpty()) {
+            std::fprintf(stderr, "spectrall: %s (spectrall --help lists the options)\n",
+                         qPrintable(early.error));
+            return 2;
+        }
+    }
+    WindowSystemCheck::begin();
     ApplicationStartup app(argc, argv);
+    WindowSystemCheck::end();
     QCoreApplication::setOrganizationName(QStringLiteral("Spectrall"));
     QCoreApplication::setApplicationName(QStringLiteral("Spectrall"));
 
+    // The window system's own options are out of the command line now.
     const StartupOptions options = StartupOptions::parse(QCoreApplication::arguments());
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "spectrall: %s\n", qPrintable(options.error));
+    if (!options.error.isEmpty() || !options.unknown.isEmpty()) {
+        const QString error =
+            options.error.isEmpty()
+                ? QStringLiteral("unknown option %1").arg(options.unknown.join(QStringLiteral(", ")))
+                : options.error;
+        std::fprintf(stderr, "spectrall: %s (spectrall --help lists the options)\n", qPrintable(error));
         return 2;
     }
     Trace::applyDefaultRules(options.traceCategories);

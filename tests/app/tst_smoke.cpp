@@ -13,6 +13,8 @@ class TestSmoke : public QObject
 private slots:
     void startsAndQuits();
     void rejectsBadOption();
+    void commandLineAnsweredWithoutAWindow_data();
+    void commandLineAnsweredWithoutAWindow();
     void startUpTraceAndFiles();
     void startsWithProjectArgument_data();
     void startsWithProjectArgument();
@@ -74,6 +76,101 @@ void TestSmoke::rejectsBadOption()
                   {QStringLiteral("--quit-after"), QStringLiteral("never")});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 2);
+}
+
+// What the command line asks for before any window: --help and --version
+// print and end with 0, a bad option or no display to draw on is told on
+// standard error and ends with 2; none of them dumps core or starts the
+// program (its data folder stays empty).
+void TestSmoke::commandLineAnsweredWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display"); // "offscreen", "none" (X11 without a server), "unset"
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a text of standard output
+    QTest::addColumn<QString>("errors"); // a text of standard error
+
+    const QString version = QStringLiteral(SPECTRALL_VERSION);
+    QTest::newRow("help") << QStringList{"--help"} << "offscreen" << 0 << "--data-dir"
+                          << "";
+    QTest::newRow("help, short") << QStringList{"-h"} << "offscreen" << 0 << "--loopback-only"
+                                 << "";
+    QTest::newRow("help beside a project")
+        << QStringList{"stage.splproj", "--help"} << "offscreen" << 0 << "--quit-after"
+        << "";
+    QTest::newRow("help without a display") << QStringList{"--help"} << "none" << 0 << "--trace"
+                                            << "";
+    QTest::newRow("version") << QStringList{"--version"} << "offscreen" << 0 << version << "";
+    QTest::newRow("version without a display") << QStringList{"--version"} << "unset" << 0 << version << "";
+    QTest::newRow("data-dir without a value") << QStringList{"--data-dir"} << "offscreen" << 2 << ""
+                                              << "--data-dir";
+    QTest::newRow("data-dir without a value, no display") << QStringList{"--data-dir"} << "none" << 2 << ""
+                                                          << "--data-dir";
+    QTest::newRow("trace without a value, no display") << QStringList{"--trace"} << "unset" << 2 << ""
+                                                       << "--trace";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "offscreen" << 2 << ""
+                                    << "--bogus";
+    QTest::newRow("unknown short option") << QStringList{"-z", "stage.splproj"} << "offscreen" << 2 << ""
+                                          << "-z";
+    // The window system's own options are known only once it is reached.
+    QTest::newRow("unknown option, no display") << QStringList{"--bogus"} << "none" << 2 << ""
+                                                << "display";
+    QTest::newRow("the window system's own option")
+        << QStringList{"-platform", "offscreen", "--quit-after", "300"} << "offscreen" << 0 << ""
+        << "";
+    QTest::newRow("no display") << QStringList{} << "none" << 2 << ""
+                                << "display";
+    QTest::newRow("no display, a project") << QStringList{"stage.splproj"} << "none" << 2 << ""
+                                           << "display";
+    QTest::newRow("no display, no platform named") << QStringList{} << "unset" << 2 << ""
+                                                   << "display";
+}
+
+void TestSmoke::commandLineAnsweredWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    QProcessEnvironment env = environment(dataDir.path());
+    if (display != QLatin1String("offscreen")) {
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (display == QLatin1String("none"))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        else
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(dataDir.path());
+    program.start(QStringLiteral(SPECTRALL_EXECUTABLE), arguments);
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+    const bool ended = program.waitForFinished(30000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString said = QStringLiteral("\nstdout: %1\nstderr: %2").arg(out, err);
+    QVERIFY2(ended, qPrintable(QStringLiteral("still running after 30 s") + said));
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("ended by a signal") + said));
+    QVERIFY2(program.exitCode() == exitCode,
+             qPrintable(QStringLiteral("exit code %1").arg(program.exitCode()) + said));
+    if (!output.isEmpty())
+        QVERIFY2(out.contains(output), qPrintable(said));
+    if (!errors.isEmpty())
+        QVERIFY2(err.contains(errors), qPrintable(said));
+    if (exitCode == 0 && !output.isEmpty())
+        QVERIFY2(err.isEmpty(), qPrintable(said));
+    // The program itself never started: nothing was written in its folder.
+    if (exitCode != 0 || !output.isEmpty())
+        QCOMPARE(QDir(dataDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 QString TestSmoke::run(const QString &dataDir, const QStringList &extraArguments)

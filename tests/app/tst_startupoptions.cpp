@@ -10,6 +10,8 @@ private slots:
     void parse();
     void traceCategories_data();
     void traceCategories();
+    void helpVersionAndUnknownOptions_data();
+    void helpVersionAndUnknownOptions();
     void projectFile_data();
     void projectFile();
 };
@@ -69,6 +71,40 @@ void TestStartupOptions::traceCategories()
     const StartupOptions o = StartupOptions::parse(args);
     QTEST(o.traceCategories, "categories");
     QTEST(!o.error.isEmpty(), "error");
+}
+
+void TestStartupOptions::helpVersionAndUnknownOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("version");
+    QTest::addColumn<QStringList>("unknown");
+    QTest::addColumn<QStringList>("remaining");
+
+    QTest::newRow("help") << QStringList{"spl", "--help"} << true << false << QStringList() << QStringList();
+    QTest::newRow("help, short, beside a project") << QStringList{"spl", "a.splproj", "-h"} << true << false
+                                                   << QStringList() << QStringList{"a.splproj"};
+    QTest::newRow("version") << QStringList{"spl", "--version"} << false << true << QStringList()
+                             << QStringList();
+    QTest::newRow("unknown options") << QStringList{"spl", "--bogus", "a.splproj", "-x"} << false << false
+                                     << QStringList{"--bogus", "-x"}
+                                     << QStringList{"--bogus", "a.splproj", "-x"};
+    QTest::newRow("a lone dash is a name")
+        << QStringList{"spl", "-"} << false << false << QStringList() << QStringList{"-"};
+    QTest::newRow("after --, names only")
+        << QStringList{"spl", "--", "--help", "-stage.splproj"} << false << false << QStringList()
+        << QStringList{"--help", "-stage.splproj"};
+}
+
+void TestStartupOptions::helpVersionAndUnknownOptions()
+{
+    QFETCH(QStringList, args);
+    const StartupOptions o = StartupOptions::parse(args);
+    QTEST(o.help, "help");
+    QTEST(o.version, "version");
+    QTEST(o.unknown, "unknown");
+    QTEST(o.remaining, "remaining");
+    QVERIFY(o.error.isEmpty());
 }
 
 void TestStartupOptions::projectFile_data()
