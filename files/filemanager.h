@@ -227,11 +227,10 @@ public:
     bool importAppSetting(const QJsonObject &project, PreferenceInfor *&preferences);
     // "project_properties": creates a new ProjectProperties (no parent, owned
     // by the caller) when the key is present, before anything else is tested.
-    // A project name the screens could not have given (line breaks or tabs,
-    // more than ProjectWriter::ProjectNameMaxLength characters) is taken
-    // made one line and cut; taken, when given, then gets a line saying so.
-    bool importProjectProperties(const QJsonObject &project, ProjectProperties *&properties,
-                                 QStringList *taken = nullptr);
+    // Its one-line fields are read with JsonReader::readLineText (made one
+    // line and cut while a project is opened); the notes and the two street
+    // addresses keep their line breaks.
+    bool importProjectProperties(const QJsonObject &project, ProjectProperties *&properties);
 
     // ---- Coordination sections (filemanager_channellist.cpp, filemanager_coordination.cpp)
     // Most channels a channel list section may hold.

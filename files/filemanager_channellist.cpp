@@ -181,7 +181,10 @@ bool FileManager::importChannelList(const QJsonObject &source, QList<Channel *> 
         channel->setId(number);
 
         if (item.contains(QStringLiteral("ch_name"))) {
-            if (!JsonReader::readText(item, QStringLiteral("ch_name"), 8, text))
+            if (!JsonReader::readLineText(item, QStringLiteral("ch_name"), 8, text, [&channels] {
+                    return QStringLiteral("the name of channel %1 of the channel list")
+                        .arg(channels.size() + 1);
+                }))
                 return fail("ch_name");
             channel->setChannelName(text);
         }
@@ -243,7 +246,10 @@ bool FileManager::importChannelList(const QJsonObject &source, QList<Channel *> 
             channel->setInclusionGroupID(number);
         }
         if (item.contains(QStringLiteral("inclusion_name"))) {
-            if (!JsonReader::readText(item, QStringLiteral("inclusion_name"), 20, text))
+            if (!JsonReader::readLineText(item, QStringLiteral("inclusion_name"), 20, text, [&channels] {
+                    return QStringLiteral("the inclusion of channel %1 of the channel list")
+                        .arg(channels.size() + 1);
+                }))
                 return fail("inclusion_name");
             channel->setInclusionGroup(text);
         }

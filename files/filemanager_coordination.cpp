@@ -138,7 +138,9 @@ bool readExclusionElement(const QJsonObject &element, QList<Exclusion *> &exclus
     exclusion->setChecked(number == 1);
     QString text;
     if (element.contains(QStringLiteral("name"))) {
-        if (!JsonReader::readText(element, QStringLiteral("name"), 30, text))
+        if (!JsonReader::readLineText(element, QStringLiteral("name"), 30, text, [&exclusions] {
+                return QStringLiteral("the name of exclusion %1").arg(exclusions.size() + 1);
+            }))
             return failKey(reader, QStringLiteral("name"));
         exclusion->setExclusionName(text);
     }
@@ -162,7 +164,9 @@ bool readExclusionElement(const QJsonObject &element, QList<Exclusion *> &exclus
     else
         exclusion->setSymbolType(Exclusion::SymbolUser);
     if (element.contains(QStringLiteral("note"))) {
-        if (!JsonReader::readText(element, QStringLiteral("note"), 30, text))
+        if (!JsonReader::readLineText(element, QStringLiteral("note"), 30, text, [&exclusions] {
+                return QStringLiteral("the note of exclusion %1").arg(exclusions.size() + 1);
+            }))
             return failKey(reader, QStringLiteral("note"));
         exclusion->setNote(text);
     }
@@ -181,7 +185,9 @@ bool readInclusionElement(const QJsonObject &element, QList<Inclusion *> &inclus
     inclusion->setId(number);
     QString text;
     if (element.contains(QStringLiteral("name"))) {
-        if (!JsonReader::readText(element, QStringLiteral("name"), 20, text))
+        if (!JsonReader::readLineText(element, QStringLiteral("name"), 20, text, [&inclusions] {
+                return QStringLiteral("the name of inclusion %1").arg(inclusions.size() + 1);
+            }))
             return failKey(reader, QStringLiteral("name"));
         inclusion->setName(text);
     }
@@ -202,7 +208,9 @@ bool readInclusionElement(const QJsonObject &element, QList<Inclusion *> &inclus
     if (hasEnd)
         inclusion->setFreqEnd(end);
     if (element.contains(QStringLiteral("note"))) {
-        if (!JsonReader::readText(element, QStringLiteral("note"), 30, text))
+        if (!JsonReader::readLineText(element, QStringLiteral("note"), 30, text, [&inclusions] {
+                return QStringLiteral("the note of inclusion %1").arg(inclusions.size() + 1);
+            }))
             return failKey(reader, QStringLiteral("note"));
         inclusion->setNote(text);
     }
@@ -289,9 +297,11 @@ bool FileManager::readTVchannelSettingInfo(const QJsonObject &source, QList<TVCh
         QString name;
         QString comment;
         QString area;
-        if (!JsonReader::readText(element, QStringLiteral("name"), 30, name))
+        if (!JsonReader::readLineText(element, QStringLiteral("name"), 30, name,
+                                      [] { return QStringLiteral("the name of the TV channel setting"); }))
             return failKey(QStringLiteral("name"));
-        if (!JsonReader::readText(element, QStringLiteral("comment"), 30, comment))
+        if (!JsonReader::readLineText(element, QStringLiteral("comment"), 30, comment,
+                                      [] { return QStringLiteral("the comment of the TV channel setting"); }))
             return failKey(QStringLiteral("comment"));
         if (!JsonReader::readText(element, QStringLiteral("area"), INT_MAX, area))
             return failKey(QStringLiteral("area"));
@@ -446,7 +456,8 @@ bool FileManager::readUserScanInfo(const QJsonObject &source, QList<UserScan *> 
         scan->setChecked(number == 1);
         if (element.contains(QStringLiteral("name"))) {
             QString text;
-            if (!JsonReader::readText(element, QStringLiteral("name"), 16, text))
+            if (!JsonReader::readLineText(element, QStringLiteral("name"), 16, text,
+                                          [] { return QStringLiteral("the name of an RF scan"); }))
                 return failKey(reader, QStringLiteral("name"));
             scan->setBandName(text);
         }
@@ -599,7 +610,11 @@ bool FileManager::importHistoryItemInfo(const QJsonObject &result, HistoryItem *
         frequencyItem->setIdChannel(number);
         if (element.contains(QStringLiteral("ch_name"))) {
             QString text;
-            if (!JsonReader::readText(element, QStringLiteral("ch_name"), 8, text) ||
+            if (!JsonReader::readLineText(
+                    element, QStringLiteral("ch_name"), 8, text,
+                    [number] {
+                        return QStringLiteral("the name of a planned channel (id %1)").arg(number);
+                    }) ||
                 !allChars(text, isPlanChannelNameChar))
                 return failKey(reader, QStringLiteral("ch_name"));
             frequencyItem->setChannelName(text);
@@ -649,7 +664,9 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
         if (!JsonReader::containsAll(entry, required, &missing))
             return failKey(reader, missing);
         QString name;
-        if (!JsonReader::readText(entry, QStringLiteral("history_name"), 16, name) || name.isEmpty())
+        if (!JsonReader::readLineText(entry, QStringLiteral("history_name"), 16, name,
+                                      [] { return QStringLiteral("the name of a plan history"); }) ||
+            name.isEmpty())
             return failKey(reader, QStringLiteral("history_name"));
         int applied = JsonReader::readInt(entry, QStringLiteral("apply_history_item"));
         if (applied == JsonReader::InvalidInt)

@@ -62,7 +62,8 @@ Tag *readTagObject(const QJsonObject &object, TagList *tagList)
         return nullptr;
     QString name;
     QString rgb;
-    if (!JsonReader::readText(object, QStringLiteral("name"), TagNameMaxLength, name))
+    if (!JsonReader::readLineText(object, QStringLiteral("name"), TagNameMaxLength, name,
+                                  [] { return QStringLiteral("a tag's name"); }))
         return nullptr;
     if (!object.value(QStringLiteral("rgb")).isString())
         return nullptr;
@@ -71,6 +72,12 @@ Tag *readTagObject(const QJsonObject &object, TagList *tagList)
     // The copy carries the name of the list's tag it stands for.
     const Tag *listed = tagList ? tagList->findTagById(id) : nullptr;
     return new Tag(id, listed ? listed->tagName() : name.trimmed(), rgb, false);
+}
+
+// A text of a unit's channel for the user: "the name of channel 2 of unit 3".
+QString unitText(int device, int channel, const char *what)
+{
+    return QStringLiteral("the %1 %2 of unit %3").arg(QLatin1String(what)).arg(channel + 1).arg(device + 1);
 }
 
 QJsonObject elementObject(const QJsonValue &value)
@@ -213,7 +220,8 @@ bool DeviceSectionReader::readChargerChannel(const QJsonObject &object, Channel 
             return failAt(QLatin1String(key), device, index);
     }
     QString label;
-    if (!JsonReader::readText(object, QStringLiteral("name_label"), ChargerNameMaxLength, label) ||
+    if (!JsonReader::readLineText(object, QStringLiteral("name_label"), ChargerNameMaxLength, label,
+                                  [device, index] { return unitText(device, index, "label of charger"); }) ||
         !FileManager::isNameText(label))
         return failAt(QStringLiteral("name_label"), device, index);
     channel->setChargerName(label);
@@ -283,7 +291,9 @@ bool DeviceSectionReader::readReceiverChannel(const QJsonObject &object, Channel
 
     if (object.contains(QStringLiteral("ch_name"))) {
         QString name;
-        if (!JsonReader::readText(object, QStringLiteral("ch_name"), ChannelNameMaxLength, name) ||
+        if (!JsonReader::readLineText(
+                object, QStringLiteral("ch_name"), ChannelNameMaxLength, name,
+                [device, index] { return unitText(device, index, "name of channel"); }) ||
             !FileManager::isNameText(name))
             return failAt(QStringLiteral("ch_name"), device, index);
         channel->setChannelName(name);
@@ -525,7 +535,8 @@ bool DeviceListReading::begin(const QJsonObject &root, ProjectUnitTexts *units)
             if (!tag.contains(QStringLiteral("name")) || !tag.contains(QStringLiteral("rgb")))
                 return fail(QStringLiteral("MISSING KEY tag_list name/rgb"));
             QString name;
-            if (!JsonReader::readText(tag, QStringLiteral("name"), TagNameMaxLength, name))
+            if (!JsonReader::readLineText(tag, QStringLiteral("name"), TagNameMaxLength, name,
+                                          [] { return QStringLiteral("a tag's name"); }))
                 return fail(QStringLiteral("wrong tag_list name"));
             if (!tag.value(QStringLiteral("rgb")).isString())
                 return fail(QStringLiteral("wrong tag_list rgb"));

@@ -94,7 +94,13 @@ bool FileManager::importSystemInfoDevice(const QJsonObject &system, Device *devi
         if (!system.contains(QStringLiteral("name_label")))
             return fail(reader, QStringLiteral("name_label"));
         // The label becomes the name of every charger bay: the name rules apply.
-        if (!JsonReader::readText(system, QStringLiteral("name_label"), 16, text) || !isNameText(text))
+        if (!JsonReader::readLineText(system, QStringLiteral("name_label"), 16, text,
+                                      [device] {
+                                          return QStringLiteral("the label of the %1 %2")
+                                              .arg(device->modelName(), device->ipAddress())
+                                              .trimmed();
+                                      }) ||
+            !isNameText(text))
             return fail(reader, QStringLiteral("name_label"));
         device->setChargerLabelName(text);
         const QJsonArray versions = JsonReader::objectOf(system, QStringLiteral("version_info"))
@@ -164,7 +170,15 @@ bool FileManager::importSystemInfoDevice(const QJsonObject &system, Device *devi
         channel->setRx(QString::number(j + 1));
 
         if (element.contains(QStringLiteral("ch_name"))) {
-            if (!JsonReader::readText(element, QStringLiteral("ch_name"), 8, text) || !isNameText(text))
+            if (!JsonReader::readLineText(
+                    element, QStringLiteral("ch_name"), 8, text,
+                    [device, j] {
+                        return QStringLiteral("the name of channel %1 in the settings of the %2 %3")
+                            .arg(j + 1)
+                            .arg(device->modelName(), device->ipAddress())
+                            .trimmed();
+                    }) ||
+                !isNameText(text))
                 return fail(reader, QStringLiteral("ch_name"), j);
             channel->setChannelName(text);
         }

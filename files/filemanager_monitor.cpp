@@ -77,7 +77,8 @@ bool readGroup(const QJsonObject &object, int id, GroupList *group)
     group->setNumCol(columns);
     group->setNumRow(rows);
     QString text;
-    if (!JsonReader::readText(info, QStringLiteral("group_name"), NameMaxLength, text))
+    if (!JsonReader::readLineText(info, QStringLiteral("group_name"), NameMaxLength, text,
+                                  [] { return QStringLiteral("the name of a Monitor group"); }))
         return wrong(QStringLiteral("group_name"));
     group->setGroupName(text);
     if (!JsonReader::readText(info, QStringLiteral("group_color"), INT_MAX, text) || text.isEmpty())
@@ -198,7 +199,8 @@ bool FileManager::importMonitorWindowInfo(const QJsonObject &project, int &curre
                                         oldId))
             return wrong(QStringLiteral("mon_page_id"));
         QString text;
-        if (!JsonReader::readText(object, QStringLiteral("name"), NameMaxLength, text))
+        if (!JsonReader::readLineText(object, QStringLiteral("name"), NameMaxLength, text,
+                                      [] { return QStringLiteral("the name of a Monitor page"); }))
             return wrong(QStringLiteral("name"));
         page->setPageName(text);
         if (!JsonReader::readFlag(object, QStringLiteral("selected"), value))

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 
 bool FileManager::importProject(const QString &fileName, ProjectContents &contents)
 {
@@ -49,6 +50,9 @@ ProjectObjectReading::Step ProjectObjectReading::step(qint64 budgetMs)
 {
     QElapsedTimer clock;
     clock.start();
+    // The texts read in this step are the project's.
+    m_lineTexts.begin();
+    const auto lineTextsEnd = qScopeGuard([this] { m_lineTexts.end(); });
     // Each step does some work (at least one unit) before it looks at the time.
     bool worked = false;
     const auto overBudget = [&] {
@@ -64,6 +68,7 @@ ProjectObjectReading::Step ProjectObjectReading::step(qint64 budgetMs)
                 break;
             m_files->m_tagsNotAdded.clear();
             m_files->m_valuesDropped.clear();
+            m_lineTexts.clear();
             m_devices = std::make_unique<DeviceListReading>(m_files, m_contents.tagList, true);
             if (!m_devices->begin(m_project, m_units))
                 break;
@@ -92,6 +97,8 @@ ProjectObjectReading::Step ProjectObjectReading::step(qint64 budgetMs)
                 return More;
             if (!readRest())
                 break;
+            m_valuesDropped += m_lineTexts.lines();
+            m_files->m_valuesDropped += m_lineTexts.lines();
             m_stage = Over;
             m_project = QJsonObject();
             SPL_TRACE << "importProject success";
@@ -139,12 +146,7 @@ bool ProjectObjectReading::readRest()
         return false;
     if (!files->importAppSetting(project, contents.preferences))
         return false;
-    QStringList taken;
-    if (!files->importProjectProperties(project, contents.projectProperties, &taken))
-        return false;
-    m_valuesDropped += taken;
-    files->m_valuesDropped += taken;
-    return true;
+    return files->importProjectProperties(project, contents.projectProperties);
 }
 
 bool FileManager::importSystemInfoProject(const QJsonObject &project, bool &tagSearchDeviceList,

@@ -224,44 +224,7 @@ bool FileManager::importAppSetting(const QJsonObject &project, PreferenceInfor *
     return true;
 }
 
-namespace {
-
-// The project name as the screens could have given it: line breaks and tabs
-// become single spaces, and a name longer than the limit is cut (never
-// within a character). False for a value that is no text or holds another
-// control character.
-bool readProjectName(const QJsonObject &owner, const QString &key, QString &name)
-{
-    const QJsonValue raw = owner.value(key);
-    if (!raw.isString())
-        return false;
-    QString text;
-    bool inBreak = false;
-    for (const QChar c : raw.toString()) {
-        const bool isBreak = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
-        if (isBreak && !inBreak)
-            text.append(QLatin1Char(' '));
-        else if (!isBreak)
-            text.append(c);
-        inBreak = isBreak;
-    }
-    text = text.trimmed();
-    if (!isPlainText(text))
-        return false;
-    if (text.size() > ProjectWriter::ProjectNameMaxLength) {
-        int length = ProjectWriter::ProjectNameMaxLength;
-        if (text.at(length - 1).isHighSurrogate())
-            --length;
-        text = text.left(length).trimmed();
-    }
-    name = text;
-    return true;
-}
-
-} // namespace
-
-bool FileManager::importProjectProperties(const QJsonObject &project, ProjectProperties *&properties,
-                                          QStringList *taken)
+bool FileManager::importProjectProperties(const QJsonObject &project, ProjectProperties *&properties)
 {
     const QString sectionKey = QStringLiteral("project_properties");
     if (!project.contains(sectionKey))
@@ -282,27 +245,32 @@ bool FileManager::importProjectProperties(const QJsonObject &project, ProjectPro
         const char *key;
         int maxLength;
         void (ProjectProperties::*setter)(const QString &);
+        const char *what; // for the user; null for a multi-line box
     };
     static const Field fields[] = {
         {"project_information", "project_name", ProjectWriter::ProjectNameMaxLength,
-         &ProjectProperties::setProjectname},
-        {"project_information", "customer_name", 30, &ProjectProperties::setCustomername},
-        {"point_of_contact", "name", 30, &ProjectProperties::setPocname},
-        {"point_of_contact", "address", 50, &ProjectProperties::setPocaddress},
-        {"point_of_contact", "phone1", 20, &ProjectProperties::setPocphone1},
-        {"point_of_contact", "phone2", 20, &ProjectProperties::setPocphone2},
-        {"point_of_contact", "fax", 20, &ProjectProperties::setPocfax},
-        {"point_of_contact", "email", 50, &ProjectProperties::setPocemail},
-        {"venue_information", "name", 30, &ProjectProperties::setVenuename},
-        {"venue_information", "street_address", 50, &ProjectProperties::setVenuestreetaddress},
-        {"venue_information", "city", 20, &ProjectProperties::setVenuecity},
-        {"venue_information", "state", 20, &ProjectProperties::setVenuestate},
-        {"venue_information", "postal_code", 10, &ProjectProperties::setVenuepostalcode},
-        {"venue_information", "country", 30, &ProjectProperties::setVenuecountry},
-        {"venue_information", "phone", 20, &ProjectProperties::setVenuephone},
-        {"venue_information", "fax", 20, &ProjectProperties::setVenuefax},
-        {"venue_information", "email", 50, &ProjectProperties::setVenueemail},
-        {nullptr, "notes", 100, &ProjectProperties::setNotes},
+         &ProjectProperties::setProjectname, "the project name"},
+        {"project_information", "customer_name", 30, &ProjectProperties::setCustomername,
+         "the customer name"},
+        {"point_of_contact", "name", 30, &ProjectProperties::setPocname, "the point of contact's name"},
+        {"point_of_contact", "address", 50, &ProjectProperties::setPocaddress, nullptr},
+        {"point_of_contact", "phone1", 20, &ProjectProperties::setPocphone1,
+         "the point of contact's phone 1"},
+        {"point_of_contact", "phone2", 20, &ProjectProperties::setPocphone2,
+         "the point of contact's phone 2"},
+        {"point_of_contact", "fax", 20, &ProjectProperties::setPocfax, "the point of contact's fax"},
+        {"point_of_contact", "email", 50, &ProjectProperties::setPocemail, "the point of contact's e-mail"},
+        {"venue_information", "name", 30, &ProjectProperties::setVenuename, "the venue name"},
+        {"venue_information", "street_address", 50, &ProjectProperties::setVenuestreetaddress, nullptr},
+        {"venue_information", "city", 20, &ProjectProperties::setVenuecity, "the venue's city"},
+        {"venue_information", "state", 20, &ProjectProperties::setVenuestate, "the venue's state"},
+        {"venue_information", "postal_code", 10, &ProjectProperties::setVenuepostalcode,
+         "the venue's postal code"},
+        {"venue_information", "country", 30, &ProjectProperties::setVenuecountry, "the venue's country"},
+        {"venue_information", "phone", 20, &ProjectProperties::setVenuephone, "the venue's phone"},
+        {"venue_information", "fax", 20, &ProjectProperties::setVenuefax, "the venue's fax"},
+        {"venue_information", "email", 50, &ProjectProperties::setVenueemail, "the venue's e-mail"},
+        {nullptr, "notes", 100, &ProjectProperties::setNotes, nullptr},
     };
     for (const Field &field : fields) {
         const QJsonObject owner = field.group ? objectOf(section, QString::fromLatin1(field.group)) : section;
@@ -312,21 +280,10 @@ bool FileManager::importProjectProperties(const QJsonObject &project, ProjectPro
         // The notes and the two street addresses are typed into multi-line
         // boxes; every other field is one line.
         QString text;
-        if (field.setter == &ProjectProperties::setProjectname) {
-            if (!readProjectName(owner, key, text))
-                return rejected("importProjectProperties", key);
-            if (taken && text != owner.value(key).toString().trimmed())
-                taken->append(
-                    QStringLiteral("The project name, taken as \"%1\" (one line of at most %2 characters)")
-                        .arg(text)
-                        .arg(ProjectWriter::ProjectNameMaxLength));
-            record->setProjectname(text);
-            continue;
-        }
-        const bool multiLine = field.setter == &ProjectProperties::setNotes ||
-                               field.setter == &ProjectProperties::setPocaddress ||
-                               field.setter == &ProjectProperties::setVenuestreetaddress;
-        if (!readText(owner, key, field.maxLength, text, multiLine))
+        const bool read = field.what ? readLineText(owner, key, field.maxLength, text,
+                                                    [&field] { return QString::fromLatin1(field.what); })
+                                     : readText(owner, key, field.maxLength, text, true);
+        if (!read)
             return rejected("importProjectProperties", key);
         (record->*field.setter)(text);
     }

@@ -1,5 +1,7 @@
 #include "jsonreader.h"
 
+#include "onelinetextnotes.h"
+
 #include <QJsonValue>
 #include <QStringList>
 
@@ -73,6 +75,42 @@ bool readText(const QJsonObject &object, const QString &key, int maxLength, QStr
     const QString text = raw.toString().trimmed();
     if (text.size() > maxLength || !isPlainText(text, multiLine))
         return false;
+    value = text;
+    return true;
+}
+
+bool readLineText(const QJsonObject &object, const QString &key, int maxLength, QString &value,
+                  const std::function<QString()> &what)
+{
+    OneLineTextNotes *notes = OneLineTextNotes::current();
+    if (!notes)
+        return readText(object, key, maxLength, value);
+    const QJsonValue raw = object.value(key);
+    if (!raw.isString())
+        return false;
+    const QString original = raw.toString();
+    QString text;
+    text.reserve(original.size());
+    bool inBreak = false;
+    for (const QChar c : original) {
+        const bool isBreak = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
+        if (isBreak && !inBreak)
+            text.append(QLatin1Char(' '));
+        else if (!isBreak)
+            text.append(c);
+        inBreak = isBreak;
+    }
+    text = text.trimmed();
+    if (!isPlainText(text))
+        return false;
+    if (text.size() > maxLength) {
+        int length = maxLength;
+        if (length > 0 && text.at(length - 1).isHighSurrogate())
+            --length;
+        text = text.left(length).trimmed();
+    }
+    if (text != original.trimmed())
+        notes->note(what(), text, maxLength);
     value = text;
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Value rules shared by the readers of the application's JSON files.
 //
 // A value counts only with its expected JSON type: an integer key that holds
@@ -35,6 +37,15 @@ bool readFlag(const QJsonObject &object, const QString &key, int &value);
 // multiLine admits line breaks and tabs (free notes), never other controls.
 bool readText(const QJsonObject &object, const QString &key, int maxLength, QString &value,
               bool multiLine = false);
+// A text of a single-line field (a name, a label, a line of the project
+// information). While a OneLineTextNotes is begun on this thread (a project
+// being opened), it is taken as that field could have given it: line breaks
+// and tabs become single spaces, the text is trimmed and cut to maxLength
+// (never within a character), and a text changed so is noted there as what()
+// describes it. Otherwise it is read as readText reads it. False for a value
+// that is no JSON string or holds another control character.
+bool readLineText(const QJsonObject &object, const QString &key, int maxLength, QString &value,
+                  const std::function<QString()> &what);
 // Whether text holds no control character (C0, DEL, C1); multiLine admits
 // line feed, carriage return and tab.
 bool isPlainText(const QString &text, bool multiLine = false);

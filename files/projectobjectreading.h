@@ -1,5 +1,7 @@
 #pragma once
 
+#include "onelinetextnotes.h"
+
 #include <QJsonObject>
 #include <QStringList>
 #include <QtGlobal>
@@ -19,7 +21,9 @@ struct ProjectContents;
 // tagsNotAdded and valuesDropped are set as there. After Failed the contents
 // hold only staging records that the caller discards. With units, the
 // project's units are read from there, each parsed as it is reached, and
-// let go once the device list is read (or the reading failed).
+// let go once the device list is read (or the reading failed). Its one-line
+// texts are taken as the screens could have given them (OneLineTextNotes),
+// each one changed so named among the values dropped.
 class ProjectObjectReading
 {
 public:
@@ -63,4 +67,5 @@ private:
     std::unique_ptr<DeviceListReading> m_devices;
     QStringList m_tagsNotAdded;
     QStringList m_valuesDropped;
+    OneLineTextNotes m_lineTexts;
 };

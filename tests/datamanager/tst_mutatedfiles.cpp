@@ -3,6 +3,7 @@
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "fixture_mutations.h"
+#include "fixture_onelinetexts.h"
 #include "fixture_tvchannels.h"
 #include "model/band.h"
 #include "model/channel.h"
@@ -18,6 +19,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -69,6 +71,9 @@ private slots:
     void projectFoundSeeds();
     void partialFiles_data();
     void partialFiles();
+    // Last: it adds to the populated project what holds every one-line text.
+    void oneLineTextsOpen_data();
+    void oneLineTextsOpen();
 
 private:
     void populate();
@@ -76,6 +81,9 @@ private:
     // One mutant of written through File > Open: refused with a code and
     // nothing changed, or saved into a file that opens again alike.
     void projectMutant(const QByteArray &written, quint32 seed, bool &opened);
+    // The same for a given mutant of written, named where.
+    void checkProjectMutant(const QByteArray &written, const QByteArray &mutant, const QString &where,
+                            bool &opened);
     QByteArray partialState() const;
     static QByteArray readAll(const QString &path);
     bool writeAll(const QString &path, const QByteArray &bytes);
@@ -178,13 +186,17 @@ QByteArray TestMutatedFiles::partialState() const
 
 void TestMutatedFiles::projectMutant(const QByteArray &written, quint32 seed, bool &opened)
 {
+    checkProjectMutant(written, Mutations::mutate(written, seed), Mutations::seedName(seed), opened);
+}
+
+void TestMutatedFiles::checkProjectMutant(const QByteArray &written, const QByteArray &mutant,
+                                          const QString &where, bool &opened)
+{
     opened = false;
     const QString mutantPath = m_fixture->filePath("mutant.splproj");
-    const QByteArray mutant = Mutations::mutate(written, seed);
     QVERIFY(writeAll(mutantPath, mutant));
     const QByteArray before = projectState("before.splproj");
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
-    const QString where = Mutations::seedName(seed);
     const QString refusal = readerRefusal(mutant);
     // A project's units are read from the text itself: a text that is no
     // JSON document may be refused there first, for the value it breaks, or
@@ -270,6 +282,43 @@ void TestMutatedFiles::projectFoundSeeds()
                                                false);
     bool opened = false;
     projectMutant(written, seed, opened);
+}
+
+// Every kind of one-line text holding line breaks and tabs, or more
+// characters than its place takes, as another program may write it: the
+// project opens (made one line and cut, and told), and what it saves opens
+// again alike.
+void TestMutatedFiles::oneLineTextsOpen_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    OneLineTexts::fill(*m_manager);
+    QVERIFY(m_manager->exportProject(m_fixture->filePath("texts.splproj")));
+    const QJsonObject project =
+        QJsonDocument::fromJson(readAll(m_fixture->filePath("texts.splproj"))).object();
+    const QList<OneLineTexts::Place> places = OneLineTexts::firstOfEachKind(project);
+    QCOMPARE(places.size(), OneLineTexts::kinds().size());
+    for (const OneLineTexts::Place &place : places) {
+        const QByteArray kind = place.kind.toUtf8();
+        QTest::addRow("%s: line breaks and tabs", kind.constData()) << place.path << "\tHall\r\n\tB\n";
+        QTest::addRow("%s: too long", kind.constData())
+            << place.path << QString(place.maxLength + 1, QLatin1Char('a'));
+    }
+}
+
+void TestMutatedFiles::oneLineTextsOpen()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    const QByteArray written = readAll(m_fixture->filePath("texts.splproj"));
+    QJsonObject project = QJsonDocument::fromJson(written).object();
+    for (const QString &place : OneLineTexts::placesOfOneValue(project, path))
+        project = OneLineTexts::withValueAt(project, place, text).toObject();
+    QSignalSpy told(m_manager.get(), &DataManager::projectValuesDropped);
+    bool opened = false;
+    checkProjectMutant(written, QJsonDocument(project).toJson(), path, opened);
+    QVERIFY2(opened, "the project is refused");
+    QVERIFY(!told.isEmpty());
 }
 
 void TestMutatedFiles::partialFiles_data()

@@ -5,6 +5,7 @@
 #include "files/projectwriter.h"
 #include "fixture_datamanager.h"
 #include "fixture_mutations.h"
+#include "fixture_onelinetexts.h"
 #include "fixture_tvchannels.h"
 #include "model/band.h"
 #include "model/channel.h"
@@ -53,6 +54,11 @@ private slots:
     void unitsAsTextOpenAsTheWholeText();
     void tableValuesOpenAsTheWholeText_data();
     void tableValuesOpenAsTheWholeText();
+    // After the others that read the populated project: it adds what holds
+    // every one-line text.
+    void slicedOneLineTexts_data();
+    void slicedOneLineTexts();
+    // Last: it lets the data manager go.
     void database();
 
 private:
@@ -81,6 +87,8 @@ private:
     // The same for the project as File > Open reads it, in slices.
     QByteArray prepareSlicedProject();
     void slicedMutant(const QByteArray &text, quint32 seed, bool &accepted);
+    // The same for a given mutant of the project, named where.
+    void checkSlicedMutant(const QByteArray &mutant, const QString &where, bool &accepted);
     // What an open of path leaves: accepted or not, the codes told, the
     // values left out and the project; the text parsed whole, or its units
     // one by one as File > Open reads them.
@@ -372,11 +380,15 @@ QByteArray TestMutatedReaders::prepareSlicedProject()
 
 void TestMutatedReaders::slicedMutant(const QByteArray &text, quint32 seed, bool &accepted)
 {
+    checkSlicedMutant(Mutations::mutate(text, seed), Mutations::seedName(seed), accepted);
+}
+
+void TestMutatedReaders::checkSlicedMutant(const QByteArray &mutant, const QString &where, bool &accepted)
+{
     accepted = false;
     const Reader project{[this](const QString &path) { return m_manager->exportProject(path); }, nullptr};
-    const QString where = Mutations::seedName(seed);
     const QString mutantPath = m_fixture->filePath("mutant.splproj");
-    QVERIFY(writeAll(mutantPath, Mutations::mutate(text, seed)));
+    QVERIFY(writeAll(mutantPath, mutant));
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
     QSignalSpy tooMany(m_manager.get(), &DataManager::projectHoldsTooManyUnits);
     const int result = openInSlices(mutantPath);
@@ -412,6 +424,51 @@ void TestMutatedReaders::slicedProject()
     }
     m_manager->waitForProjectFileJobs();
     qInfo("sliced project mutants: %d, accepted: %d", m_samples, accepted);
+}
+
+// Every kind of one-line text holding line breaks and tabs, or more
+// characters than its place takes, opened as File > Open reads a project (in
+// slices): it opens, made one line and cut, the user is told which texts,
+// and what it saves opens again alike.
+void TestMutatedReaders::slicedOneLineTexts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("taken");
+    // The populated project again (the tests before open others), with more.
+    const QString populated = m_fixture->filePath("populated.splproj");
+    QVERIFY(writeAll(populated, m_populated));
+    QVERIFY(m_manager->importProject(populated));
+    OneLineTexts::fill(*m_manager);
+    const QJsonObject project = QJsonDocument::fromJson(prepareSlicedProject()).object();
+    const QList<OneLineTexts::Place> places = OneLineTexts::firstOfEachKind(project);
+    QCOMPARE(places.size(), OneLineTexts::kinds().size());
+    for (const OneLineTexts::Place &place : places) {
+        const QByteArray kind = place.kind.toUtf8();
+        QTest::addRow("%s: line breaks and tabs", kind.constData()) << place.path << "\tHall\r\n\tB\n"
+                                                                    << "Hall B";
+        QTest::addRow("%s: too long", kind.constData())
+            << place.path << QString(place.maxLength + 1, QLatin1Char('a'))
+            << QString(place.maxLength, QLatin1Char('a'));
+    }
+}
+
+void TestMutatedReaders::slicedOneLineTexts()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QFETCH(QString, taken);
+    QJsonObject project = QJsonDocument::fromJson(readAll(m_fixture->filePath("original.splproj"))).object();
+    for (const QString &place : OneLineTexts::placesOfOneValue(project, path))
+        project = OneLineTexts::withValueAt(project, place, text).toObject();
+    QSignalSpy told(m_manager.get(), &DataManager::projectValuesDropped);
+    bool accepted = false;
+    checkSlicedMutant(QJsonDocument(project).toJson(), path, accepted);
+    m_manager->waitForProjectFileJobs();
+    QVERIFY2(accepted, "the project is refused");
+    QVERIFY(!told.isEmpty());
+    const QString details = told.first().at(0).toString();
+    QVERIFY2(details.contains(QLatin1Char('"') + taken + QLatin1Char('"')), qPrintable(details));
 }
 
 // Mutants that once broke the invariant, whatever the sample size: reader

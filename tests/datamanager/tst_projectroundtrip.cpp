@@ -13,6 +13,7 @@
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
+#include "fixture_onelinetexts.h"
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
@@ -43,14 +44,18 @@ class TestProjectRoundTrip : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void fullProject();
     void emptyProject();
     void acceptedShapes_data();
     void acceptedShapes();
     void projectNameTakenAsTheScreensAllow_data();
     void projectNameTakenAsTheScreensAllow();
+    void oneLineTextsTakenAsTheScreensAllow_data();
+    void oneLineTextsTakenAsTheScreensAllow();
 
 private:
+    static bool sharesManager();
     void addUnit(const QString &model, const QString &band);
     void populate();
     QByteArray saveText(const QString &name);
@@ -58,10 +63,24 @@ private:
 
     std::unique_ptr<DataManagerFixture> m_fixture;
     std::unique_ptr<DataManager> m_manager;
+    // The project that holds every kind of one-line text, as saved, and its units.
+    QJsonObject m_textsProject;
+    int m_textsProjectUnits = 0;
 };
+
+// The rows of the one-line texts share one data manager: each opens a
+// whole project, and a new data manager a row would take most of their time.
+bool TestProjectRoundTrip::sharesManager()
+{
+    return qstrcmp(QTest::currentTestFunction(), "oneLineTextsTakenAsTheScreensAllow") == 0;
+}
 
 void TestProjectRoundTrip::init()
 {
+    if (m_manager && sharesManager())
+        return;
+    m_manager.reset();
+    m_fixture.reset();
     CoordinationGlobals::resetToDefaults();
     m_fixture = std::make_unique<DataManagerFixture>();
     QVERIFY(m_fixture->isValid());
@@ -70,6 +89,14 @@ void TestProjectRoundTrip::init()
 }
 
 void TestProjectRoundTrip::cleanup()
+{
+    if (sharesManager())
+        return;
+    m_manager.reset();
+    m_fixture.reset();
+}
+
+void TestProjectRoundTrip::cleanupTestCase()
 {
     m_manager.reset();
     m_fixture.reset();
@@ -419,8 +446,9 @@ void TestProjectRoundTrip::acceptedShapes_data()
     QTest::newRow("Wren unit without mod") << version.arg(1) << removed << true;
     QTest::newRow("Wren unit with a mod of 6") << version.arg(1) << QJsonValue("A-2 B7") << true;
     QTest::newRow("Lark unit with an empty mod") << version.arg(0) << QJsonValue("") << true;
+    // A line break the screens could not have typed is made a space (told).
     QTest::newRow("city with line break")
-        << "project_properties/venue_information/city" << QJsonValue("Wi\nen") << false;
+        << "project_properties/venue_information/city" << QJsonValue("Wi\nen") << true;
 
     // Shapes a save could not write back, or that would lose data: refused.
     QTest::newRow("receiver without channels") << "RX0" << QJsonValue() << false;
@@ -448,8 +476,6 @@ void TestProjectRoundTrip::acceptedShapes_data()
         << "tv_channel_setting/0/tv_ch_list/1/tv_id" << QJsonValue(-1) << false;
     QTest::newRow("lock 2") << "channel_list_info/channel_list/1/lock" << QJsonValue(2) << false;
     QTest::newRow("lock true") << "channel_list_info/channel_list/1/lock" << QJsonValue(true) << false;
-    QTest::newRow("channel name with line break")
-        << "channel_list_info/channel_list/0/ch_name" << QJsonValue("A\nB") << false;
     QTest::newRow("exclusion name with ESC")
         << "exclusions/ex_band_list/0/name" << QJsonValue("St\x1b[2J") << false;
     QTest::newRow("project name with NUL") << "project_properties/project_information/project_name"
@@ -626,6 +652,71 @@ void TestProjectRoundTrip::projectNameTakenAsTheScreensAllow()
     QVERIFY(m_manager->importProject(m_fixture->filePath("first.splproj")));
     QCOMPARE(told.count(), 0);
     QCOMPARE(m_manager->projectProperties()->projectname(), taken);
+    QCOMPARE(withoutStamp(saveText("second.splproj")), withoutStamp(first));
+}
+
+// Every one-line text of a project that the screens would not let the user
+// type (a line break, a tab, more characters than its place takes) opens
+// made one line and cut, as the project name does, and the user is told;
+// the rest of the project opens, and its save opens as it was saved.
+void TestProjectRoundTrip::oneLineTextsTakenAsTheScreensAllow_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("taken");
+    // The places, from a project that holds every kind; the rows open its
+    // changed copies one after another.
+    init();
+    populate();
+    OneLineTexts::fill(*m_manager);
+    m_textsProject = QJsonDocument::fromJson(saveText("places.splproj")).object();
+    m_textsProjectUnits = m_manager->deviceList()->getDevices().size();
+    const QList<OneLineTexts::Place> places = OneLineTexts::firstOfEachKind(m_textsProject);
+    QStringList found;
+    for (const OneLineTexts::Place &place : places)
+        found << place.kind;
+    QCOMPARE(found, OneLineTexts::kinds());
+    for (const OneLineTexts::Place &place : places) {
+        const QByteArray kind = place.kind.toUtf8();
+        QTest::addRow("%s: line breaks and tabs", kind.constData()) << place.path << "\tHall\r\n\tB\n"
+                                                                    << "Hall B";
+        QTest::addRow("%s: too long", kind.constData())
+            << place.path << QString(place.maxLength, QLatin1Char('a')) + QStringLiteral("bc")
+            << QString(place.maxLength, QLatin1Char('a'));
+    }
+}
+
+void TestProjectRoundTrip::oneLineTextsTakenAsTheScreensAllow()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QFETCH(QString, taken);
+    // The text changed in every place the program writes it from one value.
+    QJsonObject changed = m_textsProject;
+    for (const QString &place : OneLineTexts::placesOfOneValue(m_textsProject, path))
+        changed = OneLineTexts::withValueAt(changed, place, text).toObject();
+    const QString file = m_fixture->filePath("changed.splproj");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(changed).toJson());
+    out.close();
+
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QSignalSpy told(m_manager.get(), &DataManager::projectValuesDropped);
+    QVERIFY2(m_manager->importProject(file), "the project is refused");
+    QCOMPARE(errors.count(), 0);
+    // The rest of the project is there.
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), m_textsProjectUnits);
+    QCOMPARE(told.count(), 1);
+    const QString details = told.first().at(0).toString();
+    QVERIFY2(details.contains(QLatin1Char('"') + taken + QLatin1Char('"')), qPrintable(details));
+    // What the open took is what its save holds at that place.
+    const QByteArray first = saveText("first.splproj");
+    QCOMPARE(OneLineTexts::valueAt(QJsonDocument::fromJson(first).object(), path).toString(), taken);
+    // Saved, it opens as it was saved, without a word.
+    told.clear();
+    QVERIFY(m_manager->importProject(m_fixture->filePath("first.splproj")));
+    QCOMPARE(told.count(), 0);
     QCOMPARE(withoutStamp(saveText("second.splproj")), withoutStamp(first));
 }
 

@@ -4,6 +4,8 @@
 
 #include "constants.h"
 #include "filemanager.h"
+#include "jsonreader.h"
+#include "onelinetextnotes.h"
 #include "passwordhash.h"
 #include "preferenceinfor.h"
 #include "projectproperties.h"
@@ -35,6 +37,8 @@ class TestSectionReaders : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void lineTextsOutsideAProjectAreRefused();
+    void manyLineTextsAreToldInFewLines();
 
     void appSetting_data();
     void appSetting();
@@ -249,9 +253,15 @@ void TestSectionReaders::projectProperties_data()
                                                        << true << "projectname" << QString(30, QChar(0x00e9));
     QTest::newRow("postal_code 10") << "venue_information/postal_code" << QJsonValue(QString(10, '1')) << true
                                     << "venuepostalcode" << QString(10, '1');
-    QTest::newRow("postal_code 11") << "venue_information/postal_code" << QJsonValue(QString(11, '1'))
-                                    << false << ""
-                                    << "";
+    QTest::newRow("postal_code 11") << "venue_information/postal_code" << QJsonValue(QString(11, '1')) << true
+                                    << "venuepostalcode" << QString(10, '1');
+    QTest::newRow("postal_code over two lines")
+        << "venue_information/postal_code" << QJsonValue("10\n115") << true << "venuepostalcode"
+        << "10 115";
+    QTest::newRow("street address keeps its lines")
+        << "venue_information/street_address" << QJsonValue("Main St 1\nBackstage") << true
+        << "venuestreetaddress"
+        << "Main St 1\nBackstage";
     QTest::newRow("notes 100") << "notes" << QJsonValue(QString(100, 'n')) << true << "notes"
                                << QString(100, 'n');
     QTest::newRow("notes 101") << "notes" << QJsonValue(QString(101, 'n')) << false << ""
@@ -260,9 +270,13 @@ void TestSectionReaders::projectProperties_data()
                                      << "";
     QTest::newRow("email 50") << "point_of_contact/email" << QJsonValue(QString(50, 'e')) << true
                               << "pocemail" << QString(50, 'e');
-    QTest::newRow("venue email 51") << "venue_information/email" << QJsonValue(QString(51, 'e')) << false
-                                    << ""
-                                    << "";
+    QTest::newRow("venue email 51") << "venue_information/email" << QJsonValue(QString(51, 'e')) << true
+                                    << "venueemail" << QString(50, 'e');
+    QTest::newRow("customer with a tab")
+        << "project_information/customer_name" << QJsonValue("Acme\tLive") << true << "customername"
+        << "Acme Live";
+    QTest::newRow("city with an escape") << "venue_information/city" << QJsonValue("Wi\x1b") << false << ""
+                                         << "";
     QTest::newRow("without venue_information") << "venue_information" << Absent << false << ""
                                                << "";
 }
@@ -280,7 +294,11 @@ void TestSectionReaders::projectProperties()
                                             defaults.convertProjectPropertiesToJson(), path, value);
     FileManager manager;
     ProjectProperties *read = nullptr;
+    // As a project is opened: its one-line texts are taken as the screens allow.
+    OneLineTextNotes notes;
+    notes.begin();
     QCOMPARE(manager.importProjectProperties(project, read), accepted);
+    notes.end();
     QScopedPointer<ProjectProperties> owner(read);
     QVERIFY(read); // made as soon as the section is there
     if (accepted)
@@ -307,6 +325,60 @@ void TestSectionReaders::projectPropertiesDefaults()
     ProjectProperties *none = nullptr;
     QVERIFY(!manager.importProjectProperties(QJsonObject(), none));
     QVERIFY(!none);
+}
+
+// A partial file read on its own (no project being opened) keeps its rule:
+// a line break or an over-long text refuses it.
+void TestSectionReaders::lineTextsOutsideAProjectAreRefused()
+{
+    const QJsonObject object{{"broken", "Hall\nB"}, {"long", QString(31, 'a')}, {"plain", " Hall "}};
+    const auto what = [] {
+        return QStringLiteral("the text");
+    };
+    QString text;
+    QVERIFY(!JsonReader::readLineText(object, QStringLiteral("broken"), 30, text, what));
+    QVERIFY(!JsonReader::readLineText(object, QStringLiteral("long"), 30, text, what));
+    QVERIFY(JsonReader::readLineText(object, QStringLiteral("plain"), 30, text, what));
+    QCOMPARE(text, QStringLiteral("Hall"));
+    // Begun and ended, the thread reads as before; a nested reading gives the
+    // thread back to the one around it.
+    OneLineTextNotes outer;
+    outer.begin();
+    {
+        OneLineTextNotes inner;
+        inner.begin();
+        QVERIFY(JsonReader::readLineText(object, QStringLiteral("broken"), 30, text, what));
+        inner.end();
+        QCOMPARE(inner.lines().size(), 1);
+    }
+    QCOMPARE(OneLineTextNotes::current(), &outer);
+    QVERIFY(JsonReader::readLineText(object, QStringLiteral("long"), 30, text, what));
+    QCOMPARE(text, QString(30, 'a'));
+    outer.end();
+    QCOMPARE(OneLineTextNotes::current(), nullptr);
+    QVERIFY(!JsonReader::readLineText(object, QStringLiteral("broken"), 30, text, what));
+}
+
+// Many texts taken are told in a few lines: the same text once, and past the
+// limit their number.
+void TestSectionReaders::manyLineTextsAreToldInFewLines()
+{
+    OneLineTextNotes notes;
+    notes.begin();
+    QString text;
+    for (int i = 0; i < 15; ++i) {
+        const QJsonObject object{{"name", QStringLiteral("Mic\n%1").arg(i)}};
+        for (int again = 0; again < 2; ++again)
+            QVERIFY(JsonReader::readLineText(object, QStringLiteral("name"), 8, text, [i] {
+                return QStringLiteral("the name of channel %1").arg(i + 1);
+            }));
+    }
+    notes.end();
+    const QStringList lines = notes.lines();
+    QCOMPARE(lines.size(), OneLineTextNotes::MaxLines);
+    QCOMPARE(lines.first(),
+             QStringLiteral("The name of channel 1, taken as \"Mic 0\" (one line of at most 8 characters)"));
+    QVERIFY2(lines.last().contains(QStringLiteral("6 more")), qPrintable(lines.last()));
 }
 
 QTEST_GUILESS_MAIN(TestSectionReaders)

@@ -143,4 +143,31 @@ JourneyCase {
         compare(valuesShown(dialog), ["New Project", "", "", ""], "a new project's properties")
         closeProperties(dialog)
     }
+
+    // A project whose one-line texts hold line breaks and tabs (another
+    // program wrote them): it opens, the user is told what each was taken
+    // as, and Project Properties shows them on one line.
+    function test_texts_over_two_lines_open_on_one_line() {
+        if (!program.running)
+            startProgram()
+        newProject()
+        var path = writeProject("Broken lines", ["Tour\nNord", "Acme\tLive", "Ann\r\nLee", "Wi\nen"])
+        chooseMenu("File", "Open Project")
+        typeIntoFileDialog(path)
+        var box = null
+        waitFor(function () {
+            var shown = findAll("fileErrorBox").filter(function (b) { return b.visible })
+            box = shown.length > 0 ? shown[0] : null
+            return box !== null
+        }, "the user is told what was taken", 20000)
+        var told = String(box.message)
+        for (var taken of ["\"Tour Nord\"", "\"Acme Live\"", "\"Ann Lee\"", "\"Wi en\""])
+            verify(told.indexOf(taken) >= 0, taken + " named: " + told)
+        clickText("OK", box)
+        waitFor(function () { return mainWindow.title === "Spectrall - Tour Nord" }, "opened: " + mainWindow.title)
+        waitFor(function () { return !appController.projectFileBusy }, "the open has ended")
+        var dialog = openProperties()
+        compare(valuesShown(dialog), ["Tour Nord", "Acme Live", "Ann Lee", "Wi en"], "shown on one line")
+        closeProperties(dialog)
+    }
 }
