@@ -105,6 +105,12 @@ public:
     // language retranslates it.
     void setQmlEngine(QQmlEngine *engine);
     void setStartupProjectPath(const QString &path) { m_startupProjectPath = path; }
+    // A second start on this data folder handed path over (ProjectHandOver):
+    // the documents open it as File > Open does (projectHandedOver), once
+    // the main window is shown.
+    void openHandedOverProject(const QString &path);
+    // A second start without a project: the main window comes forward.
+    void showMainWindowAsked();
     QString startupProjectPath() const { return m_startupProjectPath; }
 
     ProjectProperties *projectPropertiesRunning() const;
@@ -717,8 +723,13 @@ public slots:
     void exportProject(QString fileName, bool bSaveAs = false);
     // Writes the project to its own file (nothing for a project never saved);
     // the file is replaced only when the new text is complete. A new name
-    // goes through Save As.
+    // goes through Save As. A file that another program wrote or replaced
+    // since it was opened or saved here is not written over: the save ends
+    // with projectFileChangedOnDisk instead.
     void saveProject();
+    // The same, writing over the file whatever wrote it since (the user's
+    // answer to projectFileChangedOnDisk).
+    void overwriteProject();
     // A project file replaces the open project only when it was read whole.
     // The file is read on a worker thread; the refresh signals follow once
     // the project is applied, projectPropertiesChanged in every case.
@@ -1279,6 +1290,14 @@ signals:
     // A save could not write fileName (failure: FileManager::WriteFailure);
     // the project keeps its name and file.
     void projectFileNotSaved(QString fileName, int failure, QString systemText);
+    // Save found the project's file changed by another program since it was
+    // opened or saved here, and wrote nothing.
+    void projectFileChangedOnDisk(QString fileName);
+    // A project handed over by a second start, as a "file:" URL: opened as
+    // a file chosen in File > Open (asking about unsaved changes first).
+    void projectHandedOver(QString fileUrl);
+    // A second start without a project: the main window is brought forward.
+    void mainWindowAsked();
     // An opened file held values that could not be taken: they were left out
     // (one line each) and the rest of the project was opened.
     void projectValuesDropped(QString details);
@@ -1376,6 +1395,8 @@ private:
     // Tells, once per failure, that a line did not reach the alert log.
     void alertLogWritten(bool written);
     void projectSaveEnded(const QString &fileName);
+    // saveProject and overwriteProject.
+    void saveToOwnFile(bool overwriteChanged);
     // Stores the dialogs' folder (a local path) in the database.
     void storeFolderOfFiles(const QString &local);
     void connectUpdateSignals(); // table D
@@ -1406,6 +1427,9 @@ private:
     ApplicationStartup *m_applicationStartup = nullptr;
     QString m_startupProjectPath;
     QString m_pendingStartupProject;
+    // Handed over before the main window was shown: opened once it is.
+    QString m_pendingHandedOver;
+    bool m_mainWindowShown = false;
     // askProjectChanged's answers still to give, by request.
     QHash<quint64, QJSValue> m_projectChangeAnswers;
     // Project saves still being written, oldest first (the file worker

@@ -237,6 +237,16 @@ void AppController::projectSaveEnded(const QString &fileName)
 
 void AppController::saveProject()
 {
+    saveToOwnFile(false);
+}
+
+void AppController::overwriteProject()
+{
+    saveToOwnFile(true);
+}
+
+void AppController::saveToOwnFile(bool overwriteChanged)
+{
     SPL_TRACE << "saveProject " << g_CurrentProjectFile << " " << PATH_OF_PROJECT_FILE;
     const QString path = g_CurrentProjectFile.trimmed();
     if (path.isEmpty())
@@ -246,7 +256,7 @@ void AppController::saveProject()
     PendingProjectSave save;
     save.path = path;
     m_pendingProjectSaves.append(save);
-    m_dataManager->saveProjectInBackground(path);
+    m_dataManager->saveProjectInBackground(path, QString(), overwriteChanged);
 }
 
 // ---- Imports ------------------------------------------------------------------------

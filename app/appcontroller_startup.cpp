@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QMetaObject>
 #include <QTimer>
+#include <QUrl>
+
+#include <utility>
 
 #include "applicationstartup.h"
 #include "common/constants.h"
@@ -145,9 +148,31 @@ void AppController::buildBackend()
 void AppController::startDisplayMainwindow()
 {
     emit displayMainWindowChanged();
+    m_mainWindowShown = true;
     // Once the documents have finished showing the window.
     if (!m_pendingStartupProject.isEmpty())
         QMetaObject::invokeMethod(this, &AppController::importStartupProject, Qt::QueuedConnection);
+    if (!m_pendingHandedOver.isEmpty()) {
+        const QString path = std::exchange(m_pendingHandedOver, QString());
+        QMetaObject::invokeMethod(
+            this, [this, path] { openHandedOverProject(path); }, Qt::QueuedConnection);
+    }
+}
+
+void AppController::openHandedOverProject(const QString &path)
+{
+    SPL_TRACE << "project handed over: " << path;
+    if (!m_mainWindowShown) {
+        m_pendingHandedOver = path;
+        return;
+    }
+    emit projectHandedOver(QUrl::fromLocalFile(path).toString());
+}
+
+void AppController::showMainWindowAsked()
+{
+    if (m_mainWindowShown)
+        emit mainWindowAsked();
 }
 
 QString AppController::startupNotice() const
@@ -301,6 +326,7 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::projectNamedBySave, this, &AppController::projectPropertiesChanged);
     connect(dm, &DataManager::projectFileNotSaved, this, &AppController::projectSaveFailed);
     connect(dm, &DataManager::projectFileNotSaved, this, &AppController::projectFileNotSaved);
+    connect(dm, &DataManager::projectFileChangedOnDisk, this, &AppController::projectFileChangedOnDisk);
     connect(dm, &DataManager::projectFileSaved, this, [this](bool written, const QString &fileName) {
         projectSaveEnded(fileName);
         // Written for a project made new or opened since is not this project's save.

@@ -6,6 +6,7 @@
 #include "common/trace.h"
 #include "datamanager/tvsettingsprefetch.h"
 #include "freedmemoryreturn.h"
+#include "projecthandover.h"
 #include "qmltypes.h"
 #include "resourceurlcache.h"
 #include "scenegraphbackend.h"
@@ -86,6 +87,12 @@ int main(int argc, char *argv[])
     qunsetenv(DataFolderLock::restartedByVariable());
     DataFolderLock folderLock(RuntimeEnvironment::dataDirectory());
     if (!folderLock.acquire(restartedBy)) {
+        // The running one takes the project (or comes forward) instead; a
+        // restart in place of an ending Spectrall never hands over.
+        if (restartedBy <= 0 &&
+            ProjectHandOver::handOver(RuntimeEnvironment::dataDirectory(), options.projectFile()) ==
+                ProjectHandOver::Result::Handed)
+            return 0;
         QTranslator translator;
         QTranslator qtTranslator;
         QString language;
@@ -117,6 +124,13 @@ int main(int argc, char *argv[])
     controller->setApplicationStartup(&app);
     controller->setQmlEngine(&engine);
     controller->setStartupProjectPath(options.projectFile());
+    // A second start on this data folder hands its project to this one.
+    ProjectHandOver handOver;
+    QObject::connect(&handOver, &ProjectHandOver::openRequested, controller.get(),
+                     &AppController::openHandedOverProject);
+    QObject::connect(&handOver, &ProjectHandOver::showRequested, controller.get(),
+                     &AppController::showMainWindowAsked);
+    handOver.listen(RuntimeEnvironment::dataDirectory());
 
     SPL_TRACE << "Set context property for AppController";
     engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller.get());

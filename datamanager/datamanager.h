@@ -281,7 +281,11 @@ public:
     quint64 checkProjectChanged();
     void markProjectUnchanged();
     void openProjectInBackground(const QString &fileName);
-    void saveProjectInBackground(const QString &fileName, const QString &newName = QString());
+    // overwriteChanged false: a file that another program wrote or replaced
+    // since this program read or wrote it is not written over
+    // (projectFileChangedOnDisk).
+    void saveProjectInBackground(const QString &fileName, const QString &newName = QString(),
+                                 bool overwriteChanged = true);
     bool isProjectFileWorkRunning() const { return m_fileJobs->isRunning(); }
     quint64 projectGeneration() const { return m_fileJobs->generation(); }
     bool isProjectOpening() const { return m_fileJobs->isOpening(); }
@@ -1237,6 +1241,9 @@ signals:
     // A save could not write fileName: failure is a FileManager::WriteFailure,
     // systemText the system's own description. The project is left as it was.
     void projectFileNotSaved(const QString &fileName, int failure, const QString &systemText);
+    // A save that was not to overwrite a file changed by another program found
+    // fileName so and wrote nothing (then projectFileSaved(false)).
+    void projectFileChangedOnDisk(const QString &fileName);
     void userScanImportFinished(bool imported);
     void spectrumImportFinished(bool imported);
     // A user-scan file with more points than the chart and the plan can use was refused.

@@ -11,6 +11,7 @@
 #include "coordination/usersettingfrequency.h"
 #include "files/filemanager.h"
 #include "files/projectcontents.h"
+#include "files/projectfilestamp.h"
 #include "files/projectobjectreading.h"
 #include "files/projectunittexts.h"
 #include "files/projectwriter.h"
@@ -147,9 +148,10 @@ void DataManager::openProjectInBackground(const QString &fileName)
     m_fileJobs->open(fileName);
 }
 
-void DataManager::saveProjectInBackground(const QString &fileName, const QString &newName)
+void DataManager::saveProjectInBackground(const QString &fileName, const QString &newName,
+                                          bool overwriteChanged)
 {
-    m_fileJobs->save(fileName, newName);
+    m_fileJobs->save(fileName, newName, overwriteChanged);
 }
 
 QJsonArray DataManager::convertTagListToJson() const
@@ -191,6 +193,7 @@ bool DataManager::exportProject(const QString &fileName)
         return false;
     }
     g_CurrentProjectFile = fileName;
+    m_fileJobs->rememberFileStamp(fileName, ProjectFileStamp::of(fileName));
     // What was written is the unchanged project.
     m_fileJobs->takeAsUnchanged(ProjectWriter::projectDigest(project));
     return true;
@@ -203,9 +206,13 @@ bool DataManager::importProject(const QString &fileName)
     QJsonObject root;
     qint64 unitsCut = 0;
     ProjectUnitTexts units;
+    const ProjectFileStamp stamp = ProjectFileStamp::of(fileName);
     const int result =
         FileManager::readCheckedRoot(fileName, FileManager::idProject, root, &unitsCut, &units);
-    return applyProjectRoot(fileName, result, std::move(root), unitsCut, &units);
+    if (!applyProjectRoot(fileName, result, std::move(root), unitsCut, &units))
+        return false;
+    m_fileJobs->rememberFileStamp(fileName, stamp);
+    return true;
 }
 
 bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJsonObject root, qint64 unitsCut,

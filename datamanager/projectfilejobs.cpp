@@ -160,7 +160,24 @@ void ProjectFileJobs::waitForDone()
     m_worker->waitForDone();
 }
 
-void ProjectFileJobs::save(const QString &fileName, const QString &newName)
+void ProjectFileJobs::rememberFileStamp(const QString &path, const ProjectFileStamp &stamp)
+{
+    const std::lock_guard<std::mutex> lock(m_stampsLock);
+    m_knownStamps.insert(path, stamp);
+}
+
+bool ProjectFileJobs::changedOnDisk(const QString &path) const
+{
+    ProjectFileStamp known;
+    {
+        const std::lock_guard<std::mutex> lock(m_stampsLock);
+        known = m_knownStamps.value(path);
+    }
+    const ProjectFileStamp now = ProjectFileStamp::of(path);
+    return known.isValid() && now.isValid() && now != known;
+}
+
+void ProjectFileJobs::save(const QString &fileName, const QString &newName, bool overwriteChanged)
 {
     SPL_TRACE << "saveProjectInBackground " << fileName;
     // The project as it is now; later edits belong to the next save.
@@ -185,10 +202,23 @@ void ProjectFileJobs::save(const QString &fileName, const QString &newName)
     auto held = std::make_shared<QJsonObject>(std::move(project));
     project = QJsonObject();
     m_worker->start(ThreadHandOff::handedOver([this, answers, held, before, promise, fileName, newName,
-                                               generation, request] {
+                                               generation, request, overwriteChanged] {
         int failure = FileManager::writeFailedOther;
         QString systemText;
         FileManager::waitWhileProjectWritesHeld();
+        // Another program's file is not overwritten unasked.
+        if (!overwriteChanged && changedOnDisk(fileName)) {
+            *held = QJsonObject();
+            promise->set_value(before.get());
+            answers->post([this, fileName] {
+                SPL_TRACE << "saveProjectInBackground: " << fileName << " changed on disk since; not written";
+                emit m_manager.projectFileChangedOnDisk(fileName);
+                emit m_manager.projectFileSaved(false, fileName);
+                --m_fileJobs;
+                emit m_manager.projectFileWorkChanged();
+            });
+            return;
+        }
         qint64 bytes = 0;
         bool written = false;
         QByteArray digest;
@@ -204,8 +234,10 @@ void ProjectFileJobs::save(const QString &fileName, const QString &newName)
                 },
                 &failure, &systemText);
             // What was written is the unchanged project; a failed save changes nothing.
-            if (written)
+            if (written) {
                 digest = ProjectWriter::projectDigest(saved);
+                rememberFileStamp(fileName, ProjectFileStamp::of(fileName));
+            }
         }
         promise->set_value(written ? digest : before.get());
 #if defined(__GLIBC__)
@@ -250,7 +282,8 @@ struct ProjectFileJobs::Opening
     quint64 ticket = 0;
     int readResult = FileManager::fileErrorOpen;
     QJsonObject root;
-    qint64 unitsCut = 0; // left out of root's device list by the read
+    qint64 unitsCut = 0;    // left out of root's device list by the read
+    ProjectFileStamp stamp; // the file as it was read
     // root's units, kept as text until the reading reaches them.
     ProjectUnitTexts units;
     // Made on the main thread, as the records read into it (declared before
@@ -275,6 +308,8 @@ void ProjectFileJobs::open(const QString &fileName)
         auto opening = std::make_shared<Opening>();
         opening->fileName = fileName;
         opening->ticket = ticket;
+        // Before the read: a file changed while it is read differs from it.
+        opening->stamp = ProjectFileStamp::of(fileName);
         opening->readResult = FileManager::readCheckedRoot(fileName, FileManager::idProject, opening->root,
                                                            &opening->unitsCut, &opening->units);
         answers->post([this, opening] {
@@ -307,6 +342,7 @@ void ProjectFileJobs::stepOpening()
         m_manager.applyProjectContents(opening->fileName, *opening->contents,
                                        opening->reading->tagsNotAdded(), opening->reading->valuesDropped(),
                                        false, opening->unitsCut);
+        rememberFileStamp(opening->fileName, opening->stamp);
         endOpening(true);
         return;
     }

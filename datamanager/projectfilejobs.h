@@ -1,6 +1,9 @@
 #pragma once
 
+#include "files/projectfilestamp.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -8,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 
 class DataManager;
 class QThreadPool;
@@ -74,8 +78,19 @@ public:
     // open project only once the file is on disk. The end of a save (path,
     // name) applies only to the project it wrote: after a new project or an
     // opening meanwhile it changes nothing but the file.
+    // A save that may not overwrite a file changed on disk (overwriteChanged
+    // false) first looks at the file: when another program wrote or replaced
+    // it since this program last read or wrote it, nothing is written and
+    // projectFileChangedOnDisk(fileName) follows (with projectFileSaved(false)).
     void open(const QString &fileName);
-    void save(const QString &fileName, const QString &newName);
+    void save(const QString &fileName, const QString &newName, bool overwriteChanged = true);
+    // The file at path is, as this program now knows it, stamp (read or
+    // written here). Safe on any thread.
+    void rememberFileStamp(const QString &path, const ProjectFileStamp &stamp);
+    // Whether the file at path differs from the one this program last read
+    // or wrote there (false when it knows none, or there is no file now).
+    // Safe on any thread.
+    bool changedOnDisk(const QString &path) const;
     // Whether an open or save is still under way (projectFileWorkChanged).
     bool isRunning() const { return m_fileJobs > 0; }
     // Changes whenever the project is replaced (new or opened).
@@ -140,4 +155,8 @@ private:
     // Changes with every open asked and every new project: only the opening
     // that holds the latest is applied, the project asked for last stays.
     quint64 m_openTicket = 0;
+    // The project files as this program last read or wrote them, by path:
+    // read on the file worker, written there and on this thread.
+    mutable std::mutex m_stampsLock;
+    QHash<QString, ProjectFileStamp> m_knownStamps; // guarded by m_stampsLock
 };

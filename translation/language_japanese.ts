@@ -4055,6 +4055,38 @@ The file still holds them all: Save asks for a new file name, so that the file i
         <source>Saved as &quot;%1&quot;: a file of this kind ends in &quot;%2&quot;.</source>
         <translation>「%1」として保存しました: この種類のファイル名は「%2」で終わります。</translation>
     </message>
+    <message>
+        <source>The windows close with the restart: what is typed and not yet added or applied in %1 is lost.</source>
+        <translation>再起動するとウィンドウは閉じます。%1 に入力してまだ追加または適用していない内容は失われます。</translation>
+    </message>
+    <message>
+        <source>The project has changes that are not saved. Save them before Spectrall restarts?</source>
+        <translation>プロジェクトに保存されていない変更があります。Spectrall を再起動する前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>File Changed</source>
+        <translation>ファイルが変更されています</translation>
+    </message>
+    <message>
+        <source>The file %1 was changed by another program since Spectrall opened or saved it. Overwrite it with this project, or save this project under another name?</source>
+        <translation>ファイル %1 は、Spectrall が開くか保存した後に別のプログラムによって変更されました。このプロジェクトで上書きしますか、それともこのプロジェクトを別の名前で保存しますか?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

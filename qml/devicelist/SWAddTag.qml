@@ -14,6 +14,8 @@ Rectangle {
 
     property int tagChoosen: -1
     property int idTag: -1
+    // The name of the chosen tag, as the list holds it.
+    property string chosenTagName: ""
     property int limitTagsNumber: 100
     property int currentNumberTag: 0
     property bool needUpdate: false
@@ -81,6 +83,16 @@ Rectangle {
     function clearSelection() {
         tagChoosen = -1
         idTag = -1
+        chosenTagName = ""
+    }
+
+    // The name typed and not yet added (or, for a chosen tag, not yet saved):
+    // "" when there is none.
+    function typedText() {
+        var text = String(textInput.text).trim()
+        if (text === "" || (idTag >= 0 && text === chosenTagName))
+            return ""
+        return text
     }
 
     function isValidTagName(text) {
@@ -93,6 +105,7 @@ Rectangle {
         console.debug("index: " + index)
         tagChoosen = index
         idTag = tag.tagID
+        chosenTagName = String(tag.tagName).trim()
         textInput.text = tag.tagName
         colorWindowTags.colorMain = tag.tagColor
     }

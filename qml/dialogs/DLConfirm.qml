@@ -1,20 +1,28 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
-// Confirmation box: title, message, optional warning icon, OK and Cancel.
-// It only reports the button pressed; the owner hides or destroys it.
+// Confirmation box: title, message, optional warning icon, OK and Cancel,
+// and a third answer left of OK where a question has one (Save beside Don't
+// Save and Cancel). It only reports the button pressed; the owner hides or
+// destroys it.
 DLMessageBoxFrame {
     id: recConfirmDialog
 
     property bool btnCancelVisible: true
+    property bool btnThirdVisible: false
     property string txtOK: qsTr("OK")
     property string txtCancel: qsTr("Cancel")
+    property string txtThird: ""
     property bool defaultFocusOK: true
     property bool warningIconVisible: true
     property real dialogScreenPixelRatio: Screen.devicePixelRatio
     // OK and Cancel are as wide as the longer text needs, never under 80.
     readonly property real answerWidth: Math.max(80 * KitTheme.widthScale, btnOK.widthForText,
-                                                 btnCancelVisible ? btnCancel.widthForText : 0)
+                                                 btnCancelVisible ? btnCancel.widthForText : 0,
+                                                 btnThirdVisible ? btnThird.widthForText : 0)
+
+    // The third answer was chosen.
+    signal thirdChosen()
 
     messageRow: rowMessage
     outsideClickNote: "DLConfirm: click outside the buttons"
@@ -84,6 +92,21 @@ DLMessageBoxFrame {
         anchors.rightMargin: btnCancelVisible ? 20 * KitTheme.widthScale + btnCancel.width : 6 * KitTheme.widthScale
         onClicked: recConfirmDialog.accepted()
         onReturnPressed: recConfirmDialog.accepted()
+    }
+
+    DLBoxButton {
+        id: btnThird
+        objectName: "btnThird"
+        label: txtThird
+        visible: btnThirdVisible
+        width: recConfirmDialog.answerWidth
+        height: 24 * KitTheme.heightScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: height / 2
+        anchors.right: btnOK.left
+        anchors.rightMargin: 20 * KitTheme.widthScale
+        onClicked: recConfirmDialog.thirdChosen()
+        onReturnPressed: recConfirmDialog.thirdChosen()
     }
 
     DLBoxButton {

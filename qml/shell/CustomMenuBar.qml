@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtQml 2.15
 
 // The menu bar of the main window: File, Edit, Tools, System, Window and Help.
@@ -34,6 +35,9 @@ Rectangle {
     readonly property string userManualUrl: "https://www.spectrall.app/manual/Spectrall_UserManual.pdf"
     // Page images are rendered at this multiple of the report page size.
     readonly property int reportImageScale: 2
+    // The language Spectrall restarts in once the project is saved ("" when
+    // no restart waits for a save).
+    property string languageAfterSave: ""
 
     color: "transparent"
     anchors.fill: parent
@@ -86,19 +90,138 @@ Rectangle {
         appController.retranslate()
     }
 
-    // Asks before switching the language, which restarts the program; the
-    // open project is closed without saving then, so that is asked as well.
+    // Asks before switching the language, which restarts the program: the
+    // open windows close, so what is typed there and not applied is named;
+    // a project with changes is offered a save first.
     function changeLanguage(language) {
-        var languageBox = askConfirmation(settingQML.ttChangeLanguage, settingQML.msConfirmChangeLanguage,
+        var message = settingQML.msConfirmChangeLanguage
+        var typed = windowTags.typedText()
+        if (typed !== "")
+            message += "\n\n" + settingQML.msTypedTextLostOnRestart.arg(settingQML.windowName_Tags + " (\"" + typed + "\")")
+        var languageBox = askConfirmation(settingQML.ttChangeLanguage, message,
                                           function () {
                                               appController.askProjectChanged(function (changed) {
                                                   if (!changed)
                                                       appController.changleLangure(language)
                                                   else
-                                                      askCloseProject(function () { appController.changleLangure(language) })
+                                                      askSaveBeforeRestart(language)
                                               })
                                           }, null)
-        languageBox.dialogWidth = 400 * KitTheme.widthScale
+        languageBox.objectName = "changeLanguageBox"
+        languageBox.dialogWidth = (typed !== "" ? 520 : 400) * KitTheme.widthScale
+    }
+
+    // Opens a project file the user chose (File > Open, or handed over by a
+    // second start of the program: chosenFolder empty, the dialogs' folder
+    // stays): a file of another kind is refused before any question, and a
+    // changed project with units asks before it is replaced.
+    function openChosenProject(chosen, chosenFolder) {
+        var refused = cmbImport.refusedKind(chosen)
+        if (refused !== "") {
+            tellWrongFileKind(refused)
+            return
+        }
+        // The open project is replaced only by a file read whole.
+        var openChosen = function () {
+            settingQML.iDDeviceSettingSelectedArray = ""
+            settingQML.selectingDeviceIndex = -1
+            appController.importProject(chosen)
+            if (String(chosenFolder) !== "")
+                appController.savePathOfFiles(chosenFolder)
+        }
+        // Only a changed project with units is worth the question.
+        if (appController.numberDeviceOnDeviceList() === 0) {
+            openChosen()
+            return
+        }
+        appController.askProjectChanged(function (changed) {
+            if (changed)
+                askCloseProject(openChosen)
+            else
+                openChosen()
+        })
+    }
+
+    // A project handed over by a second start waits while a dialog or a
+    // box of the program is open ("" when none waits).
+    property string handedOverProject: ""
+
+    function bringMainWindowForward() {
+        if (mfBaseScreen.visibility === Window.Minimized)
+            mfBaseScreen.showNormal()
+        mfBaseScreen.raise()
+        mfBaseScreen.requestActivate()
+    }
+
+    function openHandedOver(fileUrl) {
+        bringMainWindowForward()
+        handedOverProject = fileUrl
+        openHandedOverWhenFree()
+    }
+
+    function openHandedOverWhenFree() {
+        if (handedOverProject === "" || mfBaseScreen.isShowModalWindow > 0)
+            return
+        var chosen = handedOverProject
+        handedOverProject = ""
+        console.log("Open project handed over: " + chosen)
+        openChosenProject(chosen, "")
+    }
+
+    Connections {
+        target: mfBaseScreen
+        function onIsShowModalWindowChanged() { rootManuMain.openHandedOverWhenFree() }
+    }
+
+    // Save, Don't Save or Cancel before the restart in language. Saved, the
+    // program restarts once the file is written (restartAfterSave); a save
+    // not written, or asked about and cancelled, leaves it running.
+    function askSaveBeforeRestart(language) {
+        var box = boxes.openWith(baseConfirmDialog, mfBaseScreen, {
+                                     objectName: "saveBeforeRestartBox", title: settingQML.ttChangeLanguage,
+                                     message: settingQML.msSaveBeforeRestart, txtOK: settingQML.txtDontSaveAnswer,
+                                     btnThirdVisible: true, txtThird: settingQML.txtSaveAnswer, defaultFocusOK: false,
+                                     dialogWidth: 520 * KitTheme.widthScale
+                                 },
+                                 function () { appController.changleLangure(language) }, null)
+        box.thirdChosen.connect(function () {
+            boxes.finish(box)
+            languageAfterSave = language
+            if (appController.getPathOfProjectFile() === "")
+                cusSaveProject.open()
+            else
+                appController.saveProject()
+        })
+        confirmDlObj = box
+        return box
+    }
+
+    function restartAfterSave() {
+        if (languageAfterSave === "")
+            return
+        var language = languageAfterSave
+        languageAfterSave = ""
+        appController.changleLangure(language)
+    }
+
+    // Save found the project's file changed by another program: overwrite
+    // it, save the project under another name, or leave both as they are.
+    function askOverwriteChanged(fileName) {
+        var box = boxes.openWith(baseConfirmDialog, mfBaseScreen, {
+                                     objectName: "fileChangedOnDiskBox", title: settingQML.ttFileChangedOnDisk,
+                                     message: settingQML.msFileChangedOnDisk.arg(fileName),
+                                     txtOK: settingQML.txtOverwriteAnswer, btnThirdVisible: true,
+                                     txtThird: settingQML.txtSaveAsAnswer, defaultFocusOK: false,
+                                     dialogWidth: 560 * KitTheme.widthScale
+                                 },
+                                 function () { appController.overwriteProject() },
+                                 function () { languageAfterSave = "" })
+        box.thirdChosen.connect(function () {
+            boxes.finish(box)
+            cusSaveAs.open()
+        })
+        confirmDlObj = box
+        return box
     }
 
     function getStatusItemInWindowMenu(itemName, currentTabCode) {
@@ -259,6 +382,11 @@ Rectangle {
             console.log("Menu bar: limit mode changed")
             rootManuMain.limitModeReads++
         }
+        function onProjectFileChangedOnDisk(fileName) { rootManuMain.askOverwriteChanged(fileName) }
+        function onProjectHandedOver(fileUrl) { rootManuMain.openHandedOver(fileUrl) }
+        function onMainWindowAsked() { rootManuMain.bringMainWindowForward() }
+        function onProjectFileSaved(fileName) { rootManuMain.restartAfterSave() }
+        function onProjectFileNotSaved(fileName, failure, systemText) { rootManuMain.languageAfterSave = "" }
         function onPrintPDFReportFinished(bResult) {
             if (channelListReport)
                 channelListReport.visible = false
@@ -353,33 +481,8 @@ Rectangle {
                         nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
-                            var chosen = cmbImport.file
-                            var chosenFolder = cmbImport.folder
-                            console.log("Open project: " + chosen)
-                            // A file of another kind is refused before any question.
-                            var refused = cmbImport.refusedKind(chosen)
-                            if (refused !== "") {
-                                tellWrongFileKind(refused)
-                                return
-                            }
-                            // The open project is replaced only by a file read whole.
-                            var openChosen = function () {
-                                settingQML.iDDeviceSettingSelectedArray = ""
-                                settingQML.selectingDeviceIndex = -1
-                                appController.importProject(chosen)
-                                appController.savePathOfFiles(chosenFolder)
-                            }
-                            // Only a changed project with units is worth the question.
-                            if (appController.numberDeviceOnDeviceList() === 0) {
-                                openChosen()
-                                return
-                            }
-                            appController.askProjectChanged(function (changed) {
-                                if (changed)
-                                    askCloseProject(openChosen)
-                                else
-                                    openChosen()
-                            })
+                            console.log("Open project: " + cmbImport.file)
+                            rootManuMain.openChosenProject(cmbImport.file, cmbImport.folder)
                         }
                         onRejected: console.log("Canceled")
                     }
@@ -412,7 +515,10 @@ Rectangle {
                             appController.exportProject(settingQML.fileUrlWithExtension(cusSaveProject.file, ".splproj"), true)
                             appController.savePathOfFiles(cusSaveProject.folder)
                         }
-                        onRejected: console.log("Canceled")
+                        onRejected: {
+                            console.log("Canceled")
+                            rootManuMain.languageAfterSave = ""
+                        }
                     }
                 }
 
@@ -438,7 +544,10 @@ Rectangle {
                             appController.exportProject(settingQML.fileUrlWithExtension(cusSaveAs.file, ".splproj"), true)
                             appController.savePathOfFiles(cusSaveAs.folder)
                         }
-                        onRejected: console.log("Canceled")
+                        onRejected: {
+                            console.log("Canceled")
+                            rootManuMain.languageAfterSave = ""
+                        }
                     }
                 }
 

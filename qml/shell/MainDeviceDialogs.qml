@@ -239,6 +239,11 @@ Item {
         width: tagsContent.item ? tagsContent.item.windowWidth : 420 * KitTheme.widthScale
         height: tagsContent.item ? tagsContent.item.windowHeight : 450 * KitTheme.heightScale
 
+        // The tag name typed there and not yet added or saved ("" when none).
+        function typedText() {
+            return visible && tagsContent.item ? tagsContent.item.typedText() : ""
+        }
+
         onVisibleChanged: {
             var area = hostScreenArea(width, height)
             x = area.x + area.width / 2 - width / 2

@@ -180,6 +180,16 @@ Item {
     property string msConfirmDownload: qsTr("Do you want to cancel Download?")
     property string ttChangeLanguage: qsTr("Language Changes")
     property string msConfirmChangeLanguage: qsTr("When you change the language, \nis it okay if we restart the application?")
+    // After msConfirmChangeLanguage; %1: the windows and the texts typed there, e.g. Tags ("Bass").
+    property string msTypedTextLostOnRestart: qsTr("The windows close with the restart: what is typed and not yet added or applied in %1 is lost.")
+    property string msSaveBeforeRestart: qsTr("The project has changes that are not saved. Save them before Spectrall restarts?")
+    property string txtSaveAnswer: qsTr("Save")
+    property string txtDontSaveAnswer: qsTr("Don't Save")
+    // The project's own file was changed by another program since it was opened or saved (%1: the file).
+    property string ttFileChangedOnDisk: qsTr("File Changed")
+    property string msFileChangedOnDisk: qsTr("The file %1 was changed by another program since Spectrall opened or saved it. Overwrite it with this project, or save this project under another name?")
+    property string txtOverwriteAnswer: qsTr("Overwrite")
+    property string txtSaveAsAnswer: qsTr("Save As")
 
     // Choice labels and short texts.
     property string noChangeData: qsTr("NoChange")

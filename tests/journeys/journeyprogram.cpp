@@ -2,6 +2,7 @@
 
 #include "app/appcontroller.h"
 #include "app/applicationstartup.h"
+#include "app/projecthandover.h"
 #include "app/startupoptions.h"
 #include "common/runtimeenvironment.h"
 #include "communication/connectioncontroller.h"
@@ -11,6 +12,7 @@
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
 #include "journeyemulator.h"
+#include "storage/datafolderlock.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -203,10 +206,23 @@ bool JourneyProgram::start(const QStringList &arguments)
     // off; a restart inside this one must not inherit them.
     CoordinationGlobals::resetToDefaults();
     // As main() does; the data folder and loopback stay this run's own.
+    // A restart (a change of language) is counted, not made.
+    AppController::setInstanceStarter([this](const QString &, const QStringList &) {
+        ++m_restartsAsked;
+        return false;
+    });
+    m_folderLock = std::make_unique<DataFolderLock>(RuntimeEnvironment::dataDirectory());
+    m_folderLock->acquire();
     AppController *controller = AppController::getInstance();
     m_controller = controller;
     controller->setApplicationStartup(m_application);
     controller->setStartupProjectPath(options.projectFile());
+    m_handOver = std::make_unique<ProjectHandOver>();
+    connect(m_handOver.get(), &ProjectHandOver::openRequested, controller,
+            &AppController::openHandedOverProject);
+    connect(m_handOver.get(), &ProjectHandOver::showRequested, controller,
+            &AppController::showMainWindowAsked);
+    m_handOver->listen(RuntimeEnvironment::dataDirectory());
     connect(controller, &AppController::initializationFinished, this, &JourneyProgram::onInitialized);
     m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
     QQmlEngine *engine = m_engine;
@@ -268,9 +284,49 @@ void JourneyProgram::stop()
     m_programEngine = nullptr;
     if (m_engine)
         m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), nullptr);
+    m_handOver.reset();
     delete m_controller.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_folderLock.reset();
     emit runningChanged();
+}
+
+bool JourneyProgram::startSecondCopy(const QStringList &arguments)
+{
+    if (m_secondCopy) {
+        m_secondCopy->kill();
+        m_secondCopy->waitForFinished(5000);
+        delete m_secondCopy;
+    }
+    m_secondCopyOutput.clear();
+    m_secondCopy = new QProcess(this);
+    m_secondCopy->setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("SPECTRALL_LOOPBACK_ONLY"), QStringLiteral("1"));
+    env.insert(QStringLiteral("SPECTRALL_DATA_DIR"), RuntimeEnvironment::dataDirectory());
+    m_secondCopy->setProcessEnvironment(env);
+    connect(m_secondCopy, &QProcess::readyRead, this,
+            [this] { m_secondCopyOutput += m_secondCopy->readAll(); });
+    // A copy that starts as a program of its own ends by itself.
+    m_secondCopy->start(QStringLiteral(SPECTRALL_EXECUTABLE),
+                        QStringList{QStringLiteral("--quit-after"), QStringLiteral("60000"),
+                                    QStringLiteral("--loopback-only")} +
+                            arguments);
+    return m_secondCopy->waitForStarted(10000);
+}
+
+QVariantMap JourneyProgram::secondCopy() const
+{
+    QVariantMap state;
+    const bool running = m_secondCopy && m_secondCopy->state() != QProcess::NotRunning;
+    state.insert(QStringLiteral("running"), running);
+    state.insert(QStringLiteral("exitCode"), m_secondCopy && !running ? m_secondCopy->exitCode() : -1);
+    state.insert(QStringLiteral("crashed"),
+                 m_secondCopy && !running && m_secondCopy->exitStatus() == QProcess::CrashExit);
+    state.insert(QStringLiteral("output"), QString::fromLocal8Bit(m_secondCopyOutput));
+    return state;
 }
 
 void JourneyProgram::dropOn(QObject *target, qreal x, qreal y, int timeoutMs)

@@ -14,8 +14,12 @@
 #include "journeydesktop.h"
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
+class DataFolderLock;
+class ProjectHandOver;
+class QProcess;
 class AppController;
 class ApplicationStartup;
 class JourneyEmulator;
@@ -215,6 +219,18 @@ public:
     // The warnings since the last call (allowed ones left out).
     Q_INVOKABLE QStringList takeWarnings();
 
+    // ---- Another start of the program ----
+    // Starts the built program as a process of its own on this run's data
+    // folder and scope (loopback only, offscreen), with arguments, as a
+    // second start from the file manager does; false when it did not start.
+    Q_INVOKABLE bool startSecondCopy(const QStringList &arguments);
+    // The second copy: { running, exitCode, crashed, output } (its standard
+    // output and error).
+    Q_INVOKABLE QVariantMap secondCopy() const;
+    // The restarts the program asked for (a change of language): none is
+    // started, the program goes on.
+    Q_INVOKABLE int restartsAsked() const { return m_restartsAsked; }
+
     // ---- Freezes of the main thread ----
     // Starts (again) to watch the main thread's event loop: a timer of a few
     // milliseconds notes the longest time between two of its turns.
@@ -256,6 +272,12 @@ private:
     QTemporaryDir m_temp;
     QPointer<AppController> m_controller;
     QObject *m_splash = nullptr;
+    // As main() holds them while the program runs.
+    std::unique_ptr<DataFolderLock> m_folderLock;
+    std::unique_ptr<ProjectHandOver> m_handOver;
+    QProcess *m_secondCopy = nullptr;
+    QByteArray m_secondCopyOutput;
+    int m_restartsAsked = 0;
     QStringList m_warnings;
     QList<QRegularExpression> m_allowed;
     QPointer<QObject> m_dropTarget;

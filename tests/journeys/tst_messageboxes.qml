@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtTest 1.15
 
 // The program's questions as the user meets them: the message is shown
-// whole inside its box, and the "Close Project" question has the same size
-// whether File > Exit or a language change asks it. The question comes only
-// when something would be lost: a unit is linked first.
+// whole inside its box, both the "Close Project" question of File > Exit
+// and the offer to save before a language change restarts the program. The
+// question comes only when something would be lost: a unit is linked first.
 LinkingJourney {
     name: "MessageBoxes"
 
@@ -34,7 +34,6 @@ LinkingJourney {
         addLinkedUnit("KLV-Q7740")
         chooseMenu("File", "Exit")
         var box = boxShowing(closeMessage)
-        var size = [box.width, box.height]
         clickText("Cancel", box)
         waitForNoText(closeMessage)
         verify(mainWindow.visible, "the program goes on")
@@ -42,9 +41,12 @@ LinkingJourney {
         chooseMenu("System", "Language", "Japanese")
         var language = boxShowing("When you change the language, \nis it okay if we restart the application?")
         clickText("OK", language)
-        box = boxShowing(closeMessage)
-        compare([box.width, box.height], size, "one size for the question")
+        var saveMessage = "The project has changes that are not saved. Save them before Spectrall restarts?"
+        box = boxShowing(saveMessage)
+        for (var answer of ["Save", "Don't Save", "Cancel"])
+            verify(findText(answer, box) !== null, "the answer " + answer + " offered")
         clickText("Cancel", box)
-        waitForNoText(closeMessage)
+        waitForNoText(saveMessage)
+        verify(mainWindow.visible, "the program goes on")
     }
 }

@@ -240,6 +240,9 @@ FakeAppControllerBase {
     signal tagsNotAdded(string tagNames)
     signal projectFileNotSaved(string fileName, int failure, string systemText)
     signal projectFileSaved(string fileName)
+    signal projectFileChangedOnDisk(string fileName)
+    signal projectHandedOver(string fileUrl)
+    signal mainWindowAsked()
     signal projectHoldsTooManyUnits(int units)
     signal alertLogNotWritten(string folder)
     signal projectValuesDropped(string details)
@@ -543,6 +546,7 @@ FakeAppControllerBase {
     function importProject(fileName) { return _command("importProject", arguments, undefined) }
     function exportProject(fileName, bSaveAs) { return _command("exportProject", arguments, undefined) }
     function saveProject() { return _command("saveProject", arguments, undefined) }
+    function overwriteProject() { return _call("overwriteProject", arguments, undefined) }
     function saveTagList() { return _call("saveTagList", arguments, undefined) }
     function importDeviceListInfo(fileName) { return _command("importDeviceListInfo", arguments, undefined) }
     function importModelProfile(fileName, isFromMenu) { return _call("importModelProfile", arguments, undefined) }

@@ -719,35 +719,165 @@ SpectrallTestCase {
 
     // ---- (h) Language ----
 
+    // The language question, then, for a project with changes, Save, Don't
+    // Save or Cancel: Don't Save restarts at once, Save once the file is
+    // written (through Save As for a project never saved), and nothing
+    // restarts when the save is cancelled or not written.
     function test_changeLanguage_data() {
         return [
-            { tag: "OK, OK", answers: ["btnOK", "btnOK"], calls: [["JP"]] },
+            { tag: "OK, Don't Save", answers: ["btnOK", "btnOK"], calls: [["JP"]] },
             { tag: "Cancel", answers: ["btnCancel"], calls: [] },
-            { tag: "OK, then Cancel on closing the project", answers: ["btnOK", "btnCancel"], calls: [] },
-            { tag: "unchanged project: OK", unchanged: true, answers: ["btnOK"], calls: [["JP"]] }
+            { tag: "OK, then Cancel on saving", answers: ["btnOK", "btnCancel"], calls: [] },
+            { tag: "unchanged project: OK", unchanged: true, answers: ["btnOK"], calls: [["JP"]] },
+            { tag: "OK, Save: restarts once written", answers: ["btnOK", "btnThird"], path: "/tmp/a.splproj",
+              saved: "written", saves: 1, calls: [["JP"]] },
+            { tag: "OK, Save: not written, no restart", answers: ["btnOK", "btnThird"], path: "/tmp/a.splproj",
+              saved: "failed", saves: 1, calls: [] },
+            { tag: "OK, Save of a new project through Save As", answers: ["btnOK", "btnThird"], path: "",
+              saved: "saved as", saves: 0, calls: [["JP"]] },
+            { tag: "OK, Save, Save As cancelled", answers: ["btnOK", "btnThird"], path: "",
+              saved: "cancelled", saves: 0, calls: [] }
         ]
     }
 
     function test_changeLanguage(data) {
-        appController.returns = { isProjectChanged: data.unchanged !== true }
+        appController.returns = { isProjectChanged: data.unchanged !== true,
+                                  getPathOfProjectFile: data.path !== undefined ? data.path : "" }
         makeMain(false, false, 0)
         clickPath(["systemMenu", "systemLanguage", "japaneseLanguage"])
         for (var i = 0; i < data.answers.length; ++i) {
             tryVerify(function () { return bar.confirmDlObj !== null && bar.confirmDlObj.visible }, 2000, "question " + i)
             var box = bar.confirmDlObj
             verify(box !== null && box.visible, "question " + i)
-            compare(box.title, i === 0 ? "Language Changes" : "Close Project")
-            if (i === 1)
-                compare([box.width, box.height], [400, 250], "the one size of the close question")
+            compare(box.title, "Language Changes")
+            if (i === 1) {
+                compare(box.message, "The project has changes that are not saved. Save them before Spectrall restarts?")
+                compare([find(box.contentItem, "btnThird").label, find(box.contentItem, "btnOK").label,
+                         find(box.contentItem, "btnCancel").label], ["Save", "Don't Save", "Cancel"])
+            }
             compare(main.isShowModalWindow, 1, "one open box counts once")
             mouseClick(find(box.contentItem, data.answers[i]))
             compare(box.visible, false)
+        }
+        compare(appController._callsTo("saveProject").length, data.saves || 0)
+        if (data.saved === "written") {
+            compare(appController._callsTo("changleLangure"), [], "no restart before the file is written")
+            appController.projectFileSaved(data.path)
+        } else if (data.saved === "failed") {
+            appController.projectFileNotSaved(data.path, 0, "")
+            appController.projectFileSaved(data.path) // a later save of the user's
+        } else if (data.saved === "saved as" || data.saved === "cancelled") {
+            var dialog = dialogOf(header("fileMenu").menu, "fileSave", "cusSaveProject")
+            if (data.saved === "cancelled") {
+                dialog.reject()
+                appController.projectFileSaved("/tmp/Later.splproj") // a later save of the user's
+            } else {
+                chooseFile(dialog, "file:///tmp/Stage.splproj")
+                compare(appController._callsTo("exportProject").length, 1)
+                appController.projectFileSaved("/tmp/Stage.splproj")
+            }
         }
         if (data.calls.length > 0)
             tryVerify(function () { return appController._callsTo("changleLangure").length > 0 }, 2000)
         compare(main.isShowModalWindow, 0)
         compare(appController._callsTo("changleLangure"), data.calls)
-        tryVerify(function () { return bar.confirmDlObj === null }, 2000, "an answered box is destroyed")
+        tryVerify(function () { return bar.confirmDlObj === null || !bar.confirmDlObj.visible }, 2000,
+                  "an answered box is put away")
+    }
+
+    // A tag name typed in Tags and not yet added is named by the question.
+    function test_changeLanguageNamesTypedText() {
+        appController.returns = { isProjectChanged: false }
+        makeMain(false, false, 0)
+        main.windowTags._typedText = "Bass"
+        clickPath(["systemMenu", "systemLanguage", "japaneseLanguage"])
+        tryVerify(function () { return bar.confirmDlObj !== null && bar.confirmDlObj.visible }, 2000)
+        var box = bar.confirmDlObj
+        verify(box.message.indexOf("Tags (\"Bass\")") >= 0, box.message)
+        mouseClick(find(box.contentItem, "btnCancel"))
+        compare(appController._callsTo("changleLangure"), [], "kept typing")
+    }
+
+    // Save finds the file changed by another program: Overwrite writes it
+    // anyway, Save As opens the file dialog, Cancel leaves both alone.
+    function test_fileChangedOnDisk_data() {
+        return [
+            { tag: "Overwrite", answer: "btnOK", overwrites: 1, saveAs: false },
+            { tag: "Save As", answer: "btnThird", overwrites: 0, saveAs: true },
+            { tag: "Cancel", answer: "btnCancel", overwrites: 0, saveAs: false }
+        ]
+    }
+
+    function test_fileChangedOnDisk(data) {
+        makeMain(false, false, 0)
+        appController.projectFileChangedOnDisk("/tmp/Stage.splproj")
+        tryVerify(function () { return bar.confirmDlObj !== null && bar.confirmDlObj.visible }, 2000)
+        var box = bar.confirmDlObj
+        compare(box.title, "File Changed")
+        verify(box.message.indexOf("/tmp/Stage.splproj") >= 0, box.message)
+        compare([find(box.contentItem, "btnThird").label, find(box.contentItem, "btnOK").label,
+                 find(box.contentItem, "btnCancel").label], ["Save As", "Overwrite", "Cancel"])
+        mouseClick(find(box.contentItem, data.answer))
+        compare(appController._callsTo("overwriteProject").length, data.overwrites)
+        compare(appController._callsTo("saveProject").length, 0)
+        var dialog = dialogOf(header("fileMenu").menu, "fileSaveAs", "cusSaveAs")
+        compare(dialog.visible, data.saveAs, "Save As's dialog")
+        if (data.saveAs)
+            dialog.reject()
+        tryVerify(function () { return main.isShowModalWindow === 0 }, 2000)
+    }
+
+    // A project handed over by a second start: the window comes forward and
+    // the file opens as one chosen in File > Open (asked about first when the
+    // project has units and changes; another kind of file refused); while a
+    // box or dialog is open it waits for it to go.
+    function test_projectHandedOver_data() {
+        return [
+            { tag: "no units", units: 0, file: "file:///tmp/Stage.splproj", imports: true },
+            { tag: "units, changes, OK", units: 2, changed: true, answer: "btnOK", file: "file:///tmp/Stage.splproj", imports: true },
+            { tag: "units, changes, Cancel", units: 2, changed: true, answer: "btnCancel", file: "file:///tmp/Stage.splproj", imports: false },
+            { tag: "units, no changes", units: 2, changed: false, file: "file:///tmp/Stage.splproj", imports: true },
+            { tag: "another kind of file", units: 0, file: "file:///tmp/notes.txt", imports: false, refused: true },
+            { tag: "while a dialog is open", units: 0, file: "file:///tmp/Stage.splproj", imports: true, modal: true }
+        ]
+    }
+
+    function test_projectHandedOver(data) {
+        appController.returns = { numberDeviceOnDeviceList: data.units, isProjectChanged: data.changed === true }
+        makeMain(false, false, 0)
+        if (data.modal)
+            main.isShowModalWindow = 1
+        main.visibility = 3 // minimised
+        appController.projectHandedOver(data.file)
+        compare(appController._callsTo("main.showNormal").length, 1, "shown again")
+        compare(appController._callsTo("main.raise").length, 1, "raised")
+        compare(appController._callsTo("main.requestActivate").length, 1, "activated")
+        if (data.modal) {
+            compare(appController._callsTo("importProject"), [], "waits for the dialog")
+            main.isShowModalWindow = 0
+        }
+        if (data.answer !== undefined) {
+            tryVerify(function () { return bar.confirmDlObj !== null && bar.confirmDlObj.visible }, 2000)
+            compare(bar.confirmDlObj.message, "Are you sure to close current project without saving?")
+            mouseClick(find(bar.confirmDlObj.contentItem, data.answer))
+        }
+        if (data.refused) {
+            tryVerify(function () { return bar.confirmDlObj !== null && bar.confirmDlObj.visible }, 2000)
+            verify(bar.confirmDlObj.message.indexOf("*.splproj") >= 0, bar.confirmDlObj.message)
+            mouseClick(find(bar.confirmDlObj.contentItem, "btnOK"))
+        }
+        if (data.imports)
+            tryVerify(function () { return appController._callsTo("importProject").length > 0 }, 2000)
+        compare(appController._callsTo("importProject"), data.imports ? [[data.file]] : [])
+        compare(appController._callsTo("savePathOfFiles"), [], "the dialogs' folder stays")
+    }
+
+    function test_mainWindowAsked() {
+        makeMain(false, false, 0)
+        appController.mainWindowAsked()
+        compare(appController._callsTo("main.showNormal").length, 0, "not minimised")
+        compare(appController._callsTo("main.raise").length, 1)
+        compare(appController._callsTo("main.requestActivate").length, 1)
     }
 
     // ---- Edit > Channel > Delete ----

@@ -22,6 +22,8 @@ QtObject {
     property int indexUse: 1
 
     property bool _closing: false
+    // What typedText() answers (the Tags window's typed name).
+    property string _typedText: ""
 
     signal accepted()
     onAccepted: appController._call(objectName + ".accepted", [], undefined)
@@ -40,6 +42,7 @@ QtObject {
         raise()
         requestActivate()
     }
+    function typedText() { return _typedText }
     function raise() { appController._call(objectName + ".raise", [], undefined) }
     function requestActivate() { appController._call(objectName + ".requestActivate", [], undefined) }
     function close() {

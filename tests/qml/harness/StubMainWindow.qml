@@ -65,6 +65,10 @@ Rectangle {
     function closeModalWindow() {
         isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
     }
+    // The window's own calls, logged as "main.<name>".
+    function raise() { appController._call("main.raise", [], undefined) }
+    function requestActivate() { appController._call("main.requestActivate", [], undefined) }
+    function showNormal() { appController._call("main.showNormal", [], undefined); visibility = 2 }
 
     property alias tab: tab
     property alias menuBar: menuBar
