@@ -127,7 +127,7 @@ LinkingJourney {
         if (!program.running)
             startProgram()
         var first = program.tempPath("First.splproj")
-        addLinkedUnit("KLV-Q7740")
+        var unit = addLinkedUnit("KLV-Q7740")
         saveAs(first)
         var second = program.tempPath("Second.splproj")
         verify(program.writeFile(second, otherProgramsProject(first, "Second")), "another project on disk")
@@ -144,13 +144,15 @@ LinkingJourney {
         secondStart([second])
         answerMessage("OK", closeQuestion)
         waitFor(function () { return title() === "Spectrall - Second" }, "the handed project opened: " + title())
-        keepProjectSettings()
+        keepProjectSettings(unit)
+        // Once the unit has what linking wrote, the project is saved.
+        saveWithoutQuestion(second)
 
         // Unchanged, the next opens without a question; a damaged file is
         // refused as File > Open refuses it, the project staying.
         secondStart([first])
         waitFor(function () { return title() === "Spectrall - First" }, "opened without a question: " + title())
-        keepProjectSettings()
+        keepProjectSettings(unit)
         var broken = program.tempPath("Broken.splproj")
         verify(program.writeFile(broken, "{ not a project"), "a damaged file")
         secondStart([broken])
@@ -167,12 +169,14 @@ LinkingJourney {
     }
 
     // An opened project's unit is online: the program asks whose settings
-    // to keep, and the user keeps the project's.
-    function keepProjectSettings() {
+    // to keep, and the user keeps the project's; the unit takes them (each
+    // write answered "Update successful").
+    function keepProjectSettings(unit) {
         clickName("control01", waitForName("linkMenuContent", null, 20000))
         answerMessage("OK", "Are you Sure?")
         waitFor(function () { return find("linkMenuContent", null, true) === null }, "question answered")
         waitFor(function () { return !appController.projectFileBusy }, "the open has ended")
+        answerLateUpdateBoxes([unit])
     }
 
     // ---- A change of language with unsaved changes ----
