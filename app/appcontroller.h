@@ -1290,14 +1290,6 @@ signals:
     // A save could not write fileName (failure: FileManager::WriteFailure);
     // the project keeps its name and file.
     void projectFileNotSaved(QString fileName, int failure, QString systemText);
-    // Save found the project's file changed by another program since it was
-    // opened or saved here, and wrote nothing.
-    void projectFileChangedOnDisk(QString fileName);
-    // A project handed over by a second start, as a "file:" URL: opened as
-    // a file chosen in File > Open (asking about unsaved changes first).
-    void projectHandedOver(QString fileUrl);
-    // A second start without a project: the main window is brought forward.
-    void mainWindowAsked();
     // An opened file held values that could not be taken: they were left out
     // (one line each) and the rest of the project was opened.
     void projectValuesDropped(QString details);
@@ -1341,6 +1333,14 @@ signals:
     // A scan or a spectrum file held more ranges above the threshold (found)
     // than the entries list (listed): the first ones are listed.
     void userScanRangesLeftOut(int found, int listed);
+    // Save found the project's file changed by another program since it was
+    // opened or saved here, and wrote nothing.
+    void projectFileChangedOnDisk(QString fileName);
+    // A project handed over by a second start, as a "file:" URL: opened as
+    // a file chosen in File > Open (asking about unsaved changes first).
+    void projectHandedOver(QString fileUrl);
+    // A second start without a project: the main window is brought forward.
+    void mainWindowAsked();
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -74,6 +74,9 @@ void TestAppControllerSignals::declaredOrder_data()
         {193, "userScanImportTooLarge(int,int)"},
         {194, "spectrumImportFinished(bool)"},
         {195, "userScanRangesLeftOut(int,int)"},
+        {196, "projectFileChangedOnDisk(QString)"},
+        {197, "projectHandedOver(QString)"},
+        {198, "mainWindowAsked()"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -94,7 +97,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 196);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 199);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)
