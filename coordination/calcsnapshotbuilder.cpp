@@ -389,8 +389,9 @@ ktcalc::CalcInput CalcSnapshotBuilder::build(const QList<Channel *> &channels, c
     // reach the receiver on its own frequency, inside its filter, however far
     // apart the transmitters are. The filter still keeps out what the
     // receiver's front end would make of an external source (a TV channel, an
-    // exclusion or a scanned carrier) and a carrier far from it.
-    input.txTxPassesFilter = txIm;
+    // exclusion or a scanned carrier) and a carrier far from it. This holds for
+    // the risks a result tells whether or not the run avoided those products.
+    input.txTxPassesFilter = true;
     input.scansOn = switches.userScansOn;
     input.tvChannelsOn = switches.tvChannelsOn;
     input.multipointOn = switches.multipointOn;

@@ -2213,8 +2213,8 @@
         <translation>周波数は %1 ～ %2 MHz の範囲で入力してください</translation>
     </message>
     <message>
-        <source>No interference found (transmitter inter-modulation is not checked)</source>
-        <translation>干渉は見つかりませんでした（送信機間の相互変調はチェックしていません）</translation>
+        <source>No interference found</source>
+        <translation>干渉は見つかりませんでした</translation>
     </message>
 </context>
 <context>

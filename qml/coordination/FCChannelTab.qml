@@ -857,12 +857,11 @@ Rectangle {
         return box
     }
 
-    // A check that found every channel clear says so (it leaves out the
-    // inter-modulation between transmitters).
+    // A check that found every channel clear says so.
     function showCheckFoundNothing() {
         isDlgMsgShowing = true
         var box = boxes.open(messageDialog, recContent.parent, qsTr("Frequency Check Result"),
-                             qsTr("No interference found (transmitter inter-modulation is not checked)"),
+                             qsTr("No interference found"),
                              function () { isDlgMsgShowing = false }, null)
         coordinationMessage = box
         return box

@@ -1013,6 +1013,7 @@ Rectangle {
                                             width: widthColumnConcernedChannel
                                             height: parent.height
                                             KitLabel {
+                                                objectName: "txtResultConcernedChannel"
                                                 x: 10 * KitTheme.widthScale
                                                 width: parent.width
                                                 height: parent.height

@@ -327,15 +327,19 @@ void TestCalculationManager::startLongRun(Library &library, Channels &channels,
 
 // Two locked carriers 500.000 and 500.400 MHz make 3rd-order products at
 // 499.600 and 500.800 MHz; the free channel may use only the listed points.
+// Without TX-TX checking the product is taken, and the result tells it: on
+// 499.600 and on 500.400 = 2 x 500.000 - 499.600.
 void TestCalculationManager::thirdOrderAvoidance_data()
 {
     QTest::addColumn<bool>("txIm");
     QTest::addColumn<QList<double>>("points");
     QTest::addColumn<int>("expected");
+    QTest::addColumn<QList<int>>("risks");
 
     const QList<double> withCleanPoint = {499.6, 500.0, 500.4, 500.8, 501.2};
-    QTest::newRow("TX-TX on: products avoided") << true << withCleanPoint << 501200;
-    QTest::newRow("TX-TX off: first product point taken") << false << withCleanPoint << 499600;
+    QTest::newRow("TX-TX on: products avoided") << true << withCleanPoint << 501200 << QList<int>{0, 0, 0};
+    QTest::newRow("TX-TX off: first product point taken, and told")
+        << false << withCleanPoint << 499600 << QList<int>{0, 1, 1};
 }
 
 void TestCalculationManager::thirdOrderAvoidance()
@@ -343,6 +347,7 @@ void TestCalculationManager::thirdOrderAvoidance()
     QFETCH(bool, txIm);
     QFETCH(QList<double>, points);
     QFETCH(int, expected);
+    QFETCH(QList<int>, risks);
 
     Library library;
     library.addBand(QStringLiteral("BAND"), 499.0, 502.0, 25, 250, 50, 0, points);
@@ -360,24 +365,29 @@ void TestCalculationManager::thirdOrderAvoidance()
     QCOMPARE(result[1].frequency, 500400);
     QCOMPARE(result[2].channelId, 3);
     QCOMPARE(result[2].frequency, expected);
+    QList<int> told;
     for (const ktcalc::AllocatedFrequency &entry : result)
-        QCOMPARE(entry.risk, 0);
+        told.append(entry.risk);
+    QCOMPARE(told, risks);
     QCOMPARE(m_recorder->events, QStringList({"exec", "finished"}));
 }
 
 // Locked carriers at 500.000 and 503.000 MHz make third-order products at
 // 497.000 and 506.000 MHz, each 3 MHz or more from one of its transmitters. A
 // receiver filter of +-1 MHz does not keep transmitter products out: with
-// TX-TX checking 497.000 is avoided whether the band has that filter or not.
+// TX-TX checking 497.000 is avoided whether the band has that filter or not;
+// without, it is taken and told as the product it is, filter or not.
 void TestCalculationManager::receiverFilterLeavesTransmitterProducts_data()
 {
     QTest::addColumn<int>("filterType");
     QTest::addColumn<bool>("txIm");
     QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("risk");
 
-    QTest::newRow("tracking filter, TX-TX on") << 1 << true << 504000;
-    QTest::newRow("no filter, TX-TX on") << -1 << true << 504000;
-    QTest::newRow("tracking filter, TX-TX off") << 1 << false << 497000;
+    QTest::newRow("tracking filter, TX-TX on") << 1 << true << 504000 << 0;
+    QTest::newRow("no filter, TX-TX on") << -1 << true << 504000 << 0;
+    QTest::newRow("tracking filter, TX-TX off") << 1 << false << 497000 << 1;
+    QTest::newRow("no filter, TX-TX off") << -1 << false << 497000 << 1;
 }
 
 void TestCalculationManager::receiverFilterLeavesTransmitterProducts()
@@ -385,6 +395,7 @@ void TestCalculationManager::receiverFilterLeavesTransmitterProducts()
     QFETCH(int, filterType);
     QFETCH(bool, txIm);
     QFETCH(int, expected);
+    QFETCH(int, risk);
 
     Library library;
     Band *band =
@@ -406,7 +417,7 @@ void TestCalculationManager::receiverFilterLeavesTransmitterProducts()
     QCOMPARE(int(result.size()), 3);
     QCOMPARE(result[2].channelId, 3);
     QCOMPARE(result[2].frequency, expected);
-    QCOMPARE(result[2].risk, 0);
+    QCOMPARE(result[2].risk, risk);
 }
 
 // An exclusion at 600.000 MHz that is an IM source, with a locked carrier at

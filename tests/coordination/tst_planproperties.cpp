@@ -229,6 +229,7 @@ struct Contributor
 // Why channel v is not clean, or "" when it is. Every product is written out: m a - (m - 1) b
 // for the two-transmitter orders, a + b - c for the three-transmitter one, over every carrier
 // but v and every external source.
+// The carriers' own products count whether or not the run avoided them (a result tells them).
 std::string whyNotClean(const CalcInput &in, const std::vector<PlainChannel> &chs,
                         const std::vector<Span> &ext, size_t v)
 {
@@ -272,8 +273,6 @@ std::string whyNotClean(const CalcInput &in, const std::vector<PlainChannel> &ch
                 if (a == b)
                     continue;
                 const bool own = all[a].carrier >= 0 && all[b].carrier >= 0;
-                if (own && !in.txTxIm)
-                    continue;
                 const long long lo = m * all[a].at.lo - (m - 1) * all[b].at.hi;
                 const long long hi = m * all[a].at.hi - (m - 1) * all[b].at.lo;
                 if (near(lo, hi, victim.width[k]) && admitted({&all[a], &all[b]}, own))
@@ -305,8 +304,6 @@ std::string whyNotClean(const CalcInput &in, const std::vector<PlainChannel> &ch
                 if (c == a || c == b)
                     continue;
                 const bool own = all[a].carrier >= 0 && all[b].carrier >= 0 && all[c].carrier >= 0;
-                if (own && !in.txTxIm)
-                    continue;
                 if (near(sumLo - all[c].at.hi, sumHi - all[c].at.lo, w) &&
                     admitted({&all[a], &all[b], &all[c]}, own))
                     return std::string(names[4]) + " of " + std::to_string(all[a].carrier) + "," +

@@ -5,9 +5,9 @@ import "PlanChecker.js" as Checker
 // Freq Check on frequencies a user typed into the channel list: the channels
 // that collide keep their mark, every other channel is cleared, and a set
 // without a collision is cleared throughout. Which channels collide is worked
-// out here from the built-in profile's rows: the carrier spacing, and the
-// products of an exclusion that is an IM source (Freq Check leaves
-// transmitter-to-transmitter products out).
+// out here from the built-in profile's rows: the carrier spacing, the products
+// of an exclusion that is an IM source and those of the transmitters
+// themselves.
 CoordinationJourney {
     name: "FreqCheck"
 
@@ -17,14 +17,18 @@ CoordinationJourney {
             // third-order product 2 x 521.000 - 520.000 of the IM source.
             { tag: "colliding", frequencies: ["500.000", "500.100", "521.000", "522.000", "531.000", "547.000"],
               flagged: [0, 1, 3] },
-            { tag: "clean", frequencies: ["523.000", "528.000", "539.000", "543.000", "545.000", "554.000"],
+            { tag: "clean", frequencies: ["486.125", "504.125", "615.125", "665.125", "675.125", "686.125"],
               flagged: [] },
             // 2 x 521.000 - 520.000 = 522.000: exactly the 75 kHz third-order spacing from
             // 522.075 keeps it clear, 50 kHz from 522.050 is a hit.
             { tag: "product exactly the spacing away",
-              frequencies: ["500.000", "508.000", "521.000", "522.075", "531.000", "547.000"], flagged: [] },
+              frequencies: ["500.000", "484.125", "521.000", "522.075", "687.125", "690.125"], flagged: [] },
             { tag: "product inside the spacing",
-              frequencies: ["500.000", "508.000", "521.000", "522.050", "531.000", "547.000"], flagged: [3] }
+              frequencies: ["500.000", "484.125", "521.000", "522.050", "687.125", "690.125"], flagged: [3] },
+            // 2 x 500.300 - 500.000 = 500.600 and 2 x 500.300 - 500.600 = 500.000: the
+            // transmitters' own third-order products.
+            { tag: "transmitter products",
+              frequencies: ["500.000", "500.300", "500.600", "615.125", "665.125", "686.125"], flagged: [0, 2] }
         ]
     }
 
@@ -45,7 +49,7 @@ CoordinationJourney {
                             name: "channel " + (c + 1) })
         // The exclusion keeps the carrier spacing free around it.
         var spacing = Checker.ruleOf(profile, 1).spacing
-        var lines = Checker.conflicts(carriers, [[source - spacing + 1, source + spacing - 1]], false, [source])
+        var lines = Checker.conflicts(carriers, [[source - spacing + 1, source + spacing - 1]], true, [source])
         var expected = []
         for (c = 0; c < carriers.length; ++c) {
             var name = carriers[c].name + " at "
@@ -65,7 +69,7 @@ CoordinationJourney {
         if (data.flagged.length > 0) {
             answerMessage("OK", "Please calculate Frequency Coordination")
         } else {
-            answerMessage("OK", "No interference found (transmitter inter-modulation is not checked)")
+            answerMessage("OK", "No interference found")
             verify(findText("Please calculate Frequency Coordination") === null, "no collision reported")
         }
         var marked = []

@@ -108,9 +108,9 @@ std::vector<CheckRow> checkRows()
     };
     rows.push_back(
         {"2-Tx 3rd is hard", [=]() { return three(imBand(), 500000, 500400, 499600); }, {0, 1, 1}});
-    rows.push_back({"TX-TX off reports no own product",
+    rows.push_back({"TX-TX off still tells the own products",
                     [=]() { return three(imBand(), 500000, 500400, 499600, false); },
-                    {0, 0, 0}});
+                    {0, 1, 1}});
     const int weakOrders[3][2] = {{ImTwoTx5th, 499200}, {ImTwoTx7th, 498800}, {ImTwoTx9th, 498400}};
     for (const auto &o : weakOrders) {
         rows.push_back({"2-Tx higher order is weak",
@@ -218,13 +218,16 @@ std::vector<CheckRow> checkRows()
         }
         return b;
     };
-    rows.push_back({"transmitter products pass the filter",
-                    [=]() {
-                        CalcInput in = three(tracking(300), 500000, 500400, 499600);
-                        in.txTxPassesFilter = true;
-                        return in;
-                    },
-                    {0, 1, 1}});
+    for (bool txTx : {true, false}) {
+        rows.push_back({txTx ? "transmitter products pass the filter"
+                             : "transmitter products pass the filter, TX-TX off",
+                        [=]() {
+                            CalcInput in = three(tracking(300), 500000, 500400, 499600, txTx);
+                            in.txTxPassesFilter = true;
+                            return in;
+                        },
+                        {0, 1, 1}});
+    }
     for (bool passes : {false, true}) {
         rows.push_back(
             {passes ? "filter keeps a far external source out, transmitter products passing"
@@ -422,12 +425,14 @@ void TstKtCalculator::thirdOrderAvoidedAroundTwoLockedCarriers()
         QVERIFY(std::abs(r[2].frequency - 500800) >= 50);
         QCOMPARE(r[2].risk, 0);
     }
-    // Only the product's frequency left: refused with TX-TX on, taken without risk when off.
+    // Only the product's frequency left: refused with TX-TX on, taken when off, and then told
+    // as the 3rd-order hit it is, on the product and on 500.400 = 2 x 500.000 - 499.600.
     QCOMPARE(probeResult(in, 499600), -1);
     in.txTxIm = false;
     const std::vector<AllocatedFrequency> off = coordinate(probeAt(in, 499600));
     QCOMPARE(off.back().frequency, 499600);
-    QCOMPARE(off.back().risk, 0);
+    QCOMPARE(off.back().risk, 1);
+    QCOMPARE(off[1].risk, 1);
 }
 
 void TstKtCalculator::externalImSourceAvoided()
@@ -653,10 +658,11 @@ void TstKtCalculator::fallbackPlacesAtRiskOnlyWithTxTx()
     o.allowRiskPlacement = false;
     calc.setOptions(o);
     QCOMPARE(calc.coordinate(in)[2].frequency, -1);
+    // Without TX-TX the 3rd-order product is taken, and told.
     in.txTxIm = false;
     r = coordinate(in);
     QCOMPARE(r[2].frequency, 500500);
-    QCOMPARE(r[2].risk, 0);
+    QCOMPARE(r[2].risk, 1);
 }
 
 void TstKtCalculator::maximumChannels()

@@ -39,8 +39,10 @@ struct Span
     long long lo, hi;
 };
 
-// Risk of every channel with a frequency, straight from the rules.
-std::vector<int> bruteRisk(const CalcInput &in)
+// Risk of every channel with a frequency, straight from the rules. ownProducts: the
+// carriers' own products count (as a result tells them, whatever the run avoided); false:
+// only when the input has the run avoid them.
+std::vector<int> bruteRisk(const CalcInput &in, bool ownProducts = true)
 {
     const BandProfile &b = in.profiles[0];
     const int col = 1;
@@ -115,7 +117,7 @@ std::vector<int> bruteRisk(const CalcInput &in)
                 return;
             if (!own)
                 hard = true;
-            else if (in.txTxIm)
+            else if (ownProducts || in.txTxIm)
                 (k == ImTwoTx3rd ? hard : weak) = true;
         };
         for (int a = 0; a < ns; ++a) {
@@ -273,7 +275,10 @@ void TstRiskAgreement::placementsAreCleanByBruteForce()
         const std::vector<AllocatedFrequency> got = calc.coordinate(in);
         for (size_t i = 0; i < got.size(); ++i)
             in.channels[i].frequencyKhz = got[i].frequency;
+        // The result tells every product; a free channel is clean under the rules the run
+        // kept (without TX-TX, products of the carriers alone may hit it).
         const std::vector<int> want = bruteRisk(in);
+        const std::vector<int> kept = bruteRisk(in, false);
         size_t w = 0;
         for (size_t i = 0; i < got.size(); ++i) {
             if (got[i].frequency < 0)
@@ -286,7 +291,7 @@ void TstRiskAgreement::placementsAreCleanByBruteForce()
                                     .arg(want[w])));
             if (!in.channels[i].locked) {
                 ++placedFree;
-                QVERIFY2(want[w] == 0, qPrintable(QString("set %1: free channel %2 placed at %3 in conflict")
+                QVERIFY2(kept[w] == 0, qPrintable(QString("set %1: free channel %2 placed at %3 in conflict")
                                                       .arg(iter)
                                                       .arg(i)
                                                       .arg(got[i].frequency)));

@@ -59,7 +59,7 @@ FcListTestCase {
             { tag: "hit", signal: "needExcecuteCoordinationSignal",
               message: "Please calculate Frequency Coordination" },
             { tag: "nothing found", signal: "frequencyCheckFoundNothing",
-              message: "No interference found (transmitter inter-modulation is not checked)" }
+              message: "No interference found" }
         ]
     }
 

@@ -21,7 +21,9 @@ struct CalcInput
     std::vector<ForbiddenRange> tvChannels; // used when tvChannelsOn, widened by guardBandKhz
     std::vector<ImSource> imSources;        // further external sources
 
-    bool txTxIm = true; // avoid and report transmitter-to-transmitter products
+    // Avoid transmitter-to-transmitter products. A result's risks count them either way: a
+    // plan made without avoiding them still tells the channels they hit.
+    bool txTxIm = true;
     // Transmitter-to-transmitter products are formed in the transmitters and reach a receiver
     // on its own frequency: its filter keeps out only products an external source takes part in.
     bool txTxPassesFilter = false;

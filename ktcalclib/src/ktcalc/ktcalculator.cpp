@@ -221,8 +221,14 @@ std::vector<AllocatedFrequency> KtCalculator::coordinate(const CalcInput &input)
         internal::Problem problem(input, internal::Problem::Coordinate);
         const std::vector<int> positions =
             search(&problem, m_options, static_cast<unsigned>(m_runCounter.load()));
-        const std::vector<int> risk = internal::RiskEvaluator(problem).evaluate(positions);
-        remember(&problem, positions, risk);
+        // A set is remembered as clean under the rules the run kept; the result tells what
+        // every product of its frequencies hits, also those the run was not asked to avoid.
+        const std::vector<int> avoided = internal::RiskEvaluator(problem).evaluate(positions);
+        remember(&problem, positions, avoided);
+        const bool sameRules = problem.txTx && problem.ownPassesFilter == problem.toldOwnPassesFilter;
+        const std::vector<int> risk =
+            sameRules ? avoided
+                      : internal::RiskEvaluator(problem, internal::RiskEvaluator::Told).evaluate(positions);
         for (size_t u = 0; u < problem.units.size(); ++u)
             for (int ch : problem.units[u].channels)
                 result[ch] = {input.channels[ch].id, positions[u], positions[u] >= 0 ? risk[u] : 0};
@@ -252,7 +258,8 @@ std::vector<AllocatedFrequency> KtCalculator::checkFrequencies(const CalcInput &
         std::vector<int> positions(problem.units.size(), -1);
         for (size_t u = 0; u < problem.units.size(); ++u)
             positions[u] = problem.units[u].fixedKhz;
-        const std::vector<int> risk = internal::RiskEvaluator(problem).evaluate(positions);
+        const std::vector<int> risk =
+            internal::RiskEvaluator(problem, internal::RiskEvaluator::Told).evaluate(positions);
         std::vector<int> riskOfChannel(input.channels.size(), -1);
         for (size_t u = 0; u < problem.units.size(); ++u)
             for (int ch : problem.units[u].channels)

@@ -267,7 +267,8 @@ void VictimRule::window(long long fv, long long &lo, long long &hi) const
 Problem::Problem(const CalcInput &input, Mode mode)
 {
     txTx = input.txTxIm;
-    ownPassesFilter = input.txTxPassesFilter;
+    ownPassesFilter = input.txTxPassesFilter && input.txTxIm;
+    toldOwnPassesFilter = input.txTxPassesFilter;
     channelCount = static_cast<int>(input.channels.size());
 
     for (const ForbiddenRange &f : input.exclusions)

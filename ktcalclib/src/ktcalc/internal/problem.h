@@ -75,8 +75,11 @@ public:
     std::vector<ProtectionClass> classes;
     std::vector<Unit> units;
     std::vector<KhzInterval> externals;
-    bool txTx = true;
-    bool ownPassesFilter = false; // products of carriers alone ignore the victim's filter
+    bool txTx = true;             // the run avoids the carriers' own products
+    bool ownPassesFilter = false; // while it avoids them: they ignore the victim's filter
+    // What a result tells counts the carriers' own products whether or not the run avoided
+    // them; they ignore the victim's filter when the input says they pass it.
+    bool toldOwnPassesFilter = false;
     int maxCarrierSpacing = 1;
     int maxWidth = 0;
     int channelCount = 0;

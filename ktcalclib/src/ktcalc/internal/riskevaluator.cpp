@@ -29,8 +29,10 @@ const size_t kKeptScratchEntries = 1 << 18;
 
 } // namespace
 
-RiskEvaluator::RiskEvaluator(const Problem &problem)
+RiskEvaluator::RiskEvaluator(const Problem &problem, OwnProducts ownProducts)
     : m_problem(problem)
+    , m_ownProducts(ownProducts == Told || problem.txTx)
+    , m_ownPassesFilter(ownProducts == Told ? problem.toldOwnPassesFilter : problem.ownPassesFilter)
 {}
 
 std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions,
@@ -118,7 +120,7 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, cons
     // Every victim hit by the product [plo, phi] of order k; contributors are skipped.
     auto hit = [&](long long plo, long long phi, int k, bool own, int c1, int c2, int c3, long long maxLo,
                    long long minHi) {
-        if (own && !P.txTx)
+        if (own && !m_ownProducts)
             return;
         const bool isHard = !own || k == ImTwoTx3rd;
         for (auto it = victims.begin() + firstAtOrAbove(plo - reach + 1);
@@ -132,7 +134,7 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, cons
                 continue;
             const long long d = it->f < plo ? plo - it->f : (it->f > phi ? it->f - phi : 0);
             if (!imProductHits(d, w) ||
-                (!(own && P.ownPassesFilter) && !r.filterAdmitsAt(it->f, maxLo, minHi)))
+                (!(own && m_ownPassesFilter) && !r.filterAdmitsAt(it->f, maxLo, minHi)))
                 continue;
             if (isHard)
                 ++hard[v];
@@ -174,7 +176,7 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, cons
         for (int j = i + 1; j < ns; ++j) {
             const long long fj = sources[j].f;
             const int uj = sources[j].unit;
-            if (P.txTx && !matchSums) {
+            if (m_ownProducts && !matchSums) {
                 for (int l = j + 1; l < ns; ++l) {
                     const long long fl = sources[l].f;
                     const int ul = sources[l].unit;
@@ -206,7 +208,7 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, cons
         }
     }
 
-    if (matchSums && anyThird && P.txTx && !(stop && stop->load(std::memory_order_relaxed))) {
+    if (matchSums && anyThird && m_ownProducts && !(stop && stop->load(std::memory_order_relaxed))) {
         // Own three-transmitter products fa + fb - fc hitting v: fa + fb and fc + fv within the
         // victim's width of each other. Both kinds of sums sorted, matched in one sweep.
         // Kept from one call to the next of this thread (a check after every edit would
@@ -244,7 +246,7 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, cons
                 const long long d = std::llabs(s.sum - targets[t].sum);
                 const VictimRule &r = ruleOf(cv.unit);
                 if (d >= r.width[ImThreeTx3rd] ||
-                    (!P.ownPassesFilter &&
+                    (!m_ownPassesFilter &&
                      !r.filterAdmitsAt(cv.f, std::max({ca.f, cb.f, cc.f}), std::min({ca.f, cb.f, cc.f}))))
                     continue;
                 ++weak[cv.unit];

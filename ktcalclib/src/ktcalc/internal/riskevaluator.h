@@ -15,7 +15,15 @@ namespace internal {
 class RiskEvaluator
 {
 public:
-    explicit RiskEvaluator(const Problem &problem);
+    // Which products of the carriers themselves count: those the run avoids (none when it
+    // leaves transmitter-to-transmitter products alone), or every one, as a result tells them.
+    enum OwnProducts
+    {
+        Avoided,
+        Told
+    };
+
+    explicit RiskEvaluator(const Problem &problem, OwnProducts ownProducts = Avoided);
 
     // positions: kHz per unit, -1 = none. Returns one risk per unit; stops early (leaving the
     // counts found so far) when stop becomes true.
@@ -31,6 +39,8 @@ private:
                               bool matchSums) const;
 
     const Problem &m_problem;
+    const bool m_ownProducts;
+    const bool m_ownPassesFilter;
 };
 
 } // namespace internal
