@@ -36,7 +36,7 @@ CommunicationManager::~CommunicationManager()
 }
 
 bool CommunicationManager::sendCommand(const QString &ipText, const QString &word,
-                                       const QList<QString> &values)
+                                       const QList<QString> &values, const TcpChannel::Patience &patience)
 {
     const QByteArray line = CommandModel::buildRequest(word, values);
     if (line.isEmpty()) {
@@ -49,7 +49,7 @@ bool CommunicationManager::sendCommand(const QString &ipText, const QString &wor
     // Values are never traced: some carry the channel PIN.
     SPL_TRACE << "queue " << word << " for " << ip << " (" << values.size() << " values)";
     Entry &entry = entryFor(ip);
-    entry.channel->enqueue(TcpChannel::Command{word, values, line, QByteArray()});
+    entry.channel->enqueue(TcpChannel::Command{word, values, line, QByteArray(), patience});
     return true;
 }
 

@@ -10,9 +10,10 @@
 #include <QSet>
 #include <QString>
 
+#include "tcpchannel.h"
+
 class ConnectionBudget;
 class QThread;
-class TcpChannel;
 
 // The command connections, one per device address. The connection of a
 // linked unit has a thread of its own; those of units only found (probed,
@@ -30,8 +31,9 @@ public:
 
     // Builds the request line and queues it on the address's connection,
     // opening one when there is none. False when the word is not one that is
-    // sent to devices.
-    bool sendCommand(const QString &ip, const QString &word, const QList<QString> &values);
+    // sent to devices. patience: how the command waits for its answer.
+    bool sendCommand(const QString &ip, const QString &word, const QList<QString> &values,
+                     const TcpChannel::Patience &patience = TcpChannel::Patience());
     // Queues a command that is never sent: in its turn, after the commands
     // queued before it, it is answered "<word> NAK <code>" as if the device
     // had refused it.

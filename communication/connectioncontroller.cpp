@@ -183,11 +183,12 @@ quint64 ConnectionController::nextCommandNumber(const QString &ip) const
     return m_requests->nextNumber(ip.trimmed());
 }
 
-void ConnectionController::send(const QString &ip, const QString &word, const QList<QString> &values)
+void ConnectionController::send(const QString &ip, const QString &word, const QList<QString> &values,
+                                const TcpChannel::Patience &patience)
 {
     if (m_shutDown)
         return;
-    if (m_communication->sendCommand(ip, word, values))
+    if (m_communication->sendCommand(ip, word, values, patience))
         m_requests->noteSent(ip.trimmed(), word, m_ownCommandDepth > 0);
 }
 

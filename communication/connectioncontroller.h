@@ -2,6 +2,7 @@
 
 #include "detecteddevice.h"
 #include "parsedrecords.h"
+#include "tcpchannel.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -89,8 +90,10 @@ public:
     void changeCommonParameterSettings(const QString &ip, const QString &antennaPower,
                                        const QString &brightness, const QString &receiverLock,
                                        const QString &access);
+    // patience: how the write waits for the unit's answer (the usual way by default).
     void changeReceivingParametersSetting(const QString &ip, const QString &rx, const QString &frequency,
-                                          const QString &group, const QString &channel);
+                                          const QString &group, const QString &channel,
+                                          const TcpChannel::Patience &patience = TcpChannel::Patience());
     void changeCHParameterSetting(const QString &ip, const QList<QString> &params);
     void changeAudioParameterSetting(const QString &ip, const QString &channel, const QString &mix,
                                      const QString &line, const QString &volume);
@@ -291,7 +294,8 @@ private:
         Udp
     };
 
-    void send(const QString &ip, const QString &word, const QList<QString> &values = {});
+    void send(const QString &ip, const QString &word, const QList<QString> &values = {},
+              const TcpChannel::Patience &patience = TcpChannel::Patience());
     static QList<QString> trimmed(const QList<QString> &values);
     // A frequency write is never sent with a frequency outside the band the
     // unit at ip announced: it is answered "NAK 4" in its turn instead, as the

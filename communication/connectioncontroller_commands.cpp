@@ -100,11 +100,12 @@ void ConnectionController::changeCommonParameterSettings(const QString &ip, cons
 
 void ConnectionController::changeReceivingParametersSetting(const QString &ip, const QString &rx,
                                                             const QString &frequency, const QString &group,
-                                                            const QString &channel)
+                                                            const QString &channel,
+                                                            const TcpChannel::Patience &patience)
 {
     if (refuseOutOfBand(ip, w("sprrx"), {frequency}))
         return;
-    send(ip, w("sprrx"), trimmed({rx, frequency, group, channel}));
+    send(ip, w("sprrx"), trimmed({rx, frequency, group, channel}), patience);
 }
 
 void ConnectionController::changeCHParameterSetting(const QString &ip, const QList<QString> &params)

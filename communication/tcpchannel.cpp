@@ -104,7 +104,7 @@ void TcpChannel::resumeTimers(int replyLeftMs, int idleLeftMs)
         if (!m_socket)
             sendInflight(); // it waited for a place, or its connection was being made
         else if (m_written && !m_replyTimer->isActive())
-            m_replyTimer->start(replyLeftMs >= 0 ? replyLeftMs : replyTimeoutMs());
+            m_replyTimer->start(replyLeftMs >= 0 ? replyLeftMs : inflightReplyTimeoutMs());
     } else if (m_socket && !isHeld() && !m_idleTimer->isActive()) {
         m_idleTimer->start(idleLeftMs >= 0 ? idleLeftMs : idleTimeoutMs());
     }
@@ -259,7 +259,13 @@ void TcpChannel::writeInflight()
         return;
     m_written = true;
     m_socket->write(m_inflight->line);
-    m_replyTimer->start(replyTimeoutMs());
+    m_replyTimer->start(inflightReplyTimeoutMs());
+}
+
+int TcpChannel::inflightReplyTimeoutMs() const
+{
+    const int own = m_inflight ? m_inflight->patience.replyTimeoutMs : 0;
+    return own > 0 ? own : replyTimeoutMs();
 }
 
 void TcpChannel::onConnected()
@@ -475,7 +481,10 @@ void TcpChannel::fail(Reason reason)
     closeSocket(false);
     if (!m_inflight)
         return;
-    if (m_attempt == 1 && m_inflight->word != kRestartWord) {
+    // A command sent once that went out and met silence may have been
+    // carried out: it is not sent again.
+    const bool sentOnce = m_inflight->patience.sendOnce && m_written && reason == NoReply;
+    if (m_attempt == 1 && m_inflight->word != kRestartWord && !sentOnce) {
         m_attempt = 2;
         SPL_TRACE << "no answer from " << m_ip << " to " << m_inflight->word << ", sending once more";
         sendInflight();

@@ -30,7 +30,9 @@ class QTimer;
 // restart request); a second failure drops the whole queue and reports it
 // once through timedOut(), with the number of commands dropped (the one in
 // flight included): commands enqueued after the drop are not among them and
-// still go out. An idle connection is closed after the idle time.
+// still go out. A command may wait longer for its answer and, once it went
+// out, be sent only once (Patience): silence then ends it without a resend.
+// An idle connection is closed after the idle time.
 //
 // A channel may share its thread with others (the channels of found units
 // not linked yet): it then connects only when its budget gives it a place,
@@ -48,6 +50,15 @@ public:
         ConnectionLost = 3
     };
 
+    // How a command waits for its answer. A write that a slow unit carries
+    // out and answers late must not be written twice: it waits longer, and
+    // once it went out silence does not send it again.
+    struct Patience
+    {
+        int replyTimeoutMs = 0; // 0: the usual reply time-out
+        bool sendOnce = false;  // once written to the unit, never sent again
+    };
+
     struct Command
     {
         QString word;
@@ -56,6 +67,7 @@ public:
         // Set for a command the program refused itself: never sent, answered
         // with this reply line in its turn, so replies keep their order.
         QByteArray localReply;
+        Patience patience = Patience();
     };
 
     static constexpr quint16 DefaultPort = 17300;
@@ -126,6 +138,8 @@ private slots:
 private:
     void sendInflight();
     void writeInflight();
+    // The reply time-out of the command in flight.
+    int inflightReplyTimeoutMs() const;
     void fail(Reason reason);
     void dropQueue(Reason reason);
     void closeSocket(bool graceful);

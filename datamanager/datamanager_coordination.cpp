@@ -62,6 +62,20 @@ quint64 runningHistoryUid(const UserSettingFrequency *settings, int index)
     return history ? history->uid() : 0;
 }
 
+// How many usual reply time-outs a Deploy's write waits for its answer.
+constexpr int DeployReplyWaits = 4;
+
+// A Deploy's write waits for a slow unit: it carries the write out and
+// answers it well after the usual reply time-out, and a write it may have
+// carried out is never sent to it a second time.
+TcpChannel::Patience deployWritePatience()
+{
+    TcpChannel::Patience patience;
+    patience.replyTimeoutMs = DeployReplyWaits * TcpChannel::replyTimeoutMs();
+    patience.sendOnce = true;
+    return patience;
+}
+
 } // namespace
 
 // ---- Requests ----
@@ -279,7 +293,7 @@ void DataManager::executeSendFrequencyToRealDevice()
 
         // Each write waits for its own answer: the device answers its
         // commands in order, and a time-out of the address ends every write
-        // still waiting there.
+        // still waiting there. A late answer counts (deployWritePatience).
         QVariantMap entry;
         entry.insert(QStringLiteral("model"), device->modelName());
         entry.insert(QStringLiteral("ip"), ip);
@@ -327,7 +341,8 @@ void DataManager::executeSendFrequencyToRealDevice()
         channel->setColorBGFreq(Channel::FrequencyAtRest);
         SPL_TRACE << "send frequency " << frequencyText << " to " << ip << " rx " << rx;
         noteOwnFrequencyWrite(ip, rx, frequency);
-        m_connectionController->changeReceivingParametersSetting(ip, rx, frequencyText, QString(), QString());
+        m_connectionController->changeReceivingParametersSetting(ip, rx, frequencyText, QString(), QString(),
+                                                                 deployWritePatience());
     }
     // Every write may have had its outcome already (none sent, or each failed at once).
     if (m_frequencySends.finishSending())

@@ -37,6 +37,8 @@ private slots:
     void lateReplyIsNotTakenForAnotherCommand();
     void idleCloseAndFreshConnect();
     void restartRequestIsNeverResent();
+    void writeSentOnceWaitsForItsAnswer_data();
+    void writeSentOnceWaitsForItsAnswer();
     void refusedConnection();
     void connectionLostTwice();
     void addressesThatAreNeverContacted_data();
@@ -256,6 +258,60 @@ void TestCommTiming::restartRequestIsNeverResent()
     QCOMPARE(device->receivedCount("rrbot"), 1);
     QCOMPARE(timeouts.size(), 1);
     QCOMPARE(replies.size(), 0);
+    m_controller->removeConnectToDevice(ip);
+}
+
+// A write with patience waits longer than the usual reply time for its
+// answer and, once it went out, is never sent again: a late answer is taken
+// and the commands queued behind it go out; silence ends it after the longer
+// wait with one time-out, the queue dropped.
+void TestCommTiming::writeSentOnceWaitsForItsAnswer_data()
+{
+    QTest::addColumn<int>("answerAfterMs"); // -1: never
+    QTest::newRow("answered after the usual reply time") << kReplyMs * 3 / 2;
+    QTest::newRow("never answered") << -1;
+}
+
+void TestCommTiming::writeSentOnceWaitsForItsAnswer()
+{
+    QFETCH(int, answerAfterMs);
+    const QString ip = TestNetwork::unitAddress(answerAfterMs < 0 ? 176 : 175);
+    auto device = start(ip);
+    QVERIFY(device);
+    device->setFault(
+        "sprrx",
+        answerAfterMs < 0 ? DeviceEmulator::Fault::silent() : DeviceEmulator::Fault::delay(answerAfterMs), 1);
+    TcpChannel::Patience patience;
+    patience.replyTimeoutMs = 3 * kReplyMs;
+    patience.sendOnce = true;
+
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy written(m_controller.get(), &ConnectionController::responseChangeReceivingParametersSetting);
+    QSignalSpy logs(m_controller.get(), &ConnectionController::responseGetLogSetting);
+    if (answerAfterMs < 0)
+        expectFailureTrace(QStringLiteral(" did not answer sprrx (no reply)"));
+    QElapsedTimer sent;
+    sent.start();
+    m_controller->changeReceivingParametersSetting(ip, QStringLiteral("1"), QStringLiteral("530250000"),
+                                                   QString(), QString(), patience);
+    m_controller->getLogSetting(ip);
+    if (answerAfterMs >= 0) {
+        QVERIFY(logs.wait(10 * patience.replyTimeoutMs));
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.first().at(1).toBool(), true);
+        QCOMPARE(timeouts.size(), 0);
+    } else {
+        QVERIFY(timeouts.wait(10 * patience.replyTimeoutMs));
+        QCOMPARE(timeouts.first().at(1).toString(), QString("sprrx"));
+        QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::NoReply));
+        QVERIFY2(sent.elapsed() >= patience.replyTimeoutMs * 9 / 10,
+                 qPrintable(QString::number(sent.elapsed())));
+        QTest::qWait(kReplyMs);
+        QCOMPARE(written.size(), 0);
+        QCOMPARE(logs.size(), 0);
+        QCOMPARE(timeouts.size(), 1);
+    }
+    QCOMPARE(device->receivedCount("sprrx"), 1);
     m_controller->removeConnectToDevice(ip);
 }
 

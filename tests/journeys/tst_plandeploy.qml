@@ -157,12 +157,24 @@ CoordinationJourney {
         compare(groupsShown([a, b]), grouped, "the groups shown once the list is built again")
     }
 
-    // Two units, one switched off and one answering its writes 2.5 s late
-    // (past the reply time-out): one box, once the last write has its
-    // outcome, telling for each receiver what became of its write as the
-    // units saw it: a write the unit received and the program heard nothing
-    // back for is "no answer", one that never reached the unit "not sent".
-    function test_d_deploy_one_off_one_late() {
+    // Two units, one switched off and one answering every command 2.5 s
+    // late (past the usual reply time-out), or a random 2.2 to 2.8 s late:
+    // one box, once the last write has its outcome. The late unit's answers
+    // count: each of its receivers is written once and the box tells the
+    // frequency each now holds. For the switched-off unit the box tells what
+    // became of each write as the unit saw it: one it received and the
+    // program heard nothing back for is "no answer", one that never reached
+    // it "not sent".
+    function test_d_deploy_one_off_one_late_data() {
+        return [
+            { tag: "2.5 s late", late: function (u) { emulator.delayAnswers(u, 2500) },
+              onTime: function (u) { emulator.delayAnswers(u, 0) } },
+            { tag: "2.2 to 2.8 s late", late: function (u) { emulator.setLatency(u, 2200, 2800) },
+              onTime: function (u) { emulator.setLatency(u, 0, 0) } }
+        ]
+    }
+
+    function test_d_deploy_one_off_one_late(data) {
         restartProgram()
         var off = addLinkedUnit("KLV-Q7740", { channels: 2 })
         var late = addLinkedUnit("KLV-Q7740", { channels: 2 })
@@ -172,11 +184,13 @@ CoordinationJourney {
         calculate(plan, 0)
         clickName("maApply", plan)
         closePlan(plan, true)
+        var planned = channelRows().map(function (c) { return Checker.khz(c.frequency) })
 
+        waitForUnitAnswers(late)
         emulator.clearReceived(off)
         emulator.clearReceived(late)
         emulator.switchOff(off)
-        emulator.delayWord(late, "sprrx", 2500, "", 4)
+        data.late(late)
         clickName("send")
         var bare = false
         var box = null
@@ -195,14 +209,26 @@ CoordinationJourney {
         compare(sendResultBoxes().length, 1, "one box")
         var lines = box.text.split("\n")
         compare(lines[0], "Update failed")
-        var expected = [off, late].map(function (u) {
-            var received = emulator.sent(u, "sprrx").map(function (line) { return line.split(",")[0] })
-            return "KLV-Q7740 " + u + ": " + [1, 2].map(function (ch) {
-                return "RX " + ch + " " + (received.indexOf(String(ch)) >= 0 ? "no answer" : "not sent")
+        var receivedOff = emulator.sent(off, "sprrx").map(function (line) { return line.split(",")[0] })
+        var expected = [
+            "KLV-Q7740 " + off + ": " + [1, 2].map(function (ch) {
+                return "RX " + ch + " " + (receivedOff.indexOf(String(ch)) >= 0 ? "no answer" : "not sent")
+            }).join(", "),
+            "KLV-Q7740 " + late + ": " + [1, 2].map(function (ch) {
+                return "RX " + ch + " " + (Number(emulator.frequency(late, ch)) / 1e6).toFixed(3) + " MHz"
             }).join(", ")
-        })
+        ]
         compare(lines.slice(1).sort(), expected.sort(), "what became of each write")
+        compare(emulator.sent(late, "sprrx").map(function (line) { return line.split(",")[0] }).sort(), ["1", "2"],
+                "each receiver of the late unit written once")
+        emulator.sent(late, "sprrx").forEach(function (line) {
+            var f = Math.round(Number(line.split(",")[1]) / 1000)
+            verify(planned.indexOf(f) >= 0, "a frequency of the plan written: " + line)
+            compare(Math.round(Number(emulator.frequency(late, Number(line.split(",")[0]))) / 1000), f,
+                    "the late unit holds what was written: " + line)
+        })
         answerSendResult()
+        data.onTime(late)
         waitForStillWindow("the main window after the Deploy")
         compare(sendResultBoxes().length, 0, "no second box")
         var failBox = find("windowDLMessageUpdateFail", null, true)
