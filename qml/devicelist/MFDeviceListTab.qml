@@ -628,6 +628,10 @@ Rectangle {
             return
         if (appController.checkOnlyMonitor())
             return
+        // The question stands on the unit's row: whatever tab is current,
+        // the Device List comes forward so that it is seen and answered.
+        if (settingQML.currentTabSelect !== settingQML.mf_DeviceListTabCode)
+            mfBaseScreen.showDeviceListTab()
         console.debug("autoMatchDeviceSignal " + idSrc + " -> " + idDes)
         idSelecting = idDes
         needMovePosAutoMatchingPopup(idSrc, idDes, desType)

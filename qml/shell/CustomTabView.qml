@@ -55,6 +55,18 @@ TabView {
         }
     }
 
+    // Brings the Device List tab forward (a question that stands on a unit's
+    // row must be seen whatever tab is current). Monitor-only mode keeps the
+    // Monitor.
+    function showDeviceList() {
+        if (isOnlyMonitor === true || currentIndex === 0)
+            return
+        appController.setCurrentTab(0)
+        settingQML.currentTabSelect = 0
+        currentIndex = 0
+        tabDevice.forceActiveFocus()
+    }
+
     // The common steps of a tab that has become visible.
     function tabShown(contentName) {
         console.log("Tab shown: " + contentName + ", index " + currentIndex)

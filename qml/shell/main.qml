@@ -198,6 +198,11 @@ Window {
                  width: appController.getWidthOfSelectedScreen(i), height: appController.getHeightOfSelectedScreen(i) }
     }
 
+    // The Device List tab in front: a link question stands on a unit's row.
+    function showDeviceListTab() {
+        tab.showDeviceList()
+    }
+
     // Keeps Unsynced Devices below the menu bar's titles of the shown main
     // window (a lower screen gives it less height), and moves it beside the
     // open link question when it covers it: to its right where the screen

@@ -150,20 +150,28 @@ DeviceListTestCase {
 
     function test_autoMatchProposal_data() {
         return [
-            { tag: "proposed", busy: false, onlyMonitor: false, emitted: 1 },
-            { tag: "one at a time", busy: true, onlyMonitor: false, emitted: 0 },
-            { tag: "monitor only", busy: false, onlyMonitor: true, emitted: 0 }
+            { tag: "proposed", busy: false, onlyMonitor: false, emitted: 1, tab: 0, shown: [] },
+            { tag: "proposed on the Frequency Coordination tab", busy: false, onlyMonitor: false, emitted: 1, tab: 1,
+              shown: ["mfBaseScreen.showDeviceListTab"] },
+            { tag: "proposed on the Monitor tab", busy: false, onlyMonitor: false, emitted: 1, tab: 2,
+              shown: ["mfBaseScreen.showDeviceListTab"] },
+            { tag: "one at a time", busy: true, onlyMonitor: false, emitted: 0, tab: 1, shown: [] },
+            { tag: "monitor only", busy: false, onlyMonitor: true, emitted: 0, tab: 2, shown: [] }
         ]
     }
 
+    // A proposal brings the Device List forward, where its question stands.
     function test_autoMatchProposal(data) {
         makeTab()
         var seen = []
         tab.needMovePosAutoMatchingPopup.connect(function (a, b, c) { seen.push([a, b, c]) })
         tab.isAutoMatching = data.busy
+        harness.settingQML.currentTabSelect = data.tab
         appController.returns = { checkOnlyMonitor: data.onlyMonitor }
+        appController._clearCalls()
         appController.autoMatchDeviceSignal(9, 22, "In-Ear Monitor")
         compare(seen.length, data.emitted)
+        compare(appController._calls().filter(function (c) { return c.indexOf("mfBaseScreen.") === 0 }), data.shown)
         if (data.emitted) {
             compare(seen[0], [9, 22, "In-Ear Monitor"])
             compare(tab.idSelecting, 22)

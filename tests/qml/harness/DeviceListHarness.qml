@@ -54,6 +54,10 @@ Rectangle {
     function checkNaviWindow() {}
     function raise() { appController._call("mfBaseScreen.raise", [], undefined) }
     function requestActivate() { appController._call("mfBaseScreen.requestActivate", [], undefined) }
+    function showDeviceListTab() {
+        appController._call("mfBaseScreen.showDeviceListTab", [], undefined)
+        settingQML.currentTabSelect = 0
+    }
 
     readonly property Setting settingQML: SharedContext.setting
     property Component messageDialogBS: Component { DLMessage {} }
