@@ -408,6 +408,11 @@ void AppController::connectRequestSignals()
     // The profile library goes to the database after every edit or import.
     connect(this, &AppController::updateModelProfileIntoDatabase, this,
             &AppController::updateAllTableRelateToModelProfile);
+    // The channels' band ranges (the chart's band labels) follow the library.
+    connect(this, &AppController::modelProfileChanged, this, [this] {
+        if (m_dataManager)
+            m_dataManager->followBandProfiles();
+    });
     connect(this, &AppController::requestNewProjectSignal, this, &AppController::newProject);
     // C4, C5
     connect(this, &AppController::requestCheckResetMultipointSignal, this,

@@ -452,6 +452,11 @@ public:
     double getEndFreqValidFromModelProfile(int idManu, int idModel, int idBand) const;
     double getFreqStartOfModelProfile(const QString &manuName, const QString &modelName,
                                       const QString &bandName) const;
+    // Every listed channel and every unit's channel whose band the library
+    // holds takes that band's range as the profile now gives it (after the
+    // library changed: a band narrowed, widened, imported); a channel of a
+    // band the library no longer holds keeps its range.
+    void followBandProfiles();
     double getFreqEndOfModelProfile(const QString &manuName, const QString &modelName,
                                     const QString &bandName) const;
     // Moves inFreq onto the model-band's valid ranges and step grid.

@@ -61,8 +61,9 @@ void DataManager::addChannelsOfUnit(int manufactureID, int modelID, int bandID, 
     const QString key = modelBandKey(model, band);
     const double defaultStart = getFreqStartOfDevice(manufactureID, modelID, bandID, key);
     const double defaultEnd = getFreqEndOfDevice(manufactureID, modelID, bandID, key);
-    const double validStart = getStartFreqValid(manufacture, model, band);
-    const double validEnd = getEndFreqValid(manufacture, model, band);
+    // The band's range as its profile gives it, as for a unit's channels.
+    const double profileStart = getFreqStartOfModelProfile(manufacture, model, band);
+    const double profileEnd = getFreqEndOfModelProfile(manufacture, model, band);
     const QString range = found.rangeText();
 
     for (int unit = 0; unit < numberActive; ++unit) {
@@ -80,8 +81,8 @@ void DataManager::addChannelsOfUnit(int manufactureID, int modelID, int bandID, 
             takeBandTxPower(channel, found.band->txPower(), UnknownBandPower::Take);
             channel->setStability(1);
             channel->setFrequencyrange(range);
-            channel->setFreqStart(validStart);
-            channel->setFreqEnd(validEnd);
+            channel->setFreqStart(profileStart);
+            channel->setFreqEnd(profileEnd);
             channel->setDefaultFreqStart(defaultStart);
             channel->setDefaultFreq(defaultStart);
             channel->setFrequency(defaultStart);

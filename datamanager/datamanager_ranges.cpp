@@ -8,7 +8,11 @@
 
 #include "common/constants.h"
 #include "common/trace.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/device.h"
 #include "model/devicelibrary.h"
+#include "model/devicelist.h"
 
 namespace {
 // The key's ranges; the single fallback range for a key not in the table.
@@ -126,6 +130,25 @@ double DataManager::getFreqEndOfModelProfile(const QString &manuName, const QStr
                                              const QString &bandName) const
 {
     return m_deviceLibrary->getEndFreqValid(manuName.trimmed(), modelName.trimmed(), bandName.trimmed());
+}
+
+void DataManager::followBandProfiles()
+{
+    const auto follow = [this](Channel *channel) {
+        const QString manufacture = channel->manufactureName();
+        const QString model = channel->modelName();
+        const QString band = channel->bandName();
+        if (!m_deviceLibrary->checkExistModel(manufacture.trimmed(), model.trimmed(), band.trimmed()))
+            return;
+        channel->setFreqStart(getFreqStartOfModelProfile(manufacture, model, band));
+        channel->setFreqEnd(getFreqEndOfModelProfile(manufacture, model, band));
+    };
+    for (Channel *channel : m_channelList->channels())
+        follow(channel);
+    for (Device *unit : m_deviceList->getDevices()) {
+        for (Channel *channel : unit->getChannels())
+            follow(channel);
+    }
 }
 
 double DataManager::correctFreqByStep(double inFreq, bool isRangeType, bool isFreqStart,

@@ -4,7 +4,11 @@
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/band.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/device.h"
 #include "model/devicelibrary.h"
+#include "model/devicelist.h"
 #include "model/manufacture.h"
 #include "model/model.h"
 #include "model/spacing.h"
@@ -34,6 +38,18 @@ Manufacture *manufacture(QObject *owner, int id, const QString &name, bool usabl
     return m;
 }
 
+Channel *channelOf(QObject *owner, const QString &maker, const QString &model, const QString &band,
+                   double start, double end)
+{
+    auto *channel = new Channel(owner);
+    channel->setManufactureName(maker);
+    channel->setModelName(model);
+    channel->setBandName(band);
+    channel->setFreqStart(start);
+    channel->setFreqEnd(end);
+    return channel;
+}
+
 QStringList names(const QVariant &list)
 {
     QStringList result;
@@ -59,6 +75,7 @@ private slots:
     void rfModeInfo();
     void deleteCascade();
     void editingWithoutProfile();
+    void channelsFollowTheirBandProfile();
 
 private:
     std::unique_ptr<DataManagerFixture> m_fixture;
@@ -151,6 +168,37 @@ void TestProfileEditing::editingWithoutProfile()
     QVERIFY(!m_manager->checkValidValueOfFrequency(1, 500.0, QStringLiteral("   ")));
     QVERIFY(!m_manager->checkValidValueOfFrequency(1, 500.0, QStringLiteral("unknown_band")));
     QCOMPARE(m_manager->getDeviceName(12345), QString());
+}
+
+// A band narrowed in the library: the listed channels and the units'
+// channels of that band take its new range; a channel of a band the library
+// does not hold keeps its own.
+void TestProfileEditing::channelsFollowTheirBandProfile()
+{
+    Channel *listed = channelOf(nullptr, QStringLiteral("Usable"), QStringLiteral("M3"), QStringLiteral("B1"),
+                                470.0, 608.0);
+    Channel *other =
+        channelOf(nullptr, QStringLiteral("Gone"), QStringLiteral("M9"), QStringLiteral("B1"), 500.0, 510.0);
+    QVERIFY(m_manager->channelList()->addChannel(listed));
+    QVERIFY(m_manager->channelList()->addChannel(other));
+    auto *unit = new Device();
+    unit->setId(1);
+    Channel *own =
+        channelOf(unit, QStringLiteral("Usable"), QStringLiteral("M3"), QStringLiteral("B1"), 470.0, 608.0);
+    unit->addChannel(own);
+    m_manager->deviceList()->addDevice(unit);
+
+    Band *band = qobject_cast<Band *>(m_manager->getBand(3).toList().value(0).value<QObject *>());
+    QVERIFY(band);
+    band->setFreqStart(480.0);
+    band->setFreqEnd(600.0);
+    m_manager->followBandProfiles();
+    for (const Channel *channel : {listed, own}) {
+        QCOMPARE(channel->freqStart(), 480.0);
+        QCOMPARE(channel->freqEnd(), 600.0);
+    }
+    QCOMPARE(other->freqStart(), 500.0);
+    QCOMPARE(other->freqEnd(), 510.0);
 }
 
 QTEST_MAIN(TestProfileEditing)
