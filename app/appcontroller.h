@@ -400,6 +400,9 @@ public slots:
     QStringList frequencyBlockersOfHistory(int indexHis);
     // The channels of a history that a plan cannot place: their band is not in the library.
     QStringList channelsWithoutBandOfHistory(int indexHis);
+    // What applying a result would bring back into the channel list ("back") and take out of
+    // it ("out"), as channel labels (DataManager::channelsChangedByResult).
+    QVariantMap channelsChangedByResult(int indexHis, int indexHisItem);
     void setIndexHistoryCalculateOfRunning(int indexHis);
     int getRiskShowFromPreference();
     void sortFrequencyPlanRunningList(int nColumnIndex, bool sortUp, int indexHis, int indexHisItem);

@@ -839,6 +839,12 @@ QStringList AppController::channelsWithoutBandOfHistory(int indexHis)
     return dm ? dm->channelsWithoutBandOfHistory(indexHis) : QStringList();
 }
 
+QVariantMap AppController::channelsChangedByResult(int indexHis, int indexHisItem)
+{
+    DataManager *dm = coordinationData();
+    return dm ? dm->channelsChangedByResult(indexHis, indexHisItem) : QVariantMap();
+}
+
 void AppController::setIndexHistoryCalculateOfRunning(int indexHis)
 {
     if (DataManager *dm = coordinationData())

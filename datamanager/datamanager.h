@@ -294,6 +294,8 @@ public:
     void setAndFilterTagsMonitorWindow(bool value) { m_andFilterTagsMonitor = value; }
     // Copies the eighteen texts through the setters of target.
     static void copyProjectProperties(ProjectProperties *target, const ProjectProperties *source);
+    // A channel as a message names it: its name, else its model and receiver.
+    static QString channelLabel(const Channel *channel);
 
     // ---- Records read from a project (datamanager_import.cpp) -------------------------
     // Each takes ownership of the records it is given.
@@ -1050,6 +1052,13 @@ public:
     void updateInclusionOfChannelList();
     void updateInclusionOfDeviceChannel();
     bool updateChannelListFromFrequencyPlan(int indexHis, int indexHisItem);
+    // What applying result indexHisItem of history indexHis would change in
+    // the channel list besides frequencies, for the question Apply asks:
+    // "back", the result's channels the list no longer holds (deleted
+    // since), and "out", the listed channels the result does not hold; each
+    // a list of channel labels with a frequency ("KLV-Q7740 RX 1 (470.125
+    // MHz)"). Both empty for a result that does not exist.
+    QVariantMap channelsChangedByResult(int indexHis, int indexHisItem) const;
     bool updateFrequencyValuesForChannelList(int indexHis, int indexHisItem);
     // Restores tags and channel list, then the other conditions of history
     // indexHis; returns whether the latter were restored.

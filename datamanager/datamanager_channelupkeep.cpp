@@ -91,6 +91,40 @@ bool DataManager::updateChannelListFromFrequencyPlan(int indexHis, int indexHisI
         m_userSettingFrequency->getFrequencyEntriesOfHistoryItem(indexHis, indexHisItem));
 }
 
+QVariantMap DataManager::channelsChangedByResult(int indexHis, int indexHisItem) const
+{
+    QStringList back;
+    QStringList out;
+    const auto labelAt = [](const Channel *channel, double mhz) {
+        const QString label = channelLabel(channel);
+        return mhz > 0 ? label + QLatin1String(" (") + QString::number(mhz, 'f', 3) + QLatin1String(" MHz)")
+                       : label;
+    };
+    if (m_userSettingFrequency->getHistoryItemRunningFromIndex(indexHis, indexHisItem)) {
+        QSet<int> inResult;
+        QSet<int> listed;
+        for (const Channel *channel : m_channelList->channels())
+            listed.insert(channel->id());
+        const QList<ChannelList::FrequencyEntry> entries =
+            m_userSettingFrequency->getFrequencyEntriesOfHistoryItem(indexHis, indexHisItem);
+        for (const ChannelList::FrequencyEntry &entry : entries) {
+            if (!entry.channel)
+                continue;
+            inResult.insert(entry.channel->id());
+            if (!listed.contains(entry.channel->id()))
+                back.append(labelAt(entry.channel, entry.frequency));
+        }
+        for (const Channel *channel : m_channelList->channels()) {
+            if (!inResult.contains(channel->id()))
+                out.append(labelAt(channel, channel->frequency()));
+        }
+    }
+    QVariantMap changed;
+    changed.insert(QStringLiteral("back"), back);
+    changed.insert(QStringLiteral("out"), out);
+    return changed;
+}
+
 bool DataManager::updateFrequencyValuesForChannelList(int indexHis, int indexHisItem)
 {
     SPL_TRACE << "updateFrequencyValuesForChannelList " << indexHis << ", " << indexHisItem;

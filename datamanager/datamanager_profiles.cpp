@@ -239,8 +239,7 @@ void DataManager::deleteModel(int idManu, int idModel)
     m_deviceLibrary->deleteModel(idManu, idModel);
 }
 
-// A channel as a message names it: its name, else its model and receiver.
-static QString channelLabel(const Channel *channel)
+QString DataManager::channelLabel(const Channel *channel)
 {
     const QString name = channel->channelName().trimmed();
     return name.isEmpty() ? channel->modelName().trimmed() + QLatin1String(" RX ") + channel->rx().trimmed()

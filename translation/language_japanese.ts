@@ -2395,6 +2395,14 @@
         <translation>この結果では %2 チャンネル中 %1 チャンネルに周波数がありません。適用すると、それらのチャンネルは周波数なしのままになります。</translation>
     </message>
     <message>
+        <source>Applying this result brings back channels deleted from the channel list: %1.</source>
+        <translation>この結果を適用すると、チャンネルリストから削除したチャンネルが戻ります: %1。</translation>
+    </message>
+    <message>
+        <source>Applying this result takes channels out of the channel list: %1.</source>
+        <translation>この結果を適用すると、次のチャンネルがチャンネルリストから外れます: %1。</translation>
+    </message>
+    <message>
         <source>The band has no free frequency left: it is closed by %1.</source>
         <translation>帯域に空いている周波数が残っていません。%1によって塞がれています。</translation>
     </message>

@@ -391,13 +391,25 @@ Rectangle {
             return
         var results = lvConcernedChannelList.model
         var chosen = results && indexHisItem < results.length ? results[indexHisItem] : null
+        var notes = []
         if (chosen && chosen.unplacedChannel > 0) {
             var blockers = blockersText()
-            askQuestion(qsTr("%1 of the %2 channels have no frequency in this result. Applying it leaves them without a frequency.")
-                        .arg(chosen.unplacedChannel).arg(chosen.placedChannel + chosen.unplacedChannel)
-                        + (blockers === "" ? "" : "\n" + qsTr("Part of the band is closed by %1.").arg(blockers))
-                        + withoutBandText(),
-                        qsTr("Apply"), applyChosenResult, function () {})
+            notes.push(qsTr("%1 of the %2 channels have no frequency in this result. Applying it leaves them without a frequency.")
+                       .arg(chosen.unplacedChannel).arg(chosen.placedChannel + chosen.unplacedChannel)
+                       + (blockers === "" ? "" : "\n" + qsTr("Part of the band is closed by %1.").arg(blockers))
+                       + withoutBandText())
+        }
+        // A result of an older list: the channels deleted since come back,
+        // those added since go. The user is told which before it is applied.
+        var changed = appController.channelsChangedByResult(indexHis, indexHisItem) || {}
+        var back = changed.back || []
+        var out = changed.out || []
+        if (back.length > 0)
+            notes.push(qsTr("Applying this result brings back channels deleted from the channel list: %1.").arg(back.join(", ")))
+        if (out.length > 0)
+            notes.push(qsTr("Applying this result takes channels out of the channel list: %1.").arg(out.join(", ")))
+        if (notes.length > 0) {
+            askQuestion(notes.join("\n"), qsTr("Apply"), applyChosenResult, function () {})
             return
         }
         applyChosenResult()

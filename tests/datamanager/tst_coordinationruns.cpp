@@ -106,6 +106,7 @@ private slots:
     void cleanup();
 
     void resultSetCountsAndRisks();
+    void resultOfAnOlderListNamesTheChannelsItChanges();
     void multipointMembersShareAnAllocation();
     void resultWithoutChannelsStoresNothing_data();
     void resultWithoutChannelsStoresNothing();
@@ -198,6 +199,33 @@ void TestCoordinationRuns::resultSetCountsAndRisks()
     QCOMPARE(items.at(4)->frequency(), -1.0);
     QCOMPARE(items.at(4)->idChannel(), 5);
     QCOMPARE(items.at(0)->modelBandName(), MODEL_NAME_WREN_RX + QStringLiteral("(Z9)"));
+}
+
+// A result made before channels were deleted and others added: applying it
+// would bring the deleted ones back and take the added ones out.
+void TestCoordinationRuns::resultOfAnOlderListNamesTheChannelsItChanges()
+{
+    ChannelList *list = m_manager->channelList();
+    for (int id = 1; id <= 3; ++id)
+        listChannel(list, id);
+    const int index = startHistory();
+    m_manager->applyExecCoordinationResult(
+        {allocation(1, 500000, 0), allocation(2, 512050, 0), allocation(3, 530000, 0)});
+    const QVariantMap same = m_manager->channelsChangedByResult(index, 0);
+    QCOMPARE(same.value(QStringLiteral("back")).toStringList(), QStringList());
+    QCOMPARE(same.value(QStringLiteral("out")).toStringList(), QStringList());
+
+    list->removeChannelAt(2);
+    list->removeChannelAt(1);
+    listChannel(list, 9);
+    const QVariantMap changed = m_manager->channelsChangedByResult(index, 0);
+    QCOMPARE(changed.value(QStringLiteral("back")).toStringList(),
+             (QStringList{QStringLiteral("CH2 (512.050 MHz)"), QStringLiteral("CH3 (530.000 MHz)")}));
+    QCOMPARE(changed.value(QStringLiteral("out")).toStringList(),
+             QStringList{QStringLiteral("CH9 (479.000 MHz)")});
+    // A result that does not exist changes nothing.
+    QCOMPARE(m_manager->channelsChangedByResult(index, 5).value(QStringLiteral("back")).toStringList(),
+             QStringList());
 }
 
 void TestCoordinationRuns::multipointMembersShareAnAllocation()

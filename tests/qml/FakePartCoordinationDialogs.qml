@@ -35,6 +35,7 @@ FakePartMonitorPanels {
         fpApplied = { his: -1, item: -1 }
         fpRiskShow = 1
         fpBlockers = []
+        fpChangedByResult = { back: [], out: [] }
     }
     // A result record: frequencies is a list of [frequency, risk, lock, model, band, stability].
     function _fpResult(id, concerned, txIm, frequencies) {
@@ -87,6 +88,10 @@ FakePartMonitorPanels {
     // What channelsWithoutBandOfHistory answers for every history.
     property var fpWithoutBand: []
     function channelsWithoutBandOfHistory(indexHis) { return _call("channelsWithoutBandOfHistory", arguments, _fpValid(indexHis) ? fpWithoutBand : []) }
+    // What channelsChangedByResult answers for every result: the channels it
+    // brings back ("back") and takes out ("out").
+    property var fpChangedByResult: ({ back: [], out: [] })
+    function channelsChangedByResult(indexHis, indexHisItem) { return _call("channelsChangedByResult", arguments, _fpValid(indexHis) ? fpChangedByResult : { back: [], out: [] }) }
     function frequencyBlockersOfHistory(indexHis) { return _call("frequencyBlockersOfHistory", arguments, _fpValid(indexHis) ? fpBlockers : []) }
     function numHistoryItemOfHistory(indexHis) { return _call("numHistoryItemOfHistory", arguments, _fpValid(indexHis) ? fpWorking[indexHis].items.length : 0) }
     function setIndexHistoryCalculateOfRunning(indexHis) { fpRunning = indexHis; return _call("setIndexHistoryCalculateOfRunning", arguments, undefined) }

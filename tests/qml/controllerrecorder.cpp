@@ -681,6 +681,7 @@ void recordTabLookups(Recorder *recorder, int tab, const QString &phase)
         recorder->record(phase, QStringLiteral("deviceListImportChannel"), {QString()});
         recorder->record(phase, QStringLiteral("frequencyBlockersOfHistory"), {0});
         recorder->record(phase, QStringLiteral("channelsWithoutBandOfHistory"), {0});
+        recorder->record(phase, QStringLiteral("channelsChangedByResult"), {0, 0});
         recorder->record(phase, QStringLiteral("compareCurrentChooseHistoryItemWithFinalApply"), {0, 0});
     } else {
         recorder->record(phase, QStringLiteral("checkDuplicatePageList"), {QStringLiteral("Monitor 01")});

@@ -603,7 +603,9 @@ Item {
             click(resultRow(1))
             appController._clearCalls()
             clickNamed("maApply")
-            compare(appController._calls(), ["updateChannelListFromFrequencyPlan", "updateCalculateConditions"])
+            compare(appController._calls(), ["channelsChangedByResult", "updateChannelListFromFrequencyPlan",
+                                             "updateCalculateConditions"])
+            compare(appController._callsTo("channelsChangedByResult"), [[0, 1]])
             compare(appController._callsTo("updateChannelListFromFrequencyPlan"), [[0, 1]])
             compare(find("applyFrequencyPlan").enabled, false)
         }
@@ -623,12 +625,27 @@ Item {
                   blockers: ["exclusions"], accept: true, applied: [[0, 0]],
                   message: "Applying it leaves them without a frequency.\nPart of the band is closed by exclusions." },
                 { tag: "every channel placed, TV channels in the band", frequencies: [470.125, 470.5, 471.0],
-                  shown: "3", blockers: ["tvChannels"], message: "", accept: true, applied: [[0, 0]] }
+                  shown: "3", blockers: ["tvChannels"], message: "", accept: true, applied: [[0, 0]] },
+                // A result of an older channel list: the channels it brings back or takes out are named.
+                { tag: "channels brought back, applied", frequencies: [470.125, 470.5, 471.0], shown: "3",
+                  changed: { back: ["Vocal (470.500 MHz)", "KLV-QD6630 RX 2 (471.000 MHz)"], out: [] }, accept: true,
+                  applied: [[0, 0]],
+                  message: "Applying this result brings back channels deleted from the channel list: Vocal (470.500 MHz), KLV-QD6630 RX 2 (471.000 MHz)." },
+                { tag: "channels brought back, cancelled", frequencies: [470.125, 470.5, 471.0], shown: "3",
+                  changed: { back: ["Vocal (470.500 MHz)"], out: [] }, accept: false, applied: [],
+                  message: "brings back channels deleted from the channel list: Vocal (470.500 MHz)." },
+                { tag: "channels taken out", frequencies: [470.125, 470.5, 471.0], shown: "3",
+                  changed: { back: [], out: ["Guitar (480.000 MHz)"] }, accept: true, applied: [[0, 0]],
+                  message: "Applying this result takes channels out of the channel list: Guitar (480.000 MHz)." },
+                { tag: "unplaced and brought back", frequencies: [470.125, -1, -1], shown: "1 of 3",
+                  changed: { back: ["Vocal"], out: [] }, accept: true, applied: [[0, 0]],
+                  message: "Applying it leaves them without a frequency.\nApplying this result brings back channels deleted from the channel list: Vocal." }
             ]
         }
 
         function test_applyResultWithUnplacedChannels(data) {
             appController.fpBlockers = data.blockers || []
+            appController.fpChangedByResult = data.changed || { back: [], out: [] }
             var result = appController._fpResult(1, 0, 1, data.frequencies.map(function (f) {
                 return [f, 0, false, "KLV-QD6630", "VE1", 1]
             }))
