@@ -2481,6 +2481,10 @@
         <source>The file holds %1 inclusions, more than the list can hold. The first %2 were imported.</source>
         <translation>ファイルには %1 件のインクルージョンがありますが、リストに入りきりません。最初の %2 件をインポートしました。</translation>
     </message>
+    <message>
+        <source>%1 - %2 MHz is narrower than one step of %3 MHz: the start and the end of an inclusion must be at least %3 MHz apart.</source>
+        <translation>%1 - %2 MHz は 1 ステップ (%3 MHz) より狭くなっています。インクルージョンの開始と終了は %3 MHz 以上離してください。</translation>
+    </message>
 </context>
 <context>
     <name>FCTVChannelSetting</name>

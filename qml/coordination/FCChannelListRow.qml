@@ -331,7 +331,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: fontSizeHeaderChannelTab
                 color: baseTextColor
-                text: String(modelData.txPower) + qsTr("mW")
+                // A band without TX power rows gives its channels none.
+                text: modelData.txPower === settingQML.blankValueInt ? settingQML.defaultBlankSymbol
+                                                                     : String(modelData.txPower) + qsTr("mW")
             }
         }
         Rectangle {

@@ -425,9 +425,33 @@ Rectangle {
         }
     }
 
+    // The 25 kHz step the edges of a range are entered on.
+    readonly property real rangeStepMHz: 0.025
+
+    // Why a typed start (isStart) or end of a range cannot be taken: closer
+    // to the other end than one step, which the step would widen to a range
+    // the user did not give. Empty when it can.
+    function narrowRangeRefusal(record, isStart, text) {
+        var typed = Number(String(text).trim())
+        var other = isStart ? record.freqEnd : record.freqStart
+        if (record.freqType !== 1 || String(text).trim() === "" || isNaN(typed) || other === settingQML.frequencyBlank)
+            return ""
+        if (Math.abs(Math.round(typed * 1000) - Math.round(other * 1000)) >= Math.round(rangeStepMHz * 1000))
+            return ""
+        var low = Math.min(typed, other), high = Math.max(typed, other)
+        return qsTr("%1 - %2 MHz is narrower than one step of %3 MHz: the start and the end of an inclusion must be at least %3 MHz apart.")
+               .arg(low.toFixed(3)).arg(high.toFixed(3)).arg(rangeStepMHz.toFixed(3))
+    }
+
     // Commits a typed start (isStart) or end; answers whether the edited
-    // value changed.
+    // value changed. A range typed narrower than a step is told and keeps
+    // what it had.
     function frequencyEdited(record, isStart, text, previous) {
+        var refusal = narrowRangeRefusal(record, isStart, text)
+        if (refusal !== "") {
+            makeBox(messageDialog, recInclusionObject, settingQML.windowName_Inclusions, refusal, null, null)
+            return false
+        }
         var changed = recordEdit.commitFrequency(record, record.freqType, isStart, text, previous)
         if (changed)
             setHadChange(true)

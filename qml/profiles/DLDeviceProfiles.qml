@@ -1117,11 +1117,13 @@ Rectangle {
         }
     }
 
-    // A refused value: the box says why, and its OK puts the old text back.
-    function refuseSpecificValue(isStart, field) {
+    // A refused value: the box says why (message, or that the start or end
+    // is invalid), and its OK puts the old text back.
+    function refuseSpecificValue(isStart, field, message) {
         isAddRow = false
         isShowingDlg = true
-        var message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
+        if (!message)
+            message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
         boxes.open(messageDialog, recMainDeviceProfiles, settingQML.mtValidRangeFreq, message, function () {
             field.text = isStart ? field.prevTextStart : field.prevTextEnd
             isShowingDlg = false
@@ -1163,6 +1165,14 @@ Rectangle {
         var other = isStart ? record.freqEnd : record.freqStart
         if (v === -1) {
             clearSpecificValue(isStart, record, entry, other)
+            return
+        }
+        // A value past what the unit tunes is refused with that range, not
+        // moved onto its edge behind the user's back.
+        var outOfReach = appController.frequencyRefusal(v, key, NaN, NaN)
+        if (outOfReach !== "") {
+            refuseSpecificValue(isStart, field, outOfReach)
+            dataChanged = true
             return
         }
         // The 25 kHz grid point is kept: no second correction.

@@ -219,12 +219,16 @@ FcListTestCase {
         var records = [CoordinationRecords.channel({ id: 7, modelName: "M", bandName: "B", txPower: 0, matchedStatus: true,
                                                      networkDeviceID: 12, rx: "2" }),
                        CoordinationRecords.channel({ id: 17, modelName: "KLV", bandName: "A", txPower: 50,
-                                                     matchedStatus: false })]
+                                                     matchedStatus: false }),
+                       // Of a band without TX power rows.
+                       CoordinationRecords.channel({ id: 18, modelName: "Own", bandName: "A1", txPower: -1 })]
         appController.returns.channelList = records
         appController.infoChannelOfChanged()
         waitForRendering(list)
         compare(find(row(0), "txtChannelDetailModelName").text, "M(B)")
         compare(find(row(0), "txtChannelDetailTxPower").text, "0mW")
+        compare(find(row(1), "txtChannelDetailTxPower").text, "50mW")
+        compare(find(row(2), "txtChannelDetailTxPower").text, "--")
         compare(find(row(0), "txtChannelDetailID").text, "12")
         compare(find(row(0), "txtChannelDetailRx").text, "2")
         compare(String(find(row(0), "imgItemMatchedStatus").source), "qrc:/resource/PlugIcon.png")

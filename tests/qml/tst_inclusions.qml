@@ -83,6 +83,32 @@ Item {
             return scene.addDeviceInclusion
         }
 
+        // A range typed narrower than one 25 kHz step is refused with a box
+        // and keeps its edges; one a step wide or more is taken as typed.
+        function test_rangeNarrowerThanAStep_data() {
+            return [
+                { tag: "end a fraction of a step above the start", field: "tfInclustionEndFreq", text: "600.02",
+                  refused: "600.000 - 600.020 MHz", kept: [600, 610] },
+                { tag: "start on the end", field: "tfInclusionStartFreq", text: "610", refused: "610.000 - 610.000 MHz",
+                  kept: [600, 610] },
+                { tag: "end one step above the start", field: "tfInclustionEndFreq", text: "600.025", kept: [600, 600.025] },
+                { tag: "start four steps below the end", field: "tfInclusionStartFreq", text: "609.9", kept: [609.9, 610] }
+            ]
+        }
+
+        function test_rangeNarrowerThanAStep(data) {
+            var record = records()[2]
+            commit(cell(2, data.field), data.text)
+            if (data.refused) {
+                verify(win.pendingBox !== null, "the narrow range is told")
+                verify(win.pendingBox.message.indexOf(data.refused) === 0, win.pendingBox.message)
+                verify(win.pendingBox.message.indexOf("0.025 MHz") >= 0, win.pendingBox.message)
+            } else {
+                compare(win.pendingBox, null)
+            }
+            compare([record.freqStart, record.freqEnd], data.kept)
+        }
+
         // Add and Delete sit below the rows: none covers a row at any scroll position.
         function test_roundButtonsCoverNoRow() {
             var rows = []

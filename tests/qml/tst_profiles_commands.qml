@@ -241,7 +241,10 @@ Item {
             tryVerify(function () { input = findChild(rows.parent, "txtInFreqStartSpecific0"); return input !== null })
             input.forceActiveFocus()
             input.selectAll()
+            // A value the band can take (one past what the unit tunes is refused by a box).
             keyClick(Qt.Key_6)
+            keyClick(Qt.Key_0)
+            keyClick(Qt.Key_0)
             clickName(data.button)
             compare(rows.lastFocusOut, data.outcome)
             verify(!ed.isDontLostFocus)

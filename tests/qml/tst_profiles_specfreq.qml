@@ -153,12 +153,13 @@ Item {
 
         // A library band of a listed model-band: the program's table gives
         // KLV-Q7740 / RA1 the ranges 470.125-607.875 and 657.100-662.900 MHz
-        // and a 25 kHz step.
+        // and a 25 kHz step. A value past what the unit tunes is refused
+        // with that reach, and the row keeps its start.
         function test_listed_model_band_data() {
             return [
                 { tag: "in the gap", text: "610", shown: "657.100" },
-                { tag: "below the first range", text: "400", shown: "470.125" },
-                { tag: "above the last range", text: "700", shown: "657.100" },
+                { tag: "below the first range", text: "400", refused: "The frequency must be from 470.125 to 662.900 MHz" },
+                { tag: "above the last range", text: "700", refused: "The frequency must be from 470.125 to 662.900 MHz" },
                 { tag: "inside a range", text: "500.02", shown: "500.025" },
                 { tag: "inside the upper range", text: "660.01", shown: "660.000" }
             ]
@@ -171,6 +172,13 @@ Item {
             appController.pfSpecOf = { "10/5/3": [[1, 0, 480, -1]] }
             open()
             var field = enter("txtInFreqStartSpecific0", data.text)
+            if (data.refused) {
+                verify(ed.pendingBox !== null, "the value is refused")
+                compare(ed.pendingBox.message, data.refused)
+                compare(appController._callsTo("normalizedFrequency"), [])
+                compare(appController.pfState.edited.spec[0].freqStart, 480)
+                return
+            }
             compare(ed.pendingBox, null)
             compare(field.text, data.shown)
             compare(appController.pfState.edited.spec[0].freqStart, Number(data.shown))
