@@ -141,6 +141,11 @@ Rectangle {
 
     // ---- Automatic matching ----
     property bool isAutoMatching: false
+    // Set by a project opened (or a device list imported): the link
+    // questions of its units come with the Device List tab in front, whatever
+    // tab is current. Once one is answered or left, a unit offered again
+    // later waits for the user to come to the tab.
+    property bool linkQuestionsComeForward: false
     property int autoMatchingDeviceId: -1
     property int autoMatchingUnmatchDeviceDrapId: -1
     property string autoMatchingDeviceType: ""
@@ -225,6 +230,7 @@ Rectangle {
     onIsAutoMatchingChanged: {
         if (!isAutoMatching) {
             console.debug("#####clearAutoMatchList####")
+            linkQuestionsComeForward = false
             appController.clearAutoMatchList()
         }
     }
@@ -628,9 +634,10 @@ Rectangle {
             return
         if (appController.checkOnlyMonitor())
             return
-        // The question stands on the unit's row: whatever tab is current,
-        // the Device List comes forward so that it is seen and answered.
-        if (settingQML.currentTabSelect !== settingQML.mf_DeviceListTabCode)
+        // The question stands on the unit's row: after an open, whatever tab
+        // is current, the Device List comes forward so that it is seen and
+        // answered.
+        if (linkQuestionsComeForward && settingQML.currentTabSelect !== settingQML.mf_DeviceListTabCode)
             mfBaseScreen.showDeviceListTab()
         console.debug("autoMatchDeviceSignal " + idSrc + " -> " + idDes)
         idSelecting = idDes
@@ -796,7 +803,9 @@ Rectangle {
         function onInfoDeviceChanged() {
             recContent.loadCategoryModel(true, false)
         }
+        function onRefreshOpenProjectChanged() { recContent.linkQuestionsComeForward = true }
         function onTagListImportChanged() {
+            recContent.linkQuestionsComeForward = true
             tagList.rpListTag.model = appController.getTagList()
             recContent.loadCategoryModel(true, false)
         }

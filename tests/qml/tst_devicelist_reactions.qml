@@ -151,20 +151,30 @@ DeviceListTestCase {
     function test_autoMatchProposal_data() {
         return [
             { tag: "proposed", busy: false, onlyMonitor: false, emitted: 1, tab: 0, shown: [] },
-            { tag: "proposed on the Frequency Coordination tab", busy: false, onlyMonitor: false, emitted: 1, tab: 1,
-              shown: ["mfBaseScreen.showDeviceListTab"] },
-            { tag: "proposed on the Monitor tab", busy: false, onlyMonitor: false, emitted: 1, tab: 2,
-              shown: ["mfBaseScreen.showDeviceListTab"] },
-            { tag: "one at a time", busy: true, onlyMonitor: false, emitted: 0, tab: 1, shown: [] },
-            { tag: "monitor only", busy: false, onlyMonitor: true, emitted: 0, tab: 2, shown: [] }
+            { tag: "opened on the Frequency Coordination tab", opened: "refreshOpenProjectChanged", busy: false,
+              onlyMonitor: false, emitted: 1, tab: 1, shown: ["mfBaseScreen.showDeviceListTab"] },
+            { tag: "opened on the Monitor tab", opened: "refreshOpenProjectChanged", busy: false, onlyMonitor: false,
+              emitted: 1, tab: 2, shown: ["mfBaseScreen.showDeviceListTab"] },
+            { tag: "device list imported on the Monitor tab", opened: "tagListImportChanged", busy: false,
+              onlyMonitor: false, emitted: 1, tab: 2, shown: ["mfBaseScreen.showDeviceListTab"] },
+            { tag: "offered again later on the Frequency Coordination tab", busy: false, onlyMonitor: false, emitted: 1,
+              tab: 1, shown: [] },
+            { tag: "one at a time", opened: "refreshOpenProjectChanged", busy: true, onlyMonitor: false, emitted: 0,
+              tab: 1, shown: [] },
+            { tag: "monitor only", opened: "refreshOpenProjectChanged", busy: false, onlyMonitor: true, emitted: 0,
+              tab: 2, shown: [] }
         ]
     }
 
-    // A proposal brings the Device List forward, where its question stands.
+    // After an open, a proposal brings the Device List forward, where its
+    // question stands; a unit offered again later does not take the user
+    // away from the tab they work on.
     function test_autoMatchProposal(data) {
         makeTab()
         var seen = []
         tab.needMovePosAutoMatchingPopup.connect(function (a, b, c) { seen.push([a, b, c]) })
+        if (data.opened)
+            appController[data.opened]()
         tab.isAutoMatching = data.busy
         harness.settingQML.currentTabSelect = data.tab
         appController.returns = { checkOnlyMonitor: data.onlyMonitor }
