@@ -211,7 +211,8 @@ void ProjectFileJobs::save(const QString &fileName, const QString &newName, bool
             *held = QJsonObject();
             promise->set_value(before.get());
             answers->post([this, fileName] {
-                SPL_TRACE << "saveProjectInBackground: " << fileName << " changed on disk since; not written";
+                SPL_WARN << "saveProjectInBackground: " << fileName
+                         << " changed on disk since it was read; not written, the user is asked";
                 emit m_manager.projectFileChangedOnDisk(fileName);
                 emit m_manager.projectFileSaved(false, fileName);
                 --m_fileJobs;

@@ -125,17 +125,26 @@ void TestBuiltInPlans::planIsFreeOfConflicts()
     QCOMPARE(result->txImCheck(), txIm ? 1 : 0);
 
     PlanChecker checker(m_manager->deviceLibrary());
-    int placed = 0;
+    QList<const FrequencyItem *> placedItems;
     for (const FrequencyItem *item : result->frequencyItems()) {
         if (item->frequency() < 0)
             continue;
-        ++placed;
+        placedItems.append(item);
         QVERIFY(checker.addCarrier(item->channel(), item->frequency()));
-        QCOMPARE(item->risk(), 0);
     }
-    QCOMPARE(placed, channels.size());
+    QCOMPARE(placedItems.size(), channels.size());
+    // The run avoids what its box asks for ...
     const QStringList found = checker.explain(txIm);
     QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 10).join(QLatin1Char('\n'))));
+    // ... and its rows tell every product their frequencies hit, transmitter
+    // products included, whether or not the run avoided them.
+    const QSet<int> hit = checker.conflicts(true);
+    for (const FrequencyItem *item : placedItems)
+        QVERIFY2((item->risk() != 0) == hit.contains(item->channel()->id()),
+                 qPrintable(QStringLiteral("channel %1 at %2 MHz: risk %3")
+                                .arg(item->channel()->id())
+                                .arg(item->frequency())
+                                .arg(item->risk())));
 }
 
 QTEST_MAIN(TestBuiltInPlans)

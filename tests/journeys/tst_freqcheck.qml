@@ -81,119 +81,116 @@ CoordinationJourney {
         compare(marked, data.flagged, "the channels Freq Check leaves marked")
     }
 
-    // The user types part of a frequency, takes the Exclusions window to the
-    // front and comes back: the edit goes on where it was. Nothing is asked
-    // while away, and the finished value is the one asked about and taken.
+    // Starts an edit of channel 1's frequency as a user does: a click into
+    // the cell, End, the old text deleted, then the keys typed.
+    function startTyping(typed) {
+        var field = find("txtInFrequencyChannel", channelRow(0))
+        focusOn(field)
+        pressKey(Qt.Key_End)
+        for (var n = String(field.text).length; n > 0; --n)
+            pressKey(Qt.Key_Backspace)
+        typeInto(field, typed)
+        compare(field.text, typed)
+        return field
+    }
+
+    // A window of another program, as the window manager puts it in front.
+    function otherProgramsWindow() {
+        var other = Qt.createQmlObject('import QtQuick 2.15; import QtQuick.Window 2.15; '
+                                       + 'Window { width: 320; height: 200; x: 40; y: 40; title: "Another program" }',
+                                       freqCheckOther, "otherProgramsWindow")
+        other.show()
+        return other
+    }
+
+    Item { id: freqCheckOther }
+
+    // The user types part of a frequency, takes another program's window to
+    // the front and comes back: the edit goes on where it was. Nothing is
+    // asked while away, and the finished value is the one asked about and
+    // taken.
     function test_b_typing_goes_on_after_another_window() {
         newProject()
         addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
         var before = Checker.khz(channelRows()[0].frequency)
-        var exclusions = openExclusions()
-        var field = find("txtInFrequencyChannel", channelRow(0))
-        focusOn(field)
-        pressKey(Qt.Key_End)
-        for (var n = String(field.text).length; n > 0; --n)
-            pressKey(Qt.Key_Backspace)
-        keyClick("5")
-        keyClick("2")
-        compare(field.text, "52")
-        program.activate(exclusions)
-        tryVerify(function () { return program.hasKeyFocus(exclusions) }, waitTimeout, "the Exclusions window is in front")
+        var field = startTyping("52")
+        var other = otherProgramsWindow()
+        program.activate(other)
+        tryVerify(function () { return program.hasKeyFocus(other) }, waitTimeout, "the other window is in front")
         compare(field.text, "52", "the typed text stays while the other window is in front")
         verify(findText("Do you want to update this?") === null, "nothing is asked while away")
         compare(Checker.khz(channelRows()[0].frequency), before)
-        program.activate(field)
-        tryVerify(function () { return program.hasKeyFocus(field) }, waitTimeout, "the main window is in front again")
+        program.activate(mainWindow)
+        tryVerify(function () { return program.hasKeyFocus(field) && field.activeFocus }, waitTimeout,
+                  "the main window is in front again, its edit with the keys")
+        other.destroy()
         keyClick("1")
         pressKey(Qt.Key_Return)
         answerBox(true)
         waitFor(function () { return Checker.khz(channelRows()[0].frequency) === 521000 }, "channel 1 holds 521.000")
-        clickName("closeExclusion")
-        waitFor(function () { return !isShown(exclusions) }, "the Exclusions window closes")
     }
 
-    // The user types part of a frequency, takes the Frequency Plan window to
-    // the front and applies a plan there: the list is loaded anew with the
-    // plan's frequencies, and the edit goes on where it was. The finished
-    // value is the one asked about and taken.
-    function test_c_typing_goes_on_through_a_plan_applied() {
+    // The tools that would load the list anew (Frequency Plan, Exclusions)
+    // wait while a frequency is typed: a click on them opens nothing, the
+    // edit keeps its text and the keys, and nothing is asked. A window that
+    // locks the main one cannot be in front while its list is typed in, so a
+    // plan is never applied under a typed frequency.
+    function clickToolsWhileTyping(field, typed) {
+        var tools = ["freqPlan", "exclusion"]
+        for (var t = 0; t < tools.length; ++t) {
+            clickName(tools[t])
+            compare(field.text, typed, "the typed text stays after a click on " + tools[t])
+            var plan = find("mainFrequencyPlanDetail", null, true)
+            verify(plan === null || !isShown(plan), "the Frequency Plan window stays closed")
+            var exclusions = find("flkExclusionList", null, true)
+            verify(exclusions === null || !isShown(exclusions), "the Exclusions window stays closed")
+            verify(findText("Do you want to update this?") === null, "nothing is asked")
+            tryVerify(function () { return program.hasKeyFocus(field) && field.activeFocus }, waitTimeout,
+                      "the edit keeps the keys")
+        }
+    }
+
+    // The user types part of a frequency and reaches for the Frequency Plan:
+    // the edit goes on, and the finished value is the one asked about and
+    // taken. The plan opened after it lists its own frequencies on Apply.
+    function test_c_typing_goes_on_past_a_plan_asked_for() {
         newProject()
         addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
+        var field = startTyping("52")
+        clickToolsWhileTyping(field, "52")
+        keyClick("1")
+        pressKey(Qt.Key_Return)
+        answerBox(true)
+        waitFor(function () { return Checker.khz(channelRows()[0].frequency) === 521000 }, "channel 1 holds 521.000")
+        compare(field.text, "521.000")
+
+        var before = [channelRows()[0].frequency, channelRows()[1].frequency]
         var plan = openPlan()
         calculate(plan, 0)
-        var before = [channelRows()[0].frequency, channelRows()[1].frequency]
-        var field = find("txtInFrequencyChannel", channelRow(0))
-        focusOn(field)
-        pressKey(Qt.Key_End)
-        for (var n = String(field.text).length; n > 0; --n)
-            pressKey(Qt.Key_Backspace)
-        keyClick("5")
-        keyClick("2")
-        compare(field.text, "52")
-
-        program.activate(plan)
-        tryVerify(function () { return program.hasKeyFocus(plan) }, waitTimeout, "the Frequency Plan window is in front")
         clickName("maApply", plan)
         waitFor(function () {
             return channelRows()[0].frequency !== before[0] || channelRows()[1].frequency !== before[1]
         }, "the plan's frequencies are listed")
-        waitForStill(find("lvChannelList", mainWindow), "the list is loaded")
-        field = find("txtInFrequencyChannel", channelRow(0))
-        compare(field.text, "52", "the typed text stays through the reload")
-        verify(findText("Do you want to update this?") === null, "nothing is asked while away")
-
-        // The plan's frequency of channel 1 is not what the user finishes typing.
-        var planned = Checker.khz(channelRows()[0].frequency)
-        var tail = planned === 521000 ? "3" : "1"
-        program.activate(field)
-        tryVerify(function () { return program.hasKeyFocus(field) }, waitTimeout, "the main window is in front again")
-        keyClick(tail)
-        pressKey(Qt.Key_Return)
-        answerBox(true)
-        var wanted = tail === "1" ? 521000 : 523000
-        waitFor(function () { return Checker.khz(channelRows()[0].frequency) === wanted }, "channel 1 holds the typed value")
-        compare(field.text, tail === "1" ? "521.000" : "523.000")
         closePlan(plan, true)
     }
 
     // A frequency outside the band is refused with the band's range, and the
     // cell keeps the channel's frequency: typed and ended with Return, or
-    // typed, left open while a plan is applied in the Frequency Plan window
-    // and ended after it (the plan's frequency stays, no band edge comes in).
+    // typed, left open while the plan's tools are clicked and ended after it
+    // (no band edge comes in).
     function test_d_out_of_band_refused_data() {
         return [
-            { tag: "9999, Return", typed: "9999", throughPlan: false },
-            { tag: "52 through a plan applied", typed: "52", throughPlan: true }
+            { tag: "9999, Return", typed: "9999", throughTools: false },
+            { tag: "52, the plan's tool clicked, Return", typed: "52", throughTools: true }
         ]
     }
 
     function test_d_out_of_band_refused(data) {
         newProject()
         addUnits("Brennick", "KLV-Q7740", "ZA1", 1, 2)
-        var plan = null
-        if (data.throughPlan) {
-            plan = openPlan()
-            calculate(plan, 0)
-        }
-        var field = find("txtInFrequencyChannel", channelRow(0))
-        focusOn(field)
-        pressKey(Qt.Key_End)
-        for (var n = String(field.text).length; n > 0; --n)
-            pressKey(Qt.Key_Backspace)
-        typeInto(field, data.typed)
-        compare(field.text, data.typed)
-        if (data.throughPlan) {
-            var before = [channelRows()[0].frequency, channelRows()[1].frequency]
-            program.activate(plan)
-            tryVerify(function () { return program.hasKeyFocus(plan) }, waitTimeout, "the Frequency Plan window is in front")
-            clickName("maApply", plan)
-            waitFor(function () {
-                return channelRows()[0].frequency !== before[0] || channelRows()[1].frequency !== before[1]
-            }, "the plan's frequencies are listed")
-            closePlan(plan, true)
-            field = find("txtInFrequencyChannel", channelRow(0))
-            focusOn(field)
-        }
+        var field = startTyping(data.typed)
+        if (data.throughTools)
+            clickToolsWhileTyping(field, data.typed)
         var kept = channelRows()[0].frequency
         pressKey(Qt.Key_Return)
         answerMessage("OK", "The frequency must be from 470.125 to 699.875 MHz")

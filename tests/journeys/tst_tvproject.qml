@@ -312,8 +312,20 @@ CoordinationJourney {
         var list = chooseCity()
         var save = editAndApply(list)
         click(save)
-        if (!data.saved)
+        if (!data.saved) {
             typeIntoFileDialog("/sys/TvNotSaved.splproj")
+        } else {
+            // A folder in the file's place is a change on disk: Save asks
+            // before it writes over it, and the write it is told to make fails.
+            var box = null
+            waitFor(function () {
+                var boxes = findAll("fileChangedOnDiskBox").filter(function (b) { return b.visible })
+                box = boxes.length > 0 ? boxes[0] : null
+                return box !== null
+            }, "Save asks about the file changed on disk")
+            clickName("btnOK", box)
+            waitFor(function () { return !box.visible }, "the question answered")
+        }
         checkNotSaved(save)
 
         if (data.saved) {
