@@ -1123,8 +1123,9 @@ public:
     int selectDeviceForUserScan(int nDeviceIndex, bool bIsSelected, int selectedBands);
     int selectChannelForUserScan(int nDeviceIndex, int nChannelIndex, bool bIsSelected, int selectedBands);
     // One entry per channel chosen for the RF scan on the matched receivers,
-    // with the range of the receiver's model and band in Hz. The entries of
-    // the previous call are released.
+    // with the range of the receiver's model and band in Hz. An answer of the
+    // same bands as the previous one gives the same entries; the entries of
+    // a different earlier answer are released.
     QVariant getRxChannelsOfSelectedDevice();
 
     // ---- Working lists and forwarders (datamanager_workinglists.cpp) -----------------

@@ -384,12 +384,14 @@ int DataManager::selectChannelForUserScan(int nDeviceIndex, int nChannelIndex, b
 
 QVariant DataManager::getRxChannelsOfSelectedDevice()
 {
-    // The entries of the previous call go once the screens have taken the new ones.
-    for (ReceiverScan *entry : qAsConst(m_receiverBandEntries))
-        entry->deleteLater();
-    m_receiverBandEntries.clear();
-
-    QVariantList list;
+    struct Band
+    {
+        QString ipAddress;
+        QString rx;
+        int freqStart;
+        int freqEnd;
+    };
+    QVector<Band> bands;
     for (const Device *device : m_deviceList->getDevices()) {
         if (!device->matchedStatus() || isCharger(device))
             continue;
@@ -400,14 +402,38 @@ QVariant DataManager::getRxChannelsOfSelectedDevice()
         for (const Channel *channel : device->getChannels()) {
             if (!channel->selectRxUserScan())
                 continue;
-            auto *entry = new ReceiverScan(this);
-            entry->setIpAddress(device->ipAddress());
-            entry->setRx(channel->rx());
-            entry->setFreqStart(static_cast<int>(FrequencyUnits::mhzToHz(start)));
-            entry->setFreqEnd(static_cast<int>(FrequencyUnits::mhzToHz(end)));
-            m_receiverBandEntries.append(entry);
-            list.append(QVariant::fromValue(static_cast<QObject *>(entry)));
+            bands.append({device->ipAddress(), channel->rx(),
+                          static_cast<int>(FrequencyUnits::mhzToHz(start)),
+                          static_cast<int>(FrequencyUnits::mhzToHz(end))});
         }
     }
+
+    // The screens show the entries of an answer as long as they hold it (the
+    // RF Scan window asks once for its chart and once for its overview): an
+    // answer that tells the same bands hands out the same entries, and those
+    // of an earlier answer go only once a different answer replaces them.
+    bool same = bands.size() == m_receiverBandEntries.size();
+    for (int i = 0; same && i < bands.size(); ++i) {
+        const ReceiverScan *entry = m_receiverBandEntries.at(i);
+        same = entry->ipAddress() == bands.at(i).ipAddress && entry->rx() == bands.at(i).rx &&
+               entry->freqStart() == bands.at(i).freqStart && entry->freqEnd() == bands.at(i).freqEnd;
+    }
+    if (!same) {
+        for (ReceiverScan *entry : qAsConst(m_receiverBandEntries))
+            entry->deleteLater();
+        m_receiverBandEntries.clear();
+        for (const Band &band : qAsConst(bands)) {
+            auto *entry = new ReceiverScan(this);
+            entry->setIpAddress(band.ipAddress);
+            entry->setRx(band.rx);
+            entry->setFreqStart(band.freqStart);
+            entry->setFreqEnd(band.freqEnd);
+            m_receiverBandEntries.append(entry);
+        }
+    }
+
+    QVariantList list;
+    for (ReceiverScan *entry : qAsConst(m_receiverBandEntries))
+        list.append(QVariant::fromValue(static_cast<QObject *>(entry)));
     return list;
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -41,6 +42,7 @@ private slots:
     void selectChannelForUserScan();
     void selectDeviceForUserScanCounts();
     void storeAndRevertChoice();
+    void scanBandsKeptWhileShown();
     void frequencyChannelValues();
 
 private:
@@ -291,6 +293,51 @@ void TestSelectionsQueries::storeAndRevertChoice()
     QVERIFY(m_manager->isSelectedRx());
     m_manager->revertTempRxDeviceForWalkTest();
     QVERIFY(!m_manager->isSelectedRx());
+}
+
+// The RF Scan window asks for the chosen receivers' bands once for its chart
+// and once for its overview strip and shows both answers: the second answer
+// leaves the first one's entries alive. A changed choice gives entries of its
+// own, and the ones no answer holds any more go.
+void TestSelectionsQueries::scanBandsKeptWhileShown()
+{
+    addUnit(1, CATEGORY_WIRELESS_MICROPHONE, QStringLiteral("Brennick"), true);
+    m_manager->selectRxDeviceForUserScan();
+    QCOMPARE(m_manager->selectDeviceForUserScan(0, true, 0), 2);
+
+    const auto entriesOf = [](const QVariant &answer) {
+        QList<QPointer<QObject>> entries;
+        for (const QVariant &entry : answer.toList())
+            entries.append(entry.value<QObject *>());
+        return entries;
+    };
+    const auto alive = [](const QList<QPointer<QObject>> &entries) {
+        return std::all_of(entries.cbegin(), entries.cend(),
+                           [](const QPointer<QObject> &e) { return !e.isNull(); });
+    };
+    const auto bandText = [](const QList<QPointer<QObject>> &entries) {
+        QStringList texts;
+        for (const QPointer<QObject> &e : entries)
+            texts << e->property("rx").toString() + QLatin1Char(' ') + e->property("freqStart").toString() +
+                         QLatin1Char('-') + e->property("freqEnd").toString();
+        return texts.join(QLatin1String(", "));
+    };
+
+    const QList<QPointer<QObject>> chart = entriesOf(m_manager->getRxChannelsOfSelectedDevice());
+    const QList<QPointer<QObject>> overview = entriesOf(m_manager->getRxChannelsOfSelectedDevice());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(chart.size(), 2);
+    QVERIFY2(alive(chart), "the chart's entries are deleted while it shows them");
+    QVERIFY(alive(overview));
+    QCOMPARE(bandText(chart), bandText(overview));
+
+    QCOMPARE(m_manager->selectChannelForUserScan(0, 1, false, 2), 1);
+    const QList<QPointer<QObject>> changed = entriesOf(m_manager->getRxChannelsOfSelectedDevice());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(alive(changed));
+    QCOMPARE(changed.first()->property("rx").toString(), QStringLiteral("1"));
+    QVERIFY2(!alive(chart), "the entries of the earlier choice are released");
 }
 
 void TestSelectionsQueries::frequencyChannelValues()

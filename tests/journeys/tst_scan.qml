@@ -96,6 +96,17 @@ LinkingJourney {
             verify(emulator.sent(u, "ruloc").indexOf("1,1") >= 0, "panel locked for the scan on " + u)
         })
         verify(shownRows().length > 0, "rows above the threshold")
+
+        // The chart's band bars follow a zoom step after the scan: they
+        // still read the receivers' bands the window was given at its start.
+        var bars = function () {
+            return findAll("recDisplayReceiverBandOfDeviceDisplay").filter(function (b) { return isShown(b) })
+        }
+        compare(bars().length, 2, "a band bar for each receiver on the chart")
+        var before = bars()[0].width
+        click(item("recZoomOutRight"))
+        waitFor(function () { return bars().length === 2 && bars()[0].width > before * 1.05 },
+                "the band bars widen with the zoom step")
     }
 
     function test_b_export_then_import_gives_the_same_rows() {
