@@ -48,8 +48,44 @@ CustomModalWindow {
         if (message === "")
             message = settingQML.confirmSure
     }
-    onWidthChanged: if (visible && !movedByUser) centreOnMainScreen()
-    onHeightChanged: if (visible && !movedByUser) centreOnMainScreen()
+    onWidthChanged: sizeAnswered()
+    onHeightChanged: sizeAnswered()
+
+    // The box is its own size: dialogWidth by boxHeight. The window system
+    // may answer otherwise (a size asked for while the box is being mapped,
+    // answered with the one it had before, or another client's request):
+    // the box then asks for its own again on a later turn, a few times at
+    // most for one size, and is centred only on its own size (centring on
+    // another would ask for that one again).
+    readonly property bool hasOwnSize: Math.abs(width - dialogWidth) < 1 && Math.abs(height - boxHeight) < 1
+    property int ownSizeRequests: 0
+    onDialogWidthChanged: ownSizeRequests = 0
+    onBoxHeightChanged: ownSizeRequests = 0
+
+    function sizeAnswered() {
+        if (!visible)
+            return
+        if (hasOwnSize) {
+            if (!movedByUser)
+                centreOnMainScreen()
+        } else if (ownSizeRequests < 3) {
+            ownSizeRequests = ownSizeRequests + 1
+            askOwnSize.restart()
+        }
+    }
+
+    Timer {
+        id: askOwnSize
+        interval: 50
+        onTriggered: {
+            if (!recMessageBoxFrame.visible || recMessageBoxFrame.hasOwnSize)
+                return
+            recMessageBoxFrame.width = recMessageBoxFrame.dialogWidth
+            recMessageBoxFrame.height = recMessageBoxFrame.boxHeight
+            recMessageBoxFrame.width = Qt.binding(function () { return recMessageBoxFrame.dialogWidth })
+            recMessageBoxFrame.height = Qt.binding(function () { return recMessageBoxFrame.boxHeight })
+        }
+    }
 
     MouseArea {
         anchors.fill: parent

@@ -250,6 +250,16 @@ quint64 JourneyDesktop::transientFor(quint64 window)
     return quint64(owner);
 }
 
+bool JourneyDesktop::resize(quint64 window, int width, int height)
+{
+    if (!connect() || window == 0 || width <= 0 || height <= 0)
+        return false;
+    Display *d = display(m_display);
+    XResizeWindow(d, Window(window), unsigned(width), unsigned(height));
+    XSync(d, False);
+    return true;
+}
+
 bool JourneyDesktop::click(int x, int y)
 {
     if (!connect())

@@ -36,6 +36,9 @@ public:
     quint64 activeWindow();
     // The window a window is transient for (WM_TRANSIENT_FOR; 0: none).
     quint64 transientFor(quint64 window);
+    // Asks the server for another size of a window, as another client does
+    // (with a window manager, the manager decides; device pixels).
+    bool resize(quint64 window, int width, int height);
     // Mouse button 1 pressed and released at a point of the screen.
     bool click(int x, int y);
     // Keys pressed and released for each character (Latin-1 only), Shift

@@ -660,6 +660,15 @@ QObject *JourneyProgram::transientOwner(QObject *window)
     return programWindow(m_desktop.transientFor(quint64(shown->winId())));
 }
 
+bool JourneyProgram::resizeOnScreen(QObject *window, qreal width, qreal height)
+{
+    auto *shown = qobject_cast<QWindow *>(windowOf(window));
+    if (!shown || !shown->handle())
+        return false;
+    const qreal ratio = shown->devicePixelRatio();
+    return m_desktop.resize(quint64(shown->winId()), qRound(width * ratio), qRound(height * ratio));
+}
+
 bool JourneyProgram::screenClick(QObject *item, qreal x, qreal y)
 {
     QPoint global;

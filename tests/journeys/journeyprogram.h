@@ -115,6 +115,10 @@ public:
     // The program's window a window tells the window manager it belongs to
     // (its WM_TRANSIENT_FOR; null: none, or no window of the program).
     Q_INVOKABLE QObject *transientOwner(QObject *window);
+    // Another client's request for another size of the program's window
+    // (width and height in the window's own units); the window manager and
+    // the program answer it as they answer any such request.
+    Q_INVOKABLE bool resizeOnScreen(QObject *window, qreal width, qreal height);
     // A click of the left button at (x, y) of the item, through the X server
     // (the window manager sees it as it sees a user's); false when the point
     // is not on the screen or the server cannot be reached.

@@ -7,7 +7,8 @@ import QtTest 1.15
 // stays above the window it belongs to, so a click on the main window while a
 // dialog locks it leaves the dialog in front with the keyboard, and a click
 // on it beside a tool window gives it the keyboard and leaves the tool window
-// above it. Clicks and keys go through the X server, as a user's do: the
+// above it; a box given another size by the window system takes its own
+// back. Clicks and keys go through the X server, as a user's do: the
 // window manager sees them, and keys land where the server's focus is.
 LinkingJourney {
     name: "WindowStacking"
@@ -347,6 +348,46 @@ LinkingJourney {
         verifyAbove(place.win, mainWindow, "a click on the main window")
         compare(nameOf(program.transientOwner(place.win)), nameOf(mainWindow), data.tag + " belongs to the main window")
         this[data.close](place)
+    }
+
+    // A message box or question is its own size: given another one by the
+    // window system (as when a request made while it is being mapped is
+    // answered with the size it had before), it takes its own back, so that
+    // no band of the window lies bare (black, where nothing is drawn) and its
+    // buttons stay inside. The language question gets its width after it is
+    // made, the close question its width and height.
+    function test_h_a_box_keeps_its_own_size_data() {
+        return [
+            { tag: "the language question", menu: ["System", "Language", "Japanese"],
+              text: "When you change the language, \nis it okay if we restart the application?" },
+            { tag: "the close question", menu: ["File", "Exit"],
+              text: "Are you sure to close current project without saving?" }
+        ]
+    }
+
+    function test_h_a_box_keeps_its_own_size(data) {
+        closeFound()
+        chooseMenu.apply(null, data.menu)
+        var box = program.windowOf(waitForText(data.text))
+        waitForStill(box.contentItem, data.tag)
+        var own = { width: box.dialogWidth, height: box.boxHeight }
+        var sized = function () { return Math.abs(box.width - own.width) < 1 && Math.abs(box.height - own.height) < 1 }
+        var shown = function () { return box.width + "x" + box.height + " for its " + own.width + "x" + own.height }
+        waitFor(sized, data.tag + " has its size: " + shown())
+        verify(program.resizeOnScreen(box, own.width - 100, own.height + 8), "another size asked for")
+        waitFor(function () { return !sized() }, data.tag + " given another size")
+        waitFor(sized, data.tag + " takes its own size back: " + shown())
+        waitForStill(box.contentItem, data.tag)
+        var middle = box.width / 2
+        ;[1, box.height - 2].forEach(function (y) {
+            var colour = program.screenColorAt(box.x + middle, box.y + y)
+            verify(colour !== "#000000", data.tag + " drawn at " + y + " of its " + box.height + " px: " + colour)
+        })
+        var cancel = findText("Cancel", box)
+        var right = cancel.mapToItem(box.contentItem, cancel.width, 0).x
+        verify(right <= box.width, "Cancel inside " + data.tag + ": its right edge at " + right + " of " + box.width)
+        clickText("Cancel", box)
+        waitFor(function () { return !box.visible }, data.tag + " answered")
     }
 
     // Escape in a tool window closes it as its Close does.
