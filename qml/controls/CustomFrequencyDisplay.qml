@@ -469,21 +469,15 @@ Rectangle {
                     color: modelData.colorName
                     visible: isFrequencyRangeVisible == true && enableModelBand == true
                              && modelData.checkedfrequency === true
-                    // Centred on the pill where it fits; beside the pill (right
-                    // of it, or left of it at the chart's right end) where
-                    // the pill is narrower than the text.
-                    Text {
+                    // Centred on the pill's part in view where it fits; beside
+                    // the pill where that part is narrower than the text.
+                    KitPillLabel {
                         objectName: "txtRangeOfDevice"
-                        readonly property bool fitsInside: implicitWidth + 8 * KitTheme.widthScale <= parent.width
-                        readonly property bool roomRight: parent.x + parent.width + 4 * KitTheme.widthScale + implicitWidth
-                                                          <= recSubItems.width
-                        x: fitsInside ? (parent.width - implicitWidth) / 2
-                                      : roomRight ? parent.width + 4 * KitTheme.widthScale : -implicitWidth - 4 * KitTheme.widthScale
-                        anchors.verticalCenter: parent.verticalCenter
+                        viewLeft: flkSubItem.contentX
+                        viewRight: flkSubItem.contentX + flkSubItem.width
                         // On the pill's colour (beside the pill on a patch
                         // of it), in white or dark, whichever reads better.
                         color: rootFrequencyDispaly.readableOn(recDisplayFrequencyRangeOfDevice.color)
-                        font.pixelSize: KitTheme.normalFontSize
                         text: rootFrequencyDispaly.pillText(modelData.freqStart, modelData.freqEnd)
                         Rectangle {
                             objectName: "txtRangeOfDeviceBacking"

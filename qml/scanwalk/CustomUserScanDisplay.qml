@@ -388,19 +388,13 @@ Rectangle {
                     radius: height / 2
                     color: KitTheme.antennaAColor
 
-                    // Centred on the bar where it fits; beside the bar (right
-                    // of it, or left of it at the chart's right end) where
-                    // the bar is narrower than the label.
-                    Text {
+                    // Centred on the bar's part in view where it fits; beside
+                    // the bar where that part is narrower than the label.
+                    KitPillLabel {
                         objectName: "txtReceiverBandLabel"
-                        readonly property bool fitsInside: implicitWidth + 8 * KitTheme.widthScale <= parent.width
-                        readonly property bool roomRight: parent.x + parent.width + 4 * KitTheme.widthScale + implicitWidth
-                                                          <= recSubItems.width
-                        x: fitsInside ? (parent.width - implicitWidth) / 2
-                                      : roomRight ? parent.width + 4 * KitTheme.widthScale : -implicitWidth - 4 * KitTheme.widthScale
-                        anchors.verticalCenter: parent.verticalCenter
+                        viewLeft: flkSubItem.contentX
+                        viewRight: flkSubItem.contentX + flkSubItem.width
                         color: KitTheme.baseTextColor
-                        font.pixelSize: KitTheme.normalFontSize
                         text: recDisplayReceiverBandOfDeviceDisplay.label
                     }
                 }

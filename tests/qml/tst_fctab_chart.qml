@@ -479,14 +479,16 @@ SpectrallTestCase {
         compare(value.visible, false)
     }
 
-    // A band's range text stands on its pill where it fits and beside the
-    // pill otherwise (left of it at the chart's right end), never over
-    // another band's pill or text; plan marks close together keep their
-    // names apart.
+    // A band's range text stands on its pill's part in view where it fits
+    // and beside the pill otherwise (left of it at the chart's right end),
+    // inside the chart's view, never over another band's pill or text; plan
+    // marks close together keep their names apart.
     function test_bandTextsAndMarkNames_data() {
         return [
             { tag: "whole range", span: 1850, start: 150 },
             { tag: "zoomed on the bands", span: 300, start: 450 },
+            { tag: "zoomed past a band's left end", span: 40, start: 560 },
+            { tag: "zoomed past a band's right end", span: 40, start: 450 },
             { tag: "band at the right end", span: 1850, start: 150, rightEnd: true }
         ]
     }
@@ -520,6 +522,11 @@ SpectrallTestCase {
             verify(inside || beside, t.text + " (" + [tb.x, tb.x + tb.width] + ") half on its pill ("
                                      + [pb.x, pb.x + pb.width] + ")")
             verify(tb.x >= 0 && tb.x + tb.width <= strip.width, t.text + " inside the chart")
+            var view = find(chart, "flkSubItem")
+            var shown = pb.x + pb.width > view.contentX && pb.x < view.contentX + view.width
+            verify(!shown || (tb.x >= view.contentX - 1 && tb.x + tb.width <= view.contentX + view.width + 1),
+                   t.text + " (" + [tb.x, tb.x + tb.width] + ") inside the view ("
+                   + [view.contentX, view.contentX + view.width] + ")")
             pills.forEach(function (other, j) {
                 if (j === i)
                     return

@@ -211,11 +211,18 @@ SpectrallTestCase {
         }
     }
 
-    // A band label lies wholly on its bar where the bar is wide enough and
-    // wholly beside it otherwise, never half over its ends.
+    // A band label lies wholly on its bar's part in view where that is wide
+    // enough and wholly beside the bar otherwise, never half over its ends,
+    // and always inside the chart's view, also of a bar running past an end
+    // of the view.
     function test_bandLabelOnOrBesideItsBar_data() {
         return [
             { tag: "wide band, zoomed in", band: [470, 608], inside: true, zoom: [200, 450] },
+            { tag: "wide band past the view's left end", band: [470, 608], inside: true, zoom: [50, 585] },
+            { tag: "wide band past the view's right end", band: [600, 700], inside: true, zoom: [50, 560] },
+            { tag: "wide band past both ends of the view", band: [470, 608], inside: true, zoom: [50, 500] },
+            { tag: "a sliver of a band at the view's left end", band: [470, 608], inside: false, zoom: [50, 600] },
+            { tag: "a sliver of a band at the view's right end", band: [640, 800], inside: false, zoom: [50, 596] },
             { tag: "wide band, whole range", band: [470, 608], inside: false },
             { tag: "narrow band", band: [500, 510], inside: false },
             { tag: "narrow band at the right end", band: [1990, 2000], inside: false }
@@ -230,16 +237,24 @@ SpectrallTestCase {
         waitForRendering(chart())
         var barItem = chart().repeaterReceiverBandDisplay.itemAt(0)
         var label = barItem.children[0]
+        var view = find(chart(), "flkSubItem")
+        // The bar's part in view, in the bar's units.
+        var shownLeft = Math.max(0, view.contentX - barItem.x)
+        var shownRight = Math.min(barItem.width, view.contentX + view.width - barItem.x)
         var left = label.x + (label.width - label.paintedWidth) / 2
         var right = left + label.paintedWidth
         if (data.inside)
-            verify(left >= 0 && right <= barItem.width, "label from " + left + " to " + right + " on a bar of " + barItem.width)
+            verify(left >= shownLeft && right <= shownRight,
+                   "label from " + left + " to " + right + " on a bar shown from " + shownLeft + " to " + shownRight)
         else
             verify(right <= 0 || left >= barItem.width, "label from " + left + " to " + right + " over a bar of " + barItem.width)
-        // Beside the bar, the label stays inside the chart's strip.
+        // The label stays inside the chart's strip and its view.
         var strip = barItem.parent
         var inStrip = label.mapToItem(strip, (label.width - label.paintedWidth) / 2, 0).x
         verify(inStrip >= 0 && inStrip + label.paintedWidth <= strip.width, "label at " + inStrip + " of " + strip.width)
+        verify(inStrip >= view.contentX - 1 && inStrip + label.paintedWidth <= view.contentX + view.width + 1,
+               "label from " + inStrip + " to " + (inStrip + label.paintedWidth) + " in a view from " + view.contentX
+               + " to " + (view.contentX + view.width))
     }
 
     // The frequency labels under the plot: each one shown lies wholly inside
