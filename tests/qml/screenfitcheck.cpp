@@ -107,6 +107,21 @@ QRectF viewOf(const QQuickItem *item, bool *scrolled, bool *across = nullptr)
     return view;
 }
 
+// The rectangle the clipping items between item and the nearest scrolling
+// pane or list round it let show (the whole scene when there is none): what
+// they cut stays cut at any scroll position.
+QRectF viewInsidePane(const QQuickItem *item)
+{
+    QRectF view(-1e9, -1e9, 2e9, 2e9);
+    for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {
+        if (i->inherits("QQuickFlickable") || i->inherits("QQuickItemView"))
+            break;
+        if (i->clip())
+            view &= i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+    }
+    return view;
+}
+
 } // namespace
 
 ScreenFitCheck::ScreenFitCheck(const QRectF &screen)
@@ -184,9 +199,16 @@ void ScreenFitCheck::checkText(QQuickItem *text, QQuickWindow *window, QStringLi
         return;
     if (scrolled || insideList(text)) {
         // A text the pane scrolls into view is cut only across: wholly or
-        // partly out of view down the pane is scrolling.
+        // partly out of view down the pane is scrolling. A box inside the
+        // pane (a cell, a row) that clips it cuts it whichever way.
         if (!view.intersects(painted))
             return;
+        const QRectF inner = viewInsidePane(text);
+        if (inner.intersects(painted) && !holds(inner, painted)) {
+            problems << QStringLiteral("text cut: %1 at %2 is cut by a box inside its pane at %3%4")
+                            .arg(describe(text), rectText(painted), rectText(inner), where);
+            return;
+        }
         const QRectF across(view.left(), painted.top(), view.width(), painted.height());
         if (!holds(across, painted))
             problems << QStringLiteral("text cut: %1 at %2 runs past its pane's side%3")
