@@ -131,8 +131,10 @@ ConnectionController::~ConnectionController()
 
 void ConnectionController::shutdown()
 {
-    if (m_shutDown)
+    if (m_shutDown || m_shutDownTold)
         return;
+    m_shutDownTold = true;
+    emit aboutToShutDown();
     m_shutDown = true;
     m_discovery->stop();
     m_communication->shutdown();

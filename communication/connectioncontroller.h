@@ -157,10 +157,16 @@ public:
     static QList<ChargerStatusEntry> parseNschg(const QList<QString> &values);
 
 public slots:
-    // Stops discovery and ends every connection and receiver thread.
+    // Stops discovery and ends every connection and receiver thread; first
+    // tells aboutToShutDown, while the connections still run.
     void shutdown();
 
 signals:
+    // The connections close once the receivers of this signal return: what
+    // the program still owes its units (an unmute) goes out and is answered
+    // in their handlers (a local event loop of their own).
+    void aboutToShutDown();
+
     // ---- Query answers ----
     void responseGetModelParameterInfo(const QString &strIpAddress, const QList<QString> &values);
     void responseGetNetworkSetting(const QString &strIpAddress, const QList<QString> &lstParam);
@@ -320,4 +326,5 @@ private:
     CommandRequests *m_requests = nullptr;
     int m_ownCommandDepth = 0;
     bool m_shutDown = false;
+    bool m_shutDownTold = false;
 };

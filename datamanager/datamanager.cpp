@@ -11,6 +11,7 @@
 #include "common/threadreaper.h"
 #include "common/trace.h"
 #include "common/tracewarning.h"
+#include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "coordination/calculationmanager.h"
 #include "coordination/tvchannelsetting.h"
@@ -147,7 +148,18 @@ void DataManager::setConnectionController(ConnectionController *controller)
         disconnect(m_connectionErrorLink);
         m_connectionErrorLink = QMetaObject::Connection();
     }
+    if (m_connectionController != controller && m_shutDownLink) {
+        disconnect(m_shutDownLink);
+        m_shutDownLink = QMetaObject::Connection();
+    }
     m_connectionController = controller;
+    // However the program ends (the window closed, File > Exit, a restart
+    // for another language, a quit of its own), the connections close when
+    // the application is about to quit: what the groups muted is unmuted
+    // before.
+    if (controller && !m_shutDownLink)
+        m_shutDownLink = connect(controller, &ConnectionController::aboutToShutDown, this,
+                                 [this] { releaseMultiPointBeforeExit(); });
 }
 
 void DataManager::initWorkerThread()

@@ -1499,6 +1499,7 @@ private:
     void armConnectionErrorWatch(Device *unit);
     void onUnitConnectionError(QAbstractSocket::SocketError error, const QString &address);
     QMetaObject::Connection m_connectionErrorLink;
+    QMetaObject::Connection m_shutDownLink;
     QHash<QString, UnitPresence> m_presence; // by trimmed, lower-cased address
     QTimer *m_presenceTimer = nullptr;
     QElapsedTimer m_presenceClock;
