@@ -314,10 +314,18 @@ void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)
         SPL_TRACE << "unmatchDevice: no unit with id " << id;
         return;
     }
+    // Let go by the user (unlinked, All Sync. Off): unmuted while its
+    // connection still runs, since no group decides for it any more. A unit
+    // gone from the network, or restarting, hears nothing now; what the
+    // groups muted on it is unmuted once it is back and linked, or when the
+    // program lets go of every unit.
+    const bool letGo = !isReboot && !unmatchByLib;
+    if (letGo)
+        releaseMultiPointMutesOf(unit);
     unit->setMatchedStatus(false);
-    multiPointUnitAway(unit);
-    if (!isReboot && !unmatchByLib)
+    if (letGo)
         unit->setMacAddress(QString());
+    multiPointUnitAway(unit);
     // The found device goes back to the found devices, in the order of the matches.
     for (int i = 0; i < m_matchedDevices.size();) {
         if (m_matchedDevices.at(i).first != id) {

@@ -674,6 +674,10 @@ public:
     // channel that was chooses again among those left, and a member left
     // alone plays.
     void multiPointUnitAway(const Device *unit);
+    // The program lets go of the unit, which still answers (unlinked, All
+    // Sync. Off, its link refused): each of its outputs a group muted is
+    // unmuted, since no group decides for it any more.
+    void releaseMultiPointMutesOf(Device *unit);
     // The member left alone in a group plays, if the group had muted it.
     void unmuteLoneMultiPointMember(MultiPointData *entry);
     // The program stops deciding for every group: each output a group muted
@@ -682,6 +686,19 @@ public:
     // Sends a group's mute decision for the channel of a linked unit; the
     // answer (or its loss) runs done when given.
     void sendMultiPointMute(Device *unit, Channel *channel, int mute, const std::function<void()> &done = {});
+    // The same to a receiver channel by its address, whatever record holds it.
+    void sendMultiPointMuteTo(const QString &address, const QString &rx, int mute,
+                              const std::function<void()> &done = {});
+    // Notes what a group's mute decision left on the unit's receiver channel.
+    void noteMultiPointMute(const QString &address, const QString &rx, int mute);
+    // A grouped member's unit, away from its address, shows again at another
+    // (moved, not yet linked there): muted there while another member of
+    // its group decides, so that never two of a group's outputs play; the
+    // group decides for it again once it is linked at the new address.
+    void muteMovedMultiPointMember(const Device *unit, const QString &address);
+    // The found device of another address that answers with the unit's MAC
+    // address, null for none.
+    const Device *foundElsewhere(const Device *unit) const;
     // The unit was linked at a new address: its grouped channels' records
     // under the old one leave their groups' tables (their next levels come
     // in under the new one), a group whose playing channel that was chooses
@@ -1411,9 +1428,11 @@ private:
     bool m_bgColor = false;
     bool m_orientation = true;
     MultiPointLst *m_multiPointLst = nullptr;
-    // The receiver channels ("address-rx", as the groups key them) that a
-    // multipoint group has muted and not unmuted since.
-    QSet<QString> m_multiPointMuted;
+    // The receiver channels that a multipoint group has muted and not
+    // unmuted since, by "address-rx" as the groups key them: where the
+    // unmute goes (a member shown again at another address is muted there
+    // before it is linked again).
+    QHash<QString, MultiPointData::rssiInfo_str> m_multiPointMuted;
     // Unmutes sent by releaseMultiPointMutes whose answers have not come yet.
     int m_multiPointReleasesWaiting = 0;
     // Set once the program has stopped deciding for good (exit): levels no

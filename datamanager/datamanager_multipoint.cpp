@@ -128,6 +128,9 @@ void DataManager::leaveMultiPoint(Device *unit, Channel *channel, bool dissolveP
     }
     channel->setMp(0);
     SPL_TRACE << "channel " << info.rx << " of " << info.ipAddress << " left multipoint group " << code;
+    // The members that decide are the linked ones with levels: one left
+    // alone plays, whatever became of the others (unlinked, off).
+    unmuteLoneMultiPointMember(entry);
     if (members <= 1 || (members == 2 && dissolvePair))
         m_multiPointLst->resetMultiPoint(code);
     if (members == 2) {
@@ -176,6 +179,31 @@ void DataManager::multiPointUnitAway(const Device *unit)
                   << channel->mp() << (played ? " (it played)" : "");
         unmuteLoneMultiPointMember(entry);
     }
+    // Already shown again at another address: muted there before another
+    // member of its groups is unmuted.
+    if (const Device *found = foundElsewhere(unit))
+        muteMovedMultiPointMember(unit, found->ipAddress());
+}
+
+void DataManager::releaseMultiPointMutesOf(Device *unit)
+{
+    if (!unit || !m_connectionController)
+        return;
+    for (Channel *channel : unit->getChannels()) {
+        if (!m_multiPointMuted.remove(MultiPointData::rssiKey(unit->ipAddress(), channel->rx())))
+            continue;
+        SPL_TRACE << "channel " << channel->rx() << " of " << unit->ipAddress()
+                  << " unmuted: the program lets go of its unit";
+        sendMultiPointMute(unit, channel, 0);
+    }
+    // Muted where it showed after a move, and let go before it was linked there.
+    if (const Device *found = foundElsewhere(unit)) {
+        for (const Channel *channel : unit->getChannels()) {
+            if (!m_multiPointMuted.remove(MultiPointData::rssiKey(found->ipAddress(), channel->rx())))
+                continue;
+            sendMultiPointMuteTo(found->ipAddress(), channel->rx(), 0);
+        }
+    }
 }
 
 void DataManager::unmuteLoneMultiPointMember(MultiPointData *entry)
@@ -200,19 +228,17 @@ void DataManager::releaseMultiPointMutes()
     }
     if (m_multiPointMuted.isEmpty() || !m_connectionController)
         return;
-    const QSet<QString> muted = m_multiPointMuted;
+    const QList<MultiPointData::rssiInfo_str> muted = m_multiPointMuted.values();
     m_multiPointMuted.clear();
-    for (Device *unit : m_deviceList->getDevices()) {
-        if (!unit->matchedStatus() || !unit->devicePowerStatus())
+    for (const MultiPointData::rssiInfo_str &output : muted) {
+        // A listed unit away from its address hears nothing; it is left alone.
+        const Device *holder = linkedUnitAt(*m_deviceList, output.ipAddress, AddressMatch::Trimmed);
+        if (holder && !holder->devicePowerStatus())
             continue;
-        for (Channel *channel : unit->getChannels()) {
-            if (!muted.contains(MultiPointData::rssiKey(unit->ipAddress(), channel->rx())))
-                continue;
-            SPL_TRACE << "channel " << channel->rx() << " of " << unit->ipAddress()
-                      << " unmuted: no group decides for it any more";
-            ++m_multiPointReleasesWaiting;
-            sendMultiPointMute(unit, channel, 0, [this] { --m_multiPointReleasesWaiting; });
-        }
+        SPL_TRACE << "channel " << output.rx << " of " << output.ipAddress
+                  << " unmuted: no group decides for it any more";
+        ++m_multiPointReleasesWaiting;
+        sendMultiPointMuteTo(output.ipAddress, output.rx, 0, [this] { --m_multiPointReleasesWaiting; });
     }
 }
 
@@ -250,7 +276,7 @@ void DataManager::multiPointUnitReaddressed(const Device *unit, const QString &o
         old.rx = channel->rx();
         const QString oldKey = MultiPointData::rssiKey(old);
         if (m_multiPointMuted.remove(oldKey))
-            m_multiPointMuted.insert(MultiPointData::rssiKey(unit->ipAddress(), channel->rx()));
+            noteMultiPointMute(unit->ipAddress(), channel->rx(), 1);
         MultiPointData *entry =
             channel->mp() != 0 ? m_multiPointLst->getMultiPointData(channel->mp()) : nullptr;
         if (!entry || entry->findRssiInfo(oldKey).ipAddress.isEmpty())
@@ -261,6 +287,7 @@ void DataManager::multiPointUnitReaddressed(const Device *unit, const QString &o
             entry->resetCurrentRssiInfo();
         SPL_TRACE << "channel " << old.rx << " of group " << channel->mp() << " moved from " << oldAddress
                   << " to " << unit->ipAddress();
+        unmuteLoneMultiPointMember(entry);
     }
 }
 
@@ -491,17 +518,86 @@ void DataManager::sendMultiPointMute(Device *unit, Channel *channel, int mute,
     const QString address = unit->ipAddress().trimmed();
     if (done) {
         // Awaited even once the unit's record has gone (a new project).
-        replyRouter()->expect(
-            address, QStringLiteral("rmute"), QString(), this,
-            [done](const DeviceReplyRouter::Reply &) { done(); }, done);
-    } else {
-        replyRouter()->expect(address, QStringLiteral("rmute"), QString(), unit,
-                              [](const DeviceReplyRouter::Reply &) {});
+        sendMultiPointMuteTo(address, channel->rx(), mute, done);
+        return;
     }
+    replyRouter()->expect(address, QStringLiteral("rmute"), QString(), unit,
+                          [](const DeviceReplyRouter::Reply &) {});
     m_connectionController->sendOwnCommands([this, &address, channel, mute] {
         m_connectionController->requestMute(address, channel->rx(), QStringLiteral("0"),
                                             QString::number(mute), QStringLiteral("0"));
     });
+}
+
+void DataManager::sendMultiPointMuteTo(const QString &address, const QString &rx, int mute,
+                                       const std::function<void()> &done)
+{
+    const QString ip = address.trimmed();
+    if (done) {
+        replyRouter()->expect(
+            ip, QStringLiteral("rmute"), QString(), this,
+            [done](const DeviceReplyRouter::Reply &) { done(); }, done);
+    } else {
+        replyRouter()->expect(ip, QStringLiteral("rmute"), QString(), this,
+                              [](const DeviceReplyRouter::Reply &) {});
+    }
+    m_connectionController->sendOwnCommands([this, &ip, &rx, mute] {
+        m_connectionController->requestMute(ip, rx, QStringLiteral("0"), QString::number(mute),
+                                            QStringLiteral("0"));
+    });
+}
+
+void DataManager::noteMultiPointMute(const QString &address, const QString &rx, int mute)
+{
+    MultiPointData::rssiInfo_str output;
+    output.ipAddress = address.trimmed();
+    output.rx = rx;
+    output.rssi = NewMemberRssi;
+    output.mute = mute;
+    const QString key = MultiPointData::rssiKey(output);
+    if (mute == 1)
+        m_multiPointMuted.insert(key, output);
+    else
+        m_multiPointMuted.remove(key);
+}
+
+const Device *DataManager::foundElsewhere(const Device *unit) const
+{
+    const auto key = [](const QString &text) {
+        return text.trimmed().toLower();
+    };
+    if (!unit || key(unit->macAddress()).isEmpty())
+        return nullptr;
+    for (const Device *found : m_detectedDeviceList->getDevices()) {
+        if (key(found->macAddress()) == key(unit->macAddress()) &&
+            key(found->ipAddress()) != key(unit->ipAddress()) && !key(found->ipAddress()).isEmpty())
+            return found;
+    }
+    return nullptr;
+}
+
+void DataManager::muteMovedMultiPointMember(const Device *unit, const QString &address)
+{
+    // A unit the user has let go (its MAC address forgotten) is found
+    // elsewhere no more.
+    if (!unit || !m_connectionController || !multiPointEnabled() || m_multiPointEnded)
+        return;
+    for (const Channel *channel : unit->getChannels()) {
+        MultiPointData *entry =
+            channel->mp() != 0 ? m_multiPointLst->getMultiPointData(channel->mp()) : nullptr;
+        // Alone in its group it plays: nothing to mute it for.
+        if (!entry || entry->rssiCount() == 0)
+            continue;
+        const QString there = MultiPointData::rssiKey(address, channel->rx());
+        if (m_multiPointMuted.contains(there))
+            continue;
+        // What was muted at the old address is muted at the new one.
+        m_multiPointMuted.remove(MultiPointData::rssiKey(unit->ipAddress(), channel->rx()));
+        SPL_TRACE << "channel " << channel->rx() << " of group " << channel->mp() << " shown again at "
+                  << address << " (moved from " << unit->ipAddress() << "): muted there";
+        sendMultiPointMuteTo(address, channel->rx(), 1);
+        noteMultiPointMute(address, channel->rx(), 1);
+    }
 }
 
 void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
@@ -517,11 +613,7 @@ void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
         sendMultiPointMute(unit, channel, info.mute);
         // What the groups muted, so that a channel leaving its group is
         // unmuted by the program that muted it.
-        const QString key = MultiPointData::rssiKey(info);
-        if (info.mute == 1)
-            m_multiPointMuted.insert(key);
-        else
-            m_multiPointMuted.remove(key);
+        noteMultiPointMute(unit->ipAddress(), channel->rx(), info.mute);
         return;
     }
 }

@@ -860,7 +860,11 @@ void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool
             if (unit->matchedStatus() && sameAddress) {
                 updateMatchedDeviceAndNotify(device->id(), unit->id(), typeNumber);
             } else {
-                // A unit found under another address is offered to the user, not merged.
+                // A unit found under another address is offered to the user,
+                // not merged. Gone from its old one, it decides no more in its
+                // groups: muted where it shows now while another member plays.
+                if (!sameAddress && (!unit->matchedStatus() || !unit->devicePowerStatus()))
+                    muteMovedMultiPointMember(unit, device->ipAddress());
                 emit autoMatchAddDevice(device->id(), unit->id(), unit->deviceType());
                 emit finishAddDeviceAutoList();
             }
@@ -904,6 +908,7 @@ void DataManager::requestNetworkSettingOfMatchedDevice(Device *unit)
         } else {
             SPL_WARN << "gnetw of " << reply.address
                      << ": no notification state; the unit is taken as not matched";
+            releaseMultiPointMutesOf(unit);
             unit->setMatchedStatus(false);
             multiPointUnitAway(unit);
             unit->setMacAddress(QString());

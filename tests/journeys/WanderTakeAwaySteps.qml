@@ -585,7 +585,8 @@ WanderWalkTestSteps {
     // groups (their cells show them, a save keeps them), but no group
     // decides with it any more: in each group of one of its channels, one of
     // the others plays (the one the record has strong, where it was not the
-    // unit's), and the unit, no longer the program's, gets no mute command.
+    // unit's), and the unit, no longer the program's, gets no mute command
+    // (what the groups muted on it is unmuted).
     // Linked again on its own row (the pick says whose settings it keeps),
     // it is back in its groups, which mute it, weak now, and play on the
     // ones that took over.
@@ -607,7 +608,10 @@ WanderWalkTestSteps {
                 break
             pressKey(Qt.Key_Escape)
         }
-        var mutesBefore = emulator.count(unit, "rmute")
+        var mutesOn = function () {
+            return emulator.sent(unit, "rmute").filter(function (p) { return p.split(",")[2] === "1" })
+        }
+        var mutesBefore = mutesOn().length
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
         var took = []
@@ -624,7 +628,7 @@ WanderWalkTestSteps {
             }
             pinGroup(g.code)
         })
-        compare(emulator.count(unit, "rmute"), mutesBefore, "no mute command to " + unit + " while it is unlinked: "
+        compare(mutesOn().length, mutesBefore, "no mute command to " + unit + " while it is unlinked: "
                 + emulator.sent(unit, "rmute").slice(-3).join(" | "))
 
         var choice = choices[step.pick % choices.length]

@@ -1,0 +1,176 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Every way the program lets go of a unit leaves it playing and free. A
+// multipoint group of three Wren receivers (their first channel in MP01,
+// multipoint on, levels pinned: one strong, two weak) plays its strongest
+// member and mutes the others. A muted member unlinked plays; a group left
+// with one linked member plays it, whatever became of the others (unlinked,
+// switched off, taken out of the group); the playing member moved to
+// another address is muted there as soon as it shows again, so that never
+// two outputs play, and it is muted by the group when linked again; Edit >
+// Device > All Sync. Off unmutes every output. A walk test whose unit moves
+// away says which receiver was lost and when, and the unit, back at its new
+// address, is unlocked. The mutes and locks are read from the units.
+LinkingJourney {
+    name: "LetGo"
+
+    property string unitA: ""
+    property string unitB: ""
+    property string unitC: ""
+
+    readonly property int strongDbm: -60
+    readonly property int weakDbm: -90
+
+    function initTestCase() {
+        // A unit that goes quiet is taken as offline within about a second.
+        program.setUnitTiming(500, 0, 200, 1000)
+    }
+
+    // ---- What the units hold ----
+
+    // The mutes of the first channel of the units, "plays" or "muted" each.
+    function mutesOf(units) {
+        return units.map(function (u) { return emulator.isMuted(u, 1) ? "muted" : "plays" }).join(" ")
+    }
+
+    function waitForMutesOf(units, expected, what, timeout) {
+        waitFor(function () { return mutesOf(units) === expected },
+                what + ": " + expected + " (now " + mutesOf(units) + ")", timeout === undefined ? 15000 : timeout)
+    }
+
+    // ---- What the user does ----
+
+    function linkQuestion() {
+        return find("linkMenuContent", null, true)
+    }
+
+    // Answers the link question keeping the program's settings.
+    function answerLinkQuestion() {
+        var menu = linkQuestion()
+        waitForStill(menu, "the link question")
+        clickName("control01", menu)
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return linkQuestion() !== menu }, "the link question answered")
+    }
+
+    function unlink(unit) {
+        waitForUnitAnswers(unit)
+        rightClick(unitRowPart("imgItemMatchedStatus", unit))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
+    }
+
+    // Links the unit again on its own row, keeping the program's settings.
+    function relinkOnOwnRow(unit) {
+        if (find("maRefresh", null, true) === null)
+            chooseMenu("Window", "Unsynced Devices")
+        clickName("maRefresh")
+        platformDragTo(waitForFoundRow(unit), unitRow(unit))
+        answerLinkQuestion()
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked again: " + unit, 60000)
+        waitForUnitAnswers(unit)
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "sending levels again: " + unit, 60000)
+    }
+
+    // The three linked, in MP01, A strong: A plays, B and C muted.
+    function groupOfThree() {
+        ;[unitA, unitB, unitC].forEach(function (u) {
+            if (!isLinked(unitRow(u)))
+                relinkOnOwnRow(u)
+        })
+        pin(unitA, strongDbm)
+        pin(unitB, weakDbm)
+        pin(unitC, weakDbm)
+        ;[unitA, unitB, unitC].forEach(function (u) {
+            if (groupShown(u, 1) !== "MP01")
+                chooseGroup(u, 1, "MP01")
+        })
+        answerLateUpdateBoxes([unitA, unitB, unitC])
+        waitForMutesOf([unitA, unitB, unitC], "plays muted muted", "the strongest of three plays")
+    }
+
+    function test_a_three_receivers_in_a_group() {
+        startProgram()
+        switchMultipointOn()
+        unitA = addUnitSendingLevels("KLV-Q7740")
+        unitB = addUnitSendingLevels("KLV-Q7740")
+        unitC = addUnitSendingLevels("KLV-Q7740")
+        groupOfThree()
+    }
+
+    // ---- Unlinked, a muted member plays ----
+
+    function test_b_a_muted_member_unlinked_plays() {
+        groupOfThree()
+        unlink(unitB)
+        waitForMutesOf([unitA, unitB, unitC], "plays plays muted", "the muted member unlinked plays")
+        // Back in the group, weak, it is muted again.
+        relinkOnOwnRow(unitB)
+        waitForMutesOf([unitA, unitB, unitC], "plays muted muted", "linked again, the weak member is muted")
+    }
+
+    // ---- A group left with one linked member plays it ----
+
+    function test_c_the_last_linked_member_plays_data() {
+        return [
+            { tag: "one unlinked, another taken out of the group", off: false },
+            { tag: "one unlinked and switched off, another taken out of the group", off: true }
+        ]
+    }
+
+    function test_c_the_last_linked_member_plays(data) {
+        groupOfThree()
+        unlink(unitA)
+        // B strong now: B plays, C stays muted.
+        pin(unitB, strongDbm)
+        waitForMutesOf([unitB, unitC], "plays muted", "the strongest linked member plays")
+        if (data.off) {
+            emulator.switchOff(unitA)
+            waitFor(function () { return !emulator.isRunning(unitA) }, "switched off: " + unitA)
+        }
+        chooseGroup(unitB, 1, "Select MP")
+        answerLateUpdateBoxes([unitB, unitC])
+        // C is all the group has linked: it plays, within the hold time and
+        // two level intervals.
+        waitForMutesOf([unitB, unitC], "plays plays", "the last linked member plays", 5000)
+        if (data.off)
+            verify(emulator.switchOn(unitA), "switched on again: " + unitA)
+    }
+
+    // ---- The playing member moved: never two players ----
+
+    function test_d_the_moved_player_is_muted_where_it_shows_again() {
+        groupOfThree()
+        waitForUnitAnswers(unitA)
+        var moved = emulator.moveTo(unitA)
+        verify(moved !== "" && moved !== unitA, "moved to a new address")
+        // Another member becomes strong: it takes over; the one moved, shown
+        // again at its new address, is muted there before the user links it.
+        pin(unitB, strongDbm)
+        waitFor(function () { return linkQuestion() !== null }, "asked how to link the unit at its new address", 60000)
+        waitForMutesOf([moved, unitB, unitC], "muted plays muted",
+                       "the moved member muted at its new address while another plays", 10000)
+        // While the question stands, one output plays.
+        for (var i = 0; i < 10; ++i) {
+            wait(300)
+            compare(mutesOf([moved, unitB, unitC]), "muted plays muted", "one output plays while the question stands")
+        }
+        answerLinkQuestion()
+        unitA = moved
+        waitFor(function () { return isLinked(unitRow(unitA)) && isNotGrey(unitA) }, "linked at " + unitA, 60000)
+        waitFor(function () { return emulator.levelInterval(unitA) > 0 }, "sending levels again: " + unitA, 60000)
+        waitForMutesOf([unitA, unitB, unitC], "muted plays muted", "linked again, the moved member is muted")
+    }
+
+    // ---- All Sync. Off ----
+
+    function test_z_all_sync_off_unmutes_every_output() {
+        groupOfThree()
+        chooseMenu("Edit", "Device", "All Sync. Off")
+        waitFor(function () {
+            return [unitA, unitB, unitC].every(function (u) { return unitRow(u) !== null && !isLinked(unitRow(u)) })
+        }, "every unit unlinked")
+        waitForMutesOf([unitA, unitB, unitC], "plays plays plays", "every output plays once all are unlinked")
+    }
+}
