@@ -443,8 +443,11 @@ public slots:
     // ---- Walk test and RF scan (appcontroller_walktest.cpp) ---------------------------
     // The walk test locks the receiver's front panel (start) and releases it
     // (stop); only the lock reply of the walk-test receiver's address counts.
+    // A run whose unit was lost is released where the unit shows again.
     void startBodyWalkTesk();
     void stopBodyWalkTesk();
+    // The run's unit lost and back (DataManager::walkTestLoss).
+    QVariantMap walkTestLoss();
     void addWalkTestData(QString strAddress, QString strModelName, QString strUnitNo, QString strCH,
                          QString strTime, QString strANTAResult, QString strANTBResult);
     void addWalkTestReceiver();

@@ -77,8 +77,18 @@ void AppController::stopBodyWalkTesk()
     m_dataManager->stopBodyWalkTesk();
     if (!m_connectionController)
         return;
+    // Gone from its address, the unit would not hear the release there.
+    if (m_dataManager->releaseWalkTestUnitWhenBack()) {
+        ++m_walkTestLockRequest;
+        return;
+    }
     watchWalkTestLockReply(ipAddress, false);
     m_connectionController->requestUILock(ipAddress, UiLockChannel, UiLockOff);
+}
+
+QVariantMap AppController::walkTestLoss()
+{
+    return m_dataManager->walkTestLoss();
 }
 
 // ---- Walk test: samples and results ----

@@ -749,6 +749,18 @@ public:
                          const QString &strANTBResult);
     void addWalkTestReceiverToList(int totalTimeScan);
     QString getIPWalkTestReceiver() const;
+    // The run's unit lost (the last run's, until the next starts): "lost",
+    // "back" (bool), "lostAt", "backAt" (the run's seconds, -1 for none),
+    // "model", "rx", "address" of the receiver.
+    QVariantMap walkTestLoss() const;
+    // At the end of a run whose unit is lost: no unlock can reach it where
+    // it was; it is unlocked where it shows again (the same MAC address),
+    // at once when it shows already. False (nothing done) when the unit is
+    // not lost.
+    bool releaseWalkTestUnitWhenBack();
+    // The unit (a found device or a listed unit) shows again: a walk test
+    // left its panel locked, it is unlocked now.
+    void settleOwedWalkTestUnlock(const Device *device);
     bool checkDelete() const;
     void clearAllSelectedItemInList(int index);
     void clearAllSelectedRx();
@@ -1519,6 +1531,9 @@ private:
     void onUnitConnectionError(QAbstractSocket::SocketError error, const QString &address);
     QMetaObject::Connection m_connectionErrorLink;
     QMetaObject::Connection m_shutDownLink;
+    // MAC addresses (lower case) of units a walk test left locked, lost when
+    // it ended: unlocked when they show again.
+    QSet<QString> m_owedWalkTestUnlocks;
     QHash<QString, UnitPresence> m_presence; // by trimmed, lower-cased address
     QTimer *m_presenceTimer = nullptr;
     QElapsedTimer m_presenceClock;

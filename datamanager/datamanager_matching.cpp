@@ -4,6 +4,7 @@
 // outside the data manager.
 
 #include "datamanager.h"
+#include "walktestrecorder.h"
 
 #include "bayalerts.h"
 #include "common/constants.h"
@@ -157,6 +158,7 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
             const QString oldAddress = unit->ipAddress();
             unit->setIpAddress(device->ipAddress());
             multiPointUnitReaddressed(unit, oldAddress);
+            m_walkTest->unitReaddressed(oldAddress, unit->ipAddress());
             copyNetworkSettings(unit, device);
             unit->setMacAddress(device->macAddress());
         } else {
@@ -165,6 +167,7 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
             const QString oldAddress = unit->ipAddress();
             unit->setIpAddress(device->ipAddress());
             multiPointUnitReaddressed(unit, oldAddress);
+            m_walkTest->unitReaddressed(oldAddress, unit->ipAddress());
             copyNetworkSettings(unit, device);
             unit->setAppEnable(true);
             unit->setAntenaPower(device->antenaPower());
@@ -269,6 +272,10 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
         addNewDeviceToDevlist(unit);
     else
         delDeviceOfDevlist(unit);
+    if (status) {
+        m_walkTest->unitBack(unit->ipAddress());
+        settleOwedWalkTestUnlock(unit);
+    }
 }
 
 void DataManager::tcpConnected(const QString &strAddress)

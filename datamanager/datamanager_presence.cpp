@@ -203,6 +203,7 @@ void DataManager::setUnitOffline(Device *unit)
     delDeviceOfDevlist(unit);
     // Its last levels no longer count in its groups' decisions.
     multiPointUnitAway(unit);
+    m_walkTest->unitLost(unit->ipAddress());
     if (!was || !unit->matchedStatus())
         return;
     SPL_TRACE << "unit " << unit->ipAddress() << " is offline";
@@ -219,6 +220,8 @@ void DataManager::setUnitOnline(Device *unit, bool powerOnAlert)
     SPL_TRACE << "unit " << unit->ipAddress() << " is online again";
     unit->setDevicePowerStatus(true);
     presenceOf(unit->ipAddress()).returned = true;
+    m_walkTest->unitBack(unit->ipAddress());
+    settleOwedWalkTestUnlock(unit);
     if (powerOnAlert)
         setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
                       NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOn,

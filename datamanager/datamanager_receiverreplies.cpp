@@ -2,6 +2,7 @@
 // receiver, and the replies that fill its Device and Channel records.
 
 #include "datamanager.h"
+#include "walktestrecorder.h"
 
 #include "devicevalues.h"
 #include "linkedunit.h"
@@ -248,6 +249,8 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
         if (unit->matchedStatus())
             unmatchDevice(unit->id(), true);
     }
+    // Gone from the network: a walk test of it has lost its unit.
+    m_walkTest->unitLost(detail.ipAddress);
     // The found device is gone for good: nothing may keep it alive or point to
     // it, once the Unsynced Devices window no longer lists it.
     Device *gone = m_detectedDeviceList->findDeviceByIpAddress(ip);
@@ -850,6 +853,8 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
 
 void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch)
 {
+    // A unit a walk test left locked, shown again (wherever it is now).
+    settleOwedWalkTestUnlock(device);
     if (addToDetectedList && !m_detectedDeviceList->getDevices().contains(device))
         listFoundDevice(device);
     if (autoMatch) {

@@ -5,6 +5,13 @@
 
 #include "walktestrecorder.h"
 
+#include "common/trace.h"
+#include "communication/connectioncontroller.h"
+#include "communication/devicereplyrouter.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/walktestresult.h"
+
 #include <utility>
 
 void DataManager::createWalkTestRecorder()
@@ -172,4 +179,60 @@ QVector<int> DataManager::getListDiversityOfWalkTest(int walkTestID) const
 QVector<int> DataManager::getListTimeOfWalkTest(int walkTestId) const
 {
     return m_walkTest->timeSeries(walkTestId);
+}
+
+// ---- The run's unit lost ----
+
+QVariantMap DataManager::walkTestLoss() const
+{
+    const WalkTestResult *run = m_walkTest->currentResult();
+    QVariantMap loss;
+    loss.insert(QStringLiteral("lost"), m_walkTest->lostAtSecond() >= 0);
+    loss.insert(QStringLiteral("back"), m_walkTest->backAtSecond() >= 0);
+    loss.insert(QStringLiteral("lostAt"), m_walkTest->lostAtSecond());
+    loss.insert(QStringLiteral("backAt"), m_walkTest->backAtSecond());
+    loss.insert(QStringLiteral("model"), run ? run->modelName() : QString());
+    loss.insert(QStringLiteral("rx"), run ? run->rx() : 0);
+    loss.insert(QStringLiteral("address"), run ? run->ipAddress() : QString());
+    return loss;
+}
+
+bool DataManager::releaseWalkTestUnitWhenBack()
+{
+    if (!m_walkTest->unitLostNow())
+        return false;
+    const QString address = m_walkTest->runUnitAddress();
+    const Device *unit = m_deviceList->findDeviceByIpAddress(address.trimmed());
+    const QString mac = unit ? unit->macAddress().trimmed().toLower() : QString();
+    SPL_TRACE << "walk test stopped with its unit " << address
+              << " lost: its panel is unlocked once it shows again";
+    if (mac.isEmpty())
+        return true;
+    m_owedWalkTestUnlocks.insert(mac);
+    // Shown already at another address (moved): unlocked there now.
+    if (const Device *found = foundElsewhere(unit))
+        settleOwedWalkTestUnlock(found);
+    return true;
+}
+
+void DataManager::settleOwedWalkTestUnlock(const Device *device)
+{
+    if (!device || m_owedWalkTestUnlocks.isEmpty() || !m_connectionController)
+        return;
+    const QString mac = device->macAddress().trimmed().toLower();
+    if (mac.isEmpty() || !m_owedWalkTestUnlocks.remove(mac))
+        return;
+    const QString address = device->ipAddress().trimmed();
+    SPL_TRACE << "unit " << address << " (" << mac << "), left locked by a walk test, unlocked";
+    replyRouter()->expect(
+        address, QStringLiteral("ruloc"), QString(), this,
+        [this, mac](const DeviceReplyRouter::Reply &reply) {
+            // Refused or unanswered: asked again when it shows next.
+            if (!reply.success)
+                m_owedWalkTestUnlocks.insert(mac);
+        },
+        [this, mac] { m_owedWalkTestUnlocks.insert(mac); });
+    m_connectionController->sendOwnCommands([this, &address] {
+        m_connectionController->requestUILock(address, QStringLiteral("1"), QStringLiteral("0"));
+    });
 }

@@ -187,6 +187,8 @@ void WalkTestRecorder::prepareRun()
 void WalkTestRecorder::start()
 {
     m_running = true;
+    m_lostAtSecond = -1;
+    m_backAtSecond = -1;
     m_levels->clearWalkTestDumps();
 }
 
@@ -318,6 +320,43 @@ void WalkTestRecorder::noteConnectionBroken()
         return;
     m_relockWanted = true;
     m_relockAfterBreak = true;
+}
+
+namespace {
+bool sameAddress(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+void WalkTestRecorder::unitLost(const QString &address)
+{
+    if (!m_running || !m_current->isReceiver() || !sameAddress(m_current->ipAddress(), address) ||
+        unitLostNow())
+        return;
+    m_lostAtSecond = m_plotCounter;
+    m_backAtSecond = -1;
+    SPL_TRACE << "walk test: its unit " << address << " lost at second " << m_lostAtSecond;
+}
+
+void WalkTestRecorder::unitBack(const QString &address)
+{
+    if (!m_running || !unitLostNow() || !sameAddress(m_current->ipAddress(), address))
+        return;
+    m_backAtSecond = qMax(m_plotCounter, m_lostAtSecond);
+    SPL_TRACE << "walk test: its unit " << address << " back at second " << m_backAtSecond;
+}
+
+void WalkTestRecorder::unitReaddressed(const QString &oldAddress, const QString &newAddress)
+{
+    if (!m_running || !m_current->isReceiver() || !sameAddress(m_current->ipAddress(), oldAddress) ||
+        sameAddress(oldAddress, newAddress))
+        return;
+    m_current->setIpAddress(newAddress);
+    unitBack(newAddress);
+    // Its panel's lock is asked for at the new address once it answers there.
+    noteConnectionBroken();
+    noteUnitAnswered(newAddress);
 }
 
 void WalkTestRecorder::addReport(const QString &address, const QString &time, const QString &antennaA,

@@ -82,6 +82,20 @@ public:
     // the run being recorded.
     void addReport(const QString &address, const QString &time, const QString &antennaA,
                    const QString &antennaB);
+    // The unit of the run went away from its address (switched off, gone
+    // from the network, moved): the run's second it was lost at is kept.
+    // Back (answering again, or linked again at another address): the
+    // second it came back at. Both stay for the run's account until the
+    // next run starts.
+    void unitLost(const QString &address);
+    void unitBack(const QString &address);
+    // The unit of the run was linked again at another address: the run goes
+    // on there, its panel locked again once it answers.
+    void unitReaddressed(const QString &oldAddress, const QString &newAddress);
+    int lostAtSecond() const { return m_lostAtSecond; }
+    int backAtSecond() const { return m_backAtSecond; }
+    // Lost and not back.
+    bool unitLostNow() const { return m_lostAtSecond >= 0 && m_backAtSecond < 0; }
     // Closes the run and puts a copy of it at the head of the result list.
     void closeRun(int totalTimeScan);
     // The unit of the run prepared from the chosen receiver channel, empty for none.
@@ -157,4 +171,7 @@ private:
     // (the hooks' clock), -1 for none.
     qint64 m_silentSinceMs = -1;
     qint64 m_relockAskedMs = -1;
+    // The run's seconds its unit was lost and came back at, -1 for none.
+    int m_lostAtSecond = -1;
+    int m_backAtSecond = -1;
 };

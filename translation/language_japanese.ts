@@ -4099,6 +4099,20 @@ The file still holds them all: Save asks for a new file name, so that the file i
         <source>Save As</source>
         <translation>名前を付けて保存</translation>
     </message>
+    <message>
+        <source>RX %1 of %2 (%3) lost at %4 of the run</source>
+        <translation>RX %1（%2、%3）の接続が測定の %4 に途絶えました</translation>
+    </message>
+    <message>
+        <source>, back at %1</source>
+        <translation>（%1 に復帰）</translation>
+    </message>
+    <message>
+        <source>RX %1 of %2 (%3) was lost at %4 of the run and has not answered since.
+Its front panel is unlocked as soon as it shows again.</source>
+        <translation>RX %1（%2、%3）は測定の %4 に接続が途絶え、その後応答していません。
+再び見つかり次第、前面パネルのロックを解除します。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

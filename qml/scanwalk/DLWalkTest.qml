@@ -79,6 +79,9 @@ ScanWindowBase {
     property bool flagStopTimer: false
     // Minutes and seconds (two-digit texts) the current run was started with.
     property var runTimeFields: ["00", "30"]
+    // The run's unit lost and back, as the controller tells it
+    // (walkTestLoss), read at each second of the run and when it ends.
+    property var unitLoss: ({})
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
     property bool checkReceiver: true
@@ -233,6 +236,7 @@ ScanWindowBase {
     // wait box once it is hidden.
     KitBoxOpener {
         id: boxes
+        objectName: "walkTestBoxes"
         owner: rootWalkTest
         keptIn: ["deleteQuestion", "fileMessage", "printWaitBox"]
     }
@@ -287,6 +291,7 @@ ScanWindowBase {
         secondWT = secondWT + 1
         timeWalkTest.start()
         appController.startBodyWalkTesk()
+        unitLoss = appController.walkTestLoss()
     }
 
     function stopRun() {
@@ -305,6 +310,7 @@ ScanWindowBase {
         // The run stays drawn: the charts show the stored result (the run in
         // progress is empty once stored).
         reloadCharts(0)
+        tellLossAtEnd()
     }
 
     // A run stopped by hand is stored with the seconds it measured.
@@ -312,6 +318,27 @@ ScanWindowBase {
         appController.addWalkTestReceiverToList(timeStart - 1)
         appController.stopBodyWalkTesk()
         timeStart = 0
+    }
+
+    // A run's second as "mm:ss".
+    function runTime(seconds) {
+        return twoDigits(Math.floor(seconds / 60)) + ":" + twoDigits(seconds % 60)
+    }
+
+    function lossText(loss) {
+        if (!loss || !loss.lost)
+            return ""
+        var text = settingQML.msWalkTestLost.arg(loss.rx).arg(loss.model).arg(loss.address).arg(runTime(loss.lostAt))
+        return loss.back ? text + settingQML.msWalkTestBack.arg(runTime(loss.backAt)) : text
+    }
+
+    // The run has ended: a unit lost and not back is told, with the second
+    // it was lost at, and that it is released where it shows again.
+    function tellLossAtEnd() {
+        unitLoss = appController.walkTestLoss()
+        if (unitLoss.lost && !unitLoss.back)
+            showMessage(settingQML.msWalkTestLostAtEnd.arg(unitLoss.rx).arg(unitLoss.model).arg(unitLoss.address)
+                        .arg(runTime(unitLoss.lostAt)), 450 * KitTheme.widthScale)
     }
 
     function tick() {
@@ -336,8 +363,12 @@ ScanWindowBase {
         if (!flagStopTimer)
             appController.addDataWalkTest()
         reloadCharts(-1)
-        if (flagStopTimer)
+        if (flagStopTimer) {
             appController.executeStopBodyWalkTesk()
+            tellLossAtEnd()
+        } else {
+            unitLoss = appController.walkTestLoss()
+        }
     }
 
     function togglePause() {
@@ -960,6 +991,22 @@ ScanWindowBase {
                 running: isPause
                 onTriggered: rootWalkTest.blink()
             }
+        }
+
+        // Which receiver the run lost and when (and when it came back).
+        Text {
+            id: txtWalkTestLoss
+            objectName: "txtWalkTestLoss"
+            x: printWalkTest.x + printWalkTest.width + 10 * KitTheme.widthScale
+            y: selectRx.y
+            width: Math.max(0, importWalkTest.x - 10 * KitTheme.widthScale - x)
+            height: 20 * KitTheme.heightScale
+            visible: rootWalkTest.unitLoss.lost === true
+            text: rootWalkTest.lossText(rootWalkTest.unitLoss)
+            color: KitTheme.alertColor
+            font.pixelSize: KitTheme.normalFontSize
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
         }
 
         // ---- Clearing, exporting and importing ----

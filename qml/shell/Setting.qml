@@ -114,6 +114,10 @@ Item {
     property string msSetOffNotification: qsTr("Can not start because Notification setting is OFF.\nPlease check Notification setting and try again.")
     property string ttWarning: qsTr("Warning")
     property string msStopWalkTest: qsTr("Can not stop when measured time is less than 1 second.")
+    // A walk test's receiver gone from its address during the run: RX, model, address, the run's "mm:ss".
+    property string msWalkTestLost: qsTr("RX %1 of %2 (%3) lost at %4 of the run")
+    property string msWalkTestBack: qsTr(", back at %1")
+    property string msWalkTestLostAtEnd: qsTr("RX %1 of %2 (%3) was lost at %4 of the run and has not answered since.\nIts front panel is unlocked as soon as it shows again.")
     property string msWrongPath: qsTr("This file path isn't correct")
     property string msPrintWalkTest: qsTr("Invalid format. Please choose a correct format")
     property string ttCancelCheckNewVersion: qsTr("Cancel check new version")

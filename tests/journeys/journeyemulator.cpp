@@ -281,6 +281,12 @@ bool JourneyEmulator::isMuted(const QString &unit, int channel) const
     return d && d->isMuted(QString::number(channel));
 }
 
+bool JourneyEmulator::isLocked(const QString &unit, int channel) const
+{
+    const DeviceEmulator *d = device(unit);
+    return d && d->isLocked(QString::number(channel));
+}
+
 QVariantMap JourneyEmulator::levels(const QString &unit, int channel) const
 {
     QVariantMap result;

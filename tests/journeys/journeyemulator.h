@@ -81,6 +81,8 @@ public:
     Q_INVOKABLE QString chargerLabel(const QString &unit) const;
     Q_INVOKABLE int levelInterval(const QString &unit) const; // tenths of a second
     Q_INVOKABLE bool isMuted(const QString &unit, int channel) const;
+    // The channel's front panel locked (ruloc CH,1 and not unlocked since).
+    Q_INVOKABLE bool isLocked(const QString &unit, int channel) const;
     // What the unit's level notifications carry for the channel now, by the
     // names setLevels takes (numbers; a value that moves, as of its next
     // notification); empty for a unit it does not know.

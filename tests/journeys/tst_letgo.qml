@@ -163,6 +163,95 @@ LinkingJourney {
         waitForMutesOf([unitA, unitB, unitC], "muted plays muted", "linked again, the moved member is muted")
     }
 
+    // ---- A walk test whose unit moves away ----
+
+    function item(name) {
+        return find(name, null, true)
+    }
+
+    // The texts of every window shown that hold all of the parts.
+    function textsWith(parts) {
+        var found = []
+        program.windows().forEach(function (w) {
+            shownTexts(w.contentItem).forEach(function (t) {
+                if (parts.every(function (p) { return t.indexOf(p) >= 0 }))
+                    found.push(t)
+            })
+        })
+        return found
+    }
+
+    // "mm:ss" of a text, in seconds; -1 for none.
+    function secondsIn(text) {
+        var m = /(\d+):(\d\d)/.exec(text)
+        return m ? Number(m[1]) * 60 + Number(m[2]) : -1
+    }
+
+    function chooseWalkTestReceiver(unit) {
+        chooseMenu("Tools", "Timed Walk Test")
+        waitForName("startWalkTest")
+        waitForStill(item("startWalkTest"), "the walk-test window")
+        clickText("Sel RX")
+        var shownIn = function (name, root) {
+            return findAll(name, root).filter(function (b) { return isShown(b) })
+        }
+        // The chooser's rows (the Device List's rows have the same name).
+        var row = null
+        waitFor(function () {
+            row = shownIn("device").filter(function (r) {
+                return program.windowOf(r) !== program.windowOf(mainWindow) && findText(unit, r) !== null
+            })[0] || null
+            return row !== null
+        }, "the receiver offered: " + unit)
+        waitForStill(row, "the receiver list")
+        if (shownIn("maCheckedChannel", row).length === 0)
+            click(shownIn("imgItemDropdownStatus", row)[0])
+        waitFor(function () { return shownIn("maCheckedChannel", row).length === 1 }, "its channel listed")
+        click(shownIn("maCheckedChannel", row)[0])
+        clickName("selectSelectRx")
+        waitFor(function () { return item("startWalkTest").enabled }, "Start enabled")
+    }
+
+    function test_e_a_walk_test_unit_moved_is_told_and_unlocked() {
+        var lark = addLinkedUnit("KLV-QD6630", { channels: 1, bodyWalkTest: true, walkTestInterval: 1000 })
+        chooseWalkTestReceiver(lark)
+        click(item("startWalkTest"))
+        waitFor(function () { return item("txtStart").text === "Stop" }, "the run starts")
+        waitFor(function () { return emulator.isLocked(lark, 1) }, "the unit's panel locked for the run")
+        var samples = function () { return appController.getListAntennaAOfWalkTest(-1).length }
+        waitFor(function () { return samples() >= 5 }, "samples of the run", 30000)
+        var movedAt = samples()
+        var moved = emulator.moveTo(lark)
+        verify(moved !== "" && moved !== lark, "moved to a new address")
+        // The run says which receiver it lost, and when.
+        var note = []
+        waitFor(function () { note = textsWith([lark, "lost"]); return note.length > 0 },
+                "the walk test tells that the receiver at " + lark + " was lost", 30000)
+        var lostAt = secondsIn(note[0])
+        verify(lostAt >= movedAt - 1 && lostAt <= movedAt + 10, "lost at the run's second it moved ("
+               + movedAt + "): " + note[0])
+        verify(note[0].indexOf("KLV-QD6630") >= 0, "the note names the receiver's model: " + note[0])
+        waitFor(function () { return samples() >= lostAt + 3 }, "the run goes on", 30000)
+        click(item("startWalkTest"))
+        waitFor(function () { return item("txtStart").text === "Start" }, "the run stops")
+        // Stop tells the loss, not that an update failed.
+        var told = []
+        waitFor(function () { told = textsWith([lark, "lost"]).filter(function (t) { return t !== note[0] })
+                              return told.length > 0 }, "Stop tells that the receiver was lost", 10000)
+        verify(secondsIn(told[0]) === lostAt, "Stop tells when it was lost: " + told[0])
+        verify(findText("Update failed") === null, "no \"Update failed\" at Stop")
+        answerMessage("OK", told[0])
+        // Shown again at its new address, the unit is let go: unlocked.
+        waitFor(function () { return !emulator.isLocked(moved, 1) }, "the unit at its new address unlocked: "
+                + emulator.sent(moved, "ruloc").join(" | "), 60000)
+        clickName("imgCloseWalkTestTitle")
+        waitFor(function () { return item("startWalkTest") === null }, "the walk-test window closed")
+        waitFor(function () { return linkQuestion() !== null }, "asked how to link the unit at its new address", 60000)
+        answerLinkQuestion()
+        waitFor(function () { return isLinked(unitRow(moved)) }, "linked at " + moved, 60000)
+        verify(!emulator.isLocked(moved, 1), "still unlocked once linked again")
+    }
+
     // ---- All Sync. Off ----
 
     function test_z_all_sync_off_unmutes_every_output() {

@@ -347,5 +347,10 @@ FakePartCoordinationDialogs {
     }
     function clearAllWalkTestResult() { _call("clearAllWalkTestResult", arguments, undefined); walkTestListChanged() }
     function stopBodyWalkTesk() { return _command("stopBodyWalkTesk", arguments, undefined) }
+    // No loss unless a test scripts one (returns.walkTestLoss).
+    function walkTestLoss() {
+        return _call("walkTestLoss", arguments, _recorded("walkTestLoss", arguments, {
+            lost: false, back: false, lostAt: -1, backAt: -1, model: "KLV-QD6630", rx: 1, address: "192.168.0.5" }))
+    }
     function refreshModelComment() { _call("refreshModelComment", arguments, undefined); walktestCommentChanged() }
 }

@@ -568,6 +568,7 @@ bool recordWalkTest(AppController *controller, Recorder *recorder, const Recorde
         return false;
     }
     recordSeries(-1);
+    recorder->record(phase, QStringLiteral("walkTestLoss"), {}, true);
     controller->addWalkTestReceiverToList(3);
     controller->stopBodyWalkTesk();
     waitUntil([&] { return dm->pendingDeviceReplies() == 0; }, 30000);

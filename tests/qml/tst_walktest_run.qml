@@ -156,6 +156,48 @@ SpectrallTestCase {
         }
     }
 
+    // A run whose unit was lost (moved away, switched off) says which
+    // receiver and when, beside the buttons while it runs; Stop, or the end
+    // of the time, tells it again in a box while the unit is not back.
+    function test_unitLost_data() {
+        var lost = { lost: true, back: false, lostAt: 8, backAt: -1, model: "KLV-QD6630", rx: 1, address: "192.168.0.5" }
+        var back = { lost: true, back: true, lostAt: 8, backAt: 80, model: "KLV-QD6630", rx: 1, address: "192.168.0.5" }
+        var told = "RX 1 of KLV-QD6630 (192.168.0.5) was lost at 00:08 of the run and has not answered since.\n"
+                + "Its front panel is unlocked as soon as it shows again."
+        return [
+            { tag: "not lost", loss: null, note: "", box: "" },
+            { tag: "lost, stopped", loss: lost, note: "RX 1 of KLV-QD6630 (192.168.0.5) lost at 00:08 of the run",
+              box: told },
+            { tag: "lost, the time run out", loss: lost, ends: true,
+              note: "RX 1 of KLV-QD6630 (192.168.0.5) lost at 00:08 of the run", box: told },
+            { tag: "lost and back, stopped", loss: back,
+              note: "RX 1 of KLV-QD6630 (192.168.0.5) lost at 00:08 of the run, back at 01:20", box: "" }
+        ]
+    }
+    function test_unitLost(data) {
+        setFields("00", "30")
+        start()
+        ticks(3)
+        var note = find(win, "txtWalkTestLoss")
+        verify(!note.visible, "no loss to tell at first")
+        if (data.loss)
+            appController.returns = { getRemoteNotification: true, walkTestLoss: data.loss }
+        ticks(1)
+        compare(note.visible ? note.text : "", data.note)
+        if (data.ends) {
+            for (var n = 0; win.flagStart && n < 60; ++n)
+                ticks(1)
+            verify(!win.flagStart, "the time has run out")
+        } else {
+            mouseClick(find(win, "startWalkTest"))
+        }
+        var boxes = findChild(win, "walkTestBoxes")
+        compare(boxes.pending ? boxes.pending.message : "", data.box)
+        compare(boxes.pending ? scene.isShowModalWindow : 0, data.box !== "" ? 1 : 0)
+        // Still told after the run, until the next one starts.
+        compare(note.visible ? note.text : "", data.note)
+    }
+
     function test_pause() {
         setFields("01", "00")
         start()
