@@ -79,6 +79,7 @@ WanderAlertSteps {
         checkRecord(step)
         checkMoreRecord(step)
         checkOutputsPlay()
+        checkNoStrayMutes("after the step")
         checkLevelsOnTiles()
         if (looked && model.tab !== "Device List")
             showTab(model.tab)

@@ -110,6 +110,11 @@ CoordinationJourney {
         { kind: "alertKinds", weight: 3, needs: "levels" },
         { kind: "narrowInclusion", weight: 1, needs: "receiver" },
         { kind: "priorityPlan", weight: 1, needs: "receiver" },
+        // Units let go of: a muted member's unit unlinked, All Sync. Off, a
+        // walk test's unit moved (WanderReleaseSteps.qml)
+        { kind: "unlinkMuted", weight: 2, needs: "switchable" },
+        { kind: "allSyncOff", weight: 1, needs: "unit" },
+        { kind: "walkTestMoved", weight: 1, needs: "receiver" },
         // A crowded site's project opened and linked: the first step of a
         // run with a crowd (WanderCrowdSteps.qml), never drawn.
         { kind: "crowdSite", weight: 0, needs: "empty" }

@@ -25,7 +25,7 @@ import QtTest 1.15
 // comma separated; empty: all), shrinkSeconds (the time spent finding the
 // shortest failing list), seeds (the seeds CI runs), slice and slices (the
 // found lists a run takes: every slices-th from the slice-th).
-WanderChecks {
+WanderReleaseSteps {
     name: "Wander"
 
     function initTestCase() {
@@ -38,7 +38,8 @@ WanderChecks {
                                       "scrollOnline", "saveThenNew", "saveThenExit", "multipointOn", "moveUnit",
                                       "inclusionPlan", "importFiles", "walkTest", "chargerOnWren", "deleteHistory",
                                       "profileDeleted", "lockedPlan", "crowdSite", "profileEdited",
-                                      "profileDeletionSaved", "optionalKeyGone", "narrowInclusion", "priorityPlan"]
+                                      "profileDeletionSaved", "optionalKeyGone", "narrowInclusion", "priorityPlan",
+                                      "allSyncOff", "walkTestMoved"]
     // The steps after which the Tags window is looked at too.
     readonly property var tagKinds: ["saveThenNew", "saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                      "multipointOn"]
@@ -88,7 +89,9 @@ WanderChecks {
                 startBound(describe(step), boundOf(step.kind))
                 model.stepStall = null
                 program.watchStalls()
-                var what = doStep(step)
+                var what = releaseStep(step)
+                if (what === undefined)
+                    what = doStep(step)
                 var stall = program.longestStall()
                 if (model.stepStall)
                     stall = model.stepStall
