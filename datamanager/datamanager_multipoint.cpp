@@ -231,9 +231,13 @@ void DataManager::releaseMultiPointMutes()
     const QList<MultiPointData::rssiInfo_str> muted = m_multiPointMuted.values();
     m_multiPointMuted.clear();
     for (const MultiPointData::rssiInfo_str &output : muted) {
-        // A listed unit away from its address hears nothing; it is left alone.
+        // Only where a unit answers: a linked one that is present, or one
+        // found there (a member muted where it showed after a move).
         const Device *holder = linkedUnitAt(*m_deviceList, output.ipAddress, AddressMatch::Trimmed);
-        if (holder && !holder->devicePowerStatus())
+        const bool answers = holder
+                                 ? holder->devicePowerStatus()
+                                 : m_detectedDeviceList->findDeviceByIpAddress(output.ipAddress) != nullptr;
+        if (!answers)
             continue;
         SPL_TRACE << "channel " << output.rx << " of " << output.ipAddress
                   << " unmuted: no group decides for it any more";

@@ -4,7 +4,7 @@ import QtTest 1.15
 // Every way the program lets go of a unit leaves it playing and free. A
 // multipoint group of three Wren receivers (their first channel in MP01,
 // multipoint on, levels pinned: one strong, two weak) plays its strongest
-// member and mutes the others. A muted member unlinked plays; a group left
+// member and mutes the others. A muted member unlinked or deleted plays; a group left
 // with one linked member plays it, whatever became of the others (unlinked,
 // switched off, taken out of the group); the playing member moved to
 // another address is muted there as soon as it shows again, so that never
@@ -99,14 +99,37 @@ LinkingJourney {
         groupOfThree()
     }
 
-    // ---- Unlinked, a muted member plays ----
+    // ---- Let go of, a muted member plays ----
 
-    function test_b_a_muted_member_unlinked_plays() {
+    function test_b_a_muted_member_let_go_plays_data() {
+        return [ { tag: "unlinked", how: "unlink" }, { tag: "deleted", how: "delete" } ]
+    }
+
+    function test_b_a_muted_member_let_go_plays(data) {
         groupOfThree()
-        unlink(unitB)
-        waitForMutesOf([unitA, unitB, unitC], "plays plays muted", "the muted member unlinked plays")
+        if (data.how === "unlink") {
+            unlink(unitB)
+        } else {
+            waitForUnitAnswers(unitB)
+            deleteUnitRow(unitRow(unitB))
+            waitFor(function () { return unitRow(unitB) === null }, "the row deleted: " + unitB)
+        }
+        waitForMutesOf([unitA, unitB, unitC], "plays plays muted", "the muted member " + data.tag + " plays")
+        if (data.how === "delete") {
+            // Listed again: dropped on the empty area, then linked again on
+            // its own row (which asks it for its levels).
+            if (find("maRefresh", null, true) === null)
+                chooseMenu("Window", "Unsynced Devices")
+            clickName("maRefresh")
+            platformDragTo(waitForFoundRow(unitB), waitForName("blankDropArea"), 20, 20)
+            waitFor(function () { return isLinked(unitRow(unitB)) }, "listed and linked again: " + unitB, 60000)
+            unlink(unitB)
+        }
         // Back in the group, weak, it is muted again.
         relinkOnOwnRow(unitB)
+        if (groupShown(unitB, 1) !== "MP01")
+            chooseGroup(unitB, 1, "MP01")
+        answerLateUpdateBoxes([unitA, unitB, unitC])
         waitForMutesOf([unitA, unitB, unitC], "plays muted muted", "linked again, the weak member is muted")
     }
 
