@@ -80,10 +80,10 @@ for kind in "${kinds[@]}"; do
     # Qt is built without frame pointers, so the stack of an allocation made
     # inside Qt Quick or the offscreen platform ends in Qt, before the frames
     # the suppressions name (tools/sanitize/README.md); unwinding them fully
-    # makes these tests six times slower. The Quick Tests, the journeys and the
-    # smoke test (the whole program) therefore run with the address and
-    # undefined-behaviour checks but without the leak check at exit.
-    quick='^(qml_|journey_|tst_smoke$)'
+    # makes these tests six times slower. The Quick Tests, the journeys, the
+    # smoke test and the exit test (the whole program) therefore run with the
+    # address and undefined-behaviour checks but without the leak check at exit.
+    quick='^(qml_|journey_|tst_smoke$|tst_exitunmute$)'
     (cd "$build" && "${run[@]}" -E "$quick") || status=1
     summarize "The $kind suite, leak-checked part"
     rm -f "$build/Testing/Temporary/LastTestsFailed.log"
