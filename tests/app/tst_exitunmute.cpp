@@ -71,9 +71,10 @@ private:
         QPoint openAt;
     };
     bool chooseMenu(const QList<MenuClick> &clicks);
-    // Answers OK to each of `count` questions the program asks over its main
-    // window (a box of its own, OK left of Cancel); false when one does not
-    // come while the program runs. A program that ends first answers it.
+    // Answers each of `count` questions the program asks over its main
+    // window (a box of its own) so that it goes on: OK, or "Don't Save";
+    // false when one does not come while the program runs. A program that
+    // ends first answers it.
     bool answerQuestions(const QProcess &program, int count);
     bool sendWindowClose(unsigned long window);
     // The process of the program's main window on the display (its
@@ -104,10 +105,24 @@ const QPoint SystemMenuOpenAt(300, 70);
 const QPoint LanguageJapaneseAt(400, 150);
 const QPoint LanguageMenuOpenAt(500, 150);
 
-// A question box of the program: its width, and its OK from its bottom left
-// corner.
-constexpr int QuestionWidth = 400;
-const QPoint QuestionOkFromBottomLeft(258, -25);
+// The program's question boxes by their width, and where the answer that
+// goes on lies from the box's bottom left corner: OK of a question of two
+// buttons, "Don't Save" of the question whether to save before a restart.
+struct QuestionKind
+{
+    int width;
+    QPoint goOn;
+};
+const QuestionKind QuestionKinds[] = {{400, QPoint(258, -25)}, {520, QPoint(357, -25)}};
+
+const QuestionKind *questionKindOf(const QRect &box)
+{
+    for (const QuestionKind &kind : QuestionKinds) {
+        if (box.width() == kind.width)
+            return &kind;
+    }
+    return nullptr;
+}
 
 // The colours the link question and its confirmation are found by.
 constexpr uint32_t ChoiceWhite = 0xffffff;
@@ -407,7 +422,7 @@ bool TestExitUnmute::answerQuestions(const QProcess &program, int count)
                     return true;
                 const XScreen::TopWindow main = mainWindow();
                 for (const XScreen::TopWindow &window : m_screen->topWindows()) {
-                    if (window.rect.width() == QuestionWidth && window.rect.intersects(main.rect) &&
+                    if (questionKindOf(window.rect) && window.rect.intersects(main.rect) &&
                         !answered.contains(window.id)) {
                         question = window;
                         return true;
@@ -422,7 +437,7 @@ bool TestExitUnmute::answerQuestions(const QProcess &program, int count)
             return true;
         // Laid out and drawn before it takes a click.
         sleepMs(300);
-        const QPoint ok = question.rect.bottomLeft() + QuestionOkFromBottomLeft;
+        const QPoint ok = question.rect.bottomLeft() + questionKindOf(question.rect)->goOn;
         m_screen->click(ok.x(), ok.y());
         answered << question.id;
         // Gone before the next one is looked for.
@@ -548,10 +563,10 @@ void TestExitUnmute::mutedOutputsPlayOnceTheProgramHasEnded()
                              {LanguageJapaneseAt, QPoint()}}),
                  "System > Language > Japanese not reached");
     }
-    // Whether to restart for another language, then whether to close the
-    // project without saving.
+    // Whether to close the project without saving; for another language,
+    // whether to restart, then whether to save the project first.
     QVERIFY2(answerQuestions(program, how == QLatin1String("language") ? 2 : 1),
-             "the program neither asked whether to close the project nor ended");
+             "the program neither asked what it asks before it ends nor ended");
     const bool ended = waitUntil([&program] { return program.state() == QProcess::NotRunning; }, 60000);
     const QString output = QString::fromLocal8Bit(program.readAll());
     QVERIFY2(ended,
