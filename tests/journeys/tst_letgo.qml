@@ -10,8 +10,9 @@ import QtTest 1.15
 // another address is muted there as soon as it shows again, so that never
 // two outputs play, and it is muted by the group when linked again; Edit >
 // Device > All Sync. Off unmutes every output. A walk test whose unit moves
-// away says which receiver was lost and when, and the unit, back at its new
-// address, is unlocked. The mutes and locks are read from the units.
+// away, or is switched off, says which receiver was lost and when, and the
+// unit, back at its new address or at its own, is unlocked. The mutes and
+// locks are read from the units.
 LinkingJourney {
     name: "LetGo"
 
@@ -235,7 +236,13 @@ LinkingJourney {
         waitFor(function () { return item("startWalkTest").enabled }, "Start enabled")
     }
 
-    function test_e_a_walk_test_unit_moved_is_told_and_unlocked() {
+    // Moved to another address, or switched off and Stopped before it is
+    // back at its own.
+    function test_e_a_walk_test_unit_lost_is_told_and_unlocked_data() {
+        return [ { tag: "moved", how: "move" }, { tag: "switched off", how: "off" } ]
+    }
+
+    function test_e_a_walk_test_unit_lost_is_told_and_unlocked(data) {
         var lark = addLinkedUnit("KLV-QD6630", { channels: 1, bodyWalkTest: true, walkTestInterval: 1000 })
         chooseWalkTestReceiver(lark)
         click(item("startWalkTest"))
@@ -244,8 +251,14 @@ LinkingJourney {
         var samples = function () { return appController.getListAntennaAOfWalkTest(-1).length }
         waitFor(function () { return samples() >= 5 }, "samples of the run", 30000)
         var movedAt = samples()
-        var moved = emulator.moveTo(lark)
-        verify(moved !== "" && moved !== lark, "moved to a new address")
+        var moved = lark
+        if (data.how === "move") {
+            moved = emulator.moveTo(lark)
+            verify(moved !== "" && moved !== lark, "moved to a new address")
+        } else {
+            emulator.switchOff(lark)
+            waitFor(function () { return !emulator.isRunning(lark) }, "switched off: " + lark)
+        }
         // The run says which receiver it lost, and when.
         var note = []
         waitFor(function () { note = textsWith([lark, "lost"]); return note.length > 0 },
@@ -264,11 +277,20 @@ LinkingJourney {
         verify(secondsIn(told[0]) === lostAt, "Stop tells when it was lost: " + told[0])
         verify(findText("Update failed") === null, "no \"Update failed\" at Stop")
         answerMessage("OK", told[0])
-        // Shown again at its new address, the unit is let go: unlocked.
+        if (data.how === "off")
+            verify(emulator.switchOn(lark), "switched on again: " + lark)
+        // Shown again (at its new address, or at its own once switched on),
+        // the unit is let go: unlocked.
         waitFor(function () { return !emulator.isLocked(moved, 1) }, "the unit at its new address unlocked: "
                 + emulator.sent(moved, "ruloc").join(" | "), 60000)
         clickName("imgCloseWalkTestTitle")
         waitFor(function () { return item("startWalkTest") === null }, "the walk-test window closed")
+        if (data.how === "off") {
+            // Back at its own address, it is linked again by itself.
+            waitFor(function () { return isLinked(unitRow(lark)) && isNotGrey(lark) }, "linked again: " + lark, 60000)
+            verify(!emulator.isLocked(lark, 1), "still unlocked once linked again")
+            return
+        }
         waitFor(function () { return linkQuestion() !== null }, "asked how to link the unit at its new address", 60000)
         answerLinkQuestion()
         waitFor(function () { return isLinked(unitRow(moved)) }, "linked at " + moved, 60000)
