@@ -108,7 +108,32 @@ QString JourneyEmulator::start(const QString &model, const QVariantMap &options)
 {
     EmulatorConfig config;
     config.modelName = model;
-    config.address = nextAddress();
+    // In place of another unit: another piece of hardware put where a unit
+    // that is switched off stood. It takes that address and has an identity
+    // of its own (MAC, serial number, UDN, name).
+    const QString inPlaceOf = options.value(QStringLiteral("inPlaceOf")).toString().trimmed();
+    Unit *replaced = nullptr;
+    if (!inPlaceOf.isEmpty()) {
+        replaced = find(inPlaceOf);
+        if (!replaced || replaced->device->isRunning()) {
+            m_lastError = replaced ? QStringLiteral("%1 is still on").arg(inPlaceOf)
+                                   : QStringLiteral("no unit %1").arg(inPlaceOf);
+            emit unitsChanged();
+            return QString();
+        }
+        EmulatorConfig other;
+        other.modelName = model;
+        other.address = nextAddress();
+        other = other.withIdentity();
+        config.address = inPlaceOf;
+        config.macAddress = other.macAddress;
+        config.udn = other.udn;
+        config.friendlyName = model + QLatin1Char(' ') + inPlaceOf;
+    } else {
+        config.address = nextAddress();
+    }
+    // A MAC address of the test's choice (a unit that answers with another's).
+    config.macAddress = options.value(QStringLiteral("mac"), config.macAddress).toString();
     // Bands of the built-in profiles, so that the program accepts the unit.
     if (model == QLatin1String("KLV-QD6630"))
         config.band = QStringLiteral("VE1");
@@ -143,6 +168,8 @@ QString JourneyEmulator::start(const QString &model, const QVariantMap &options)
     auto unit = std::make_unique<Unit>();
     unit->config = config;
     unit->device = std::make_unique<DeviceEmulator>(config);
+    if (replaced)
+        replaced->device->stop();
     if (!unit->device->start()) {
         m_lastError = unit->device->errorString();
         emit unitsChanged();
@@ -150,6 +177,15 @@ QString JourneyEmulator::start(const QString &model, const QVariantMap &options)
     }
     unit->running = true;
     unit->device->sendSsdpAlive();
+    if (replaced) {
+        // The unit it replaces is gone: its address names the new one.
+        for (auto it = m_units.begin(); it != m_units.end(); ++it) {
+            if (it->get() == replaced) {
+                m_units.erase(it);
+                break;
+            }
+        }
+    }
     m_units.push_back(std::move(unit));
     emit unitsChanged();
     return config.address;

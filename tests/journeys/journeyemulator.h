@@ -39,8 +39,11 @@ public:
     // "unanswered": how switchOff leaves it), acceptOffGrid (bool: takes
     // frequencies off its band's grid), seed (int), latencyMin and
     // latencyMax (ms of random reply latency), udpLoss and udpReorder
-    // (percent of its notifications). Returns its address, or an empty text
-    // (see lastError).
+    // (percent of its notifications), inPlaceOf (the address of a unit
+    // switched off: another piece of hardware, with an identity of its own,
+    // takes its place and from then on that address names it), mac (the MAC
+    // address it answers with). Returns its address, or an empty text (see
+    // lastError).
     Q_INVOKABLE QString start(const QString &model, const QVariantMap &options = QVariantMap());
     // Switches a unit off: no goodbye, its address goes silent.
     Q_INVOKABLE void stop(const QString &unit);
