@@ -597,6 +597,13 @@ public slots:
     void collectionInfoDeviceSetting(QString idDeviceArray);
     QVariant getDeviceSetting();
     bool checkExistsMatchingItemInDeviceSetting(QString idDeviceArray);
+    // The fields of a Device Settings tab (0 System, 1 Network, 2
+    // Group/Channel, 3 TX) that the dialog changed and no Apply wrote yet
+    // (DeviceSettingsSummary::changedFields).
+    QStringList unappliedSettingChanges(int indexTab);
+    // The linked units of the ids that are offline, each "model (ID n) at
+    // address", joined by ", "; empty when every one is online.
+    QString offlineUnitsOfSettings(QString idDeviceArray);
     void cancelDeviceSetting();
     QVariant getEnableChannels();
     QString getValueGroupChannelCell(int indexGroup, int indexChannel);
@@ -1112,6 +1119,11 @@ signals:
     // two separate overloads, documents would hear only the one without it.
     void deviceError(int a = 0);
     void multipointApplied();
+    // Around the values of the Device Settings dialog taking what their units
+    // hold now, in each field the dialog did not change (a change made on a
+    // unit, a write it acknowledged, a unit that went offline or came back).
+    void deviceSettingFollowing();
+    void deviceSettingFollowed(bool changed, bool tableChanged);
     void initializationFinished();
     void printPDFReportFinished(bool bResult);
     void openingWindowsChanged();
@@ -1301,6 +1313,11 @@ signals:
     void projectValuesDropped(QString details);
     // A found receiver that Unsynced Devices leaves out, and why.
     void foundDeviceLeftOut(QString strIpAddress, QString strModelBand, int nChannels, int nReceivers);
+    // Two devices answer with one MAC address: the unit linked at
+    // unitAddress (unitName: model and ID) and the device found at
+    // otherAddress, which is listed as a device of its own.
+    void devicesShareMacAddress(QString macAddress, QString unitAddress, QString unitName,
+                                QString otherAddress);
     // An exclusions import left rows of its file out: own rows past the
     // list's limit (rowsInFile read, rowsTaken kept), and rows of RF scans or
     // TV channels that the project does not hold (derivedLeftOut).

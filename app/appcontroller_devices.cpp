@@ -470,6 +470,16 @@ QVariant AppController::getDeviceSetting()
     return m_currentTab ? m_currentTab->getDeviceSetting() : QVariant();
 }
 
+QStringList AppController::unappliedSettingChanges(int indexTab)
+{
+    return m_dataManager ? m_dataManager->unappliedSettingChanges(indexTab) : QStringList();
+}
+
+QString AppController::offlineUnitsOfSettings(QString idDeviceArray)
+{
+    return m_dataManager ? m_dataManager->offlineUnitsOfSettings(idDeviceArray) : QString();
+}
+
 bool AppController::checkExistsMatchingItemInDeviceSetting(QString idDeviceArray)
 {
     return m_currentTab && m_currentTab->checkExistsMatchingItemInDeviceSetting(idDeviceArray);

@@ -287,6 +287,7 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::deviceOfUnmatchedDeviceDetectedChanged, this,
             &AppController::deviceOfUnmatchedDeviceDetectedChanged);
     connect(dm, &DataManager::foundDeviceLeftOut, this, &AppController::foundDeviceLeftOut);
+    connect(dm, &DataManager::devicesShareMacAddress, this, &AppController::devicesShareMacAddress);
     // B5
     connect(dm, &DataManager::matchingDeviceOnDeviceListSignal, this, &AppController::updateMatchedDevice);
     // B6, B7
@@ -439,6 +440,8 @@ void AppController::connectDataManagerSignalsSecond()
             &AppController::executeRefreshMonitorOnlineWindow);
     // B26, B27
     connect(dm, &DataManager::multipointApplied, this, &AppController::multipointApplied);
+    connect(dm, &DataManager::deviceSettingFollowing, this, &AppController::deviceSettingFollowing);
+    connect(dm, &DataManager::deviceSettingFollowed, this, &AppController::deviceSettingFollowed);
     connect(dm, &DataManager::groupOnlineChanged, this, &AppController::groupOnlineChanged);
     // B29
     connect(dm, &DataManager::maxChannelResultSignal, this, &AppController::maxChannelResultResponse);

@@ -87,6 +87,8 @@ DataManager::DataManager(QObject *parent, StartupImports imports)
     connect(m_channelList, &ChannelList::infoChannelOfChanged, this, &DataManager::infoChannelOfChanged);
     connect(m_deviceList, &DeviceList::updateFail, this, &DataManager::updateFail);
     connect(m_deviceList, &DeviceList::deviceError, this, &DataManager::deviceError);
+    connect(m_deviceList, &DeviceList::deviceSettingFollowing, this, &DataManager::deviceSettingFollowing);
+    connect(m_deviceList, &DeviceList::deviceSettingFollowed, this, &DataManager::deviceSettingFollowed);
     connect(m_deviceList, &DeviceList::frequencyWriteSent, this, &DataManager::settingsFrequencyWriteSent);
     connect(m_deviceList, &DeviceList::frequencyWriteAnswered, this,
             &DataManager::settingsFrequencyWriteAnswered);
@@ -333,10 +335,18 @@ void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)
             continue;
         }
         Device *found = m_matchedDevices.takeAt(i).second;
-        if (found) {
-            found->setIsUnDetectedSimple(true);
-            listFoundDevice(found);
+        if (!found)
+            continue;
+        // Another device found at its address since is the one there now:
+        // the record of a device that is gone does not take its place.
+        const Device *there = m_detectedDeviceList->findDeviceByIpAddress(found->ipAddress());
+        if (there && there != found && isAnotherDevicesMac(found->macAddress(), there->macAddress())) {
+            SPL_TRACE << "unmatchDevice: " << found->ipAddress() << " holds another device now";
+            releaseLinkedFoundDevice(found);
+            continue;
         }
+        found->setIsUnDetectedSimple(true);
+        listFoundDevice(found);
     }
     delDeviceOfDevlist(unit);
     unit->resetChannelsState(false);

@@ -505,6 +505,16 @@ public:
     // The first project unit with that MAC address (trimmed, any case); null for none
     // and for an empty, all-zero or malformed MAC address.
     Device *chkExistDeviceToAutoMatching(const QString &macAddress) const;
+    // Whether a device that answered with `answeredMac` is another device
+    // than the unit of `unitMac`: both are usable MAC addresses and differ
+    // (case and the "-" or ":" separators aside). A MAC address that is
+    // missing or unusable on either side tells nothing.
+    static bool isAnotherDevicesMac(const QString &unitMac, const QString &answeredMac);
+    // Six or more hexadecimal pairs separated by "-" or ":", not all zero.
+    static bool isUsableMacAddress(const QString &mac);
+    // The MAC address of a network-settings answer (gnetw, receivers and
+    // chargers alike), trimmed.
+    static QString macOfNetworkAnswer(const QList<QString> &values);
     // Requests the merge of found device foundDeviceId into unit unitId
     // (matchingDeviceOnDeviceListSignal), then emits deviceOfUnmatchedDeviceDetectedChanged.
     // What the merge sends is the program's own (ConnectionController::sendOwnCommands).
@@ -956,6 +966,8 @@ public:
     Tag *getTagById(int tagID) const;
 
     // ---- Device settings dialog (datamanager_devicesettings.cpp) ----------------------
+    QStringList unappliedSettingChanges(int indexTab) const;
+    QString offlineUnitsOfSettings(const QString &idDeviceArray) const;
     bool checkFreqBeforeApplyDeviceSetting(const QString &idDeviceArray, int indexTab, int indexRXReset,
                                            bool isImportGroupChannel, bool isRebootDevice);
     void applyGroupChannelFromScreen(const QVariantList &arrFreq, const QVariantList &arrGroup,
@@ -1221,6 +1233,10 @@ signals:
     void writeToLogFile(Alert::ALERT_CODE alert_code, MonitorLog content);
     void writeToAlertInfo(Alert::ALERT_CODE alert_code, MonitorLog lstContent);
     void multipointApplied();
+    // Around Device Settings' values taking what their units hold now
+    // (DeviceList::followEditedUnits).
+    void deviceSettingFollowing();
+    void deviceSettingFollowed(bool changed, bool tableChanged);
     void maxChannelResultSignal(int);
     void frequencyPlanRunningChanged();
     void executeStopCalcSignal();
@@ -1241,6 +1257,11 @@ signals:
     void frequencyCheckFoundNothing();
     void autoMatchDevice(int idSrc, int idDes, QString desType);
     void autoMatchAddDevice(int idSrc, int idDes, QString desType);
+    // Two devices answer with one MAC address: the unit linked at
+    // unitAddress (unitName: its model and ID) and the device found at
+    // otherAddress, which is left a device of its own.
+    void devicesShareMacAddress(const QString &macAddress, const QString &unitAddress,
+                                const QString &unitName, const QString &otherAddress);
     void finishAddDeviceAutoList();
     void finishedExecuteStopCalc();
     void finishedExecuteStopCalcForQuickcheck();
@@ -1502,6 +1523,11 @@ private:
                             const std::function<void(const QList<QString> &values)> &onNext);
     void sendReceiverDetailQueries(Device *device, int channelCount, bool addToDetectedList, bool autoMatch);
     void finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch);
+    // A found device with the MAC address of a unit linked at another
+    // address: linking the unit there is offered once the unit is known not
+    // to answer at its own address; otherwise the two devices are told.
+    void offerMovedUnit(Device *unit, Device *found);
+    QSet<QString> m_toldSharedMacs; // MAC address and second address, told once
     // Puts a found device into the found devices in place of the entry of its
     // address or MAC address; the entry it replaces is freed.
     void listFoundDevice(Device *device);
@@ -1522,9 +1548,16 @@ private:
     void sendPresenceQuery(Device *unit);
     void setUnitOffline(Device *unit);
     // Back from offline, whichever way its return is heard: its tiles, its
-    // notification state and a charger's bays are read again. The alert is
-    // left to a caller that raises its own.
-    void setUnitOnline(Device *unit, bool powerOnAlert = true);
+    // notification state and a charger's bays are read again (askAgain:
+    // its notification state with a presence query of its own). The alert
+    // is left to a caller that raises its own.
+    void setUnitOnline(Device *unit, bool powerOnAlert = true, bool askAgain = true);
+    // Another device answered at the unit's address (its MAC address is
+    // another's) the last time the address was asked: the unit is not there.
+    bool anotherDeviceAtAddressOf(const Device *unit);
+    // Unlinks, keeping their MAC address, the units linked at the address of
+    // `unit` to another device than its own.
+    void letGoOfUnitsReplacedBy(Device *unit);
     // Watches the unit's connection for one socket error, which turns its
     // notifications off until it answers again.
     void armConnectionErrorWatch(Device *unit);

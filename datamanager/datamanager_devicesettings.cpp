@@ -6,6 +6,7 @@
 
 #include "walktestrecorder.h"
 
+#include "common/frequencyunits.h"
 #include "common/trace.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
@@ -46,13 +47,24 @@ bool DataManager::checkFreqBeforeApplyDeviceSetting(const QString &idDeviceArray
         SPL_TRACE << "checkFreqBeforeApplyDeviceSetting: the device list is empty";
         return false;
     }
+    // The dialog shows what the units hold now, where it changed nothing.
+    m_deviceList->followEditedUnits();
+    // The question is about carrying a new frequency to a group: it comes
+    // when the Apply changes the frequency of a channel in a group of more
+    // than one unit, not for the other settings of such a unit.
+    const Device *tpl = m_deviceList->getFirstEditedDevice();
+    const QList<Channel *> tplChannels = tpl ? tpl->getAddedChannels() : QList<Channel *>();
     for (const Device *unit : units) {
         SPL_TRACE << "checkFreqBeforeApplyDeviceSetting: unit " << unit->id();
         if (!ids.contains(unit->id()))
             continue;
-        const int count = unit->getChannels().size();
-        for (int rx = 1; rx <= count; ++rx) {
-            if (chkNeedApplyFreqToAllMultiPoint(unit->id(), QString::number(rx), 0))
+        const QList<Channel *> channels = unit->getAddedChannels();
+        for (int i = 0; i < channels.size(); ++i) {
+            const Channel *asked = tplChannels.value(i, nullptr);
+            const bool retuned =
+                asked && FrequencyUnits::isSet(asked->frequency()) &&
+                !FrequencyUnits::sameFrequency(asked->frequency(), channels.at(i)->frequency());
+            if (retuned && chkNeedApplyFreqToAllMultiPoint(unit->id(), channels.at(i)->rx(), 0))
                 return true;
         }
     }
@@ -97,6 +109,25 @@ bool DataManager::getRemoteNotification() const
             answer = receiver->remoteNotification() && receiver->remoteAudioLevel();
     }
     return answer;
+}
+
+QStringList DataManager::unappliedSettingChanges(int indexTab) const
+{
+    return m_deviceList->unappliedSettingChanges(indexTab);
+}
+
+QString DataManager::offlineUnitsOfSettings(const QString &idDeviceArray) const
+{
+    const QList<int> ids = getListIdFromString(idDeviceArray);
+    QStringList offline;
+    for (const Device *unit : m_deviceList->getDevices()) {
+        if (ids.contains(unit->id()) && unit->matchedStatus() && !unit->devicePowerStatus())
+            offline << QStringLiteral("%1 (ID %2) at %3")
+                           .arg(unit->modelName())
+                           .arg(unit->deviceID())
+                           .arg(unit->ipAddress().trimmed());
+    }
+    return offline.join(QStringLiteral(", "));
 }
 
 void DataManager::collectionInfoDeviceSetting(const QString &idDeviceArray)

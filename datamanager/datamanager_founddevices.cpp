@@ -43,6 +43,27 @@ bool isUsableMac(const QString &mac)
 }
 } // namespace
 
+bool DataManager::isAnotherDevicesMac(const QString &unitMac, const QString &answeredMac)
+{
+    if (!isUsableMac(unitMac) || !isUsableMac(answeredMac))
+        return false;
+    auto key = [](const QString &mac) {
+        return nameKey(mac).replace(QLatin1Char(':'), QLatin1Char('-'));
+    };
+    return key(unitMac) != key(answeredMac);
+}
+
+bool DataManager::isUsableMacAddress(const QString &mac)
+{
+    return isUsableMac(mac);
+}
+
+QString DataManager::macOfNetworkAnswer(const QList<QString> &values)
+{
+    // Mode, address, mask and gateway come first, in both layouts.
+    return values.value(4).trimmed();
+}
+
 bool DataManager::isMakerDevice(const Device *device)
 {
     return device && device->manufactureName().compare(MakerName, Qt::CaseInsensitive) == 0;

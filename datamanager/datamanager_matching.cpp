@@ -231,6 +231,8 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
                 releaseLinkedFoundDevice(previous);
         }
         m_matchedDevices.append(qMakePair(idReceive, device));
+        if (unit->matchedStatus())
+            letGoOfUnitsReplacedBy(unit);
         emit deviceOfUnmatchedDeviceDetectedChanged();
     }
 
@@ -275,6 +277,31 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
     if (status) {
         m_walkTest->unitBack(unit->ipAddress());
         settleOwedWalkTestUnlock(unit);
+    }
+}
+
+void DataManager::letGoOfUnitsReplacedBy(Device *unit)
+{
+    // Units linked at this address to another device (one switched off and
+    // put away, this one put in its place) are no longer linked there: what
+    // the address sends is this unit's from now on. Each keeps its MAC
+    // address, so that its own device links again when it is found; the
+    // record of that device is let go, as the device is not there.
+    const QList<Device *> atAddress = m_deviceList->unitsAtAddress(unit->ipAddress());
+    for (Device *other : atAddress) {
+        if (other == unit || !other->matchedStatus() ||
+            other->ipAddress().trimmed().toLower() != unit->ipAddress().trimmed().toLower() ||
+            !isAnotherDevicesMac(other->macAddress(), unit->macAddress()))
+            continue;
+        SPL_TRACE << "unit " << other->id() << " at " << other->ipAddress() << " was replaced by unit "
+                  << unit->id() << ": it is no longer linked there";
+        for (int i = m_matchedDevices.size() - 1; i >= 0; --i) {
+            if (m_matchedDevices.at(i).first == other->id())
+                releaseLinkedFoundDevice(m_matchedDevices.takeAt(i).second);
+        }
+        if (other->devicePowerStatus())
+            setUnitOffline(other);
+        unmatchDevice(other->id(), true);
     }
 }
 

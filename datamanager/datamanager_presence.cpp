@@ -135,6 +135,20 @@ void DataManager::sendPresenceQuery(Device *unit)
         ip, PresenceWord, QString(), unit, [this, unit](const DeviceReplyRouter::Reply &reply) {
             UnitPresence &presence = presenceOf(reply.address);
             presence.probeSentMs = -1;
+            // Another device at the unit's address (the unit was switched
+            // off and another put in its place) is not the unit: the unit
+            // is offline, and nothing of it is set on that device.
+            presence.answeredMac = macOfNetworkAnswer(reply.values);
+            if (isAnotherDevicesMac(unit->macAddress(), presence.answeredMac)) {
+                SPL_TRACE << reply.address << " answers as another device (" << presence.answeredMac
+                          << "), not as unit " << unit->id() << " (" << unit->macAddress() << ")";
+                if (unit->devicePowerStatus())
+                    setUnitOffline(unit);
+                return;
+            }
+            // Only its own answer brings an offline unit back.
+            if (!unit->devicePowerStatus() && unit->matchedStatus())
+                setUnitOnline(unit, true, false);
             bool notification = false;
             bool levels = false;
             if (!readNotificationState(unit, reply.values, &notification, &levels))
@@ -181,7 +195,18 @@ void DataManager::noteUnitAnswered(const QString &address)
     if (!unit)
         return;
     if (!unit->devicePowerStatus()) {
-        setUnitOnline(unit);
+        // A unit whose MAC address is not known cannot be told from another
+        // device: its answer brings it back.
+        if (!isUsableMacAddress(unit->macAddress()) || !m_connectionController) {
+            setUnitOnline(unit);
+            return;
+        }
+        // Whatever answers at its address may be another device put in its
+        // place: the unit is back when it answers its network settings with
+        // its own MAC address. While another device is known to answer
+        // there, it is asked once per silence time only.
+        if (presence.probeSentMs < 0 && !anotherDeviceAtAddressOf(unit))
+            sendPresenceQuery(unit);
         return;
     }
     // A connection error turned its notifications off; the unit answers, so
@@ -213,9 +238,18 @@ void DataManager::setUnitOffline(Device *unit)
                   NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOff, Alert::ALERT_POWER);
 }
 
-void DataManager::setUnitOnline(Device *unit, bool powerOnAlert)
+bool DataManager::anotherDeviceAtAddressOf(const Device *unit)
+{
+    return unit && isAnotherDevicesMac(unit->macAddress(), presenceOf(unit->ipAddress()).answeredMac);
+}
+
+void DataManager::setUnitOnline(Device *unit, bool powerOnAlert, bool askAgain)
 {
     if (unit->devicePowerStatus())
+        return;
+    // Another device answers at its address: what comes from there is not
+    // the unit's return.
+    if (askAgain && anotherDeviceAtAddressOf(unit))
         return;
     SPL_TRACE << "unit " << unit->ipAddress() << " is online again";
     unit->setDevicePowerStatus(true);
@@ -229,7 +263,7 @@ void DataManager::setUnitOnline(Device *unit, bool powerOnAlert)
     addNewDeviceToDevlist(unit);
     // Its notification state, and the level interval a restart may have taken,
     // come with the answer to this query.
-    if (m_connectionController && presenceOf(unit->ipAddress()).probeSentMs < 0)
+    if (askAgain && m_connectionController && presenceOf(unit->ipAddress()).probeSentMs < 0)
         sendPresenceQuery(unit);
     // A charger's bays were cleared with its other live values when it went
     // offline; it tells of a bay only when the bay changes, so they are read

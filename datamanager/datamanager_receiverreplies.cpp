@@ -858,12 +858,26 @@ void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool
     if (addToDetectedList && !m_detectedDeviceList->getDevices().contains(device))
         listFoundDevice(device);
     if (autoMatch) {
-        if (Device *unit = chkExistDeviceToAutoMatching(device->macAddress())) {
+        Device *unit = chkExistDeviceToAutoMatching(device->macAddress());
+        // A unit is its MAC address and its model: a device of another model
+        // that gives the same MAC address is a device of its own.
+        if (unit &&
+            unit->modelName().trimmed().compare(device->modelName().trimmed(), Qt::CaseInsensitive) != 0) {
+            SPL_TRACE << "found device " << device->ipAddress() << " (" << device->modelName()
+                      << ") gives the MAC address of unit " << unit->id() << " (" << unit->modelName()
+                      << "): a device of its own";
+            unit = nullptr;
+        }
+        if (unit) {
             const int typeNumber = unit->deviceType().toInt();
             const bool sameAddress =
                 unit->ipAddress().trimmed().toLower() == device->ipAddress().trimmed().toLower();
             if (unit->matchedStatus() && sameAddress) {
                 updateMatchedDeviceAndNotify(device->id(), unit->id(), typeNumber);
+            } else if (unit->matchedStatus()) {
+                // Found under another address: the unit moved, or a second
+                // device answers with its MAC address.
+                offerMovedUnit(unit, device);
             } else {
                 // A unit found under another address is offered to the user,
                 // not merged. Gone from its old one, it decides no more in its
@@ -877,6 +891,55 @@ void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool
     }
     if (addToDetectedList)
         emit deviceOfUnmatchedDeviceDetectedChanged();
+}
+
+void DataManager::offerMovedUnit(Device *unit, Device *found)
+{
+    // The unit is asked at the address it is linked at. Answering there with
+    // its own MAC address, it has not moved: two devices answer with one MAC
+    // address, and the one found is left a device of its own, nothing of the
+    // unit changed. Not answering there (or another device answering), it
+    // moved, and linking it at its new address is offered.
+    const QString unitAddress = unit->ipAddress().trimmed();
+    const QString foundAddress = found->ipAddress().trimmed();
+    const QString mac = found->macAddress().trimmed();
+    const int foundId = found->id();
+    const QPointer<Device> unitRef(unit);
+    auto offer = [this, unitRef, foundId] {
+        if (!unitRef)
+            return;
+        emit autoMatchAddDevice(foundId, unitRef->id(), unitRef->deviceType());
+        emit finishAddDeviceAutoList();
+    };
+    if (!m_connectionController) {
+        offer();
+        return;
+    }
+    replyRouter()->expect(
+        unitAddress, QStringLiteral("gnetw"), QString(), unit,
+        [this, unitRef, offer, unitAddress, foundAddress, mac](const DeviceReplyRouter::Reply &reply) {
+            if (!unitRef)
+                return;
+            const QString answered = macOfNetworkAnswer(reply.values);
+            if (answered.isEmpty() || isAnotherDevicesMac(mac, answered)) {
+                offer();
+                return;
+            }
+            SPL_TRACE << "two devices answer with the MAC address " << mac << ": " << unitAddress << " (unit "
+                      << unitRef->id() << ") and " << foundAddress << "; " << foundAddress
+                      << " is left a device of its own";
+            const QString told = mac.toLower() + QLatin1Char(' ') + foundAddress;
+            if (m_toldSharedMacs.contains(told))
+                return;
+            m_toldSharedMacs.insert(told);
+            emit devicesShareMacAddress(
+                mac, unitAddress,
+                QStringLiteral("%1 (ID %2)").arg(unitRef->modelName()).arg(unitRef->deviceID()),
+                foundAddress);
+        },
+        offer);
+    m_connectionController->sendOwnCommands(
+        [this, &unitAddress] { m_connectionController->getNetworkSetting(unitAddress); });
 }
 
 void DataManager::listFoundDevice(Device *device)

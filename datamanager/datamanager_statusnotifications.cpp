@@ -178,7 +178,11 @@ void DataManager::ApplyCHStatusChanged(const QString &strIpAddress, const QList<
 void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QString &strPowerStatus)
 {
     const bool on = strPowerStatus.trimmed() == QLatin1String("1");
-    if (Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed)) {
+    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
+    // Another device answers at the unit's address: its power is not the unit's.
+    if (unit && anotherDeviceAtAddressOf(unit))
+        unit = nullptr;
+    if (unit) {
         const bool was = unit->devicePowerStatus();
         if (on != was)
             setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber,
@@ -219,7 +223,8 @@ void DataManager::ApplyRestartUpTriggered(const QString &strIpAddress, const QSt
     Q_UNUSED(strOperation)
     Q_UNUSED(strReason)
     Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
-    if (!unit)
+    // A restart of another device put in the unit's place is not the unit's.
+    if (!unit || anotherDeviceAtAddressOf(unit))
         return;
     setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
                   NoTextMarker, QString(), QString(), QString(), QString(), 15, Alert::ALERT_REBOOT);
@@ -409,6 +414,9 @@ void DataManager::applyGroupParameterSettingsChanged(const QString &strIpAddress
     }
     unit->editValueEnable(group - 1, enable);
     unit->groupChannel()->changeValueOfGroup(group, lstGroupData);
+    // The table tells nobody of its change: an open Device Settings dialog
+    // is told here.
+    m_deviceList->unitChangedOutside(unit);
 }
 
 void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAddress, const QString &strCH,

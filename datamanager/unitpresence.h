@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QtGlobal>
 
 class Device;
@@ -17,5 +18,6 @@ struct UnitPresence
     bool returned = false;          // back online; the next presence answer restores its levels
     bool levelsRestoring = false;   // the interval set again on the program's own is unanswered yet
     bool notificationsLost = false; // a connection error cut the unit's notifications
+    QString answeredMac;            // the MAC address the last network answer at the address gave
     QPointer<Device> errorWatch;    // the unit whose notifications the next socket error clears
 };

@@ -18,6 +18,7 @@ class ConnectionController;
 class Device;
 class DeviceSettingApplier;
 class DeviceSettingsSummary;
+class QTimer;
 class MasterRX;
 class MultiPointData;
 class Tag;
@@ -133,6 +134,19 @@ public:
     void updateIpAddress(const QString &value);
     void updateSubnetmask(const QString &value);
     QString getRxChannelName(int numberRx) const;
+
+    // --- the settings list following its units (devicelist_follow.cpp) ------------------
+    // The settings list's template takes what its units hold now, in each
+    // field the dialog did not change (DeviceSettingsSummary::followUnits);
+    // deviceSettingFollowing and deviceSettingFollowed come around a change.
+    // A change of a unit (its own signals, or unitChangedOutside) runs it
+    // once control is back in the event loop; an Apply runs it first.
+    void followEditedUnits();
+    // A unit changed without a signal of its own (its table, told by a
+    // notification).
+    void unitChangedOutside(const Device *device);
+    // The fields of a tab the dialog changed (DeviceSettingsSummary::changedFields).
+    QStringList unappliedSettingChanges(int tab);
     // Group, channel and frequency of the template's first two channels and of
     // their backups, under the keys strGroup1, strChannel1, dFrequency1,
     // strGroup2, ..., strGroupBK1, ..., dFrequencyBK2. Empty without a template;
@@ -200,6 +214,10 @@ signals:
     // The settings apply's frequency writes (see DeviceSettingApplier).
     void frequencyWriteSent(const QString &address, const QString &rx, double mhz);
     void frequencyWriteAnswered(const QString &address, const QString &rx, double mhz, bool written);
+    // Around the settings list's template taking what its units hold now.
+    void deviceSettingFollowing();
+    // changed: the template took a value; tableChanged: a group of its table.
+    void deviceSettingFollowed(bool changed, bool tableChanged);
 
 private:
     bool atLimit();
@@ -210,6 +228,9 @@ private:
     QList<Device *> devicesOfIds(const QList<int> &ids) const;
     Device *templateDevice() const { return m_deviceSettingList.value(0, nullptr); }
     DeviceSettingsSummary &summary();
+    // Watches the units of the settings list for changes (followEditedUnits).
+    void watchEditedUnits();
+    void scheduleFollow();
 
     bool m_andFilterTags = true;
     bool m_poweredOnlyCategories = false;
@@ -225,4 +246,6 @@ private:
     QList<Device *> m_deviceSettingList;
     DeviceSettingApplier *m_applier = nullptr;
     std::unique_ptr<DeviceSettingsSummary> m_summary;
+    QList<QMetaObject::Connection> m_editedUnitWatches;
+    QTimer *m_followTimer = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "channel.h"
 #include "common/constants.h"
 #include "device.h"
+#include "devicesettingapplier.h"
 #include "groupchannel.h"
 
 #include <QSet>
@@ -176,5 +177,11 @@ void DeviceList::applyGroupChannelFromScreen(const QVariantList &arrFreq, const 
 bool DeviceList::updateIndexGroupChannelUsing()
 {
     Device *tpl = templateDevice();
-    return tpl ? tpl->updateIndexGroupChannelUsing() : false;
+    if (!tpl)
+        return false;
+    // After a table was applied: a channel set to a slot follows the slot,
+    // as the unit tunes it there; one whose slot holds no frequency any
+    // more is no longer on it.
+    DeviceSettingApplier::followRetunedChannels(tpl);
+    return tpl->updateIndexGroupChannelUsing();
 }

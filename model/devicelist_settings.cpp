@@ -15,11 +15,13 @@ DeviceSettingsSummary &DeviceList::summary()
 void DeviceList::collectionInfoDeviceSetting(const QString &idDeviceArray)
 {
     summary().collectionInfoDeviceSetting(m_devices, m_deviceSettingList, idDeviceArray);
+    watchEditedUnits();
 }
 
 void DeviceList::collectionInfoChargerSetting(const QList<int> &ids)
 {
     summary().collectionInfoChargerSetting(m_devices, m_deviceSettingList, ids);
+    watchEditedUnits();
 }
 
 bool DeviceList::checkExistsMatchingItemInDeviceSetting(const QString &idDeviceArray) const
@@ -75,6 +77,10 @@ void DeviceList::applyDeviceSetting(ConnectionController *controller, const QStr
         connect(m_applier, &DeviceSettingApplier::frequencyWriteAnswered, this,
                 &DeviceList::frequencyWriteAnswered);
     }
+    // What the units hold now, in every field the dialog did not change:
+    // the Apply writes only what the user changed.
+    followEditedUnits();
+    m_applier->setChangedGroups(summary().changedGroups());
     m_applier->applyDeviceSetting(controller, m_devices, m_deviceSettingList, idDeviceArray, indexTab,
                                   indexRXReset, isImportGroupChannel, isResetGroupChannel, isRebootDevice);
 }

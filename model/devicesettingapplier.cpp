@@ -366,6 +366,12 @@ QString DeviceSettingApplier::timeZoneText(int index)
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
 
+void DeviceSettingApplier::setChangedGroups(const QList<int> &groups)
+{
+    m_changedGroupsKnown = true;
+    m_changedGroups = groups;
+}
+
 int DeviceSettingApplier::pendingCount() const
 {
     return m_pending;
@@ -451,6 +457,10 @@ void DeviceSettingApplier::applyDeviceSetting(ConnectionController *controller,
     ctx.isImportGroupChannel = isImportGroupChannel;
     ctx.isResetGroupChannel = isResetGroupChannel;
     ctx.isRebootDevice = isRebootDevice;
+    ctx.changedGroupsKnown = m_changedGroupsKnown;
+    ctx.changedGroups = m_changedGroups;
+    m_changedGroupsKnown = false;
+    m_changedGroups.clear();
 
     // A linked unit that is offline would miss the settings: none is sent.
     for (const Device *unit : qAsConst(units)) {

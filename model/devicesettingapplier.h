@@ -74,6 +74,14 @@ public:
     // Commands sent whose reply has not come yet.
     int pendingCount() const;
 
+    // The receiver channels of unit set to a slot of its table that holds a
+    // frequency take it, as the unit tunes them once the table is written.
+    static void followRetunedChannels(Device *unit);
+
+    // The groups of the table (0-based) that the dialog changed: the next
+    // Apply of the Group/Channel tab writes those only. Taken by that Apply.
+    void setChangedGroups(const QList<int> &groups);
+
 signals:
     void updateFail();
     // A matched unit of the apply is offline: nothing was sent.
@@ -105,7 +113,6 @@ private:
     void sendChargerLabel(const Context &ctx, Device *unit);
     void sendNetwork(const Context &ctx, Device *unit);
     void sendGroupChannel(const Context &ctx, Device *unit);
-    static void followRetunedChannels(Device *unit);
     void sendTransmitter(const Context &ctx, Device *unit);
 
     // Unmatched units: direct copy.
@@ -118,6 +125,8 @@ private:
     void reportRefusal(const QString &operation, const QString &address, const QString &rx,
                        const QString &errorCode);
 
-    int m_pending = 0;               // replies registered and not yet answered or dropped
+    int m_pending = 0; // replies registered and not yet answered or dropped
+    bool m_changedGroupsKnown = false;
+    QList<int> m_changedGroups;
     QSet<QString> m_failedAddresses; // failures reported in this turn of the event loop
 };

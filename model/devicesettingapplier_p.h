@@ -150,4 +150,7 @@ struct DeviceSettingApplier::Context
     bool isImportGroupChannel = false;
     bool isResetGroupChannel = false;
     bool isRebootDevice = false;
+    // The groups of the table the dialog changed (0-based), when known.
+    bool changedGroupsKnown = false;
+    QList<int> changedGroups;
 };

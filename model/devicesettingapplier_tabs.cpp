@@ -20,6 +20,8 @@ struct DeviceSettingApplier::GroupReplies
     int received = 0;
     int expected = 0;
     bool refused = false;
+    // Each group written: its index, enable flag and slot frequencies (Hz).
+    QList<QPair<int, QPair<bool, QStringList>>> written;
 };
 
 namespace {
@@ -90,12 +92,18 @@ void DeviceSettingApplier::sendGroupChannel(const Context &ctx, Device *unit)
     groupShape(modelName, groups, slotCount);
     const QList<bool> ownEnables = unit->groupChannel()->getEnableList();
 
+    // Only the groups the dialog changed are written: a group changed on the
+    // unit meanwhile keeps what the unit holds.
+    QList<int> sent;
+    for (int g = 0; g < groups; ++g) {
+        if (!ctx.changedGroupsKnown || ctx.changedGroups.contains(g))
+            sent << g;
+    }
     auto replies = std::make_shared<GroupReplies>();
-    replies->expected = groups;
+    replies->expected = sent.size();
     QPointer<Device> target(unit);
     QPointer<Device> shown(ctx.liveTemplate);
-    const auto snapshot = ctx.tpl;
-    for (int g = 0; g < groups; ++g) {
+    for (int g : qAsConst(sent)) {
         QList<QString> values;
         for (int s = 0; s < slotCount; ++s)
             values << QStringLiteral("0");
@@ -109,33 +117,34 @@ void DeviceSettingApplier::sendGroupChannel(const Context &ctx, Device *unit)
                                                : QStringLiteral("0");
         }
         const bool enabled = tpl.enables.value(g, ownEnables.value(g, false));
+        replies->written.append(qMakePair(g, qMakePair(enabled, QStringList(values))));
         values.prepend(QString::number(slotCount));
         values.prepend(flag(enabled));
         values.prepend(QString::number(g + 1));
 
-        expect(
-            ctx, address, QStringLiteral("sprgr"),
-            [this, target, shown, snapshot, replies, address, fromTemplate, g](bool ok, const QString &code) {
-                ++replies->received;
-                if (!ok) {
-                    replies->refused = true;
-                    reportRefusal(QStringLiteral("changeGroupParameterSetting"), address,
-                                  QStringLiteral("group %1").arg(g + 1), code);
-                }
-                if (replies->received < replies->expected || replies->refused || !target)
-                    return;
-                // Every group was acknowledged: the unit's table follows the device.
-                if (fromTemplate)
-                    target->updateGroupChannel(snapshot->enables, snapshot->firstCells,
-                                               snapshot->secondCells);
-                else
-                    target->setGroupEnableList(snapshot->enables);
-                followRetunedChannels(target);
-                // The dialog's values follow too, or it would show the old
-                // frequency (and drop the channel's slot) on its next look.
-                if (shown)
-                    followRetunedChannels(shown);
-            });
+        expect(ctx, address, QStringLiteral("sprgr"),
+               [this, target, shown, replies, address, g](bool ok, const QString &code) {
+                   ++replies->received;
+                   if (!ok) {
+                       replies->refused = true;
+                       reportRefusal(QStringLiteral("changeGroupParameterSetting"), address,
+                                     QStringLiteral("group %1").arg(g + 1), code);
+                   }
+                   if (replies->received < replies->expected || replies->refused || !target)
+                       return;
+                   // Every group was acknowledged: those groups of the unit's
+                   // table follow the device.
+                   for (const auto &group : qAsConst(replies->written)) {
+                       target->groupChannel()->changeValueOfGroup(group.first + 1, group.second.second);
+                       target->editValueEnable(group.first, group.second.first);
+                   }
+                   emit target->deviceChanged();
+                   followRetunedChannels(target);
+                   // The dialog's values follow too, or it would show the old
+                   // frequency (and drop the channel's slot) on its next look.
+                   if (shown)
+                       followRetunedChannels(shown);
+               });
         ctx.controller->changeGroupParameterSetting(address, values);
     }
 }

@@ -286,6 +286,194 @@ bool checkAssignment(Device *device, const QStringList &groups, QString group, Q
     return false;
 }
 
+// The charger fields of the summary (what a charger summary copies).
+const QList<Field<Device>> &chargerFields()
+{
+    using D = Device;
+    static const QList<Field<Device>> fields = {
+        field<D, int>("deviceID", &D::deviceID, &D::setDeviceID, -1),
+        textField<D>("modelName", &D::modelName, &D::setModelName),
+        textField<D>("ipAddress", &D::ipAddress, &D::setIpAddress),
+        textField<D>("macAddress", &D::macAddress, &D::setMacAddress),
+        field<D, int>("ipMode", &D::ipMode, &D::setIpMode, -1),
+        textField<D>("ipSubnetMask", &D::ipSubnetMask, &D::setIpSubnetMask),
+        textField<D>("ipGatewayAddress", &D::ipGatewayAddress, &D::setIpGatewayAddress),
+        field<D, int>("remotePortNumber", &D::remotePortNumber, &D::setRemotePortNumber, -1),
+        field<D, bool>("remoteNotification", &D::remoteNotification, &D::setRemoteNotification, false),
+        field<D, bool>("remoteChargeRateNotification", &D::remoteChargeRateNotification,
+                       &D::setRemoteChargeRateNotification, false),
+        field<D, bool>("remoteChargeTimeNotification", &D::remoteChargeTimeNotification,
+                       &D::setRemoteChargeTimeNotification, false),
+        textField<D>("remoteMulticastIPAddress", &D::remoteMulticastIPAddress,
+                     &D::setRemoteMulticastIPAddress),
+        field<D, int>("remoteMulticastPortNumber", &D::remoteMulticastPortNumber,
+                      &D::setRemoteMulticastPortNumber, -1),
+        field<D, bool>("syslogEnable", &D::syslogEnable, &D::setSyslogEnable, false),
+        field<D, bool>("allowDiscoveryEnable", &D::allowDiscoveryEnable, &D::setAllowDiscoveryEnable, false),
+        field<D, bool>("ntpEnable", &D::ntpEnable, &D::setNtpEnable, false),
+        textField<D>("ntpServerAddress", &D::ntpServerAddress, &D::setNtpServerAddress),
+        field<D, int>("ntpPortNumber", &D::ntpPortNumber, &D::setNtpPortNumber, -1),
+        field<D, int>("ntpTimeZone", &D::ntpTimeZone, &D::setNtpTimeZone, -1),
+        field<D, bool>("ntpDaylightSavingTime", &D::ntpDaylightSavingTime, &D::setNtpDaylightSavingTime,
+                       false),
+        textField<D>("ntpStartDate", &D::ntpStartDate, &D::setNtpStartDate),
+        textField<D>("ntpStartTime", &D::ntpStartTime, &D::setNtpStartTime),
+        textField<D>("ntpEndDate", &D::ntpEndDate, &D::setNtpEndDate),
+        textField<D>("ntpEndTime", &D::ntpEndTime, &D::setNtpEndTime),
+        textField<D>("deviceMCUVer", &D::deviceMCUVer, &D::setDeviceMCUVer),
+    };
+    return fields;
+}
+
+// The charger bay fields a charger summary copies (its name label is the
+// first bay's charger name).
+const QList<Field<Channel>> &chargerChannelFields()
+{
+    using C = Channel;
+    static const QList<Field<Channel>> fields = {
+        textField<C>("chargerName", &C::chargerName, &C::setChargerName),
+        textField<C>("chargerSubMcuVer", &C::chargerSubMcuVer, &C::setChargerSubMcuVer),
+    };
+    return fields;
+}
+
+// Which Device Settings tab writes a field: 0 System, 1 Network, 3 TX; -1
+// for a field no tab writes (identity, versions, the multipoint group).
+int tabOfField(const char *name)
+{
+    static const QSet<QByteArray> system = {"antenaPower",
+                                            "displayBrightness",
+                                            "userAccess",
+                                            "receiverLock",
+                                            "mixOut",
+                                            "channelName",
+                                            "frequency",
+                                            "group",
+                                            "channel",
+                                            "receiverLevel",
+                                            "squelchAuto",
+                                            "autoThreshold",
+                                            "manualThresholdLevel",
+                                            "backupFrequency",
+                                            "frequencyBackup",
+                                            "groupBackup",
+                                            "channelBackup",
+                                            "afMeter",
+                                            "aES256",
+                                            "receiverOutputType",
+                                            "rfMode",
+                                            "userPIN",
+                                            "chargerName"};
+    static const QSet<QByteArray> network = {"deviceID",
+                                             "ipAddress",
+                                             "ipMode",
+                                             "ipSubnetMask",
+                                             "ipGatewayAddress",
+                                             "remotePortNumber",
+                                             "remoteNotification",
+                                             "remoteAudioLevel",
+                                             "remoteChargeRateNotification",
+                                             "remoteChargeTimeNotification",
+                                             "remoteMulticastIPAddress",
+                                             "remoteMulticastPortNumber",
+                                             "syslogEnable",
+                                             "allowDiscoveryEnable",
+                                             "ntpEnable",
+                                             "ntpServerAddress",
+                                             "ntpPortNumber",
+                                             "ntpTimeZone",
+                                             "ntpDaylightSavingTime",
+                                             "ntpStartDate",
+                                             "ntpStartTime",
+                                             "ntpEndDate",
+                                             "ntpEndTime"};
+    static const QSet<QByteArray> transmitter = {
+        "frequencyTX", "channelNameTX", "rfPower", "gain", "sens", "hpf", "lock", "battery", "micInstTx"};
+    const QByteArray key(name);
+    if (system.contains(key))
+        return 0;
+    if (network.contains(key))
+        return 1;
+    if (transmitter.contains(key))
+        return 3;
+    return -1;
+}
+
+// Group g of a record's group/channel table as one text: its enable flag
+// and its cells' frequencies, so that two tables compare group by group.
+QStringList groupTexts(const Device *device)
+{
+    const GroupChannel *table = device->groupChannel();
+    QStringList texts;
+    if (!table)
+        return texts;
+    const QList<bool> enables = table->getEnableList();
+    QVector<QStringList> cells(GroupChannel::GroupCount);
+    for (const GroupChannel::CellValue &cell : table->firstValues()) {
+        if (cell.indexGroup >= 0 && cell.indexGroup < cells.size())
+            cells[cell.indexGroup] << QStringLiteral("%1=%2")
+                                          .arg(cell.indexChannel)
+                                          .arg(FrequencyUnits::mhzToHzText(cell.freqValue));
+    }
+    for (int g = 0; g < GroupChannel::GroupCount; ++g) {
+        QStringList group = cells.at(g);
+        group.sort();
+        texts << (enables.value(g, false) ? QStringLiteral("1|") : QStringLiteral("0|")) +
+                     group.join(QLatin1Char(','));
+    }
+    return texts;
+}
+
+// Whether every linked unit listed is online (a unit not linked has nothing
+// to reach).
+bool listedUnitsReachable(const QList<Device *> &listed)
+{
+    for (const Device *device : listed) {
+        if (device->matchedStatus() && !device->devicePowerStatus())
+            return false;
+    }
+    return true;
+}
+
+// Takes into `target` each field of `fresh` that `target` still holds as
+// `baseline` holds it (the dialog did not change it) and that the units
+// changed since. True when a field was taken.
+template <typename Record>
+bool followFields(const QList<Field<Record>> &fields, Record *target, const Record *baseline,
+                  const Record *fresh)
+{
+    bool taken = false;
+    for (const Field<Record> &f : fields) {
+        // Cut by the program itself on a connection error, not a setting
+        // changed on the unit: the dialog keeps what it showed.
+        if (qstrcmp(f.name, "remoteNotification") == 0 || qstrcmp(f.name, "remoteAudioLevel") == 0)
+            continue;
+        const QVariant shown = f.get(target);
+        const QVariant before = f.get(baseline);
+        const QVariant now = f.get(fresh);
+        if (sameValue(before, now) || !sameValue(shown, before))
+            continue;
+        f.set(target, now);
+        taken = true;
+        if (isSecretField(f.name))
+            SPL_TRACE << f.name << " follows its unit";
+        else
+            SPL_TRACE << f.name << " follows its unit: " << now.toString();
+    }
+    return taken;
+}
+
+// The fields of one tab that the dialog changed (summary and baseline differ).
+template <typename Record>
+void changedFields(const QList<Field<Record>> &fields, const Record *summary, const Record *baseline, int tab,
+                   const QString &suffix, QStringList &changed)
+{
+    for (const Field<Record> &f : fields) {
+        if (tabOfField(f.name) == tab && !sameValue(f.get(summary), f.get(baseline)))
+            changed << QLatin1String(f.name) + suffix;
+    }
+}
+
 } // namespace
 
 DeviceSettingsSummary::DeviceSettingsSummary(QObject *owner)
@@ -301,6 +489,8 @@ DeviceSettingsSummary::~DeviceSettingsSummary()
                 delete device.data();
         }
     }
+    if (m_baseline && !m_baseline->parent())
+        delete m_baseline.data();
 }
 
 QList<int> DeviceSettingsSummary::parseIds(const QString &ids)
@@ -378,8 +568,18 @@ void DeviceSettingsSummary::collectionInfoChargerSetting(const QList<Device *> &
                                                          QList<Device *> &deviceSettingList,
                                                          const QList<int> &ids)
 {
+    replaceContent(deviceSettingList, buildChargerSummary(devices, ids));
+    QStringList idTexts;
+    for (int id : ids)
+        idTexts << QString::number(id);
+    keepBaseline(buildChargerSummary(devices, ids), idTexts.join(QLatin1Char(':')));
+}
+
+Device *DeviceSettingsSummary::buildChargerSummary(const QList<Device *> &devices, const QList<int> &ids)
+{
     Device *summary = newSummaryRecord();
     const QList<Device *> listed = listedDevices(devices, ids);
+    summary->setDevicePowerStatus(listedUnitsReachable(listed.mid(0, 1)));
     if (!listed.isEmpty()) {
         const Device *source = listed.constFirst();
         summary->setId(source->id());
@@ -431,7 +631,7 @@ void DeviceSettingsSummary::collectionInfoChargerSetting(const QList<Device *> &
             summary->addChannel(copy);
         }
     }
-    replaceContent(deviceSettingList, summary);
+    return summary;
 }
 
 void DeviceSettingsSummary::collectionInfoDeviceSetting(const QList<Device *> &devices,
@@ -442,13 +642,17 @@ void DeviceSettingsSummary::collectionInfoDeviceSetting(const QList<Device *> &d
     const QList<int> ids = parseIds(idDeviceArray);
     if (ids.isEmpty())
         return;
+    replaceContent(deviceSettingList, buildSummary(devices, idDeviceArray));
+    keepBaseline(buildSummary(devices, idDeviceArray), idDeviceArray);
+}
 
+Device *DeviceSettingsSummary::buildSummary(const QList<Device *> &devices, const QString &idDeviceArray)
+{
+    const QList<int> ids = parseIds(idDeviceArray);
     const QList<Device *> listed = listedDevices(devices, ids);
     for (Device *device : listed) {
-        if (isCharger(device)) {
-            collectionInfoChargerSetting(devices, deviceSettingList, {device->id()});
-            return;
-        }
+        if (isCharger(device))
+            return buildChargerSummary(devices, {device->id()});
     }
 
     // Collect the values of every receiver, field by field.
@@ -481,10 +685,8 @@ void DeviceSettingsSummary::collectionInfoDeviceSetting(const QList<Device *> &d
     for (const Device *device : listed)
         models.insert(device->modelName());
 
-    if (listed.isEmpty()) {
-        replaceContent(deviceSettingList, summary);
-        return;
-    }
+    if (listed.isEmpty())
+        return summary;
 
     if (models.size() != 1) {
         // Different models: a copy of the last-listed receiver (the last
@@ -504,8 +706,8 @@ void DeviceSettingsSummary::collectionInfoDeviceSetting(const QList<Device *> &d
         }
         GroupChannel *table = source->groupChannel();
         summary->updateGroupChannel(table->getEnableList(), table->getFirstList(), table->getSecondList());
-        replaceContent(deviceSettingList, summary);
-        return;
+        summary->setDevicePowerStatus(listedUnitsReachable(listed));
+        return summary;
     }
 
     // One model: shared values or markers.
@@ -525,7 +727,123 @@ void DeviceSettingsSummary::collectionInfoDeviceSetting(const QList<Device *> &d
         summary->addChannel(second);
     }
     mergeGroupChannelOfDevices(devices, summary, idDeviceArray, true);
-    replaceContent(deviceSettingList, summary);
+    summary->setDevicePowerStatus(listedUnitsReachable(listed));
+    return summary;
+}
+
+void DeviceSettingsSummary::keepBaseline(Device *baseline, const QString &idDeviceArray)
+{
+    if (m_baseline)
+        m_baseline->deleteLater();
+    m_baseline = baseline;
+    m_ids = idDeviceArray;
+}
+
+bool DeviceSettingsSummary::followUnits(const QList<Device *> &devices,
+                                        const QList<Device *> &deviceSettingList, bool *tableFollowed)
+{
+    if (tableFollowed)
+        *tableFollowed = false;
+    Device *summary = m_current.value(0);
+    if (!summary || !m_baseline || m_ids.isEmpty() || deviceSettingList.value(0) != summary)
+        return false;
+    Device *fresh = buildSummary(devices, m_ids);
+    const bool charger = isCharger(summary);
+    // Units that are no longer what the dialog shows (another model, other
+    // channels, a unit gone): nothing is taken.
+    const QList<Channel *> shownChannels = summary->getAddedChannels();
+    const QList<Channel *> freshChannels = fresh->getAddedChannels();
+    const QList<Channel *> baseChannels = m_baseline->getAddedChannels();
+    if (isCharger(fresh) != charger || fresh->modelName() != summary->modelName() ||
+        freshChannels.size() != shownChannels.size() || baseChannels.size() != shownChannels.size()) {
+        fresh->deleteLater();
+        return false;
+    }
+    bool taken = false;
+    if (summary->devicePowerStatus() != fresh->devicePowerStatus()) {
+        summary->setDevicePowerStatus(fresh->devicePowerStatus());
+        taken = true;
+    }
+    taken |= followFields(charger ? chargerFields() : deviceFields(), summary, m_baseline.data(), fresh);
+    for (int i = 0; i < shownChannels.size(); ++i) {
+        taken |= followFields(charger ? chargerChannelFields() : channelFields(), shownChannels.at(i),
+                              baseChannels.at(i), freshChannels.at(i));
+    }
+    bool tableTaken = false;
+    if (!charger) {
+        // The table follows group by group: a group the dialog did not
+        // change takes what the units hold.
+        const QStringList shownTable = groupTexts(summary);
+        const QStringList beforeTable = groupTexts(m_baseline);
+        const QStringList freshTable = groupTexts(fresh);
+        const int slotCount =
+            summary->modelName() == MODEL_NAME_LARK_RX ? 40 : GroupChannel::MaxChannelsPerGroup;
+        const QList<bool> freshEnables = fresh->groupChannel()->getEnableList();
+        const QVector<GroupChannel::CellValue> freshCells = fresh->groupChannel()->firstValues();
+        for (int g = 0; g < shownTable.size(); ++g) {
+            if (shownTable.at(g) != beforeTable.value(g) || freshTable.value(g) == beforeTable.value(g))
+                continue;
+            QStringList hz;
+            for (int c = 0; c < slotCount; ++c)
+                hz << QStringLiteral("0");
+            for (const GroupChannel::CellValue &cell : freshCells) {
+                if (cell.indexGroup == g && cell.indexChannel >= 0 && cell.indexChannel < slotCount)
+                    hz[cell.indexChannel] = FrequencyUnits::mhzToHzText(cell.freqValue);
+            }
+            summary->groupChannel()->changeValueOfGroup(g + 1, hz);
+            summary->groupChannel()->editValueEnable(g, freshEnables.value(g, false));
+            SPL_TRACE << "group " << g + 1 << " of the table follows its unit";
+            tableTaken = true;
+        }
+    }
+    if (tableFollowed)
+        *tableFollowed = tableTaken;
+    taken |= tableTaken;
+    if (taken)
+        emit summary->deviceChanged();
+    keepBaseline(fresh, m_ids);
+    return taken;
+}
+
+QList<int> DeviceSettingsSummary::changedGroups() const
+{
+    QList<int> groups;
+    const Device *summary = m_current.value(0);
+    if (!summary || !m_baseline)
+        return groups;
+    const QStringList shown = groupTexts(summary);
+    const QStringList before = groupTexts(m_baseline);
+    for (int g = 0; g < shown.size(); ++g) {
+        if (shown.at(g) != before.value(g))
+            groups << g;
+    }
+    return groups;
+}
+
+QStringList DeviceSettingsSummary::changedFields(int tab) const
+{
+    QStringList changed;
+    const Device *summary = m_current.value(0);
+    if (!summary || !m_baseline)
+        return changed;
+    const bool charger = isCharger(summary);
+    if (tab == 2) {
+        for (int g : changedGroups())
+            changed << QStringLiteral("group:%1").arg(g + 1);
+        return changed;
+    }
+    ::changedFields(charger ? chargerFields() : deviceFields(), summary, m_baseline.data(), tab, QString(),
+                    changed);
+    const QList<Channel *> shown = summary->getAddedChannels();
+    const QList<Channel *> before = m_baseline->getAddedChannels();
+    for (int i = 0; i < shown.size() && i < before.size(); ++i) {
+        // A charger's bays share its name label.
+        if (charger && i > 0)
+            break;
+        ::changedFields(charger ? chargerChannelFields() : channelFields(), shown.at(i), before.at(i), tab,
+                        charger ? QString() : QStringLiteral(":%1").arg(i + 1), changed);
+    }
+    return changed;
 }
 
 void DeviceSettingsSummary::mergeGroupChannelOfDevices(const QList<Device *> &devices, Device *target,

@@ -84,11 +84,41 @@ public:
     // The ids of an identifier string, in string order.
     static QList<int> parseIds(const QString &ids);
 
+    // ---- Following the units while the dialog is open ----
+    //
+    // Beside the summary a baseline is kept: the summary as the units gave
+    // it, made again each time the summary follows them. A field of the
+    // summary that still holds the baseline's value is one the dialog did
+    // not change.
+
+    // Brings the fields the dialog did not change to what the listed units
+    // hold now (a change made on a unit, a write it acknowledged), and
+    // whether every linked unit listed is online (the summary's power
+    // status). The group/channel table follows group by group
+    // (tableFollowed: whether a group did). True when the summary changed.
+    // Nothing when deviceSettingList no longer holds the summary.
+    bool followUnits(const QList<Device *> &devices, const QList<Device *> &deviceSettingList,
+                     bool *tableFollowed = nullptr);
+    // The 0-based groups of the table that the dialog changed.
+    QList<int> changedGroups() const;
+    // The fields of a tab (0 System, 1 Network, 2 Group/Channel, 3 TX) that
+    // the dialog changed: a field's name, ":rx" after a receiver channel's
+    // field (":1", ":2"); "group:N" for a group of the table.
+    QStringList changedFields(int tab) const;
+    // The ids the summary was made of.
+    QString ids() const { return m_ids; }
+
 private:
     Device *newSummaryRecord();
     void replaceContent(QList<Device *> &deviceSettingList, Device *summary);
+    // A new summary record of the listed units (null for none).
+    Device *buildSummary(const QList<Device *> &devices, const QString &idDeviceArray);
+    Device *buildChargerSummary(const QList<Device *> &devices, const QList<int> &ids);
+    void keepBaseline(Device *baseline, const QString &idDeviceArray);
 
     QObject *m_owner = nullptr;
     QList<QPointer<Device>> m_current; // in deviceSettingList now
     QList<QPointer<Device>> m_retired; // replaced by the last rebuild
+    QPointer<Device> m_baseline;       // the summary as the units gave it
+    QString m_ids;                     // of the summary
 };

@@ -4050,6 +4050,22 @@ is it okay if we restart the application?</source>
         <translation>タグリストがいっぱいです (最大 100 タグ)。次のタグは追加されませんでした: %1</translation>
     </message>
     <message>
+        <source>Not Written</source>
+        <translation>書き込まれていません</translation>
+    </message>
+    <message>
+        <source>Offline: %1. Not written: %2. The values stay in this window and are written when the unit is back online; closing the window drops them, after asking.</source>
+        <translation>オフライン: %1。書き込まれていない項目: %2。値はこのウィンドウに残り、ユニットがオンラインに戻ると書き込まれます。ウィンドウを閉じると、確認の後に破棄されます。</translation>
+    </message>
+    <message>
+        <source>Same MAC Address</source>
+        <translation>同じ MAC アドレス</translation>
+    </message>
+    <message>
+        <source>Two devices answer with the MAC address %1: the unit %3 linked at %2, and a device at %4. The device at %4 is listed in Unsynced Devices as a device of its own; nothing of the linked unit was changed.</source>
+        <translation>2 台の機器が同じ MAC アドレス %1 で応答しています: %2 でリンクされているユニット %3 と、%4 の機器です。%4 の機器は別の機器として Unsynced Devices に表示されます。リンクされているユニットは何も変更されていません。</translation>
+    </message>
+    <message>
         <source>More units answer on the network than the program takes: the first %1 found are listed in Unsynced Devices, further ones are left out.</source>
         <translation>ネットワーク上で応答するユニットがこのプログラムで扱える数を超えています: 最初に見つかった %1 台を未同期のデバイスに表示し、それ以降のユニットは表示しません。</translation>
     </message>

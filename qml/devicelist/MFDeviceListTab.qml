@@ -673,6 +673,14 @@ Rectangle {
         box.accepted.connect(function () { box.visible = false })
     }
 
+    // A second device answers with a linked unit's MAC address: it is listed
+    // on its own, and the user is told which two devices they are.
+    function onDevicesShareMacAddress(macAddress, unitAddress, unitName, otherAddress) {
+        var text = settingQML.msDevicesShareMacAddress.arg(macAddress).arg(unitAddress).arg(unitName).arg(otherAddress)
+        var box = showMessage(settingQML.ttDevicesShareMacAddress, text)
+        box.accepted.connect(function () { box.visible = false })
+    }
+
     // A file named more units or tags than the project holds: one message each.
     function onDevicesLeftOut(count) {
         var text = settingQML.msDevicesLeftOut.arg(count).arg(appController.maxNUMBEROFDEVICE())
@@ -826,6 +834,9 @@ Rectangle {
         function onDevicesLeftOut(count) { recContent.onDevicesLeftOut(count) }
         function onProjectOpenedCut(count) { recContent.onProjectOpenedCut(count) }
         function onTagsNotAdded(tagNames) { recContent.onTagsNotAdded(tagNames) }
+        function onDevicesShareMacAddress(macAddress, unitAddress, unitName, otherAddress) {
+            recContent.onDevicesShareMacAddress(macAddress, unitAddress, unitName, otherAddress)
+        }
         function onAutoMatchDeviceSignal(idSrc, idDes, desType) { recContent.onAutoMatchProposed(idSrc, idDes, desType) }
         function onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged() { recContent.onDeviceDiscovered() }
     }

@@ -97,6 +97,12 @@ DLDeviceSettingFrame {
     // What an Apply press sends: taken when Apply is pressed, so that an
     // answer given later sends the edits that were there at the press.
     property var pendingApply: null
+    // The apply flags as they were before the values followed their units
+    // (DeviceList::followEditedUnits); the re-read that follows marks nothing.
+    property var followFlags: null
+    // The last Apply found a unit offline: it is sent again, as it was,
+    // once every unit is back online (closing the dialog drops it).
+    property bool waitingForUnits: false
 
     // ---- Written by the other tabs ----
     property bool needApply: false
@@ -264,6 +270,7 @@ DLDeviceSettingFrame {
     Keys.onReleased: keyRelease(event)
     onVisibleChanged: {
         isChangeModeOrPin = false
+        waitingForUnits = false
         if (!visible)
             releaseColumns()
     }
@@ -750,6 +757,8 @@ DLDeviceSettingFrame {
         // table marks that make the next Apply send the table shown.
         appliedFlags = p.flags
         appliedMarks = { isImport: p.isImport, isReset: p.isReset, indexRXReset: p.indexRXReset }
+        p.reboot = isRebootDevice
+        p.needChgFreOfMp = needChgFreOfMp
         resetApplyMarks()
         if (needChgFreOfMp === undefined)
             appController.applyDeviceSettingRequest(p.ids, p.tab, p.indexRXReset, p.isImport, p.isReset,
@@ -757,6 +766,34 @@ DLDeviceSettingFrame {
         else
             appController.applyDeviceSettingRequest(p.ids, p.tab, p.indexRXReset, p.isImport, p.isReset,
                                                     isRebootDevice, needChgFreOfMp)
+    }
+
+    // An Apply that found a unit offline: the user is told which unit and
+    // what was not written; the values stay, ready to go when it is back.
+    function tellNotWritten() {
+        windowDLMessageUpdateFailDV.title = settingQML.ttNotWritten
+        windowDLMessageUpdateFailDV.message = settingQML.msNotWrittenOffline
+                .arg(appController.offlineUnitsOfSettings(deviceSettingIDArray))
+                .arg(settingQML.settingChangesText(appController.unappliedSettingChanges(pendingApply.tab)))
+        windowDLMessageUpdateFailDV.visible = true
+        waitingForUnits = true
+    }
+
+    // Every unit back online: the Apply that found one offline goes now,
+    // as it was pressed.
+    function sendWhenUnitsBack() {
+        if (!waitingForUnits || !visible || pendingApply === null)
+            return
+        var list = appController.getDeviceSetting()
+        if (!list || list.length === 0 || !list[0].devicePowerStatus)
+            return
+        waitingForUnits = false
+        var p = pendingApply
+        var flags = saveApplyFlags()
+        flags[p.tab] = false
+        restoreApplyFlags(flags)
+        console.debug("DLDeviceSetting: every unit is back, the Apply of tab " + p.tab + " is sent")
+        sendApply(p.reboot, p.needChgFreOfMp)
     }
 
     // ---- Drag of the host window ----
@@ -1147,11 +1184,38 @@ DLDeviceSettingFrame {
             console.debug("DLDeviceSetting: device error " + a)
             if (isDeviceDL === false)
                 return
+            if (a == settingQML.deviceErrorOffline && pendingApply !== null) {
+                tellNotWritten()
+                return
+            }
+            windowDLMessageUpdateFailDV.title = settingQML.mtUpdateFail
             windowDLMessageUpdateFailDV.message = a == 4 ? settingQML.mtUpdateFailInvalid
                                                          : a == settingQML.deviceErrorOffline
                                                            ? settingQML.msDeviceOffline
                                                            : settingQML.mtConfirmSendFailMsg
             windowDLMessageUpdateFailDV.visible = true
+        }
+
+        function onDeviceSettingFollowing() {
+            followFlags = saveApplyFlags()
+        }
+
+        function onDeviceSettingFollowed(changed, tableChanged) {
+            var flags = followFlags
+            followFlags = null
+            if (changed && rootDeviceSetting.visible && !isChargerList()) {
+                // The fields that read their record once are read again.
+                isChangeInfoSystem = !isChangeInfoSystem
+                isChangeInfoNetwork = !isChangeInfoNetwork
+                if (tableChanged) {
+                    getCheckGroupImage()
+                    reloaGroupChannel()
+                }
+            }
+            if (flags !== null)
+                restoreApplyFlags(flags)
+            if (changed)
+                sendWhenUnitsBack()
         }
 
         function onReloadGroupChannel() {

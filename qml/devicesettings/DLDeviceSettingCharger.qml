@@ -28,6 +28,13 @@ DLDeviceSettingFrame {
     // Written by the IP rows.
     property string tmpIpAddress: ""
     property string tmpSubNetMask: ""
+    // The last Apply sent: its tab and whether it restarts the charger.
+    property var lastSend: null
+    // The apply flags as they were before the values followed their unit.
+    property var followFlags: null
+    // The last Apply found the charger offline: it is sent again, as it
+    // was, once the charger is back online (closing the dialog drops it).
+    property bool waitingForUnits: false
 
     // Inner parts of the pages that the dialog's functions drive.
     property Item rpNetworkContent: networkContent.columnRepeater
@@ -104,6 +111,8 @@ DLDeviceSettingFrame {
     onApplyPressed: applyTriggered()
 
     onVisibleChanged: {
+        waitingForUnits = false
+        lastSend = null
         if (!visible) {
             // Hidden, it holds no columns: the records they show are let go
             // by the gatherings of the receivers' dialog. loadPage builds
@@ -182,7 +191,47 @@ DLDeviceSettingFrame {
     // ---- Apply ----
 
     function sendSettings(reboot) {
+        lastSend = { tab: bar.currentIndex, reboot: reboot }
         appController.applyDeviceSettingRequest(deviceSettingIDArray, bar.currentIndex, -1, false, false, reboot)
+    }
+
+    function setTabPending(tab, pending) {
+        if (tab === 0)
+            needApplySystem = pending
+        else
+            needApplyNetwork = pending
+    }
+
+    // An Apply that found the charger offline: the user is told, and what
+    // was typed stays, ready to go when the charger is back.
+    function tellNotWritten() {
+        setTabPending(lastSend.tab, true)
+        waitingForUnits = true
+        isShowingDlg = true
+        var box = openMessage({ title: settingQML.ttNotWritten,
+                                message: settingQML.msNotWrittenOffline
+                                         .arg(appController.offlineUnitsOfSettings(deviceSettingIDArray))
+                                         .arg(settingQML.settingChangesText(
+                                                  appController.unappliedSettingChanges(lastSend.tab))) })
+        box.accepted.connect(function () {
+            closeBox(box)
+            isShowingDlg = false
+        })
+    }
+
+    // The charger back online: the Apply that found it offline goes now.
+    function sendWhenUnitsBack() {
+        if (!waitingForUnits || !visible || lastSend === null)
+            return
+        var list = appController.getDeviceSetting()
+        if (!list || list.length === 0 || !list[0].devicePowerStatus)
+            return
+        waitingForUnits = false
+        var sent = lastSend
+        setTabPending(sent.tab, false)
+        console.debug("DLDeviceSettingCharger: the charger is back, the Apply of tab " + sent.tab + " is sent")
+        lastSend = sent
+        appController.applyDeviceSettingRequest(deviceSettingIDArray, sent.tab, -1, false, false, sent.reboot)
     }
 
     function applyTriggered() {
@@ -261,6 +310,25 @@ DLDeviceSettingFrame {
         target: appController
         function onInfoDeviceChanged() {
             loadPage()
+        }
+        function onDeviceError(a) {
+            if (rootDeviceSettingCharger.visible && a === settingQML.deviceErrorOffline && lastSend !== null)
+                tellNotWritten()
+        }
+        function onDeviceSettingFollowing() {
+            followFlags = [needApplySystem, needApplyNetwork]
+        }
+        function onDeviceSettingFollowed(changed, tableChanged) {
+            var flags = followFlags
+            followFlags = null
+            if (changed && rootDeviceSettingCharger.visible)
+                isChangeInfoNetwork = !isChangeInfoNetwork
+            if (flags !== null) {
+                needApplySystem = flags[0]
+                needApplyNetwork = flags[1]
+            }
+            if (changed)
+                sendWhenUnitsBack()
         }
     }
 

@@ -637,6 +637,9 @@ Rectangle {
 
             property string prevTextStart: ""
             property Item nextTabTarget: null
+            // Read again when the dialog's values follow their units; a
+            // field being edited keeps what is typed.
+            property bool checkChangeInfoSystem: isChangeInfoSystem
 
             anchors.fill: parent
             anchors.leftMargin: KitTheme.widthScale * 5
@@ -649,10 +652,24 @@ Rectangle {
                   ? settingQML.defaultBlankSymbol
                   : settingQML.formatStrFrequency(modelData.frequency)
             KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
+            function recordText() {
+                return modelData.frequency === settingQML.frequencyBlank
+                        ? settingQML.defaultBlankSymbol
+                        : settingQML.formatStrFrequency(modelData.frequency)
+            }
+            // Out of the edit, the field shows its record again, whatever
+            // changes it since (an Apply that retuned the channel); an edit
+            // held while a box of the dialog is up stays.
+            function followRecord() {
+                if (!activeFocus && !isDlgMsgShowing)
+                    text = Qt.binding(recordText)
+            }
             onActiveFocusChanged: {
                 if (activeFocus) {
                     text = text.replace(settingQML.defaultBlankSymbol, "")
                     prevTextStart = text
+                } else {
+                    Qt.callLater(followRecord)
                 }
             }
             onTextChanged: {
@@ -660,6 +677,7 @@ Rectangle {
                     text = "0"
             }
             onEditingFinished: rxContentItem.commitFrequency()
+            onCheckChangeInfoSystemChanged: followRecord()
         }
     }
 

@@ -1075,6 +1075,8 @@ Rectangle {
                             var selected = settingQML.iDDeviceSettingSelectedArray
                             if (selected.trim().split(":").length > 1) {
                                 appController.collectionInfoDeviceSetting(selected)
+                                // The dialogs apply to the units they were opened for.
+                                windowDeviceSetting.deviceSettingIDArray = selected
                                 if (appController.isDevicesEnable(selected))
                                     openHost(windowDeviceSetting)
                             }

@@ -431,6 +431,8 @@ Item {
                         width: windowDeviceSetting.width
                         height: windowDeviceSetting.height
                         deviceSettingIDArray: windowDeviceSetting.deviceSettingIDArray
+                        // While it is shown it tells an Apply to an offline charger itself.
+                        onVisibleChanged: mfBaseScreen.isChargerDL = visible
                     }
                 }
             }

@@ -159,6 +159,10 @@ Item {
     property string msProjectTooManyUnits: qsTr("The project holds %1 units, more than the program takes: a project holds at most %2 units. It was not opened.")
     // %1: the tag names.
     property string msTagsNotAdded: qsTr("The tag list is full (at most 100 tags). These tags were not added: %1")
+    property string ttNotWritten: qsTr("Not Written")
+    property string msNotWrittenOffline: qsTr("Offline: %1. Not written: %2. The values stay in this window and are written when the unit is back online; closing the window drops them, after asking.")
+    property string ttDevicesShareMacAddress: qsTr("Same MAC Address")
+    property string msDevicesShareMacAddress: qsTr("Two devices answer with the MAC address %1: the unit %3 linked at %2, and a device at %4. The device at %4 is listed in Unsynced Devices as a device of its own; nothing of the linked unit was changed.")
     property string ttNoticeNotificationOff: qsTr("Warning status of Notification")
     property string noticeNotificationOffMsg: qsTr("If you turn Notification OFF, \nyou cannot see the latest status of the device.")
     property string ttConfirmApplySystemTab: qsTr("Apply on System Table")
@@ -548,6 +552,63 @@ Item {
     }
 
     // ---- Helper functions ----
+
+    // The captions of Device Settings fields, as AppController::
+    // unappliedSettingChanges names them ("channelName:1", "group:3"),
+    // each once, joined by ", ".
+    function settingChangesText(keys) {
+        var captions = {
+            channelName: qsTranslate("DLDeviceSetting", "Channel Name"),
+            frequency: qsTranslate("DLDeviceSetting", "Frequency"),
+            group: qsTranslate("DLDeviceSetting", "Frequency"),
+            channel: qsTranslate("DLDeviceSetting", "Frequency"),
+            receiverLevel: qsTranslate("DLDeviceSetting", "Receiver Output Level"),
+            squelchAuto: qsTranslate("DLDeviceSetting", "Squelch"),
+            autoThreshold: qsTranslate("DLDeviceSetting", "Squelch"),
+            manualThresholdLevel: qsTranslate("DLDeviceSetting", "Squelch"),
+            backupFrequency: qsTranslate("DLDeviceSetting", "Backup Frequency"),
+            frequencyBackup: qsTranslate("DLDeviceSetting", "Backup Frequency"),
+            groupBackup: qsTranslate("DLDeviceSetting", "Backup Frequency"),
+            channelBackup: qsTranslate("DLDeviceSetting", "Backup Frequency"),
+            afMeter: qsTranslate("DLDeviceSetting", "AF Meter"),
+            receiverLock: qsTranslate("DLDeviceSetting", "Receiver Lock"),
+            antenaPower: qsTranslate("DLDeviceSetting", "Antenna Power"),
+            displayBrightness: qsTranslate("DLDeviceSetting", "Display Brightness"),
+            userAccess: qsTranslate("DLDeviceSetting", "User Access"),
+            mixOut: qsTranslate("DLDeviceSetting", "Mix Out"),
+            aES256: qsTranslate("DLDeviceSetting", "AES256"),
+            receiverOutputType: qsTranslate("DLDeviceSetting", "Receiver Output Type"),
+            rfMode: qsTranslate("DLDeviceProfiles", "RF Mode"),
+            userPIN: qsTranslate("DLDeviceSetting", "User PIN"),
+            chargerName: qsTranslate("DLDeviceSettingCharger", "Name Label"),
+            deviceID: qsTranslate("DLDeviceSetting", "Device ID"),
+            ipAddress: qsTranslate("DLDeviceSetting", "IP Address"),
+            ipSubnetMask: qsTranslate("DLDeviceSetting", "Subnet Mask"),
+            remoteNotification: qsTranslate("DLDeviceSetting", "Notification"),
+            gain: qsTranslate("DLDeviceSetting", "Gain"),
+            hpf: qsTranslate("DLDeviceSetting", "HPF"),
+            lock: qsTranslate("DLDeviceSetting", "Lock"),
+            battery: qsTranslate("DLDeviceSetting", "Battery"),
+            rfPower: qsTranslate("DLDeviceSetting", "RF Power")
+        }
+        var transmitter = ["frequencyTX", "channelNameTX", "sens", "micInstTx"]
+        var shown = []
+        for (var i = 0; i < keys.length; ++i) {
+            var parts = String(keys[i]).split(":")
+            var text
+            if (parts[0] === "group")
+                text = qsTranslate("DLDeviceSetting", "Group") + " " + parts[1]
+            else if (captions[parts[0]] !== undefined)
+                text = captions[parts[0]] + (parts.length > 1 ? " (" + qsTranslate("DLDeviceSetting", "RX") + " " + parts[1] + ")" : "")
+            else if (transmitter.indexOf(parts[0]) >= 0)
+                text = qsTranslate("DLDeviceSetting", "TX") + (parts.length > 1 ? " (" + qsTranslate("DLDeviceSetting", "RX") + " " + parts[1] + ")" : "")
+            else
+                text = qsTranslate("DLDeviceSetting", "Network")
+            if (shown.indexOf(text) < 0)
+                shown.push(text)
+        }
+        return shown.join(", ")
+    }
 
     function formatStrFrequency(val) {
         if (val === frequencyBlank)

@@ -87,6 +87,8 @@ Window {
     property bool isNeedCheckOnClose: false
     property bool isClosingChoosen: false
     property bool isDeviceDL: false
+    // The charger's Device Settings dialog is shown (it tells an offline charger itself).
+    property bool isChargerDL: false
     property bool lockUnmatchedDetected: true
     // The open "Retain Settings Of" question of a link (its content), null
     // when none is open: Unsynced Devices never covers it.
@@ -382,7 +384,7 @@ Window {
             }
             function onDeviceError(a) {
                 console.log("onDeviceError")
-                if (!mfBaseScreen.isDeviceDL) {
+                if (!mfBaseScreen.isDeviceDL && !(mfBaseScreen.isChargerDL && a === settingQML.deviceErrorOffline)) {
                     windowDLMessageUpdateFail.message = a === 4 ? settingQML.mtUpdateFailInvalid
                                                                 : a === settingQML.deviceErrorOffline
                                                                   ? settingQML.msDeviceOffline

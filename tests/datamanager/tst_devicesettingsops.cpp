@@ -101,22 +101,30 @@ void TestDeviceSettingsOps::checkFreqBeforeApply_data()
     QTest::addColumn<int>("indexTab");
     QTest::addColumn<bool>("withController");
     QTest::addColumn<bool>("withUnits");
+    // The channel (0-based) of the dialog's template given a new frequency
+    // before the check, -1 for none.
+    QTest::addColumn<int>("retuned");
     QTest::addColumn<bool>("expected");
 
     // Units 4 (second receiver) and 7 share group 1; unit 11 is alone in
-    // group 2; unit 9 has no group.
-    QTest::newRow("shared group") << QStringLiteral("4:") << 0 << true << true << true;
-    QTest::newRow("other member") << QStringLiteral("7") << 0 << true << true << true;
-    QTest::newRow("junk item ignored") << QStringLiteral("4:x") << 0 << true << true << true;
-    QTest::newRow("among units without group") << QStringLiteral("9:x::4:") << 0 << true << true << true;
-    QTest::newRow("no group") << QStringLiteral("9:") << 0 << true << true << false;
-    QTest::newRow("alone in its group") << QStringLiteral("11:") << 0 << true << true << false;
-    QTest::newRow("junk only") << QStringLiteral("x:9x") << 0 << true << true << false;
-    QTest::newRow("colons only") << QStringLiteral("::") << 0 << true << true << false;
-    QTest::newRow("unknown unit") << QStringLiteral("12:") << 0 << true << true << false;
-    QTest::newRow("other tab") << QStringLiteral("4:") << 1 << true << true << false;
-    QTest::newRow("no controller") << QStringLiteral("4:") << 0 << false << true << false;
-    QTest::newRow("empty device list") << QStringLiteral("4:") << 0 << true << false << false;
+    // group 2; unit 9 has no group. The question is about a new frequency
+    // for a group: it comes when the Apply retunes a grouped receiver.
+    QTest::newRow("shared group") << QStringLiteral("4:") << 0 << true << true << 1 << true;
+    QTest::newRow("shared group, frequency kept") << QStringLiteral("4:") << 0 << true << true << -1 << false;
+    QTest::newRow("shared group, other receiver retuned")
+        << QStringLiteral("4:") << 0 << true << true << 0 << false;
+    QTest::newRow("other member") << QStringLiteral("7") << 0 << true << true << 0 << true;
+    QTest::newRow("other member, frequency kept") << QStringLiteral("7") << 0 << true << true << -1 << false;
+    QTest::newRow("junk item ignored") << QStringLiteral("4:x") << 0 << true << true << 1 << true;
+    QTest::newRow("among units without group") << QStringLiteral("9:x::4:") << 0 << true << true << 1 << true;
+    QTest::newRow("no group") << QStringLiteral("9:") << 0 << true << true << 1 << false;
+    QTest::newRow("alone in its group") << QStringLiteral("11:") << 0 << true << true << 0 << false;
+    QTest::newRow("junk only") << QStringLiteral("x:9x") << 0 << true << true << 0 << false;
+    QTest::newRow("colons only") << QStringLiteral("::") << 0 << true << true << 0 << false;
+    QTest::newRow("unknown unit") << QStringLiteral("12:") << 0 << true << true << 0 << false;
+    QTest::newRow("other tab") << QStringLiteral("4:") << 1 << true << true << 1 << false;
+    QTest::newRow("no controller") << QStringLiteral("4:") << 0 << false << true << 1 << false;
+    QTest::newRow("empty device list") << QStringLiteral("4:") << 0 << true << false << 1 << false;
 }
 
 void TestDeviceSettingsOps::checkFreqBeforeApply()
@@ -125,6 +133,7 @@ void TestDeviceSettingsOps::checkFreqBeforeApply()
     QFETCH(int, indexTab);
     QFETCH(bool, withController);
     QFETCH(bool, withUnits);
+    QFETCH(int, retuned);
     QFETCH(bool, expected);
 
     if (withUnits) {
@@ -132,6 +141,13 @@ void TestDeviceSettingsOps::checkFreqBeforeApply()
         receiver(7, {QStringLiteral("C")})->getChannels().at(0)->setMp(1);
         receiver(9, {QStringLiteral("D"), QStringLiteral("E")});
         receiver(11, {QStringLiteral("F")})->getChannels().at(0)->setMp(2);
+    }
+    // The dialog's template of the units, one receiver given a new frequency.
+    m_manager->collectionInfoDeviceSetting(ids);
+    const QList<Device *> edited = m_manager->deviceList()->getDeviceSettingList();
+    if (retuned >= 0 && !edited.isEmpty()) {
+        if (Channel *channel = edited.first()->getAddedChannels().value(retuned, nullptr))
+            channel->setFrequency(500.0);
     }
     DetectedDevice detected;
     ConnectionController controller(&detected);

@@ -3,9 +3,10 @@ import QtTest 1.15
 
 // Device Settings and the units' group tables: every entry of the group
 // menus (channel and backup) chooses the group it shows; a group/channel
-// table that could not be written stays in the dialog and goes whole with
-// the next Apply; a file that cannot be read changes nothing; an Apply to a
-// unit that is off tells the user.
+// table that could not be written stays in the dialog and goes with the
+// next Apply, each group it changes; a file that cannot be read changes
+// nothing; an Apply to a unit that is off tells the user what was not
+// written and writes it once the unit is back.
 LinkingJourney {
     name: "SettingsGroups"
 
@@ -263,6 +264,16 @@ LinkingJourney {
 
         importTable(good)
         waitFor(function () { return shownGroupCells(1, 3) === shown }, "the table read: " + shown)
+        // The groups the file changes: group 1 takes its cells, every other
+        // group is off and empty in it.
+        var changed = []
+        for (var g = 1; g <= 10; ++g) {
+            var held = emulator.answer(unit, "gprgr", String(g))
+            var cells = held.slice(4).filter(function (f) { return Number(f) > 0 })
+            var target = g === 1 ? hz.split(",") : []
+            if (held[2] !== (g === 1 ? "1" : "0") || cells.join(",") !== target.join(","))
+                changed.push(String(g))
+        }
         verify(apply.enabled, "the table read can be applied")
 
         // The first Apply does not reach the unit.
@@ -286,10 +297,15 @@ LinkingJourney {
         waitForUnitAnswers(unit)
         waitFor(function () { return apply.enabled }, "Apply offered again")
 
-        // The repeated Apply sends the table the dialog shows.
+        // The repeated Apply sends the table the dialog shows: each group it
+        // changes, and no other.
         emulator.clearReceived(unit)
         click(apply)
-        waitFor(function () { return emulator.count(unit, "sprgr") === 10 }, "the ten groups sent")
+        waitFor(function () { return emulator.count(unit, "sprgr") === changed.length },
+                "the groups the table changes sent: " + changed.join(" "))
+        waitForUnitAnswers(unit)
+        compare(emulator.sent(unit, "sprgr").map(function (line) { return line.split(",")[0] }).join(" "),
+                changed.join(" "), "only the groups the table changes")
         var groupOne = emulator.sent(unit, "sprgr").filter(function (line) { return line.indexOf("1,") === 0 })
         compare(groupOne.length, 1)
         verify(groupOne[0].indexOf("1,1,60," + hz + ",0,") === 0, "group 1 as shown: " + groupOne[0])
@@ -321,17 +337,20 @@ LinkingJourney {
         typeInto(field, "DRUMS1", true)
         emulator.clearReceived(unit)
         click(applyButton())
-        var box = waitForText("This device is offline")
-        clickText("OK")
-        waitForNoText("This device is offline")
+        // Told which unit is offline and what was not written.
+        var box = waitForName("windowDLMessageUpdateFailDV", null, 30000)
+        compare(box.title, "Not Written")
+        verify(box.message.indexOf(unit) >= 0 && box.message.indexOf("Channel Name (RX 1)") >= 0,
+               "the box names the unit and the field: " + box.message)
+        clickText("OK", box)
+        waitFor(function () { return !isShown(box) }, "the box answered")
         compare(emulator.received(unit).length, 0, "nothing sent")
         compare(String(find("txtInChannelNameS", firstColumn(), true).text), "DRUMS1", "the name typed is kept")
         verify(applyButton().enabled, "Apply still offered")
 
+        // Back online, the name goes to the unit by itself.
         emulator.switchOn(unit)
         waitFor(function () { return isNotGrey(unit) }, "shown online", 60000)
-        waitForUnitAnswers(unit)
-        click(applyButton())
         waitFor(function () { return emulator.channelName(unit, 1) === "DRUMS1" }, "the unit holds the name", 60000)
         waitForUnitAnswers(unit)
         closeDeviceSettings()

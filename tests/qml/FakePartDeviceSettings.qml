@@ -17,6 +17,8 @@ FakePartDialogs {
     function checkInfoGroupChannelOfDevices(arrDeviceIDs) { return _call("checkInfoGroupChannelOfDevices", arguments, undefined) }
     function applyDeviceSettingRequest(ids, indexTab, indexRXReset, isImport, isReset, isReboot, needChgFreOfMp) { return _command("applyDeviceSettingRequest", arguments, undefined) }
     function checkExistsMatchingItemInDeviceSetting(idDeviceArray) { return _call("checkExistsMatchingItemInDeviceSetting", arguments, false) }
+    function unappliedSettingChanges(indexTab) { return _call("unappliedSettingChanges", arguments, []) }
+    function offlineUnitsOfSettings(idDeviceArray) { return _call("offlineUnitsOfSettings", arguments, "") }
     function checkFreqBeforeApplyDeviceSetting(ids, indexTab, indexRXReset, isImport, isReboot) { return _call("checkFreqBeforeApplyDeviceSetting", arguments, false) }
     function resetGroupChannel() { return _call("resetGroupChannel", arguments, undefined) }
     function getPreDataBeforeImportGroupChannel(g1, c1, f1, g2, c2, f2, gb1, cb1, fb1, gb2, cb2, fb2) { return _call("getPreDataBeforeImportGroupChannel", arguments, undefined) }

@@ -183,23 +183,46 @@ DeviceSettingsTestCase {
     }
 
     function test_failedApplyKeepsTheEdit(data) {
-        openOnTab(wren(), 0, data.atOnce ? {
+        var device = wren()
+        var offline = true
+        openOnTab(device, 0, data.atOnce ? {
             applyDeviceSettingRequest: function () {
+                if (!offline)
+                    return
                 // A refusal at once: the unit's error, then the re-read.
                 appController.updateFail()
                 appController.deviceError(-1)
                 appController.infoDeviceChanged()
                 appController.indexGroupChannelChange()
-            }
+            },
+            offlineUnitsOfSettings: "KLV-Q7740 (ID 1) at 127.0.0.3",
+            unappliedSettingChanges: ["channelName:1"]
         } : {})
         dlg.needApplySystem = true
+        if (data.atOnce)
+            device.devicePowerStatus = false
         clickApply()
         compare(applyCalls().length, 1)
         if (data.atOnce) {
             compare(dlg.needApplySystem, true, "Apply is offered again")
-            compare(find("windowDLMessageUpdateFailDV").message, "This device is offline")
-            find("windowDLMessageUpdateFailDV").accepted()
+            var box = find("windowDLMessageUpdateFailDV")
+            compare(box.title, "Not Written")
+            verify(box.message.indexOf("KLV-Q7740 (ID 1) at 127.0.0.3") >= 0, "the box names the unit: " + box.message)
+            verify(box.message.indexOf("Channel Name (RX 1)") >= 0, "the box names what was not written: " + box.message)
+            box.accepted()
             verify(find("recApplyBtn").enabled)
+            // Values that follow while it is still offline send nothing.
+            appController.deviceSettingFollowing()
+            appController.deviceSettingFollowed(true, false)
+            compare(applyCalls().length, 1)
+            // Back online: the Apply goes as it was pressed.
+            offline = false
+            appController.deviceSettingFollowing()
+            device.devicePowerStatus = true
+            appController.deviceSettingFollowed(true, false)
+            compare(applyCalls().length, 2, "sent again once the unit is back")
+            compare(applyCalls()[1].slice(0, 2), applyCalls()[0].slice(0, 2))
+            compare(dlg.needApplySystem, false)
             return
         }
         compare(dlg.needApplySystem, false)
