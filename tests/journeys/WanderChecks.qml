@@ -6,7 +6,7 @@ import "WanderFileReader.js" as FileReader
 // What the wandering journey checks after every step: the walk's own
 // record against the units, the screens and the last file saved; no window
 // left up; no freeze; levels on the tiles; outputs that play.
-WanderAlertSteps {
+WanderReplaceSteps {
     // The steps that open or read files: the freeze bound is not theirs.
     readonly property var loadingKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                          "multipointOn", "importFiles", "optionalKeyGone"]

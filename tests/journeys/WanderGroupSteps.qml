@@ -391,15 +391,10 @@ WanderJourney {
     }
 
     // Whether an Apply of the System tab asks about the groups' frequencies:
-    // it does for a unit with a channel in a group of two or more, whatever
-    // the field changed.
-    function groupQuestionComes(unit) {
-        for (var ch = 1; ch <= channelCount(unit); ++ch) {
-            var code = groupOf(unit, ch)
-            if (code > 0 && membersOf(code).length >= 2)
-                return true
-        }
-        return false
+    // it does when it gives a channel in a group of two or more a new
+    // frequency, not for the unit's other fields.
+    function groupQuestionComes(change) {
+        return changesGroupFrequency(change)
     }
 
     // After an Apply of the System tab: the question about the groups'
@@ -407,7 +402,7 @@ WanderJourney {
     // member of a group of two or more then goes to every member (its write
     // only). Returns whether it went to the group.
     function answerGroupFrequency(change) {
-        if (!groupQuestionComes(change.unit))
+        if (!groupQuestionComes(change))
             return false
         answerMessage("OK", groupFrequencyQuestion)
         if (!changesGroupFrequency(change))

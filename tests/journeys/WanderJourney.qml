@@ -89,6 +89,8 @@ CoordinationJourney {
         { kind: "groupSwitch", weight: 2, needs: "switchable" },
         { kind: "groupTable", weight: 2, needs: "wren" },
         { kind: "moveUnit", weight: 1, needs: "unit" },
+        // A unit replaced by another model (WanderReplaceSteps.qml)
+        { kind: "replaceUnit", weight: 1, needs: "unit" },
         // Inclusions, imported files, walk tests, a charger dropped on a row
         // (WanderInclusionSteps.qml ... WanderDropSteps.qml)
         { kind: "inclusionPlan", weight: 2, needs: "receiver" },

@@ -89,7 +89,7 @@ WanderReleaseSteps {
                 startBound(describe(step), boundOf(step.kind))
                 model.stepStall = null
                 program.watchStalls()
-                var what = releaseStep(step)
+                var what = step.kind === "replaceUnit" ? stepReplaceUnit(step, pickUnit(step)) : releaseStep(step)
                 if (what === undefined)
                     what = doStep(step)
                 var stall = program.longestStall()
@@ -371,6 +371,9 @@ WanderReleaseSteps {
             // its group's decision, it left the group silent.
             { tag: "a group's playing member switched off",
               steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "playingMemberGone:0"] },
+            // A Wren switched off and a Lark put at its address: the Lark was
+            // shown as the Wren, answered for it and got its level interval.
+            { tag: "a unit replaced by another model", steps: ["addUnit:1", "addUnit:5", "replaceUnit:0", "relink:1"] },
         ])
     }
 
