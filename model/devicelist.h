@@ -140,7 +140,7 @@ public:
     // field the dialog did not change (DeviceSettingsSummary::followUnits);
     // deviceSettingFollowing and deviceSettingFollowed come around a change.
     // A change of a unit (its own signals, or unitChangedOutside) runs it
-    // once control is back in the event loop; an Apply runs it first.
+    // within a tenth of a second; an Apply runs it first.
     void followEditedUnits();
     // A unit changed without a signal of its own (its table, told by a
     // notification).

@@ -39,7 +39,9 @@ void DeviceList::scheduleFollow()
     if (!m_followTimer) {
         m_followTimer = new QTimer(this);
         m_followTimer->setSingleShot(true);
-        m_followTimer->setInterval(0);
+        // Units streaming their levels change all the time: a pass at most
+        // every tenth of a second, however many are edited.
+        m_followTimer->setInterval(100);
         connect(m_followTimer, &QTimer::timeout, this, &DeviceList::followEditedUnits);
     }
     if (!m_followTimer->isActive())

@@ -106,6 +106,9 @@ private slots:
     void mergeKeepsOnlyEqualCells();
     void larkMergeShortcutAndFirstTenGroups();
     void summaryEditsDoNotReachTheUnits();
+    void followsWhatTheDialogDidNotChange_data();
+    void followsWhatTheDialogDidNotChange();
+    void tableFollowsGroupByGroup();
     void checkExistsMatching();
     void checkInfoGroupChannel_data();
     void checkInfoGroupChannel();
@@ -482,6 +485,78 @@ void TestDeviceSettingsSummary::groupIndexOfText()
     QFETCH(QString, model);
     QFETCH(QString, text);
     QTEST(DeviceSettingsSummary::groupIndexOfText(model, text), "index");
+}
+
+// A change of a unit while its dialog is open: a field the dialog did not
+// change takes it, one the user changed keeps the user's value and is named
+// as unapplied; a unit that went offline is told by the summary's power.
+void TestDeviceSettingsSummary::followsWhatTheDialogDidNotChange_data()
+{
+    QTest::addColumn<bool>("editedInDialog");
+    QTest::addColumn<bool>("changedOnUnit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("unapplied");
+
+    QTest::newRow("changed on the unit") << false << true << QStringLiteral("UNIT2") << QStringList();
+    QTest::newRow("changed in the dialog")
+        << true << false << QStringLiteral("USER2") << QStringList{QStringLiteral("channelName:2")};
+    QTest::newRow("changed in both: the user's stays")
+        << true << true << QStringLiteral("USER2") << QStringList{QStringLiteral("channelName:2")};
+    QTest::newRow("changed nowhere") << false << false << QStringLiteral("CH2") << QStringList();
+}
+
+void TestDeviceSettingsSummary::followsWhatTheDialogDidNotChange()
+{
+    QFETCH(bool, editedInDialog);
+    QFETCH(bool, changedOnUnit);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, unapplied);
+
+    Fixture f;
+    Device *unit = f.receiver(3, MODEL_NAME_WREN_RX, 2);
+    unit->setMatchedStatus(true);
+    unit->setDevicePowerStatus(true);
+    ch(unit, 0)->setChannelName(QStringLiteral("CH1"));
+    ch(unit, 1)->setChannelName(QStringLiteral("CH2"));
+    Device *s = f.build(QStringLiteral("3:"));
+    QVERIFY(s);
+    if (editedInDialog)
+        ch(s, 1)->setChannelName(QStringLiteral("USER2"));
+    if (changedOnUnit)
+        ch(unit, 1)->setChannelName(QStringLiteral("UNIT2"));
+    QCOMPARE(f.summary.followUnits(f.devices, f.settings), changedOnUnit && !editedInDialog);
+    QCOMPARE(ch(s, 1)->channelName(), shown);
+    QCOMPARE(ch(s, 0)->channelName(), QStringLiteral("CH1"));
+    QCOMPARE(f.summary.changedFields(0), unapplied);
+    QVERIFY(s->devicePowerStatus());
+
+    unit->setDevicePowerStatus(false);
+    QVERIFY(f.summary.followUnits(f.devices, f.settings));
+    QVERIFY(!s->devicePowerStatus());
+    QCOMPARE(ch(s, 1)->channelName(), shown);
+}
+
+// A group of the unit's table changed while the dialog holds an edit of
+// another group: the changed group follows, the edited one keeps the edit,
+// and only the edited group counts as changed by the dialog.
+void TestDeviceSettingsSummary::tableFollowsGroupByGroup()
+{
+    Fixture f;
+    Device *unit = f.receiver(4, MODEL_NAME_WREN_RX, 1);
+    fillTable(unit, wrenEnables(),
+              {new CellElement(0, 0, 470.125), new CellElement(1, 0, 480.5), new CellElement(2, 0, 490.0)});
+    Device *s = f.build(QStringLiteral("4:"));
+    QVERIFY(s);
+    s->setFrequencyValueForGroupChannel(0, 0, 471.0);
+    unit->groupChannel()->changeValueOfGroup(2, {QStringLiteral("481000000")});
+    bool table = false;
+    QVERIFY(f.summary.followUnits(f.devices, f.settings, &table));
+    QVERIFY(table);
+    QCOMPARE(s->getFrequencyOfGroupChannel(0, 0), 471.0);
+    QCOMPARE(s->getFrequencyOfGroupChannel(1, 0), 481.0);
+    QCOMPARE(s->getFrequencyOfGroupChannel(2, 0), 490.0);
+    QCOMPARE(f.summary.changedGroups(), QList<int>{0});
+    QCOMPARE(f.summary.changedFields(2), QStringList{QStringLiteral("group:1")});
 }
 
 QTEST_GUILESS_MAIN(TestDeviceSettingsSummary)
