@@ -1119,11 +1119,6 @@ signals:
     // two separate overloads, documents would hear only the one without it.
     void deviceError(int a = 0);
     void multipointApplied();
-    // Around the values of the Device Settings dialog taking what their units
-    // hold now, in each field the dialog did not change (a change made on a
-    // unit, a write it acknowledged, a unit that went offline or came back).
-    void deviceSettingFollowing();
-    void deviceSettingFollowed(bool changed, bool tableChanged);
     void initializationFinished();
     void printPDFReportFinished(bool bResult);
     void openingWindowsChanged();
@@ -1313,11 +1308,6 @@ signals:
     void projectValuesDropped(QString details);
     // A found receiver that Unsynced Devices leaves out, and why.
     void foundDeviceLeftOut(QString strIpAddress, QString strModelBand, int nChannels, int nReceivers);
-    // Two devices answer with one MAC address: the unit linked at
-    // unitAddress (unitName: model and ID) and the device found at
-    // otherAddress, which is listed as a device of its own.
-    void devicesShareMacAddress(QString macAddress, QString unitAddress, QString unitName,
-                                QString otherAddress);
     // An exclusions import left rows of its file out: own rows past the
     // list's limit (rowsInFile read, rowsTaken kept), and rows of RF scans or
     // TV channels that the project does not hold (derivedLeftOut).
@@ -1364,6 +1354,16 @@ signals:
     void projectHandedOver(QString fileUrl);
     // A second start without a project: the main window is brought forward.
     void mainWindowAsked();
+    // Around the values of the Device Settings dialog taking what their units
+    // hold now, in each field the dialog did not change (a change made on a
+    // unit, a write it acknowledged, a unit that went offline or came back).
+    void deviceSettingFollowing();
+    void deviceSettingFollowed(bool changed, bool tableChanged);
+    // Two devices answer with one MAC address: the unit linked at
+    // unitAddress (unitName: model and ID) and the device found at
+    // otherAddress, which is listed as a device of its own.
+    void devicesShareMacAddress(QString macAddress, QString unitAddress, QString unitName,
+                                QString otherAddress);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

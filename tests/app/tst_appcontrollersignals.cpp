@@ -77,6 +77,9 @@ void TestAppControllerSignals::declaredOrder_data()
         {196, "projectFileChangedOnDisk(QString)"},
         {197, "projectHandedOver(QString)"},
         {198, "mainWindowAsked()"},
+        {199, "deviceSettingFollowing()"},
+        {200, "deviceSettingFollowed(bool,bool)"},
+        {201, "devicesShareMacAddress(QString,QString,QString,QString)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -97,7 +100,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 199);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 202);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)
