@@ -37,6 +37,7 @@
 #include "tvmergesource.h"
 #include "unitpresence.h"
 
+enum class AddressMatch;
 class Band;
 class CalculationManager;
 class CellElement;
@@ -1555,6 +1556,9 @@ private:
     // Another device answered at the unit's address (its MAC address is
     // another's) the last time the address was asked: the unit is not there.
     bool anotherDeviceAtAddressOf(const Device *unit);
+    // The linked unit whose notifications come from the address: none while
+    // another device answers there (what it tells is not the unit's).
+    Device *unitNotifyingFrom(const QString &address, AddressMatch match);
     // Unlinks, keeping their MAC address, the units linked at the address of
     // `unit` to another device than its own.
     void letGoOfUnitsReplacedBy(Device *unit);

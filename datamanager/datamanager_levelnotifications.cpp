@@ -33,7 +33,7 @@ using DeviceValues::readInt;
 
 void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QString> &lstValues)
 {
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Exact);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
     // It has a level interval of its own, to be set again should it restart.
@@ -177,7 +177,7 @@ void DataManager::applyMuteStatusChanged(const QString &strIpAddress, const QStr
     Q_UNUSED(strDanteMute)
     Q_UNUSED(strTXMute)
     SPL_TRACE << "applyMuteStatusChanged " << strIpAddress << " ch " << strCH;
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     SPL_TRACE << "unit " << unit->id() << " at " << unit->ipAddress();

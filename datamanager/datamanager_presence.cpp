@@ -243,6 +243,17 @@ bool DataManager::anotherDeviceAtAddressOf(const Device *unit)
     return unit && isAnotherDevicesMac(unit->macAddress(), presenceOf(unit->ipAddress()).answeredMac);
 }
 
+Device *DataManager::unitNotifyingFrom(const QString &address, AddressMatch match)
+{
+    Device *unit = linkedUnitAt(*m_deviceList, address, match);
+    if (unit && anotherDeviceAtAddressOf(unit)) {
+        SPL_TRACE << "a notification from " << address << " comes from another device than unit "
+                  << unit->id() << ": left out";
+        return nullptr;
+    }
+    return unit;
+}
+
 void DataManager::setUnitOnline(Device *unit, bool powerOnAlert, bool askAgain)
 {
     if (unit->devicePowerStatus())

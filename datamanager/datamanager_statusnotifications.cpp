@@ -59,7 +59,7 @@ bool isOne(const QString &text)
 void DataManager::applyChargerChanged(const QString &strIpAddress, const QList<QString> &lstParam)
 {
     SPL_TRACE << "applyChargerChanged " << strIpAddress;
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Exact);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
     const QList<ChargerStatusEntry> records = ConnectionController::parseNschg(lstParam);
@@ -112,7 +112,7 @@ void DataManager::applyChargerChanged(const QString &strIpAddress, const QList<Q
 
 void DataManager::ApplyCHStatusChanged(const QString &strIpAddress, const QList<QString> &v)
 {
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Exact);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
     int antennas = 0;
@@ -178,10 +178,8 @@ void DataManager::ApplyCHStatusChanged(const QString &strIpAddress, const QList<
 void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QString &strPowerStatus)
 {
     const bool on = strPowerStatus.trimmed() == QLatin1String("1");
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     // Another device answers at the unit's address: its power is not the unit's.
-    if (unit && anotherDeviceAtAddressOf(unit))
-        unit = nullptr;
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
     if (unit) {
         const bool was = unit->devicePowerStatus();
         if (on != was)
@@ -222,9 +220,9 @@ void DataManager::ApplyRestartUpTriggered(const QString &strIpAddress, const QSt
 {
     Q_UNUSED(strOperation)
     Q_UNUSED(strReason)
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
     // A restart of another device put in the unit's place is not the unit's.
-    if (!unit || anotherDeviceAtAddressOf(unit))
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
+    if (!unit)
         return;
     setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
                   NoTextMarker, QString(), QString(), QString(), QString(), 15, Alert::ALERT_REBOOT);
@@ -245,7 +243,7 @@ void DataManager::applyAudioParameterSettingsChanged(const QString &strIpAddress
                                                      const QString &strMixOut, const QString &strAudioLine,
                                                      const QString &strAudioVolume)
 {
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     const bool smaller = unit->modelName() == MODEL_NAME_LARK_RX;
@@ -272,7 +270,7 @@ void DataManager::applyAudioParameterSettingsChanged(const QString &strIpAddress
 
 void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, const QList<QString> &values)
 {
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
     if (!unit || values.size() < 11)
         return;
     Channel *channel = channelOf(unit, values.at(0));
@@ -325,7 +323,7 @@ void DataManager::applyCommonParameterSettingsChanged(const QString &strIpAddres
 {
     Q_UNUSED(strAudioMix)
     Q_UNUSED(strMonitorOnlyMode)
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     const bool withAccess = unit->modelName() != MODEL_NAME_LARK_RX;
@@ -350,7 +348,7 @@ void DataManager::applyFrequencyBackupModeChanged(const QString &strIpAddress, c
                                                   const QString &strRXCH, const QString &strBKFrequency,
                                                   const QString &BKGroup, const QString &BKCH)
 {
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     Channel *channel = channelOf(unit, strCH);
@@ -384,7 +382,7 @@ void DataManager::applyGroupParameterSettingsChanged(const QString &strIpAddress
                                                      const QStringList &lstGroupData)
 {
     SPL_TRACE << "applyGroupParameterSettingsChanged " << strIpAddress << " group " << strGroupNo;
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     const bool smaller = unit->modelName() == MODEL_NAME_LARK_RX;
@@ -424,7 +422,7 @@ void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAdd
                                                          const QString &strReceivingGroupCH)
 {
     SPL_TRACE << "applyReceivingParameterSettingsChanged " << strIpAddress << " ch " << strCH;
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Trimmed);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed);
     if (!unit)
         return;
     Channel *channel = channelOf(unit, strCH);
@@ -464,7 +462,7 @@ void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAdd
 
 void DataManager::applyTemperatureWarningChanged(const QString &strIpAddress, const QList<QString> &lstParam)
 {
-    Device *unit = linkedUnitAt(*m_deviceList, strIpAddress, AddressMatch::Exact);
+    Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Exact);
     if (!unit)
         return;
     const QList<QString> values = ConnectionController::parseNaltm(lstParam);

@@ -138,7 +138,8 @@ LinkingJourney {
         if (!program.running)
             startProgram()
         clickText("Device List")
-        var address = startUnit("KLV-Q7740")
+        // Both tell the program of a change made on them, as units do.
+        var address = startUnit("KLV-Q7740", { echo: true, echoOnChange: true })
         nameChannels(address, "OLD")
         platformDragTo(waitForFoundRow(address), waitForName("blankDropArea"), 20, 20)
         waitFor(function () { return isLinked(unitRow(address)) }, "linked: " + address, 60000)
@@ -150,7 +151,7 @@ LinkingJourney {
         emulator.switchOff(address)
         waitForRows(address, function () { var r = rowOf(address, oldShown); return r !== null && !r.online },
                     "the unit switched off is offline", 30000)
-        var other = emulator.start(data.model, { inPlaceOf: address })
+        var other = emulator.start(data.model, { inPlaceOf: address, echo: true, echoOnChange: true })
         compare(other, address, "the other device took the address: " + emulator.lastError)
         nameChannels(other, "NEW")
         verify(emulator.identity(other).split(" ")[0] !== "", "the other device has a MAC address of its own")
@@ -170,6 +171,13 @@ LinkingJourney {
         stillOffline("the device read")
         waitForLooksAt(other, 3)
         stillOffline("asked again")
+        // The device's channels renamed on it: it tells the program, and what
+        // it tells is not the unit's.
+        nameChannels(other, "NEX")
+        waitForLooksAt(other, 3)
+        stillOffline("renamed on the device")
+        nameChannels(other, "NEW")
+        waitForLooksAt(other, 3)
 
         // The same after a refresh.
         clickName("maRefresh")
