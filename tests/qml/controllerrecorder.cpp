@@ -85,8 +85,12 @@ const QSet<QString> kLeftOut = {
 // check what the user typed against the project (a name taken, a range, a
 // frequency, a password) and a test scripts the refusal it needs; they read
 // the machine (the updater, the installation folder); a profile saved over
-// one of the library's, which only the Device Profiles window's save asks.
+// one of the library's, which only the Device Profiles window's save asks;
+// what an Apply that reached no unit left unwritten and the units it did not
+// reach, which a test scripts with the refusal it needs.
 const QSet<QString> kAnswersNoScreenState = {
+    QStringLiteral("offlineUnitsOfSettings"),
+    QStringLiteral("unappliedSettingChanges"),
     QStringLiteral("clampedFrequencyTo25kHzGrid"),
     QStringLiteral("correctFreqByStep"),
     QStringLiteral("frequencyInReach"),
