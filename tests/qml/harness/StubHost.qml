@@ -16,6 +16,7 @@ QtObject {
     property int unitOrChannel: 1
     property int currentTab_index: 0
     property string arrayIDDeviceDelete: ""
+    property string deviceSettingIDArray: ""
     property bool isClose: false
     property int bgColor: 0
     property int functionCall: 0
