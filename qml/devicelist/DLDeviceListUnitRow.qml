@@ -485,13 +485,15 @@ Rectangle {
         color: "transparent"
         visible: idSelecting === modelData.id && mfBaseScreen.isDropMatchUnit
                  && categoryItem.categoryDrag === categoryItem.categoryName
-        onVisibleChanged: {
-            if (visible && (tempMenuUserActualSetting === null || tempMenuUserActualSetting === undefined)) {
-                tempMenuUserActualSetting = cpnUserActualSetting.createObject(deviceMain)
-                tempMenuUserActualSetting.open()
-            }
-        }
+        onVisibleChanged: openLinkMenu()
+        // A row made while its question stands opens the menu once it is
+        // made: it is made while the list decides which rows it wants, and
+        // that decision reads the menu too.
         Component.onCompleted: {
+            if (visible)
+                Qt.callLater(openLinkMenu)
+        }
+        function openLinkMenu() {
             if (visible && (tempMenuUserActualSetting === null || tempMenuUserActualSetting === undefined)) {
                 tempMenuUserActualSetting = cpnUserActualSetting.createObject(deviceMain)
                 tempMenuUserActualSetting.open()

@@ -391,6 +391,39 @@ DeviceListTestCase {
         compare(rowOf(2), null)
     }
 
+    // A link question stands for a unit whose row is not made (below the
+    // view, or in a list made anew): the row, made alone once it comes into
+    // view, opens the question's menu and stays made while the menu stands;
+    // its making does not read back into whether it is wanted (a binding
+    // loop on the row's loadWanted, a QML warning).
+    function test_rowMadeUnderALinkQuestionOpensItsMenu() {
+        makeTab(manyUnits(60))
+        var flk = findIn(tab, "flkdeviceList")
+        flk.contentY = delegateOf(50).mapToItem(flk.contentItem, 0, 0).y - flk.height - 5
+        settleRows()
+        compare(rowOf(50), null)
+        tab.idSelecting = 50
+        section("Wireless Microphone").categoryDrag = "Wireless Microphone"
+        harness.isDropMatchUnit = true
+        settleRows()
+        // One row's height further: the row of the question alone comes in.
+        flk.contentY += 20
+        settleRows()
+        verify(rowOf(50) !== null)
+        tryVerify(function () { return tab.tempMenuUserActualSetting !== null }, waitTimeout, "the link menu opens")
+        var menu = tab.tempMenuUserActualSetting
+        tryVerify(function () { return menu.visible }, waitTimeout, "the link menu shown")
+        flk.contentY = 0
+        settleRows()
+        verify(rowOf(50) !== null, "the row of the question stays made")
+        menu.close()
+        harness.isDropMatchUnit = false
+        tab.idSelecting = -1
+        tab.tempMenuUserActualSetting = null
+        settleRows()
+        compare(rowOf(50), null)
+    }
+
     function test_deviceSortedFlipsReloadSortedList() {
         makeTab()
         tab.deviceSorted = !tab.deviceSorted
