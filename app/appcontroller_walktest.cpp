@@ -358,6 +358,9 @@ void AppController::updateUserScanFollowRSSI()
     const int found = settings->updateUserScanFollowRSSI();
     if (found > settings->getListUserScan().size())
         emit userScanRangesLeftOut(found, settings->getListUserScan().size());
+    // The window's line and list follow the entries just rebuilt before
+    // this returns.
+    emit userScanItemChanged();
 }
 
 void AppController::updateUserScanThreshold(int value)

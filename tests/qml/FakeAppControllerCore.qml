@@ -557,8 +557,12 @@ FakeAppControllerBase {
     function exportModelProfile(fileName, isNewModel, isFromMenu) { return _call("exportModelProfile", arguments, undefined) }
     // Ends the report inside the call, as the controller does; scripting
     // the call false makes it a report that could not be written.
+    // A report written tells its progress's end (9: the report, 7: done) first.
     function exportChannelListReport(fileName) {
-        printPDFReportFinished(_call("exportChannelListReport", arguments, true) !== false)
+        var written = _call("exportChannelListReport", arguments, true) !== false
+        if (written)
+            processSuccess(9, 7)
+        printPDFReportFinished(written)
     }
     function channelListForReport() { return _call("channelListForReport", arguments, []) }
     function printPdf(aImageList, pathOutput, flagWT, numberOfPage) { return _call("printPdf", arguments, undefined) }

@@ -129,6 +129,8 @@ FakePartMonitorPanels {
                 fpApplied = { his: -1, item: -1 }
             fpWorking.splice(indexHis, 1)
             deleteHistoryNameSuccess()
+            // The chart and its legend let go of a deleted applied result.
+            frequencyPlanMapChanged()
         }
     }
     function updateModelWhenListHistoryEmpty() {

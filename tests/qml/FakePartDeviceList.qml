@@ -52,7 +52,7 @@ FakePartController {
         return _call("unitIdOfFoundDevice", arguments, unitsOfFoundDevices[idUDD] !== undefined
                      ? unitsOfFoundDevices[idUDD] : _recorded("unitIdOfFoundDevice", arguments, -1))
     }
-    function dragAddNewDeviceToDeviceList(idUDD, idDroppedDevice) { _call("dragAddNewDeviceToDeviceList", arguments, undefined); deviceOfUnmatchedDeviceDetectedChanged(); deviceOfDeviceListChanged() }
+    function dragAddNewDeviceToDeviceList(idUDD, idDroppedDevice) { return _command("dragAddNewDeviceToDeviceList", arguments, undefined) }
     function updateAutoMatchedDevice(idReceive, idDrag, status, typeStatus, autoMatch, deviceType) { return _call("updateAutoMatchedDevice", arguments, undefined) }
     // The unit goes back among the found devices: the lists that show them
     // and the online view (code 1: a unit's tiles removed) reload.

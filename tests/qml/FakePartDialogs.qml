@@ -16,8 +16,7 @@ FakePartDeviceList {
     function filterDataBaseExclusion(beginFreq, endFreq, isExclusion) { return _call("filterDataBaseExclusion", arguments, undefined) }
     // The controller runs the add inside the call and then reports it.
     function addUnitRequest(manufactureID, modelID, bandID, manuName, modelName, bandName, idInclusion, nameInclusion, backup, numberActive) {
-        _call("addUnitRequest", arguments, undefined)
-        unitChanged()
+        _command("addUnitRequest", arguments, undefined)
     }
     // Edit lock: the controller checks the typed text and leaves the limit mode on a match.
     function verifyEditLockPassword(text) { return _call("verifyEditLockPassword", arguments, false) }

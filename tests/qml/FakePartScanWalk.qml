@@ -289,6 +289,8 @@ FakePartCoordinationDialogs {
     // spectrumImportFinished come after the call.
     function importGraphOnUserScan(fileName) {
         _call("importGraphOnUserScan", arguments, undefined)
+        if (_actedAsRecordedStep("importGraphOnUserScan", arguments))
+            return
         Qt.callLater(function () {
             if (scan.importError)
                 errorFromFileManager(6, scan.importError)
@@ -336,6 +338,8 @@ FakePartCoordinationDialogs {
     // Appends nothing; announces the reload, or the scripted error (walk.importError) for file id 7.
     function importWalkTest(fileName) {
         _call("importWalkTest", arguments, undefined)
+        if (_actedAsRecordedStep("importWalkTest", arguments))
+            return
         if (walk.importError)
             errorFromFileManager(7, walk.importError)
         else

@@ -215,6 +215,10 @@ QJsonValue CommandRecorder::normalised(const QJsonValue &value) const
             text.replace(m_filesFolder, QStringLiteral("<files>"));
         }
         text.replace(address, QStringLiteral("<address>"));
+        // The time an alert line is stamped with.
+        static const QRegularExpression stamp(
+            QStringLiteral("\\b[A-Z][a-z]{2} \\d{2} \\d{2}:\\d{2}:\\d{2}\\b"));
+        text.replace(stamp, QStringLiteral("<time>"));
         return text;
     }
     if (value.isArray()) {

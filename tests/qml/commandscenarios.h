@@ -32,4 +32,9 @@ bool scanStopped(AppController *controller, CommandRecorder *commands);
 // folder; the project saved first is opened again.
 bool files(AppController *controller, CommandRecorder *commands, const RecordedSite &site,
            const QString &folder);
+// The screens' calls whose answer is a signal of the controller (the tabs,
+// modes, sorts, the windows' working lists, pages, the language), on the
+// project the files left open; files of the run in folder.
+bool screenSignals(AppController *controller, CommandRecorder *commands, const RecordedSite &site,
+                   const QString &folder);
 } // namespace CommandScenarios

@@ -1182,6 +1182,8 @@ int run(const QString &mode, const QString &path, const QString &commandsPath)
     QTemporaryDir files;
     if (!CommandScenarios::files(controller, &commands, site, files.path()))
         return 2;
+    if (!CommandScenarios::screenSignals(controller, &commands, site, files.path()))
+        return 2;
 
     recorder.addSituation(newProject);
     recorder.addSituation(selRx);

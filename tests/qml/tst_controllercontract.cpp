@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -290,6 +291,7 @@ private slots:
     void fakeControllerMatchesReal();
     void fakeReturnsRealKinds();
     void fakeCommandsActAsRecorded();
+    void fakeEmissionsRecorded();
     void fakeDefaultsAsRecorded();
     void argumentCounting_data();
     void argumentCounting();
@@ -605,6 +607,97 @@ void TestControllerContract::fakeCommandsActAsRecorded()
     for (const QString &w : qAsConst(wrong))
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "see the lines above");
+}
+
+// The slots of the fake (FakeAppControllerCore.qml and its parts) whose
+// body emits a signal of the real controller by itself, each with the
+// signals it names.
+QMap<QString, QStringList> handWrittenEmissions(const QMultiHash<QString, int> &realSignals)
+{
+    QMap<QString, QStringList> found;
+    const QRegularExpression function(QStringLiteral("\\bfunction\\s+([A-Za-z]\\w*)\\s*\\([^)]*\\)\\s*\\{"));
+    const QRegularExpression called(QStringLiteral("(?<![\\w.])([A-Za-z]\\w*)\\s*\\("));
+    QDirIterator files(QStringLiteral(SPECTRALL_SOURCE_DIR "/tests/qml"), {QStringLiteral("Fake*.qml")},
+                       QDir::Files);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString code = codeOnly(QString::fromUtf8(file.readAll()));
+        auto match = function.globalMatch(code);
+        while (match.hasNext()) {
+            const QRegularExpressionMatch m = match.next();
+            // The body, to its closing brace.
+            int depth = 1;
+            int end = m.capturedEnd();
+            for (; end < code.size() && depth > 0; ++end) {
+                if (code.at(end) == QLatin1Char('{'))
+                    ++depth;
+                else if (code.at(end) == QLatin1Char('}'))
+                    --depth;
+            }
+            const QString body = code.mid(m.capturedEnd(), end - m.capturedEnd());
+            auto calls = called.globalMatch(body);
+            while (calls.hasNext()) {
+                const QString name = calls.next().captured(1);
+                if (realSignals.contains(name) && !found.value(m.captured(1)).contains(name))
+                    found[m.captured(1)] << name;
+            }
+        }
+    }
+    return found;
+}
+
+// Every slot of the fake that emits the controller's signals by itself is
+// held to the real controller: a step of the command recording gives it the
+// arguments the documents give, and fakeCommandsActAsRecorded compares what
+// it emits (inside the call and after, in order, with the values) with what
+// the controller emitted there. Those the recording cannot give say why.
+void TestControllerContract::fakeEmissionsRecorded()
+{
+    // Slots whose emissions no recorded step can hold to the controller.
+    const QMap<QString, QString> notRecorded{
+        {QStringLiteral("initAppcontroller"),
+         QStringLiteral(
+             "the start, given once before anything is recorded: its signals come from work the start "
+             "leaves on other threads, at times of their own")},
+        {QStringLiteral("startDisplayMainwindow"),
+         QStringLiteral(
+             "the start's second half: the update folder's clean-up and the update check end around it")},
+        {QStringLiteral("executeStopCalc"),
+         QStringLiteral(
+             "the end of the run it stops comes from the calculation's thread, after the call; with no run "
+             "going, all a recorder can hold still, it would come inside the call")},
+        {QStringLiteral("deleteDeviceInModelProfile"),
+         QStringLiteral(
+             "which of its signals comes says which of the library's lists lost its last entry: it "
+             "follows the library a profiles test builds, which a reset fake has not")},
+    };
+    QFile file(QStringLiteral(SPECTRALL_CONTROLLER_COMMANDS));
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the command recording is missing");
+    const QJsonObject scenarios = QJsonDocument::fromJson(file.readAll()).object();
+    QSet<QString> recorded;
+    for (const QJsonValue &scenario : scenarios) {
+        for (const QJsonValue &step : scenario.toArray())
+            recorded << step.toObject().value(QStringLiteral("call")).toString();
+    }
+    const QMap<QString, QStringList> emitting = handWrittenEmissions(m_realSignals);
+    QVERIFY(!emitting.isEmpty());
+    QStringList unheld;
+    for (auto slot = emitting.constBegin(); slot != emitting.constEnd(); ++slot) {
+        if (slot.key().startsWith(QLatin1Char('_')) || !m_real.contains(slot.key()))
+            continue;
+        if (!recorded.contains(slot.key()) && !notRecorded.contains(slot.key()))
+            unheld
+                << QStringLiteral("%1 (emits %2)").arg(slot.key(), slot.value().join(QStringLiteral(", ")));
+    }
+    for (auto slot = notRecorded.constBegin(); slot != notRecorded.constEnd(); ++slot)
+        QVERIFY2(!recorded.contains(slot.key()), qPrintable(slot.key() + QStringLiteral(" is recorded now")));
+    QVERIFY2(
+        unheld.isEmpty(),
+        qPrintable(QStringLiteral("slots of the fake that emit by themselves and that no recorded step holds "
+                                  "to the controller (record them in commandscenarios*.cpp): ") +
+                   unheld.join(QStringLiteral("; "))));
 }
 
 // In each situation of a new project the recording holds (the fake's own
