@@ -722,6 +722,11 @@ public:
     // A frequency written to a grouped receiver channel becomes its group's
     // frequency (when multipoint is on).
     void frequencyWrittenToMember(const Channel *channel, double mhz);
+    // A group's only member that goes over to another frequency takes its
+    // group along (with no other member there is nobody to stay with): the
+    // group's frequency becomes the channel's. False for a channel that
+    // shares its group.
+    bool groupFollowsOnlyMember(const Channel *channel, double mhz);
     // The settings dialog's frequency writes: while an apply moves the
     // multipoint groups, each write to a grouped channel is the program's own
     // until it is answered, and the group follows the write that succeeds.

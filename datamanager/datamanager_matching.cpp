@@ -202,11 +202,12 @@ void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, in
                     Channel *channel = unitChannels.at(i);
                     copyReceiverChannel(channel, partner, typeStatus == 0);
                     // A channel that took a frequency other than its group's
-                    // leaves the group.
+                    // leaves the group, unless it is the group's only member.
                     const MultiPointData *entry =
                         channel->mp() != 0 ? m_multiPointLst->getMultiPointData(channel->mp()) : nullptr;
                     if (entry && entry->MPIsUsed() &&
-                        !FrequencyUnits::sameFrequency(channel->frequency(), entry->MPfrequence()))
+                        !FrequencyUnits::sameFrequency(channel->frequency(), entry->MPfrequence()) &&
+                        !groupFollowsOnlyMember(channel, channel->frequency()))
                         leaveMultiPoint(unit, channel);
                 }
             }

@@ -318,6 +318,16 @@ void DataManager::frequencyWrittenToMember(const Channel *channel, double mhz)
         entry->setMPfrequence(mhz);
 }
 
+bool DataManager::groupFollowsOnlyMember(const Channel *channel, double mhz)
+{
+    if (!channel || channel->mp() == 0 || countMembers(m_deviceList, channel->mp(), nullptr, nullptr) != 1)
+        return false;
+    if (MultiPointData *entry = m_multiPointLst->getMultiPointData(channel->mp()))
+        entry->setMPfrequence(mhz);
+    SPL_TRACE << "group " << channel->mp() << " follows its only member to " << mhz;
+    return true;
+}
+
 void DataManager::settingsFrequencyWriteSent(const QString &ipAddress, const QString &rx, double mhz)
 {
     if (!m_settingsApplyMovesGroups)

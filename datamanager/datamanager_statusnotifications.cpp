@@ -445,8 +445,9 @@ void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAdd
         const MultiPointData *entry = m_multiPointLst->getMultiPointData(mp);
         const bool leaves = !entry || (!FrequencyUnits::sameFrequency(mhz, entry->MPfrequence()) &&
                                        !isOwnFrequencyWrite(unit->ipAddress(), channel->rx(), mhz));
-        // A pair broken this way is dissolved.
-        if (leaves)
+        // A pair broken this way is dissolved; a group's only member takes
+        // the group along.
+        if (leaves && !groupFollowsOnlyMember(channel, mhz))
             leaveMultiPoint(unit, channel, true);
     }
     if (changed)

@@ -95,6 +95,8 @@ private slots:
     void memberLinkedAtNewAddress();
     void settingsFrequencyKeepsGroup_data();
     void settingsFrequencyKeepsGroup();
+    void onlyMemberTakesItsGroupAlong_data();
+    void onlyMemberTakesItsGroupAlong();
     void groupFrequencyKeptOverDeviceListImport_data();
     void groupFrequencyKeptOverDeviceListImport();
 
@@ -766,6 +768,73 @@ void TestMultipointChanges::settingsFrequencyKeepsGroup()
     // Each unit is written once at most.
     QCOMPARE(paramsOf(*m_emulator, QStringLiteral("sprrx")).size(), 1);
     QCOMPARE(paramsOf(member, QStringLiteral("sprrx")).size(), wholeGroup ? 1 : 0);
+}
+
+void TestMultipointChanges::onlyMemberTakesItsGroupAlong_data()
+{
+    QTest::addColumn<int>("members"); // channels in group 3, the reporting one first
+    QTest::addColumn<bool>(
+        "applied"); // the frequency comes from a settings Apply (else the unit's own change)
+    QTest::addColumn<int>("groupAfter");  // the reporting channel's group afterwards
+    QTest::addColumn<double>("groupMhz"); // the group's frequency afterwards
+    QTest::newRow("alone, a settings Apply") << 1 << true << 3 << 520.0;
+    QTest::newRow("alone, changed on the unit") << 1 << false << 3 << 520.0;
+    QTest::newRow("the other member deleted, a settings Apply") << -1 << true << 3 << 520.0;
+    // (A pair broken so is dissolved: the group has no frequency left.)
+    QTest::newRow("one of two, a settings Apply: it leaves") << 2 << true << 0 << -1.0;
+    QTest::newRow("one of two, changed on the unit: it leaves") << 2 << false << 0 << -1.0;
+}
+
+// A receiver channel reports a frequency other than its group's. The only
+// member of its group (the others gone, or never there) takes the group
+// along: it stays in the group, whose frequency is its new one. A channel
+// that shares its group leaves it.
+void TestMultipointChanges::onlyMemberTakesItsGroupAlong()
+{
+    QFETCH(int, members);
+    QFETCH(bool, applied);
+    QFETCH(int, groupAfter);
+    QFETCH(double, groupMhz);
+    g_MultiPoint = 1;
+    QVERIFY(startEmulator(2));
+    Device *alone = addUnit(1, kLinkedIp, QStringLiteral("G1"), 2, true);
+    alone->setDevicePowerStatus(true);
+    alone->getChannels().at(0)->setMp(3);
+    alone->getChannels().at(0)->setFrequency(510.0);
+    for (Channel *own : alone->getChannels()) {
+        own->setChannelName(QStringLiteral("CH") + own->rx());
+        own->setUserPIN(QStringLiteral("1111"));
+    }
+    Device *other = nullptr;
+    if (members != 1) {
+        other = addUnit(2, kOtherIp, QStringLiteral("G1"), 2, false);
+        other->getChannels().at(0)->setMp(3);
+        other->getChannels().at(0)->setFrequency(510.0);
+    }
+    MultiPointData *group = m_dm->multiPointLst()->getMultiPointData(3);
+    group->setMPfrequence(510.0);
+    // The other member deleted from the Device List.
+    if (members == -1) {
+        m_dm->deleteMultiUnit(QStringLiteral("2:"));
+        other = nullptr;
+        QCOMPARE(m_dm->deviceList()->findDeviceById(2), nullptr);
+        QCOMPARE(group->MPfrequence(), 510.0);
+    }
+    if (applied) {
+        m_dm->collectionInfoDeviceSetting(QStringLiteral("1:"));
+        Device *settings = m_dm->deviceList()->getDeviceSettingList().value(0);
+        QVERIFY(settings);
+        settings->getAddedChannels().at(0)->setFrequency(520.0);
+        // With no other member there is nothing to ask: the Apply moves no group.
+        m_dm->applyDeviceSetting(QStringLiteral("1:"), 0, 0, false, false, false, false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 20000);
+        QCOMPARE(paramsOf(*m_emulator, QStringLiteral("sprrx")).size(), 1);
+    }
+    m_dm->applyReceivingParameterSettingsChanged(kLinkedIp, QStringLiteral("1"), QStringLiteral("520000000"),
+                                                 QStringLiteral("-1"), QStringLiteral("-1"));
+    QCOMPARE(alone->getChannels().at(0)->frequency(), 520.0);
+    QCOMPARE(alone->getChannels().at(0)->mp(), groupAfter);
+    QCOMPARE(group->MPfrequence(), groupMhz);
 }
 
 void TestMultipointChanges::groupFrequencyKeptOverDeviceListImport_data()
