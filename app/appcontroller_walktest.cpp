@@ -359,8 +359,10 @@ void AppController::updateUserScanFollowRSSI()
     if (found > settings->getListUserScan().size())
         emit userScanRangesLeftOut(found, settings->getListUserScan().size());
     // The window's line and list follow the entries just rebuilt before
-    // this returns.
+    // this returns; the coordination tab's chart and legend let go of the
+    // entries the rebuild replaced (they are deleted) and show the new ones.
     emit userScanItemChanged();
+    emit userScanMapChanged();
 }
 
 void AppController::updateUserScanThreshold(int value)

@@ -198,7 +198,7 @@ FakePartCoordinationDialogs {
     function startScanUserScan(isRepeatScan) { return _command("startScanUserScan", arguments, undefined) }
     function stopScanUserScan() { return _command("stopScanUserScan", arguments, undefined) }
     function acceptUserScanRepeat() { return _call("acceptUserScanRepeat", arguments, undefined) }
-    function updateUserScanFollowRSSI() { _call("updateUserScanFollowRSSI", arguments, undefined); userScanItemChanged() }
+    function updateUserScanFollowRSSI() { return _command("updateUserScanFollowRSSI", arguments, undefined) }
     function saveToUserScan(isFinal) { return _call("saveToUserScan", arguments, undefined) }
     function beginUserScanChanges() { return _call("beginUserScanChanges", arguments, undefined) }
     function endUserScanChanges(discard) { return _call("endUserScanChanges", arguments, undefined) }
