@@ -311,7 +311,10 @@ void DataManager::executeSendFrequencyToRealDevice()
                         const QString wanted = rx.trimmed().toLower();
                         for (Channel *own : unit->getChannels()) {
                             if (own->rx().trimmed().toLower() == wanted) {
+                                // A frequency alone tunes to no slot of the unit's table.
                                 own->setFrequency(frequency);
+                                own->setGroup(Blank_String);
+                                own->setChannel(Blank_String);
                                 // The group goes on at the frequency its member now holds.
                                 frequencyWrittenToMember(own, frequency);
                                 break;

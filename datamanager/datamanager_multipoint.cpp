@@ -460,7 +460,10 @@ void DataManager::executeChangeFrequenceOfMp(int mpCode, double frequence, bool 
                 [this, channel, ip, rx, frequence](const DeviceReplyRouter::Reply &reply) {
                     forgetOwnFrequencyWrite(ip, rx);
                     if (reply.success) {
+                        // A frequency alone tunes to no slot of the unit's table.
                         channel->setFrequency(frequence);
+                        channel->setGroup(Blank_String);
+                        channel->setChannel(Blank_String);
                         frequencyWrittenToMember(channel, frequence);
                         return;
                     }

@@ -420,6 +420,9 @@ void TestCoordinationRuns::sendPlanToReceivers()
     for (int i = 0; i < 2; ++i) {
         auto *own = new Channel(unit);
         own->setRx(QString::number(i + 1));
+        // Tuned to a slot of its table.
+        own->setGroup(QStringLiteral("03"));
+        own->setChannel(QStringLiteral("0") + QString::number(i + 1));
         unit->addChannel(own);
     }
     m_manager->deviceList()->addDevice(unit);
@@ -474,6 +477,11 @@ void TestCoordinationRuns::sendPlanToReceivers()
     QCOMPARE(refresh.size(), 1);
     QCOMPARE(unit->getChannels().at(1)->frequency(), 512.05);
     QVERIFY(unit->getChannels().at(0)->frequency() != 500.1);
+    // The frequency written alone leaves the slot; the refused one keeps it.
+    QCOMPARE(unit->getChannels().at(1)->group() + QLatin1Char('/') + unit->getChannels().at(1)->channel(),
+             QStringLiteral("-1/-1"));
+    QCOMPARE(unit->getChannels().at(0)->group() + QLatin1Char('/') + unit->getChannels().at(0)->channel(),
+             QStringLiteral("03/01"));
     QCOMPARE(emulator.receivedCount(QStringLiteral("sprrx")), 2);
     QVERIFY(emulator.receivedTexts().join('\n').contains(QStringLiteral("512050000")));
     QCOMPARE(m_manager->pendingFrequencySends(), 0);

@@ -320,8 +320,12 @@ void TestMultipointChanges::groupFrequencySentToLinkedUnits()
     Device *linked = addUnit(1, kLinkedIp, QStringLiteral("G1"), 4, true);
     Device *offline = addUnit(2, kOfflineIp, QStringLiteral("G1"), 1, false);
     const QList<Channel *> channels = linked->getChannels();
-    for (Channel *channel : channels)
+    for (Channel *channel : channels) {
         channel->setMp(4);
+        // Tuned to a slot of its table.
+        channel->setGroup(QStringLiteral("02"));
+        channel->setChannel(QStringLiteral("0") + channel->rx());
+    }
     channels.at(2)->setFrequency(520.0004); // already there
     channels.at(3)->setMp(0);               // not in the group
     offline->getChannels().first()->setMp(4);
@@ -339,6 +343,11 @@ void TestMultipointChanges::groupFrequencySentToLinkedUnits()
     QCOMPARE(channels.at(1)->frequency(), second);
     QCOMPARE(channels.at(2)->frequency(), 520.0004);
     QCOMPARE(channels.at(3)->frequency(), 510.0);
+    // A frequency written alone leaves its slot; one refused, or not sent, keeps it.
+    auto slotOf = [](const Channel *c) { return c->group() + QLatin1Char('/') + c->channel(); };
+    QCOMPARE(slotOf(channels.at(0)), first == 520.0 ? QStringLiteral("-1/-1") : QStringLiteral("02/01"));
+    QCOMPARE(slotOf(channels.at(1)), second == 520.0 ? QStringLiteral("-1/-1") : QStringLiteral("02/02"));
+    QCOMPARE(slotOf(channels.at(2)), QStringLiteral("02/03"));
     QCOMPARE(refresh.size(), refreshes);
 }
 
