@@ -344,7 +344,9 @@ void TestMultipointChanges::groupFrequencySentToLinkedUnits()
     QCOMPARE(channels.at(2)->frequency(), 520.0004);
     QCOMPARE(channels.at(3)->frequency(), 510.0);
     // A frequency written alone leaves its slot; one refused, or not sent, keeps it.
-    auto slotOf = [](const Channel *c) { return c->group() + QLatin1Char('/') + c->channel(); };
+    auto slotOf = [](const Channel *c) {
+        return c->group() + QLatin1Char('/') + c->channel();
+    };
     QCOMPARE(slotOf(channels.at(0)), first == 520.0 ? QStringLiteral("-1/-1") : QStringLiteral("02/01"));
     QCOMPARE(slotOf(channels.at(1)), second == 520.0 ? QStringLiteral("-1/-1") : QStringLiteral("02/02"));
     QCOMPARE(slotOf(channels.at(2)), QStringLiteral("02/03"));
