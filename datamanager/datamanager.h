@@ -1563,7 +1563,9 @@ private:
     bool anotherDeviceAtAddressOf(const Device *unit);
     // The linked unit whose notifications come from the address: none while
     // another device answers there (what it tells is not the unit's).
-    Device *unitNotifyingFrom(const QString &address, AddressMatch match);
+    // returnsToo: the notification tells the unit's return (its power on, a
+    // restart), which an offline unit takes before the device there answered.
+    Device *unitNotifyingFrom(const QString &address, AddressMatch match, bool returnsToo = false);
     // Unlinks, keeping their MAC address, the units linked at the address of
     // `unit` to another device than its own.
     void letGoOfUnitsReplacedBy(Device *unit);

@@ -139,6 +139,7 @@ void DataManager::sendPresenceQuery(Device *unit)
             // off and another put in its place) is not the unit: the unit
             // is offline, and nothing of it is set on that device.
             presence.answeredMac = macOfNetworkAnswer(reply.values);
+            presence.unheardSinceOffline = false;
             if (isAnotherDevicesMac(unit->macAddress(), presence.answeredMac)) {
                 SPL_TRACE << reply.address << " answers as another device (" << presence.answeredMac
                           << "), not as unit " << unit->id() << " (" << unit->macAddress() << ")";
@@ -225,6 +226,7 @@ void DataManager::setUnitOffline(Device *unit)
 {
     const bool was = unit->devicePowerStatus();
     unit->setDevicePowerStatus(false);
+    presenceOf(unit->ipAddress()).unheardSinceOffline = true;
     delDeviceOfDevlist(unit);
     // Its last levels no longer count in its groups' decisions.
     multiPointUnitAway(unit);
@@ -243,12 +245,21 @@ bool DataManager::anotherDeviceAtAddressOf(const Device *unit)
     return unit && isAnotherDevicesMac(unit->macAddress(), presenceOf(unit->ipAddress()).answeredMac);
 }
 
-Device *DataManager::unitNotifyingFrom(const QString &address, AddressMatch match)
+Device *DataManager::unitNotifyingFrom(const QString &address, AddressMatch match, bool returnsToo)
 {
     Device *unit = linkedUnitAt(*m_deviceList, address, match);
     if (unit && anotherDeviceAtAddressOf(unit)) {
         SPL_TRACE << "a notification from " << address << " comes from another device than unit "
                   << unit->id() << ": left out";
+        return nullptr;
+    }
+    // Gone offline, the unit may have been replaced: until an answer at the
+    // address names the device there, what it tells is nobody's. The unit's
+    // own return is read again when it answers.
+    if (unit && !returnsToo && !unit->devicePowerStatus() &&
+        presenceOf(unit->ipAddress()).unheardSinceOffline) {
+        SPL_TRACE << "a notification from " << address << " before the device there answered since unit "
+                  << unit->id() << " went offline: left out";
         return nullptr;
     }
     return unit;
@@ -265,6 +276,7 @@ void DataManager::setUnitOnline(Device *unit, bool powerOnAlert, bool askAgain)
     SPL_TRACE << "unit " << unit->ipAddress() << " is online again";
     unit->setDevicePowerStatus(true);
     presenceOf(unit->ipAddress()).returned = true;
+    presenceOf(unit->ipAddress()).unheardSinceOffline = false;
     m_walkTest->unitBack(unit->ipAddress());
     settleOwedWalkTestUnlock(unit);
     if (powerOnAlert)

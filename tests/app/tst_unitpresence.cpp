@@ -79,6 +79,8 @@ private slots:
 
     void stoppedUnitGoesOfflineAndComesBack_data();
     void stoppedUnitGoesOfflineAndComesBack();
+    void notificationsBeforeTheAddressAnswersAreNobodys_data();
+    void notificationsBeforeTheAddressAnswersAreNobodys();
     void connectionResetDoesNotLeaveTheUnitGrey_data();
     void connectionResetDoesNotLeaveTheUnitGrey();
     void onlyTheListsAddressesAreRecorded();
@@ -434,6 +436,47 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
     QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 30000);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(fails.size(), 0);
+}
+
+// A unit gone offline may have been replaced at its address: what comes from
+// there before a device answers it (a name, a frequency) is not taken as the
+// unit's. Its own return is read again once it answers.
+void TestUnitPresence::notificationsBeforeTheAddressAnswersAreNobodys_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a channel's name") << QStringLiteral("name");
+    QTest::newRow("a channel's frequency") << QStringLiteral("frequency");
+}
+
+void TestUnitPresence::notificationsBeforeTheAddressAnswersAreNobodys()
+{
+    QFETCH(QString, kind);
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
+    Device *unit = linkUnit(1);
+    QVERIFY(unit);
+    Channel *channel = unit->getChannels().value(0);
+    QVERIFY(channel);
+    const QString name = channel->channelName();
+    const double frequency = channel->frequency();
+    m_emulator->powerOff();
+    QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
+
+    if (kind == QLatin1String("name")) {
+        m_dm->applyCHParameterSettingsChanged(
+            kIp, {channel->rx(), QStringLiteral("\"OTHER\""), QStringLiteral("0"), QStringLiteral("0"),
+                  QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("0"),
+                  QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    } else {
+        m_dm->applyReceivingParameterSettingsChanged(kIp, channel->rx(), QStringLiteral("520125000"),
+                                                     QStringLiteral("-1"), QStringLiteral("-1"));
+    }
+    QCOMPARE(channel->channelName(), name);
+    QCOMPARE(channel->frequency(), frequency);
+    QVERIFY(!unit->devicePowerStatus());
+
+    // Its own answer brings it back.
+    QVERIFY(m_emulator->start());
+    QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
 }
 
 // A charger that went offline had its bays cleared with its other live
