@@ -1126,19 +1126,21 @@ void TestAppControllerDevices::typedFrequencyKeepsGroup_data()
     QTest::addColumn<bool>("reportFirst"); // the unit reports before it answers
     QTest::addColumn<double>("reported");  // the frequency the unit reports
     QTest::addColumn<int>("mp");           // the channel's group afterwards
-    QTest::addColumn<double>(
-        "groupMhz"); // the group's frequency afterwards (-1: let go with its only member)
+    QTest::addColumn<double>("groupMhz");  // the group's frequency afterwards
     QTest::newRow("typed frequency reported before the answer") << false << true << 512.1 << 2 << 512.1;
     QTest::newRow("typed frequency reported after the answer") << false << false << 512.1 << 2 << 512.1;
-    QTest::newRow("another frequency reported while the write waits") << false << true << 530.0 << 0 << -1.0;
+    // The write answered after the report: the member, and its group, hold what was written.
+    QTest::newRow("another frequency reported while the write waits") << false << true << 530.0 << 2 << 512.1;
     QTest::newRow("write refused, then the frequency changed on the unit")
-        << true << false << 512.1 << 0 << -1.0;
+        << true << false << 512.1 << 2 << 512.1;
 }
 
 // A frequency typed for a grouped channel in the Device List: the unit's own
 // report of it is the program's change and keeps the channel in its group,
-// whether it comes before or after the answer to the write; only a
-// frequency the program did not write takes the channel out.
+// whether it comes before or after the answer to the write. The channel is
+// its group's only member, so a frequency the program did not write takes
+// the group along too (a member that shares its group leaves it: the
+// multipoint changes' tests).
 void TestAppControllerDevices::typedFrequencyKeepsGroup()
 {
     QFETCH(bool, refused);
