@@ -175,10 +175,11 @@ void TestProfileEditing::editingWithoutProfile()
 // does not hold keeps its own.
 void TestProfileEditing::channelsFollowTheirBandProfile()
 {
-    Channel *listed = channelOf(nullptr, QStringLiteral("Usable"), QStringLiteral("M3"), QStringLiteral("B1"),
-                                470.0, 608.0);
-    Channel *other =
-        channelOf(nullptr, QStringLiteral("Gone"), QStringLiteral("M9"), QStringLiteral("B1"), 500.0, 510.0);
+    // The channel list does not own what it lists: the manager does here.
+    Channel *listed = channelOf(m_manager.get(), QStringLiteral("Usable"), QStringLiteral("M3"),
+                                QStringLiteral("B1"), 470.0, 608.0);
+    Channel *other = channelOf(m_manager.get(), QStringLiteral("Gone"), QStringLiteral("M9"),
+                               QStringLiteral("B1"), 500.0, 510.0);
     QVERIFY(m_manager->channelList()->addChannel(listed));
     QVERIFY(m_manager->channelList()->addChannel(other));
     auto *unit = new Device();
