@@ -160,21 +160,31 @@ void ProjectFileJobs::waitForDone()
     m_worker->waitForDone();
 }
 
+void ProjectFileJobs::KnownStamps::remember(const QString &path, const ProjectFileStamp &stamp)
+{
+    const std::lock_guard<std::mutex> guard(lock);
+    stamps.insert(path, stamp);
+}
+
+bool ProjectFileJobs::KnownStamps::changedOnDisk(const QString &path)
+{
+    ProjectFileStamp known;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        known = stamps.value(path);
+    }
+    const ProjectFileStamp now = ProjectFileStamp::of(path);
+    return known.isValid() && now.isValid() && now != known;
+}
+
 void ProjectFileJobs::rememberFileStamp(const QString &path, const ProjectFileStamp &stamp)
 {
-    const std::lock_guard<std::mutex> lock(m_stampsLock);
-    m_knownStamps.insert(path, stamp);
+    m_knownStamps->remember(path, stamp);
 }
 
 bool ProjectFileJobs::changedOnDisk(const QString &path) const
 {
-    ProjectFileStamp known;
-    {
-        const std::lock_guard<std::mutex> lock(m_stampsLock);
-        known = m_knownStamps.value(path);
-    }
-    const ProjectFileStamp now = ProjectFileStamp::of(path);
-    return known.isValid() && now.isValid() && now != known;
+    return m_knownStamps->changedOnDisk(path);
 }
 
 void ProjectFileJobs::save(const QString &fileName, const QString &newName, bool overwriteChanged)
@@ -201,13 +211,16 @@ void ProjectFileJobs::save(const QString &fileName, const QString &newName, bool
     // before it gives the memory back.
     auto held = std::make_shared<QJsonObject>(std::move(project));
     project = QJsonObject();
+    const std::shared_ptr<KnownStamps> stamps = m_knownStamps;
     m_worker->start(ThreadHandOff::handedOver([this, answers, held, before, promise, fileName, newName,
-                                               generation, request, overwriteChanged] {
+                                               generation, request, overwriteChanged, stamps] {
         int failure = FileManager::writeFailedOther;
         QString systemText;
         FileManager::waitWhileProjectWritesHeld();
         // Another program's file is not overwritten unasked.
-        if (!overwriteChanged && changedOnDisk(fileName)) {
+        // (Held back, the job may outlive this object: it reads nothing of it
+        // but what it holds, until the answer it posts.)
+        if (!overwriteChanged && stamps->changedOnDisk(fileName)) {
             *held = QJsonObject();
             promise->set_value(before.get());
             answers->post([this, fileName] {
@@ -237,7 +250,7 @@ void ProjectFileJobs::save(const QString &fileName, const QString &newName, bool
             // What was written is the unchanged project; a failed save changes nothing.
             if (written) {
                 digest = ProjectWriter::projectDigest(saved);
-                rememberFileStamp(fileName, ProjectFileStamp::of(fileName));
+                stamps->remember(fileName, ProjectFileStamp::of(fileName));
             }
         }
         promise->set_value(written ? digest : before.get());

@@ -156,7 +156,14 @@ private:
     // that holds the latest is applied, the project asked for last stays.
     quint64 m_openTicket = 0;
     // The project files as this program last read or wrote them, by path:
-    // read on the file worker, written there and on this thread.
-    mutable std::mutex m_stampsLock;
-    QHash<QString, ProjectFileStamp> m_knownStamps; // guarded by m_stampsLock
+    // read on the file worker, written there and on this thread. A save's job
+    // holds them too: a job held back past this object's end still finds them.
+    struct KnownStamps
+    {
+        std::mutex lock;
+        QHash<QString, ProjectFileStamp> stamps; // guarded by lock
+        void remember(const QString &path, const ProjectFileStamp &stamp);
+        bool changedOnDisk(const QString &path);
+    };
+    const std::shared_ptr<KnownStamps> m_knownStamps = std::make_shared<KnownStamps>();
 };
