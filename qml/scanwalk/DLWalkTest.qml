@@ -993,20 +993,22 @@ ScanWindowBase {
             }
         }
 
-        // Which receiver the run lost and when (and when it came back).
+        // Which receiver the run lost and when (and when it came back): in
+        // the settings panel, below its ticks, where the whole text has room.
         Text {
             id: txtWalkTestLoss
             objectName: "txtWalkTestLoss"
-            x: printWalkTest.x + printWalkTest.width + 10 * KitTheme.widthScale
-            y: selectRx.y
-            width: Math.max(0, importWalkTest.x - 10 * KitTheme.widthScale - x)
-            height: 20 * KitTheme.heightScale
+            x: propertySetting.x + propertySetting.leftMarginValue
+            y: propertySetting.y + 175 * KitTheme.heightScale
+            width: propertySetting.width - 2 * propertySetting.leftMarginValue
+            height: Math.max(0, propertySetting.y + propertySetting.height - 5 * KitTheme.heightScale - y)
             visible: rootWalkTest.unitLoss.lost === true
             text: rootWalkTest.lossText(rootWalkTest.unitLoss)
             color: KitTheme.alertColor
             font.pixelSize: KitTheme.normalFontSize
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
+            verticalAlignment: Text.AlignTop
         }
 
         // ---- Clearing, exporting and importing ----
