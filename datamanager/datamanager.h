@@ -1566,6 +1566,11 @@ private:
     // returnsToo: the notification tells the unit's return (its power on, a
     // restart), which an offline unit takes before the device there answered.
     Device *unitNotifyingFrom(const QString &address, AddressMatch match, bool returnsToo = false);
+    // A return the address tells (a power on, a restart) of a unit gone
+    // offline by silence, whose MAC address tells it from another device:
+    // the device there is asked first, and its own answer brings the unit
+    // back. True when it was asked (the notification is then left).
+    bool askBeforeReturn(Device *unit);
     // Unlinks, keeping their MAC address, the units linked at the address of
     // `unit` to another device than its own.
     void letGoOfUnitsReplacedBy(Device *unit);

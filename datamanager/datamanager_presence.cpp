@@ -265,6 +265,17 @@ Device *DataManager::unitNotifyingFrom(const QString &address, AddressMatch matc
     return unit;
 }
 
+bool DataManager::askBeforeReturn(Device *unit)
+{
+    if (unit->devicePowerStatus() || !presenceOf(unit->ipAddress()).unheardSinceOffline ||
+        !isUsableMacAddress(unit->macAddress()) || !m_connectionController)
+        return false;
+    SPL_TRACE << "a return told from " << unit->ipAddress() << ": the device there is asked who it is first";
+    if (presenceOf(unit->ipAddress()).probeSentMs < 0)
+        sendPresenceQuery(unit);
+    return true;
+}
+
 void DataManager::setUnitOnline(Device *unit, bool powerOnAlert, bool askAgain)
 {
     if (unit->devicePowerStatus())

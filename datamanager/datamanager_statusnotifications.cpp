@@ -180,6 +180,8 @@ void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QSt
     const bool on = strPowerStatus.trimmed() == QLatin1String("1");
     // Another device answers at the unit's address: its power is not the unit's.
     Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed, true);
+    if (unit && on && askBeforeReturn(unit))
+        unit = nullptr;
     if (unit) {
         const bool was = unit->devicePowerStatus();
         if (on != was)
@@ -199,7 +201,6 @@ void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QSt
             }
         } else {
             unit->setDevicePowerStatus(false);
-            presenceOf(unit->ipAddress()).unheardSinceOffline = true;
             delDeviceOfDevlist(unit);
             // Its last levels no longer count in its groups' decisions: the
             // group chooses among the receivers still on.
@@ -223,7 +224,7 @@ void DataManager::ApplyRestartUpTriggered(const QString &strIpAddress, const QSt
     Q_UNUSED(strReason)
     // A restart of another device put in the unit's place is not the unit's.
     Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed, true);
-    if (!unit)
+    if (!unit || askBeforeReturn(unit))
         return;
     setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
                   NoTextMarker, QString(), QString(), QString(), QString(), 15, Alert::ALERT_REBOOT);
