@@ -354,7 +354,7 @@ FakePartCoordinationDialogs {
     // No loss unless a test scripts one (returns.walkTestLoss).
     function walkTestLoss() {
         return _call("walkTestLoss", arguments, _recorded("walkTestLoss", arguments, {
-            lost: false, back: false, lostAt: -1, backAt: -1, model: "KLV-QD6630", rx: 1, address: "192.168.0.5" }))
+            lost: false, back: false, lostAt: -1, backAt: -1, model: "KLV-QD6630", rx: 1, address: "127.0.0.5" }))
     }
     function refreshModelComment() { _call("refreshModelComment", arguments, undefined); walktestCommentChanged() }
 }

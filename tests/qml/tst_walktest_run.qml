@@ -160,18 +160,18 @@ SpectrallTestCase {
     // receiver and when, beside the buttons while it runs; Stop, or the end
     // of the time, tells it again in a box while the unit is not back.
     function test_unitLost_data() {
-        var lost = { lost: true, back: false, lostAt: 8, backAt: -1, model: "KLV-QD6630", rx: 1, address: "192.168.0.5" }
-        var back = { lost: true, back: true, lostAt: 8, backAt: 80, model: "KLV-QD6630", rx: 1, address: "192.168.0.5" }
-        var told = "RX 1 of KLV-QD6630 (192.168.0.5) was lost at 00:08 of the run and has not answered since.\n"
+        var lost = { lost: true, back: false, lostAt: 8, backAt: -1, model: "KLV-QD6630", rx: 1, address: "127.0.0.5" }
+        var back = { lost: true, back: true, lostAt: 8, backAt: 80, model: "KLV-QD6630", rx: 1, address: "127.0.0.5" }
+        var told = "RX 1 of KLV-QD6630 (127.0.0.5) was lost at 00:08 of the run and has not answered since.\n"
                 + "Its front panel is unlocked as soon as it shows again."
         return [
             { tag: "not lost", loss: null, note: "", box: "" },
-            { tag: "lost, stopped", loss: lost, note: "RX 1 of KLV-QD6630 (192.168.0.5) lost at 00:08 of the run",
+            { tag: "lost, stopped", loss: lost, note: "RX 1 of KLV-QD6630 (127.0.0.5) lost at 00:08 of the run",
               box: told },
             { tag: "lost, the time run out", loss: lost, ends: true,
-              note: "RX 1 of KLV-QD6630 (192.168.0.5) lost at 00:08 of the run", box: told },
+              note: "RX 1 of KLV-QD6630 (127.0.0.5) lost at 00:08 of the run", box: told },
             { tag: "lost and back, stopped", loss: back,
-              note: "RX 1 of KLV-QD6630 (192.168.0.5) lost at 00:08 of the run, back at 01:20", box: "" }
+              note: "RX 1 of KLV-QD6630 (127.0.0.5) lost at 00:08 of the run, back at 01:20", box: "" }
         ]
     }
     function test_unitLost(data) {

@@ -6,7 +6,7 @@ WalkTestShot {
     function show() {
         loadRecording()
         open()
-        window.unitLoss = { lost: true, rx: 2, model: "KLV-Q7740", address: "192.168.100.112", lostAt: 8,
+        window.unitLoss = { lost: true, rx: 2, model: "KLV-Q7740", address: "127.100.0.112", lostAt: 8,
                             back: true, backAt: 131 }
     }
 }
