@@ -201,6 +201,9 @@ void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QSt
             }
         } else {
             unit->setDevicePowerStatus(false);
+            // Switched off by its own word, it may be replaced at its address
+            // as one gone silent may: only its own answer brings it back.
+            presenceOf(unit->ipAddress()).unheardSinceOffline = true;
             delDeviceOfDevlist(unit);
             // Its last levels no longer count in its groups' decisions: the
             // group chooses among the receivers still on.

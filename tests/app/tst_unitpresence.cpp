@@ -444,14 +444,21 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
 void TestUnitPresence::notificationsBeforeTheAddressAnswersAreNobodys_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a channel's name") << QStringLiteral("name");
-    QTest::newRow("a channel's frequency") << QStringLiteral("frequency");
+    QTest::addColumn<bool>("toldOff"); // it said it was switched off before it went silent
+    QTest::newRow("a channel's name") << QStringLiteral("name") << false;
+    QTest::newRow("a channel's frequency") << QStringLiteral("frequency") << false;
+    QTest::newRow("told off, a channel's name") << QStringLiteral("name") << true;
+    QTest::newRow("told off, a channel's frequency") << QStringLiteral("frequency") << true;
+    QTest::newRow("told off, switched on") << QStringLiteral("power") << true;
 }
 
 void TestUnitPresence::notificationsBeforeTheAddressAnswersAreNobodys()
 {
     QFETCH(QString, kind);
-    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
+    QFETCH(bool, toldOff);
+    // Told off, it may be offline before any command of the program fails.
+    const RepeatedFailureTrace lost(failureTracePattern(QStringLiteral("TCP Error occurred with errCode")),
+                                    !toldOff);
     Device *unit = linkUnit(1);
     QVERIFY(unit);
     Channel *channel = unit->getChannels().value(0);
@@ -459,9 +466,16 @@ void TestUnitPresence::notificationsBeforeTheAddressAnswersAreNobodys()
     const QString name = channel->channelName();
     const double frequency = channel->frequency();
     m_emulator->powerOff();
+    if (toldOff) {
+        // Offline at once, by its own word, before any look at the address.
+        m_dm->ApplyPowerStatusChanged(kIp, QStringLiteral("0"));
+        QVERIFY(!unit->devicePowerStatus());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
 
-    if (kind == QLatin1String("name")) {
+    if (kind == QLatin1String("power")) {
+        m_dm->ApplyPowerStatusChanged(kIp, QStringLiteral("1"));
+    } else if (kind == QLatin1String("name")) {
         m_dm->applyCHParameterSettingsChanged(
             kIp, {channel->rx(), QStringLiteral("\"OTHER\""), QStringLiteral("0"), QStringLiteral("0"),
                   QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("0"),
