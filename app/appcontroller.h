@@ -31,6 +31,7 @@ class UserScanChartFeed;
 class ApplicationStartup;
 class ConnectionController;
 class DataManager;
+class Channel;
 class Device;
 class QDrag;
 class QQmlEngine;
@@ -1444,6 +1445,9 @@ private:
     Device *unitOfCurrentTab(int deviceID) const;
     // A unit just linked: its notification listener, and a receiver's levels.
     void listenToLinkedUnit(Device *unit);
+    // A linked unit's receiver channel tuned to a slot of its table that
+    // holds the channel's frequency; confirmed as a frequency write is.
+    void tuneLinkedChannelToSlot(Device *unit, Channel *channel, const QString &group, const QString &slot);
 
     static AppController *s_instance;
 

@@ -245,6 +245,36 @@ void AppController::changeChannelFrequency(int deviceID, int channelID, double f
         ip, channel->rx(), FrequencyUnits::mhzToHzText(frequency), QString(), QString());
 }
 
+void AppController::tuneLinkedChannelToSlot(Device *unit, Channel *channel, const QString &group,
+                                            const QString &slot)
+{
+    if (!unit || !channel || !m_connectionController)
+        return;
+    SPL_TRACE << "tuneLinkedChannelToSlot(" << unit->id() << ", " << channel->id() << ", " << group << ", "
+              << slot << ")";
+    const QString ip = unit->ipAddress();
+    const double frequency = channel->frequency();
+    const QPointer<Channel> channelGuard(channel);
+    const QPointer<AppController> self(this);
+    expectWriteReply(ip, QStringLiteral("sprrx"), channel, [=](bool success, const QString &code) {
+        if (!channelGuard || !self)
+            return;
+        if (success) {
+            channelGuard->setFrequency(frequency);
+            channelGuard->setGroup(group);
+            channelGuard->setChannel(slot);
+            emit self->changedChannelFrequencyEmitted(true);
+            return;
+        }
+        channelGuard->emitChannelChanged();
+        emit self->deviceOfDeviceListChanged();
+        SPL_TRACE << "Error from changeChannelFrequency is: " << code;
+    });
+    m_connectionController->changeReceivingParametersSetting(
+        ip, channel->rx(), QString(), DeviceSettingsSummary::groupTextForCommand(unit->modelName(), group),
+        slot.trimmed());
+}
+
 void AppController::changeChannelFrequencyFollowGroupChannel(int deviceID, int channelID, QString group,
                                                              QString channel, double frequency)
 {

@@ -6,12 +6,14 @@
 #include "appcontroller.h"
 
 #include <QDrag>
+#include <QHash>
 #include <QHostAddress>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
 
 #include "common/constants.h"
+#include "common/frequencyunits.h"
 #include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "datamanager/datamanager.h"
@@ -19,6 +21,7 @@
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "model/devicesettingssummary.h"
 
 namespace {
 const QString CursorNew = QStringLiteral(":/resource/Cursor_New.png");
@@ -32,6 +35,30 @@ bool isListenableGroup(const QString &address, int port)
     if (!group.setAddress(address.trimmed()) || group.protocol() != QAbstractSocket::IPv4Protocol)
         return false;
     return group.isMulticast() && port >= 1 && port <= 65535;
+}
+
+// A group and slot of a receiver channel, as its texts name them.
+struct TableSlot
+{
+    QString group;
+    QString slot;
+};
+
+// The first of the slots that the unit's table holds at the channel's
+// frequency, or an empty slot.
+TableSlot slotHoldingFrequency(const Device *unit, const Channel *channel, const QList<TableSlot> &candidates)
+{
+    for (const TableSlot &candidate : candidates) {
+        const int group = DeviceSettingsSummary::groupIndexOfText(unit->modelName(), candidate.group);
+        bool ok = false;
+        const int slot = candidate.slot.trimmed().toInt(&ok, 10) - 1;
+        if (group < 0 || !ok || slot < 0)
+            continue;
+        const double mhz = unit->getFrequencyOfGroupChannel(group, slot);
+        if (FrequencyUnits::isSet(mhz) && mhz > 0 && FrequencyUnits::sameFrequency(mhz, channel->frequency()))
+            return candidate;
+    }
+    return TableSlot();
 }
 
 void clearReceiverSelections(Channel *channel)
@@ -82,6 +109,15 @@ void AppController::updateMatchedDevice(int idReceive, int idDrag, bool status, 
               << ", " << typeStatus << ", " << autoMatch << ")";
     if (!m_currentTab)
         return;
+    // The slots of the unit's table its receivers were tuned to before the
+    // link took the device's settings.
+    QHash<int, TableSlot> ownSlots;
+    if (typeStatus == 2) {
+        if (const Device *before = unitOfCurrentTab(idReceive)) {
+            for (const Channel *channel : before->getChannels())
+                ownSlots.insert(channel->id(), TableSlot{channel->group(), channel->channel()});
+        }
+    }
     m_currentTab->updateMatchedDevice(idReceive, idDrag, status, typeStatus);
 
     Device *unit = unitOfCurrentTab(idReceive);
@@ -105,7 +141,16 @@ void AppController::updateMatchedDevice(int idReceive, int idDrag, bool status, 
             clearReceiverSelections(channel);
     } else if (typeStatus == 2 && !charger) {
         for (Channel *channel : channels) {
-            changeChannelFrequency(unit->id(), channel->id(), channel->frequency(), true);
+            // A frequency written alone takes the device off its table's
+            // slot: one the table holds at that frequency is written as the
+            // slot, the unit's own first, and both stay on it.
+            const TableSlot slot = slotHoldingFrequency(
+                unit, channel,
+                {ownSlots.value(channel->id()), TableSlot{channel->group(), channel->channel()}});
+            if (slot.group.isEmpty())
+                changeChannelFrequency(unit->id(), channel->id(), channel->frequency(), true);
+            else
+                tuneLinkedChannelToSlot(unit, channel, slot.group, slot.slot);
             clearReceiverSelections(channel);
         }
     } else if (!charger) {

@@ -82,4 +82,62 @@ LinkingJourney {
         })
         compare(emulator.count(units[0], "snmlb"), 0, "no label written to the charger")
     }
+
+    // The Wren's first receiver is on a slot of its table (set on the unit
+    // itself), and the project says so: linked again keeping the device's
+    // settings but the frequencies, it stays on that slot, and the project
+    // saved again still names it.
+    function test_b_a_receiver_on_a_slot_of_its_table_stays_there() {
+        var wren = units[2]
+        var slotHz = emulator.answer(wren, "gprgr", "2")[3 + 3]
+        verify(Number(slotHz) > 0, "slot 02/03 of the Wren's table holds a frequency: " + slotHz)
+        var tuned = emulator.answer(wren, "gprrx", "1").slice()
+        tuned[1] = slotHz
+        tuned[2] = "02"
+        tuned[3] = "03"
+        emulator.setAnswer(wren, "gprrx", "1", tuned)
+        var project = JSON.parse(program.readFile(path))
+        var wrenHz = Number(emulator.frequency(wren, 2))
+        var rx = null
+        project.device_list_info.device_list.forEach(function (d) {
+            var list = d.device_settings.system.rx_list || []
+            if (list.length === 2 && Math.round(list[1].freq_info.frequency * 1000) === wrenHz)
+                rx = list[0]
+        })
+        verify(rx !== null, "the Wren's receivers in the project")
+        rx.freq_info.group = "02"
+        rx.freq_info.channel = "03"
+        rx.freq_info.frequency = Number(slotHz) / 1000
+        var onSlot = program.tempPath("OnSlot.splproj")
+        program.writeFile(onSlot, JSON.stringify(project))
+
+        restartProgram([onSlot])
+        var menu = waitForName("linkMenuContent", null, 30000)
+        waitFor(function () { return names(menu, wren) }, "the question names " + wren, 30000)
+        emulator.clearReceived(wren)
+        clickName("control02", menu)
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return find("linkMenuContent", null, true) === null }, "question answered")
+        units.forEach(function (u) {
+            waitFor(function () { return isLinked(unitRow(u)) }, "linked: " + u, 60000)
+        })
+        answerLateUpdateBoxes(units)
+        var now = emulator.answer(wren, "gprrx", "1")
+        compare([now[1], now[2], now[3]], [slotHz, "02", "03"], "the Wren's first receiver stays on slot 02/03")
+
+        var again = program.tempPath("OnSlotAgain.splproj")
+        saveAs(again)
+        waitFor(function () { return String(mainWindow.title) === "Spectrall - OnSlotAgain" },
+                "saved again: " + mainWindow.title, 20000)
+        waitFor(function () { return !appController.projectFileBusy }, "the save has ended")
+        var saved = null
+        JSON.parse(program.readFile(again)).device_list_info.device_list.forEach(function (d) {
+            var list = d.device_settings.system.rx_list || []
+            if (list.length === 2 && Math.round(list[1].freq_info.frequency * 1000) === wrenHz)
+                saved = list[0].freq_info
+        })
+        verify(saved !== null, "the Wren's receivers saved again")
+        compare([saved.group, saved.channel, Math.round(saved.frequency * 1000)], ["02", "03", Number(slotHz)],
+                "the project saved again names the slot")
+    }
 }
