@@ -1,5 +1,7 @@
 #include "detecteddevice.h"
 
+#include <algorithm>
+
 bool DetectedDevice::DetectedDeviceDetail::operator==(const DetectedDeviceDetail &other) const
 {
     return manufacturer == other.manufacturer && modelName == other.modelName && bandName == other.bandName &&
@@ -25,13 +27,19 @@ QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::getDetectedDeviceLis
 QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::getDeviceByIP(const QString &ip) const
 {
     const QString wanted = ip.trimmed();
-    QList<DetectedDeviceDetail> found;
+    QList<QPair<quint64, DetectedDeviceDetail>> found;
     const std::lock_guard<std::mutex> lock(m_mutex);
     for (const DetectedDeviceDetail &detail : m_devices) {
         if (detail.ipAddress.trimmed() == wanted)
-            found << detail;
+            found << qMakePair(m_heard.value(keyOf(detail)), detail);
     }
-    return found;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<DetectedDeviceDetail> records;
+    records.reserve(found.size());
+    for (const auto &entry : qAsConst(found))
+        records << entry.second;
+    return records;
 }
 
 QString DetectedDevice::keyOf(const DetectedDeviceDetail &detail)
@@ -56,6 +64,7 @@ void DetectedDevice::addOrUpdate(const DetectedDeviceDetail &detail)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     const QString key = keyOf(detail);
+    m_heard.insert(key, ++m_clock);
     const int index = indexOfKey(key);
     if (index >= 0) {
         m_devices[index] = detail;
@@ -72,6 +81,7 @@ bool DetectedDevice::removeByUdn(const QString &udn)
     if (index < 0)
         return false;
     m_devices.removeAt(index);
+    m_heard.remove(udn);
     reindex();
     return true;
 }

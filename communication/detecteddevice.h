@@ -40,7 +40,9 @@ public:
 
     // A copy of every record, in the order the devices were first seen.
     QList<DetectedDeviceDetail> getDetectedDeviceList() const;
-    // The records whose address equals ip (both trimmed); empty when none.
+    // The records whose address equals ip (both trimmed), the one heard from
+    // last first: a device put at another one's address, which was switched
+    // off, comes before that one's record. Empty when none.
     QList<DetectedDeviceDetail> getDeviceByIP(const QString &ip) const;
 
     // Main thread, discovery only. Inserts the record, or replaces the one with
@@ -60,6 +62,8 @@ private:
     mutable std::mutex m_mutex;
     QList<DetectedDeviceDetail> m_devices;
     QHash<QString, int> m_indexByKey; // key -> index in m_devices
+    QHash<QString, quint64> m_heard;  // key -> when its record was last added or updated
+    quint64 m_clock = 0;
 };
 
 Q_DECLARE_METATYPE(DetectedDevice::DetectedDeviceDetail)

@@ -145,6 +145,24 @@ void TestDiscovery::lookupByAddressIsTrimmed()
     QCOMPARE(list.getDeviceByIP(QStringLiteral(" 10.0.0.5 ")).size(), 1);
     QVERIFY(list.getDeviceByIP(QStringLiteral("10.0.0.50")).isEmpty());
     QVERIFY(list.getDeviceByIP(QString()).isEmpty());
+
+    // Another device put at the address of one switched off: its record,
+    // the one heard from last, comes first; the first one's again once it
+    // announces itself again.
+    list.addOrUpdate(
+        sample(QStringLiteral("KLV-QD6630"), QStringLiteral("10.0.0.5"), QStringLiteral("uuid:b")));
+    auto models = [&list] {
+        QStringList names;
+        for (const Detail &d : list.getDeviceByIP(QStringLiteral("10.0.0.5")))
+            names << d.modelName;
+        return names;
+    };
+    QCOMPARE(models(), QStringList({"KLV-QD6630", "KLV-Q7740"}));
+    list.addOrUpdate(
+        sample(QStringLiteral("KLV-Q7740"), QStringLiteral("10.0.0.5"), QStringLiteral("uuid:a")));
+    QCOMPARE(models(), QStringList({"KLV-Q7740", "KLV-QD6630"}));
+    QVERIFY(list.removeByUdn(QStringLiteral("uuid:a")));
+    QCOMPARE(models(), QStringList({"KLV-QD6630"}));
 }
 
 void TestDiscovery::categoryOfModel_data()

@@ -374,6 +374,11 @@ WanderReleaseSteps {
             // A Wren switched off and a Lark put at its address: the Lark was
             // shown as the Wren, answered for it and got its level interval.
             { tag: "a unit replaced by another model", steps: ["addUnit:1", "addUnit:5", "replaceUnit:0", "relink:1"] },
+            // The Lark put at a Wren's address, linked again with the
+            // program's settings: its frequencies were held to the Wren's
+            // band (the first record heard at the address) and refused.
+            { tag: "a unit replaced by another model, linked again with the program's settings",
+              steps: ["addUnit:739", "replaceUnit:496", "relink:744"] },
         ])
     }
 
