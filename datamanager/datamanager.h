@@ -1558,6 +1558,9 @@ private:
     // its notification state with a presence query of its own). The alert
     // is left to a caller that raises its own.
     void setUnitOnline(Device *unit, bool powerOnAlert = true, bool askAgain = true);
+    // A linked unit's own restart: told in the alert log, online again, the
+    // found devices read again.
+    void unitRestarted(Device *unit);
     // Another device answered at the unit's address (its MAC address is
     // another's) the last time the address was asked: the unit is not there.
     bool anotherDeviceAtAddressOf(const Device *unit);

@@ -140,6 +140,8 @@ void DataManager::sendPresenceQuery(Device *unit)
             // is offline, and nothing of it is set on that device.
             presence.answeredMac = macOfNetworkAnswer(reply.values);
             presence.unheardSinceOffline = false;
+            const bool restartTold = presence.restartTold;
+            presence.restartTold = false;
             if (isAnotherDevicesMac(unit->macAddress(), presence.answeredMac)) {
                 SPL_TRACE << reply.address << " answers as another device (" << presence.answeredMac
                           << "), not as unit " << unit->id() << " (" << unit->macAddress() << ")";
@@ -147,9 +149,14 @@ void DataManager::sendPresenceQuery(Device *unit)
                     setUnitOffline(unit);
                 return;
             }
-            // Only its own answer brings an offline unit back.
-            if (!unit->devicePowerStatus() && unit->matchedStatus())
-                setUnitOnline(unit, true, false);
+            // Only its own answer brings an offline unit back; the restart
+            // it told before is its own then.
+            if (!unit->devicePowerStatus() && unit->matchedStatus()) {
+                if (restartTold)
+                    unitRestarted(unit);
+                else
+                    setUnitOnline(unit, true, false);
+            }
             bool notification = false;
             bool levels = false;
             if (!readNotificationState(unit, reply.values, &notification, &levels))

@@ -227,8 +227,19 @@ void DataManager::ApplyRestartUpTriggered(const QString &strIpAddress, const QSt
     Q_UNUSED(strReason)
     // A restart of another device put in the unit's place is not the unit's.
     Device *unit = unitNotifyingFrom(strIpAddress, AddressMatch::Trimmed, true);
-    if (!unit || askBeforeReturn(unit))
+    if (!unit)
         return;
+    // Told from the address of a unit offline: it is the unit's once the
+    // device there answers as the unit.
+    if (askBeforeReturn(unit)) {
+        presenceOf(unit->ipAddress()).restartTold = true;
+        return;
+    }
+    unitRestarted(unit);
+}
+
+void DataManager::unitRestarted(Device *unit)
+{
     setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
                   NoTextMarker, QString(), QString(), QString(), QString(), 15, Alert::ALERT_REBOOT);
     // Offline while it restarted: what it lost then is read again.

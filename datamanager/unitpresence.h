@@ -20,5 +20,6 @@ struct UnitPresence
     bool notificationsLost = false;   // a connection error cut the unit's notifications
     QString answeredMac;              // the MAC address the last network answer at the address gave
     bool unheardSinceOffline = false; // offline, and no network answer has named the device there since
-    QPointer<Device> errorWatch;      // the unit whose notifications the next socket error clears
+    bool restartTold = false;    // a restart told from the address while so, until an answer names the device
+    QPointer<Device> errorWatch; // the unit whose notifications the next socket error clears
 };

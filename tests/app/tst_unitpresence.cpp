@@ -81,6 +81,7 @@ private slots:
     void stoppedUnitGoesOfflineAndComesBack();
     void notificationsBeforeTheAddressAnswersAreNobodys_data();
     void notificationsBeforeTheAddressAnswersAreNobodys();
+    void restartToldBeforeTheAnswerIsTheUnits();
     void connectionResetDoesNotLeaveTheUnitGrey_data();
     void connectionResetDoesNotLeaveTheUnitGrey();
     void onlyTheListsAddressesAreRecorded();
@@ -491,6 +492,28 @@ void TestUnitPresence::notificationsBeforeTheAddressAnswersAreNobodys()
     // Its own answer brings it back.
     QVERIFY(m_emulator->start());
     QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
+}
+
+// Back from a restart, the unit tells of it before it is asked who it is:
+// once it answers as itself, the restart is its own and logged once (not
+// as a power-on).
+void TestUnitPresence::restartToldBeforeTheAnswerIsTheUnits()
+{
+    const RepeatedFailureTrace lost(QStringLiteral("TCP Error occurred with errCode"));
+    Device *unit = linkUnit(1);
+    QVERIFY(unit);
+    m_emulator->powerOff();
+    QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
+    QSignalSpy alerts(m_dm, &DataManager::writeToAlertInfo);
+    QVERIFY(m_emulator->start());
+    m_dm->ApplyRestartUpTriggered(kIp, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(!unit->devicePowerStatus());
+    QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
+    int reboots = 0;
+    for (const QList<QVariant> &alert : alerts)
+        reboots += alert.at(1).value<MonitorLog>().alertText.contains(QStringLiteral("Reboot")) ? 1 : 0;
+    QCOMPARE(reboots, 1);
+    QCOMPARE(powerAlerts(alerts, QStringLiteral(", Power on")), 0);
 }
 
 // A charger that went offline had its bays cleared with its other live
