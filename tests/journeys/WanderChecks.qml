@@ -6,7 +6,7 @@ import "WanderFileReader.js" as FileReader
 // What the wandering journey checks after every step: the walk's own
 // record against the units, the screens and the last file saved; no window
 // left up; no freeze; levels on the tiles; outputs that play.
-WanderReplaceSteps {
+WanderTruth {
     // The steps that open or read files: the freeze bound is not theirs.
     readonly property var loadingKinds: ["saveThenReopen", "reopenWhileOff", "importSettings", "saveThenExit",
                                          "multipointOn", "importFiles", "optionalKeyGone"]
@@ -77,9 +77,11 @@ WanderReplaceSteps {
         if (step.kind === "saveThenExit" && model.saved)
             checkSavedAgain(step)
         checkRecord(step)
+        checkReceiverCells()
         checkMoreRecord(step)
         checkOutputsPlay()
         checkNoStrayMutes("after the step")
+        checkPlayedAsTold(step)
         checkLevelsOnTiles()
         if (looked && model.tab !== "Device List")
             showTab(model.tab)

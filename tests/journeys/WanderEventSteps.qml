@@ -199,9 +199,10 @@ WanderTakeAwaySteps {
         return found.length === 0 ? null : found[step.pick % found.length]
     }
 
-    // A frequency (kHz, on 125 kHz) inside the band of the channel's row,
-    // clear of what the plans keep free and of the other rows' frequencies:
-    // where a plan left to itself would hardly put it.
+    // A frequency (kHz, on 125 kHz) in the upper half of the band of the
+    // channel's row (a plan places channels low first), clear of what the
+    // plans keep free and of the other rows' frequencies: where a plan left
+    // to itself would hardly put it.
     function lockedFrequency(step, index) {
         var rows = channelRows()
         var ranges = Checker.ruleOf(profileOf(rows[index].modelName, rows[index].bandName), rows[index].stability).ranges
@@ -211,7 +212,7 @@ WanderTakeAwaySteps {
             taken.push(Checker.khz(rows[r].frequency))
         for (var tries = 0; tries < 50; ++tries) {
             var range = ranges[(step.pick + tries) % ranges.length]
-            var low = Math.ceil((range[0] + 500) / 125) * 125
+            var low = Math.ceil((Math.max(range[0] + 500, (range[0] + range[1]) / 2)) / 125) * 125
             var places = Math.floor((range[1] - 500 - low) / 125)
             if (places <= 0)
                 continue
@@ -242,8 +243,8 @@ WanderTakeAwaySteps {
             locked.chosen = lockable(step)
             if (locked.chosen === null)
                 return
-            // Typed into its Frequency cell first, one step in two.
-            var typed = step.pick % 4 < 2 ? lockedFrequency(step, locked.chosen.index) : 0
+            // Typed into its Frequency cell first, away from where the plan goes.
+            var typed = lockedFrequency(step, locked.chosen.index)
             if (typed > 0) {
                 typeChannelFrequency(locked.chosen.index, (typed / 1000).toFixed(3))
                 locked.chosen.khz = typed

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "WanderFileReader.js" as FileReader
 
 // The wandering journey's steps on multipoint groups, the units' group
 // tables and units that move to another address: multipoint switched on by
@@ -229,6 +230,8 @@ WanderJourney {
 
     // Every member weak but the one the record says is strong.
     function pinGroup(code) {
+        if (model.pinsChanged)
+            model.pinsChanged[code] = true
         membersOf(code).forEach(function (m) {
             var key = memberKey(m.unit, m.channel)
             pinLevel(m.unit, m.channel, model.strong[code] === key ? strongDbm : weakDbm)
@@ -279,8 +282,24 @@ WanderJourney {
         var text = program.readFile(plain)
         var on = text.replace(/("mp_receiver_info"\s*:\s*\{\s*"enabled"\s*:\s*)0/, "$11")
         verify(on !== text, "the project file has the multipoint setting")
+        // Every Project Properties text of its own in the file: each must
+        // come back as it was written.
+        var project = JSON.parse(on)
+        var fields = Object.keys(FileReader.propertyPaths)
+        fields.forEach(function (field, i) {
+            var text = field === "txtInVenueEmail" ? "w" + run + "q" + step.number + "@venue.example" : "W" + run + "q" + step.number + "f" + i
+            var at = project.project_properties
+            var path = FileReader.propertyPaths[field]
+            for (var k = 0; k < path.length - 1; ++k) {
+                if (at[path[k]] === undefined)
+                    at[path[k]] = {}
+                at = at[path[k]]
+            }
+            at[path[path.length - 1]] = text
+            model.properties[field] = text
+        })
         var path = program.tempPath(name + "mpon.splproj")
-        verify(program.writeFile(path, on), "written: " + path)
+        verify(program.writeFile(path, JSON.stringify(project, null, 4)), "written: " + path)
         chooseMenu("File", "Open Project")
         waitFor(function () { return program.fileDialogShown() || findText(closeQuestion) !== null },
                 "the file dialog or a question")
@@ -295,12 +314,12 @@ WanderJourney {
         checkHistoriesShown(step)
         // The file opened holds what the record held at the save.
         noteSaved(path)
-        // Its Monitor pages, groups and panels are the file's: saved again,
-        // they are what it held.
+        // Saved again, the project is the file the walk wrote: every key of
+        // it, its Monitor pages, groups and panels and every text of its
+        // Project Properties included (what a save stamps aside).
         var again = saveAs(name + "mpagain")
-        var differences = differencesOf(projectContent(path).monitor_window || null,
-                                        projectContent(again).monitor_window || null, "/monitor_window")
-        verify(differences.length === 0, "the Monitor pages opened are the file's; they differ in:\n"
+        var differences = differencesOf(projectContent(path), projectContent(again), "")
+        verify(differences.length === 0, "the project opened is the file the walk wrote; saved again, it differs in:\n"
                + differences.slice(0, 20).join("\n"))
         return path
     }
@@ -549,7 +568,7 @@ WanderJourney {
 
     // The record's maps keyed by the unit's address.
     readonly property var keyedByUnit: ["expectWrites", "levelsOn", "unitTags", "listed", "held", "mp", "bandOf",
-                                        "cells"]
+                                        "cells", "ownWalkTest"]
 
     // The unit leaves its address for a new one (a new lease) and comes
     // back there as the same unit: asked how to link it, the row, its

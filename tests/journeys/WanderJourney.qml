@@ -7,6 +7,7 @@ import QtTest 1.15
 // WanderListSteps.qml and WanderSteps.qml, the checks after every step in
 // WanderChecks.qml.
 CoordinationJourney {
+    id: walk
     // The program's unit timing, shortened as in the presence journey:
     // replies waited for 500 ms, a quiet unit asked after 1 s.
     readonly property int offlineWithin: 1000 + 200 + 2 * 500 + 8000
@@ -117,16 +118,38 @@ CoordinationJourney {
         { kind: "unlinkMuted", weight: 2, needs: "switchable" },
         { kind: "allSyncOff", weight: 1, needs: "unit" },
         { kind: "walkTestMoved", weight: 1, needs: "receiver" },
+        // Rare and blind shapes (WanderRareSteps.qml): each entry names the
+        // function that takes it (run) and, for a need of its own, the
+        // function that says whether it can be taken now (can).
+        { kind: "scanThreshold", weight: 1, needs: "receiver", run: "stepScanThreshold" },
+        { kind: "everyReceiverApply", weight: 1, needs: "receiver", run: "stepEveryReceiverApply" },
+        { kind: "sortedPlan", weight: 2, needs: "receiver", run: "stepSortedPlan" },
+        { kind: "refusedDeploy", weight: 1, needs: "receiver", run: "stepRefusedDeploy" },
+        { kind: "edgeInclusion", weight: 1, needs: "receiver", run: "stepEdgeInclusion" },
+        { kind: "edgeLock", weight: 1, needs: "receiver", run: "stepEdgeLock" },
+        // A fixture: given by a found list only, never drawn.
+        { kind: "renamedUnnoticed", weight: 0, needs: "receiver", run: "stepRenamedUnnoticed" },
         // A crowded site's project opened and linked: the first step of a
         // run with a crowd (WanderCrowdSteps.qml), never drawn.
         { kind: "crowdSite", weight: 0, needs: "empty" }
     ]
 
+    function kindEntry(kind) {
+        return kinds.filter(function (k) { return k.kind === kind })[0]
+    }
+
+    // The step of a kind whose entry names its function (run).
+    function runKind(entry, step, unit) {
+        return walk[entry.run](step, unit)
+    }
+
     // Whether a step of the kind can be taken now.
     function possibleNow(kind) {
-        var entry = kinds.filter(function (k) { return k.kind === kind })[0]
+        var entry = kindEntry(kind)
         if (!entry)
             return false
+        if (entry.can)
+            return walk[entry.can]()
         var sending = function () {
             return receivers().some(function (u) { return emulator.levelInterval(u) > 0 })
         }
@@ -150,20 +173,49 @@ CoordinationJourney {
     }
 
     // How often a unit is added falls as the site fills up: most steps act
-    // on the units there are.
+    // on the units there are. Any other kind grows more likely with every
+    // draw it was possible and not drawn (a tenth of its weight each), so
+    // that the rare ones come within a walk.
     function weightNow(entry) {
         if (entry.kind !== "addUnit")
-            return entry.weight
+            return entry.weight * (1 + ((model.undrawn || {})[entry.kind] || 0) / 10)
         var n = model.units.length
         return n < 3 ? entry.weight : n < 6 ? 3 : 1
     }
 
-    // Draws the step's kind among the kinds possible now, from its own roll.
+    // What a kind's step sets going is followed at once by the step that
+    // looks at it (a charger added: its bays' events), when that can be taken.
+    function chargerAdded() {
+        var last = model.units[model.units.length - 1]
+        return last !== undefined && isCharger(last) ? "chargerEvents" : ""
+    }
+    readonly property var followers: ({ addUnit: chargerAdded, chargerOnWren: chargerAdded })
+
+    // Draws the step's kind among the kinds possible now, from its own roll;
+    // a follower set by the last step comes first.
     function drawKind(step) {
+        var follow = model.follow || ""
+        model.follow = ""
+        if (follow !== "" && possibleNow(follow))
+            return follow
         var open = kinds.filter(function (k) { return k.weight > 0 && possibleNow(k.kind) })
+        var drawn = pickKind(open, step.roll)
+        if (!model.undrawn)
+            model.undrawn = {}
+        open.forEach(function (k) { model.undrawn[k.kind] = k.kind === drawn ? 0 : (model.undrawn[k.kind] || 0) + 1 })
+        return drawn
+    }
+
+    // The step after one of this kind, if it sets one.
+    function noteFollower(step) {
+        var follower = followers[step.kind]
+        model.follow = follower ? follower() : ""
+    }
+
+    function pickKind(open, roll) {
         var total = 0
         open.forEach(function (k) { total += weightNow(k) })
-        var r = step.roll * total
+        var r = roll * total
         for (var k = 0; k < open.length; ++k) {
             if (r < weightNow(open[k]))
                 return open[k].kind
@@ -193,6 +245,79 @@ CoordinationJourney {
     // A list of steps as the replay takes it: kind:pick, comma separated.
     function replayText(steps) {
         return steps.map(function (s) { return s.kind + ":" + s.pick }).join(",")
+    }
+
+    // ---- Failures held for the walk ----
+
+    // While true (a step and its checks run), a failed check is not told to
+    // the test at once: it is thrown to the walk, which goes on past a fault
+    // already named (knownFaults) and tells the test of any other.
+    property bool holdFailures: false
+
+    // Where the check that failed was called from (file and line).
+    function callerPlace() {
+        var frames = String(new Error().stack || "").split("\n")
+        var frame = frames.length > 2 ? frames[2] : ""
+        var at = frame.lastIndexOf("@")
+        var place = at >= 0 ? frame.slice(at + 1) : frame
+        var colon = place.lastIndexOf(":")
+        return colon > 0 ? { file: place.slice(0, colon), line: parseInt(place.slice(colon + 1), 10) || 0 }
+                         : { file: place, line: 0 }
+    }
+
+    function heldFailure(failure) {
+        var e = new Error("QtQuickTest::fail")
+        e.held = failure
+        return e
+    }
+
+    // Tells the test a failure the walk held.
+    function tellFailure(failure) {
+        if (failure.compared)
+            qtest_results.compare(false, failure.message, failure.actual, failure.expected, failure.file, failure.line)
+        else
+            qtest_results.fail(failure.message, failure.file, failure.line)
+    }
+
+    function fail(msg) {
+        var failure = { message: msg === undefined ? "" : String(msg) }
+        var place = callerPlace()
+        failure.file = place.file
+        failure.line = place.line
+        if (holdFailures)
+            throw heldFailure(failure)
+        tellFailure(failure)
+        throw new Error("QtQuickTest::fail")
+    }
+
+    function verify(cond, msg) {
+        if (cond)
+            return
+        var place = callerPlace()
+        var failure = { message: msg === undefined ? "" : String(msg), file: place.file, line: place.line }
+        if (holdFailures)
+            throw heldFailure(failure)
+        tellFailure(failure)
+        throw new Error("QtQuickTest::fail")
+    }
+
+    function compare(actual, expected, msg) {
+        if (qtest_compareInternal(actual, expected))
+            return
+        var place = callerPlace()
+        var failure = { compared: true, message: msg === undefined ? "Compared values are not the same" : String(msg),
+                        actual: qtest_results.stringify(actual), expected: qtest_results.stringify(expected),
+                        file: place.file, line: place.line }
+        if (holdFailures)
+            throw heldFailure(failure)
+        tellFailure(failure)
+        throw new Error("QtQuickTest::fail")
+    }
+
+    // The text a failure is known by: its message, and for a comparison
+    // the values compared.
+    function failureText(failure) {
+        return failure.message + (failure.compared ? " (actual " + failure.actual + ", expected " + failure.expected + ")" : "")
     }
 
     // ---- A bound on every step ----
@@ -473,10 +598,15 @@ CoordinationJourney {
 
     function recordChannel(unit, channel, what, value) {
         var entry = model.held[unit][channel - 1]
-        if (what === "name")
+        if (what === "name") {
             entry.name = String(value).trim()
-        else
-            entry.hz = Math.round(Number(value) * 1e6)
+            return
+        }
+        entry.hz = Math.round(Number(value) * 1e6)
+        // A group's only member takes its group along to its new frequency.
+        var code = groupOf(unit, channel)
+        if (code > 0 && membersOf(code).length === 1)
+            model.groupHz[code] = entry.hz
     }
 
     // The record's channels as text: "CH1 513.100, CH2 514.100".
@@ -545,6 +675,13 @@ CoordinationJourney {
         return found
     }
 
+    // A channel name of exactly 8 characters, the most a unit takes, in the
+    // capitals and digits units hold: what is cut or padded shows (kind: a
+    // capital of the step's own).
+    function eightCharacterName(kind, number, channel) {
+        return (kind + "X" + ("0000" + (run % 100 * 1000 + number % 1000)).slice(-5) + channel).slice(0, 8)
+    }
+
     function pickUnit(step) {
         return model.units.length === 0 ? null : model.units[step.pick % model.units.length]
     }
@@ -601,9 +738,9 @@ CoordinationJourney {
         change.before = heldBy(change)
         compare(shownSetting(change), change.before, "Device Settings show what the unit holds")
         if (change.kind.what === "name") {
-            change.value = "WN" + step.number
+            change.value = eightCharacterName("N", step.number, channel)
             if (change.value === change.before)
-                change.value = "WM" + step.number
+                change.value = eightCharacterName("M", step.number, channel)
         } else {
             change.value = otherFrequency(unit, channel, step.pick)
         }

@@ -28,10 +28,22 @@ WanderGroupSteps {
         options.latencyMax = 50
         options.udpLoss = 10
         options.udpReorder = 10
-        // Locked for a walk test, it reports its levels each quarter second.
-        options.bodyWalkTest = true
+        // Locked for a walk test, it reports its levels each quarter second;
+        // one receiver unit in three sends no walk-test reports of its own
+        // (its samples are its level notifications').
+        options.bodyWalkTest = !m.band || step.pick % 3 !== 0
         options.walkTestInterval = 250
         var added = startUnit(m.model, options)
+        // Values that tell each other apart: each channel a name of the
+        // 8 characters a unit takes, and a backup frequency other than its own.
+        if (m.band) {
+            for (var ch = 1; ch <= channelCount(added); ++ch) {
+                var values = emulator.answer(added, "gprch", String(ch)).slice()
+                values[1] = "\"" + eightCharacterName("U", step.number, ch) + "\""
+                values[7] = String(Math.round(Number(otherFrequency(added, ch, step.pick + 53 * ch)) * 1e6))
+                emulator.setAnswer(added, "gprch", String(ch), values)
+            }
+        }
         // What the unit holds before the link: a drop on the empty area keeps it.
         var own = heldByUnit(added)
         platformDragTo(waitForFoundRow(added), blank, 20, Math.min(20, blank.height / 2))
@@ -42,6 +54,7 @@ WanderGroupSteps {
         model.expectWrites[added] = true // what a link writes is the link journeys' to check
         model.unitTags[added] = [] // an address may come again with a new unit
         model.bandOf[added] = m.band
+        model.ownWalkTest[added] = options.bodyWalkTest
         levelsAfterLink(added)
         return m.model + (m.band ? " " + m.band : "")
     }

@@ -318,6 +318,9 @@ WanderCoordinationSteps {
         model.tab = "Frequency Coordination"
         importAllChannels(wanted + model.leftListed)
         planned.forEach(function (u) { model.listed[u] = channelCount(u) })
+        // Listed again from their units, their channels left their
+        // inclusions: whatever the plan step, the record follows.
+        inclusionsAfterListing()
         var unlinkedRows = function () {
             var rowsNow = channelRows()
             var n = 0
@@ -363,6 +366,10 @@ WanderCoordinationSteps {
             ++results
         var result = calculate(planWindow, results)
         compare(find("txtResultChannelNum", result).text, String(wanted + model.leftListed), "every channel placed")
+        // The result's list sorted by a column first: Apply takes the result
+        // as planned, whatever its order on the screen.
+        if (step.sortResult)
+            sortPlanResult(planWindow, result, step)
         clickName("maApply", planWindow)
         var historyName = shownHistoryName(planWindow)
         var historyKept = closePlanKeeping(planWindow)
@@ -392,11 +399,30 @@ WanderCoordinationSteps {
         var late = step.pick % 4 === 2 ? planned[Math.floor(step.pick / 4) % planned.length] : ""
         if (late)
             emulator.delayWord(late, "sprrx", 300, "", channelCount(late))
+        // The channel list sorted by a column before the deploy: each unit
+        // still gets the frequency of its own row.
+        if (step.sortList) {
+            sortChannelListBy(step)
+            rows = channelRows()
+        }
+        var held = {}
+        planned.forEach(function (u) { held[u] = heldByUnit(u).map(function (c) { return c.hz }) })
+        // One receiver of a unit refuses its write (one outside any group).
+        var refused = step.refuseOne ? refuseOneWrite(planned, step) : null
         clickName("send")
-        compare(answerSendResult().split("\n")[0], "Send success")
+        var told = answerSendResult()
+        compare(told.split("\n")[0], refused ? "Update failed" : "Send success", "the Deploy's result: " + told)
         if (late)
             emulator.clearFaults(late)
+        if (refused)
+            emulator.clearFaults(refused.unit)
         var planOf = deployedByChannel(rows, unitOfRow, planned)
+        if (refused) {
+            // The refusing receiver keeps its frequency; the record too.
+            var key = refused.unit + "/" + refused.channel
+            planOf[key].khz = Math.round(held[refused.unit][refused.channel - 1] / 1000)
+            planOf[key].refused = true
+        }
         var wrong = []
         waitFor(function () {
             wrong = Object.keys(planOf).filter(function (key) {
@@ -417,6 +443,7 @@ WanderCoordinationSteps {
             compare(other, [], "only frequency writes to " + u)
             model.expectWrites[u] = true
         })
+        checkDeployWords(told, planned, planOf)
         // The record takes the plan, never what the units report after it.
         Object.keys(planOf).forEach(function (key) {
             var at = planOf[key]
@@ -424,6 +451,8 @@ WanderCoordinationSteps {
         })
         groupsAfterPlan()
         return planned.length + " units, " + wanted + " channels" + excluded + (late ? ", " + late + " answers late" : "")
+                + (refused ? ", " + refused.unit + " RX " + refused.channel + " refused" : "")
+                + (step.sortResult ? ", result sorted" : "") + (step.sortList ? ", list sorted" : "")
                 + (historyKept ? "" : ", ten histories kept: the new one let go")
                 + (model.leftListed > 0 ? ", " + model.leftListed + " of deleted units" : "")
     }
@@ -769,6 +798,9 @@ WanderCoordinationSteps {
 
     function doStep(step) {
         var unit = pickUnit(step)
+        var entry = kindEntry(step.kind)
+        if (entry && entry.run)
+            return runKind(entry, step, unit)
         switch (step.kind) {
         case "addUnit":
             return stepAddUnit(step, unit)

@@ -148,6 +148,18 @@ WanderImportSteps {
         if (model.walkRuns === undefined)
             model.walkRuns = walkRows()
         compare(walkRows(), model.walkRuns, "the walk-test window lists the runs made")
+        // A unit without walk-test reports of its own: its receivers outside
+        // any group each pinned to RF levels of their own, which the samples
+        // of the receiver tested must be, and never another's.
+        var pinned = {}
+        if (model.ownWalkTest[rx] === false) {
+            for (var ch = 1; ch <= channelCount(rx); ++ch) {
+                if (groupOf(rx, ch) !== 0)
+                    continue
+                pinned[ch] = { a: -41 - 6 * ch, b: -44 - 6 * ch }
+                emulator.setLevels(rx, ch, { antennaAdBm: pinned[ch].a, antennaBdBm: pinned[ch].b, antennaA: 10, antennaB: 9 })
+            }
+        }
         chooseWalkChannel(rx, channel)
         var locks = emulator.sent(rx, "ruloc").length
         click(walkItem("startWalkTest"))
@@ -180,8 +192,16 @@ WanderImportSteps {
         var samples = result.plot_ampl_list || []
         var a = samples.map(function (p) { return p.antenna_a })
         compare(a.slice(0, kept.length), kept, "the export holds the samples the chart shows")
-        var odd = samples.filter(function (p) { return !reported(p.antenna_a, p.antenna_b) })
-        compare(JSON.stringify(odd.slice(0, 5)), "[]", "every sample exported is a pair of levels the unit reported")
+        var own = pinned[channel]
+        var odd = samples.filter(function (p) {
+            return own ? p.antenna_a !== own.a || p.antenna_b !== own.b
+                       : model.ownWalkTest[rx] !== false && !reported(p.antenna_a, p.antenna_b)
+        })
+        compare(JSON.stringify(odd.slice(0, 5)), "[]", own
+                ? "every sample exported is the pair pinned on receiver " + channel + " (" + own.a + ", " + own.b + " dBm)"
+                  + "; the other receivers': " + JSON.stringify(pinned)
+                : "every sample exported is a pair of levels the unit reported")
+        Object.keys(pinned).forEach(function (ch) { freeLevel(rx, Number(ch)) })
         compare(walkStampFaults(samples, result.time_scan), "", "the exported samples count the run's seconds")
         clickName("imgCloseWalkTestTitle")
         waitFor(function () { return !isShown(walkItem("startWalkTest")) }, "the walk-test window closed")

@@ -265,6 +265,19 @@ QStringList JourneyEmulator::sent(const QString &unit, const QString &word) cons
     return result;
 }
 
+QVariantList JourneyEmulator::sentAt(const QString &unit, const QString &word) const
+{
+    QVariantList result;
+    if (DeviceEmulator *d = device(unit)) {
+        for (const DeviceEmulator::ReceivedLine &line : d->receivedLines()) {
+            if (line.word == word)
+                result << QVariantMap{{QStringLiteral("at"), double(line.msecsSinceEpoch)},
+                                      {QStringLiteral("params"), line.params}};
+        }
+    }
+    return result;
+}
+
 int JourneyEmulator::count(const QString &unit, const QString &word) const
 {
     DeviceEmulator *d = device(unit);
@@ -386,10 +399,11 @@ void JourneyEmulator::refuseWrites(const QString &unit, bool refuse, int code)
         d->setFault(word, DeviceEmulator::Fault::nak(code), refuse ? -1 : 0);
 }
 
-void JourneyEmulator::refuseWord(const QString &unit, const QString &word, int code, int times)
+void JourneyEmulator::refuseWord(const QString &unit, const QString &word, int code, int times,
+                                 const QString &paramsStart)
 {
     if (DeviceEmulator *d = device(unit))
-        d->setFault(word, DeviceEmulator::Fault::nak(code), times);
+        d->setFault(word, DeviceEmulator::Fault::nak(code).onlyFor(paramsStart), times);
 }
 
 void JourneyEmulator::silenceWord(const QString &unit, const QString &word, int times)

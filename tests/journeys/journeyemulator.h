@@ -70,6 +70,9 @@ public:
     Q_INVOKABLE QStringList receivedWords(const QString &unit) const;
     // The parameter texts of every line of that word, in order.
     Q_INVOKABLE QStringList sent(const QString &unit, const QString &word) const;
+    // The same, each line with the time it arrived: { at (ms since the
+    // epoch), params }.
+    Q_INVOKABLE QVariantList sentAt(const QString &unit, const QString &word) const;
     Q_INVOKABLE int count(const QString &unit, const QString &word) const;
     Q_INVOKABLE void clearReceived(const QString &unit);
 
@@ -116,8 +119,10 @@ public:
     // ---- Refusals ----
     // Every settings write is answered "NAK code" (refuse false: accepted again).
     Q_INVOKABLE void refuseWrites(const QString &unit, bool refuse, int code = 4);
-    // The next `times` commands of that word (-1: all) are answered "NAK code".
-    Q_INVOKABLE void refuseWord(const QString &unit, const QString &word, int code = 4, int times = -1);
+    // The next `times` commands of that word (-1: all) whose parameter text
+    // starts with paramsStart (empty: any) are answered "NAK code".
+    Q_INVOKABLE void refuseWord(const QString &unit, const QString &word, int code = 4, int times = -1,
+                                const QString &paramsStart = QString());
     // The next `times` commands of that word get no answer at all.
     Q_INVOKABLE void silenceWord(const QString &unit, const QString &word, int times = -1);
     // The next `times` commands of that word are answered "ACK" and not

@@ -63,7 +63,8 @@ WanderReleaseSteps {
         model = { units: [], tags: [], expectWrites: {}, levelsOn: {}, tab: "Device List", unitTags: {}, listed: {},
                   leftListed: 0, held: {}, saved: null, taken: 0,
                   projectPath: "", properties: {}, exclusions: [], tv: null, pages: [],
-                  mp: {}, strong: {}, groupHz: {}, bandOf: {}, cells: {}, plans: [] }
+                  mp: {}, strong: {}, groupHz: {}, bandOf: {}, cells: {}, plans: [], undrawn: {}, follow: "",
+                  knownSeen: [], ownWalkTest: {}, touched: {} }
         stepDeadline = 0
         if (program.running)
             stopProgram()
@@ -89,9 +90,12 @@ WanderReleaseSteps {
                 startBound(describe(step), boundOf(step.kind))
                 model.stepStall = null
                 program.watchStalls()
+                noteStepStart(step)
+                holdFailures = true
                 var what = step.kind === "replaceUnit" ? stepReplaceUnit(step, pickUnit(step)) : releaseStep(step)
                 if (what === undefined)
                     what = doStep(step)
+                noteFollower(step)
                 var stall = program.longestStall()
                 if (model.stepStall)
                     stall = model.stepStall
@@ -106,9 +110,18 @@ WanderReleaseSteps {
                     checkTagsWindow()
                 if (i === steps.length - 1)
                     checkWindowGoesStill()
+                holdFailures = false
                 stepDeadline = 0
             } catch (e) {
+                holdFailures = false
                 stepDeadline = 0
+                // A fault already named is told, the record taken again from
+                // the units and the screens, and the walk goes on.
+                var known = e.held ? knownFaultOf(failureText(e.held)) : null
+                if (known !== null && goOnAfter(step, known, e.held))
+                    continue
+                if (e.held)
+                    tellFailure(e.held)
                 // What was on the screen, for the one who reads the failure.
                 if (program.running)
                     warn("windows shown at the failure: " + program.windows().filter(function (w) { return w.visible })
@@ -116,7 +129,7 @@ WanderReleaseSteps {
                              var texts = w === mainWindow ? [] : shownTexts(w.contentItem).slice(0, 8)
                              return w.objectName + " \"" + w.title + "\"" + (texts.length > 0 ? " [" + texts.join(" | ") + "]" : "")
                          }).join(", "))
-                return { failedAt: i, message: String(e.message || e), taken: model.taken }
+                return { failedAt: i, message: e.held ? failureText(e.held) : String(e.message || e), taken: model.taken }
             }
         }
         return null
@@ -190,6 +203,7 @@ WanderReleaseSteps {
         var steps = wander.replay !== "" ? replaySteps(seed, count) : makeSteps(seed, count)
         warn("wander seed " + seed + ", " + steps.length + " steps")
         var failure = runSteps(steps, true)
+        reportKnownSeen(seed)
         if (failure === null) {
             warn("wander seed " + seed + ": " + model.taken + " steps taken of " + steps.length + "; did: "
                  + steps.map(function (s) { return s.number + ":" + s.kind + " " + s.did }).join("; "))
@@ -379,6 +393,21 @@ WanderReleaseSteps {
             // band (the first record heard at the address) and refused.
             { tag: "a unit replaced by another model, linked again with the program's settings",
               steps: ["addUnit:739", "replaceUnit:496", "relink:744"] },
+            // A fault already named (here one the list makes: a name changed on
+            // the unit itself) is told, the record taken again, and the walk
+            // goes on: the steps after it run and hold.
+            { tag: "a walk goes on past a known fault",
+              known: [{ name: "a name changed on the unit itself", signature: /the unit holds what the user made it hold/ }],
+              steps: ["addUnit:1", "renamedUnnoticed:0", "applySetting:0", "saveThenReopen:1", "applySetting:3"] },
+            // A threshold typed in the RF scan window rebuilt the coordination's
+            // scan entries behind the tab's chart and legend, which read the
+            // deleted ones (a crash).
+            { tag: "an RF scan's threshold typed", steps: ["addUnit:6", "scanThreshold:0", "planApply:0"] },
+            // MP03's other member deleted, its only member given another
+            // frequency in Device Settings: the member took itself out of
+            // the group (its cells showed "Select MP").
+            { tag: "a group's only member given a frequency",
+              steps: ["addUnit:1", "addUnit:1", "multipointOn:311", "groupJoin:452", "deleteUnit:1", "applySetting:2"] },
         ])
     }
 
@@ -395,10 +424,18 @@ WanderReleaseSteps {
             var parts = kind.split(":")
             return { number: i, kind: parts[0], pick: parts.length > 1 ? parseInt(parts[1], 10) : 0 }
         })
+        extraKnownFaults = data.known || []
         var failure = runSteps(steps, true)
+        extraKnownFaults = []
         if (failure !== null)
             fail("failed at step " + describe(steps[failure.failedAt]) + " of " + stepsText(steps) + ": "
                  + failure.message)
+        if (data.known) {
+            compare(model.knownSeen.map(function (k) { return k.name }), data.known.map(function (k) { return k.name }),
+                    "the walk told the known fault and went on")
+            verify(steps.every(function (s) { return s.did && s.did !== "not possible now" }), "every step ran: "
+                   + steps.map(function (s) { return s.number + ":" + s.kind + " " + s.did }).join("; "))
+        }
         stopProgram()
         emulator.stopAll()
     }
