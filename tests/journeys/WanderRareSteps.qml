@@ -236,10 +236,15 @@ WanderReplaceSteps {
         var level = Math.max(-119, Math.min(-21, Math.floor(top) - 1 - step.pick % 4))
         typeLevel(level)
         var runs = runsAbove(points, level)
-        // A chart of more points than it has pixel columns draws a column's
-        // points as one: then the list holds at least a row where the chart
-        // shows a run.
-        var whole = points.length * 2 < display.width
+        // The chart holds every point of a scan that ran to its end over a
+        // band it shows whole (as many points as the unit was asked for:
+        // its band from start to end by the step); else it draws fewer than
+        // the scan holds, and the list holds a row where the chart shows a run.
+        var asked = emulator.sent(rx, "rspan").filter(function (p) { return /,1$/.test(p) }).map(function (p) {
+            return p.split(",").map(Number)
+        }).pop()
+        var expected = asked ? Math.floor((asked[2] - asked[1]) / asked[3]) + 1 : -1
+        var whole = ended && asked !== undefined && Math.abs(points.length - expected) <= 1
         waitFor(function () { return whole ? list.count === runs.length : (list.count > 0) === (runs.length > 0) },
                 function () {
             return "the list holds a row per run of the " + points.length + " points above " + level + " dBm"
