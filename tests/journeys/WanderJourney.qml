@@ -121,11 +121,11 @@ CoordinationJourney {
         // Rare and blind shapes (WanderRareSteps.qml): each entry names the
         // function that takes it (run) and, for a need of its own, the
         // function that says whether it can be taken now (can).
-        { kind: "scanThreshold", weight: 1, needs: "receiver", run: "stepScanThreshold" },
-        { kind: "everyReceiverApply", weight: 1, needs: "receiver", run: "stepEveryReceiverApply" },
+        { kind: "scanThreshold", weight: 2, needs: "receiver", run: "stepScanThreshold" },
+        { kind: "everyReceiverApply", weight: 2, needs: "receiver", run: "stepEveryReceiverApply" },
         { kind: "sortedPlan", weight: 2, needs: "receiver", run: "stepSortedPlan" },
-        { kind: "refusedDeploy", weight: 1, needs: "receiver", run: "stepRefusedDeploy" },
-        { kind: "edgeInclusion", weight: 1, needs: "receiver", run: "stepEdgeInclusion" },
+        { kind: "refusedDeploy", weight: 2, needs: "receiver", run: "stepRefusedDeploy" },
+        { kind: "edgeInclusion", weight: 2, needs: "receiver", run: "stepEdgeInclusion" },
         { kind: "edgeLock", weight: 1, needs: "receiver", run: "stepEdgeLock" },
         // A fixture: given by a found list only, never drawn.
         { kind: "renamedUnnoticed", weight: 0, needs: "receiver", run: "stepRenamedUnnoticed" },

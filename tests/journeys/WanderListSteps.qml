@@ -42,6 +42,24 @@ WanderGroupSteps {
                 values[1] = "\"" + eightCharacterName("U", step.number, ch) + "\""
                 values[7] = String(Math.round(Number(otherFrequency(added, ch, step.pick + 53 * ch)) * 1e6))
                 emulator.setAnswer(added, "gprch", String(ch), values)
+                // A Wren's channel tuned to a slot of its group/channel table
+                // (group and slot numbers unlike each other), which holds
+                // the channel's frequency.
+                if (m.model === wrenModel) {
+                    var group = 1 + (step.pick + 3 * ch) % 9
+                    var slot = 1 + (Math.floor(step.pick / 9) + 4 * ch) % 8
+                    if (slot === group)
+                        slot = slot % 8 + 1
+                    var tuned = emulator.answer(added, "gprrx", String(ch)).slice()
+                    var table = emulator.answer(added, "gprgr", String(group)).slice()
+                    if (table.length > 3 + slot) {
+                        table[3 + slot] = tuned[1]
+                        emulator.setAnswer(added, "gprgr", String(group), table)
+                        tuned[2] = (group < 10 ? "0" : "") + group
+                        tuned[3] = (slot < 10 ? "0" : "") + slot
+                        emulator.setAnswer(added, "gprrx", String(ch), tuned)
+                    }
+                }
             }
         }
         // What the unit holds before the link: a drop on the empty area keeps it.

@@ -55,6 +55,7 @@ private slots:
     void queryLayouts();
     void setCommandsValidateAndStore_data();
     void setCommandsValidateAndStore();
+    void frequencyAloneLeavesItsSlot();
     void receiverGroupCounts();
     void recordsEveryLine();
     void faults();
@@ -244,6 +245,18 @@ void TestDeviceEmulator::setCommandsValidateAndStore()
              QStringLiteral("0000 00 %1 %2").arg(word, reply));
     if (!query.isEmpty())
         QCOMPARE(client.ask(query), QStringLiteral("0000 00 %1 %2").arg(query.left(5), stored));
+}
+
+// A channel tuned to a slot of its table, then given a frequency alone: it
+// names no slot any more.
+void TestDeviceEmulator::frequencyAloneLeavesItsSlot()
+{
+    auto emulator = start(QStringLiteral("KLV-Q7740"), TestNetwork::unitAddress(61));
+    Client client(*emulator);
+    QCOMPARE(client.ask(QStringLiteral("0000 00 sprrx 1,,3,02")), QStringLiteral("0000 00 sprrx ACK"));
+    QCOMPARE(client.ask(QStringLiteral("gprrx 1")), QStringLiteral("0000 00 gprrx 1,476025000,3,02"));
+    QCOMPARE(client.ask(QStringLiteral("0000 00 sprrx 1,512100000,,")), QStringLiteral("0000 00 sprrx ACK"));
+    QCOMPARE(client.ask(QStringLiteral("gprrx 1")), QStringLiteral("0000 00 gprrx 1,512100000,00,00"));
 }
 
 void TestDeviceEmulator::receiverGroupCounts()

@@ -510,6 +510,11 @@ EmulatorState::Result EmulatorState::handle(const QString &word, const QString &
             if (!values.at(i).isEmpty())
                 stored[i] = values.at(i);
         }
+        // A frequency alone is tuned to no slot of the table.
+        if (!values.at(1).isEmpty() && values.at(2).isEmpty() && values.at(3).isEmpty()) {
+            stored[2] = QStringLiteral("00");
+            stored[3] = QStringLiteral("00");
+        }
         // A group and channel without a frequency tune to that slot of the table.
         if (values.at(1).isEmpty() && !values.at(2).isEmpty() && !values.at(3).isEmpty()) {
             // The group is a number: "01" names group 1.
