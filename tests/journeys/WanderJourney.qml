@@ -176,6 +176,7 @@ CoordinationJourney {
     // on the units there are. Any other kind grows more likely with every
     // draw it was possible and not drawn (a tenth of its weight each), so
     // that the rare ones come within a walk.
+    readonly property int dueAfter: 40
     function weightNow(entry) {
         if (entry.kind !== "addUnit")
             return entry.weight * (1 + ((model.undrawn || {})[entry.kind] || 0) / 10)
@@ -199,9 +200,17 @@ CoordinationJourney {
         if (follow !== "" && possibleNow(follow))
             return follow
         var open = kinds.filter(function (k) { return k.weight > 0 && possibleNow(k.kind) })
-        var drawn = pickKind(open, step.roll)
         if (!model.undrawn)
             model.undrawn = {}
+        // A kind possible for this many draws and never drawn is due: the
+        // longest waiting of them comes now (from the step's roll among
+        // equals), so that every kind comes within a walk.
+        var waited = function (k) { return model.undrawn[k.kind] || 0 }
+        var due = open.filter(function (k) { return k.kind !== "addUnit" && waited(k) >= dueAfter })
+        var longest = due.reduce(function (m, k) { return Math.max(m, waited(k)) }, 0)
+        due = due.filter(function (k) { return waited(k) === longest })
+        var drawn = due.length > 0 ? due[Math.min(due.length - 1, Math.floor(step.roll * due.length))].kind
+                                   : pickKind(open, step.roll)
         open.forEach(function (k) { model.undrawn[k.kind] = k.kind === drawn ? 0 : (model.undrawn[k.kind] || 0) + 1 })
         return drawn
     }
