@@ -98,8 +98,17 @@ WanderReplaceSteps {
     // would ask about the group): each channel's frequency and the first
     // one's name changed in Device Settings, one Apply: the unit holds all
     // of them, and only their words are written.
+    function inSharedGroup(unit) {
+        for (var ch = 1; ch <= channelCount(unit); ++ch) {
+            var code = groupOf(unit, ch)
+            if (code > 0 && membersOf(code).length >= 2)
+                return true
+        }
+        return false
+    }
+
     function stepEveryReceiverApply(step, unit) {
-        var candidates = receivers().filter(function (u) { return !groupQuestionComes(u) })
+        var candidates = receivers().filter(function (u) { return !inSharedGroup(u) })
         if (candidates.length === 0)
             return "skipped"
         var target = candidates[step.pick % candidates.length]
