@@ -1448,6 +1448,12 @@ private:
     // A linked unit's receiver channel tuned to a slot of its table that
     // holds the channel's frequency; confirmed as a frequency write is.
     void tuneLinkedChannelToSlot(Device *unit, Channel *channel, const QString &group, const QString &slot);
+    // Writes a receiver channel's table slot (the group and slot texts as
+    // sent); on success the channel takes the frequency and the group and
+    // slot texts given, as a frequency write is confirmed.
+    void writeChannelSlot(const QString &ip, Channel *channel, const QString &groupSent,
+                          const QString &slotSent, const QString &group, const QString &slot,
+                          double frequency);
 
     static AppController *s_instance;
 

@@ -252,8 +252,15 @@ void AppController::tuneLinkedChannelToSlot(Device *unit, Channel *channel, cons
         return;
     SPL_TRACE << "tuneLinkedChannelToSlot(" << unit->id() << ", " << channel->id() << ", " << group << ", "
               << slot << ")";
-    const QString ip = unit->ipAddress();
-    const double frequency = channel->frequency();
+    writeChannelSlot(unit->ipAddress(), channel,
+                     DeviceSettingsSummary::groupTextForCommand(unit->modelName(), group), slot.trimmed(),
+                     group, slot, channel->frequency());
+}
+
+void AppController::writeChannelSlot(const QString &ip, Channel *channel, const QString &groupSent,
+                                     const QString &slotSent, const QString &group, const QString &slot,
+                                     double frequency)
+{
     const QPointer<Channel> channelGuard(channel);
     const QPointer<AppController> self(this);
     expectWriteReply(ip, QStringLiteral("sprrx"), channel, [=](bool success, const QString &code) {
@@ -270,9 +277,8 @@ void AppController::tuneLinkedChannelToSlot(Device *unit, Channel *channel, cons
         emit self->deviceOfDeviceListChanged();
         SPL_TRACE << "Error from changeChannelFrequency is: " << code;
     });
-    m_connectionController->changeReceivingParametersSetting(
-        ip, channel->rx(), QString(), DeviceSettingsSummary::groupTextForCommand(unit->modelName(), group),
-        slot.trimmed());
+    m_connectionController->changeReceivingParametersSetting(ip, channel->rx(), QString(), groupSent,
+                                                             slotSent);
 }
 
 void AppController::changeChannelFrequencyFollowGroupChannel(int deviceID, int channelID, QString group,
@@ -290,25 +296,8 @@ void AppController::changeChannelFrequencyFollowGroupChannel(int deviceID, int c
     const int channelNumber = channel.trimmed().toInt(&channelOk, 10);
     if (!groupOk || !channelOk)
         return;
-    const QString ip = unit->ipAddress();
-    const QPointer<Channel> channelGuard(target);
-    const QPointer<AppController> self(this);
-    expectWriteReply(ip, QStringLiteral("sprrx"), target, [=](bool success, const QString &code) {
-        if (!channelGuard || !self)
-            return;
-        if (success) {
-            channelGuard->setFrequency(frequency);
-            channelGuard->setGroup(group);
-            channelGuard->setChannel(channel);
-            emit self->changedChannelFrequencyEmitted(true);
-            return;
-        }
-        channelGuard->emitChannelChanged();
-        emit self->deviceOfDeviceListChanged();
-        SPL_TRACE << "Error from changeChannelFrequency is: " << code;
-    });
-    m_connectionController->changeReceivingParametersSetting(
-        ip, target->rx(), QString(), QString::number(groupNumber), QString::number(channelNumber));
+    writeChannelSlot(unit->ipAddress(), target, QString::number(groupNumber), QString::number(channelNumber),
+                     group, channel, frequency);
 }
 
 void AppController::changeChannelFrequencyFromDeviceList(int deviceID, int channelID, double frequency)
