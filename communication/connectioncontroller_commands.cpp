@@ -222,12 +222,10 @@ bool ConnectionController::isOutsideBand(const QString &modelName, const QString
 bool ConnectionController::refuseOutOfBand(const QString &ip, const QString &word,
                                            const QList<QString> &hzTexts)
 {
-    const QList<DetectedDevice::DetectedDeviceDetail> found =
-        m_detectedDevice ? m_detectedDevice->getDeviceByIP(ip)
-                         : QList<DetectedDevice::DetectedDeviceDetail>();
-    if (found.isEmpty() || m_shutDown)
+    // The device heard from last at the address is the one there now.
+    DetectedDevice::DetectedDeviceDetail unit;
+    if (!m_detectedDevice || !m_detectedDevice->latestDeviceByIP(ip, &unit) || m_shutDown)
         return false;
-    const DetectedDevice::DetectedDeviceDetail &unit = found.first();
     for (const QString &hz : hzTexts) {
         if (isOutsideBand(unit.modelName, unit.bandName, hz)) {
             // The value is told to the caller as the unit would refuse it

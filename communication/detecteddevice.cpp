@@ -1,7 +1,5 @@
 #include "detecteddevice.h"
 
-#include <algorithm>
-
 bool DetectedDevice::DetectedDeviceDetail::operator==(const DetectedDeviceDetail &other) const
 {
     return manufacturer == other.manufacturer && modelName == other.modelName && bandName == other.bandName &&
@@ -27,19 +25,33 @@ QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::getDetectedDeviceLis
 QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::getDeviceByIP(const QString &ip) const
 {
     const QString wanted = ip.trimmed();
-    QList<QPair<quint64, DetectedDeviceDetail>> found;
+    QList<DetectedDeviceDetail> found;
     const std::lock_guard<std::mutex> lock(m_mutex);
     for (const DetectedDeviceDetail &detail : m_devices) {
         if (detail.ipAddress.trimmed() == wanted)
-            found << qMakePair(m_heard.value(keyOf(detail)), detail);
+            found << detail;
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto &a, const auto &b) { return a.first > b.first; });
-    QList<DetectedDeviceDetail> records;
-    records.reserve(found.size());
-    for (const auto &entry : qAsConst(found))
-        records << entry.second;
-    return records;
+    return found;
+}
+
+bool DetectedDevice::latestDeviceByIP(const QString &ip, DetectedDeviceDetail *detail) const
+{
+    const QString wanted = ip.trimmed();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const DetectedDeviceDetail *latest = nullptr;
+    quint64 heard = 0;
+    for (const DetectedDeviceDetail &candidate : m_devices) {
+        if (candidate.ipAddress.trimmed() != wanted)
+            continue;
+        const quint64 when = m_heard.value(keyOf(candidate));
+        if (!latest || when > heard) {
+            latest = &candidate;
+            heard = when;
+        }
+    }
+    if (latest && detail)
+        *detail = *latest;
+    return latest != nullptr;
 }
 
 QString DetectedDevice::keyOf(const DetectedDeviceDetail &detail)

@@ -40,10 +40,12 @@ public:
 
     // A copy of every record, in the order the devices were first seen.
     QList<DetectedDeviceDetail> getDetectedDeviceList() const;
-    // The records whose address equals ip (both trimmed), the one heard from
-    // last first: a device put at another one's address, which was switched
-    // off, comes before that one's record. Empty when none.
+    // The records whose address equals ip (both trimmed), in the order the
+    // devices were first seen; empty when none.
     QList<DetectedDeviceDetail> getDeviceByIP(const QString &ip) const;
+    // Of the records at ip, the one heard from last: a device put at the
+    // address of another, switched off, rather than that one. False when none.
+    bool latestDeviceByIP(const QString &ip, DetectedDeviceDetail *detail) const;
 
     // Main thread, discovery only. Inserts the record, or replaces the one with
     // the same key (UDN, else address).

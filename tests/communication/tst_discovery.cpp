@@ -146,23 +146,23 @@ void TestDiscovery::lookupByAddressIsTrimmed()
     QVERIFY(list.getDeviceByIP(QStringLiteral("10.0.0.50")).isEmpty());
     QVERIFY(list.getDeviceByIP(QString()).isEmpty());
 
-    // Another device put at the address of one switched off: its record,
-    // the one heard from last, comes first; the first one's again once it
-    // announces itself again.
+    // Another device put at the address of one switched off: its record is
+    // the one heard from last; the first one's again once it announces
+    // itself again. Both stay listed in the order first seen.
     list.addOrUpdate(
         sample(QStringLiteral("KLV-QD6630"), QStringLiteral("10.0.0.5"), QStringLiteral("uuid:b")));
-    auto models = [&list] {
-        QStringList names;
-        for (const Detail &d : list.getDeviceByIP(QStringLiteral("10.0.0.5")))
-            names << d.modelName;
-        return names;
+    auto latest = [&list] {
+        Detail d;
+        return list.latestDeviceByIP(QStringLiteral(" 10.0.0.5"), &d) ? d.modelName : QString();
     };
-    QCOMPARE(models(), QStringList({"KLV-QD6630", "KLV-Q7740"}));
+    QCOMPARE(latest(), QStringLiteral("KLV-QD6630"));
+    QCOMPARE(list.getDeviceByIP(QStringLiteral("10.0.0.5")).first().modelName, QStringLiteral("KLV-Q7740"));
     list.addOrUpdate(
         sample(QStringLiteral("KLV-Q7740"), QStringLiteral("10.0.0.5"), QStringLiteral("uuid:a")));
-    QCOMPARE(models(), QStringList({"KLV-Q7740", "KLV-QD6630"}));
+    QCOMPARE(latest(), QStringLiteral("KLV-Q7740"));
     QVERIFY(list.removeByUdn(QStringLiteral("uuid:a")));
-    QCOMPARE(models(), QStringList({"KLV-QD6630"}));
+    QCOMPARE(latest(), QStringLiteral("KLV-QD6630"));
+    QVERIFY(!list.latestDeviceByIP(QStringLiteral("10.0.0.6"), nullptr));
 }
 
 void TestDiscovery::categoryOfModel_data()
