@@ -12,15 +12,28 @@ WanderRareSteps {
     // ---- Faults already named ----
 
     // Each: its name (where it is mended) and the text of the failure it
-    // gives (a pattern of the failed check's message). A walk that meets one
-    // tells it ("WANDER known fault") and goes on.
-    readonly property var knownFaults: []
+    // gives (a pattern of the failed check's message); with after, only once
+    // a step of that kind was taken in the walk. A walk that meets one tells
+    // it ("WANDER known fault") and goes on.
+    readonly property var knownFaults: [
+        // Open: once a unit was replaced by another model at its address,
+        // a later All Sync. Off, open with a unit off or Import Settings did
+        // not offer the device there for linking.
+        { name: "a device at a replaced unit's address not offered for linking", after: "replaceUnit",
+          signature: /^(found in Unsynced Devices: |offered for linking once on: |shown: linkMenuContent$)/ },
+        // Open: a project saved and opened again lost a receiver's backup
+        // group, slot and frequency (and nothing else).
+        { name: "a backup frequency lost on a reopen",
+          signature: /differs in:\n(\/[^\n]*\/backup_freq\/[^\n]*(\n|$))+$/ }
+    ]
     // Faults a run names besides (a found list that shows the walk going on).
     property var extraKnownFaults: []
 
     function knownFaultOf(text) {
         var all = knownFaults.concat(extraKnownFaults)
         for (var i = 0; i < all.length; ++i) {
+            if (all[i].after && !(model.kindsTaken || {})[all[i].after])
+                continue
             if (all[i].signature.test(text))
                 return all[i]
         }
@@ -139,6 +152,9 @@ WanderRareSteps {
     // ---- Each step's own moments ----
 
     function noteStepStart(step) {
+        if (!model.kindsTaken)
+            model.kindsTaken = {}
+        model.kindsTaken[step.kind] = true
         model.stepStartedAt = Date.now()
         model.pinsChanged = {}
     }
