@@ -397,7 +397,7 @@ WanderReleaseSteps {
             // the unit itself) is told, the record taken again, and the walk
             // goes on: the steps after it run and hold.
             { tag: "a walk goes on past a known fault",
-              known: [{ name: "a name changed on the unit itself", signature: /the unit holds what the user made it hold/ }],
+              known: [{ name: "a name changed on the unit itself", signature: /the unit holds what the user made it hold|Device Settings show what the unit holds/ }],
               steps: ["addUnit:1", "renamedUnnoticed:0", "applySetting:0", "saveThenReopen:1", "applySetting:3"] },
             // A threshold typed in the RF scan window rebuilt the coordination's
             // scan entries behind the tab's chart and legend, which read the
