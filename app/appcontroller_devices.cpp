@@ -314,7 +314,7 @@ void AppController::refreshUnmatchedDevice()
 {
     if (!m_detectedDevice || !m_currentTab)
         return;
-    const QList<DetectedDevice::DetectedDeviceDetail> details = m_detectedDevice->getDetectedDeviceList();
+    const QList<DetectedDevice::DetectedDeviceDetail> details = m_detectedDevice->latestDeviceList();
     if (details.isEmpty())
         return;
     m_currentTab->refreshUnmatchedDevice(details);

@@ -52,7 +52,7 @@ void recheckFoundDevices(AppController *controller)
     DataManager *dataManager = controller->getDataManager();
     DetectedDevice *detected = controller->getDetectedDevice();
     const QList<DetectedDevice::DetectedDeviceDetail> found =
-        detected ? detected->getDetectedDeviceList() : QList<DetectedDevice::DetectedDeviceDetail>();
+        detected ? detected->latestDeviceList() : QList<DetectedDevice::DetectedDeviceDetail>();
     if (!found.isEmpty())
         dataManager->refreshUnmatchedDevice(found);
     dataManager->autoMatchinglist();

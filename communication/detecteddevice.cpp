@@ -54,6 +54,28 @@ bool DetectedDevice::latestDeviceByIP(const QString &ip, DetectedDeviceDetail *d
     return latest != nullptr;
 }
 
+QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::latestDeviceList() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    QList<DetectedDeviceDetail> latest;
+    QHash<QString, int> indexOfAddress;
+    QHash<QString, quint64> heardAt;
+    for (const DetectedDeviceDetail &candidate : m_devices) {
+        const QString address = candidate.ipAddress.trimmed();
+        const quint64 when = m_heard.value(keyOf(candidate));
+        const auto known = indexOfAddress.constFind(address);
+        if (known == indexOfAddress.constEnd()) {
+            indexOfAddress.insert(address, latest.size());
+            heardAt.insert(address, when);
+            latest << candidate;
+        } else if (when > heardAt.value(address)) {
+            latest[*known] = candidate;
+            heardAt.insert(address, when);
+        }
+    }
+    return latest;
+}
+
 QString DetectedDevice::keyOf(const DetectedDeviceDetail &detail)
 {
     return detail.udn.isEmpty() ? detail.ipAddress.trimmed() : detail.udn;

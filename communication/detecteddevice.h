@@ -46,6 +46,10 @@ public:
     // Of the records at ip, the one heard from last: a device put at the
     // address of another, switched off, rather than that one. False when none.
     bool latestDeviceByIP(const QString &ip, DetectedDeviceDetail *detail) const;
+    // One record per address, the one heard from last there, in the order the
+    // addresses were first seen: the devices on the network now, without one
+    // switched off and replaced by another at its address.
+    QList<DetectedDeviceDetail> latestDeviceList() const;
 
     // Main thread, discovery only. Inserts the record, or replaces the one with
     // the same key (UDN, else address).

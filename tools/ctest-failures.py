@@ -20,22 +20,36 @@ WHY = re.compile(
 # kept only for a line kept for its own sake, or the many warnings a journey
 # prints would take the room of the failure.
 WHERE = re.compile(r"^\s*Loc: ")
-MAX_LINES = 12
+MAX_LINES = 20
+
+
+# A line Qt Test starts a message with; a failure's message goes on over the
+# lines up to the next one or its place.
+MESSAGE = re.compile(r"^(PASS|FAIL!|XFAIL|XPASS|SKIP|QDEBUG|QINFO|QWARN|QCRITICAL|QFATAL|QSYSTEM|WARNING|RESULT|BPASS|BFAIL|BXPASS|BXFAIL|Totals|\*{9})\b|^\s*Loc: |^<end of output>")
+MAX_GOING_ON = 6
 
 
 def why_lines(section):
     why = []
     kept_last = False
+    going_on = 0
     for l in section.splitlines():
         if WHERE.match(l):
             if kept_last:
                 why.append(l.strip())
             kept_last = False
+            going_on = 0
         elif WHY.search(l) and not l.startswith(("Command:", "Directory:")):
             why.append(l.strip())
             kept_last = True
+            going_on = MAX_GOING_ON if l.startswith("FAIL!") else 0
+        elif going_on and not MESSAGE.match(l):
+            # The lines of a failure's message after its first.
+            why.append(l.strip())
+            going_on -= 1
         else:
             kept_last = False
+            going_on = 0
     return why
 
 
@@ -90,6 +104,18 @@ WALK_LOG = (
     "<end of output>\n"
     '"journey_walk" end time: Jan 01 00:00 UTC\n'
 )
+# A failure whose message spans lines: its lines are shown with it.
+LINES_LOG = (
+    "1/1 Testing: journey_reopen\n"
+    "Output:\n"
+    "FAIL!  : Wander::test_found(case) the reopened project is the saved one; differs in:\n"
+    "/device_list/0/name: \"A\" / \"B\"\n"
+    "/device_list/1/name: \"C\" / \"D\"\n"
+    "   Loc: [WanderSteps.qml(140)]\n"
+    "QWARN  : Wander::test_found(case) something else\n"
+    "<end of output>\n"
+    '"journey_reopen" end time: Jan 01 00:00 UTC\n'
+)
 QUIET_LOG = (
     "1/1 Testing: tst_quiet\n"
     "Output:\n"
@@ -110,6 +136,19 @@ CASES = [
             "    Actual   (): 3",
             "    Expected (): 4",
             "    Loc: [tst_walk.qml(412)]",
+        ],
+    ),
+    (
+        "a failure told over several lines",
+        "journey_reopen",
+        LINES_LOG,
+        [
+            "suite: 1 failed: journey_reopen",
+            "  journey_reopen:",
+            "    FAIL!  : Wander::test_found(case) the reopened project is the saved one; differs in:",
+            '    /device_list/0/name: "A" / "B"',
+            '    /device_list/1/name: "C" / "D"',
+            "    Loc: [WanderSteps.qml(140)]",
         ],
     ),
     (

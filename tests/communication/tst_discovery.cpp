@@ -157,6 +157,21 @@ void TestDiscovery::lookupByAddressIsTrimmed()
     };
     QCOMPARE(latest(), QStringLiteral("KLV-QD6630"));
     QCOMPARE(list.getDeviceByIP(QStringLiteral("10.0.0.5")).first().modelName, QStringLiteral("KLV-Q7740"));
+    // The devices there now: one per address, the one heard from last, in
+    // the order the addresses were first seen.
+    list.addOrUpdate(
+        sample(QStringLiteral("KLV-PWR6N"), QStringLiteral("10.0.0.7"), QStringLiteral("uuid:c")));
+    auto there = [&list] {
+        QStringList shown;
+        for (const Detail &d : list.latestDeviceList())
+            shown << d.ipAddress + QLatin1Char(' ') + d.modelName;
+        return shown.join(QStringLiteral(", "));
+    };
+    QCOMPARE(there(), QStringLiteral("10.0.0.5 KLV-QD6630, 10.0.0.7 KLV-PWR6N"));
+    list.addOrUpdate(
+        sample(QStringLiteral("KLV-Q7740"), QStringLiteral("10.0.0.5"), QStringLiteral("uuid:a")));
+    QCOMPARE(there(), QStringLiteral("10.0.0.5 KLV-Q7740, 10.0.0.7 KLV-PWR6N"));
+    QVERIFY(list.removeByUdn(QStringLiteral("uuid:c")));
     list.addOrUpdate(
         sample(QStringLiteral("KLV-Q7740"), QStringLiteral("10.0.0.5"), QStringLiteral("uuid:a")));
     QCOMPARE(latest(), QStringLiteral("KLV-Q7740"));

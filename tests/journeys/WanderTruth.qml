@@ -16,11 +16,6 @@ WanderRareSteps {
     // a step of that kind was taken in the walk. A walk that meets one tells
     // it ("WANDER known fault") and goes on.
     readonly property var knownFaults: [
-        // Open: once a unit was replaced by another model at its address,
-        // a later All Sync. Off, open with a unit off or Import Settings did
-        // not offer the device there for linking.
-        { name: "a device at a replaced unit's address not offered for linking", after: "replaceUnit",
-          signature: /^(found in Unsynced Devices: |offered for linking once on: |shown: linkMenuContent$)/ },
         // Open: a project saved and opened again lost a receiver's backup
         // group, slot and frequency (and nothing else).
         { name: "a backup frequency lost on a reopen",
@@ -42,7 +37,9 @@ WanderRareSteps {
 
     // A fixture step, never drawn: a channel of a receiver renamed on the
     // unit itself, which tells the program, behind the walk's record (the
-    // walk's next look finds the unit holding another name).
+    // walk's next look finds the unit holding another name). The unit's
+    // notification is not lost on the way (the walk's units lose one in ten):
+    // the step waits for the Device List to show the name.
     function stepRenamedUnnoticed(step, unit) {
         var rx = pickReceiver(step)
         if (!rx)
@@ -50,7 +47,16 @@ WanderRareSteps {
         var values = emulator.answer(rx, "gprch", "1").slice()
         var name = eightCharacterName("Z", step.number, 1)
         values[1] = "\"" + name + "\""
+        emulator.setUdpFaults(rx, 0, 0)
         emulator.setAnswer(rx, "gprch", "1", values)
+        showDeviceList()
+        bringRowOut(rx)
+        waitFor(function () {
+            var shown = rowRecord(rx)
+            return shown !== null && shown.channels.indexOf(name + " ") === 0
+        }, function () { return "the Device List shows the name the unit told: " + name + " (" + (rowRecord(rx) || {}).channels + ")" },
+                backWithin)
+        emulator.setUdpFaults(rx, 10, 10)
         return rx + " ch1 renamed " + name + " on the unit"
     }
 

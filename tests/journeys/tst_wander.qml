@@ -393,6 +393,17 @@ WanderReleaseSteps {
             // band (the first record heard at the address) and refused.
             { tag: "a unit replaced by another model, linked again with the program's settings",
               steps: ["addUnit:739", "replaceUnit:496", "relink:744"] },
+            // A unit put at a unit's address, switched off, then every found
+            // device read again (All Sync. Off, a project opened, Import
+            // Settings): the address was read as the unit switched off, its
+            // record the first heard there, and the device there now, read as
+            // what it is not, was not offered for linking.
+            { tag: "a charger replaced by a Lark, then All Sync. Off",
+              steps: ["addUnit:563", "replaceUnit:929", "allSyncOff:829"] },
+            { tag: "a Wren replaced by a Lark, then its project opened with it off",
+              steps: ["addUnit:1", "replaceUnit:0", "reopenWhileOff:0"] },
+            { tag: "a Wren replaced by a Lark, then Import Settings",
+              steps: ["addUnit:1", "replaceUnit:0", "importSettings:0"] },
             // A fault already named (here one the list makes: a name changed on
             // the unit itself) is told, the record taken again, and the walk
             // goes on: the steps after it run and hold.
