@@ -605,15 +605,25 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                     return;
                 }
                 channel->setBackupFrequency(value != 0);
-                double mhz = 0;
-                if (!hzTextToMhz(v.at(7), &mhz)) {
-                    SPL_TRACE << "gprch of " << reply.address << ": no backup frequency (\"" << v.at(7)
-                              << "\"); the AF meter is left as it was";
-                    return;
+                if (v.at(7).trimmed().isEmpty()) {
+                    // A backup named by a slot of the unit's table alone: the
+                    // slot's frequency is taken once the table is read.
+                    if (!v.at(8).trimmed().isEmpty() && !v.at(9).trimmed().isEmpty()) {
+                        channel->setFrequencyBackup(-1.0);
+                        channel->setGroupBackup(v.at(8).trimmed());
+                        channel->setChannelBackup(v.at(9).trimmed());
+                    }
+                } else {
+                    double mhz = 0;
+                    if (!hzTextToMhz(v.at(7), &mhz)) {
+                        SPL_TRACE << "gprch of " << reply.address << ": no backup frequency (\"" << v.at(7)
+                                  << "\"); the AF meter is left as it was";
+                        return;
+                    }
+                    channel->setFrequencyBackup(mhz);
+                    channel->setGroupBackup(v.at(8).trimmed());
+                    channel->setChannelBackup(v.at(9).trimmed());
                 }
-                channel->setFrequencyBackup(mhz);
-                channel->setGroupBackup(v.at(8).trimmed());
-                channel->setChannelBackup(v.at(9).trimmed());
             }
             if (!readInt(v.at(10), &value)) {
                 SPL_WARN << "gprch of " << reply.address << ": AF meter \"" << v.at(10) << "\" is no number";
@@ -853,6 +863,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
 
 void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch)
 {
+    device->takeBackupFrequenciesFromTable();
     // A unit a walk test left locked, shown again (wherever it is now).
     settleOwedWalkTestUnlock(device);
     if (addToDetectedList && !m_detectedDeviceList->getDevices().contains(device))

@@ -314,8 +314,20 @@ void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, c
         }
         channel->setBackupFrequency(values.at(6).trimmed() != QLatin1String("0"));
         // Empty backup fields: the unit keeps no backup frequency (a channel
-        // write that sets none is echoed so); the one known stays.
-        if (!values.at(7).trimmed().isEmpty()) {
+        // write that sets none is echoed so); the one known stays. A backup
+        // named by a slot of the unit's table alone is that slot, with the
+        // frequency the table holds there (the one known when it holds none).
+        if (values.at(7).trimmed().isEmpty()) {
+            const QString group = values.at(8).trimmed();
+            const QString slot = values.at(9).trimmed();
+            if (!group.isEmpty() && !slot.isEmpty()) {
+                channel->setGroupBackup(group);
+                channel->setChannelBackup(slot);
+                const double mhz = unit->frequencyOfSlot(group, slot);
+                if (mhz > 0)
+                    channel->setFrequencyBackup(mhz);
+            }
+        } else {
             double mhz = 0;
             if (!hzTextToMhz(values.at(7), &mhz)) {
                 SPL_WARN << "channel status ignored, backup frequency is no number: " << values.at(7)

@@ -274,6 +274,12 @@ public:
     Q_INVOKABLE int findIndexOfGroupAndChannelBKBaseOnFrequencyBK(double mhz, int rxIndex);
     // Clears channel assignments that the table no longer holds; true when any was cleared.
     Q_INVOKABLE bool updateIndexGroupChannelUsing();
+    // The frequency the table holds at that group and slot (texts as a unit
+    // gives them, "01" for the first); -1 when it holds none there.
+    double frequencyOfSlot(const QString &group, const QString &slot) const;
+    // A backup the unit names by a slot of its table alone takes the slot's
+    // frequency; true when any did.
+    bool takeBackupFrequenciesFromTable();
 
     // Label of a 0-based index: "01" to "09", then "10", "11", ...
     static QString indexLabel(int index);

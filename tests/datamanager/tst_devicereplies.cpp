@@ -107,6 +107,7 @@ private slots:
     void chargerUnitRules();
     void foreignAndLateRepliesAreIgnored();
     void groupOutOfRangeIsIgnored();
+    void backupNamedBySlotTakesTheSlotsFrequency();
     void devicesBeyondTheProbeSlotsWaitTheirTurn_data();
     void devicesBeyondTheProbeSlotsWaitTheirTurn();
 
@@ -577,6 +578,40 @@ void TestDeviceReplies::groupOutOfRangeIsIgnored()
     QVERIFY(!device->groupChannel()->isGroupEnabled(16));
     for (const CellElement *cell : device->groupChannel()->getFirstList())
         QVERIFY(cell->indexGroup() < 17);
+}
+
+// A Wren that keeps its backup as a slot of its table answers with the slot
+// and no frequency: the device read has that backup, at the slot's frequency,
+// and the rest of the channel's answer (its AF meter).
+void TestDeviceReplies::backupNamedBySlotTakesTheSlotsFrequency()
+{
+    EmulatorConfig config;
+    config.address = kWrenIp;
+    config.modelName = MODEL_NAME_WREN_RX;
+    config.band = QStringLiteral("RB1");
+    config.channelCount = 2;
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+    QStringList channel = m_emulator->answer("gprch", "1");
+    QCOMPARE(channel.size(), 11);
+    channel[6] = "1";
+    channel[7] = "";
+    channel[8] = "01";
+    channel[9] = "02";
+    channel[10] = "1";
+    m_emulator->setAnswer("gprch", "1", channel);
+    m_emulator->setAnswer("gprgr", "1", {"1", "1", "1", "3", "472000000", "472125000", "472250000"});
+    QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
+    m_dm->onUpdateDetectedDevice(detail(kWrenIp, MODEL_NAME_WREN_RX, "RB1"));
+    QVERIFY(listed.wait(30000));
+    Device *device = m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp);
+    QVERIFY(device);
+    const Channel *first = device->getChannels().at(0);
+    QCOMPARE(first->backupFrequency(), true);
+    QCOMPARE(first->groupBackup(), QString("01"));
+    QCOMPARE(first->channelBackup(), QString("02"));
+    QCOMPARE(first->frequencyBackup(), 472.125);
+    QCOMPARE(first->afMeter(), 1);
 }
 
 QTEST_MAIN(TestDeviceReplies)

@@ -81,6 +81,8 @@ private slots:
     void channelParametersWrenWithoutBackupFrequency();
     void channelStatus_data();
     void channelStatus();
+    void channelParametersWrenBackupBySlot_data();
+    void channelParametersWrenBackupBySlot();
     void backupFrequencyReport_data();
     void backupFrequencyReport();
     void receivingEchoKeepsMultipointGroup_data();
@@ -338,6 +340,55 @@ void TestStatusNotifications::channelParametersWrenWithoutBackupFrequency()
     QCOMPARE(channel->frequencyBackup(), 470.1);
     QCOMPARE(channel->afMeter(), 1);
     QCOMPARE(refreshed.count(), 1);
+}
+
+// A Wren's channel write that names its backup by a slot of its table is
+// echoed with the slot and no frequency: the backup is that slot, at the
+// frequency the table holds there (the one known when it holds none).
+void TestStatusNotifications::channelParametersWrenBackupBySlot_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("groupAfter");
+    QTest::addColumn<QString>("slotAfter");
+    QTest::addColumn<double>("backupAfter");
+    QTest::newRow("a slot the table holds") << "01"
+                                            << "02"
+                                            << "01"
+                                            << "02" << 472.125;
+    QTest::newRow("a slot the table does not hold") << "01"
+                                                    << "05"
+                                                    << "01"
+                                                    << "05" << 470.1;
+    QTest::newRow("no slot either") << ""
+                                    << ""
+                                    << "03"
+                                    << "04" << 470.1;
+}
+
+void TestStatusNotifications::channelParametersWrenBackupBySlot()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, slot);
+    QFETCH(QString, groupAfter);
+    QFETCH(QString, slotAfter);
+    QFETCH(double, backupAfter);
+    Device *unit = addUnit(MODEL_NAME_WREN_RX, kIp);
+    unit->editValueEnable(0, true);
+    unit->groupChannel()->addFirstValue(0, 0, 472.0);
+    unit->groupChannel()->addFirstValue(0, 1, 472.125);
+    Channel *channel = unit->getChannels().first();
+    channel->setFrequencyBackup(470.1);
+    channel->setGroupBackup(QStringLiteral("03"));
+    channel->setChannelBackup(QStringLiteral("04"));
+    channel->setAfMeter(0);
+    m_dm->applyCHParameterSettingsChanged(kIp,
+                                          {"1", "\"WN5\"", "0", "0", "0", "", "1", "", group, slot, "1"});
+    QCOMPARE(channel->groupBackup(), groupAfter);
+    QCOMPARE(channel->channelBackup(), slotAfter);
+    QCOMPARE(channel->frequencyBackup(), backupAfter);
+    QCOMPARE(channel->backupFrequency(), true);
+    QCOMPARE(channel->afMeter(), 1);
 }
 
 void TestStatusNotifications::channelStatus_data()

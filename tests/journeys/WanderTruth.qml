@@ -15,12 +15,7 @@ WanderRareSteps {
     // gives (a pattern of the failed check's message); with after, only once
     // a step of that kind was taken in the walk. A walk that meets one tells
     // it ("WANDER known fault") and goes on.
-    readonly property var knownFaults: [
-        // Open: a project saved and opened again lost a receiver's backup
-        // group, slot and frequency (and nothing else).
-        { name: "a backup frequency lost on a reopen",
-          signature: /differs in:\n(\/[^\n]*\/backup_freq\/[^\n]*(\n|$))+$/ }
-    ]
+    readonly property var knownFaults: []
     // Faults a run names besides (a found list that shows the walk going on).
     property var extraKnownFaults: []
 

@@ -404,6 +404,12 @@ WanderReleaseSteps {
               steps: ["addUnit:1", "replaceUnit:0", "reopenWhileOff:0"] },
             { tag: "a Wren replaced by a Lark, then Import Settings",
               steps: ["addUnit:1", "replaceUnit:0", "importSettings:0"] },
+            // A Wren's channel switched to its backup, then renamed: the write
+            // named the backup by its table's slot, and the unit kept it so;
+            // read again for the link, that backup was read as none and the
+            // project saved again lost it (seed 101).
+            { tag: "a backup frequency kept as a slot, then a reopen",
+              steps: ["addUnit:195", "unitEvents:271", "applySetting:604", "saveThenReopen:833"] },
             // A fault already named (here one the list makes: a name changed on
             // the unit itself) is told, the record taken again, and the walk
             // goes on: the steps after it run and hold.
