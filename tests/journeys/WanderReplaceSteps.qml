@@ -126,6 +126,9 @@ WanderAlertSteps {
         model.expectWrites[added] = true // what a link writes is the link journeys' to check
         model.unitTags[added] = []
         model.bandOf[added] = m.band
+        // The unit put there sends walk-test reports of its own, whatever the
+        // one replaced did.
+        model.ownWalkTest[added] = options.bodyWalkTest
         levelsAfterLink(added)
         showDeviceList()
         var kept = rowsAtAddress(added)

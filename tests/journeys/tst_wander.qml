@@ -410,6 +410,11 @@ WanderReleaseSteps {
             // project saved again lost it (seed 101).
             { tag: "a backup frequency kept as a slot, then a reopen",
               steps: ["addUnit:195", "unitEvents:271", "applySetting:604", "saveThenReopen:833"] },
+            // A unit without walk-test reports of its own replaced by one
+            // that sends them: the walk held the new one's samples to the
+            // levels it pinned, as for the unit replaced (seeds 202, 206).
+            { tag: "a walk test of a unit put in the place of one without walk-test reports",
+              steps: ["addUnit:987", "replaceUnit:0", "walkTest:23"] },
             // A fault already named (here one the list makes: a name changed on
             // the unit itself) is told, the record taken again, and the walk
             // goes on: the steps after it run and hold.
