@@ -190,7 +190,31 @@ CoordinationJourney {
         var last = model.units[model.units.length - 1]
         return last !== undefined && isCharger(last) ? "chargerEvents" : ""
     }
-    readonly property var followers: ({ addUnit: chargerAdded, chargerOnWren: chargerAdded })
+    // Multipoint groups need two Wrens of a band with multipoint on, a state
+    // a new project takes away again within a few steps: once a unit added
+    // makes the pair, multipoint is switched on; once it is on, a group is
+    // formed; once a group has two members, the group step taken fewest
+    // times in the walk comes.
+    readonly property var groupKinds: ["groupSwitch", "playingMemberGone", "unlinkMuted", "groupLeave", "groupJoin"]
+    function unitAdded() {
+        var charger = chargerAdded()
+        if (charger !== "")
+            return charger
+        return possibleNow("multipointOn") ? "multipointOn" : ""
+    }
+    function groupFormed() {
+        var open = groupKinds.filter(possibleNow)
+        if (open.length === 0)
+            return ""
+        var taken = function (k) { return (model.kindCounts || {})[k] || 0 }
+        return open.reduce(function (a, b) { return taken(b) < taken(a) ? b : a })
+    }
+    readonly property var followers: ({
+        addUnit: unitAdded,
+        chargerOnWren: chargerAdded,
+        multipointOn: function () { return possibleNow("groupJoin") ? "groupJoin" : "" },
+        groupJoin: groupFormed
+    })
 
     // Draws the step's kind among the kinds possible now, from its own roll;
     // a follower set by the last step comes first.

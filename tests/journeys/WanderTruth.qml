@@ -156,6 +156,9 @@ WanderRareSteps {
         if (!model.kindsTaken)
             model.kindsTaken = {}
         model.kindsTaken[step.kind] = true
+        if (!model.kindCounts)
+            model.kindCounts = {}
+        model.kindCounts[step.kind] = (model.kindCounts[step.kind] || 0) + 1
         model.stepStartedAt = Date.now()
         model.pinsChanged = {}
     }
