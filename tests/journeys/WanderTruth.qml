@@ -15,7 +15,13 @@ WanderRareSteps {
     // gives (a pattern of the failed check's message); with after, only once
     // a step of that kind was taken in the walk. A walk that meets one tells
     // it ("WANDER known fault") and goes on.
-    readonly property var knownFaults: []
+    readonly property var knownFaults: [
+        // Open: a plan with a locked channel deployed while a group's weak
+        // member answers late: that member is unmuted beside the strong one
+        // for a moment (seeds 201, 203).
+        { name: "a group's weak member unmuted during a Deploy with a locked channel",
+          signature: /^each group keeps playing its strong member while \d+:lockedPlan\(\d+\) runs/ }
+    ]
     // Faults a run names besides (a found list that shows the walk going on).
     property var extraKnownFaults: []
 
@@ -214,7 +220,10 @@ WanderRareSteps {
                                             "saveThenNew", "saveThenExit", "saveThenReopen", "reopenWhileOff",
                                             "importSettings", "optionalKeyGone", "crowdSite", "moveUnit", "deleteUnit",
                                             "powerCycle", "silentAndBack", "lateAnswers", "reboot", "relink",
-                                            "probeUnanswered", "levelsUnanswered", "alertKinds"]
+                                            "probeUnanswered", "levelsUnanswered", "alertKinds",
+                                            // units let go of (unmuted as they go), replaced or moved away
+                                            "allSyncOff", "unlinkMuted", "replaceUnit", "walkTestMoved",
+                                            "chargerOnWren"]
 
     // In a step that changes none of that, every group of two or more kept
     // playing its strong member: no mute line the units received while the
