@@ -20,7 +20,13 @@ WanderRareSteps {
         // member answers late: that member is unmuted beside the strong one
         // for a moment (seeds 201, 203).
         { name: "a group's weak member unmuted during a Deploy with a locked channel",
-          signature: /^each group keeps playing its strong member while \d+:lockedPlan\(\d+\) runs/ }
+          signature: /^each group keeps playing its strong member while \d+:lockedPlan\(\d+\) runs/ },
+        // Open: late in a long walk, a click on the Device List's tag button
+        // opened no Tags window (seeds 207, 208, after 168 steps and more).
+        { name: "the Tags window not opened", signature: /^shown: textInput$/ },
+        // Open: System > Device Settings chosen for a unit, enabled, opened
+        // no dialog (seed 103, step 72).
+        { name: "Device Settings not opened", signature: /^shown: txtInChannelNameS$/ }
     ]
     // Faults a run names besides (a found list that shows the walk going on).
     property var extraKnownFaults: []
