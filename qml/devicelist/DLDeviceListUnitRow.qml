@@ -494,7 +494,11 @@ Rectangle {
                 Qt.callLater(openLinkMenu)
         }
         function openLinkMenu() {
-            if (visible && (tempMenuUserActualSetting === null || tempMenuUserActualSetting === undefined)) {
+            // A row the list let go of before its late call came is out of
+            // the tab's scope: the row made in its place asks.
+            if (typeof tempMenuUserActualSetting === "undefined")
+                return
+            if (visible && tempMenuUserActualSetting === null) {
                 tempMenuUserActualSetting = cpnUserActualSetting.createObject(deviceMain)
                 tempMenuUserActualSetting.open()
             }
