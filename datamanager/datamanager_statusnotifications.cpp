@@ -316,16 +316,15 @@ void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, c
         // Empty backup fields: the unit keeps no backup frequency (a channel
         // write that sets none is echoed so); the one known stays. A backup
         // named by a slot of the unit's table alone is that slot, with the
-        // frequency the table holds there (the one known when it holds none).
+        // frequency the table holds there, or none when it holds none (as
+        // the unit's channel reads when it is read again).
         if (values.at(7).trimmed().isEmpty()) {
             const QString group = values.at(8).trimmed();
             const QString slot = values.at(9).trimmed();
             if (!group.isEmpty() && !slot.isEmpty()) {
                 channel->setGroupBackup(group);
                 channel->setChannelBackup(slot);
-                const double mhz = unit->frequencyOfSlot(group, slot);
-                if (mhz > 0)
-                    channel->setFrequencyBackup(mhz);
+                channel->setFrequencyBackup(unit->frequencyOfSlot(group, slot));
             }
         } else {
             double mhz = 0;

@@ -344,7 +344,8 @@ void TestStatusNotifications::channelParametersWrenWithoutBackupFrequency()
 
 // A Wren's channel write that names its backup by a slot of its table is
 // echoed with the slot and no frequency: the backup is that slot, at the
-// frequency the table holds there (the one known when it holds none).
+// frequency the table holds there (none when it holds none, as the channel
+// reads when it is read again; "00" names no slot).
 void TestStatusNotifications::channelParametersWrenBackupBySlot_data()
 {
     QTest::addColumn<QString>("group");
@@ -359,7 +360,11 @@ void TestStatusNotifications::channelParametersWrenBackupBySlot_data()
     QTest::newRow("a slot the table does not hold") << "01"
                                                     << "05"
                                                     << "01"
-                                                    << "05" << 470.1;
+                                                    << "05" << -1.0;
+    QTest::newRow("no slot, \"00\"") << "00"
+                                     << "00"
+                                     << "-1"
+                                     << "-1" << -1.0; // kept as unset
     QTest::newRow("no slot either") << ""
                                     << ""
                                     << "03"
