@@ -26,7 +26,11 @@ WanderRareSteps {
         { name: "the Tags window not opened", signature: /^shown: textInput$/ },
         // Open: System > Device Settings chosen for a unit, enabled, opened
         // no dialog (seed 103, step 72).
-        { name: "Device Settings not opened", signature: /^shown: txtInChannelNameS$/ }
+        { name: "Device Settings not opened", signature: /^shown: txtInChannelNameS$/ },
+        // Open: a project started on its file read a backup slot's frequency,
+        // known before, as none (group and slot the same; seed 101, step 67).
+        { name: "a backup slot's frequency read as none after a start on the file",
+          signature: /differs in:\n(\/[^\n]*\/backup_freq\/frequency: [^\n]*(\n|$))+$/ }
     ]
     // Faults a run names besides (a found list that shows the walk going on).
     property var extraKnownFaults: []
