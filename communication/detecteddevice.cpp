@@ -59,18 +59,13 @@ QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::latestDeviceList() c
     const std::lock_guard<std::mutex> lock(m_mutex);
     QList<DetectedDeviceDetail> latest;
     QHash<QString, int> indexOfAddress;
-    QHash<QString, quint64> heardAt;
     for (const DetectedDeviceDetail &candidate : m_devices) {
-        const QString address = candidate.ipAddress.trimmed();
-        const quint64 when = m_heard.value(keyOf(candidate));
-        const auto known = indexOfAddress.constFind(address);
+        const auto known = indexOfAddress.constFind(candidate.ipAddress.trimmed());
         if (known == indexOfAddress.constEnd()) {
-            indexOfAddress.insert(address, latest.size());
-            heardAt.insert(address, when);
+            indexOfAddress.insert(candidate.ipAddress.trimmed(), latest.size());
             latest << candidate;
-        } else if (when > heardAt.value(address)) {
+        } else if (m_heard.value(keyOf(candidate)) > m_heard.value(keyOf(latest.at(*known)))) {
             latest[*known] = candidate;
-            heardAt.insert(address, when);
         }
     }
     return latest;

@@ -278,8 +278,8 @@ public:
     // gives them, "01" for the first); -1 when it holds none there.
     double frequencyOfSlot(const QString &group, const QString &slot) const;
     // A backup the unit names by a slot of its table alone takes the slot's
-    // frequency; true when any did.
-    bool takeBackupFrequenciesFromTable();
+    // frequency.
+    void takeBackupFrequenciesFromTable();
 
     // Label of a 0-based index: "01" to "09", then "10", "11", ...
     static QString indexLabel(int index);

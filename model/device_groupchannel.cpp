@@ -273,8 +273,6 @@ bool Device::assignmentNoLongerInTable(const QString &group, const QString &chan
 
 double Device::frequencyOfSlot(const QString &group, const QString &slot) const
 {
-    if (isUnassigned(group.trimmed()) || isUnassigned(slot.trimmed()))
-        return -1.0;
     const int g = oneBasedIndex(group);
     const int c = oneBasedIndex(slot);
     if (g < 0 || c < 0)
@@ -283,19 +281,13 @@ double Device::frequencyOfSlot(const QString &group, const QString &slot) const
     return mhz > 0 ? mhz : -1.0;
 }
 
-bool Device::takeBackupFrequenciesFromTable()
+void Device::takeBackupFrequenciesFromTable()
 {
-    bool taken = false;
     for (Channel *channel : qAsConst(m_channels)) {
-        if (channel->frequencyBackup() > 0)
-            continue;
         const double mhz = frequencyOfSlot(channel->groupBackup(), channel->channelBackup());
-        if (mhz > 0) {
+        if (channel->frequencyBackup() <= 0 && mhz > 0)
             channel->setFrequencyBackup(mhz);
-            taken = true;
-        }
     }
-    return taken;
 }
 
 bool Device::updateIndexGroupChannelUsing()
