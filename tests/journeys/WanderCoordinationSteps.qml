@@ -7,9 +7,10 @@ import "PlanChecker.js" as Checker
 // user set (model.exclusions, model.tv); every plan is checked against it
 // by the walk's own checker, and the last saved file holds it.
 WanderListSteps {
-    // The city the walk keeps clear: its TV channels lie in the UHF bands
-    // of the walk's receivers.
-    readonly property var tvCity: ({ state: "California", city: "BAKERSFIELD" })
+    // The city the walk keeps clear: its TV channels lie in the low UHF
+    // bands of the walk's receivers (470-700 MHz) and in the high one the
+    // Wrens take, so that a guard band's edge lies in most of its bands.
+    readonly property var tvCity: ({ state: "Iowa", city: "DAVENPORT" })
     // The program's message for a plan whose band is closed from end to end.
     readonly property string bandClosedMessage: "The calculation gave no channel a frequency: there is no new result "
                                                 + "to apply.\nThe band has no free frequency left: it is closed by "

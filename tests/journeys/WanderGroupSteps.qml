@@ -337,7 +337,31 @@ WanderJourney {
         showDeviceList()
         var everyone = membersOf(code).concat(plan.joining)
         everyone.forEach(function (m) { waitForUnitAnswers(m.unit) })
-        plan.joining.forEach(function (m) {
+        // A new group's strong member is its first or its last to join (the
+        // pick chooses); a group that grows takes the newcomer as its strong
+        // member one time in three.
+        var newcomer = plan.joining[plan.joining.length - 1]
+        if (model.strong[code] === undefined)
+            newcomer = plan.joining[step.pick % 2 === 0 ? 0 : plan.joining.length - 1]
+        if (model.strong[code] === undefined || step.pick % 3 === 0)
+            model.strong[code] = memberKey(newcomer.unit, newcomer.channel)
+        // The levels pinned before the joins and reported since, so that the
+        // group decides on them. A member joins with no level yet: once the
+        // strong member is in and has a level, whoever joins after it stays
+        // muted, and no weak member is unmuted from then on.
+        model.pinsChanged[code] = true
+        everyone.forEach(function (m) {
+            pinLevel(m.unit, m.channel, model.strong[code] === memberKey(m.unit, m.channel) ? strongDbm : weakDbm)
+        })
+        var slowest = everyone.reduce(function (t, m) { return Math.max(t, emulator.levelInterval(m.unit)) }, 1)
+        var isStrong = function (m) { return memberKey(m.unit, m.channel) === model.strong[code] }
+        var strongIn = membersOf(code).some(isStrong) ? Date.now() : 0
+        wait(300 * slowest)
+        plan.joining.forEach(function (m, k) {
+            if (k > 0 && isStrong(plan.joining[k - 1])) {
+                wait(300 * slowest)
+                strongIn = Date.now()
+            }
             chooseGroup(m.unit, m.channel, name)
             if (model.groupHz[code] === undefined)
                 model.groupHz[code] = model.held[m.unit][m.channel - 1].hz
@@ -353,14 +377,38 @@ WanderJourney {
             model.held[m.unit][m.channel - 1].hz = model.groupHz[code]
             model.expectWrites[m.unit] = ["sprrx"]
         })
-        var newcomer = plan.joining[plan.joining.length - 1]
-        if (model.strong[code] === undefined || step.pick % 3 === 0)
-            model.strong[code] = memberKey(newcomer.unit, newcomer.channel)
         pinGroup(code)
+        checkNoWeakUnmuted(code, strongIn, describe(step))
         return name + " (" + (model.groupHz[code] / 1e6).toFixed(3) + " MHz): "
                 + membersOf(code).map(function (m) {
                     return memberKey(m.unit, m.channel) + (model.strong[code] === memberKey(m.unit, m.channel) ? " strong" : "")
                 }).join(", ")
+    }
+
+    // Once the group's strong member plays, no mute line a unit received
+    // since the strong member was in the group (from the ms time since)
+    // unmuted a weak member.
+    function checkNoWeakUnmuted(code, since, what) {
+        var members = membersOf(code)
+        var strong = members.filter(function (m) { return memberKey(m.unit, m.channel) === model.strong[code] })[0]
+        if (since === 0 || members.length < 2 || strong === undefined)
+            return
+        var slowest = members.reduce(function (t, m) { return Math.max(t, emulator.levelInterval(m.unit)) }, 1)
+        cameTrue(function () { return !emulator.isMuted(strong.unit, strong.channel) },
+                 holdMs + 2 * slowest * 100 + switchSlackMs)
+        var wrong = []
+        members.forEach(function (m) {
+            var key = memberKey(m.unit, m.channel)
+            if (key === model.strong[code])
+                return
+            emulator.sentAt(m.unit, "rmute").forEach(function (l) {
+                var p = String(l.params).split(",")
+                if (l.at >= since && Number(p[0]) === m.channel && p[2] === "0")
+                    wrong.push(key + " " + Math.round(l.at - since) + " ms after")
+            })
+        })
+        compare(wrong.join("; "), "", "no weak member of " + groupName(code) + " unmuted while its strong member "
+                + model.strong[code] + " is in it (" + what + ")")
     }
 
     // A member taken out of its group ("Select MP"): it plays; when it was

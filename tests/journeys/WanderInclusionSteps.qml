@@ -355,11 +355,8 @@ WanderSteps {
     }
 
     // After every step: the record against the channel list, and after a
-    // plan the inclusions' channels inside their ranges; a New project
-    // holds none.
+    // plan the inclusions' channels inside their ranges.
     function checkInclusionRecord(step) {
-        if (step.kind === "saveThenNew")
-            model.inclusions = []
         if (inclusionsNow().length === 0 && !model.saved)
             return
         if (model.saved && model.saved.inclusions) {

@@ -238,10 +238,19 @@ WanderReplaceSteps {
                         + display.yOfLevel(level) + ")"
             }, 5000)
         }
-        // A few dB under the strongest point the chart shows: some rows.
+        // On the strongest point's own level first: no row, as a run is of
+        // the points above the threshold (the chart keeps the highest point
+        // of each of its columns, so its top is the scan's). Then a few dB
+        // under it: some rows.
         var points = scanChartPoints(display)
         verify(points.length > 0, "the scan's points on the chart")
         var top = points.reduce(function (m, p) { return Math.max(m, p.y) }, -120)
+        if (top > -120 && top <= -21) {
+            typeLevel(Math.floor(top))
+            waitFor(function () { return list.count === 0 }, function () {
+                return "no row on the strongest point's level, " + Math.floor(top) + " dBm: " + list.count
+            }, 5000)
+        }
         var level = Math.max(-119, Math.min(-21, Math.floor(top) - 1 - step.pick % 4))
         typeLevel(level)
         var runs = runsAbove(points, level)
@@ -282,10 +291,11 @@ WanderReplaceSteps {
 
     // The upper edge (kHz) of a range plans keep clear that lies inside the
     // band with room above it that nothing else kept clear takes, or 0.
-    function clearEdgeIn(rule, room) {
+    // With tvOnly, only the upper edges of the TV channels' guard bands.
+    function clearEdgeIn(rule, room, tvOnly) {
         var forbidden = planForbidden()
         var taken = forbidden.concat(inclusionsNow().map(function (n) { return n.range }))
-        var edges = forbidden.map(function (f) { return f[1] })
+        var edges = (tvOnly ? forbidden.slice(model.exclusions.length) : forbidden).map(function (f) { return f[1] })
         for (var i = 0; i < edges.length; ++i) {
             var above = [edges[i] + 1, edges[i] + room]
             var inside = rule.ranges.some(function (r) { return edges[i] >= r[0] && above[1] <= r[1] })
@@ -333,25 +343,45 @@ WanderReplaceSteps {
         var planned = stepPlanApply({ number: step.number, pick: step.pick - step.pick % 6, beforePlan: function () {
             checkInclusionRows()
             var rows = channelRows()
-            var first = null
-            for (var i = 0; i < rows.length && first === null; ++i) {
-                if (rows[i].modelName === emulator.model(rx) && rows[i].matchedStatus === true)
-                    first = rows[i]
-            }
-            if (first === null)
-                return
-            var free = freeRowsOfBand(first.modelName, Checker.khz(first.defaultFreqStart), Checker.khz(first.defaultFreqEnd))
-                    .filter(function (r) { return rows[r].lockCalc !== true }).slice(0, inclusionMembers)
-            if (free.length < inclusionMembers)
-                return
-            var rule = Checker.ruleOf(profileOf(first.modelName, first.bandName), rows[free[0]].stability)
-            var spacing = Math.ceil(rule.spacing / rule.step) * rule.step
-            var room = spacing * 3 + rule.step * 4
-            // A TV city kept clear (once a project), else an exclusion made here.
-            if (step.pick % 2 === 0 && !model.tv)
+            // Every other time beside a TV channel's upper guard band (the TV
+            // city kept clear once a project), in the first band of a linked
+            // channel that has such an edge with room above it; else beside
+            // the edge of what is kept clear in the band of the receiver
+            // picked, or an exclusion made here.
+            var tvShape = step.pick % 2 === 0
+            if (tvShape && !model.tv)
                 keepTvCityClear()
-            var edge = step.pick % 4 === 1 ? 0 : clearEdgeIn(rule, room)
-            var what = "an edge kept clear"
+            var bandOf = function (row) {
+                var free = freeRowsOfBand(row.modelName, Checker.khz(row.defaultFreqStart), Checker.khz(row.defaultFreqEnd))
+                        .filter(function (r) { return rows[r].lockCalc !== true }).slice(0, inclusionMembers)
+                if (free.length < inclusionMembers)
+                    return null
+                var rule = Checker.ruleOf(profileOf(row.modelName, row.bandName), rows[free[0]].stability)
+                var spacing = Math.ceil(rule.spacing / rule.step) * rule.step
+                return { row: row, free: free, rule: rule, room: spacing * 3 + rule.step * 4 }
+            }
+            var chosen = null
+            var edge = 0
+            for (var t = 0; tvShape && t < rows.length && edge === 0; ++t) {
+                var band = rows[t].matchedStatus === true ? bandOf(rows[t]) : null
+                edge = band === null ? 0 : clearEdgeIn(band.rule, band.room, true)
+                if (edge !== 0)
+                    chosen = band
+            }
+            tvShape = edge !== 0
+            for (var i = 0; i < rows.length && chosen === null; ++i) {
+                if (rows[i].modelName === emulator.model(rx) && rows[i].matchedStatus === true)
+                    chosen = bandOf(rows[i])
+            }
+            if (chosen === null)
+                return
+            var first = chosen.row
+            var free = chosen.free
+            var rule = chosen.rule
+            var room = chosen.room
+            if (edge === 0 && step.pick % 4 !== 1)
+                edge = clearEdgeIn(rule, room)
+            var what = tvShape ? "a TV channel's guard band" : "an edge kept clear"
             if (edge === 0) {
                 edge = edgeOfNewExclusion(rule, step.pick, room)
                 what = "an exclusion made up to " + edge

@@ -221,6 +221,7 @@ WanderCoordinationSteps {
         model.projectPath = ""
         model.properties = {}
         model.exclusions = []
+        model.inclusions = []
         model.tv = null
         model.plans = []
         noteApplied("", false)

@@ -136,7 +136,11 @@ WanderImportSteps {
     }
 
     function stepWalkTest(step, unit) {
-        var rx = pickReceiver(step)
+        // Every other run on a unit without walk-test reports of its own,
+        // when there is one: its samples are its level notifications', whose
+        // receiver the program must tell apart.
+        var plain = receivers().filter(function (u) { return model.ownWalkTest[u] === false })
+        var rx = step.pick % 2 === 0 && plain.length > 0 ? plain[Math.floor(step.pick / 2) % plain.length] : pickReceiver(step)
         if (!rx)
             return "skipped"
         var channel = 1 + Math.floor(step.pick / 5) % channelCount(rx)
