@@ -48,6 +48,14 @@ int clampInt(int value, int low, int high)
     return qBound(low, value, high);
 }
 
+QJsonObject bandRange(int type, qint64 startKhz, qint64 endKhz)
+{
+    QJsonObject range;
+    range.insert(QStringLiteral("start"), startKhz);
+    range.insert(QStringLiteral("end"), type == 0 ? qint64(-1) : endKhz);
+    return range;
+}
+
 QJsonObject exclusionSection(const QList<Exclusion *> &exclusions)
 {
     QJsonArray list;

@@ -33,6 +33,11 @@ qint64 hzToKhz(qint64 hz);
 // Clamps value into [low, high].
 int clampInt(int value, int low, int high);
 
+// The "freq_range" object of a band row: start and end in kHz. A single
+// frequency (type 0) has no end: its end is written -1, as a reader takes
+// it, whatever the row held there.
+QJsonObject bandRange(int type, qint64 startKhz, qint64 endKhz);
+
 // {"ex_band_list": [...]} of the given exclusions, in list order.
 QJsonObject exclusionSection(const QList<Exclusion *> &exclusions);
 // {"in_band_list": [...]} of the given inclusions, in list order.

@@ -118,9 +118,8 @@ QJsonObject Exclusion::convertToJsonObject() const
 {
     // The reader accepts -1, 0 and 1 as type; every other range code is a range.
     const int type = (m_frequencyType == 0 || m_frequencyType == -1) ? m_frequencyType : 1;
-    QJsonObject range;
-    range.insert(QStringLiteral("start"), FrequencyUnits::mhzToKhz(m_freqStart));
-    range.insert(QStringLiteral("end"), FrequencyUnits::mhzToKhz(m_freqEnd));
+    const QJsonObject range = CoordinationJson::bandRange(type, FrequencyUnits::mhzToKhz(m_freqStart),
+                                                          FrequencyUnits::mhzToKhz(m_freqEnd));
 
     QJsonObject object;
     object.insert(QStringLiteral("enabled"), m_checked ? 1 : 0);

@@ -107,9 +107,8 @@ QJsonObject Inclusion::convertToJsonObject() const
     // holds 0 until the user picks a channel.
     const int tvCh = (m_tvCh >= 1 && m_tvCh <= 99) ? m_tvCh : -1;
     const int type = (m_freqType == 0 || m_freqType == -1) ? m_freqType : 1;
-    QJsonObject range;
-    range.insert(QStringLiteral("start"), FrequencyUnits::mhzToKhz(m_freqStart));
-    range.insert(QStringLiteral("end"), FrequencyUnits::mhzToKhz(m_freqEnd));
+    const QJsonObject range = CoordinationJson::bandRange(type, FrequencyUnits::mhzToKhz(m_freqStart),
+                                                          FrequencyUnits::mhzToKhz(m_freqEnd));
 
     QJsonObject object;
     object.insert(QStringLiteral("id"), qMax(0, m_id));

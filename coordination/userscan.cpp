@@ -187,9 +187,8 @@ UserScan *UserScan::clone() const
 QJsonObject UserScan::convertToJsonObject() const
 {
     const int type = (m_type == 0 || m_type == -1) ? m_type : 1;
-    QJsonObject range;
-    range.insert(QStringLiteral("start"), CoordinationJson::hzToKhz(m_freqStart));
-    range.insert(QStringLiteral("end"), CoordinationJson::hzToKhz(m_freqEnd));
+    const QJsonObject range = CoordinationJson::bandRange(type, CoordinationJson::hzToKhz(m_freqStart),
+                                                          CoordinationJson::hzToKhz(m_freqEnd));
 
     QJsonObject object;
     object.insert(QStringLiteral("enabled"), m_checked ? 1 : 0);

@@ -71,6 +71,8 @@ private slots:
     void frequencyPlanCounts();
 
     void writersAgreeWithReaders();
+    void singleRowsSaveAsTheyOpen_data();
+    void singleRowsSaveAsTheyOpen();
 
 private:
     static QJsonObject channel();
@@ -779,6 +781,62 @@ void TestCoordinationReaders::writersAgreeWithReaders()
     qDeleteAll(exclusions);
     qDeleteAll(inclusions);
     qDeleteAll(tv);
+}
+
+void TestCoordinationReaders::singleRowsSaveAsTheyOpen_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::newRow("an exclusion switched from a range to a single frequency") << "exclusions";
+    QTest::newRow("an inclusion switched from a range to a single frequency") << "inclusions";
+    QTest::newRow("an RF scan run of one point") << "user_scan";
+}
+
+void TestCoordinationReaders::singleRowsSaveAsTheyOpen()
+{
+    // A single frequency has no end, and a reader takes none: what a row
+    // held there must not make the file read back and saved again differ.
+    QFETCH(QString, section);
+    UserSettingFrequency settings;
+    settings.addExclusion("Stage", 0, 500.0, 520.0, true, "note", true);
+    settings.addInclusion("Band A", 0, -1, 470.0, 480.0, true, "");
+    USER_SCAN_THRESHOLD = -85;
+    settings.replaceScanPoints({472301000.0, 472400000.0}, {-60, -95});
+    QCOMPARE(settings.updateUserScanFollowRSSI(), 1);
+    QCOMPARE(settings.getListUserScan().first()->type(), 0);
+    QJsonObject root;
+    root.insert("exclusions", settings.convertExclusionToJsonObject());
+    root.insert("inclusions", settings.convertInclusionToJsonObject());
+    root.insert("user_scan", settings.convertUserScanToJsonObject());
+    const QString list = section == "inclusions" ? "in_band_list" : "ex_band_list";
+    const QJsonObject written = root.value(section).toObject().value(list).toArray().first().toObject();
+    QCOMPARE(written.value("turning_type").toInt(), 0);
+    QCOMPARE(written.value("freq_range").toObject().value("end").toInt(), -1);
+
+    FileManager manager;
+    QJsonObject again;
+    if (section == "exclusions") {
+        QList<Exclusion *> read;
+        QVERIFY(manager.importExclusionInfo(root, read));
+        again = read.first()->convertToJsonObject();
+        qDeleteAll(read);
+    } else if (section == "inclusions") {
+        QList<Inclusion *> read;
+        QVERIFY(manager.importInclusionInfo(root, read));
+        again = read.first()->convertToJsonObject();
+        qDeleteAll(read);
+    } else {
+        QList<UserScan *> read;
+        QList<ScanData *> points;
+        int start = 0;
+        int end = 0;
+        QString time;
+        int threshold = 0;
+        QVERIFY(manager.importUserScanInfoExtend(root, read, points, start, end, time, threshold));
+        again = read.first()->convertToJsonObject();
+        qDeleteAll(read);
+        qDeleteAll(points);
+    }
+    QCOMPARE(again, written);
 }
 
 void TestCoordinationReaders::singleFileWrappersNeedTheirList()
