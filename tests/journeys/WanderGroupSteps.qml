@@ -337,12 +337,12 @@ WanderJourney {
         showDeviceList()
         var everyone = membersOf(code).concat(plan.joining)
         everyone.forEach(function (m) { waitForUnitAnswers(m.unit) })
-        // A new group's strong member is its first or its last to join (the
-        // pick chooses); a group that grows takes the newcomer as its strong
+        // A new group's strong member is its first to join, or one time in
+        // three its last; a group that grows takes the newcomer as its strong
         // member one time in three.
         var newcomer = plan.joining[plan.joining.length - 1]
         if (model.strong[code] === undefined)
-            newcomer = plan.joining[step.pick % 2 === 0 ? 0 : plan.joining.length - 1]
+            newcomer = plan.joining[step.pick % 3 === 1 ? plan.joining.length - 1 : 0]
         if (model.strong[code] === undefined || step.pick % 3 === 0)
             model.strong[code] = memberKey(newcomer.unit, newcomer.channel)
         // The levels pinned before the joins and reported since, so that the

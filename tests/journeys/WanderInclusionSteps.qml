@@ -197,13 +197,22 @@ WanderSteps {
     }
 
     // The listed channels in no inclusion whose band is [low, high] (kHz),
-    // of the receiver's model when it is given.
+    // of the receiver's model when it is given. The members of a multipoint
+    // group share one frequency: once one of them is in an inclusion, the
+    // others are bound to it and joins no other.
     function freeRowsOfBand(modelName, low, high) {
         var rows = channelRows()
+        var inOne = function (row) {
+            return inclusionsNow().some(function (n) { return n.name === String(row.inclusionGroup) })
+        }
+        var bound = {}
+        rows.forEach(function (r) {
+            if (Number(r.mp) > 0 && inOne(r))
+                bound[Number(r.mp)] = true
+        })
         var found = []
         for (var i = 0; i < rows.length; ++i) {
-            var inOne = inclusionsNow().some(function (n) { return n.name === String(rows[i].inclusionGroup) })
-            if (!inOne && (!modelName || rows[i].modelName === modelName)
+            if (!inOne(rows[i]) && !bound[Number(rows[i].mp)] && (!modelName || rows[i].modelName === modelName)
                     && Checker.khz(rows[i].defaultFreqStart) === low && Checker.khz(rows[i].defaultFreqEnd) === high)
                 found.push(i)
         }

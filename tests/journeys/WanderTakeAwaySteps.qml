@@ -335,7 +335,18 @@ WanderWalkTestSteps {
         var element = profileOf(chosen.modelName, chosen.bandName)
         var before = Checker.ruleOf(element, 0).ranges
         var channels = channelsOfBand(chosen.modelName, chosen.bandName)
-        var edit = bandEdit(before, channels, element.detail_profiles.step, Math.floor(step.pick / 7) % 2 === 0)
+        // The inclusions that hold channels of the band stay inside it whole:
+        // a plan places those channels there and nowhere else.
+        var kept = inclusionsNow().filter(function (n) {
+            return channelRows().some(function (r) {
+                return r.modelName === chosen.modelName && r.bandName === chosen.bandName
+                        && String(r.inclusionGroup) === n.name
+            })
+        })
+        var ends = []
+        kept.forEach(function (n) { ends.push({ khz: n.range[0] }, { khz: n.range[1] }) })
+        var edit = bandEdit(before, channels.concat(ends), element.detail_profiles.step,
+                            kept.length === 0 && Math.floor(step.pick / 7) % 2 === 0)
         if (edit === null) {
             done.what = "no room to narrow " + chosen.bandName
             return
