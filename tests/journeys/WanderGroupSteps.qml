@@ -385,6 +385,18 @@ WanderJourney {
                 }).join(", ")
     }
 
+    // The mute lines a member's unit received for its channel from the ms
+    // time from on: [{ at, mute }], in the order they came.
+    function muteLinesOf(member, from) {
+        var lines = []
+        emulator.sentAt(member.unit, "rmute").forEach(function (l) {
+            var p = String(l.params).split(",")
+            if (l.at >= from && Number(p[0]) === member.channel)
+                lines.push({ at: l.at, mute: p[2] === "1" })
+        })
+        return lines
+    }
+
     // Once the group's strong member plays, no mute line a unit received
     // since the strong member was in the group (from the ms time since)
     // unmuted a weak member.
@@ -401,9 +413,8 @@ WanderJourney {
             var key = memberKey(m.unit, m.channel)
             if (key === model.strong[code])
                 return
-            emulator.sentAt(m.unit, "rmute").forEach(function (l) {
-                var p = String(l.params).split(",")
-                if (l.at >= since && Number(p[0]) === m.channel && p[2] === "0")
+            muteLinesOf(m, since).forEach(function (l) {
+                if (!l.mute)
                     wrong.push(key + " " + Math.round(l.at - since) + " ms after")
             })
         })

@@ -250,10 +250,8 @@ WanderRareSteps {
                 return
             var lines = []
             members.forEach(function (m) {
-                emulator.sentAt(m.unit, "rmute").forEach(function (l) {
-                    var p = String(l.params).split(",")
-                    if (l.at >= from && Number(p[0]) === m.channel)
-                        lines.push({ at: l.at, key: memberKey(m.unit, m.channel), mute: p[2] === "1" })
+                muteLinesOf(m, from).forEach(function (l) {
+                    lines.push({ at: l.at, key: memberKey(m.unit, m.channel), mute: l.mute })
                 })
             })
             lines.sort(function (a, b) { return a.at - b.at })
